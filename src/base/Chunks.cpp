@@ -1,0 +1,77 @@
+// Writing and walking tagged chunks.
+#include "base/Chunks.h"
+
+ChunkWriter& ChunkWriter::U8(int tag, int64_t value)
+{
+    return Chunk(tag, ByteWriter().U8(value).Data());
+}
+
+ChunkWriter& ChunkWriter::U16(int tag, int64_t value)
+{
+    return Chunk(tag, ByteWriter().U16(value).Data());
+}
+
+ChunkWriter& ChunkWriter::U32(int tag, int64_t value)
+{
+    return Chunk(tag, ByteWriter().U32(value).Data());
+}
+
+ChunkWriter& ChunkWriter::F32(int tag, float value)
+{
+    return Chunk(tag, ByteWriter().F32(value).Data());
+}
+
+ChunkWriter& ChunkWriter::TerminatedText(int tag, std::string_view text)
+{
+    return Chunk(tag, ByteWriter().TerminatedText(text).Data());
+}
+
+ChunkWriter& ChunkWriter::FixedText(int tag, std::string_view text, size_t width)
+{
+    return Chunk(tag, ByteWriter().Text(text, width).Data());
+}
+
+ChunkWriter& ChunkWriter::Chunk(int tag, ByteSpan data)
+{
+    m_bytes.U16(tag).U32(data.size()).Append(data);
+    return *this;
+}
+
+ChunkWriter& ChunkWriter::Append(ByteSpan chunks)
+{
+    m_bytes.Append(chunks);
+    return *this;
+}
+
+int TaggedChunk::Int() const
+{
+    if (data.Size() >= 4)
+        return data.I32(0);
+    return data.Size() >= 2 ? data.U16(0) : data.U8(0);
+}
+
+std::optional<TaggedChunk> ChunkReader::Next()
+{
+    if (m_reader.AtEnd())
+        return std::nullopt;
+    const int tag = m_reader.U16();
+    const ByteView data = m_reader.Take(m_reader.U32());
+    return m_reader.Ok() ? std::optional(TaggedChunk{tag, data}) : std::nullopt;
+}
+
+std::optional<TaggedChunk> ChunkReader::NextBefore(int closingTag)
+{
+    const std::optional<TaggedChunk> chunk = Next();
+    return chunk && chunk->tag == closingTag ? std::nullopt : chunk;
+}
+
+std::optional<int> ChunkReader::PeekTag() const
+{
+    const std::optional<TaggedChunk> chunk = ChunkReader(*this).Next();
+    return chunk ? std::optional(chunk->tag) : std::nullopt;
+}
+
+bool ChunkReader::Enter(int openingTag)
+{
+    return PeekTag() == openingTag && Next();
+}

@@ -1,0 +1,69 @@
+// Tagged chunks, the unit of saved window and replay state: a 16-bit tag, a 32-bit length and the bytes.
+// A group of chunks opens with an empty chunk and closes with another.
+#pragma once
+
+#include "base/Bytes.h"
+
+#include <optional>
+
+class ChunkWriter {
+public:
+    // An empty chunk, such as opens or closes a group.
+    ChunkWriter& Mark(int tag) { return Chunk(tag, {}); }
+    ChunkWriter& U8(int tag, int64_t value);
+    ChunkWriter& U16(int tag, int64_t value);
+    ChunkWriter& U32(int tag, int64_t value);
+    ChunkWriter& F32(int tag, float value);
+    // The text's bytes alone.
+    ChunkWriter& Text(int tag, std::string_view text) { return Chunk(tag, AsBytes(text)); }
+    // The text and a zero byte.
+    ChunkWriter& TerminatedText(int tag, std::string_view text);
+    // A zero-padded field of fixed width.
+    ChunkWriter& FixedText(int tag, std::string_view text, size_t width);
+    ChunkWriter& Chunk(int tag, ByteSpan data);
+    // Chunks that another writer has made.
+    ChunkWriter& Append(ByteSpan chunks);
+
+    const Bytes& Data() const { return m_bytes.Data(); }
+    Bytes Take() { return m_bytes.Take(); }
+
+private:
+    ByteWriter m_bytes;
+};
+
+struct TaggedChunk {
+    int tag = 0;
+    ByteView data;
+
+    // The number held in a chunk of 1, 2 or 4 bytes; the shorter ones are unsigned.
+    int Int() const;
+    bool Bool() const { return Int() != 0; }
+    float Float() const { return data.F32(0); }
+    std::string Text() const { return data.Text(0); }
+};
+
+// Hands out chunks in order. A reader of a nested group takes the same ChunkReader and goes on from there.
+class ChunkReader {
+public:
+    explicit ChunkReader(ByteView bytes) : m_reader(bytes) {}
+
+    // Nothing at the end, or at a chunk that reaches past it.
+    std::optional<TaggedChunk> Next();
+
+    // The same, and nothing at the group's closing chunk, which it passes:
+    //     while (const auto chunk = reader.NextBefore(kGroupEnd))
+    std::optional<TaggedChunk> NextBefore(int closingTag);
+
+    // The tag of the chunk that comes next.
+    std::optional<int> PeekTag() const;
+
+    // Passes the next chunk when it has this tag.
+    bool Enter(int openingTag);
+
+    // False once a cut-off chunk has been met.
+    bool Ok() const { return m_reader.Ok(); }
+    size_t Position() const { return m_reader.Position(); }
+
+private:
+    ByteReader m_reader;
+};

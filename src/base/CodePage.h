@@ -1,0 +1,52 @@
+// Code pages, and conversion at the borders. Inside the client, strings are bytes in the service's code page.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Any Windows code page number may be cast to this; the names are those that the code asks for.
+enum class CodePage : int {
+    Thai = 874,
+    Japanese = 932,
+    SimplifiedChinese = 936,
+    Korean = 949,
+    TraditionalChinese = 950,
+    Cyrillic = 1251,
+    Western = 1252,
+    Arabic = 1256,
+    Vietnamese = 1258,
+};
+
+// The code page of the service's language; Korean until start-up has read the client information.
+CodePage ServiceCodePage();
+void SetServiceCodePage(CodePage page);
+
+// Whether a byte opens a two-byte character.
+bool IsLeadByte(char byte, CodePage page = ServiceCodePage());
+
+// A character that the target lacks, or a broken one, becomes '?'.
+std::string ToUtf8(std::string_view text, CodePage page = ServiceCodePage());
+std::string FromUtf8(std::string_view utf8, CodePage page = ServiceCodePage());
+std::u32string ToUtf32(std::string_view text, CodePage page = ServiceCodePage());
+std::string FromUtf32(std::u32string_view text, CodePage page = ServiceCodePage());
+std::u16string ToUtf16(std::string_view text, CodePage page = ServiceCodePage());
+std::string FromUtf16(std::u16string_view text, CodePage page = ServiceCodePage());
+
+template <size_t N> struct Utf8Literal {
+    char bytes[N];
+
+    constexpr Utf8Literal(const char (&text)[N])
+    {
+        for (size_t i = 0; i < N; ++i)
+            bytes[i] = text[i];
+    }
+};
+
+// A Korean literal in code page 949, converted on first use. The string lives for ever, so a `const` table may
+// keep a string_view of it.
+template <Utf8Literal literal> const std::string& operator""_ko()
+{
+    static const std::string converted = FromUtf8(literal.bytes, CodePage::Korean);
+    return converted;
+}

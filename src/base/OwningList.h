@@ -1,0 +1,111 @@
+// An ordered list that owns Trackable objects and may be changed while it is walked.
+#pragma once
+
+#include "base/Handle.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+// Remove retires an object at once; Collect, called once a frame, deletes the retired ones that no handler is using.
+// A walk skips what is retired and reaches what is added during it.
+template <class T> class OwningList {
+public:
+    struct End {};
+
+    class Walker {
+    public:
+        explicit Walker(const OwningList& list) : m_list(list)
+        {
+            ++m_list.m_walkers;
+            SkipRetired();
+        }
+        ~Walker() { --m_list.m_walkers; }
+        Walker(const Walker&) = delete;
+
+        T& operator*() const { return *m_list.m_objects[m_index]; }
+        bool operator!=(End) const { return m_index < m_list.m_objects.size(); }
+        void operator++()
+        {
+            ++m_index;
+            SkipRetired();
+        }
+
+    private:
+        void SkipRetired()
+        {
+            while (m_index < m_list.m_objects.size() && m_list.m_objects[m_index]->IsRetired())
+                ++m_index;
+        }
+
+        const OwningList& m_list;
+        size_t m_index = 0;
+    };
+
+    OwningList() = default;
+    OwningList(const OwningList&) = delete;
+    OwningList& operator=(const OwningList&) = delete;
+    ~OwningList()
+    {
+        // Destructors may still look at the list, so it is emptied before the first one runs.
+        while (!m_objects.empty())
+            std::exchange(m_objects, {});
+    }
+
+    Walker begin() const { return Walker(*this); }
+    End end() const { return {}; }
+
+    template <class Derived> Derived& Add(std::unique_ptr<Derived> object)
+    {
+        Derived& added = *object;
+        m_objects.push_back(std::move(object));
+        return added;
+    }
+
+    void Remove(T& object) { object.Retire(); }
+
+    // Removes everything, and deletes what can be deleted now.
+    void Clear()
+    {
+        for (T& object : *this)
+            object.Retire();
+        Collect();
+    }
+
+    void Collect()
+    {
+        if (m_walkers > 0)
+            return;
+        std::vector<std::unique_ptr<T>> dead;
+        for (std::unique_ptr<T>& object : m_objects) {
+            if (object->IsRetired() && !object->IsBusy())
+                dead.push_back(std::move(object));
+        }
+        if (!dead.empty())
+            std::erase(m_objects, nullptr);
+    }
+
+    template <class Predicate> T* FindIf(Predicate matches) const
+    {
+        for (T& object : *this) {
+            if (matches(object))
+                return &object;
+        }
+        return nullptr;
+    }
+
+    bool IsEmpty() const { return !(begin() != end()); }
+
+    // Walks the list.
+    int Count() const
+    {
+        int count = 0;
+        for (Walker walker(*this); walker != end(); ++walker)
+            ++count;
+        return count;
+    }
+
+private:
+    std::vector<std::unique_ptr<T>> m_objects;
+    mutable int m_walkers = 0;
+};

@@ -1,0 +1,157 @@
+// The test runner. Each test gets a forked process of its own, several at a time, so that the client's managers
+// start fresh and a crash, a leak or a hang names the test that caused it.
+//
+//     vornakel_tests [-jN] [-v] [PATTERN...]     tests whose name or file holds a pattern; -v shows all output
+//     vornakel_tests --gtest_filter=...          plain GoogleTest in one process, for a debugger
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+// Stack traces through libraries built without frame pointers stop at the library, which is all these need.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\nleak:libopenal\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+extern "C" const char* __asan_default_options()
+{
+    return "handle_abort=1";
+}
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr unsigned kTimeLimitSeconds = 240;
+
+struct Options {
+    size_t jobs = std::max(1u, std::thread::hardware_concurrency());
+    bool verbose = false;
+    std::vector<std::string> patterns;
+};
+
+struct RunningTest {
+    std::string name;
+    std::FILE* output = nullptr;
+    SteadyClock::time_point start;
+};
+
+Options ParseOptions(int argc, char** argv)
+{
+    Options options;
+    for (const std::string& argument : std::vector<std::string>(argv + 1, argv + argc)) {
+        if (argument == "-v")
+            options.verbose = true;
+        else if (argument.starts_with("-j"))
+            options.jobs = std::max(1, std::atoi(argument.c_str() + 2));
+        else
+            options.patterns.push_back(argument);
+    }
+    return options;
+}
+
+std::vector<std::string> SelectTests(const std::vector<std::string>& patterns)
+{
+    std::vector<std::string> names;
+    const testing::UnitTest& all = *testing::UnitTest::GetInstance();
+    for (int s = 0; s < all.total_test_suite_count(); ++s) {
+        const testing::TestSuite& suite = *all.GetTestSuite(s);
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const testing::TestInfo& test = *suite.GetTestInfo(t);
+            const std::string name = std::string(suite.name()) + '.' + test.name();
+            const std::string label = name + ' ' + test.file();
+            const auto matches = [&](const std::string& pattern) { return label.find(pattern) != std::string::npos; };
+            if (patterns.empty() || std::any_of(patterns.begin(), patterns.end(), matches))
+                names.push_back(name);
+        }
+    }
+    return names;
+}
+
+[[noreturn]] void RunInChild(const RunningTest& test)
+{
+    dup2(fileno(test.output), STDOUT_FILENO);
+    dup2(fileno(test.output), STDERR_FILENO);
+    // Aborting makes the sanitizer print where the test hangs.
+    std::signal(SIGALRM, [](int) { std::abort(); });
+    alarm(kTimeLimitSeconds);
+    GTEST_FLAG_SET(filter, test.name);
+    std::exit(RUN_ALL_TESTS());
+}
+
+void Conclude(const RunningTest& test, bool passed, bool verbose)
+{
+    if (!passed || verbose) {
+        const std::chrono::duration<double> time = SteadyClock::now() - test.start;
+        std::printf("%s %s (%.1f s)\n", passed ? "ok" : "FAILED", test.name.c_str(), time.count());
+        std::rewind(test.output);
+        for (int byte; (byte = std::fgetc(test.output)) != EOF;)
+            std::putchar(byte);
+    }
+    std::fclose(test.output);
+}
+
+// Returns the names of the tests that failed.
+std::vector<std::string> RunAll(const std::vector<std::string>& names, const Options& options)
+{
+    std::map<pid_t, RunningTest> running;
+    std::vector<std::string> failed;
+    for (auto next = names.begin(); next != names.end() || !running.empty();) {
+        if (next != names.end() && running.size() < options.jobs) {
+            const RunningTest test{*next++, std::tmpfile(), SteadyClock::now()};
+            std::fflush(nullptr);
+            const pid_t child = test.output ? fork() : -1;
+            if (child == 0)
+                RunInChild(test);
+            if (child < 0)
+                failed.push_back(test.name + " (could not be started)");
+            else
+                running[child] = test;
+            continue;
+        }
+        int status = 0;
+        if (const auto ended = running.extract(wait(&status))) {
+            Conclude(ended.mapped(), status == 0, options.verbose);
+            if (status != 0)
+                failed.push_back(ended.mapped().name);
+        }
+    }
+    return failed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    GTEST_FLAG_SET(brief, true);
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(filter) != "*" || GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    const Options options = ParseOptions(argc, argv);
+    const std::vector<std::string> names = SelectTests(options.patterns);
+    const std::vector<std::string> failed = RunAll(names, options);
+    for (const std::string& name : failed)
+        std::printf("FAILED %s\n", name.c_str());
+    std::printf("%zu passed, %zu failed\n", names.size() - failed.size(), failed.size());
+    return failed.empty() && !names.empty() ? 0 : 1;
+}
