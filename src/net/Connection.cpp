@@ -1,0 +1,150 @@
+// Moves bytes between the queues and the socket, and cuts the received ones into packets.
+#include "net/Connection.h"
+
+#include "base/Clock.h"
+#include "base/Report.h"
+#include "net/Send.h"
+
+#include <array>
+#include <fmt/format.h>
+#include <utility>
+
+bool CConnection::Connect(const SERVER_ADDR& address)
+{
+    Disconnect();
+    ResetQueues();
+    m_hold = false;
+    m_refused = false;
+    return m_socket.Connect(address.address, address.port);
+}
+
+void CConnection::Disconnect()
+{
+    m_socket.Close();
+    m_unsent.Reset();
+    m_held.Reset();
+    m_lossUnreported = false;
+}
+
+bool CConnection::Poll()
+{
+    if (IsOpen())
+        OnRecv();
+    OnSend();
+    // The loss may have been met by a request since the last step.
+    return !std::exchange(m_lossUnreported, false);
+}
+
+void CConnection::SetHold(bool hold)
+{
+    m_hold = hold;
+    if (hold)
+        return;
+    m_unsent.Write(m_held.Peek());
+    m_held.Reset();
+    OnSend();
+}
+
+void CConnection::DelayFlush(uint32_t milliseconds)
+{
+    m_nextFlush = Now() + milliseconds;
+}
+
+void CConnection::Send(ByteSpan bytes)
+{
+    if (!IsOpen())
+        return;
+    if (m_hold) {
+        m_held.Write(bytes);
+        return;
+    }
+    m_unsent.Write(bytes);
+    OnSend();
+}
+
+std::optional<Bytes> CConnection::Recv(size_t count)
+{
+    Bytes bytes;
+    return m_received.Read(count, bytes) ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+void CConnection::ResetQueues()
+{
+    m_received.Reset();
+    m_unsent.Reset();
+    m_held.Reset();
+}
+
+void CConnection::OnRecv()
+{
+    std::array<uint8_t, kReceiveChunk> chunk;
+    const Socket::Transfer received = m_socket.Receive(chunk);
+    if (Survives(received.status))
+        m_received.Write({chunk.data(), received.count});
+}
+
+void CConnection::OnSend()
+{
+    if (m_nextFlush && !HasPassed(*m_nextFlush))
+        return;
+    m_nextFlush.reset();
+    while (m_unsent.GetSize() > 0) {
+        const Socket::Transfer sent = m_socket.Send(m_unsent.Peek());
+        if (!Survives(sent.status) || sent.count == 0)
+            return;
+        m_unsent.Skip(sent.count);
+    }
+}
+
+bool CConnection::Survives(Socket::Status status)
+{
+    if (status == Socket::Status::Ok)
+        return true;
+    Disconnect();
+    m_lossUnreported = true;
+    m_refused = status == Socket::Status::Refused;
+    return false;
+}
+
+void CVorConnection::SendPacket(const Packet& packet)
+{
+    if (m_sendingDisabled)
+        return;
+    Bytes bytes = packet.Build();
+    if (bytes.empty()) {
+        Report(fmt::format("Request 0x{:04x} is too long to send", packet.Id()));
+        return;
+    }
+    if (m_observer)
+        m_observer(bytes);
+
+    const uint16_t key = m_keys.Generate();
+    bytes[0] ^= static_cast<uint8_t>(key);
+    bytes[1] ^= static_cast<uint8_t>(key >> 8);
+    Send(bytes);
+}
+
+bool CVorConnection::RecvPacket(Bytes& packet)
+{
+    const PacketView head(m_received.Peek());
+    if (head.Size() < kPacketIdSize)
+        return false;
+    const PACKET_LEN_INFO info = GetPacketLenInfo(head.Id());
+    if (info.framing == Framing::Fixed)
+        return m_received.Read(info.length, packet);
+
+    if (head.Size() < kVariableHeaderSize)
+        return false;
+    const size_t length = head.U16(kPacketIdSize);
+    if (length < kVariableHeaderSize) {
+        ResetQueues();
+        return false;
+    }
+    return m_received.Read(length, packet);
+}
+
+void SendPacket(const Packet& packet)
+{
+    if (CVorConnection::Exists())
+        Connection().SendPacket(packet);
+}

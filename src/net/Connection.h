@@ -1,0 +1,96 @@
+// The one TCP connection, used in turn for the account, character and map servers. Main thread only; no call waits.
+#pragma once
+
+#include "base/Singleton.h"
+#include "net/ByteQueue.h"
+#include "net/Packet.h"
+#include "net/PacketKeyGenerator.h"
+#include "net/PacketView.h"
+#include "platform/Socket.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+struct SERVER_ADDR {
+    std::string address; // dotted numbers; ResolveHost makes them of a name
+    uint16_t port = 0;
+};
+
+// A byte stream over the socket.
+class CConnection {
+public:
+    static constexpr size_t kReceiveChunk = 2048;
+
+    // Drops the old socket and all queued bytes, lifts the hold and starts connecting. True when that is under way.
+    bool Connect(const SERVER_ADDR& address);
+    // Drops what was not yet sent; what was received can still be taken.
+    void Disconnect();
+    bool IsOpen() const { return m_socket.IsOpen(); }
+
+    // Once a frame: receives one chunk at most, then sends. False, once, when the connection has been lost.
+    bool Poll();
+    // Whether the last loss was of a connection that never reached its server.
+    bool WasRefused() const { return m_refused; }
+
+    // While held, sent bytes wait in order; lifting the hold transmits them.
+    void SetHold(bool hold);
+    // Transmits nothing for this long.
+    void DelayFlush(uint32_t milliseconds);
+
+    // Bytes outside any packet. Recv takes exactly that many or nothing.
+    void Send(ByteSpan bytes);
+    std::optional<Bytes> Recv(size_t count);
+
+    void ResetQueues();
+
+    // Puts bytes into the receive queue as if the server had sent them.
+    void Feed(ByteSpan bytes) { m_received.Write(bytes); }
+
+protected:
+    CByteQueue m_received;
+
+private:
+    void OnRecv();
+    void OnSend();
+    bool Survives(Socket::Status status);
+
+    Socket m_socket;
+    CByteQueue m_unsent;
+    CByteQueue m_held;
+    std::optional<uint32_t> m_nextFlush;
+    bool m_hold = false;
+    bool m_lossUnreported = false;
+    bool m_refused = false;
+};
+
+// Packets over that stream.
+class CVorConnection : public CConnection, public Singleton<CVorConnection> {
+public:
+    using SendObserver = std::function<void(const PacketView& packet)>;
+
+    // XORs the id with the next key, which is used up even when there is no socket, and queues the packet.
+    void SendPacket(const Packet& packet);
+
+    // Moves the next whole packet into `packet`. A pump keeps that buffer on its own stack, because a handler's
+    // modal box runs the pump again. A length field below 4 cannot be framed and empties the queues.
+    bool RecvPacket(Bytes& packet);
+
+    CPacketKeyGenerator& Keys() { return m_keys; }
+
+    // For good: the replay chooser has been opened.
+    void DisableSending() { m_sendingDisabled = true; }
+
+    // Lets a test see each request with its plain id, whether or not there is a socket.
+    void SetSendObserver(SendObserver observer) { m_observer = std::move(observer); }
+
+private:
+    CPacketKeyGenerator m_keys;
+    SendObserver m_observer;
+    bool m_sendingDisabled = false;
+};
+
+inline CVorConnection& Connection()
+{
+    return CVorConnection::Instance();
+}

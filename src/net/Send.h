@@ -1,0 +1,7 @@
+// All that a window or a handler needs to make a request.
+#pragma once
+
+#include "net/Packet.h"
+
+// Queues the request on the connection. Without a connection or a socket it is dropped.
+void SendPacket(const Packet& packet);
