@@ -1,0 +1,2 @@
+-- How many cells around a large figure count as its place.
+NpcLocationRadius = {}

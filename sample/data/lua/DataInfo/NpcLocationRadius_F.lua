@@ -1,0 +1,2 @@
+-- 0 leaves the radius to the shadow table.
+function GetNpcLocationRadius(job) return NpcLocationRadius[job] or 0 end

@@ -1,0 +1,2 @@
+-- Robe looks.
+SpriteRobeId = {RAIN_CLOAK = 1}

@@ -1,0 +1,2 @@
+-- The sprite folder of each robe.
+RobeNameTable = {[SpriteRobeId.RAIN_CLOAK] = "rain_cloak"}

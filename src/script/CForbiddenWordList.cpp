@@ -1,0 +1,71 @@
+// Finding and masking of forbidden words.
+#include "script/CForbiddenWordList.h"
+
+#include "base/Text.h"
+#include "script/TextTable.h"
+
+bool CForbiddenWordList::Load(std::string_view fileName)
+{
+    const auto entries = LoadTextTable(fileName, TableMode::Lines);
+    if (!entries)
+        return false;
+    for (const std::string& entry : *entries)
+        AddWord(entry);
+    return true;
+}
+
+void CForbiddenWordList::AddWord(std::string_view word)
+{
+    std::string lowerCase = ToLower(Trim(word));
+    // The file is read again for every character chosen.
+    if (!lowerCase.empty() && std::find(m_words.begin(), m_words.end(), lowerCase) == m_words.end())
+        m_words.push_back(std::move(lowerCase));
+}
+
+const std::string* CForbiddenWordList::WordAtStart(std::string_view lowerCaseText) const
+{
+    for (const std::string& word : m_words) {
+        if (lowerCaseText.starts_with(word))
+            return &word;
+    }
+    return nullptr;
+}
+
+bool CForbiddenWordList::IsClean(std::string_view text) const
+{
+    const std::string lowerCase = ToLower(text);
+    for (std::string_view rest = lowerCase; !rest.empty(); rest.remove_prefix(CharLength(rest, 0))) {
+        if (WordAtStart(rest))
+            return false;
+    }
+    return true;
+}
+
+void CForbiddenWordList::MaskText(std::string& text) const
+{
+    const std::string lowerCase = ToLower(text);
+    text.clear();
+    for (std::string_view rest = lowerCase; !rest.empty();) {
+        const std::string* word = WordAtStart(rest);
+        const size_t length = word ? word->size() : CharLength(rest, 0);
+        if (word)
+            text.append(CountTextChars(*word), '*');
+        else
+            text.append(rest, 0, length);
+        rest.remove_prefix(length);
+    }
+}
+
+CForbiddenWordList& ForbiddenWords()
+{
+    static CForbiddenWordList list;
+    return list;
+}
+
+int CountTextChars(std::string_view text)
+{
+    int count = 0;
+    for ([[maybe_unused]] std::string_view character : Characters(text))
+        ++count;
+    return count;
+}

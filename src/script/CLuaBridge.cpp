@@ -1,0 +1,241 @@
+// Loading of data scripts, calls into them and reading of their globals.
+#include "script/CLuaBridge.h"
+
+#include "base/Numeric.h"
+#include "base/Text.h"
+#include "core/File.h"
+#include "platform/Dialogs.h"
+#include "script/ClientFunctions.h"
+#include "script/LuaChunk.h"
+#include "script/NLuaState.h"
+
+namespace {
+
+constexpr size_t kLongestError = 498;
+
+void Push(lua_State* lua, const LuaArg& arg)
+{
+    switch (arg.kind) {
+    case LuaArg::Kind::Boolean:
+        return lua_pushboolean(lua, arg.number != 0);
+    case LuaArg::Kind::Number:
+        return lua_pushnumber(lua, arg.number);
+    case LuaArg::Kind::Text:
+        return PushText(lua, arg.text);
+    }
+}
+
+template <class T> void Store(const LuaResult& result, T value)
+{
+    *static_cast<T*>(result.place) = std::move(value);
+}
+
+void Read(lua_State* lua, int index, const LuaResult& result)
+{
+    switch (result.kind) {
+    case LuaResult::Kind::Boolean:
+        return Store<bool>(result, lua_toboolean(lua, index));
+    case LuaResult::Kind::Int:
+        return Store<int>(result, IntAt(lua, index));
+    case LuaResult::Kind::Float:
+        return Store<float>(result, static_cast<float>(lua_tonumber(lua, index)));
+    case LuaResult::Kind::Double:
+        return Store<double>(result, lua_tonumber(lua, index));
+    case LuaResult::Kind::Text:
+        return Store<std::string>(result, TextAt(lua, index));
+    case LuaResult::Kind::OptionalText:
+        return Store(result, lua_isstring(lua, index) ? std::optional(TextAt(lua, index)) : std::nullopt);
+    }
+}
+
+bool Fits(lua_State* lua, int index, LuaResult::Kind kind)
+{
+    if (kind == LuaResult::Kind::Boolean)
+        return lua_isboolean(lua, index);
+    return IsOneOf(kind, LuaResult::Kind::Text, LuaResult::Kind::OptionalText) ? lua_isstring(lua, index)
+                                                                               : lua_isnumber(lua, index);
+}
+
+// Pushes the field of the table on top of the stack. No metamethod runs, since none could fail safely here.
+bool PushField(lua_State* lua, const LuaArg& key)
+{
+    if (!lua || lua_gettop(lua) == 0 || !lua_istable(lua, -1) || !lua_checkstack(lua, 1))
+        return false;
+    Push(lua, key);
+    lua_rawget(lua, -2);
+    return true;
+}
+
+} // namespace
+
+CLuaBridge::ReportOnce::ReportOnce(CLuaBridge& bridge)
+    : m_bridge(bridge), m_outer(std::exchange(bridge.m_reportOnce, this))
+{
+}
+
+CLuaBridge::ReportOnce::~ReportOnce()
+{
+    m_bridge.m_reportOnce = m_outer;
+}
+
+CLuaBridge::CLuaBridge() = default;
+CLuaBridge::~CLuaBridge() = default;
+
+lua_State* CLuaBridge::State() const
+{
+    return m_state ? m_state->Get() : nullptr;
+}
+
+void CLuaBridge::Open()
+{
+    m_state = std::make_unique<NLuaState>();
+    if (!m_state->IsValid())
+        return Close();
+    m_state->OpenLibraries();
+    RegisterFunctions();
+}
+
+void CLuaBridge::Close()
+{
+    m_state.reset();
+}
+
+void CLuaBridge::RegisterFunctions()
+{
+    m_state->Register(ClientFunctions());
+}
+
+void CLuaBridge::ErrorBox(std::string_view caption, std::string_view error)
+{
+    if (!m_reportOnce || m_reportOnce->m_reported.emplace(caption).second)
+        ShowErrorBox(caption, std::string(CutToBytes(error, kLongestError)) + '\n');
+}
+
+bool CLuaBridge::LoadFile(std::string_view name, ScriptPlace place)
+{
+    lua_State* lua = State();
+    if (!lua)
+        return false;
+
+    const auto read = [&](std::string_view extension) {
+        return place == ScriptPlace::Data
+                   ? LoadTextFile(fmt::format("LuaFiles514\\{}{}", name, extension))
+                   : LoadTextFile(fmt::format("{}{}", name, extension), FileRoot::Client, FileSource::Disk);
+    };
+    auto script = read(".lub");
+    if (!script)
+        script = read(".lua");
+    if (!script)
+        return false;
+
+    const LuaStackGuard guard(lua);
+    if (LoadChunk(lua, *script, name) && lua_pcall(lua, 0, 0, 0) == 0)
+        return true;
+    ErrorBox(name, TextAt(lua, -1));
+    return false;
+}
+
+bool CLuaBridge::CallList(std::string_view function, std::initializer_list<LuaArg> args,
+                          std::initializer_list<LuaResult> results)
+{
+    lua_State* lua = State();
+    if (!lua)
+        return false;
+    if (!lua_checkstack(lua, 1 + std::max(CountOf(args), CountOf(results)))) {
+        ErrorBox(function, "too many arguments");
+        return false;
+    }
+
+    // A client function may call back into the scripts, so the stack is put back as it was, not emptied.
+    const LuaStackGuard guard(lua);
+    PushGlobal(lua, function);
+    for (const LuaArg& arg : args)
+        Push(lua, arg);
+    if (lua_pcall(lua, CountOf(args), CountOf(results), 0) != 0) {
+        ErrorBox(function, TextAt(lua, -1));
+        return false;
+    }
+    int index = -CountOf(results);
+    for (const LuaResult& result : results)
+        Read(lua, index++, result);
+    return true;
+}
+
+int CLuaBridge::GetGlobalNumber(std::string_view name)
+{
+    lua_State* lua = State();
+    if (!lua)
+        return 0;
+    const LuaStackGuard guard(lua);
+    PushGlobal(lua, name);
+    return lua_isnumber(lua, -1) ? IntAt(lua, -1) : -1;
+}
+
+std::string CLuaBridge::GetGlobalString(std::string_view name)
+{
+    lua_State* lua = State();
+    if (!lua)
+        return {};
+    const LuaStackGuard guard(lua);
+    PushGlobal(lua, name);
+    return TextAt(lua, -1);
+}
+
+int CLuaBridge::GetGlobalTableInt(std::string_view table, LuaArg key)
+{
+    int value = IsOpen() ? -1 : 0;
+    if (GetGlobalTable(table))
+        GetTableValue(key, value);
+    return value;
+}
+
+std::string CLuaBridge::GetGlobalTableString(std::string_view table, LuaArg key)
+{
+    std::string value;
+    if (GetGlobalTable(table))
+        GetTableValue(key, value);
+    return value;
+}
+
+bool CLuaBridge::GetGlobalTable(std::string_view name)
+{
+    lua_State* lua = State();
+    if (!lua)
+        return false;
+    ClearStack();
+    PushGlobal(lua, name);
+    return lua_istable(lua, -1);
+}
+
+bool CLuaBridge::GetTableField(LuaArg key)
+{
+    return PushField(State(), key) && lua_istable(State(), -1);
+}
+
+bool CLuaBridge::GetTableValue(LuaArg key, LuaResult result)
+{
+    lua_State* lua = State();
+    if (!PushField(lua, key))
+        return false;
+    const bool fits = Fits(lua, -1, result.kind);
+    if (fits)
+        Read(lua, -1, result);
+    lua_pop(lua, 1);
+    return fits;
+}
+
+void CLuaBridge::ClearStack()
+{
+    if (lua_State* lua = State())
+        lua_settop(lua, 0);
+}
+
+lua_State* CLuaBridge::NewThread(int& reference)
+{
+    lua_State* lua = State();
+    if (!lua)
+        return nullptr;
+    lua_State* thread = lua_newthread(lua);
+    reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+    return thread;
+}

@@ -1,0 +1,163 @@
+// Replacements for the functions of Lua's libraries that name files.
+#include "script/LuaFiles.h"
+
+#include "base/Text.h"
+#include "core/Paths.h"
+#include "script/LuaChunk.h"
+#include "script/NLuaState.h"
+
+#include <lualib.h>
+
+namespace {
+
+struct Diversion {
+    std::optional<std::string> path; // normalised
+    std::string standIn;
+};
+
+Diversion g_diversion;
+
+std::optional<std::string> PathToWrite(const std::string& name)
+{
+    const bool isDiverted = g_diversion.path && g_diversion.path == NormalizePath(name);
+    return DiskPathForWriting(isDiverted ? g_diversion.standIn : name);
+}
+
+// The libraries' way of reporting a failure without raising an error.
+int Fail(lua_State* lua)
+{
+    lua_pushnil(lua);
+    PushText(lua, TextAt(lua, 1) + ": No such file or directory");
+    return 2;
+}
+
+// Calls the library's own function, which is the closure's upvalue.
+int CallOriginal(lua_State* lua)
+{
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+bool ResolveName(lua_State* lua, bool forWriting)
+{
+    const std::string name = CheckText(lua, 1);
+    const auto path = forWriting ? PathToWrite(name) : FindOnDisk(name);
+    if (path) {
+        PushText(lua, *path);
+        lua_replace(lua, 1);
+    }
+    return path.has_value();
+}
+
+int Open(lua_State* lua)
+{
+    const std::string_view mode = luaL_optstring(lua, 2, "r");
+    return ResolveName(lua, !mode.starts_with('r')) ? CallOriginal(lua) : Fail(lua);
+}
+
+// These also take an open file or nothing, and raise an error for a name that cannot be opened.
+template <bool forWriting> int OpenOrRaise(lua_State* lua)
+{
+    if (lua_isstring(lua, 1) && !ResolveName(lua, forWriting))
+        return luaL_error(lua, "%s: No such file or directory", lua_tostring(lua, 1));
+    return CallOriginal(lua);
+}
+
+int Succeed(lua_State* lua)
+{
+    lua_pushboolean(lua, true);
+    return 1;
+}
+
+int Remove(lua_State* lua)
+{
+    return DeleteDiskFile(CheckText(lua, 1)) ? Succeed(lua) : Fail(lua);
+}
+
+int Rename(lua_State* lua)
+{
+    const std::string from = CheckText(lua, 1);
+    const std::string to = CheckText(lua, 2);
+    const bool isDiverted = g_diversion.path && g_diversion.path == NormalizePath(to);
+    return RenameDiskFile(from, isDiverted ? g_diversion.standIn : to) ? Succeed(lua) : Fail(lua);
+}
+
+int LoadScript(lua_State* lua)
+{
+    if (LoadChunkFile(lua, CheckText(lua, 1)))
+        return 1;
+    lua_pushnil(lua);
+    lua_insert(lua, -2);
+    return 2;
+}
+
+int RunScript(lua_State* lua)
+{
+    const std::string name = CheckText(lua, 1);
+    lua_settop(lua, 0);
+    if (!LoadChunkFile(lua, name))
+        return lua_error(lua);
+    lua_call(lua, 0, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+// What `require` asks: "AI.Util", "AI\\Util" and "./AI/Util.lua" all name the same file.
+int FindModule(lua_State* lua)
+{
+    std::string name = CheckText(lua, 1);
+    if (!name.ends_with(".lua"))
+        name = ReplaceAll(name, ".", "\\") + ".lua";
+    if (!IsDiskFile(name))
+        PushText(lua, fmt::format("\n\tno file '{}'", name));
+    else if (!LoadChunkFile(lua, name))
+        return lua_error(lua);
+    return 1;
+}
+
+struct Replacement {
+    const char* library;
+    LuaFunction function;
+};
+
+constexpr Replacement kReplacements[] = {
+    {LUA_IOLIBNAME, {"open", Open}},
+    {LUA_IOLIBNAME, {"lines", OpenOrRaise<false>}},
+    {LUA_IOLIBNAME, {"input", OpenOrRaise<false>}},
+    {LUA_IOLIBNAME, {"output", OpenOrRaise<true>}},
+    {LUA_OSLIBNAME, {"remove", Remove}},
+    {LUA_OSLIBNAME, {"rename", Rename}},
+    {"_G", {"loadfile", LoadScript}},
+    {"_G", {"dofile", RunScript}},
+};
+
+constexpr int kLuaModuleLoader = 2; // its place in package.loaders
+
+} // namespace
+
+void RouteFileFunctions(lua_State* lua)
+{
+    const LuaStackGuard guard(lua);
+    for (const auto& [library, function] : kReplacements) {
+        PushGlobal(lua, library);
+        lua_getfield(lua, -1, function.name);
+        lua_pushcclosure(lua, function.body, 1);
+        lua_setfield(lua, -2, function.name);
+        lua_pop(lua, 1);
+    }
+    PushGlobal(lua, LUA_LOADLIBNAME);
+    lua_getfield(lua, -1, "loaders");
+    lua_pushcfunction(lua, FindModule);
+    lua_rawseti(lua, -2, kLuaModuleLoader);
+}
+
+DivertedScriptFile::DivertedScriptFile(std::string_view name, std::string_view standIn)
+{
+    g_diversion = {NormalizePath(name), std::string(standIn)};
+}
+
+DivertedScriptFile::~DivertedScriptFile()
+{
+    g_diversion = {};
+}

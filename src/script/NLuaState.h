@@ -1,0 +1,74 @@
+// An owned Lua state, and helpers for code that works with Lua's own interface. Include it from source files only.
+// Lua is built as C++, so a script error unwinds through a client function like an exception.
+#pragma once
+
+#include <lauxlib.h>
+#include <lua.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// A function that scripts call by a global name.
+struct LuaFunction {
+    const char* name;
+    lua_CFunction body;
+};
+
+class NLuaState {
+public:
+    NLuaState() { Open(); }
+    NLuaState(const NLuaState&) = delete;
+    NLuaState& operator=(const NLuaState&) = delete;
+    ~NLuaState() { Close(); }
+
+    // Replaces the state by an empty one.
+    bool Open();
+    void Close();
+    bool IsValid() const { return m_state != nullptr; }
+    lua_State* Get() const { return m_state; }
+
+    // The standard libraries, whose file functions take game names.
+    void OpenLibraries();
+    void Register(std::span<const LuaFunction> functions);
+
+private:
+    lua_State* m_state = nullptr;
+};
+
+// A coroutine. It stays on its state's stack, which keeps it from being collected.
+class NLuaThread {
+public:
+    explicit NLuaThread(NLuaState& state) { Open(state); }
+
+    bool Open(NLuaState& state);
+    bool IsValid() const { return m_thread != nullptr; }
+    lua_State* Get() const { return m_thread; }
+
+private:
+    lua_State* m_thread = nullptr;
+};
+
+// Puts the stack back to the height it had.
+class LuaStackGuard {
+public:
+    explicit LuaStackGuard(lua_State* lua) : m_lua(lua), m_top(lua_gettop(lua)) {}
+    LuaStackGuard(const LuaStackGuard&) = delete;
+    LuaStackGuard& operator=(const LuaStackGuard&) = delete;
+    ~LuaStackGuard() { lua_settop(m_lua, m_top); }
+
+private:
+    lua_State* m_lua;
+    int m_top;
+};
+
+// 0 or an empty text for a value of another type. Numbers are truncated.
+int IntAt(lua_State* lua, int index);
+std::string TextAt(lua_State* lua, int index);
+// The same, but another type raises Lua's argument error.
+int CheckInt(lua_State* lua, int argument);
+std::string CheckText(lua_State* lua, int argument);
+
+void PushText(lua_State* lua, std::string_view text);
+// Runs no metamethod, so it is safe outside a protected call.
+void PushGlobal(lua_State* lua, std::string_view name);
