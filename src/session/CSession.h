@@ -1,0 +1,502 @@
+// The state of the running client that outlives a mode: who the player is, what the player has, and the options.
+//
+// State is public, in small records. The operations here are those that keep several facts in step or tell the
+// windows. Rules that need no state are free functions in JobRules.h, ItemRules.h, SkillRules.h, TextRules.h and
+// ActorOption.h.
+#pragma once
+
+#include "base/Singleton.h"
+#include "core/CommandLine.h"
+#include "session/CompanionState.h"
+#include "session/ItemList.h"
+#include "session/PlayerState.h"
+#include "session/SessionOptions.h"
+#include "session/SkillList.h"
+#include "session/SocialState.h"
+
+#include <memory>
+
+class CGameActor;
+class CItemInfoMgr;
+class CLuaBridge;
+class CMapPropertyMgr;
+struct DataTables;
+
+// The three windows that offer candidates for a player's shop.
+enum class MirrorKind { Vending, Buying, Selling };
+
+class CSession : public Singleton<CSession> {
+public:
+    CSession();
+    ~CSession();
+
+    AccountState m_account;
+    std::optional<PreLogin> m_preLogin; // from the command line, until the log-in mode has used it
+    PinState m_pin;
+    CharacterRoster m_roster;
+    PlayerState m_player;
+    PlayerStatus m_status;
+    std::vector<TimedStatus> m_timedStatuses;
+    std::vector<int> m_statusIconOrder; // status id by icon position, -1 for a gap
+    MapState m_map;
+    ScreenEffect m_screenEffect;
+    MemorialDungeon m_dungeon;
+
+    PetState m_pet;
+    HomunculusState m_homun;
+    MercenaryState m_mercenary;
+    ElementalState m_elemental;
+
+    ItemLists m_items;
+    Equipment m_equipment;
+    int m_equipedArrowIndex = 0; // inventory index of the worn ammunition; see SetEquipedArrowIndex
+    ViewedPlayer m_viewPlayer;
+    Equipment m_viewEquipment;
+    TradeState m_trade;
+    CartState m_cart;
+    OwnShopState m_ownShop;
+    StorageState m_storage;
+    SkillLists m_skills;
+    ShortcutState m_shortcuts;
+
+    PartyState m_party;
+    std::vector<MEMBER_INFO> m_friends;
+    ChatState m_chat;
+    MailState m_mail;
+    AuctionState m_auction;
+    StoreSearchState m_storeSearch;
+    std::vector<QUEST_INFO> m_quests;
+
+    SessionOptions m_options;
+    CameraOptions m_camera;
+    uint32_t m_lastNpcAnswerTick = 0;
+    bool m_isLowMemory = false;
+    bool m_hasNewLayerScripts = false; // sprite layers are ordered by the newer scripts
+    ReplayExtras m_replayExtras;
+
+    // Life cycle (CSession.cpp)
+
+    void Reset(); // once, after the client information is read
+    void Init();  // once, after Reset: tables, scripts and options
+    bool LoadTables();
+    void ReloadLanguageTables();
+    void LoadNavigationScripts();
+    void InitPlayerDefaults();
+    void ResetForLogin();
+    void ResetOnMapChange();
+    void ClearInventoryAndEquipment();
+
+    DataTables& Tables() { return *m_tables; }
+    const DataTables& Tables() const { return *m_tables; }
+
+    // Scripts and options (Options.cpp)
+
+    void LoadLuaDataFiles();
+    void LoadOptionInfo();
+    void SaveOptionInfo();
+
+    // The player (SessionPlayer.cpp)
+
+    const std::string& GetPlayerName() const { return m_playerName; }
+    void SetPlayerName(std::string_view name);
+    void SetServerName(std::string_view name) { m_account.serverName = name; }
+    int GetSex() const { return m_player.look.sex; }
+    void SetSex(int sex) { m_player.look.sex = sex & 1; }
+    int GetJobWithMount() const;
+    void SetPlayerInfo(int job, int sex, std::string_view name, int speed);
+    void SetPlayerPosDir(int x, int y, int direction);
+    void SetHp(int value);
+    void SetMaxHp(int value);
+    void SetSp(int value);
+    void SetMaxSp(int value);
+    void ClearStatusBonuses() { m_status.statBonus = {}; }
+    // The disguise of one kind, 0 to 2; the reset takes the kinds from the last to the first.
+    void SetSelection(int job, int kind);
+    void ResetSelections(bool third = true, bool second = true, bool first = true);
+    bool IsStateActive(int statusId) const;
+    bool IsScreenEffectActive() const { return m_screenEffect.counter != 0 && m_screenEffect.kind == 2; }
+    bool IsAdminFeature(int feature) const;
+    void UpdateShowFlag(bool aimingSkill); // puts the fitting monster snap option in force
+
+    // Companions
+
+    bool IsMyPetId(uint32_t id) const { return id != kNoActor && id == m_pet.id; }
+    bool IsMyHomunculusId(uint32_t id) const { return id != kNoActor && id == m_homun.id; }
+    bool IsMyMercenaryId(uint32_t id) const { return id != kNoActor && id == m_mercenary.id; }
+    bool IsMyCompanionId(uint32_t id) const;
+    void ClearPetInfo() { m_pet.job = m_pet.eggIndex = -1; }
+    void ClearHomunInfo() { m_homun.orders = {}; }
+    void ClearMerInfo() { m_mercenary.orders = {}; }
+
+    // The server's clock
+
+    void SetServerTime(uint32_t tick);
+    void UpdateServerTime(uint32_t tick);
+    uint32_t GetServerTime() const;
+    void AddPingSample(int milliseconds);
+    int GetPing() const { return m_ping; }
+
+    // The map and who is on it (SessionWorld.cpp)
+
+    int GetMapProperty(int property) const;
+    bool IsMapProperty7() const { return GetMapProperty(7) != 0; } // parties fight each other
+    bool IsMapProperty8() const { return GetMapProperty(8) != 0; } // guilds fight each other
+    bool IsGuildWarMap() const;
+    bool IsBattlefieldMap() const;
+    CGameActor* FindActor(uint32_t id) const; // never the player
+    bool IsMonsterActor(const CGameActor* actor) const;
+    bool IsMyGuildId(uint32_t guildId) const;
+    bool IsGuildMemberName(std::string_view name) const;
+    bool IsGuildMemberName2(std::string_view name) const; // also a name that only looks like a member's
+    float GetNpcLocationRadius(int job) const;
+    // The delay in milliseconds that the server announced for an actor's combo; -1 when it announced none.
+    void SetPairValue(uint32_t actorId, int delay) { m_actorDelays[actorId] = delay; }
+    int FindPairValue(uint32_t actorId) const;
+    // "Name : text", with the forms of address fitted to the listener; empty when the speaker has no name.
+    std::string FormatTalkLine(std::string_view text, uint32_t actorId, bool female) const;
+
+    // Inventory, storage and cart (SessionItems.cpp). Look-ups give copies, empty when nothing matches; additions
+    // answer true when they made a new entry.
+
+    int GetInventoryCount() const { return m_items.inventory.Size(); }
+    ITEM_INFO GetInventoryItemByPos(int position) const { return m_items.inventory.CopyAt(position); }
+    ITEM_INFO GetInventoryItem(int index) const { return m_items.inventory.Copy(ItemKey::Index(index)); }
+    bool IsInInventory(int index) const { return m_items.inventory.Find(ItemKey::Index(index)); }
+    ITEM_INFO FindInventoryItemById(int itemId, bool identifiedOnly = false) const;
+    ITEM_INFO FindInventoryItemByDisplayName(std::string_view name) const;
+    bool AddInventoryItem(const ITEM_INFO& item);
+    bool AddInventoryItem2(const ITEM_INFO& item); // tells the windows only of a merge
+    void UpdateInventoryItem(const ITEM_INFO& item);
+    void RemoveInventoryItem(int index, int count);
+    void RemoveInventoryNormalItems();
+    void RemoveInventoryEquipItems();
+    void ClearInventory();
+
+    int GetStorageItemCount() const { return m_items.storage.Size(); }
+    ITEM_INFO GetStorageItemByPos(int position) const { return m_items.storage.CopyAt(position); }
+    ITEM_INFO GetStorageItem(int index) const { return m_items.storage.Copy(ItemKey::Index(index)); }
+    int GetStorageItemCountByIndex(int index) const { return m_items.storage.CountOf(ItemKey::Index(index)); }
+    bool AddStorageItem(const ITEM_INFO& item);
+    bool RemoveStorageItem(const ITEM_INFO& item);
+    void ClearStorage() { m_items.storage.Clear(); }
+
+    int GetCartItemCount() const { return m_items.cart.Size(); }
+    ITEM_INFO GetCartItemByPos(int position) const { return m_items.cart.CopyAt(position); }
+    ITEM_INFO GetCartItem(int index) const { return m_items.cart.Copy(ItemKey::Index(index)); }
+    int GetCartItemCountByIndex(int index) const { return m_items.cart.CountOf(ItemKey::Index(index)); }
+    bool AddCartItem(const ITEM_INFO& item);
+    bool RemoveCartItem(const ITEM_INFO& item);
+    void ClearCart() { m_items.cart.Clear(); }
+
+    // A marked item is on its way to another list and cannot be picked up again.
+    void MarkInventoryItem(int index) { Mark(m_items.inventory, index); }
+    void MarkStorageItem(int index) { Mark(m_items.storage, index); }
+    void MarkCartItem(int index) { Mark(m_items.cart, index); }
+    void UnmarkInventoryItem(int index) { Unmark(m_items.inventory, index); }
+    void UnmarkStorageItem(int index) { Unmark(m_items.storage, index); }
+    void UnmarkCartItem(int index) { Unmark(m_items.cart, index); }
+
+    // NPC shops and the cash shop (SessionShops.cpp)
+
+    int GetShopItemCount() const { return m_items.shop.Size(); }
+    ITEM_INFO GetShopItemByPos(int position) const { return m_items.shop.CopyAt(position); }
+    bool IsInShopList(int index) const { return m_items.shop.Find(ItemKey::Index(index)); }
+    int GetShopItemCountByIndex(int index) const { return m_items.shop.CountOf(ItemKey::Index(index)); }
+    int GetShopItemCountById(const ITEM_INFO& item) const;
+    int GetShopItemSecondPrice(const ITEM_INFO& item) const;
+    void AddShopItem(const ShopEntry& entry, bool fromInventory);
+    void AddShopItemFromRecord(const ShopEntry& entry, int count, int secondPrice);
+    void AddToShopList(const ITEM_INFO& item);
+    void AddShopItemByName(const ITEM_INFO& item);
+    void RemoveShopItem(const ITEM_INFO& item);
+    void RemoveShopItemById(const ITEM_INFO& item);
+    void ClearShopItemList() { m_items.shop.Clear(); }
+    void ClearShopLists(); // the shop's goods and both lists of picks
+
+    int GetPurchaseItemCount() const { return m_items.purchase.Size(); }
+    ITEM_INFO GetPurchaseItemByPos(int position) const { return m_items.purchase.CopyAt(position); }
+    ITEM_INFO GetPurchaseItemByName(std::string_view id) const { return m_items.purchase.Copy(ItemKey::IdText(id)); }
+    int GetPurchaseAmountById(std::string_view id) const { return m_items.purchase.CountOf(ItemKey::IdText(id)); }
+    int64_t GetPurchaseTotal() const { return m_items.purchase.TotalPrice(); }
+    int64_t GetPurchaseSecondTotal() const;
+    void AddPurchaseItem(const ITEM_INFO& item);
+    void RemovePurchaseItem(const ITEM_INFO& item);
+    void ClearPurchaseList() { m_items.purchase.Clear(); }
+
+    int GetSellItemCount() const { return m_items.sell.Size(); }
+    ITEM_INFO GetSellItemByPos(int position) const { return m_items.sell.CopyAt(position); }
+    ITEM_INFO GetSellItem(int index) const { return m_items.sell.Copy(ItemKey::Index(index)); }
+    int GetSellItemCountByIndex(int index) const { return m_items.sell.CountOf(ItemKey::Index(index)); }
+    bool CanSellAll() const;
+    void AddSellItem(const ITEM_INFO& item); // never more than the inventory holds
+    void RemoveSellItem(const ITEM_INFO& item);
+    void ClearSellList() { m_items.sell.Clear(); }
+
+    int GetSpareItemCount() const { return m_items.spare.Size(); }
+    void AddSpareItem(const ITEM_INFO& item);
+    void ClearSpareList() { m_items.spare.Clear(); }
+
+    int GetCashShopTabCount(int tab) const;
+    ITEM_INFO GetCashShopItemByPos(int tab, int position) const;
+    ITEM_INFO* FindCashShopItem(int tab, int itemId);
+    bool IsInLastCashShopTab(int itemId) const { return m_items.cashShop.back().Find(ItemKey::Id(itemId)); }
+    bool IsCashShopEmpty() const;
+    void AddCashShopItem(const ITEM_INFO& item, int tab);
+    void ClearCashShopTab(int tab);
+    void ClearAllCashShopTabs();
+
+    // Players' shops (SessionShops.cpp)
+
+    int GetStoreListCount() const { return m_items.store.Size(); }
+    ITEM_INFO GetStoreListItemByPos(int position) const { return m_items.store.CopyAt(position); }
+    ITEM_INFO GetStoreListItem(int index) const { return m_items.store.Copy(ItemKey::Index(index)); }
+    int GetStoreListItemCountByIndex(int index) const { return m_items.store.CountOf(ItemKey::Index(index)); }
+    int GetStoreListPriceById(int itemId) const; // -1 when the store has no such item
+    void AddStoreListItem(const ITEM_INFO& item);
+    void RemoveStoreListItem(const ITEM_INFO& item);
+    void ClearStoreList() { m_items.store.Clear(); }
+
+    int GetVendingItemCount() const { return m_items.vendingPurchase.Size(); }
+    ITEM_INFO GetVendingItemByPos(int position) const { return m_items.vendingPurchase.CopyAt(position); }
+    ITEM_INFO GetVendingItem(int index) const { return m_items.vendingPurchase.Copy(ItemKey::Index(index)); }
+    ITEM_INFO GetVendingItemById(std::string_view id) const;
+    int GetVendingItemCountByIndex(int index) const { return m_items.vendingPurchase.CountOf(ItemKey::Index(index)); }
+    int GetVendingItemCountById(std::string_view id) const;
+    int64_t GetVendingPurchaseTotal() const { return m_items.vendingPurchase.TotalPrice(); }
+    void AddVendingPurchaseItem(const ITEM_INFO& item);
+    void RemoveVendingItem(const ITEM_INFO& item);
+    void ClearVendingPurchaseList() { m_items.vendingPurchase.Clear(); }
+    void ClearVendingLists(); // the visited store's goods and the picks
+    void SnapshotVendingPurchase();
+    ITEM_INFO GetSnapshotItem(int index) const { return m_items.vendingSnapshot.Copy(ItemKey::Index(index)); }
+
+    int GetMirrorItemCount() const { return m_items.mirror.Size(); }
+    ITEM_INFO GetMirrorItemByPos(int position) const { return m_items.mirror.CopyAt(position); }
+    ITEM_INFO GetMirrorItem(int index) const { return m_items.mirror.Copy(ItemKey::Index(index)); }
+    int GetMirrorItemCountByIndex(int index) const { return m_items.mirror.CountOf(ItemKey::Index(index)); }
+    bool AddMirrorItem(const ITEM_INFO& item, MirrorKind kind);
+    bool UpdateMirrorItem(const ITEM_INFO& item, MirrorKind kind); // takes the item out of the candidates
+    void CopyCartToMirror();
+    void BuildBuyingStoreCandidates();
+    void PriceBuyingStoreCandidates(); // keeps what the visited buying store wants, at its price
+    void ClearMirror() { m_items.mirror.Clear(); }
+    bool LoadBuyingStoreItemList();
+    bool IsBuyingStoreItem(int itemId) const;
+
+    // A buying store lists each item once and moves whole entries; a vending shop merges and splits counts.
+    int GetShopMakeItemCount() const { return m_items.shopMake.Size(); }
+    ITEM_INFO GetShopMakeItemByPos(int position) const { return m_items.shopMake.CopyAt(position); }
+    ITEM_INFO GetShopMakeItem(int index) const { return m_items.shopMake.Copy(ItemKey::Index(index)); }
+    int GetShopMakeItemCountByIndex(int index) const { return m_items.shopMake.CountOf(ItemKey::Index(index)); }
+    bool AddShopMakeItem(const ITEM_INFO& item, bool buyingStore);
+    bool RemoveShopMakeItem(const ITEM_INFO& item, bool buyingStore);
+    void SetShopMakePrice(int position, int price);
+    void SetShopMakeCount(int position, int count);
+    void ClearShopMake() { m_items.shopMake.Clear(); }
+
+    int GetMyShopItemCount() const { return m_items.myShop.Size(); }
+    ITEM_INFO GetMyShopItemByPos(int position) const { return m_items.myShop.CopyAt(position); }
+    ITEM_INFO GetMyShopItem(int index) const { return m_items.myShop.Copy(ItemKey::Index(index)); }
+    ITEM_INFO GetMyShopItemById(int itemId) const { return m_items.myShop.Copy(ItemKey::Id(itemId)); }
+    bool IsInMyShop(int index) const { return m_items.myShop.Find(ItemKey::Index(index)); }
+    int GetMyShopItemCountByIndex(int index) const { return m_items.myShop.CountOf(ItemKey::Index(index)); }
+    void AddMyShopItem(const ITEM_INFO& item);
+    // Both write the entry's item id into the caller's record.
+    void RemoveMyShopItem(ITEM_INFO& item);
+    void RemoveMyShopItemById(ITEM_INFO& item);
+    void ClearMyShop() { m_items.myShop.Clear(); }
+
+    // Equipment (SessionEquipment.cpp). The setters place an item by its wear location.
+
+    ITEM_INFO GetEquipItem(int slot) const; // also kAmmunitionSlot
+    ITEM_INFO GetCostumeItem(int slot) const;
+    ITEM_INFO GetViewEquipItem(int slot) const;
+    ITEM_INFO GetViewCostumeItem(int slot) const;
+    const ITEM_INFO* GetEquippedItemFor(const ITEM_INFO& item) const; // what it would replace
+    bool IsEquippedIndex(int index) const;
+    void SetEquipItem(const ITEM_INFO& item);
+    void SetCostumeItem(const ITEM_INFO& item);
+    void SetViewEquipItem(const ITEM_INFO& item);
+    void SetViewCostumeItem(const ITEM_INFO& item);
+    void ClearEquipItems();
+    void ClearCostumeItems();
+    void ClearViewEquipItems();
+    void ClearViewCostumeItems();
+    void EquipItem(ITEM_INFO item);
+    void UnequipItem(int location);
+    void UnequipCostumeItem(int location);
+    void SetEquipedArrowIndex(int index);
+    void SetEquipWndValue(int cartType);
+
+    // Trading with another player (SessionTrade.cpp)
+
+    ITEM_INFO GetMyExchangeItem(int slot) const;
+    ITEM_INFO GetOtherExchangeItem(int slot) const;
+    int CountMyExchangeItems() const;
+    int CountOtherExchangeItems() const;
+    bool IsMyExchangeFull() const { return CountMyExchangeItems() == kEquipSlotCount; }
+    bool IsOtherExchangeFull() const { return CountOtherExchangeItems() == kEquipSlotCount; }
+    bool IsOfferedItem(int index) const;
+    bool MoveItemToExchange(const ITEM_INFO& item);
+    void AddMyExchangeItem(const ITEM_INFO& item); // replaces the count of an item already offered
+    void AddMyExchangeItemCount(const ITEM_INFO& item);
+    void AddOtherExchangeItem(const ITEM_INFO& item); // always takes a new slot
+    void AddOtherExchangeItemCount(const ITEM_INFO& item);
+    void SetMyExchangeMoney(int money);
+    void SetOtherExchangeMoney(int money);
+    void ClearMyExchangeItems();
+    void ClearOtherExchangeItems();
+    // Both end the trade; the second also redraws every window that shows what came back.
+    void ClearExchangeItems();
+    void ClearExchangeItems2();
+
+    // Skills (SessionSkills.cpp). Look-ups give copies, invalid when nothing matches; additions answer true when they
+    // made a new entry.
+
+    SKILL_INFO GetSkillInfo(int skillId) const; // from the list that the id belongs to
+    SKILL_INFO GetPlayerSkill(int skillId) const { return m_skills.player.Copy(skillId); }
+    SKILL_INFO GetPlayerSkillByName(std::string_view name) const { return m_skills.player.CopyNamed(name); }
+    SKILL_INFO GetPlayerSkillByIndex(int position) const { return m_skills.player.CopyAt(position); }
+    SKILL_INFO GetHomunSkill(int skillId) const { return m_skills.homunculus.Copy(skillId); }
+    SKILL_INFO GetHomunSkillByName(std::string_view name) const { return m_skills.homunculus.CopyNamed(name); }
+    SKILL_INFO GetHomunSkillByIndex(int position) const { return m_skills.homunculus.CopyAt(position); }
+    SKILL_INFO GetMerSkill(int skillId) const { return m_skills.mercenary.Copy(skillId); }
+    SKILL_INFO GetMerSkillByName(std::string_view name) const { return m_skills.mercenary.CopyNamed(name); }
+    SKILL_INFO GetMerSkillByIndex(int position) const { return m_skills.mercenary.CopyAt(position); }
+    SKILL_INFO GetGuildSkillByIndex(int position) const { return m_skills.guild.CopyAt(position); }
+    SKILL_INFO GetPacketSkill(int skillId) const { return m_skills.granted.Copy(skillId); }
+    bool AddPlayerSkill(const SKILL_INFO& skill, bool refresh); // a known skill keeps its target type
+    bool AddPlayerSkillWithType(const SKILL_INFO& skill, bool refresh);
+    bool AddHomunSkill(const SKILL_INFO& skill, bool refresh);
+    bool AddMerSkill(const SKILL_INFO& skill, bool refresh);
+    bool AddGuildSkill(const SKILL_INFO& skill);
+    bool SetPacketSkill(const SKILL_INFO& skill);
+    void RemoveSkill(int skillId);
+
+    void InitSkillTreeView();
+    SKILL_INFO* FindSkillTreeEntry(int skillId);
+    void UpdateSkillTree(const SKILL_INFO& skill);
+    void AddSkillTreeViewEntry(const SKILL_INFO& skill);
+    void RefreshSkillTreeEntry(int skillId); // the server took a skill away
+
+    // The ranges are m_skills.raises.
+    void StartIdRange(const SKILL_INFO& granted);
+    void UpdateIdRange(SKILL_INFO& reported);
+    void GetIdRangeValue(SKILL_INFO& skill); // puts the learnt level in place of a granted one
+    void GetIdRangeCurrent(int& level, int plannedId, int neededId);
+    void MarkIdRangesUnread();
+    void RemoveIdRange(int skillId) { m_skills.raises.erase(skillId); }
+    void RemoveDoneIdRanges();
+    void ClearIdRanges();
+
+    // The level at which the player chose to use a skill; 0 when none is chosen. Each pair serves its own ids only.
+    int GetSkillUseLevel(int skillId) const; // also reads guild and homunculus skills
+    void SetSkillUseLevel(int skillId, int level);
+    int GetHomunSkillUseLevel(int skillId) const;
+    void SetHomunSkillUseLevel(int skillId, int level);
+    int GetMerSkillUseLevel(int skillId) const;
+    void SetMerSkillUseLevel(int skillId, int level);
+    int GetGuildSkillUseLevel(int skillId) const;
+    void SetGuildSkillUseLevel(int skillId, int level);
+    int GetAnySkillUseLevel(int skillId) const;
+
+    // The shortcut bar (SessionShortcuts.cpp). Placing something takes it off the other slots of the page shown.
+
+    void SetShortcutSlot(bool isSkill, uint32_t id, int level, int slot);
+    void SetQuickSlot(bool isSkill, uint32_t id, int level, int slot);
+    void ClearShortcutSlots() { m_shortcuts.slots = {}; }
+    void ClearShortcutOptions() { m_shortcuts.quickSlots = {}; }
+    std::string GetShortcutLabel(int slot) const;
+    void SetShortcutLabel(std::string text, int slot);
+    void SetShortcutLabelWithValue(std::string text, int value, int slot);
+    void ResetShortcutLabels();
+    int GetShortcutValue(int slot) const;
+    void SetShortcutValue(int value, int slot);
+    void ClearShortcutValues() { m_shortcuts.values = {}; }
+
+    // Party, friends and blocked senders (SessionSocial.cpp). Look-ups give copies, invalid when nothing matches.
+
+    int GetPartyMemberCount() const { return static_cast<int>(m_party.members.size()); }
+    MEMBER_INFO GetPartyMemberByIndex(int position) const;
+    MEMBER_INFO GetPartyMemberByName(std::string_view name) const;
+    MEMBER_INFO GetPartyMemberByAid(uint32_t aid) const;
+    uint32_t GetPartyAidByName(std::string_view name) const { return GetPartyMemberByName(name).m_aid; }
+    bool IsPartyMember(uint32_t aid, bool onlineOnly) const;
+    int CountPartyMembersWithState0() const; // those who are online
+    Argb AddPartyMember(MEMBER_INFO member); // replaces a member of the same name; gives the member's colour
+    void SetPartyMemberRole(uint32_t aid, int role);
+    void RemovePartyMember(std::string_view name);
+    void ClearParty();
+
+    int GetFriendCount() const { return static_cast<int>(m_friends.size()); }
+    MEMBER_INFO GetFriendByIndex(int position) const;
+    bool IsFriendNameExact(std::string_view name) const;
+    bool IsFriendName(std::string_view name) const; // also a name that only looks like a friend's
+    void AddFriend(MEMBER_INFO member);
+    bool SetFriendState(uint32_t aid, uint32_t gid, int state);
+    bool RemoveFriend(uint32_t gid);
+    void ClearFriends() { m_friends.clear(); }
+    void GreetFriends(std::string_view text); // an empty text sends a smile
+
+    int GetBlockedIdCount() const { return static_cast<int>(m_chat.blockedIds.size()); }
+    bool IsBlockedId(uint32_t aid) const;
+    void AddBlockedId(uint32_t aid) { m_chat.blockedIds.push_back(aid); }
+    void RemoveBlockedId(uint32_t aid);
+    void ClearBlockedIds() { m_chat.blockedIds.clear(); }
+    int GetBlockedNameCount() const { return static_cast<int>(m_chat.blockedNames.size()); }
+    const std::vector<std::string>& GetBlockedNameList() const { return m_chat.blockedNames; }
+    bool IsBlockedName(std::string_view name) const;
+    void AddBlockedName(std::string_view name) { m_chat.blockedNames.emplace_back(name); }
+    void RemoveBlockedName(std::string_view name);
+    void ClearBlockedNames() { m_chat.blockedNames.clear(); }
+
+    // Quests
+
+    QUEST_INFO* FindQuest(uint32_t questId);
+    bool SetNotifyEntry(const QUEST_INFO& quest); // of a known quest only the active flag is taken; true when new
+    void ClearQuestList() { m_quests.clear(); }
+
+    // Telling the windows, where they exist, that something changed (SessionWindows.cpp)
+
+    void RefreshAllWindows();
+    void RefreshItemWnds();
+    void RefreshHpSpDisplay();
+    void RefreshSkillWnds();
+    void RefreshHomunSkillWnds();
+    void RefreshMerSkillWnds();
+    void RefreshSkillTree(); // after a change of job
+    void RefreshHomunInfoWnd();
+    void RefreshMerInfoWnd();
+    void RefreshQuestWnds();
+    void RefreshQuestListWnd();
+    void RefreshQuestDisplay();
+    void RefreshMessengerGroupWnd();
+    void RefreshItemStoreWnd();
+    void RefreshMerchantItemWnd();
+    void RefreshShopMakeWnd(bool buyingStore, int removedRow = 0); // rows count from 1
+    void RefreshMerchantMirrorWnd(MirrorKind kind);
+
+private:
+    static bool IsInGame();
+    void Mark(ItemList& list, int index);
+    void Unmark(ItemList& list, int index);
+    void Unequip(ItemSlots& slots, int location);
+
+    std::unique_ptr<CItemInfoMgr> m_itemInfo;
+    std::unique_ptr<CMapPropertyMgr> m_mapProperties;
+    std::unique_ptr<CLuaBridge> m_luaBridge;
+    std::unique_ptr<DataTables> m_tables;
+    std::string m_playerName;
+    std::vector<int> m_buyingStoreItemIds;
+    std::map<int, int> m_skillUseLevels;
+    std::map<uint32_t, int> m_actorDelays;
+    uint32_t m_serverTimeOffset = 0; // our clock minus the server's
+    int m_serverTimeDrift = 0;       // samples in a row that found the estimate ahead
+    std::vector<int> m_pingSamples;
+    int m_ping = 0;
+};
+
+inline CSession& Session()
+{
+    return CSession::Instance();
+}

@@ -1,0 +1,35 @@
+// The tables that the session reads at start-up. Reached through Session().Tables(); their loaders and look-ups are
+// free functions, by topic.
+#pragma once
+
+#include "base/Geometry.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where each map lies on the world map, laid out for 1280 x 1024 until scaled.
+struct MapPositions {
+    using ByName = std::map<std::string, Rect, std::less<>>;
+
+    std::vector<ByName> groups;
+    ByName maps;
+    std::map<int, Rect> groupBounds;
+    bool scaled = false;
+};
+
+struct DataTables {
+    MapPositions mapPositions;
+    std::map<std::string, bool, std::less<>> mapObjLights;
+    std::map<int, float> shadowFactors; // by job
+};
+
+// From a layout for 1280 x 1024 to the screen, below a title bar.
+Rect ScaleRectToScreen(const Rect& rect, Size screen);
+// Only the first call scales.
+void ScaleMapPositions(Size screen);
+
+bool LoadMapObjLightTable();
+// Whether the models of a map are lit; true for a map that is not listed.
+bool GetMapObjLight(std::string_view mapName);

@@ -1,0 +1,125 @@
+// Tells the windows that what they show has changed. The session exists before any window does.
+#include "session/CSession.h"
+#include "ui/framework/SendToWindow.h"
+
+namespace {
+
+bool FindWindow(WindowId)
+{
+    // TODO(UIWindowMgr): GetWindow(id)
+    return false;
+}
+
+void Redraw(WindowId)
+{
+    // TODO(UIWindowMgr): InvalidateAll on the window, when it exists
+}
+
+void Reload(std::initializer_list<WindowId> ids)
+{
+    for (WindowId id : ids)
+        SendToWindow(id, WindowMsg::RefreshItems);
+}
+
+} // namespace
+
+void CSession::RefreshAllWindows()
+{
+    // TODO(UIWindowMgr): InvalidateStatusWnds()
+}
+
+void CSession::RefreshItemWnds()
+{
+    // TODO(UIWindowMgr): RefreshItemWnds()
+}
+
+void CSession::RefreshHpSpDisplay()
+{
+    if (!IsInGame())
+        return;
+    // A value and its maximum come in separate packets; between the two there is nothing sensible to show.
+    const bool consistent = m_status.hp <= m_status.maxHp && m_status.sp <= m_status.maxSp;
+    if (!consistent && FindWindow(WindowId::BasicInfo))
+        return;
+    Redraw(WindowId::BasicInfo);
+    // TODO(CGameMode): RefreshPlayerGauge()
+}
+
+void CSession::RefreshSkillWnds()
+{
+    Reload({WindowId::SkillTree, WindowId::Shortcut, WindowId::QuickSlot});
+}
+
+void CSession::RefreshHomunSkillWnds()
+{
+    Reload({WindowId::HomunSkillList, WindowId::Shortcut});
+}
+
+void CSession::RefreshMerSkillWnds()
+{
+    Reload({WindowId::MerSkillList, WindowId::Shortcut});
+}
+
+void CSession::RefreshSkillTree()
+{
+    InitSkillTreeView();
+    SendToWindow(WindowId::SkillTree, WindowMsg::Refresh);
+    // TODO(UIBasicInfoWnd): UpdateLayout with the window's current height
+}
+
+void CSession::RefreshHomunInfoWnd()
+{
+    if (IsInGame())
+        Redraw(WindowId::HomunInfo);
+}
+
+void CSession::RefreshMerInfoWnd()
+{
+    if (IsInGame())
+        Redraw(WindowId::MerInfo);
+}
+
+void CSession::RefreshQuestWnds()
+{
+    Reload({WindowId::OldQuest, WindowId::Quest});
+    RefreshQuestDisplay();
+}
+
+void CSession::RefreshQuestListWnd()
+{
+    Reload({WindowId::QuestDetail});
+}
+
+void CSession::RefreshQuestDisplay()
+{
+    Redraw(WindowId::QuestDisplay);
+}
+
+void CSession::RefreshMessengerGroupWnd()
+{
+    Reload({WindowId::Messenger});
+}
+
+void CSession::RefreshItemStoreWnd()
+{
+    Reload({WindowId::Storage});
+}
+
+void CSession::RefreshMerchantItemWnd()
+{
+    Reload({WindowId::Cart});
+}
+
+void CSession::RefreshShopMakeWnd(bool buyingStore, int removedRow)
+{
+    SendToWindow(buyingStore ? WindowId::BuyingStoreSetup : WindowId::VendingSetup, WindowMsg::RefreshItems,
+                 removedRow);
+}
+
+void CSession::RefreshMerchantMirrorWnd(MirrorKind kind)
+{
+    if (kind == MirrorKind::Buying)
+        Reload({WindowId::BuyingStoreMirror});
+    else
+        Reload({kind == MirrorKind::Selling ? WindowId::BuyingStoreSellMirror : WindowId::VendingMirror});
+}

@@ -1,0 +1,91 @@
+// Questions about the current map and the actors on it.
+#include "base/Numeric.h"
+#include "core/ModeMgr.h"
+#include "script/CLuaBridge.h"
+#include "session/CSession.h"
+#include "session/DataTables.h"
+#include "session/JobRules.h"
+#include "session/MapPropertyMgr.h"
+#include "session/TextRules.h"
+
+bool CSession::IsInGame()
+{
+    return CModeMgr::Exists() && ModeMgr().IsInGame();
+}
+
+int CSession::GetMapProperty(int property) const
+{
+    return m_mapProperties->GetProperty(m_map.type, property);
+}
+
+bool CSession::IsGuildWarMap() const
+{
+    // TODO(CWorld): the current world's guild-war flag
+    return false;
+}
+
+bool CSession::IsBattlefieldMap() const
+{
+    // TODO(CWorld): the current world's battlefield flag
+    return false;
+}
+
+CGameActor* CSession::FindActor([[maybe_unused]] uint32_t id) const
+{
+    // TODO(CWorld): CWorld::FindActor(id) of the current world
+    return nullptr;
+}
+
+bool CSession::IsMonsterActor([[maybe_unused]] const CGameActor* actor) const
+{
+    // TODO(CGameActor): actor && IsMonsterJob(actor->GetDisplayJob())
+    return false;
+}
+
+bool CSession::IsMyGuildId([[maybe_unused]] uint32_t guildId) const
+{
+    // TODO(CWorld): guildId != 0 and equal to the guild id of the world's player
+    return false;
+}
+
+bool CSession::IsGuildMemberName([[maybe_unused]] std::string_view name) const
+{
+    // TODO(CGuildInfo): the name is exactly a member's or the master's
+    return false;
+}
+
+bool CSession::IsGuildMemberName2([[maybe_unused]] std::string_view name) const
+{
+    // TODO(CGuildInfo): NamesLookAlike(name, a member's name) for any member
+    return false;
+}
+
+float CSession::GetNpcLocationRadius(int job) const
+{
+    int radius = 0;
+    if (LuaBridge().Call("GetNpcLocationRadius", {job}, radius) && radius != 0)
+        return 2.0f * static_cast<float>(radius) + 1.0f;
+    const float* factor = FindValue(m_tables->shadowFactors, job);
+    return factor ? *factor : 1.0f;
+}
+
+int CSession::FindPairValue(uint32_t actorId) const
+{
+    const int* delay = FindValue(m_actorDelays, actorId);
+    return delay ? *delay : -1;
+}
+
+std::string CSession::FormatTalkLine(std::string_view text, uint32_t actorId, bool female) const
+{
+    std::string speaker; // TODO(CGameMode): start from GetActorName(actorId)
+    if (speaker.empty()) {
+        if (!IsMyPetId(actorId))
+            return {};
+        speaker = m_pet.name;
+    }
+    if (text.starts_with('\t'))
+        text.remove_prefix(1);
+    if (text.ends_with('\t'))
+        text.remove_suffix(1);
+    return speaker + " : " + (female ? AddressAsFemale(text) : std::string(text));
+}
