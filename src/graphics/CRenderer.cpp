@@ -1,0 +1,233 @@
+// Projection, queuing and the course of a frame.
+#include "graphics/CRenderer.h"
+
+#include "base/Clock.h"
+#include "graphics/RenderFrame.h"
+#include "graphics/ScreenDraw.h"
+
+#include <fmt/format.h>
+
+#include <malloc.h>
+
+namespace {
+
+constexpr float kHalfFieldOfView = 7.5f; // degrees, upwards
+constexpr float kLeastDepth = 0.001f;    // keeps a point level with the eye from dividing by zero
+
+} // namespace
+
+CRenderer::CRenderer(int width, int height)
+    : m_frame(std::make_unique<RenderFrame>()), m_lastFrame(std::make_unique<RenderFrame>()), m_secondStartTime(Now())
+{
+    SetSize(width, height);
+}
+
+CRenderer::~CRenderer()
+{
+    // The device goes last, so that it can delete the textures that these let go.
+    m_frame.reset();
+    m_lastFrame.reset();
+    m_sprites.Clear();
+}
+
+bool CRenderer::OpenDevice()
+{
+    if (!m_device && !m_hasDeviceFailed) {
+        m_device = GlDevice::Create(m_size);
+        m_hasDeviceFailed = !m_device;
+    }
+    return m_device != nullptr;
+}
+
+void CRenderer::SetSize(int width, int height)
+{
+    const Size size{std::max(width, 1), std::max(height, 1)};
+    if (std::exchange(m_size, size) == size)
+        return;
+    m_scale = static_cast<float>(m_size.height) / 2 * VerticalFactor();
+    m_spriteFactors.uprightSlope = m_spriteFactors.groundSlope = SpriteFactors().uprightSlope / GetYRatio();
+    m_device.reset();
+    m_hasDeviceFailed = m_isLastFrameRasterised = false;
+}
+
+float CRenderer::HorizontalFactor() const
+{
+    return static_cast<float>(m_size.height) / static_cast<float>(m_size.width) * VerticalFactor();
+}
+
+float CRenderer::VerticalFactor() const
+{
+    return 1 / std::tan(ToRadians(kHalfFieldOfView));
+}
+
+void CRenderer::ProjectPoint(const C3dVector& point, const C3dMatrix& view, float& x, float& y, float& rhw) const
+{
+    const C3dVector seen = point * view;
+    rhw = 1 / (std::abs(seen.z) < kLeastDepth ? -kLeastDepth : seen.z);
+    x = static_cast<float>(m_size.width) / 2 + seen.x * m_scale * rhw;
+    y = static_cast<float>(m_size.height) / 2 + seen.y * m_scale * rhw;
+}
+
+void CRenderer::ProjectVertex(const C3dVector& point, const C3dMatrix& view, ScreenVertex& vertex) const
+{
+    ProjectPoint(point, view, vertex.x, vertex.y, vertex.rhw);
+    vertex.z = CalcZDepth(vertex.rhw);
+}
+
+ScreenVertex CRenderer::ProjectVertex(const C3dVector& point, const C3dMatrix& view, Argb colour, float u,
+                                      float v) const
+{
+    ScreenVertex vertex{.colour = colour, .u = u, .v = v};
+    ProjectVertex(point, view, vertex);
+    return vertex;
+}
+
+C3dRay CRenderer::UnProject(int x, int y, const C3dMatrix& view) const
+{
+    const C3dMatrix toWorld = C3dMatrix().MakeInverse(view);
+    const C3dVector seen{(static_cast<float>(x) - static_cast<float>(m_size.width) / 2) / m_scale,
+                         (static_cast<float>(y) - static_cast<float>(m_size.height) / 2) / m_scale, 1};
+    return {toWorld.translation, toWorld.Rotate(seen).Normalized()};
+}
+
+void CRenderer::AddPrimitive(const PRIM_QUAD& quad, int flags)
+{
+    m_frame->Add(quad.vertices, quad.texture, quad.blend, flags);
+}
+
+void CRenderer::AddPrimitive(const RENDER_PRIM& triangles, int flags)
+{
+    if (const size_t count = triangles.vertices.size() / 3 * 3; count > 0)
+        m_frame->Add(triangles.vertices.first(count), triangles.texture, triangles.blend, flags);
+}
+
+void CRenderer::AddTrianglePrimitive(const PRIM_TRIANGLE& triangle, int flags)
+{
+    m_frame->Add(triangle.vertices, triangle.texture, triangle.blend, flags);
+}
+
+void CRenderer::AddLightmapQuad(const LIGHTMAP_QUAD& quad)
+{
+    if (quad.lightmap && m_areLightmapsEnabled)
+        m_frame->AddLit(quad);
+    else
+        m_frame->Add(quad.vertices, quad.texture, {}, RenderFlags::kGround);
+}
+
+void CRenderer::ClearRenderLists()
+{
+    const FrameSettings settings = m_frame->settings;
+    m_frame->Reset();
+    m_frame->settings = settings;
+}
+
+SpriteTexture CRenderer::GetSpriteTexture(const SPR_IMG& image, const SpritePalette& palette)
+{
+    if (image.texture)
+        return {image.texture.get(), {}, image.texture->Pixels().Bounds()};
+    return m_sprites.Add(image, palette);
+}
+
+SpriteTexture CRenderer::FindSpriteTexture(const SPR_IMG& image, const SpritePalette& palette)
+{
+    return m_sprites.Find(image, palette);
+}
+
+SpriteTexture CRenderer::AddSpriteTexture(const SPR_IMG& image, const SpritePalette& palette)
+{
+    return m_sprites.Add(image, palette);
+}
+
+void CRenderer::CompactHeap()
+{
+    m_sprites.Clear();
+    malloc_trim(0);
+}
+
+void CRenderer::Clear(bool clearColour)
+{
+    if (clearColour)
+        m_frame->settings.clearColour = Argb(0xFF000000);
+}
+
+void CRenderer::ClearToBackground()
+{
+    m_frame->settings.clearColour = m_background;
+}
+
+bool CRenderer::DrawScene()
+{
+    m_frame->settings.isTrilinear = m_isTrilinear;
+    if (m_isFogEnabled)
+        m_frame->settings.fog = DeviceFog{m_fog.start, m_fog.end, m_fog.colour};
+    std::swap(m_frame, m_lastFrame);
+    m_frame->Reset();
+    m_isLastFrameRasterised = false;
+    const bool isDrawn = !m_isRasterising || RasteriseLastFrame();
+
+    if (m_onSceneEnd)
+        m_onSceneEnd();
+    m_sprites.Age();
+    return isDrawn;
+}
+
+bool CRenderer::RasteriseLastFrame()
+{
+    if (!OpenDevice())
+        return false;
+    if (!std::exchange(m_isLastFrameRasterised, true))
+        m_statistics = m_lastFrame->Rasterise(*m_device);
+    return true;
+}
+
+// Called after the scene, so what it queues is seen a frame later.
+void CRenderer::DrawOverlay()
+{
+    constexpr int kFrameMs = 16;
+    constexpr int kClockFrames = 10'000; // counts from here on belong to the upside-down effect
+    constexpr int kClockTop = 8;
+    if (m_overlay.kind != ScreenOverlay::Kind::Clock || m_overlay.counter <= 0)
+        return;
+
+    const int seconds = m_overlay.counter * kFrameMs / 1000;
+    const std::string digits = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+    const int x = (m_size.width - GetScreenTextExtent(digits).width) / 2;
+    DrawScreenText(x + 1, kClockTop + 1, digits, Bgr(0));
+    DrawScreenText(x, kClockTop, digits, Bgr(0xFFFFFF));
+    if (++m_overlay.counter >= kClockFrames)
+        m_overlay = {};
+}
+
+void CRenderer::Flip()
+{
+    if (m_frame->settings.clearColour) // a screen that was cleared and shown without a scene
+        DrawScene();
+    if (m_isRasterising && RasteriseLastFrame())
+        m_device->Present();
+
+    ++m_frameCount;
+    if (ElapsedSince(m_secondStartTime) >= 1000) {
+        m_framesPerSecond = m_frameCount - std::exchange(m_secondStartFrame, m_frameCount);
+        m_secondStartTime = Now();
+    }
+}
+
+void CRenderer::SetLight(const C3dVector& direction, const C3dVector& diffuse, const C3dVector& ambient)
+{
+    m_light = {direction, diffuse, ambient};
+}
+
+Image CRenderer::ReadPixels()
+{
+    return RasteriseLastFrame() ? m_device->ReadPixels() : Image();
+}
+
+std::vector<QueuedPrimitive> CRenderer::QueuedPrimitives() const
+{
+    return m_frame->Primitives();
+}
+
+std::vector<QueuedPrimitive> CRenderer::DrawnPrimitives() const
+{
+    return m_lastFrame->Primitives();
+}

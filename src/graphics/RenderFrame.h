@@ -1,0 +1,77 @@
+// Everything queued for one frame, and the way it is ordered and merged into draws. Private to graphics/.
+#pragma once
+
+#include "graphics/CRenderer.h"
+
+#include <optional>
+
+struct TextureStore;
+
+struct FrameSettings {
+    std::optional<Argb> clearColour;
+    std::optional<DeviceFog> fog;
+    bool isTrilinear = false;
+};
+
+class RenderFrame {
+public:
+    RenderFrame();
+
+    // Empties the frame and keeps its memory.
+    void Reset();
+
+    // Four vertices are a quad; any other number is taken three at a time.
+    void Add(std::span<const ScreenVertex> vertices, const CTexture* texture, BlendPair blend, int flags);
+    void AddLit(const LIGHTMAP_QUAD& quad);
+
+    DrawStatistics Rasterise(GlDevice& device);
+    std::vector<QueuedPrimitive> Primitives() const;
+
+    FrameSettings settings;
+
+private:
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+
+    struct Item {
+        uint32_t firstVertex;
+        uint32_t vertexCount;
+        uint32_t texture; // slots of m_textures
+        uint32_t lightmap;
+        int flags;
+        RenderList list;
+        BlendPair blend;
+        bool repeats;
+    };
+
+    struct Rank {
+        uint64_t key; // the list, then the place in it
+        uint32_t item;
+    };
+
+    struct Slot {
+        std::shared_ptr<TextureStore> store;
+        const CTexture* texture;
+    };
+
+    struct Batch {
+        DrawState state;
+        size_t firstIndex;
+        size_t indexCount;
+    };
+
+    void Push(std::span<const ScreenVertex> vertices, Item item);
+    uint32_t SlotOf(const CTexture* texture);
+    static void Sort(std::vector<Rank>& ranks);
+    DrawState StateOf(const Item& item) const;
+    void BuildBatches();
+
+    uint64_t m_serial = 0;
+    CTexture m_white;
+    std::vector<ScreenVertex> m_vertices;
+    std::vector<LightmapCoords> m_lightmapCoords;
+    std::vector<Item> m_items;
+    std::vector<Rank> m_ranks;
+    std::vector<Slot> m_textures;
+    std::vector<uint32_t> m_indices;
+    std::vector<Batch> m_batches;
+};

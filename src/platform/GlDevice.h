@@ -1,0 +1,137 @@
+// The drawing device: textured triangles in screen space, through OpenGL. No other file makes a drawing call.
+#pragma once
+
+#include "base/Colour.h"
+#include "base/Geometry.h"
+#include "base/Image.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+// A projected point. Pixel centres lie on whole numbers, so the first pixel spans -0.5 to 0.5.
+struct ScreenVertex {
+    float x = 0, y = 0;
+    float z = 0;   // 0 at the near plane, 1 at the far one
+    float rhw = 1; // 1 / distance in front of the eye; negative behind it
+    Argb colour{0xFFFFFFFF};
+    float u = 0, v = 0;
+};
+
+struct LightmapCoords {
+    float u = 0, v = 0;
+};
+
+// The numbers are those stored in effect files.
+enum class Blend : uint8_t {
+    Zero = 1,
+    One,
+    SrcColour,
+    InvSrcColour,
+    SrcAlpha,
+    InvSrcAlpha,
+    DestAlpha, // the screen's alpha is always 1
+    InvDestAlpha,
+    DestColour,
+    InvDestColour,
+    SrcAlphaSaturate,
+};
+
+struct BlendPair {
+    Blend source = Blend::SrcAlpha;
+    Blend dest = Blend::InvSrcAlpha;
+    bool operator==(const BlendPair&) const = default;
+};
+
+constexpr BlendPair kBlendReplace{Blend::One, Blend::Zero};
+constexpr BlendPair kBlendAlpha{Blend::SrcAlpha, Blend::InvSrcAlpha};
+constexpr BlendPair kBlendAdditive{Blend::SrcAlpha, Blend::One};
+
+// Linear between two distances from the eye.
+struct DeviceFog {
+    float start = 0, end = 0;
+    Argb colour;
+};
+
+// A texture in the driver. It may be destroyed on any thread, and after its device.
+class GlTexture {
+public:
+    GlTexture() = default;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture() { Release(); }
+
+private:
+    friend class GlDevice;
+    struct Bin;
+
+    void Release();
+
+    std::shared_ptr<Bin> m_bin; // where the device collects the names to delete
+    unsigned m_name = 0;
+    Size m_size;
+    bool m_hasMipmaps = false;
+};
+
+struct DrawState {
+    enum class Filter : uint8_t { Nearest, Linear, Trilinear };
+    enum class Depth : uint8_t { Ignore, Test, TestAndWrite };
+    enum class AlphaTest : uint8_t {
+        None,
+        Cutout,  // drops texels under half alpha, whatever the vertex colour
+        Visible, // drops only what is too faint to see
+    };
+
+    GlTexture* texture = nullptr;
+    GlTexture* lightmap = nullptr; // alpha is shadow, colour is added light
+    BlendPair blend = kBlendReplace;
+    Filter filter = Filter::Linear;
+    Depth depth = Depth::Ignore;
+    AlphaTest alphaTest = AlphaTest::None;
+    bool repeats = false;
+    bool isFogged = false;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+// Draws into a back buffer of its own, which stays readable after it has been shown.
+class GlDevice {
+public:
+    // Null, with the reason on standard error, when the main window has no usable GL context.
+    static std::unique_ptr<GlDevice> Create(Size size);
+    ~GlDevice();
+
+    // Whether the texture has storage of that size on this device.
+    bool Holds(const GlTexture& texture, Size size) const;
+    void Allocate(GlTexture& texture, Size size);
+    // Copies `area` of the picture to the same place in the texture.
+    void Upload(GlTexture& texture, const Image& picture, const Rect& area);
+
+    // Clears the depth buffer, and the picture too when a colour is given.
+    void Clear(std::optional<Argb> colour);
+    void SetFog(const DeviceFog& fog);
+    // The frame's triangles. `lightmapCoords` runs parallel to the vertices, at least as far as the last lit one.
+    void SetGeometry(std::span<const ScreenVertex> vertices, std::span<const LightmapCoords> lightmapCoords,
+                     std::span<const uint32_t> indices);
+    void Draw(const DrawState& state, size_t firstIndex, size_t indexCount);
+
+    void Present();
+    void Finish(); // waits until everything asked for is drawn
+    Image ReadPixels();
+
+private:
+    struct Objects;
+
+    GlDevice(Size size);
+    bool CreateBackBuffer();
+    void CreateBuffers();
+    void CreateSamplers();
+    void DeleteReleasedTextures();
+    bool UseProgram(const DrawState& state);
+
+    Size m_size;
+    DeviceFog m_fog;
+    std::shared_ptr<GlTexture::Bin> m_bin;
+    std::unique_ptr<Objects> m_gl;
+};
