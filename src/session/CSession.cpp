@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "core/ClientInfo.h"
 #include "core/Paths.h"
+#include "graphics/EmbedFont.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemMemory.h"
@@ -38,9 +39,10 @@ uint32_t GetLocalTimeStamp()
 
 void LoadEmbeddedFonts()
 {
-    // TODO(EmbedFont): CreateEmbedFont(), SetEmbedFontName(Config().homePage)
+    CreateEmbedFont();
+    SetEmbedFontName(Config().homePage);
     for (std::string_view font : kEmbeddedFonts)
-        (void)font; // TODO(EmbedFont): LoadEmbedFontFile(font)
+        LoadEmbedFontFile(font);
 }
 
 std::string_view NavigationSuffix()
@@ -60,7 +62,7 @@ CSession::CSession()
 
 CSession::~CSession()
 {
-    // TODO(EmbedFont): ReleaseEmbedFont()
+    ReleaseEmbedFont();
 }
 
 void CSession::Reset()

@@ -324,3 +324,8 @@ float GetAttackMotionFactor(int job, int sex, int weaponClass, bool secondMotion
         return 3.0f;
     return 6.0f;
 }
+
+bool IsState0Or4(int state)
+{
+    return IsOneOf(state, 0, 4);
+}

@@ -40,3 +40,5 @@ bool HasShieldSprite(int job, int shield); // a shield class, or an item id
 // The weapon is a class, or the item ids of the right hand (low 16 bits) and the left.
 bool IsSecondAttackMotion(int job, int sex, int weapon);
 float GetAttackMotionFactor(int job, int sex, int weaponClass, bool secondMotion);
+// Of an actor's states: standing or flinching.
+bool IsState0Or4(int state);

@@ -24,5 +24,10 @@ constexpr bool IsSpPercentSkill(int skillId)
     return Contains({2039, 2464}, skillId);
 }
 
+constexpr bool IsValue291To303(int value)
+{
+    return IdRange(291, 303).Contains(value);
+}
+
 // The job at a step of the job line that the scripts last worked out; -1 when there is none.
 int LoadJobInheritTable(int step);
