@@ -1,9 +1,11 @@
 // The mode manager.
 #include "core/ModeMgr.h"
 
+#include "core/ClientInfo.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/ModeMsg.h"
+#include "platform/Dialogs.h"
 
 #include <utility>
 
@@ -65,7 +67,8 @@ void CModeMgr::Switch(ModeType type, std::string_view worldName)
 
 void CModeMgr::Quit()
 {
-    m_hasQuit = true; // TODO(ClientInfo): the Indian service opens its home page
+    if (!std::exchange(m_hasQuit, true) && IsService(ServiceType::India))
+        OpenWebAddress(Config().homePage);
     if (m_mode)
         m_mode->SetRunning(false);
 }

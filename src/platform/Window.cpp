@@ -19,18 +19,6 @@ bool IsOffscreen()
     return driver && std::string_view(driver) == kOffscreenDriver;
 }
 
-// The largest centred rectangle of the screen's proportions that fits.
-Rect Letterbox(const Rect& screen, int width, int height)
-{
-    int fitWidth = width;
-    int fitHeight = width * screen.height / screen.width;
-    if (fitHeight > height) {
-        fitWidth = height * screen.width / screen.height;
-        fitHeight = height;
-    }
-    return {(width - fitWidth) / 2, (height - fitHeight) / 2, fitWidth, fitHeight};
-}
-
 std::optional<MouseButton> ButtonOf(Uint8 button)
 {
     switch (button) {
@@ -46,6 +34,14 @@ std::optional<MouseButton> ButtonOf(Uint8 button)
 }
 
 } // namespace
+
+Rect Letterbox(Size picture, Size frame)
+{
+    Size fit{frame.width, frame.width * picture.height / picture.width};
+    if (fit.height > frame.height)
+        fit = {frame.height * picture.width / picture.height, frame.height};
+    return Rect::Of({(frame.width - fit.width) / 2, (frame.height - fit.height) / 2}, fit);
+}
 
 std::unique_ptr<Display> Display::Open(Kind kind)
 {
@@ -141,7 +137,7 @@ Rect Window::Viewport() const
     int height = m_spec.area.height;
     if (m_window)
         SDL_GL_GetDrawableSize(m_window, &width, &height);
-    return Letterbox(m_spec.area, width, height);
+    return Letterbox(m_spec.area.Extent(), {width, height});
 }
 
 Rect Window::Area() const

@@ -15,6 +15,9 @@
 struct SDL_Window;
 union SDL_Event;
 
+// The largest rectangle of the picture's proportions, centred in the frame. The picture is not empty.
+Rect Letterbox(Size picture, Size frame);
+
 struct WindowSpec {
     std::string title; // UTF-8.
     Rect area;         // Its size is the game screen's, which a full-screen window scales to fit the desktop.

@@ -1,0 +1,90 @@
+// The sound effects and the music.
+#include "base/CodePage.h"
+#include "sample/generator/Folder.h"
+#include "sample/kit/Synth.h"
+
+namespace sample {
+namespace {
+
+enum class Kind { Click, Chime, Rise, Fall, Swish, Thud, Clang, Boom };
+
+struct Sound {
+    std::string name; // under "wav\"
+    Kind kind;
+    int semitones = 0;
+};
+
+const Sound kSounds[] = {
+    {"버튼소리.wav"_ko, Kind::Click},      {"party_alarm.wav", Kind::Chime, 3}, {"_heal_effect.wav", Kind::Rise, 3},
+    {"_attack_mace.wav", Kind::Swish, -5}, {"_hit_mace.wav", Kind::Clang, -12}, {"player_clothes.wav", Kind::Thud},
+};
+
+std::vector<Note> Arpeggio(float hertz, std::initializer_list<float> ratios)
+{
+    std::vector<Note> notes;
+    for (float ratio : ratios)
+        notes.push_back({0.07f * notes.size(), 0.4f, hertz * ratio, Timbre::Bell, 0.25f});
+    return notes;
+}
+
+std::vector<Note> NotesOf(Kind kind, float hertz)
+{
+    using enum Timbre;
+    switch (kind) {
+    case Kind::Click:
+        return {{0, 0.06f, 2 * hertz, Pluck, 0.5f, 0.7f}};
+    case Kind::Chime:
+        return {{0, 0.5f, hertz, Bell, 0.35f}, {0.15f, 0.6f, 1.5f * hertz, Bell, 0.35f}};
+    case Kind::Rise:
+        return Arpeggio(hertz, {1, 1.25f, 1.5f, 2});
+    case Kind::Fall:
+        return Arpeggio(hertz, {1.5f, 1.2f, 1, 0.75f});
+    case Kind::Swish:
+        return {{0, 0.2f, hertz, Noise, 0.6f, 5}};
+    case Kind::Thud:
+        return {{0, 0.14f, hertz / 3, Pluck, 0.7f, 0.5f}, {0, 0.06f, hertz, Noise, 0.5f}};
+    case Kind::Clang:
+        return {{0, 0.25f, 2 * hertz, Bell, 0.3f}, {0, 0.2f, 2.83f * hertz, Bell, 0.2f}, {0, 0.05f, 4 * hertz, Noise}};
+    case Kind::Boom:
+        return {{0, 0.7f, hertz / 2, Noise, 1.5f, 0.3f}, {0, 0.5f, hertz / 6, Pluck, 0.5f, 0.5f}};
+    }
+    return {};
+}
+
+// Eight bars in three-four time: a plucked chord under a bell's tune. Pitches are semitones from A.
+std::vector<Note> Waltz()
+{
+    constexpr int kRest = 99;
+    constexpr float kBeat = 0.55f;
+    constexpr struct {
+        int chord[3];
+        int tune[3];
+    } kBars[] = {
+        {{-19, -12, -3}, {9, kRest, 7}}, {{-22, -15, -7}, {5, 2, 5}},         {{-26, -19, -10}, {7, kRest, 9}},
+        {{-24, -17, -8}, {0, kRest, 4}}, {{-19, -12, -3}, {5, 9, 12}},        {{-22, -15, -7}, {14, kRest, 12}},
+        {{-24, -17, -8}, {9, 7, 4}},     {{-19, -12, -3}, {5, kRest, kRest}},
+    };
+
+    std::vector<Note> notes;
+    float time = 0;
+    for (const auto& bar : kBars) {
+        notes.push_back({time, 3 * kBeat, Pitch(bar.chord[1]), Timbre::Pad, 0.05f});
+        for (int beat = 0; beat < 3; ++beat, time += kBeat) {
+            notes.push_back({time, (3 - beat) * kBeat, Pitch(bar.chord[beat]), Timbre::Pluck, 0.2f});
+            if (bar.tune[beat] != kRest)
+                notes.push_back({time, 2.5f * kBeat, Pitch(bar.tune[beat]), Timbre::Bell, 0.13f});
+        }
+    }
+    return notes;
+}
+
+} // namespace
+
+SAMPLE_AREA(Sounds)
+{
+    for (const Sound& sound : kSounds)
+        folder.Add("wav\\" + sound.name, EncodeSound(Synthesise(NotesOf(sound.kind, Pitch(sound.semitones)))));
+    folder.AddLoose("bgm\\01.mp3", EncodeSound(Synthesise(Waltz()), SoundFormat::Mp3));
+}
+
+} // namespace sample
