@@ -1,0 +1,41 @@
+// The one list of resource types.
+#include "resource/ResourceTypes.h"
+
+#include "core/ResMgr.h"
+#include "graphics/CTexMgr.h"
+#include "resource/ActRes.h"
+#include "resource/Attr.h"
+#include "resource/BitmapRes.h"
+#include "resource/EZeffectRes.h"
+#include "resource/GndRes.h"
+#include "resource/ImfRes.h"
+#include "resource/ModelRes.h"
+#include "resource/SprRes.h"
+#include "resource/WaveRes.h"
+#include "resource/WorldRes.h"
+
+void RegisterResourceTypes(CResMgr& resources)
+{
+    for (const char* extension : {"bmp", "tga", "jpg"})
+        resources.RegisterType<CBitmapRes>(extension, "texture\\");
+    resources.RegisterType<CEmblemRes>("ebm", "..\\_tmpEmblem\\");
+    resources.RegisterType<CSprRes>("spr", "sprite\\");
+    resources.RegisterType<CActRes>("act", "sprite\\");
+    resources.RegisterType<CPaletteRes>("pal", "palette\\");
+    resources.RegisterType<CImfRes>("imf", "imf\\");
+    resources.RegisterType<C3dAttr>("gat");
+    resources.RegisterType<CGndRes>("gnd");
+    resources.RegisterType<C3dWorldRes>("rsw");
+    resources.RegisterType<C3dModelRes>("rsm", "model\\");
+    resources.RegisterType<CRmaRes>("rma", "model\\");
+    resources.RegisterType<CEZeffectRes>("str", "texture\\effect\\");
+    resources.RegisterType<CWaveRes>("wav", "wav\\");
+}
+
+void LoadTexturesFromResources(CTexMgr& textures)
+{
+    textures.SetLoader([](std::string_view name) {
+        const ResRef<CBitmapRes> bitmap = ResMgr().Acquire<CBitmapRes>(name);
+        return bitmap ? std::optional(bitmap->Pixels()) : std::nullopt;
+    });
+}
