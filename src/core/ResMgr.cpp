@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/TextUtil.h"
 
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,6 +29,11 @@ struct Request {
     std::string name; // lower case
     std::string path; // normalised, under the client folder; the key of the cache
     ResourceType type;
+};
+
+struct Cached {
+    std::unique_ptr<CRes> resource;
+    uint64_t serial = 0; // the order of loading
 };
 
 std::string Lower(std::string_view name)
@@ -59,7 +65,8 @@ struct CResMgr::State {
     std::mutex mutex;
     std::unordered_map<std::string, ResourceType> types; // by extension
     std::unordered_map<std::string, std::string> realNames;
-    std::unordered_map<std::string, std::unique_ptr<CRes>> cache;
+    std::unordered_map<std::string, Cached> cache;
+    uint64_t loadCount = 0;
     std::unordered_set<std::string> refused; // not parsed again every frame, but after the next unloading
 
     std::optional<Request> Understand(std::string_view name)
@@ -76,13 +83,13 @@ struct CResMgr::State {
     // The caller holds the mutex.
     CRes* Use(const std::string& path, bool lockIt)
     {
-        const std::unique_ptr<CRes>* resource = FindValue(cache, path);
-        if (!resource)
+        const Cached* cached = FindValue(cache, path);
+        if (!cached)
             return nullptr;
-        (*resource)->Touch();
+        cached->resource->Touch();
         if (lockIt)
-            (*resource)->Lock();
-        return resource->get();
+            cached->resource->Lock();
+        return cached->resource.get();
     }
 
     std::optional<std::string> RealName(const std::string& name)
@@ -111,11 +118,12 @@ struct CResMgr::State {
         const std::lock_guard lock(mutex);
         refused.clear();
         for (auto entry = cache.begin(); entry != cache.end();) {
-            if (entry->second->IsLocked() || !shouldDrop(*entry->second)) {
+            std::unique_ptr<CRes>& resource = entry->second.resource;
+            if (resource->IsLocked() || !shouldDrop(*resource)) {
                 ++entry;
                 continue;
             }
-            dropped.push_back(std::move(entry->second));
+            dropped.push_back(std::move(resource));
             entry = cache.erase(entry);
         }
         return dropped.size();
@@ -126,8 +134,14 @@ CResMgr::CResMgr() : m_state(std::make_unique<State>()) {}
 
 CResMgr::~CResMgr()
 {
-    // Those that hold locks on others go before them.
+    // Whatever holds a lock must go before what it holds. Among resources locked for good that is the later one,
+    // since it took its locks while it was loading.
     UnloadUnlocked();
+    std::map<uint64_t, std::unique_ptr<CRes>, std::greater<>> latestFirst;
+    for (auto& [path, cached] : std::exchange(m_state->cache, {}))
+        latestFirst[cached.serial] = std::move(cached.resource);
+    for (auto& [serial, resource] : latestFirst)
+        resource.reset();
 }
 
 void CResMgr::RegisterType(std::string_view extension, std::string_view folder, Factory factory)
@@ -186,10 +200,10 @@ CRes* CResMgr::Fetch(std::string_view name, bool lockIt)
 
     // When both threads loaded the same file, the first copy stays.
     const std::lock_guard lock(m_state->mutex);
-    if (loaded)
-        m_state->cache.try_emplace(request->path, std::move(resource));
-    else
+    if (!loaded)
         m_state->refused.insert(request->path);
+    else if (!m_state->cache.contains(request->path))
+        m_state->cache[request->path] = {std::move(resource), ++m_state->loadCount};
     return m_state->Use(request->path, lockIt);
 }
 

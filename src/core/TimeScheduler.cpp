@@ -21,7 +21,7 @@ void CPartialShutDownSchedule::Run()
 {
     const std::time_t secondsLeft = m_start - WallTime();
     // The two clocks may differ by a second, which must not give the same notice twice.
-    const std::time_t slack = secondsLeft % IntervalSeconds() == 1 ? 1 : 0;
+    const std::time_t slack = IntervalSeconds() > 0 && secondsLeft % IntervalSeconds() == 1 ? 1 : 0;
     PlanNextNotice(secondsLeft - slack);
     if (secondsLeft > 0)
         m_notice(m_start, m_end);
