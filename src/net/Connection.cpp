@@ -28,11 +28,16 @@ void CConnection::Disconnect()
 
 bool CConnection::Poll()
 {
+    PollAndMark();
+    // The loss may also have been met by a request since the last step.
+    return !std::exchange(m_lossUnreported, false);
+}
+
+void CConnection::PollAndMark()
+{
     if (IsOpen())
         OnRecv();
     OnSend();
-    // The loss may have been met by a request since the last step.
-    return !std::exchange(m_lossUnreported, false);
 }
 
 void CConnection::SetHold(bool hold)

@@ -30,6 +30,8 @@ public:
 
     // Once a frame: receives one chunk at most, then sends. False, once, when the connection has been lost.
     bool Poll();
+    // The same step outside the pump: a loss is only marked, for the next Poll to tell.
+    void PollAndMark();
     // Whether the last loss was of a connection that never reached its server.
     bool WasRefused() const { return m_refused; }
 
