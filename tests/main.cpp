@@ -22,6 +22,12 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig\nleak:libEGL\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\nleak:libopenal\n";
 }
 
+// Keeps the GL driver loaded: once it is gone, what its globals held looks leaked and no suppression can name it.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+
 extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";

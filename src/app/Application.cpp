@@ -1,0 +1,224 @@
+// Start-up and shutdown. A new manager is one line in the step that it belongs to.
+#include "app/Application.h"
+
+#include "app/ClientModeHost.h"
+#include "app/Modes.h"
+#include "base/CodePage.h"
+#include "core/ClientInfo.h"
+#include "core/FileMgr.h"
+#include "core/FrameTimer.h"
+#include "core/Input.h"
+#include "core/Mouse.h"
+#include "core/Paths.h"
+#include "core/ResMgr.h"
+#include "core/TimeScheduler.h"
+#include "graphics/CRenderer.h"
+#include "graphics/CTexMgr.h"
+#include "net/Connection.h"
+#include "platform/Dialogs.h"
+#include "resource/MoviePlayer.h"
+#include "resource/ResourceTypes.h"
+#include "resource/SoundMgr.h"
+#include "script/CChampionMonsterMgr.h"
+#include "script/CClanInfoMgr.h"
+#include "script/CSpriteDataInfoMgr.h"
+#include "script/CTownInfoMgr.h"
+#include "session/CSession.h"
+
+#include <algorithm>
+
+namespace {
+
+struct StartUpFailure {
+    std::string text;
+    std::string_view caption = "Error";
+};
+
+constexpr std::string_view kManagerCaption = "ERROR";
+
+void Require(bool succeeded, std::string_view text, std::string_view caption = "Error")
+{
+    if (!succeeded)
+        throw StartUpFailure{std::string(text), caption};
+}
+
+// Where the player left the window, unless that is off the desktop by now.
+Rect PlaceWindow(Size size, const Rect& desktop)
+{
+    const Point centred{desktop.x + std::max(0, desktop.width - size.width) / 2,
+                        desktop.y + std::max(0, desktop.height - size.height) / 2};
+    Point at = centred; // TODO(Options): the options "Window_XPos" and "Window_YPos"
+    if (at.x < desktop.x || at.x > desktop.Right() - size.width)
+        at.x = centred.x;
+    if (at.y > desktop.Bottom() - size.height)
+        at.y = centred.y;
+    return Rect::Of({at.x, std::max(at.y, desktop.y)}, size);
+}
+
+} // namespace
+
+Application::Application(ApplicationOptions options) : m_options(std::move(options)) {}
+
+Application::~Application()
+{
+    for (; !m_shutdownSteps.empty(); m_shutdownSteps.pop_back())
+        m_shutdownSteps.back()();
+}
+
+template <class T> T& Application::Own(std::unique_ptr<T> object)
+{
+    T& owned = *object;
+    AtShutdown([owner = std::shared_ptr<T>(std::move(object))]() mutable { owner.reset(); });
+    return owned;
+}
+
+void Application::AtShutdown(std::function<void()> step)
+{
+    m_shutdownSteps.push_back(std::move(step));
+}
+
+template <class T> T& Application::Create(std::string_view className)
+{
+    try {
+        return Own(T::CreateInstance());
+    } catch (const std::exception&) {
+        throw StartUpFailure{fmt::format("{}::CreateInstance()", className), kManagerCaption};
+    }
+}
+
+bool Application::Start()
+{
+    try {
+        ReadConfiguration();
+        StartResources();
+        StartSound();
+        StartSession();
+        CreateMainWindow();
+        CreateSingletons();
+        StartRenderer();
+        StartInterface();
+        PrepareFirstMode();
+        return true;
+    } catch (const StartUpFailure& failure) {
+        ShowErrorBox(failure.caption, failure.text);
+        return false;
+    }
+}
+
+void Application::Run()
+{
+    ModeMgr().Run(ModeType::Login, kLoginWorld);
+}
+
+void Application::ReadConfiguration()
+{
+    std::string error;
+    if (!Create<CFileMgr>("CFileMgr").AddArchive("data.zvf", error) ||
+        !LoadClientInfo(m_options.commandLine.clientInfoFile, error))
+        throw StartUpFailure{error};
+    MakeDirectoryPath("savedata");
+    ReadRegistrySettings();
+    if (m_options.adjustConfig)
+        m_options.adjustConfig(Config());
+}
+
+void Application::StartResources()
+{
+    // Resources hold textures, so the textures go last.
+    Create<CTexMgr>("CTexMgr");
+    RegisterResourceTypes(Create<CResMgr>("CResMgr"));
+    LoadTexturesFromResources(TexMgr());
+}
+
+void Application::StartSound()
+{
+    const SoundSettings& settings = Config().sound;
+    try {
+        // A machine without an audio device plays on in silence.
+        Own(CSoundMgr::CreateInstance(AudioDevice::Open(settings.enabled ? m_options.audio : AudioOutput::None)));
+    } catch (const std::exception&) {
+        throw StartUpFailure{"Audio System Init Failed"};
+    }
+    SoundMgr().SetStreamVolume(settings.musicVolume);
+    SoundMgr().SetEffectVolume(settings.effectVolume);
+    SoundMgr().Set3dVolume(settings.effectVolume);
+}
+
+void Application::StartSession()
+{
+    // These exist early and idle, so that the session and the windows can always ask them.
+    Create<CVorConnection>("CVorConnection");
+    Create<CMouse>("CMouse");
+    Own(CModeMgr::CreateInstance(Own(std::make_unique<ClientModeHost>()),
+                                 m_options.makeMode ? m_options.makeMode : CreateMode));
+
+    CSession& session = Create<CSession>("CSession");
+    session.Reset();
+    session.m_preLogin = m_options.commandLine.preLogin;
+    session.Init();
+    ResMgr().ReadNameTable("resNameTable.txt");
+    ReadClientInfoSettings();
+    ReadLoadingScreens();
+}
+
+void Application::CreateMainWindow()
+{
+    std::unique_ptr<Display> display = Display::Open(m_options.display);
+    Require(display != nullptr, "Window Creation Failed: there is no display.");
+    const Rect desktop = Own(std::move(display)).DesktopArea();
+
+    const DisplaySettings& settings = Config().display;
+    std::unique_ptr<Window> window = Window::Create({.title = ToUtf8(Config().title),
+                                                     .area = PlaceWindow({settings.width, settings.height}, desktop),
+                                                     .isFullScreen = settings.fullScreen});
+    Require(window != nullptr, "Window Creation Failed");
+    Own(std::move(window));
+    AtShutdown(ResetInputState);
+}
+
+void Application::CreateSingletons()
+{
+    // TODO(CEffectMgr): create it
+    // TODO(CEffectMemoryMgr): create it
+    // TODO(CEntryQueueMgr): create it
+    Create<CTimeScheduler>("CTimeScheduler");
+    // TODO(CUIResourceMgr): create it
+    Require(Create<CTownInfoMgr>("CTownInfoMgr").Load(), "TownInfo file Init");
+    // TODO(CCooltimerMgr): create it
+    // TODO(CQuestMgr): create it, then Require(setQuestLuaData(), "CQuestMgr::setQuestLuaData()", kManagerCaption)
+    Create<CClanInfoMgr>("CClanInfoMgr");
+    Create<CChampionMonsterMgr>("CChampionMonsterMgr").Load();
+    Require(Create<CSpriteDataInfoMgr>("CSpriteDataInfoMgr").Load(), "CSpriteDataInfoMgr file Init");
+}
+
+void Application::StartRenderer()
+{
+    const Rect screen = MainWindow().Area();
+    CRenderer& renderer = Own(CRenderer::CreateInstance(screen.width, screen.height));
+    renderer.SetTrilinearFilter(Config().display.trilinear);
+    if (m_options.display == Display::Kind::Offscreen)
+        renderer.SetRasterising(false);
+    else
+        Require(renderer.OpenDevice(), "Cannot init d3d OR zvf file has problem.");
+}
+
+void Application::StartInterface()
+{
+    Mouse().Init(Session().m_options.mouseExclusive);
+    Mouse().ResetPosition();
+    // TODO(UIWindowMgr): the screen size, the saved layout, the skins, the keyboard
+}
+
+void Application::PrepareFirstMode()
+{
+    // TODO(CLoginMode): choose the first state from the service and server types
+    MakeDirectoryPath("Replay");
+    if (Config().openingMovie)
+        CMoviePlayer::PlayOpening(true);
+    StartFrameTimer();
+    // TODO(Options): AtShutdown, Session().SaveOptionInfo()
+    AtShutdown([] {
+        ModeMgr().LeaveMode();
+        Connection().Disconnect();
+    });
+}

@@ -1,0 +1,103 @@
+// The modes' cursor, tooltip, fades and screenshots.
+#include "app/ClientModeHost.h"
+
+#include "app/ScreenShot.h"
+#include "base/CodePage.h"
+#include "base/Numeric.h"
+#include "core/ResMgr.h"
+#include "graphics/CRenderer.h"
+#include "graphics/CTexMgr.h"
+#include "graphics/ScreenDraw.h"
+#include "resource/SoundMgr.h"
+#include "resource/SprRes.h"
+
+namespace {
+
+constexpr float kActTickMs = 24;
+
+void DrawCursorLayer(const ACT_LAYER& layer, const CSprRes& sprite, Point position)
+{
+    const SPR_IMG* image = sprite.GetImage(layer);
+    if (!image)
+        return;
+    SpriteTexture place = Renderer().GetSpriteTexture(*image, sprite.Palette());
+    if (layer.isMirrored)
+        std::swap(place.uv.left, place.uv.right);
+
+    const float x = position.x + layer.x * layer.scaleX;
+    const float y = position.y + layer.y * layer.scaleY;
+    const float width = image->DrawnWidth() * layer.scaleX;
+    const float height = image->DrawnHeight() * layer.scaleY;
+    PRIM_QUAD quad = PRIM_QUAD::OfPixels(x, y, width, height);
+    quad.SetTexture(place.texture, place.uv).SetColour(layer.colour).Rotate(layer.angle, x + width / 2, y + height / 2);
+    Renderer().AddPrimitive(quad, RenderFlags::kScreen);
+}
+
+void DrawFadeLogo()
+{
+    const CTexture* logo = TexMgr().GetTexture("유저인터페이스\\fade_logo.bmp"_ko);
+    if (logo != TexMgr().DefaultTexture()) {
+        logo->DrawSurfaceStretch((Renderer().Width() - logo->Width()) / 2, (Renderer().Height() - logo->Height()) / 2,
+                                 logo->Width(), logo->Height());
+    }
+}
+
+} // namespace
+
+bool ClientModeHost::IsModalWindowUp() const
+{
+    return false; // TODO(UIWindowMgr): GetModalWindow
+}
+
+void ClientModeHost::DrawCursor(CursorAction action, uint32_t ageMs, Point position)
+{
+    const CActRes* act = ResMgr().Get<CActRes>("cursors.act");
+    const CSprRes* sprite = ResMgr().Get<CSprRes>("cursors.spr");
+    if (!act || !sprite)
+        return;
+    const int index = Raw(action);
+    const int motion = Wrap(ToInt(ageMs / kActTickMs / act->GetDelay(index)), act->GetMotionCount(index));
+    for (const ACT_LAYER& layer : act->GetMotion(index, motion).layers)
+        DrawCursorLayer(layer, *sprite, position);
+}
+
+void ClientModeHost::ShowTooltip(std::string_view, Point, Rgb)
+{
+    // TODO(UITransBalloonText): one balloon, made at 8 x 8 or raised; 35 bytes a line, black shadow, box 0x88000000;
+    // at most 3 pixels beyond each edge of the screen
+}
+
+void ClientModeHost::HideTooltip()
+{
+    // TODO(UITransBalloonText): PostDeleteWnd
+}
+
+void ClientModeHost::DrawShade(int opacity)
+{
+    DrawScreenBox(0, 0, Renderer().Width(), Renderer().Height(), Argb(opacity, 0, 0, 0));
+}
+
+void ClientModeHost::PresentDarker(int opacity, bool withLogo)
+{
+    // Without a clear, the scene is drawn over the frame that the back buffer still holds.
+    DrawShade(opacity);
+    if (withLogo)
+        DrawFadeLogo();
+    if (Renderer().DrawScene())
+        Renderer().Flip();
+}
+
+void ClientModeHost::FadeMusicIn(uint32_t durationMs)
+{
+    SoundMgr().FadeMusicIn(durationMs);
+}
+
+void ClientModeHost::FadeMusicOut(uint32_t durationMs)
+{
+    SoundMgr().FadeMusicOut(durationMs);
+}
+
+void ClientModeHost::SaveScreenShot(std::string_view caption)
+{
+    WriteScreenShot(Renderer().ReadPixels(), caption);
+}

@@ -1,0 +1,6 @@
+// Which class runs each type of mode.
+#pragma once
+
+#include "core/ModeMgr.h"
+
+std::unique_ptr<CMode> CreateMode(ModeType type);

@@ -1,0 +1,86 @@
+// Start-up, and what the application gives every mode.
+#include "core/ClientInfo.h"
+#include "core/ModeMsg.h"
+#include "core/Paths.h"
+#include "graphics/CRenderer.h"
+#include "platform/ImageCodec.h"
+#include "session/CSession.h"
+#include "support/Client.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(Client, StartsCleanlyAndRunsUntilTheWindowIsClosed)
+{
+    m_setup.arguments = {"-t:token", "alice", "F", "Alice"};
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Session().m_preLogin.value().account, "alice");
+    EXPECT_TRUE(m_folder.Exists("Replay"));
+
+    const uint32_t start = Now();
+    Frames(10);
+    EXPECT_EQ(ElapsedSince(start), 160u);
+    Post({CloseEvent{}});
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(m_record.nativeBoxes, testing::IsEmpty());
+}
+
+TEST_F(Client, ABrokenInstallationGivesOneMessage)
+{
+    Stop();
+    const auto expectFailure = [this](const char* text) {
+        EXPECT_FALSE(Start());
+        EXPECT_THAT(m_record.nativeBoxes, ElementsAre(testing::Field(&NativeBox::text, HasSubstr(text))));
+    };
+    m_setup.arguments = {"/account:other.xml"};
+    expectFailure("other.xml");
+    m_folder.Write("data/other.xml", "<clientinfo><servicetype>");
+    expectFailure("other.xml");
+    DeleteDiskFile("data.zvf");
+    expectFailure("data.zvf");
+}
+
+TEST_F(Client, QuittingTheIndianServiceOpensItsHomePage)
+{
+    Config().homePage = "https://example.org/";
+    Config().serviceType = ServiceType::India;
+    SendToMode(ModeMsg::Quit);
+    Frames();
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(m_record.openedAddresses, ElementsAre("https://example.org/"));
+}
+
+TEST_F(Client, TheScreenFadesOutOverTheLastFrameAndInAgain)
+{
+    constexpr Point kCorner{5, 5};
+    EXPECT_EQ(PixelAt(kCorner), StageMode::kBackground);
+    Renderer().SetRasterising(true);
+    Stage().FadeOut();
+    EXPECT_EQ(PixelAt(kCorner), Argb(0xFF000000));
+
+    Renderer().SetRasterising(false);
+    Frames(9);
+    EXPECT_NEAR(PixelAt(kCorner).B(), StageMode::kBackground.B() / 2, 3);
+}
+
+TEST_F(Client, ScreenshotsAreNumberedAndStayInTheirFolder)
+{
+    Session().SetPlayerName("a/b");
+    for (const char* caption : {"", "A fair trade"}) {
+        SendToMode(ModeMsg::Screenshot, caption);
+        Frames(2);
+    }
+    ASSERT_THAT(ListFiles("ScreenShot"), ElementsAre("screena_b000.jpg", "screena_b001.jpg"));
+
+    const auto load = [this](const char* name) {
+        return DecodeImage(AsBytes(m_folder.Read(name)), ImageFormat::Jpeg).value();
+    };
+    const Image plain = load("ScreenShot/screena_b000.jpg");
+    EXPECT_EQ(plain.Extent(), Renderer().ScreenSize());
+    EXPECT_NEAR(plain.At({5, 5}).B(), StageMode::kBackground.B(), 3);
+    EXPECT_TRUE(plain != load("ScreenShot/screena_b001.jpg")) << "the caption is missing";
+}
+
+} // namespace
