@@ -1,0 +1,73 @@
+// Choosing the class of a cell record, or of a formula's companion, by its code.
+#include "table/BiffCells.h"
+
+namespace Biff {
+
+namespace {
+
+// Reads the record at the front into the alternative with its code; 0 when there is none.
+template <class... Kinds> size_t ReadAnyOf(std::variant<Kinds...>& record, ByteView bytes)
+{
+    return ((bytes.U16(0) == Kinds::kCode ? record.template emplace<Kinds>().Read(bytes) : 0) + ...);
+}
+
+template <class... Kinds> bool IsCodeOf(const std::variant<Kinds...>*, uint16_t code)
+{
+    return ((code == Kinds::kCode) || ...);
+}
+
+} // namespace
+
+size_t Formula::Read(ByteView bytes)
+{
+    size_t at = CellRecord::Read(bytes);
+    companions.clear();
+    for (const bool wantsString : {false, true}) {
+        const uint16_t next = bytes.U16(at);
+        if (IsCodeOf(companions.data(), next) && (next == String::kCode) == wantsString)
+            at += ReadAnyOf(companions.emplace_back(), bytes.Sub(at));
+    }
+    return at;
+}
+
+void Formula::Write(ByteWriter& writer) const
+{
+    CellRecord::Write(writer);
+    for (const auto& companion : companions)
+        std::visit([&](const Record& record) { record.Write(writer); }, companion);
+}
+
+size_t Formula::GetRecordSize() const
+{
+    size_t size = CellRecord::GetRecordSize();
+    for (const auto& companion : companions)
+        size += std::visit([](const Record& record) { return record.GetRecordSize(); }, companion);
+    return size;
+}
+
+bool CellBlock::IsCellCode(uint16_t code)
+{
+    return IsCodeOf(static_cast<decltype(record)*>(nullptr), code);
+}
+
+size_t CellBlock::Read(ByteView bytes)
+{
+    return ReadAnyOf(record, bytes);
+}
+
+int CellBlock::GetRow() const
+{
+    return std::visit([](const auto& cell) { return cell.row; }, record);
+}
+
+int CellBlock::GetCol() const
+{
+    return std::visit([](const auto& cell) { return cell.column; }, record);
+}
+
+const Record& CellBlock::Base() const
+{
+    return std::visit([](const Record& cell) -> const Record& { return cell; }, record);
+}
+
+} // namespace Biff

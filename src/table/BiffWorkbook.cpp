@@ -1,0 +1,71 @@
+// Reading the workbook globals, and the shared string table in both directions.
+#include "table/BiffWorkbook.h"
+
+namespace Biff {
+
+namespace {
+
+constexpr uint16_t kFilePassword = 0x002F;
+
+size_t ReadRecord(Workbook& globals, ByteView bytes)
+{
+    switch (bytes.U16(0)) {
+    case Workbook::Window1::kCode:
+        return globals.window1.Read(bytes);
+    case Workbook::Font::kCode:
+        return globals.fonts.emplace_back().Read(bytes);
+    case Workbook::XF::kCode:
+        return globals.xfs.emplace_back().Read(bytes);
+    case Workbook::Style::kCode:
+        return globals.styles.emplace_back().Read(bytes);
+    case Workbook::BoundSheet::kCode:
+        return globals.boundSheets.emplace_back().Read(bytes);
+    case Workbook::SharedStringTable::kCode:
+        return globals.sharedStrings.Read(bytes);
+    case kFilePassword:
+        globals.isEncrypted = true;
+        [[fallthrough]];
+    default:
+        return SkippedSize(bytes);
+    }
+}
+
+} // namespace
+
+size_t Workbook::Read(ByteView bytes)
+{
+    size_t at = bof.Read(bytes);
+    while (at < bytes.Size() && bytes.U16(at) != EofRecord::kCode)
+        at += ReadRecord(*this, bytes.Sub(at));
+    return at + EofRecord().Read(bytes.Sub(at));
+}
+
+size_t Workbook::SharedStringTable::Read(ByteView bytes)
+{
+    Record raw;
+    const size_t occupied = raw.Read(bytes);
+    ByteReader reader(raw.data);
+    totalUses = reader.U32();
+    strings.clear();
+    for (uint32_t left = reader.U32(); left > 0 && !reader.AtEnd(); --left)
+        strings.emplace_back().Read(reader, raw.pieces);
+    return occupied;
+}
+
+void Workbook::SharedStringTable::Write(ByteWriter& writer) const
+{
+    Encode().Write(writer);
+}
+
+Record Workbook::SharedStringTable::Encode() const
+{
+    Record raw(kCode);
+    ByteWriter writer;
+    writer.U32(totalUses).U32(strings.size());
+    for (const LongText& string : strings)
+        string.Write(writer, raw.pieces);
+    raw.data = writer.Take();
+    return raw;
+}
+
+} // namespace Biff
