@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <malloc.h>
+#include <utility>
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/Font.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 

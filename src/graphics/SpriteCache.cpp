@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

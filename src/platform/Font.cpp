@@ -1,6 +1,7 @@
 // Finding faces with Fontconfig, shaping with raqm and rendering glyphs with FreeType.
 #include "platform/Font.h"
 
+#include "base/Numeric.h"
 #include "base/Report.h"
 
 #include <fmt/format.h>
@@ -31,18 +32,32 @@ constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_MONO;
 
 struct Family {
     const char* name;
-    int sizeOffset; // from the line's height to the size of the letters
+    int sizeOffset;           // from the line's height to the size of the letters
+    bool hasClearBold = true; // otherwise the regular letters are struck twice
+    bool isForIdeographs = true;
 };
 
 // In order of preference. Alphabets are set a pixel smaller than the line so that their descenders fit in it.
 constexpr Family kFamilies[] = {
-    {"Liberation Sans", -1},
-    {"Loma", +1},
-    {"WenQuanYi Zen Hei Sharp", 0}, // hand-drawn bitmaps at 12 to 16 pixels
-    {"NanumGothic", 0},
-    {"DejaVu Sans", -1},
-    {"sans-serif", -1},
+    {.name = "Liberation Sans", .sizeOffset = -1},
+    {.name = "Loma", .sizeOffset = 1},
+    {.name = "NanumGothicCoding", .sizeOffset = 0, .hasClearBold = false, .isForIdeographs = false},
+    {.name = "WenQuanYi Zen Hei Sharp", .sizeOffset = 0}, // hand-drawn bitmaps at 12 to 16 pixels
+    {.name = "DejaVu Sans", .sizeOffset = -1},
+    {.name = "sans-serif", .sizeOffset = -1},
 };
+
+int LetterSize(const Family& family, int height)
+{
+    constexpr int kLeastClearSize = 11; // below it, letters run together and bold looks like regular
+    return std::max(height + family.sizeOffset, std::min(height, kLeastClearSize));
+}
+
+// With the kana and the punctuation that are set among them.
+bool IsIdeograph(char32_t character)
+{
+    return InRange(character, 0x3001, 0x312F) || InRange(character, 0x3400, 0x9FFF);
+}
 
 struct FaceLocation {
     std::string path;
@@ -208,7 +223,7 @@ public:
 
     void Draw(Image& target, Point at, std::u32string_view text, Argb colour) override
     {
-        const Point origin = at + Point{0, m_height - (m_height + 3) / 6}; // a sixth of the line is for descenders
+        const Point origin = at + Point{0, m_height - (m_height + 1) / 5}; // a fifth of the line is for descenders
         LayOut(text, [&](const Glyph& glyph, Point pen) {
             for (Point dot : glyph.ink)
                 target.Set(origin + pen + dot, colour);
@@ -226,8 +241,8 @@ private:
     {
         if (!m_faces[rank]) {
             const Family& family = kFamilies[rank - 1];
-            m_faces[rank].emplace(m_libraries->OpenInstalled(family.name, m_isBold), m_height + family.sizeOffset,
-                                  m_isBold);
+            m_faces[rank].emplace(m_libraries->OpenInstalled(family.name, m_isBold && family.hasClearBold),
+                                  LetterSize(family, m_height), m_isBold);
         }
         return *m_faces[rank];
     }
@@ -235,6 +250,8 @@ private:
     Character Find(char32_t character)
     {
         for (size_t rank = 0; rank < std::size(m_faces); ++rank) {
+            if (rank > 0 && !kFamilies[rank - 1].isForIdeographs && IsIdeograph(character))
+                continue;
             if (const unsigned index = FaceAt(rank).IndexOf(character))
                 return {&FaceAt(rank), &FaceAt(rank).GlyphAt(index)};
         }

@@ -117,7 +117,7 @@ public:
     void Draw(const DrawState& state, size_t firstIndex, size_t indexCount);
 
     void Present();
-    void Finish(); // waits until everything asked for is drawn
+    static void Finish(); // waits until everything asked for is drawn
     Image ReadPixels();
 
 private:

@@ -1,0 +1,335 @@
+// What the renderer puts on the screen, and in which order.
+#include "graphics/CDC.h"
+#include "graphics/CRenderer.h"
+#include "graphics/CTexMgr.h"
+#include "graphics/ScreenDraw.h"
+#include "platform/Window.h"
+#include "support/SteppedClock.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kWidth = 160, kHeight = 120;
+constexpr Argb kBlack{0xFF000000}, kWhite{0xFFFFFFFF}, kRed{0xFFFF0000}, kGreen{0xFF00FF00}, kBlue{0xFF0000FF};
+
+testing::AssertionResult Looks(Argb actual, Argb expected, int tolerance = 3)
+{
+    const int error = std::max({std::abs(actual.R() - expected.R()), std::abs(actual.G() - expected.G()),
+                                std::abs(actual.B() - expected.B())});
+    if (error <= tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fmt::format("is {:08X}, not {:08X}", actual.value, expected.value);
+}
+
+Image Stripes(std::initializer_list<Argb> colours)
+{
+    Image image({static_cast<int>(colours.size()), 1});
+    std::ranges::copy(colours, image.Row(0));
+    return image;
+}
+
+// Ten pixels wide from x, and as high as the screen.
+PRIM_QUAD Column(int x, float depth, Argb colour)
+{
+    return PRIM_QUAD::OfPixels(x, 0, 10, kHeight).SetDepths(1 / depth, 1 / depth).SetColour(colour);
+}
+
+class Queue : public testing::Test {
+protected:
+    Queue() { m_renderer.SetRasterising(false); }
+
+    SteppedClock m_clock;
+    CRenderer m_renderer{kWidth, kHeight};
+};
+
+class Drawing : public testing::Test {
+protected:
+    Image Show()
+    {
+        m_renderer.Clear(true);
+        EXPECT_TRUE(m_renderer.DrawScene());
+        m_renderer.Flip();
+        return m_renderer.ReadPixels();
+    }
+
+    std::unique_ptr<Display> m_display = Display::Open(Display::Kind::Offscreen);
+    std::unique_ptr<Window> m_window = Window::Create({.area = {0, 0, kWidth, kHeight}});
+    CRenderer m_renderer{kWidth, kHeight};
+};
+
+} // namespace
+
+TEST_F(Queue, PickingRayPassesThroughTheProjectedPoint)
+{
+    const C3dMatrix view = C3dMatrix().MakeLookAt({0, -200, -200}, {0, 0, 0}, {0, 1, 0});
+    const C3dRay ray = m_renderer.UnProject(120, 20, view);
+    const C3dVector onGround = ray.At(-ray.origin.y / ray.direction.y);
+    EXPECT_GT(onGround.x, 0); // east is right and north is up
+    EXPECT_GT(onGround.z, 0);
+
+    const ScreenVertex vertex = m_renderer.ProjectVertex(onGround, view);
+    EXPECT_NEAR(vertex.x, 120, 0.01);
+    EXPECT_NEAR(vertex.y, 20, 0.01);
+    EXPECT_NEAR(m_renderer.ProjectVertex({0, GetSin(15) / (1 + GetCos(15)) * 10, 10}, {}).y, kHeight, 0.01);
+    EXPECT_NEAR(m_renderer.ProjectVertex({0, 0, 1500}, {}).z, 1, 1e-6);
+    EXPECT_TRUE(std::isfinite(m_renderer.ProjectVertex({1, 1, 0}, {}).x));
+}
+
+TEST_F(Queue, FlagsAndDepthSettleTheDrawingOrder)
+{
+    struct Row {
+        int flags;
+        float depth;
+        int place;
+    };
+    for (const Row& row : {Row{0x201, 1.000001f, 11},
+                           {0x201, 1, 12},
+                           {0x201, 1.000001f, 13},
+                           {0x203, 100, 10},
+                           {0x200, 200, 9},
+                           {-1, 100, 7},
+                           {5, 200, 8},
+                           {3, 100, 6},
+                           {1, 100, 4},
+                           {1, 100, 5},
+                           {1, 200, 3},
+                           {0x101, 100, 2},
+                           {0x1000, 100, 1},
+                           {0x800, 100, 0}})
+        m_renderer.AddPrimitive(Column(0, row.depth, Argb(row.place)), row.flags);
+
+    uint32_t place = 0;
+    for (const QueuedPrimitive& primitive : m_renderer.QueuedPrimitives())
+        EXPECT_EQ(primitive.vertices[0].colour.value, place++);
+    EXPECT_EQ(place, 14u);
+}
+
+TEST_F(Queue, SceneWithoutADeviceFailsAndStillEnds)
+{
+    int ends = 0;
+    m_renderer.SetSceneEndCallback([&] { ++ends; });
+    m_renderer.SetRasterising(true);
+    DrawScreenBox(0, 0, 5, 5, kRed);
+    DrawScreenBox(0, 0, 5, 5, kRed.WithAlpha(0));
+
+    EXPECT_FALSE(m_renderer.DrawScene());
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(m_renderer.QueuedPrimitives().empty());
+    EXPECT_EQ(m_renderer.DrawnPrimitives().size(), 1u);
+}
+
+TEST_F(Queue, SpriteCacheTellsPalettesApartAndForgetsUnusedPages)
+{
+    const SPR_IMG image{.width = 2, .height = 1, .indices = {0, 1}};
+    SpritePalette red{.colours = {kGreen, kRed}}, blue = red;
+    blue.colours[1] = kBlue;
+    for (const SpritePalette* palette : {&red, &blue}) {
+        EXPECT_FALSE(m_renderer.FindSpriteTexture(image, *palette));
+        const SpriteTexture place = m_renderer.AddSpriteTexture(image, *palette);
+        EXPECT_EQ(place.texture->Pixels().At(place.area.Origin()).A(), 0);
+        EXPECT_EQ(place.texture->Pixels().At(place.area.Origin() + Point{1, 0}), palette->colours[1]);
+    }
+
+    for (int i = 0; i < 2; ++i) {
+        m_renderer.DrawScene();
+        SleepFor(SpriteCache::kPageLifetimeMs);
+        m_renderer.DrawScene();
+        EXPECT_TRUE(m_renderer.FindSpriteTexture(image, red));
+    }
+    m_renderer.DrawScene();
+    SleepFor(SpriteCache::kPageLifetimeMs + 1);
+    m_renderer.DrawScene();
+    EXPECT_FALSE(m_renderer.FindSpriteTexture(image, red));
+
+    const SPR_IMG wide{.width = SpriteCache::kPageSide + 1, .height = 1};
+    EXPECT_LT(m_renderer.GetSpriteTexture(wide, red).uv.right, 1);
+}
+
+TEST_F(Queue, OverlayClockCountsAndEnds)
+{
+    m_renderer.Overlay() = {9999, ScreenOverlay::Kind::Clock};
+    m_renderer.DrawOverlay();
+    EXPECT_FALSE(m_renderer.QueuedPrimitives().empty());
+    EXPECT_EQ(m_renderer.Overlay().counter, 0);
+}
+
+TEST(Textures, LoadOncePerNameAndFallBackToOnePixel)
+{
+    CTexMgr textures;
+    std::vector<std::string> asked;
+    textures.SetLoader([&](std::string_view name) -> std::optional<Image> {
+        asked.emplace_back(name);
+        if (name == "missing.bmp")
+            return std::nullopt;
+        return Stripes({kRed, name.ends_with(".tga") ? kRed.WithAlpha(100) : kColourKey});
+    });
+
+    const CTexture* keyed = textures.GetTexture("effect\\a.bmp");
+    EXPECT_EQ(textures.GetTexture("Effect/A.BMP"), keyed);
+    EXPECT_FALSE(keyed->HasAlpha());
+    EXPECT_TRUE(textures.GetTexture("b.tga")->HasAlpha());
+    EXPECT_EQ(textures.GetTexture("missing.bmp"), textures.DefaultTexture());
+    EXPECT_EQ(textures.GetTexture("missing.bmp")->Width(), 1);
+    EXPECT_THAT(asked, ElementsAre("effect\\a.bmp", "b.tga", "missing.bmp"));
+}
+
+TEST_F(Drawing, EachListBlendsAndHidesInItsOwnWay)
+{
+    struct Row {
+        int flags;
+        float depth;
+        Argb seen;
+        BlendPair blend = {Blend::Zero, Blend::Zero};
+    };
+    const Row rows[] = {
+        {0, 100, kRed},             // opaque ignores the vertex alpha
+        {1, 100, Argb(0xFF80007F)}, // and this one the record's blend pair
+        {1, 300, kBlue},            // behind the wall
+        {3, 100, Argb(0xFF8000FF)}, // additive
+        {5, 100, kBlack},           // its own blend pair
+        {5, 100, Argb(0xFF8000FF), {Blend::SrcAlpha, Blend::DestAlpha}},
+        {0x101, 100, Argb(0xFF80007F)},
+        {0x101, 9.99f, Argb(0xFF80007F)}, // a fixed-depth layer just inside the near plane
+        {0x201, 300, kBlue},
+        {0x201, 1, Argb(0xFF80007F)},
+    };
+    int x = 0;
+    for (const Row& row : rows) {
+        PRIM_QUAD quad = Column(x, row.depth, kRed.WithAlpha(128));
+        quad.blend = row.blend;
+        m_renderer.AddPrimitive(quad, row.flags);
+        m_renderer.AddPrimitive(Column(x, 200, kBlue), RenderFlags::kOpaque);
+        x += 10;
+    }
+    const Image screen = Show();
+    for (int i = 0; i < std::ssize(rows); ++i)
+        EXPECT_TRUE(Looks(screen.At({10 * i + 5, 5}), rows[i].seen)) << "row " << i;
+}
+
+TEST_F(Drawing, BodiesHideEffectsExceptThroughTheirHoles)
+{
+    const SPR_IMG image{.width = 2, .height = 1, .indices = {0, 1}};
+    const SpritePalette palette{.colours = {kGreen, kRed}};
+    const SpriteTexture place = m_renderer.GetSpriteTexture(image, palette);
+    m_renderer.AddPrimitive(PRIM_QUAD::OfPixels(0, 0, 2, 1).SetDepths(0.01f, 0.01f).SetTexture(place.texture, place.uv),
+                            RenderFlags::kBody);
+    m_renderer.AddPrimitive(Column(0, 200, kBlue), RenderFlags::kOwnBlend);
+    m_renderer.ClearSpriteCache(); // the frame keeps what it needs
+
+    const Image screen = Show();
+    EXPECT_TRUE(Looks(screen.At({0, 0}), kBlue));
+    EXPECT_TRUE(Looks(screen.At({1, 0}), kRed));
+}
+
+TEST_F(Drawing, GroundIsTextureTimesShadowPlusLightThenFog)
+{
+    const CTexture grass(Stripes({Argb(0xFF00C800)}));
+    const CTexture light(Stripes({Argb(0x80400000)}), TextureKind::Lightmap);
+    m_renderer.SetFog({.start = 100, .end = 300, .colour = kBlue});
+    m_renderer.EnableFog(true);
+    const auto addGround = [&](int x, float depth) {
+        m_renderer.AddLightmapQuad({Column(x, depth, kWhite).vertices, {}, &grass, &light});
+    };
+    m_renderer.AddPrimitive(Column(30, 50, kWhite).SetTexture(&light), RenderFlags::kGroundLight);
+    m_renderer.AddPrimitive(Column(30, 50, kWhite).SetTexture(&grass), RenderFlags::kGround);
+    m_renderer.AddPrimitive(Column(40, 400, kRed), RenderFlags::kAdditive);
+    addGround(0, 50);
+    addGround(10, 200);
+    m_renderer.EnableLightmaps(false);
+    addGround(20, 50);
+
+    const Image screen = Show();
+    EXPECT_TRUE(Looks(screen.At({5, 5}), Argb(0xFF406400)));
+    EXPECT_TRUE(Looks(screen.At({15, 5}), Argb(0xFF203280)));
+    EXPECT_TRUE(Looks(screen.At({25, 5}), Argb(0xFF00C800)));
+    EXPECT_TRUE(Looks(screen.At({35, 5}), Argb(0xFF406400)));
+    EXPECT_TRUE(Looks(screen.At({45, 5}), kBlack));
+}
+
+TEST_F(Drawing, FloorReachingBehindTheEyeKeepsItsPerspective)
+{
+    // Five units below the eye, from 100 behind it to 300 ahead; the texture turns from red to green at 100.
+    Image halves({64, 1}, kRed);
+    std::fill_n(halves.Row(0) + 32, 32, kGreen);
+    const CTexture texture(halves);
+    const auto corner = [&](float x, float z) {
+        return m_renderer.ProjectVertex({x, 5, z}, {}, kWhite, (z + 100) / 400);
+    };
+    m_renderer.AddPrimitive(
+        PRIM_QUAD{{corner(-90, 300), corner(90, 300), corner(-90, -100), corner(90, -100)}, &texture},
+        RenderFlags::kOpaque);
+
+    const Image screen = Show();
+    const auto rowOf = [&](float z) { return static_cast<int>(corner(0, z).y); };
+    EXPECT_TRUE(Looks(screen.At({80, 10}), kBlack));
+    EXPECT_TRUE(Looks(screen.At({80, rowOf(115)}), kGreen));
+    EXPECT_TRUE(Looks(screen.At({80, rowOf(85)}), kRed));
+    EXPECT_TRUE(Looks(screen.At({80, kHeight - 1}), kRed));
+}
+
+TEST_F(Drawing, StretchedCutOutHasNoFringeAndRepeatsOnlyWhenAsked)
+{
+    const CTexture cutOut(Stripes({kGreen, kColourKey})), stripes(Stripes({kRed, kBlue}));
+    DrawScreenBox(0, 0, 40, 1, kGreen);
+    cutOut.DrawSurfaceStretch(0, 0, 40, 1);
+    stripes.DrawSurfaceStretch(0, 1, 40, 1);
+    m_renderer.AddPrimitive(PRIM_QUAD::OfPixels(0, 2, 4, 1).SetTexture(&stripes, {0, 0, 2, 1}), RenderFlags::kScreen);
+
+    const Image screen = Show();
+    EXPECT_TRUE(Looks(screen.At({20, 0}), kGreen));
+    EXPECT_TRUE(Looks(screen.At({0, 1}), kRed));
+    EXPECT_TRUE(Looks(screen.At({2, 2}), kRed));
+}
+
+TEST_F(Drawing, ReductionAveragesNamedTexturesUntilReloaded)
+{
+    CTexMgr textures;
+    textures.SetLoader([](std::string_view) { return Stripes({kRed, kBlue}); });
+    m_renderer.SetTrilinearFilter(true);
+    for (auto [divisor, seen] : {std::pair{2, Argb(0xFF7F007F)}, {1, kRed}}) {
+        textures.SetReduction(divisor);
+        textures.ReloadTextures();
+        textures.GetTexture("a.bmp")->DrawSurfaceStretch(0, 0, 2, 1);
+        EXPECT_TRUE(Looks(Show().At({0, 0}), seen));
+    }
+}
+
+TEST_F(Drawing, WindowIsShownPixelForPixelAndUploadedOnlyWhenChanged)
+{
+    CDCBitmap window(3, 2);
+    window.PutPixels({0, 1}, Stripes({kRed, kColourKey, kGreen.WithAlpha(0)}), false);
+    for (int uploads : {1, 0}) {
+        window.DrawToScreen(7, 9, 3, 2, kWhite);
+        const Image screen = Show();
+        EXPECT_EQ(m_renderer.Statistics().uploads, uploads);
+        EXPECT_THAT(std::vector(screen.Row(10) + 6, screen.Row(10) + 11),
+                    ElementsAre(kBlack, kRed, kBlack, kGreen, kBlack));
+        EXPECT_EQ(screen.At({7, 11}), kBlack);
+    }
+    window.Clear(ToBgr(kBlue));
+    window.DrawToScreen(7, 9, 3, 2, kWhite.WithAlpha(128));
+    EXPECT_TRUE(Looks(Show().At({7, 9}), Argb(0xFF000080)));
+}
+
+TEST_F(Drawing, MixedQueueIsMergedAndRasterisedOnlyOnDemand)
+{
+    const CTexture textures[] = {CTexture(Stripes({kRed})), CTexture(Stripes({kGreen}))};
+    const SPR_IMG images[] = {{.width = 1, .height = 1, .indices = {1}}, {.width = 1, .height = 2, .indices = {1, 1}}};
+    const SpritePalette palette{};
+    m_renderer.SetRasterising(false);
+    for (int i = 0; i < 10; ++i) {
+        m_renderer.AddPrimitive(Column(10 * i, 200, kWhite).SetTexture(&textures[i % 2]), RenderFlags::kOpaque);
+        const SpriteTexture place = m_renderer.GetSpriteTexture(images[i % 2], palette);
+        m_renderer.AddPrimitive(Column(110, 100 + i, kWhite).SetTexture(place.texture, place.uv), RenderFlags::kBody);
+    }
+    EXPECT_TRUE(m_renderer.DrawScene());
+    m_renderer.Flip();
+    EXPECT_EQ(m_renderer.Statistics().draws, 0);
+
+    EXPECT_EQ(m_renderer.ReadPixels().At({15, 5}), kGreen);
+    EXPECT_EQ(m_renderer.Statistics().draws, 3);
+    EXPECT_EQ(m_renderer.Statistics().triangles, 40);
+}
