@@ -3,6 +3,8 @@
 
 #include "app/ClientModeHost.h"
 #include "app/Modes.h"
+#include "app/WindowKeyboard.h"
+#include "app/Windows.h"
 #include "base/CodePage.h"
 #include "core/ClientInfo.h"
 #include "core/FileMgr.h"
@@ -24,6 +26,7 @@
 #include "script/CSpriteDataInfoMgr.h"
 #include "script/CTownInfoMgr.h"
 #include "session/CSession.h"
+#include "ui/framework/UIWindowMgr.h"
 
 #include <algorithm>
 
@@ -149,6 +152,7 @@ void Application::StartSession()
     // These exist early and idle, so that the session and the windows can always ask them.
     Create<CVorConnection>("CVorConnection");
     Create<CMouse>("CMouse");
+    Create<UIWindowMgr>("UIWindowMgr");
     Own(CModeMgr::CreateInstance(Own(std::make_unique<ClientModeHost>()),
                                  m_options.makeMode ? m_options.makeMode : CreateMode));
 
@@ -206,7 +210,13 @@ void Application::StartInterface()
 {
     Mouse().Init(Session().m_options.mouseExclusive);
     Mouse().ResetPosition();
-    // TODO(UIWindowMgr): the screen size, the saved layout, the skins, the keyboard
+
+    RegisterWindows(WindowMgr());
+    WindowMgr().SetScreenSize(Renderer().ScreenSize());
+    // TODO(UIRECTINFO): WindowMgr().m_layout.LoadFromReg(), and SaveToReg at shutdown after the windows are gone
+    // TODO(CSkinMgr): create it and Init
+    // TODO(CReplayMgr): WindowMgr().SetReplayLink
+    SetKeyboardReceiver(&Own(std::make_unique<WindowKeyboard>()));
 }
 
 void Application::PrepareFirstMode()
@@ -220,5 +230,6 @@ void Application::PrepareFirstMode()
     AtShutdown([] {
         ModeMgr().LeaveMode();
         Connection().Disconnect();
+        WindowMgr().FreeAllWindows();
     });
 }

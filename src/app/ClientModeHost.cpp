@@ -10,6 +10,7 @@
 #include "graphics/ScreenDraw.h"
 #include "resource/SoundMgr.h"
 #include "resource/SprRes.h"
+#include "ui/framework/UIWindowMgr.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void DrawFadeLogo()
 
 bool ClientModeHost::IsModalWindowUp() const
 {
-    return false; // TODO(UIWindowMgr): GetModalWindow
+    return WindowMgr().IsModalUp();
 }
 
 void ClientModeHost::DrawCursor(CursorAction action, uint32_t ageMs, Point position)

@@ -5,19 +5,23 @@
 #include "core/ModeMgr.h"
 #include "core/Mouse.h"
 #include "graphics/CRenderer.h"
+#include "ui/framework/UIWindowMgr.h"
 
 void StageMode::OnUpdate()
 {
     ProcessMessages();
     Mouse().ReadState();
-    // TODO(UIWindowMgr): ProcessMouse, OnProcess
+    m_mouseTaker = WindowMgr().ProcessMouse();
+    WindowMgr().OnProcess();
     UpdateTooltip();
 
     Renderer().SetBackgroundColour(kBackground);
     Renderer().ClearToBackground();
     if (onDraw)
         onDraw();
-    // TODO(UIWindowMgr): DrawScreenImage, Draw
+    // TODO(UIWindowMgr): DrawScreenImage
+    WindowMgr().FlushInvalidates();
+    WindowMgr().Draw();
     DrawMouseCursor();
     DrawFadeIn();
     if (Renderer().DrawScene())

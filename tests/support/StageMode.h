@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+enum class MouseTaker;
+
 struct ModeMessage {
     int msg = 0;
     std::vector<MsgArg> args; // always four; pointers among them were good only during the call
@@ -23,6 +25,8 @@ public:
     std::function<void()> onDraw;
     // Looks into pointer arguments and gives the mode's answer.
     std::function<MsgArg(int msg, const MsgArgs& args)> onMessage;
+
+    MouseTaker m_mouseTaker{}; // of the last frame
 
     void OnUpdate() override;
 

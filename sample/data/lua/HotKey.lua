@@ -63,7 +63,7 @@ local interface = {
     bind("Friend options", "I", ALT),
     bind("Party options", "P", ALT),
     UNUSED,                                  -- 130
-    bind("Start or stop typing"),
+    bind("Start or stop typing", "Enter"),
     bind("Button strip", "`", ALT),
     bind("Post a party ad", "X", CTRL),
     bind("Find a party", "Z", CTRL),

@@ -188,6 +188,16 @@ enum class WindowMsg : int {
     RawKey = 256,             // focused control: (key code, key parameter) -> kKeyConsumed when it took the key
     SortStorage = 327,        // storage to its category and search windows
     FilterStorage = 328,      // storage search
+
+    // From the window manager to one class of window.
+    GetChatEdit = 1000,    // chat: (0 the line, 1 the whisper name) -> UIWindow*
+    UpdateInputLine,       // chat: lay the input line out for the typing mode
+    ToggleInputLine,       // chat: the typing-mode hot key
+    SaveLog,               // chat, chat room: write the history to a file
+    HotKeyInput,           // hot-key window: (KeyClass); the key itself is the manager's LastKey and LastModifier
+    ToggleDetails,         // basic information: flip the display switch of hot key 132; a Refresh follows
+    Closing,               // any window, when DeleteWindow is about to close it
+    StorageCategoryClosed, // storage: (category)
 };
 
 constexpr int kKeyConsumed = 3;

@@ -1,0 +1,111 @@
+// The classes of the general in-game windows, by window id.
+#include "app/Windows.h"
+#include "ui/framework/UIWindowMgr.h"
+
+void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
+{
+    // TODO(UIBasicInfoWnd): BasicInfo; it answers ToggleDetails
+
+    // TODO(UIMinimapZoomWnd): MinimapZoom
+
+    // TODO(UIStatusWnd): Status
+
+    // TODO(UIEquipWnd): Equip (view 0), OtherEquip (view 1)
+
+    // TODO(UIWaitWnd): Wait
+    // TODO(UILoadingWnd): Loading
+    // TODO(UITipOfTheDayWnd): TipOfTheDay
+
+    // TODO(UIToolTipWnd): ToolTip
+    // TODO(UIRestartWnd): Restart
+    // TODO(UINoticeConfirmWnd): NoticeConfirm
+    // TODO(UIQuitWnd): Quit
+
+    // TODO(UIGraffiStrboxWnd): Graffiti
+    // TODO(UIProhibitListWnd): ProhibitList
+    // TODO(UIAutoMessageWnd): AutoMessage
+
+    // TODO(UISayDialogWnd): SayDialog
+    // TODO(UIChooseWnd): Choose
+    // TODO(UIChooseWarpWnd): ChooseWarp
+
+    // TODO(UICardItemIllustWnd): CardIllust
+    // TODO(UINpcEditDialogWnd): NpcNumberInput
+    // TODO(UINpcTextEditDialogWnd): NpcTextInput
+    // TODO(UIMonsterDisplayWnd): MonsterDisplay
+
+    // TODO(UIChatRoomMakeWnd): ChatRoomMake
+    // TODO(UIChatRoomChangeWnd): ChatRoomChange
+
+    // TODO(UIOptionWnd): SoundOption
+    // TODO(UIDetailLevelWnd): DetailLevel
+
+    // TODO(UIMenuWnd): Menu
+    // TODO(UIComboBoxWnd): ComboBox
+    // TODO(UIImgMenuWnd): ImgMenu
+
+    // TODO(UIBookWnd): Book
+
+    // TODO(UIPetTamingDeceiveWnd): PetTaming
+    // TODO(UISelectCartWnd): SelectCart
+
+    // TODO(UIChooseSellBuyWnd): ChooseSellBuy
+    // TODO(UIExchangeAcceptWnd): ExchangeAccept
+    // TODO(UIJoinPartyAcceptWnd): JoinPartyAccept
+    // TODO(UIJoinGuildAcceptWnd): JoinGuildAccept
+    // TODO(UICoupleAcceptWnd): CoupleAccept
+    // TODO(UIBabyAcceptWnd): BabyAccept
+    // TODO(UIJoinFriendAcceptWnd): JoinFriendAccept
+    // TODO(UIBabyAcceptWnd2): BabyConfirm
+    // TODO(UIStarPlaceAcceptWnd): StarPlaceAccept
+    // TODO(UIYourItemWnd): WearConfirm
+    // TODO(UIMixAcceptWnd): MixAccept
+
+    // TODO(UIItemDropCntWnd): ItemCount
+    // TODO(UIPasswordWnd): Password
+    // TODO(UIEmailAddressWnd): SetEmailAddressFactory
+
+    // TODO(UISecondPasswordInputWnd): SecondPasswordInput; OnOpened runs BuildPad and SetMode(0)
+    // TODO(UISecondPasswordEditWnd): SecondPasswordEdit; OnOpened runs BuildPad and SetMode(1)
+
+    // TODO(UIItemCollectionWnd): ItemDescription
+    // TODO(UICombinedCardItemCollectionWnd): CardDescription
+    // TODO(UIItemCollection_CoparisonWnd): ItemComparison
+    // TODO(UICombinedCardItemCollection_CoparisonWnd): CardComparison
+
+    // TODO(UIExchangeWnd): Exchange
+
+    // TODO(UIItemIdentifyWnd): ItemIdentify
+    // TODO(UIItemCompositionWnd): ItemComposition
+    // TODO(UIPetEggListWnd): PetEggList
+    // TODO(UIMakingArrowListWnd): MakingArrowList
+    // TODO(UISpellListWnd): SpellList
+
+    // TODO(UISkillDescribeWnd): SkillDescribe
+    // TODO(UISkillNameChangeWnd): SkillNameChange
+
+    // TODO(UINotifyLevelUpWnd): NotifyLevelUp
+    // TODO(UINotifyJobLevelUpWnd): NotifyJobLevelUp
+    // TODO(UIItemParamChangeDisplayWnd): ItemParamChange
+    // TODO(UINotifyItemObtainWnd): NotifyItemObtain
+    // TODO(UINotifyQuestWnd): NotifyQuest
+
+    // TODO(UIQuestDetailWnd): QuestDetail
+    // TODO(UInQuest_CallWnd): QuestCall
+
+    // TODO(UIMailListWnd): MailList
+    // TODO(UIMailViewWnd): MailView
+
+    // TODO(UIAuctionWnd): Auction
+
+    // TODO(UIAuctionMsgWnd): AuctionMsg
+
+    // TODO(UInCashWnd): CashShop
+    // TODO(UInCash_CallWnd): CashShopCall
+
+    // TODO(UIMessengerGroupWnd): Messenger
+    // TODO(UIPartySettingWnd): PartySetting, PartyCreate
+    // TODO(UIPartyInvitationToWnd): PartyInvitation
+
+    // TODO(UICommandListWnd): CommandList
+}

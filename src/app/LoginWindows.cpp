@@ -1,0 +1,36 @@
+// The classes of the log-in and character windows, by window id.
+#include "app/Windows.h"
+#include "ui/framework/UIWindowMgr.h"
+
+void RegisterLoginWindows([[maybe_unused]] UIWindowMgr& manager)
+{
+    // TODO(UILoginWnd): Login
+
+    // TODO(UISelectServerWnd): SelectServer
+
+    // TODO(UISelectCharWnd): SelectChar; OnOpened shows CheckPin for PIN state 1, else hides the three PIN buttons
+
+    // TODO(UIMakeCharWnd): MakeChar
+
+    // TODO(UINoticeWnd): Notice
+
+    // TODO(UIMessageBox): SetMessageBoxFactory; its countdown text is CountdownText
+
+    // TODO(UIMonsterInfoWnd): MonsterInfo
+    // TODO(UIPetInfoWnd): PetInfo
+    // TODO(UIHomunInfoWnd): HomunInfo
+    // TODO(UIMerInfoWnd): MerInfo
+
+    // TODO(UISelectReplayDataWnd): SelectReplayData
+    // TODO(UIReplayControlWnd): ReplayControl
+    // TODO(UIReplayRECControlWnd): ReplayRecControl; told whether a replay is being recorded
+
+    // TODO(UIChatRoomWnd): ChatRoom; it answers SaveLog
+
+    // TODO(UIBankWnd): Bank
+
+    // TODO(UIBargainSaleToolWnd): BargainSaleTool
+
+    // TODO(UIAllyGuildAcceptWnd): AllyGuildAccept
+    // TODO(UITalkboxTrapInputWnd): TalkboxTrapInput
+}

@@ -1,0 +1,91 @@
+// Message boxes and prompts that hold their caller until the player answers.
+#include "base/CodePage.h"
+#include "base/Report.h"
+#include "base/Text.h"
+#include "core/ModeMgr.h"
+#include "ui/framework/UIWindowMgr.h"
+
+namespace {
+
+constexpr Size kEmailPromptSize{280, 48};
+
+} // namespace
+
+std::string DefaultBoxCaption()
+{
+    return "메시지"_ko;
+}
+
+std::string CountdownText(std::string_view text, int seconds)
+{
+    constexpr std::string_view kSlot = "%d";
+    std::string filled(text);
+    if (const size_t slot = FindText(text, kSlot); slot != std::string_view::npos)
+        filled.replace(slot, kSlot.size(), std::to_string(seconds));
+    return filled;
+}
+
+void TellPlayer(std::string_view text)
+{
+    WindowMgr().ErrorMsg(text);
+}
+
+bool AskPlayer(std::string_view text)
+{
+    return WindowMgr().ErrorMsg(text, {.kind = BoxKind::YesNo}) == ButtonId::Yes;
+}
+
+ButtonId UIWindowMgr::ErrorMsg(std::string_view text, const MessageBoxStyle& style)
+{
+    if (m_inModalLoop) {
+        if (style.replace && m_modal)
+            m_modal->SendMsg(nullptr, WindowMsg::ReplaceText, text);
+        return ButtonId::Cancel;
+    }
+    if (!m_makeBox) {
+        Report(ToUtf8(text));
+        return ButtonId::Cancel;
+    }
+    UIWindow* box = AddWindow(m_makeBox(text, style, true));
+    m_lastMessageBox = box;
+    SetFocusEdit(nullptr);
+    return RunModal(*box);
+}
+
+ButtonId UIWindowMgr::OpenEmailAddressWnd()
+{
+    if (m_inModalLoop || !m_makeEmailPrompt)
+        return ButtonId::Cancel;
+    std::unique_ptr<UIWindow> prompt = m_makeEmailPrompt();
+    prompt->Create(kEmailPromptSize);
+    prompt->Move(MessageBoxPosition());
+    // Ok would be taken as leave to delete a character.
+    return RunModal(*AddWindow(std::move(prompt)), ButtonId::Cancel);
+}
+
+UIWindow* UIWindowMgr::MakeMessageBox(std::string_view text, const MessageBoxStyle& style)
+{
+    return m_makeBox ? AddWindow(m_makeBox(text, style, false)) : nullptr;
+}
+
+ButtonId UIWindowMgr::RunModal(UIWindow& topLevel, ButtonId onQuit)
+{
+    if (m_inModalLoop) {
+        PostDeleteWnd(&topLevel);
+        return ButtonId::Cancel;
+    }
+    ReleaseCapture();
+    m_modal = &topLevel;
+    m_modalResult.reset();
+
+    m_inModalLoop = true;
+    const auto canRun = [] { return ModeMgr().IsRunning() && ModeMgr().GetCurrentMode(); };
+    while (m_modal && !m_modalResult && canRun())
+        ModeMgr().RunFrame();
+    m_inModalLoop = false;
+
+    const ButtonId unanswered = canRun() ? ButtonId::No : onQuit;
+    PostDeleteWnd(std::exchange(m_modal, nullptr).Get());
+    FocusAnyEdit();
+    return m_modalResult.value_or(unanswered);
+}
