@@ -5,6 +5,7 @@
 #include "session/CSession.h"
 #include "session/TextRules.h"
 #include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIWindowMgr.h"
 
 #include <algorithm>
 
@@ -153,7 +154,7 @@ void CSession::GreetFriends(std::string_view text)
     const std::string greeting = "(Hi) " + std::string(text.empty() ? "*^_^*" : text);
     // By position: a whisper can open a box, under which the list may change.
     for (int position = 0; position < GetFriendCount(); ++position) {
-        // TODO(UIWindowMgr): SetLastChatLine(greeting)
+        WindowMgr().SetLastChatLine(greeting);
         SendToGame(GameMsg::Whisper, m_friends[position].m_characterName);
         m_chat.pendingGreetings = std::min(m_chat.pendingGreetings + 1, ChatState::kMaxPendingGreetings);
     }

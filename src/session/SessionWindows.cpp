@@ -1,18 +1,19 @@
 // Tells the windows that what they show has changed. The session exists before any window does.
 #include "session/CSession.h"
 #include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIWindowMgr.h"
 
 namespace {
 
-bool FindWindow(WindowId)
+UIWindow* FindWindow(WindowId id)
 {
-    // TODO(UIWindowMgr): GetWindow(id)
-    return false;
+    return UIWindowMgr::Exists() ? WindowMgr().GetWindow(id) : nullptr;
 }
 
-void Redraw(WindowId)
+void Redraw(WindowId id)
 {
-    // TODO(UIWindowMgr): InvalidateAll on the window, when it exists
+    if (UIWindow* window = FindWindow(id))
+        window->InvalidateAll();
 }
 
 void Reload(std::initializer_list<WindowId> ids)
@@ -25,12 +26,14 @@ void Reload(std::initializer_list<WindowId> ids)
 
 void CSession::RefreshAllWindows()
 {
-    // TODO(UIWindowMgr): InvalidateStatusWnds()
+    if (UIWindowMgr::Exists())
+        WindowMgr().InvalidateStatusWnds();
 }
 
 void CSession::RefreshItemWnds()
 {
-    // TODO(UIWindowMgr): RefreshItemWnds()
+    if (UIWindowMgr::Exists())
+        WindowMgr().RefreshItemWnds();
 }
 
 void CSession::RefreshHpSpDisplay()
