@@ -1,0 +1,38 @@
+// An object on which effects can be launched. The world owns them; this keeps track of those it launched.
+#pragma once
+
+#include "actor/CRenderObject.h"
+
+#include <vector>
+
+class CVorEffect;
+enum class EffectId : int;
+
+class CAbleToMakeEffect : public CRenderObject {
+public:
+    CAbleToMakeEffect();
+    ~CAbleToMakeEffect() override;
+
+    // Null while effects are off, unless the effect must always show. The offset is turned by the angle, in degrees.
+    CVorEffect* LaunchEffect(EffectId id, const C3dVector& offset = {}, float angle = 0);
+
+    bool OwnsEffect(const CVorEffect* effect) const;
+    bool HasEffect(EffectId id) const { return FindEffect(id) != nullptr; }
+    CVorEffect* FindEffect(EffectId id) const;
+
+    // These two leave the effect manager's effects alone; ActorMsg::StopEffect with a sender reaches those.
+    void StopEffect(EffectId id); // the oldest of that id
+    void StopEffects(EffectId id);
+    CVorEffect* RestartEffect(EffectId id); // StopEffects, then LaunchEffect
+
+protected:
+    MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override;
+
+private:
+    void Dismiss(CVorEffect* effect);
+    void Forget(const CGameObject* effect);
+
+    std::vector<Handle<CVorEffect>> m_effectList;
+    Handle<CVorEffect> m_specialEffect1;
+    Handle<CVorEffect> m_specialEffect2;
+};

@@ -1,0 +1,245 @@
+// An object of the world that is drawn from a sprite: its place, its motion, its colour and its special looks.
+#pragma once
+
+#include "actor/ActorState.h"
+#include "actor/SpriteQuad.h"
+#include "base/Geometry.h"
+#include "core/Res.h"
+#include "world/CGameObject.h"
+
+#include <array>
+#include <optional>
+
+class CActRes;
+class CSprRes;
+struct ACT_LAYER;
+
+// Motion is timed in units of so many milliseconds.
+constexpr float kMotionUnitMs = 24;
+
+// Ways of drawing that effects switch on for their owner. They are dropped once drawn, so an effect sets its bit anew
+// at every step. The names in brackets are the counters of LookCounters.
+enum LookFlag : uint32_t {
+    kLookAdditive = 0x1,
+    kLookBlueOutline = 0x2, // (tintAlpha)
+    kLookWeaponFlicker = 0x4,
+    kLookGlow = 0x8,
+    kLookShrink = 0x10, // (zoomStep)
+    kLookSquash = 0x20, // (lookCount)
+    kLookSpin = 0x40,   // (lookCount)
+    kLookHop = 0x80,    // (lookCount)
+    kLookFlash = 0x100, // (lookCount)
+    kLookPulse = 0x200,
+    kLookGrow = 0x400,        // (zoomStep2)
+    kLookTrail = 0x800,       // (lookCount)
+    kLookGlowCopies = 0x1000, // (lookCount)
+    kLookShake = 0x2000,
+    kLookBlueGlow = 0x4000,      // (tintLevel)
+    kLookFootprints = 0x8000,    // (footprintTick)
+    kLookLeap = 0x10000,         // (lookCount) a character flies off
+    kLookLanding = 0x20000,      // (tintLevel) and comes back down
+    kLookRedGlow = 0x40000,      // (tintLevel)
+    kLookGreenOutline = 0x80000, // (tintAlpha)
+    kLookToppled = 0x100000,
+};
+
+struct LookCounters {
+    // Stepped by whoever sets the flag.
+    int16_t lookCount = 0;
+    uint8_t zoomStep = 0;  // 0..45
+    uint8_t zoomStep2 = 0; // 0..45
+    uint8_t tintAlpha = 0;
+    uint8_t tintLevel = 0; // 0..50
+    uint8_t footprintTick = 0;
+    // Stepped by the drawing.
+    uint8_t glowStep = 0;
+    uint8_t pulseCount = 0;
+    uint8_t hoverLevel = 0;
+    int16_t hoverPhase = 0;
+};
+
+struct MotionFrame {
+    int action = 0; // without the direction
+    int frame = 0;
+};
+
+using MotionSteps = std::array<MotionFrame, 5>;
+
+// A scripted motion, which counts steps instead of time: a run of one action's frames, or five frames of any actions.
+struct MotionSequence {
+    enum class Kind : uint8_t { None, Run, Steps };
+
+    Kind kind = Kind::None;
+    bool advances = false; // otherwise it shows its first frame until the next action
+    bool loops = false;
+    bool isFinished = false;
+    MotionFrame current;
+    MotionFrame end; // of a run: shown once it has finished
+    MotionSteps steps;
+    int step = 0;
+    int firstFrame = 0;
+    int lastFrame = 0;
+    int ticksPerFrame = 10;
+    uint32_t tick = 0;
+    uint32_t endTime = 0; // 0 for none
+
+    bool IsRunning() const { return kind != Kind::None; }
+    void Stop() { kind = Kind::None; }
+};
+
+// Where a layer lies among those of its object.
+struct LayerPlacement {
+    int index = 0;          // orders the layers of an object at fixed depth
+    int depthOrder = 0;     // orders those of any other
+    C2dVector offset;       // sprite pixels
+    bool isShallow = false; // leans less towards the camera
+};
+
+class CRenderObject : public CGameObject {
+public:
+    static constexpr Argb kNoOverride{0xFFFF0000};
+    static constexpr Argb kNeutralColour{0xFFFFFFFF};
+
+    CRenderObject();
+    ~CRenderObject() override;
+
+    // Place. y grows downwards.
+    C3dVector m_pos;
+    float m_heading = 0;
+    Point m_screenPos;       // of the foot, at the last drawing
+    float m_screenScale = 1; // at the last drawing
+
+    // Motion.
+    ActorState m_state = ActorState::Stand;
+    ActorState m_prevIdleState = ActorState::Stand; // Stand or Sit, whichever came last
+    int m_baseAction = 0;
+    int m_curAction = 0; // the base action plus the direction
+    int m_curMotion = 0;
+    PlayMode m_playMode = PlayMode::Loop;
+    float m_motionDelay = 1; // motion units a frame
+    float m_holdFactor = 1;  // a motion played once is done after so many times its length
+    float m_speedFactor = 1; // for the next SetMotionSpeed only
+    uint32_t m_motionStartTime = 0;
+    uint32_t m_createTime = 0; // an actor stamps it again at every hit
+    bool m_motionDone = false;
+    bool m_motionFrozen = false;
+    MotionSequence m_sequence;
+
+    // Drawing.
+    float m_zoom = 1;
+    float m_shadowScale = 1;
+    int m_xOffset = 0; // pixels of a 640 pixel screen
+    int m_layerAngle = 0;
+    int m_depthBias = 0;  // in layer steps towards the camera
+    int m_sprJob = 0;     // picks a champion's size
+    int m_usePalName = 0; // the body palette's number; not 0 draws with m_palName
+    std::string m_palName;
+    bool m_visible = true;
+    bool m_visible2 = true; // clear while an actor hides: its shadow shows, its body does not
+    bool m_hasShadow = false;
+    bool m_pickable = false;
+    bool m_farDepth = false;   // lies on the ground
+    bool m_fixedDepth = false; // in front of the whole scene
+    bool m_effectGate = false; // a player character, of which after-images can be made
+
+    // Colour.
+    Argb m_colour = kNeutralColour;
+    Argb m_overrideColour = kNoOverride;
+    Argb m_tint;
+    Argb m_savedColour; // 0 unless a tint is in force
+    bool m_useOverrideColour = false;
+    bool m_colourLocked = false; // against AddARGB
+
+    // Special looks.
+    uint32_t m_lookFlags = 0;
+    bool m_drawn = true; // the flags have been shown and may be dropped
+    LookCounters m_look;
+
+    bool OnProcess() override { return false; }
+    void Render(const C3dMatrix& view) override;
+
+    // The server's id of the object; effects launched on it carry it as their owner's.
+    uint32_t Gid() const { return m_gid; }
+    virtual void SetGid(uint32_t id) { m_gid = id; }
+
+    // Resources (CRenderObject.cpp). Until one is set, the object has the default pair; a missing file leaves none.
+
+    void SetSpr(std::string_view name);
+    void SetAct(std::string_view name);
+    void SetSprAndAct(std::string_view stem); // stem + ".spr" and stem + ".act"
+    CSprRes* GetSpr() const;
+    CActRes* GetAct() const;
+    std::string_view GetSprName() const; // empty without one
+    std::string_view GetActName() const;
+
+    // Colour and geometry (CRenderObject.cpp)
+
+    void SetARGB(int a, int r, int g, int b); // -1 keeps a channel
+    void AddARGB(int a, int r, int g, int b);
+    float GetDistance(float x, float z) const; // on the ground
+    float GetDistance3d(const C3dVector& point) const;
+    C3dVector GetDirectionVector(const C3dVector& point, float length) const;
+    void TurnTo(float x, float z);
+    // False when there is no such actor; the point then lies opposite the player.
+    bool GetTargetPos(uint32_t actorId, C3dVector& point) const;
+
+    // Motion (SpriteMotion.cpp)
+
+    // Starts an action at the act file's own pace. The caller sets m_motionStartTime.
+    virtual void SetMotionSpeed(int action, PlayMode mode);
+    virtual void ProcessMotion();
+    // Both follow a replay's speed, and ignore a result that is not above 0.
+    void SetMotionDelay(float delay);
+    void SetMotionDelayFactor(float factor);
+    float GetMotionTime() const; // motion units since m_motionStartTime
+    int GetMotionCount() const;  // of the current action; at least 1
+    void PlayMotionSounds();
+
+    // Drawing (SpriteDrawing.cpp)
+
+    virtual void AddPickBox(const ScreenBox& /*box*/, float /*screenX*/, float /*screenY*/) {}
+    void SetScreenPos(float x, float y);
+    void UpdateScreenPos(const C3dMatrix& view);
+    void RenderShadow(const C3dMatrix& view, float sizeFactor = 1);
+    // `substitute` lets the day's monster stand in while the player sees things.
+    void RenderBody(const C3dMatrix& view, bool substitute = false);
+    void RenderMercenary(const C3dMatrix& view, int job);
+
+    // The pieces of a drawing, for classes that compose their own. ProjectAnchor also stores m_screenScale.
+    SpriteAnchor ProjectAnchor(const C3dMatrix& view, float sizeFactor = 1);
+    void ApplyLookScale(float& size) const;
+    // The quad of one layer, not yet queued; nothing when it is off the screen.
+    std::optional<SPRITE_QUAD> RenderSprite(const SpriteAnchor& anchor, const ACT_LAYER& layer, const SPR_IMG& image,
+                                            const LayerPlacement& placement = {}) const;
+    // The named palette while m_usePalName is set and its file exists, else the sprite's own.
+    const SpritePalette& GetBodyPalette(const CSprRes& spr) const;
+    // Ends a drawing: the pick box when a layer was drawn, else just the screen position.
+    void FinishDrawing(const SpriteAnchor& anchor, const ScreenBox& box, bool anyDrawn);
+
+    // The special looks (SpriteLooks.cpp). Each does nothing unless its flag is set.
+
+    // Queues the copies that go under a layer, changes the layer's quad, and gives its RenderFlags.
+    int RenderLayerExtras(SPRITE_QUAD& quad, const SpritePalette& palette);
+    void RenderGlowCopies(const SPRITE_QUAD& quad, const SpritePalette& palette) const;
+    void RenderPulseCopy(SPRITE_QUAD& quad, const SpritePalette& palette, int flags);
+    void ShakeRect(SPRITE_QUAD& quad) const;
+    void RenderFlashCopies(const SPRITE_QUAD& quad, const SpritePalette& palette) const; // over a layer
+    void OffsetOnSpinCircle(int layer, C2dVector& offset) const;                         // 1 is the head; 0 stays
+    // These two need no flag, and step their counters.
+    float StepGlow(); // the sine of the new glow step
+    int GetHoverOffset();
+
+protected:
+    uint32_t m_gid = 0;
+
+private:
+    void StepSequence();
+    void PlayMotionSound(int motion) const;
+    float GetLookAngle() const;
+    void RenderSwell(const SPRITE_QUAD& quad, const SpritePalette& palette);
+
+    // The default pair is fetched on first use, since most effects never look at theirs.
+    mutable std::optional<ResRef<CSprRes>> m_spr;
+    mutable std::optional<ResRef<CActRes>> m_act;
+    MotionFrame m_lastSound; // up to which the motion's sounds have been played
+};
