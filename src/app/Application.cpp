@@ -26,6 +26,7 @@
 #include "script/CSpriteDataInfoMgr.h"
 #include "script/CTownInfoMgr.h"
 #include "session/CSession.h"
+#include "session/Options.h"
 #include "ui/framework/UIWindowMgr.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ Rect PlaceWindow(Size size, const Rect& desktop)
 {
     const Point centred{desktop.x + std::max(0, desktop.width - size.width) / 2,
                         desktop.y + std::max(0, desktop.height - size.height) / 2};
-    Point at = centred; // TODO(Options): the options "Window_XPos" and "Window_YPos"
+    Point at{GetLuaOptionValue("Window_XPos", centred.x), GetLuaOptionValue("Window_YPos", centred.y)};
     if (at.x < desktop.x || at.x > desktop.Right() - size.width)
         at.x = centred.x;
     if (at.y > desktop.Bottom() - size.height)
@@ -226,7 +227,7 @@ void Application::PrepareFirstMode()
     if (Config().openingMovie)
         CMoviePlayer::PlayOpening(true);
     StartFrameTimer();
-    // TODO(Options): AtShutdown, Session().SaveOptionInfo()
+    AtShutdown([] { Session().SaveOptionInfo(); });
     AtShutdown([] {
         ModeMgr().LeaveMode();
         Connection().Disconnect();

@@ -12,7 +12,7 @@ constexpr size_t kInterfaceFolderLength = 15; // with its backslash, in code pag
 // Skins apply only while a map is being played.
 std::optional<std::string> CurrentSkinFolder()
 {
-    // TODO(CSkinMgr): with a skin chosen and ModeMgr().GetGameMode(), UnpackZipSkin() and give GetCurSkinPath()
+    // TODO(CSkinMgr): with a skin chosen (Session().m_options.skinName) and ModeMgr().GetGameMode(), give its folder
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include "script/CItemInfoMgr.h"
 #include "script/CLuaBridge.h"
 #include "script/Messages.h"
+#include "session/ChatBanLog.h"
 #include "session/DataTables.h"
 #include "session/MapPropertyMgr.h"
 
@@ -77,7 +78,7 @@ void CSession::Reset()
     m_timedStatuses.clear();
     m_chat.tabs.clear();
     m_chat.detached.clear();
-    // TODO(ChatBanLog): LoadChatBanLog()
+    LoadChatBanLog();
     ResetOnMapChange();
     ResetSelections();
     ClearAllCashShopTabs();
@@ -89,7 +90,7 @@ void CSession::Init()
     if (!m_itemInfo->Load())
         ErrorMsg("ItemInfo file Init");
     LoadTables();
-    // TODO(Options): LoadOptionInfo()
+    LoadOptionInfo();
     if (IsService(ServiceType::Korea))
         LoadEmbeddedFonts();
 }
@@ -97,12 +98,15 @@ void CSession::Init()
 bool CSession::LoadTables()
 {
     // TODO(HitSounds): InitArmorHitSounds()
-    // TODO(DataTables): LoadMp3NameTable(), LoadIndoorRswTable(), LoadViewPointTable(), LoadFogParameterTable(),
-    // LoadMapInfoTable()
+    LoadMp3NameTable();
+    LoadIndoorRswTable();
+    LoadViewPointTable();
+    LoadFogParameterTable();
+    LoadMapInfoTable();
     LoadMapObjLightTable();
     // TODO(SkillEffectTables): InitSkillEffectTables()
     ReloadLanguageTables();
-    // TODO(Options): LoadLuaDataFiles()
+    LoadLuaDataFiles();
     // TODO(HitSounds): InitWeaponAttackSounds(), InitWeaponHitSounds()
     // TODO(SpriteNames): InitJobSpriteNames(), InitJobDisplayNames(), InitShadowFactors()
     // TODO(ChatCommands): InitChatCommandTable()
@@ -111,15 +115,15 @@ bool CSession::LoadTables()
     ClearInventoryAndEquipment();
     // TODO(ChatCommands): InitEmotionCommands()
     LoadBuyingStoreItemList();
-    // TODO(DataTables): return LoadMapPosTable()
-    return true;
+    return LoadMapPosTable();
 }
 
 void CSession::ReloadLanguageTables()
 {
     LoadMsgStringTable();
     ForbiddenWords().Load();
-    // TODO(DataTables): LoadXmlTables(), LoadMapNameTable()
+    LoadXmlTables();
+    LoadMapNameTable();
     LoadItemTables();
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "session/MapTables.h"
+#include "session/TalkTables.h"
 
 #include <map>
 #include <string>
@@ -20,6 +22,8 @@ struct MapPositions {
 };
 
 struct DataTables {
+    MapTables maps;
+    TalkTables talk;
     MapPositions mapPositions;
     std::map<std::string, bool, std::less<>> mapObjLights;
     std::map<int, float> shadowFactors; // by job

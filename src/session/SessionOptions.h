@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+constexpr std::string_view kBasicSkinName = "<Basic Skin>";
+
 struct SessionOptions {
     bool effectOn = true;           // /effect
     bool minEffectChosen = false;   // /mineffect
@@ -61,7 +63,8 @@ struct SessionOptions {
     bool compareItems = true;
     bool priceCheckOff = true;
     bool autoOpenDetailIfLowMemory = false;
-    int channelCopId = 0; // the account site: 0 our own, 1 the partner portal, 2 a third
+    int channelCopId = 0;                 // the account site: 0 our own, 1 the partner portal, 2 a third
+    std::string skinName{kBasicSkinName}; // the chosen skin
 };
 
 struct CameraSetting {

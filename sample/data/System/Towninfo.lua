@@ -3,13 +3,13 @@ local STORE, WEAPONS, ARMOUR, SMITHY, GUIDE, INN, TRAVEL = 0, 1, 2, 3, 4, 5, 6
 
 local towns = {
     tarnwick = {
-        {"General Store", 34, 62, STORE},
-        {"Bladewright", 66, 62, WEAPONS},
-        {"Shield and Buckle", 66, 38, ARMOUR},
-        {"Smithy", 76, 50, SMITHY},
-        {"Town Guide", 53, 54, GUIDE},
-        {"The Dozing Heron", 34, 38, INN},
-        {"Waykeeper", 46, 54, TRAVEL},
+        {"General Store", 82, 102, STORE},
+        {"Bladewright", 118, 98, WEAPONS},
+        {"Shield and Buckle", 110, 108, ARMOUR},
+        {"Smithy", 60, 103, SMITHY},
+        {"Town Guide", 106, 96, GUIDE},
+        {"The Dozing Heron", 100, 118, INN},
+        {"Waykeeper", 94, 96, TRAVEL},
     },
 }
 

@@ -1,4 +1,5 @@
 // What the hot keys do. The scripts bind keys to these behaviours by number.
+#include "session/HotKeys.h"
 #include "base/Numeric.h"
 #include "base/Text.h"
 #include "core/ClientInfo.h"
@@ -301,9 +302,15 @@ bool RunBehaviour(const Behaviour& behaviour)
 }
 
 // Shift is held to force a skill on a target, so a skill's own key must work with it too.
-int FindSkillSlotOfKey(Key)
+int FindSkillSlotOfKey(Key key)
 {
-    // TODO(GetHotKey): the first skill slot whose key this is.
+    constexpr int kShortcutSet = 0;
+    const auto& slots = Session().m_shortcuts.slots;
+    const int count = std::min(GetOriginalHotKeyCount(kShortcutSet), CountOf(slots));
+    for (int slot = 0; slot < count; ++slot) {
+        if (slots[slot].isSkill && GetHotKey(kShortcutSet, slot).key == Raw(key))
+            return slot;
+    }
     return kNoBehaviour;
 }
 

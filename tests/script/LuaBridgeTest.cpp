@@ -1,0 +1,197 @@
+// Calls into scripts, script loading and the scripts' view of the disk.
+#include "base/Random.h"
+#include "script/CLuaBridge.h"
+#include "script/CTownInfoMgr.h"
+#include "script/SkillInfo.h"
+#include "support/ShownBoxes.h"
+#include "support/TempFolder.h"
+
+using namespace testing;
+
+namespace {
+
+class Bridge : public Test {
+protected:
+    Bridge() { m_lua.Open(); }
+
+    bool Run(std::string_view script)
+    {
+        m_folder.Write("Script.lua", script);
+        return m_lua.LoadFile("script", ScriptPlace::Client);
+    }
+
+    TempClientFolder m_folder;
+    ShownBoxes m_boxes;
+    CLuaBridge m_lua;
+};
+
+// "answer = 42" as a 32-bit program compiles it.
+Bytes ChunkWithNarrowLengths()
+{
+    ByteWriter chunk;
+    chunk.Append("\x1bLuaQ").U8(0).U8(1).U8(4).U8(4).U8(4).U8(8).U8(0);
+    chunk.U32(3).TerminatedText("=x").U32(0).U32(0).U8(0).U8(0).U8(2).U8(2);
+    chunk.U32(3).U32(0x00004001).U32(0x00000007).U32(0x0080001e); // LOADK 0 1, SETGLOBAL 0 0, RETURN
+    chunk.U32(2).U8(4).U32(7).TerminatedText("answer").U8(3).F64(42);
+    return chunk.U32(0).U32(0).U32(0).U32(0).Take();
+}
+
+} // namespace
+
+TEST_F(Bridge, ValuesKeepTheirTypesBothWays)
+{
+    Run("function Echo(...) return ... end");
+    bool flag = false;
+    int whole = 0;
+    int fromText = 0;
+    double fraction = 0;
+    std::string text;
+    std::optional<std::string> missing = "kept?";
+    ASSERT_TRUE(m_lua.Call("Echo", {true, -2.9, "17", 0.25, 5}, flag, whole, fromText, fraction, text, missing));
+    EXPECT_EQ(std::tie(flag, whole, fromText, fraction, text), std::tuple(true, -2, 17, 0.25, "5"));
+    EXPECT_EQ(missing, std::nullopt);
+}
+
+TEST_F(Bridge, AFailedCallShowsABoxAndKeepsTheResults)
+{
+    Run("function Broken() RGB('red', 0, 0) end");
+    int result = 7;
+    EXPECT_FALSE(m_lua.Call("Missing", {}, result));
+    EXPECT_FALSE(m_lua.Call("Broken", {}, result));
+    EXPECT_EQ(result, 7);
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(StartsWith("Missing: attempt to call"), HasSubstr("bad argument #1")));
+
+    {
+        const CLuaBridge::ReportOnce once(m_lua);
+        for (const char* function : {"Missing", "Missing", "Broken", "Missing"})
+            m_lua.Call(function);
+    }
+    m_lua.Call("Missing");
+    EXPECT_THAT(m_boxes.Take(), SizeIs(3));
+
+    m_lua.Close();
+    EXPECT_FALSE(m_lua.Call("Missing"));
+    EXPECT_EQ(m_lua.GetGlobalNumber("anything"), 0);
+    EXPECT_THAT(m_boxes.Take(), IsEmpty());
+}
+
+TEST_F(Bridge, DataScriptsPreferTheCompiledNameAndOnlyFaultsAreShown)
+{
+    m_folder.Write("data/luafiles514/lua files/a.lub", "from = 'lub'");
+    m_folder.Write("data/luafiles514/lua files/a.lua", "from = 'lua'");
+    m_folder.Write("data/luafiles514/lua files/b.lua", "this is not Lua");
+    EXPECT_TRUE(m_lua.LoadFile("Lua Files\\A"));
+    EXPECT_EQ(m_lua.GetGlobalString("from"), "lub");
+    EXPECT_FALSE(m_lua.LoadFile("Lua Files\\Absent"));
+    EXPECT_FALSE(m_lua.LoadFile("Lua Files\\B"));
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(StartsWith("Lua Files\\B: ")));
+}
+
+TEST_F(Bridge, ChunksOfEitherWidthLoadAndCutOnesAreRefused)
+{
+    const Bytes chunk = ChunkWithNarrowLengths();
+    for (size_t length = 1; length < chunk.size(); ++length)
+        EXPECT_FALSE(Run(AsText(chunk).substr(0, length))) << length;
+    ASSERT_TRUE(Run(AsText(chunk)));
+    EXPECT_EQ(m_lua.GetGlobalNumber("answer"), 42);
+
+    ASSERT_TRUE(Run(R"(
+        local file = io.open("wide.lub", "wb")
+        file:write(string.dump(function() local up = 2; answer = (function() return up * 3 end)() end))
+        file:close())"));
+    ASSERT_TRUE(m_lua.LoadFile("wide", ScriptPlace::Client));
+    EXPECT_EQ(m_lua.GetGlobalNumber("answer"), 6);
+}
+
+TEST_F(Bridge, GlobalsAndTablesAreReadWithoutGrowingTheStack)
+{
+    Run("Jobs = {4, 'x', deep = {name = 'moss'}}  Text = 'word'");
+    for (int round = 0; round < 100; ++round)
+        ASSERT_EQ(m_lua.GetGlobalTableInt("Jobs", 1), 4);
+    EXPECT_EQ(m_lua.GetGlobalTableInt("Jobs", 2), -1);
+    EXPECT_EQ(m_lua.GetGlobalTableInt("Text", 1), -1);
+    EXPECT_EQ(m_lua.GetGlobalTableString("Jobs", 2), "x");
+    EXPECT_EQ(m_lua.GetGlobalNumber("Text"), -1);
+
+    std::string name;
+    EXPECT_TRUE(m_lua.GetGlobalTable("Jobs") && m_lua.GetTableField("deep") && m_lua.GetTableValue("name", name));
+    EXPECT_EQ(name, "moss");
+}
+
+TEST_F(Bridge, ScriptsUseGameNamesAndStayInsideTheClientFolder)
+{
+    m_folder.Write("savedata/old.txt", "kept");
+    m_folder.Write("ai/util.lua", "fromModule = 1");
+    EXPECT_TRUE(Run(R"(
+        local file = assert(io.open("SaveData\\New.txt", "w"))
+        file:write("written")
+        file:close()
+        assert(io.lines("SAVEDATA/new.txt")() == "written")
+        assert(not io.open("..\\outside.txt", "w") and not io.open("/etc/passwd"))
+        require "AI.Util"
+        assert(fromModule == 1)
+        c_ChangeDirectoryOfDatas("Old.txt", "SaveData", "Moved\\Here"))"));
+    EXPECT_THAT(m_boxes.Take(), IsEmpty());
+    EXPECT_EQ(m_folder.Read("Moved/Here/Old.txt"), "kept");
+    EXPECT_FALSE(m_folder.Exists("savedata/old.txt"));
+}
+
+TEST_F(Bridge, ColoursAndDice)
+{
+    int value = 0;
+    m_lua.Call("RGB", {255, 128, 257}, value);
+    EXPECT_EQ(value, 0x0180ff);
+
+    SetRandSource([] { return 13; });
+    for (auto [asked, shown] : {std::pair{58, 59}, {81, 87}, {3, 3}, {-1, -1}}) {
+        m_lua.Call("c_ReqEmotion", {asked}, value);
+        EXPECT_EQ(value, shown);
+    }
+}
+
+TEST_F(Bridge, SkillLookUpsFallBackWhenTheScriptHasNoAnswer)
+{
+    const SKILL_INFO skill{.m_skillId = 5};
+    EXPECT_EQ(skill.GetLevelUseSpAmount(3), 3);
+    Run("function GetSkillName(id) return id == 5 and 'Blow' or nil end  function GetSkillIdName() end "
+        "function GetLevelUseSpAmount(id, level) return id * level end");
+    EXPECT_EQ(skill.GetName(), "Blow");
+    EXPECT_EQ(skill.GetLevelUseSpAmount(3), 15);
+    EXPECT_EQ(GetSkillName(6), "Unknown-Skill");
+    EXPECT_EQ(skill.GetIdName(), "Zero Skill");
+}
+
+TEST(SkillSets, HaveTheirSizes)
+{
+    int shiftTarget = 0;
+    int withoutCasterEffect = 0;
+    for (int id = -1; id < 11000; ++id) {
+        shiftTarget += IsShiftTargetSkill(id);
+        withoutCasterEffect += !IsCasterEffectSkill(id);
+    }
+    EXPECT_EQ(shiftTarget, 116);
+    EXPECT_EQ(withoutCasterEffect, 26);
+}
+
+TEST_F(Bridge, TheTownScriptAddsFacilitiesUntilItFails)
+{
+    CTownInfoMgr towns;
+    m_folder.Write("System/Towninfo.lub", R"(function main()
+        AddTownInfo("town", "Gate", "12", 7.9, 6)
+        AddTownInfo("town", "Odd", 1, 1, 99)
+        return AddTownInfo("town", "Inn", 1, 2)
+    end)");
+    EXPECT_FALSE(towns.Load());
+    EXPECT_THAT(m_boxes.Take(), ElementsAre("CTownInfoMgr: error found :3th argment is must number"));
+    EXPECT_THAT(towns.GetTownInfo("town.old.rsw", 0), FieldsAre("Gate", 12, 7, EndsWith("\\tulve.bmp")));
+    EXPECT_EQ(towns.GetTownInfo("town", 1).icon, "");
+    EXPECT_THAT(towns.GetTownInfo("town", 2), FieldsAre("", -1, -1, ""));
+
+    for (auto [script, fault] : {std::pair{"function main() return true end", "second return value is not string"},
+                                 {"x = 1", "attempt to call"},
+                                 {"function (", "Towninfo.lub:1"}}) {
+        m_folder.Write("System/Towninfo.lub", script);
+        EXPECT_FALSE(towns.Load());
+        EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr(fault)));
+    }
+}

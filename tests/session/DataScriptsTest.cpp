@@ -1,0 +1,166 @@
+// The client with the sample's scripts: options across restarts, hot keys, chat tabs and the skill tree.
+#include "base/Text.h"
+#include "core/ClientInfo.h"
+#include "core/TextUtil.h"
+#include "graphics/CTexMgr.h"
+#include "script/CLuaBridge.h"
+#include "script/CTownInfoMgr.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "session/HotKeys.h"
+#include "session/Options.h"
+#include "support/Client.h"
+#include "ui/framework/UIWindowMgr.h"
+
+using namespace testing;
+
+namespace {
+
+class DataScripts : public Client {
+protected:
+    void RestartWith(const std::string& file, std::string_view text)
+    {
+        Stop();
+        m_folder.Write(file, text);
+        ASSERT_TRUE(Start());
+    }
+
+    const std::string m_optionFile = "savedata/OptionInfo.lua";
+};
+
+} // namespace
+
+TEST_F(DataScripts, TheSampleLoadsWithoutAFault)
+{
+    EXPECT_THAT(m_record.nativeBoxes, IsEmpty());
+    const ITEM_INFO sword{
+        .m_itemType = 4, .m_slot = {4003, 4003}, .m_itemName = "1101", .m_isIdentified = true, .m_refiningLevel = 7};
+    EXPECT_EQ(sword.GetDisplayName(), "+7 Double Keen Militia Sword [3]");
+    EXPECT_EQ(GetMsgString(450), "'s ");
+    EXPECT_EQ(TownInfoMgr().GetTownInfo("tarnwick.rsw", 0).name, "General Store");
+    EXPECT_THAT(Session().m_chat.tabs, SizeIs(2));
+}
+
+TEST_F(DataScripts, OptionsSurviveARestart)
+{
+    const std::string skin = "a\"b\\\n]]" + std::string(300, 'c');
+    SoundMgr().SetStreamVolume(31);
+    Session().m_camera.outdoor.distance = 350.5f;
+    Session().m_options.skinName = skin;
+    Session().m_options.priceCheckOff = false;
+    WindowMgr().m_typingModeAllowed = false;
+    ASSERT_TRUE(Start());
+
+    EXPECT_THAT(m_record.nativeBoxes, IsEmpty());
+    EXPECT_EQ(SoundMgr().GetBgmVolume(), 31);
+    EXPECT_EQ(Session().m_camera.outdoor.distance, 350.5f);
+    EXPECT_EQ(Session().m_options.skinName, skin);
+    EXPECT_FALSE(Session().m_options.priceCheckOff);
+    EXPECT_FALSE(WindowMgr().m_typingModeAllowed);
+
+    const std::string file = m_folder.Read(m_optionFile);
+    const auto lines = SplitLines(std::string_view(file).substr(file.find("OptionInfoList")));
+    ASSERT_THAT(lines, SizeIs(30));
+    EXPECT_EQ(lines[0], R"(OptionInfoList["Trilinear"] = 0)");
+    EXPECT_EQ(lines[6], R"(OptionInfoList["Outdoor_ViewLatitude"] = -45.000000)");
+    EXPECT_THAT(file, EndsWith("OptionInfoList[\"bWarningPriceCheck\"] = 1\r\n"));
+}
+
+TEST_F(DataScripts, WildOptionsAreLimitedAndAGarbledFileGivesDefaults)
+{
+    RestartWith(
+        m_optionFile,
+        "OptionInfoList = {Bgm_Volume = 200, Effect_Volume = -5, Outdoor_ViewLatitude = -90, "
+        "Indoor_ViewDistance = 350, Outdoor_ViewDistance = 0/0, ChannelCopID = -1, TEXTUREMODE = 0, WIDTH = 'wide'}");
+    const CameraOptions& camera = Session().m_camera;
+    EXPECT_EQ(std::tuple(SoundMgr().GetBgmVolume(), SoundMgr().GetEffectVolume()), std::tuple(127, 0));
+    EXPECT_EQ(std::tie(camera.outdoor.latitude, camera.indoor.distance, camera.outdoor.distance),
+              std::tuple(-65, 300, 230));
+    EXPECT_EQ(Session().m_options.channelCopId, 0);
+    EXPECT_EQ(Config().display.width, 640);
+    EXPECT_EQ(TexMgr().Reduction(), 4);
+
+    RestartWith(m_optionFile, "OptionInfoList[\"Bgm_Volume\"] = 5\r\nOptionInf\x01");
+    EXPECT_THAT(m_record.nativeBoxes, ElementsAre(Field(&NativeBox::caption, "SaveData\\OptionInfo")));
+    EXPECT_EQ(SoundMgr().GetBgmVolume(), 100);
+}
+
+TEST_F(DataScripts, TheOldOptionsStayWholeWhileTheScriptsSave)
+{
+    RestartWith(m_optionFile, R"(function SaveToFileCmdOnOffValueEx()
+        local file = io.open("SaveData/OptionInfo.lua", "w")
+        file:write("-- new\r\n")
+        file:close()
+        meanwhile = io.lines("SaveData/OptionInfo.lua")()
+    end)");
+    Session().SaveOptionInfo();
+    EXPECT_THAT(LuaBridge().GetGlobalString("meanwhile"), StartsWith("function"));
+    EXPECT_THAT(m_folder.Read(m_optionFile), StartsWith("-- new\r\nOptionInfoList"));
+}
+
+TEST_F(DataScripts, TheSettingsStoreHoldsOptionsToo)
+{
+    SessionOptions& options = Session().m_options;
+    options.effectOn = false;
+    EXPECT_FALSE(LoadOptionsFromRegistry());
+    EXPECT_TRUE(options.effectOn);
+
+    options.noCtrl = true;
+    options.fog = false;
+    Session().m_camera.indoor.distance = 999;
+    SaveOptionsToRegistry();
+    options = {.fog = true};
+    EXPECT_TRUE(LoadOptionsFromRegistry());
+    EXPECT_TRUE(options.noCtrl && !options.fog);
+    EXPECT_EQ(Session().m_camera.indoor.distance, 300);
+}
+
+TEST_F(DataScripts, HotKeysSkipHiddenPositionsAndKeepThePlayersChanges)
+{
+    EXPECT_EQ(GetOriginalHotKeyCount(1), 45);
+    for (auto [set, number, index] : {std::tuple{0, 30, 30}, {1, 29, 29}, {1, 30, 31}, {1, 35, 37}, {1, 45, -1}})
+        EXPECT_EQ(GetHotKeyIndex(set, number), index) << set << ' ' << number;
+    EXPECT_THAT(GetHotKey(1, 9), FieldsAre('E', 18, "Alt + E", "Inventory"));
+
+    // Alt + Home is the default of another action, which has to give way.
+    LuaBridge().Call("ChangeUserHotKey", {2, 9, "Inventory", 36, 18});
+    LuaBridge().Call("SaveUserHotKeys", {"SaveData\\UserKeys.lua"});
+    ASSERT_TRUE(Start());
+    int behaviour = 0;
+    LuaBridge().Call("GetBehaviorOfHotKey", {36, 18}, behaviour);
+    EXPECT_EQ(behaviour, 109);
+    EXPECT_EQ(GetHotKey(1, 35).key, 0);
+}
+
+TEST_F(DataScripts, ASavedChatLayoutReplacesTheDefaultUpToTenTabs)
+{
+    RestartWith("savedata/ChatWndInfo_U.lua", R"(CanDragWnd = 0
+        ChatSubWnd_1 = {XPos = 1, YPos = 2, Width = 3, Height = 4, TabState = "on", TabName = "Side", option21 = 5})");
+    const ChatState& chat = Session().m_chat;
+    EXPECT_FALSE(chat.canDragWnd);
+    EXPECT_THAT(chat.tabs, IsEmpty());
+    EXPECT_THAT(chat.detached, ElementsAre(Pair(0, FieldsAre("Side", Contains(true).Times(1), 1, 2, 3, 4))));
+
+    int key = 0;
+    for (int added = 0; added < 10; ++added)
+        LuaBridge().Call("SetSubChatWndList", {"On", "Tab", 0, 0, 0, 77}, key);
+    EXPECT_EQ(key, 77);
+    EXPECT_THAT(chat.tabs, SizeIs(9));
+    EXPECT_TRUE(LuaBridge().Call("SetSubChatWndOption", {"On", 0, 22, 1}));
+}
+
+TEST_F(DataScripts, TheSkillTreeHasATabForEachStepOfTheJob)
+{
+    constexpr int kKnight = 7;
+    Session().SetPlayerInfo(kKnight, 1, "Ann", 150);
+    Session().InitSkillTreeView();
+    const auto& tree = Session().m_skills.tree;
+    EXPECT_EQ(std::tuple(tree[0].Size(), tree[1].Size(), tree[2].Size()), std::tuple(7, 1, 0));
+    const SKILL_INFO lunge = tree[1].CopyAt(0);
+    EXPECT_EQ(lunge.GetName(), "Lunge");
+    EXPECT_THAT(lunge.m_neededSkills, ElementsAre(FieldsAre(2, 1)));
+
+    for (auto [tab, id, position] : {std::tuple{0, 2010, 3}, {0, 9, -1}, {3, 9, 3}})
+        LuaBridge().Call("c_AddSkillList", {tab, id, "name", position, 5, 1});
+    EXPECT_EQ(std::tuple(tree[0].Size(), tree[2].Size()), std::tuple(7, 1));
+}
