@@ -2,7 +2,6 @@
 #include "app/Modes.h"
 
 #include "core/Input.h"
-#include "core/ModeMsg.h"
 #include "core/Mouse.h"
 #include "graphics/CRenderer.h"
 #include "graphics/ScreenDraw.h"
@@ -19,8 +18,6 @@ public:
     {
         ProcessMessages();
         Mouse().ReadState();
-        if (IsKeyDown(Key::ScrollLock))
-            SendMsg(ModeMsg::Screenshot);
         if (IsDisplayHidden())
             return;
 

@@ -20,6 +20,9 @@ constexpr int kStreamBufferCount = 8;
 constexpr auto kFeedInterval = std::chrono::milliseconds(15);
 constexpr int kCaptureStepFrames = 1024;
 
+// Not a member: losing the display makes Xlib call exit(), and the thread must end before OpenAL shuts itself down.
+std::jthread g_feeder;
+
 ALint SourceValue(ALuint source, ALenum name)
 {
     ALint value = 0;
@@ -173,12 +176,14 @@ struct AudioDevice::State {
     std::array<Voice, kVoiceCount> voices;
     std::array<StreamChannel, 2> streams;
     std::mutex streamMutex;
-    std::jthread feeder; // last, so that it ends first
 };
 
 AudioDevice::AudioDevice(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 
-AudioDevice::~AudioDevice() = default;
+AudioDevice::~AudioDevice()
+{
+    g_feeder = {};
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output)
 {
@@ -190,7 +195,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output)
 
     auto state = std::make_unique<State>(std::move(context));
     if (output == AudioOutput::Speakers)
-        state->feeder = std::jthread([fed = state.get()](const std::stop_token& stop) { fed->FeedUntil(stop); });
+        g_feeder = std::jthread([fed = state.get()](const std::stop_token& stop) { fed->FeedUntil(stop); });
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
 }
 

@@ -65,6 +65,27 @@ TEST_F(Client, TheScreenFadesOutOverTheLastFrameAndInAgain)
     EXPECT_NEAR(PixelAt(kCorner).B(), StageMode::kBackground.B() / 2, 3);
 }
 
+TEST_F(Client, TheCursorFollowsTheMouseAndPlaysItsAction)
+{
+    const auto cursor = [this] { return Drawn().back(); };
+    MoveMouse({100, 100});
+    const QueuedPrimitive arrow = cursor();
+    Stage().SetCursorOffset({5, 0});
+    MoveMouse({200, 300});
+    EXPECT_EQ(cursor().vertices[0].x, arrow.vertices[0].x + 105);
+    EXPECT_EQ(cursor().vertices[0].y, arrow.vertices[0].y + 200);
+
+    // Asking for the running action again, as hovering does every frame, must not rewind it.
+    std::set<const CTexture*> pictures;
+    for (int frame = 0; frame < 7; ++frame) {
+        SetCursorAction(CursorAction::Attack);
+        Frames();
+        pictures.insert(cursor().texture);
+    }
+    EXPECT_EQ(pictures.size(), 2u);
+    EXPECT_FALSE(pictures.contains(arrow.texture));
+}
+
 TEST_F(Client, ScreenshotsAreNumberedAndStayInTheirFolder)
 {
     Session().SetPlayerName("a/b");
