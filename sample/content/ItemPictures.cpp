@@ -43,7 +43,7 @@ const Look kItems[] = {
     {"gem_gold", Sparkle, kGold},
     {"ore", Ore},
     {"book", Book},
-    {"sword", Sword},
+    {"sword", Sword, kWood},
     {"sword_gold", Sword, kGold},
     {"knife", Dagger},
     {"axe", Axe},
