@@ -19,7 +19,7 @@ void StageMode::OnUpdate()
     Renderer().ClearToBackground();
     if (onDraw)
         onDraw();
-    // TODO(UIWindowMgr): DrawScreenImage
+    // TODO(DrawScreenImage): call it here
     WindowMgr().FlushInvalidates();
     WindowMgr().Draw();
     DrawMouseCursor();

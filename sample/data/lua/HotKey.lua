@@ -52,9 +52,9 @@ local interface = {
     bind("Shortcut bar rows", "F12"),
     bind("Show chat window", "F10", ALT),
     bind("Chat window height", "F10"),
-    bind("Fold chat window"),                -- 120
+    bind("Own HP and SP gauge"),              -- 120
     bind("Screenshot", "Print"),
-    bind("Status", "A", ALT),
+    bind("Memorial dungeon", "B", ALT),
     bind("Pet", "J", ALT),
     bind("Homunculus", "R", ALT),
     bind("Mercenary", "R", CTRL),            -- 125
@@ -72,8 +72,8 @@ local interface = {
     bind("Cash shop", "K", ALT),
     bind("Record a replay", "E", CTRL),
     bind("Replay: pause", "P", CTRL),
-    bind("Replay: slower", "[", CTRL),       -- 140
-    bind("Replay: faster", "]", CTRL),
+    bind("Replay: faster", "]", CTRL),       -- 140
+    bind("Replay: slower", "[", CTRL),
     bind("Navigation", "N", ALT),
     UNUSED,
     bind("Clan", "G", CTRL),

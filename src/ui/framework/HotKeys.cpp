@@ -325,7 +325,7 @@ int UIWindowMgr::GetHotKeyBehavior() const
     return behaviour;
 }
 
-bool UIWindowMgr::RunHotKey(int behaviour)
+bool UIWindowMgr::OnHotKey(int behaviour)
 {
     if (const Behaviour* row = FindRow(kBehaviours, &Behaviour::number, behaviour))
         return RunBehaviour(*row);

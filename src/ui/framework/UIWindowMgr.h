@@ -161,7 +161,7 @@ public:
     bool OnKeyInput(const KeyPress& press);                // true when the key is used up
     bool KeyGoesToText() const { return m_keyGoesToText; } // about the last key
     void OnShortcutHotKey(const KeyPress& press);          // letter keys as shortcut slots
-    bool RunHotKey(int behaviour);
+    bool OnHotKey(int behaviour);
     static bool IsControlKey(Key key);
     Key LastKey() const { return m_key; }
     Key LastModifier() const { return m_modifier; }

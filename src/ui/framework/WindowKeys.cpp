@@ -133,7 +133,7 @@ bool UIWindowMgr::OnKeyInput(const KeyPress& press)
         if (press.isFirstPress && !IsKeyForTyping()) {
             if (press.key == Key::Return && OnReturnKey())
                 return true;
-            if (keyClass == KeyClass::Usable && RunHotKey(GetHotKeyBehavior())) {
+            if (keyClass == KeyClass::Usable && OnHotKey(GetHotKeyBehavior())) {
                 if (IsFocusInOtherWnd() || IsChatEditFocused())
                     m_keyGoesToText = false;
                 return true;

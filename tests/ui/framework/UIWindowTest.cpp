@@ -1,0 +1,226 @@
+// The window tree, its composition and what it paints.
+#include "ProbeWnd.h"
+#include "gamemode/DragInfo.h"
+#include "graphics/CDC.h"
+#include "graphics/CRenderer.h"
+#include "resource/BitmapRes.h"
+
+using testing::ElementsAre;
+using WindowTree = Probed;
+
+namespace {
+
+constexpr Bgr kRed = Bgr::Of(255, 0, 0);
+constexpr Bgr kGreen = Bgr::Of(0, 255, 0);
+
+Bgr ColourAt(UIWindow* window, Point at)
+{
+    return ToBgr(window->Surface()->Pixels().At(at));
+}
+
+// The smallest rectangle around the pixels of a colour.
+Rect InkOf(UIWindow* window, Bgr colour)
+{
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (int y = 0; y < window->Height(); ++y) {
+        for (int x = 0; x < window->Width(); ++x) {
+            if (ColourAt(window, {x, y}) != colour)
+                continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? Rect{} : Rect::FromEdges(left, top, right + 1, bottom + 1);
+}
+
+} // namespace
+
+TEST_F(WindowTree, HitsTheTopmostShownTarget)
+{
+    ProbeWnd* window = Add({100, 100, 50, 50});
+    ProbeWnd* under = window->AddChild<ProbeWnd>({10, 10, 20, 20});
+    ProbeWnd* over = window->AddChild<ProbeWnd>({20, 20, 20, 20});
+    ProbeWnd* inner = over->AddChild<ProbeWnd>({0, 0, 5, 5});
+
+    EXPECT_EQ(WindowMgr().HitTest({100, 100}), window);
+    EXPECT_EQ(WindowMgr().HitTest({150, 120}), nullptr);
+    EXPECT_EQ(WindowMgr().HitTest({121, 121}), inner);
+    over->isHitTarget = false;
+    EXPECT_EQ(WindowMgr().HitTest({121, 121}), under);
+    under->SetShow(false);
+    EXPECT_EQ(WindowMgr().HitTest({121, 121}), window);
+}
+
+TEST_F(WindowTree, ChildrenReachTheScreenAndOnlyDirtyWindowsRedraw)
+{
+    ProbeWnd* window = Add({10, 10, 40, 40});
+    window->onDraw = [=] { window->FillRect({-5, -5, 35, 99}, kRed); };
+    ProbeWnd* child = window->AddChild<ProbeWnd>({20, 0, 30, 10});
+    child->onDraw = [=] { child->FillRect({5, 0, 99, 10}, kGreen); };
+    ProbeWnd* outside = window->AddChild<ProbeWnd>({-1, 20, 10, 10});
+    outside->onDraw = [=] { outside->ClearDC(kGreen); };
+    Frames(3);
+
+    EXPECT_EQ(InkOf(window, kGreen), (Rect{25, 0, 15, 10}));
+    EXPECT_EQ(PixelAt({32, 12}), ToArgb(kRed)); // through the child's key colour
+    EXPECT_EQ(PixelAt({49, 19}), ToArgb(kGreen));
+    EXPECT_EQ(PixelAt({45, 30}), StageMode::kBackground);
+
+    Renderer().SetRasterising(true);
+    Frames(2);
+    EXPECT_EQ(Renderer().Statistics().uploads, 0);
+    child->Invalidate();
+    Frames();
+    EXPECT_EQ(Renderer().Statistics().uploads, 1);
+    EXPECT_EQ(std::pair(window->draws, child->draws), std::pair(1, 2));
+}
+
+TEST_F(WindowTree, AHandlerMayDeleteItsOwnWindowAndItsSiblings)
+{
+    ProbeWnd* window = Add({0, 0, 50, 50});
+    ProbeWnd* button = window->AddChild<ProbeWnd>({0, 0, 10, 10});
+    const Handle<ProbeWnd> watched = button;
+    WindowMgr().SetFocusEdit(button);
+    button->onDown = [=] {
+        WindowMgr().SetCapture(button);
+        window->DeleteChildren();
+        button->Invalidate();
+    };
+    Click({5, 5});
+    EXPECT_FALSE(watched || WindowMgr().GetCapture() || WindowMgr().GetFocusEdit());
+
+    ProbeWnd* first = window->AddChild<ProbeWnd>({0, 0, 10, 10});
+    window->AddChild<ProbeWnd>({0, 0, 10, 10})->onDraw = [] { ADD_FAILURE() << "drawn after its deletion"; };
+    first->onDraw = [=] { window->DeleteChildren(); };
+    Frames(2);
+    EXPECT_TRUE(window->Children().empty());
+}
+
+TEST_F(WindowTree, AFadeSpeedsUpAndStopsAtItsTarget)
+{
+    ProbeWnd window;
+    window.SetFadeTarget(128);
+    for (int alpha : {254, 252, 249, 245}) {
+        m_clock.Advance(16);
+        EXPECT_EQ(window.GetTransColor(), Argb(alpha, 255, 255, 255));
+    }
+    m_clock.Advance(60'000);
+    EXPECT_EQ(window.GetTransColor().A(), 128);
+}
+
+TEST_F(WindowTree, BoxesAndPicturesAreClipped)
+{
+    ProbeWnd* window = Add({0, 0, 8, 7});
+    window->DrawRoundBox({0, 0, 8, 7}, kRed);
+    std::string picture;
+    for (int i = 0; i < 8 * 7; ++i)
+        picture += ColourAt(window, {i % 8, i / 8}) == kRed ? '#' : '.';
+    EXPECT_EQ(picture, "...##..."
+                       ".##..##."
+                       ".#....#."
+                       "#......#"
+                       ".#....#."
+                       ".##..##."
+                       "...##...");
+
+    const CBitmapRes* button = FindPicture("btn_ok.bmp");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(window->DrawPicture({-10, -5}, "btn_ok.bmp"), button->Extent());
+    EXPECT_EQ(ColourAt(window, {7, 6}), ToBgr(button->GetColor(17, 11)));
+    EXPECT_EQ(window->DrawPicture({}, "no_such_picture.bmp"), Size{});
+}
+
+TEST_F(WindowTree, ASysBoxHasItsCornersAndItsBody)
+{
+    ProbeWnd* window = Add({0, 0, 75, 50});
+    window->DrawSysBox();
+    const CBitmapRes* corner = FindPicture("sysbox_rd.bmp");
+    const CBitmapRes* edge = FindPicture("sysbox_mu.bmp");
+    EXPECT_EQ(ColourAt(window, {74, 40}), ToBgr(corner->GetColor(corner->Width() - 1, corner->Height() - 10)));
+    EXPECT_EQ(ColourAt(window, {60, 0}), ToBgr(edge->GetColor(4, 0)));
+    EXPECT_EQ(ColourAt(window, {37, 25}), BodyColour());
+}
+
+TEST_F(WindowTree, ColourCodesPaintTheirRunsSideBySide)
+{
+    ProbeWnd* window = Add({0, 0, 200, 20});
+    EXPECT_EQ(window->TextOutColor({0, 0}, "^_^^FF0000red^00FF00green^12345", {.colour = kWhite}), kGreen);
+    EXPECT_LE(InkOf(window, kWhite).Right(), InkOf(window, kRed).x);
+    EXPECT_NEAR(InkOf(window, kGreen).x, GetTextWidth("^_^") + GetTextWidth("red"), 1);
+    EXPECT_NEAR(InkOf(window, kGreen).width, GetTextWidth("green^12345"), 2);
+
+    window->ClearDC();
+    window->TextOutColorRtl({200, 0}, "^FF0000red^00FF00green");
+    EXPECT_NEAR(InkOf(window, kRed).Right(), 200, 2);
+    EXPECT_LE(InkOf(window, kGreen).Right(), InkOf(window, kRed).x);
+
+    window->ClearDC();
+    window->TextOutPrice({5, 0}, "1,000,000", 1'000'000);
+    EXPECT_EQ(InkOf(window, kGreen).Right(), InkOf(window, kBlack).Right() + 1);
+}
+
+TEST_F(WindowTree, SpritesLieOverTheirWindowForOneFrame)
+{
+    SPR_IMG image;
+    image.width = image.height = 10;
+    image.indices.assign(100, 1);
+    const SpritePalette palette{};
+    ProbeWnd* window = Add({100, 200, 50, 50});
+    window->onDraw = [&] {
+        window->DrawSprite({20, 30}, {.image = &image, .offset = {-4, -6}, .isMirrored = true}, palette,
+                           Argb(0x80FFFFFF), 2);
+    };
+    const auto spriteIn = [this]() -> std::optional<QueuedPrimitive> {
+        for (const QueuedPrimitive& quad : Drawn()) {
+            if (quad.vertices[0].colour == Argb(0x80FFFFFF))
+                return quad;
+        }
+        return {};
+    };
+    Frames();
+    const std::optional<QueuedPrimitive> quad = spriteIn();
+    ASSERT_TRUE(quad);
+    EXPECT_EQ(std::pair(quad->vertices[0].x, quad->vertices[0].y), std::pair(130.5f, 218.5f));
+    EXPECT_EQ(std::pair(quad->vertices[3].x, quad->vertices[3].y), std::pair(112.5f, 236.5f));
+    Frames();
+    EXPECT_FALSE(spriteIn());
+}
+
+TEST_F(WindowTree, ReplaysRecordEventsButNoPasswords)
+{
+    ProbeWnd* room = Make(WindowId::ChatRoomMake);
+    ProbeEdit* title = room->AddChild<ProbeEdit>();
+    ProbeEdit* password = room->AddChild<ProbeEdit>();
+    title->text = "hi";
+    password->text = "secret";
+    password->isMasked = true;
+    room->RecordReplayEditTexts();
+    EXPECT_TRUE(m_replay.records.empty());
+
+    m_replay.isRecording = true;
+    room->RecordReplayEditTexts();
+    ASSERT_THAT(
+        m_replay.records,
+        ElementsAre(ByteWriter().U16(0x08AE).U16(902).U16(24).U32(27).U32(2).U32(2).Append("hi").U32(0).Take()));
+    title->text = "other";
+    EXPECT_EQ(room->RestoreEditTexts(ByteSpan(m_replay.records[0]).subspan(10)), 14u);
+    EXPECT_EQ(std::pair(title->text, password->text), (std::pair<std::string, std::string>("hi", "secret")));
+
+    title->text.assign(5000, 'x');
+    DRAG_INFO drag;
+    room->RecordReplayEditTexts();
+    room->RecordReplayMsg(ButtonId::Ok);
+    room->RecordReplayText(1, title->text);
+    room->RecordReplayText2(1, 2, "text");
+    WindowMgr().DropOnWindow(room->Position(), drag); // this window's drops are not recorded
+    WindowMgr().DropOnWindow(Make(WindowId::Inventory)->Position(), drag);
+    Make(WindowId::Navigation);
+    std::vector<std::pair<int, size_t>> kinds;
+    for (const Bytes& record : m_replay.records)
+        kinds.emplace_back(ByteView(record).U16(2), record.size());
+    using testing::Pair;
+    EXPECT_THAT(kinds, ElementsAre(Pair(902, 24), Pair(902, 4096), Pair(900, 26), Pair(907, 114), Pair(908, 118),
+                                   Pair(901, 372), Pair(909, 10)));
+}

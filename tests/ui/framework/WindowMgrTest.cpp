@@ -1,0 +1,225 @@
+// Making, closing, ordering and snapping windows by id.
+#include "ProbeWnd.h"
+#include "gamemode/GameMsg.h"
+#include "graphics/CRenderer.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "ui/framework/SendToWindow.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using WindowIds = Probed;
+using Id = WindowId;
+
+TEST_F(WindowIds, PlacesFollowTheScreen)
+{
+    const std::pair<Id, Rect> cases[] = {
+        {Id::SelectServer, {377, 400, 280, 200}},
+        {Id::MakeChar, {437, 241, 150, 286}},
+        {Id::Loading, {412, 544, 240, 15}},
+        {Id::NotifyJobLevelUp, {0, 725, 43, 43}},
+        {Id::Candidate, {732, 734, 292, 34}},
+        {Id::SkillNameChange, {377, 324, 280, 48}},
+        {Id::Chat, {0, 0, 600, 98}},
+        {Id::WorldMap, {0, 0, 1024, 768}},
+        {Id::Bank, {212, 159, 280, 153}},
+        {Id::SelectCharAfterMerge, {242, 184, 540, 400}},
+    };
+    for (auto [id, bounds] : cases)
+        EXPECT_EQ(Make(id)->Bounds(), bounds) << Raw(id);
+
+    Renderer().SetSize(640, 480);
+    const Point pad = Make(Id::SecondPasswordInput)->Position();
+    EXPECT_TRUE((Rect{51, 58, 49, 57}.Contains(pad)));
+    Renderer().SetSize(540, 365);
+    EXPECT_EQ(Make(Id::SecondPasswordEdit)->Position(), Point{});
+}
+
+TEST_F(WindowIds, AnOpenWindowIsTreatedAsItsKindSays)
+{
+    ProbeWnd* inventory = Make(Id::Inventory);
+    inventory->SetShow(false);
+    EXPECT_EQ(Make(Id::Inventory), inventory);
+    EXPECT_TRUE(inventory->GetShow());
+    EXPECT_THAT(inventory->messages, ElementsAre("34"));
+
+    Make(Id::VendingLog);
+    EXPECT_FALSE(Make(Id::VendingLog)->GetShow());
+    for (Id id : {Id::JobList, Id::SeekPartyList}) {
+        EXPECT_TRUE(Make(id));
+        EXPECT_FALSE(Make(id));
+    }
+    for (Id id : {Id::Wait, Id::SpellList}) {
+        const ProbeWnd* first = Make(id);
+        EXPECT_NE(Make(id), first);
+    }
+    EXPECT_FALSE(Make(Id::QuestDisplay));
+    EXPECT_THAT(OpenIds(), ElementsAre(Id::QuestDisplay, Id::Inventory, Id::VendingLog, Id::JobList, Id::Wait, Id::Wait,
+                                       Id::SpellList));
+
+    WindowMgr().SetFactory(Id::Bank, nullptr);
+    for (Id id : {Id{54}, Id{-1}, Id{9999}, Id::None, Id::Bank})
+        EXPECT_FALSE(Make(id)) << Raw(id);
+}
+
+TEST_F(WindowIds, AWindowOnItsWayOutIsNotHandedOutAgain)
+{
+    const Handle<ProbeWnd> old = Make(Id::Menu);
+    WindowMgr().PostDeleteWnd(old.Get());
+    WindowMgr().PostDeleteWnd(old.Get());
+    ProbeWnd* fresh = Make(Id::Menu);
+    EXPECT_THAT(OpenIds(), ElementsAre(Id::Menu));
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Get(Id::Menu), fresh);
+}
+
+TEST_F(WindowIds, SomeIdsStandForAnotherWindow)
+{
+    WindowMgr().m_layout[LayoutId::Guild].rect = {0, 34, 400, 317};
+    WindowMgr().m_layout[LayoutId::Guild].curTab = 3;
+    ProbeWnd* page = Make(Id::Guild);
+    EXPECT_EQ(Get(Id::GuildSkills), page);
+    EXPECT_EQ(page->Id(), Id::Guild);
+    EXPECT_TRUE(WindowMgr().DeleteWindow(Id::Guild));
+    EXPECT_EQ(page->stores, 1);
+    EXPECT_FALSE(Get(Id::Guild));
+
+    WindowMgr().m_layout[LayoutId::MessengerGroup].radio = 1;
+    EXPECT_FALSE(Make(Id::MessengerOnSavedTab));
+    EXPECT_THAT(Get(Id::Messenger)->messages, ElementsAre("34", "6 178 2"));
+    ProbeWnd* settings = Make(Id::PartyCreate);
+    EXPECT_EQ(Make(Id::PartySetting), settings);
+    Make(Id::FriendOption);
+    EXPECT_TRUE(WindowMgr().DeleteWindow(Id::MessengerOnSavedTab));
+    EXPECT_THAT(OpenIds(), IsEmpty());
+}
+
+TEST_F(WindowIds, RefusalsMakeNothingAndSomeSayWhy)
+{
+    Make(Id::SeekParty);
+    for (Id id : {Id::PetInfo, Id::HomunInfo, Id::MerInfo, Id::MemorialDungeon, Id::SeekPartyForm})
+        EXPECT_FALSE(Make(id)) << Raw(id);
+    Session().m_pet.id = 7;
+    EXPECT_TRUE(Make(Id::PetInfo));
+
+    Session().m_map.type = -1;
+    EXPECT_FALSE(Make(Id::Cart));
+    EXPECT_THAT(Get(Id::Chat)->messages, Contains("37 " + GetMsgString(2380) + " 255"));
+}
+
+TEST_F(WindowIds, ClosingTakesCompanionsAlongAndTellsTheGame)
+{
+    for (Id id : {Id::NotifyLevelUp, Id::Equip, Id::Status, Id::VendingSetup, Id::ItemPurchase, Id::PetEggList})
+        Make(id);
+    EXPECT_THAT(OpenIds(), ElementsAre(Id::Equip, Id::Status, Id::VendingSetup, Id::VendingMirror, Id::ItemPurchase,
+                                       Id::ItemParamChange, Id::PetEggList));
+    EXPECT_TRUE(WindowMgr().m_layout[LayoutId::Status].show);
+
+    for (Id id : {Id::Equip, Id::VendingSetup, Id::ItemPurchase, Id::PetEggList}) {
+        EXPECT_TRUE(WindowMgr().DeleteWindow(id));
+        EXPECT_FALSE(WindowMgr().DeleteWindow(id));
+    }
+    EXPECT_THAT(OpenIds(), ElementsAre(Id::ItemParamChange));
+    EXPECT_FALSE(WindowMgr().m_layout[LayoutId::Status].show);
+    EXPECT_THAT(ModeGot(GameMsg::LeaveNpcShop), ElementsAre(0));
+    EXPECT_THAT(ModeGot(GameMsg::SelectPetEgg), ElementsAre(-1));
+
+    Make(Id::KeyStroke);
+    EXPECT_FALSE(WindowMgr().DeleteWindow(Id::KeyStroke));
+    EXPECT_FALSE(Get(Id::KeyStroke));
+}
+
+TEST_F(WindowIds, OpenWindowsComeBackWithTheBasicWindowOnTheNextMap)
+{
+    Make(Id::Inventory);
+    Make(Id::Equip);
+    WindowMgr().DeleteWindow(Id::Equip);
+    ProbeWnd* chat = Make(Id::Chat);
+    Session().m_dungeon.name = "Cellar";
+    Make(Id::MemorialDungeon)->Move({40, 50});
+
+    WindowMgr().RemoveAllWindowsExceptChat();
+    EXPECT_THAT(OpenIds(), ElementsAre(Id::Chat));
+    Make(Id::BasicInfo);
+    EXPECT_EQ(Get(Id::Chat), chat);
+    EXPECT_TRUE(Get(Id::Inventory));
+    EXPECT_FALSE(Get(Id::Equip));
+    EXPECT_FALSE(Get(Id::ItemCount)->GetShow());
+    EXPECT_EQ(Make(Id::MemorialDungeon)->Position(), (Point{40, 50}));
+
+    WindowMgr().DeleteWindow(Id::MemorialDungeon);
+    EXPECT_FALSE(Make(Id::MemorialDungeon));
+}
+
+TEST_F(WindowIds, TheScriptPlacesAWindowUnlessItsLastPlaceFits)
+{
+    ProbeWnd* window = Make(Id::SearchStore);
+    ASSERT_TRUE(window);
+    const Rect scripted = window->Bounds();
+    EXPECT_FALSE(scripted.IsEmpty());
+    for (auto [left, expected] : {std::pair{Point{5, 6}, Point{5, 6}}, {{1000, 6}, scripted.Origin()}}) {
+        Get(Id::SearchStore)->Move(left);
+        WindowMgr().DeleteWindow(Id::SearchStore);
+        EXPECT_EQ(Make(Id::SearchStore)->Position(), expected);
+    }
+}
+
+TEST_F(WindowIds, RaisingKeepsCompanionsAndTheWorldMapInOrder)
+{
+    for (Id id : {Id::ItemComparison, Id::ItemDescription, Id::Navigation, Id::Inventory})
+        Make(id);
+    WindowMgr().BringToTop(Get(Id::ItemDescription));
+    Make(Id::WorldMap);
+    WindowMgr().BringToTop(Get(Id::Inventory));
+    EXPECT_THAT(OpenIds(),
+                ElementsAre(Id::Inventory, Id::ItemComparison, Id::ItemDescription, Id::WorldMap, Id::Navigation));
+}
+
+TEST_F(WindowIds, TheHideKeyClosesThenHidesThenShows)
+{
+    ProbeWnd* chat = Make(Id::Chat);
+    Make(Id::Inventory);
+    WindowMgr().ToggleHideWindows();
+    WindowMgr().ToggleHideWindows();
+    EXPECT_THAT(OpenIds(), ElementsAre(Id::Chat));
+    EXPECT_TRUE(chat->GetShow());
+    WindowMgr().ToggleHideWindows();
+    EXPECT_FALSE(chat->GetShow());
+    EXPECT_TRUE(WindowMgr().AreWindowsHidden());
+
+    Add({0, 0, 8, 8}); // a balloon that came up meanwhile
+    WindowMgr().ToggleHideWindows();
+    EXPECT_TRUE(chat->GetShow());
+    EXPECT_TRUE(Get(Id::MinimapZoom));
+}
+
+TEST_F(WindowIds, ChatLinesAreFilteredAndDefaultToWhite)
+{
+    SendToWindowMgr(WindowMgrMsg::AddChatLine, "lost");
+    ProbeWnd* chat = Make(Id::Chat);
+    chat->messages.clear();
+    SendToWindowMgr(WindowMgrMsg::AddChatLine, "NO MSG");
+    SendToWindowMgr(WindowMgrMsg::AddChatLine, "hello", 0, 3, "Ann");
+    m_replay.isPlayback = true;
+    SendToWindowMgr(WindowMgrMsg::AddChatLine, "not recorded");
+    EXPECT_THAT(chat->messages, ElementsAre("37 hello 16777215 3 Ann"));
+}
+
+TEST_F(WindowIds, EdgesSnapWithinTenPixels)
+{
+    Session().m_options.windowSnap = true;
+    WindowMgr().UpdateSnapRect(Add({300, 300, 100, 100}));
+    ProbeWnd* moving = Add({0, 0, 50, 50});
+    const std::pair<Point, Point> cases[] = {
+        {{7, 200}, {-7, 0}},   {{11, 200}, {0, 0}},   {{970, 712}, {4, 6}}, {{244, 305}, {6, -5}},
+        {{320, 408}, {0, -8}}, {{353, 245}, {-3, 5}}, {{244, 500}, {0, 0}},
+    };
+    for (auto [at, step] : cases) {
+        moving->Move(at);
+        EXPECT_EQ(WindowMgr().GetSnapOffset(moving), step) << at.x << "," << at.y;
+    }
+    Session().m_options.windowSnap = false;
+    moving->Move({244, 305});
+    EXPECT_EQ(WindowMgr().GetSnapOffset(moving), Point{});
+}
