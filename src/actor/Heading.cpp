@@ -3,21 +3,12 @@
 
 #include "base/Numeric.h"
 #include "graphics/Math3d.h"
+#include "world/Scene.h"
 
 namespace {
 
 constexpr int kDirectionCount = 8;
 constexpr float kOctant = 45;
-
-// TODO(CView): take both from world/Scene.h
-bool CurrentView()
-{
-    return false;
-}
-float CameraLongitude()
-{
-    return 0;
-}
 
 } // namespace
 

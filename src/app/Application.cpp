@@ -28,6 +28,7 @@
 #include "session/CSession.h"
 #include "session/Options.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "world/CWeather.h"
 
 #include <algorithm>
 
@@ -187,6 +188,7 @@ void Application::CreateSingletons()
     // TODO(CEffectMemoryMgr): create it
     // TODO(CEntryQueueMgr): create it
     Create<CTimeScheduler>("CTimeScheduler");
+    Create<CWeather>("CWeather");
     // TODO(CUIResourceMgr): create it
     Require(Create<CTownInfoMgr>("CTownInfoMgr").Load(), "TownInfo file Init");
     // TODO(CCooltimerMgr): create it

@@ -8,6 +8,7 @@ namespace {
 uint32_t g_tickBase = 0;
 uint32_t g_frameStart = 0;
 bool g_frameSkip = true;
+int g_frameTicks = 1;
 
 } // namespace
 
@@ -20,7 +21,13 @@ int GetElapsedFrameTicks()
 {
     const uint32_t ticks = ElapsedSince(g_tickBase) / kTickMs;
     g_tickBase += ticks * kTickMs;
-    return g_frameSkip ? static_cast<int>(ticks) : 1;
+    g_frameTicks = g_frameSkip ? static_cast<int>(ticks) : 1;
+    return g_frameTicks;
+}
+
+int FrameTicks()
+{
+    return g_frameTicks;
 }
 
 bool IsFrameSkipOn()

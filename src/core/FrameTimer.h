@@ -11,6 +11,8 @@ void StartFrameTimer();
 
 // The whole ticks since the previous call; the remainder carries over. Always 1 while frame skipping is off.
 int GetElapsedFrameTicks();
+// What that answered last: the ticks of the frame being run. Objects are also stepped in a frame that has none.
+int FrameTicks();
 
 // On, a slow frame runs several ticks; off, the game slows down instead.
 bool IsFrameSkipOn();

@@ -1,4 +1,5 @@
 // Questions about the current map and the actors on it.
+#include "actor/CGameActor.h"
 #include "base/Numeric.h"
 #include "core/ModeMgr.h"
 #include "script/CLuaBridge.h"
@@ -7,6 +8,7 @@
 #include "session/JobRules.h"
 #include "session/MapPropertyMgr.h"
 #include "session/TextRules.h"
+#include "world/CWorld.h"
 
 bool CSession::IsInGame()
 {
@@ -20,20 +22,17 @@ int CSession::GetMapProperty(int property) const
 
 bool CSession::IsGuildWarMap() const
 {
-    // TODO(CWorld): the current world's guild-war flag
-    return false;
+    return CurrentWorld() && CurrentWorld()->m_guildWarFlag;
 }
 
 bool CSession::IsBattlefieldMap() const
 {
-    // TODO(CWorld): the current world's battlefield flag
-    return false;
+    return CurrentWorld() && CurrentWorld()->m_battleFieldFlag;
 }
 
-CGameActor* CSession::FindActor([[maybe_unused]] uint32_t id) const
+CGameActor* CSession::FindActor(uint32_t id) const
 {
-    // TODO(CWorld): CWorld::FindActor(id) of the current world
-    return nullptr;
+    return ::FindActor(id);
 }
 
 bool CSession::IsMonsterActor([[maybe_unused]] const CGameActor* actor) const
@@ -42,10 +41,10 @@ bool CSession::IsMonsterActor([[maybe_unused]] const CGameActor* actor) const
     return false;
 }
 
-bool CSession::IsMyGuildId([[maybe_unused]] uint32_t guildId) const
+bool CSession::IsMyGuildId(uint32_t guildId) const
 {
-    // TODO(CWorld): guildId != 0 and equal to the guild id of the world's player
-    return false;
+    const CGameActor* player = CurrentPlayerActor();
+    return guildId != 0 && player && static_cast<uint32_t>(player->GetGuildId()) == guildId;
 }
 
 bool CSession::IsGuildMemberName([[maybe_unused]] std::string_view name) const

@@ -1,0 +1,228 @@
+// Builds the ground mesh and bakes its light.
+#include "world/C3dGround.h"
+
+#include "base/Numeric.h"
+#include "graphics/CTexMgr.h"
+#include "resource/GndRes.h"
+#include "world/Lighting.h"
+
+namespace {
+
+constexpr Point kCornerOffsets[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+
+constexpr int kLightmapSide = GND_LIGHTMAP::kSide;
+constexpr int kLightmapsAcross = 32;
+constexpr int kLightmapsPerPage = kLightmapsAcross * kLightmapsAcross;
+constexpr int kPageSide = kLightmapsAcross * kLightmapSide;
+constexpr Point kSampleTexels[4] = {{2, 2}, {5, 2}, {2, 5}, {5, 5}}; // the middle of each quarter of the shown part
+
+Argb TexelOf(const GND_LIGHTMAP& lightmap, Point at)
+{
+    const int index = at.y * kLightmapSide + at.x;
+    return ToArgb(lightmap.colour[index], lightmap.shadow[index]);
+}
+
+Point PlaceInPage(int lightmap)
+{
+    const int slot = lightmap % kLightmapsPerPage;
+    return {slot % kLightmapsAcross * kLightmapSide, slot / kLightmapsAcross * kLightmapSide};
+}
+
+Image PaintPage(std::span<const GND_LIGHTMAP> lightmaps)
+{
+    Image page({kPageSide, kPageSide});
+    for (int i = 0; i < CountOf(lightmaps); ++i) {
+        const Point origin = PlaceInPage(i);
+        for (int y = 0; y < kLightmapSide; ++y) {
+            for (int x = 0; x < kLightmapSide; ++x)
+                page.Row(origin.y + y)[origin.x + x] = TexelOf(lightmaps[i], {x, y});
+        }
+    }
+    return page;
+}
+
+} // namespace
+
+// What is needed only while the surfaces are made.
+class C3dGround::Builder {
+public:
+    Builder(C3dGround& ground, const GroundData& data, const WORLD_LIGHT& light)
+        : m_ground(ground), m_data(data), m_light(light), m_textures(data.textureNames.size())
+    {
+        m_normals.reserve(data.cells.size());
+        for (int y = 0; y < data.height; ++y) {
+            for (int x = 0; x < data.width; ++x)
+                m_normals.push_back(FaceNormals({x, y}));
+        }
+    }
+
+    Cell MakeCell(Point at)
+    {
+        const GND_CELL& cell = m_data.cells[IndexOf(at)];
+        return {.top = AddTop(at),
+                .nextRowWall = AddWall(cell.nextRowWall, at, {0, 1}),
+                .nextColumnWall = AddWall(cell.nextColumnWall, at, {1, 0})};
+    }
+
+private:
+    int IndexOf(Point at) const { return at.y * m_data.width + at.x; }
+
+    const GND_SURFACE* TopRecord(Point at) const
+    {
+        return m_ground.Contains(at) ? ElementAt(m_data.surfaces, m_data.cells[IndexOf(at)].topSurface) : nullptr;
+    }
+
+    C3dVector CornerOf(Point at, int corner) const
+    {
+        const Point grid = at + kCornerOffsets[corner] - Point{m_data.width / 2, m_data.height / 2};
+        return {static_cast<float>(grid.x) * m_data.cellSize, m_data.cells[IndexOf(at)].heights[corner],
+                static_cast<float>(grid.y) * m_data.cellSize};
+    }
+
+    // Of the triangles (0, 1, 2) and (3, 2, 1).
+    std::array<C3dVector, 2> FaceNormals(Point at) const
+    {
+        const C3dVector a = CornerOf(at, 0), b = CornerOf(at, 1), c = CornerOf(at, 2), d = CornerOf(at, 3);
+        return {Cross(b - a, c - a).Normalized(), Cross(c - d, b - d).Normalized()};
+    }
+
+    // Smooth across the cells that meet here, but not across a step.
+    C3dVector CornerNormal(Point at, int corner) const
+    {
+        constexpr float kSameHeight = 0.01f;
+        const float height = m_data.cells[IndexOf(at)].heights[corner];
+        C3dVector sum;
+        for (int theirs = 0; theirs < 4; ++theirs) {
+            const Point other = at + kCornerOffsets[corner] - kCornerOffsets[theirs];
+            if (!TopRecord(other) || std::abs(m_data.cells[IndexOf(other)].heights[theirs] - height) > kSameHeight)
+                continue;
+            const std::array<C3dVector, 2>& normals = m_normals[IndexOf(other)];
+            sum += theirs == 0 ? normals[0] : theirs == 3 ? normals[1] : (normals[0] + normals[1]) / 2;
+        }
+        return sum.Normalized();
+    }
+
+    // Each use of a record gets a surface of its own, so cells may share records.
+    int Add(const GND_SURFACE& record, Surface surface)
+    {
+        const CTexture*& texture = m_textures[record.textureIndex];
+        if (!texture)
+            texture = TexMgr().GetTexture(m_data.textureNames[record.textureIndex]);
+        surface.texture = texture;
+        surface.lightmap = record.lightmapIndex;
+        for (int corner = 0; corner < 4; ++corner)
+            surface.uvs[corner] = {record.u[corner], record.v[corner]};
+        m_ground.m_surfaces.push_back(surface);
+        return CountOf(m_ground.m_surfaces) - 1;
+    }
+
+    int AddTop(Point at)
+    {
+        const GND_SURFACE* record = TopRecord(at);
+        if (!record)
+            return kNoSurface;
+        Surface surface;
+        for (int corner = 0; corner < 4; ++corner) {
+            // A cell's colour belongs to its first corner, so colours blend from cell to cell.
+            const GND_SURFACE* owner = TopRecord(at + kCornerOffsets[corner]);
+            surface.positions[corner] = CornerOf(at, corner);
+            surface.colours[corner] =
+                Modulate(owner ? owner->colour : Argb(), LightOn(CornerNormal(at, corner), m_light));
+        }
+        return Add(*record, surface);
+    }
+
+    int AddWall(int recordIndex, Point at, Point step)
+    {
+        const GND_SURFACE* record = ElementAt(m_data.surfaces, recordIndex);
+        if (!record || !m_ground.Contains(at + step))
+            return kNoSurface;
+        const int across = step.x ? 1 : 2; // the corner one step on from corner 0
+        Surface surface{.positions = {CornerOf(at, across), CornerOf(at, 3), CornerOf(at + step, 0),
+                                      CornerOf(at + step, 3 - across)}};
+        const auto& corners = surface.positions;
+        const bool isAboveNext = corners[0].y + corners[1].y < corners[2].y + corners[3].y;
+        const C3dVector onwards{static_cast<float>(step.x), 0, static_cast<float>(step.y)};
+        surface.colours.fill(Modulate(record->colour, LightOn(isAboveNext ? onwards : -onwards, m_light)));
+        return Add(*record, surface);
+    }
+
+    C3dGround& m_ground;
+    const GroundData& m_data;
+    const WORLD_LIGHT& m_light;
+    std::vector<const CTexture*> m_textures;
+    std::vector<std::array<C3dVector, 2>> m_normals;
+};
+
+C3dGround::C3dGround(const GroundData& data, const WORLD_LIGHT& light, const C3dAttr& attr)
+    : m_attr(attr), m_width(data.width), m_height(data.height), m_cellSize(data.cellSize)
+{
+    BuildLightmapAtlas(data);
+    Builder builder(*this, data, light);
+    m_cells.reserve(data.cells.size());
+    m_surfaces.reserve(data.surfaces.size());
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x)
+            m_cells.push_back(builder.MakeCell({x, y}));
+    }
+    BuildCellLightColors();
+}
+
+C3dGround::~C3dGround() = default;
+
+void C3dGround::BuildLightmapAtlas(const GroundData& data)
+{
+    const std::span<const GND_LIGHTMAP> all = data.lightmaps;
+    m_lightmaps.reserve(all.size());
+    for (int i = 0; i < CountOf(all); ++i) {
+        if (i % kLightmapsPerPage == 0) {
+            // Not through the texture manager: a reduced page would mix the lightmaps on it.
+            Image page = PaintPage(all.subspan(i, std::min(kLightmapsPerPage, CountOf(all) - i)));
+            m_lightmapPages.push_back(std::make_unique<CTexture>(std::move(page), TextureKind::Lightmap));
+        }
+        Lightmap entry{.page = m_lightmapPages.back().get()};
+        for (int corner = 0; corner < 4; ++corner) {
+            // Inside the border, so that filtering never reaches a neighbour.
+            constexpr int kShown = kLightmapSide - 2;
+            const Point offset = kCornerOffsets[corner];
+            const Point texel = PlaceInPage(i) + Point{1 + offset.x * kShown, 1 + offset.y * kShown};
+            entry.coords[corner] = {static_cast<float>(texel.x) / kPageSide, static_cast<float>(texel.y) / kPageSide};
+            entry.samples[corner] = TexelOf(all[i], kSampleTexels[corner]);
+        }
+        m_lightmaps.push_back(entry);
+    }
+}
+
+void C3dGround::BuildCellLightColors()
+{
+    m_cellLightColours.reserve(4 * m_cells.size());
+    for (int y = 0; y < 2 * m_height; ++y) {
+        for (int x = 0; x < 2 * m_width; ++x)
+            m_cellLightColours.push_back(ComputeCellLightColor({x, y}));
+    }
+}
+
+C3dVector C3dGround::ComputeCellLightColor(Point cell) const
+{
+    constexpr float kShadowReach = 2.5f; // somebody higher above the ground, as on a bridge, is out of its shadow
+    constexpr Point kSamples[] = {{0, 0}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+
+    const ATTR_CELL* walked = m_attr.GetCell(cell.x, cell.y);
+    const std::array<float, 4> heights = walked ? walked->heights : std::array<float, 4>{};
+    const float meanHeight = (heights[0] + heights[1] + heights[2] + heights[3]) / 4;
+    if (GetCellHeightRange({cell.x / 2, cell.y / 2}).minimum - kShadowReach > meanHeight)
+        return {1, 1, 1};
+
+    int shadow = 0, red = 0, green = 0, blue = 0;
+    for (const Point offset : kSamples) {
+        const Argb sample = SampleLightmap(cell + offset);
+        shadow += sample.A();
+        red += sample.R();
+        green += sample.G();
+        blue += sample.B();
+    }
+    const auto mean = [&](int sum) { return static_cast<float>(sum) / CountOf(kSamples); };
+    const auto channel = [&](int sum) { return mean(shadow) / 255 + mean(sum) / 128; };
+    const C3dVector colour{channel(red), channel(green), channel(blue)};
+    return colour / std::max({1.0f, colour.x, colour.y, colour.z});
+}

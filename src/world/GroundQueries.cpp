@@ -1,0 +1,112 @@
+// What the ground knows about its cells: heights, ray hits and light.
+#include "base/Numeric.h"
+#include "world/C3dGround.h"
+
+#include <algorithm>
+
+Point C3dGround::WorldToCell(float x, float z) const
+{
+    return {ToInt(double{std::floor(x / m_cellSize)} + m_width / 2),
+            ToInt(double{std::floor(z / m_cellSize)} + m_height / 2)};
+}
+
+const C3dGround::Surface* C3dGround::TopOf(Point cell) const
+{
+    return Contains(cell) ? ElementAt(m_surfaces, m_cells[cell.y * m_width + cell.x].top) : nullptr;
+}
+
+const C3dGround::Surface* C3dGround::TopUnder(Point attrCell) const
+{
+    // Halving alone would round -1 into the grid.
+    return attrCell.x >= 0 && attrCell.y >= 0 ? TopOf({attrCell.x / 2, attrCell.y / 2}) : nullptr;
+}
+
+HeightRange C3dGround::GetCellHeightRange(Point cell) const
+{
+    const Surface* top = TopOf(cell);
+    if (!top)
+        return Contains(cell) ? kNoHeights : HeightRange{};
+    const auto& [a, b, c, d] = top->positions;
+    return {std::min(std::min(a.y, b.y), std::min(c.y, d.y)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
+}
+
+HeightRange C3dGround::GetRectHeightRange(const CellRect& rect) const
+{
+    if (!Contains(rect.first) || !Contains(rect.last) || rect.first.x >= rect.last.x || rect.first.y >= rect.last.y)
+        return {};
+    HeightRange range = kNoHeights;
+    for (int y = rect.first.y; y <= rect.last.y; ++y) {
+        for (int x = rect.first.x; x <= rect.last.x; ++x) {
+            const HeightRange cell = GetCellHeightRange({x, y});
+            range = {std::min(range.minimum, cell.minimum), std::max(range.maximum, cell.maximum)};
+        }
+    }
+    return range;
+}
+
+HeightRange C3dGround::GetWaterHeightRange(const CellRect& rect) const
+{
+    const float wave = std::abs(m_water.waveHeight);
+    for (int y = std::max(rect.first.y, 0); y <= std::min(rect.last.y, m_height - 1); ++y) {
+        for (int x = std::max(rect.first.x, 0); x <= std::min(rect.last.x, m_width - 1); ++x) {
+            if (m_water.level - wave < GetCellHeightRange({x, y}).maximum)
+                return {m_water.level - wave, m_water.level + wave};
+        }
+    }
+    return kNoHeights;
+}
+
+float C3dGround::IntersectCell(const C3dRay& ray, Point cell) const
+{
+    float nearest = C3dAttr::kNoHit;
+    if (const Surface* top = TopOf(cell)) {
+        for (const int farCorner : {0, 3}) {
+            const auto& corners = top->positions;
+            if (const float distance = IntersectRayTriangle(ray, corners[farCorner], corners[1], corners[2]))
+                nearest = std::min(nearest, distance);
+        }
+    }
+    return nearest;
+}
+
+Rgb C3dGround::GetCellColor(float x, float z) const
+{
+    const Point cell = WorldToCell(x, z);
+    const Surface* top = TopOf(cell);
+    if (!top)
+        return Rgb(Contains(cell) ? 0 : 0xFFFFFF);
+    const Argb sample = m_lightmaps[top->lightmap].samples[0];
+    return Rgb::Of(std::min(2 * sample.R(), 255), std::min(2 * sample.G(), 255), std::min(2 * sample.B(), 255));
+}
+
+C3dVector C3dGround::GetCellLightColor(Point cell) const
+{
+    if (!Rect{0, 0, 2 * m_width, 2 * m_height}.Contains(cell))
+        return {1, 1, 1};
+    return m_cellLightColours[cell.y * 2 * m_width + cell.x];
+}
+
+void C3dGround::SetCellLightColor(Point cell, const C3dVector& colour)
+{
+    if (Rect{0, 0, 2 * m_width, 2 * m_height}.Contains(cell))
+        m_cellLightColours[cell.y * 2 * m_width + cell.x] = colour;
+}
+
+Argb C3dGround::SampleLightmap(Point cell) const
+{
+    const Surface* top = TopUnder(cell);
+    return top ? m_lightmaps[top->lightmap].samples[cell.y % 2 * 2 + cell.x % 2] : Argb(0xFFFFFFFF);
+}
+
+bool C3dGround::GetAttrCellQuad(Point cell, std::array<C3dVector, 4>& corners) const
+{
+    const Surface* top = TopUnder(cell);
+    if (!top)
+        return false;
+    corners = top->positions;
+    if (const ATTR_CELL* walked = m_attr.GetCell(cell.x, cell.y)) {
+        for (int corner = 0; corner < 4; ++corner)
+            corners[corner].y = walked->heights[corner];
+    }
+    return true;
+}

@@ -1,0 +1,98 @@
+// Finds the world's objects of one kind by their server id. It owns nothing: an object that is removed drops out.
+#pragma once
+
+#include "base/Handle.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class CGameObject;
+
+// T may be incomplete except where an object is added.
+template <class T> class IdIndex {
+public:
+    template <class Derived> void Add(uint32_t id, Derived& object)
+    {
+        m_inOrder.push_back({id, Handle<T>(&object), &object});
+        m_byId[id].push_back(m_inOrder.back());
+    }
+
+    // Does nothing for an object that is not in the index.
+    void Rekey(const T& object, uint32_t id)
+    {
+        const auto isIt = [&](const Entry& entry) { return entry.typed == &object; };
+        for (Entry& entry : m_inOrder) {
+            if (isIt(entry) && entry.id != id) {
+                Unfile(std::exchange(entry.id, id), isIt);
+                m_byId[id].push_back(entry);
+            }
+        }
+    }
+
+    // Of several with one id, the one that came first.
+    T* Find(uint32_t id) const
+    {
+        const Entry* entry = FindEntry(id);
+        return entry ? entry->typed.Get() : nullptr;
+    }
+
+    CGameObject* FindObject(uint32_t id) const
+    {
+        const Entry* entry = FindEntry(id);
+        return entry ? entry->object : nullptr;
+    }
+
+    // In the order of their arrival.
+    std::vector<T*> All() const
+    {
+        std::vector<T*> all;
+        all.reserve(m_inOrder.size());
+        for (const Entry& entry : m_inOrder) {
+            if (entry.typed)
+                all.push_back(entry.typed.Get());
+        }
+        return all;
+    }
+
+    // Frees the entries of the objects that have gone.
+    void Prune()
+    {
+        const auto isGone = [](const Entry& entry) { return !entry.typed; };
+        for (const Entry& entry : m_inOrder) {
+            if (isGone(entry))
+                Unfile(entry.id, isGone);
+        }
+        std::erase_if(m_inOrder, isGone);
+    }
+
+private:
+    struct Entry {
+        uint32_t id = 0;
+        Handle<T> typed;
+        CGameObject* object = nullptr;
+    };
+
+    template <class Predicate> void Unfile(uint32_t id, Predicate matches)
+    {
+        std::erase_if(m_byId[id], matches);
+        if (m_byId[id].empty())
+            m_byId.erase(id);
+    }
+
+    const Entry* FindEntry(uint32_t id) const
+    {
+        const auto found = m_byId.find(id);
+        if (found == m_byId.end())
+            return nullptr;
+        for (const Entry& entry : found->second) {
+            if (entry.typed)
+                return &entry;
+        }
+        return nullptr;
+    }
+
+    std::vector<Entry> m_inOrder;
+    std::unordered_map<uint32_t, std::vector<Entry>> m_byId;
+};

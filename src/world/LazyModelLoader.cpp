@@ -1,0 +1,52 @@
+// The loading thread and its hand-over.
+#include "world/LazyModelLoader.h"
+
+#include "base/Report.h"
+#include "world/C3dActor.h"
+
+#include <system_error>
+
+LazyModelLoader::LazyModelLoader(std::vector<const WORLD_MODEL*> placements, Maker make)
+    : m_placements(std::move(placements)), m_make(std::move(make)), m_hasEnded(m_placements.empty())
+{
+    try {
+        if (!m_placements.empty())
+            m_thread = std::thread(&LazyModelLoader::Run, this);
+    } catch (const std::system_error&) {
+        Report("Error Creating Thread.");
+        Run();
+    }
+}
+
+LazyModelLoader::~LazyModelLoader()
+{
+    m_isCancelled = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void LazyModelLoader::Run()
+{
+    for (const WORLD_MODEL* placement : m_placements) {
+        if (m_isCancelled)
+            break;
+        if (std::unique_ptr<C3dActor> model = m_make(*placement)) {
+            const std::lock_guard lock(m_mutex);
+            m_finished.push_back(std::move(model));
+        }
+    }
+    const std::lock_guard lock(m_mutex);
+    m_hasEnded = true;
+}
+
+std::vector<std::unique_ptr<C3dActor>> LazyModelLoader::TakeFinished()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_finished, {});
+}
+
+bool LazyModelLoader::IsDone() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_hasEnded && m_finished.empty();
+}

@@ -1,0 +1,169 @@
+// Entering and leaving a map.
+#include "base/CodePage.h"
+#include "base/Numeric.h"
+#include "core/Input.h"
+#include "core/ResMgr.h"
+#include "graphics/CRenderer.h"
+#include "platform/Dialogs.h"
+#include "resource/GndRes.h"
+#include "resource/SoundMgr.h"
+#include "session/CSession.h"
+#include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "world/C3dActor.h"
+#include "world/CPathFinder.h"
+#include "world/CSceneNode.h"
+#include "world/CWeather.h"
+#include "world/CWorld.h"
+#include "world/LazyModelLoader.h"
+
+namespace {
+
+constexpr float kAttrCellSize = 5;
+constexpr float kNearModelDistance = 200; // models this close to the entry cell are there in the first frame
+
+bool Refuse(std::string_view reason)
+{
+    ErrorMsg(reason);
+    return false;
+}
+
+void ShowProgress(int percent)
+{
+    SendToWindowMgr(WindowMgrMsg::SetProgress, percent);
+    // TODO(UIWindowMgr): DrawScreenImage
+    WindowMgr().Draw();
+    if (Renderer().DrawScene())
+        Renderer().Flip();
+    ProcessMessages();
+}
+
+} // namespace
+
+bool CWorld::LoadWorld(std::string_view worldName)
+{
+    m_resource = ResMgr().Acquire<C3dWorldRes>(worldName);
+    if (!m_resource)
+        return Refuse("world에 NULL값이 들어왔습니다"_ko);
+    const WORLD_LIGHT& light = Data().light;
+    Renderer().SetLight(light.direction, light.diffuse, light.ambient);
+    Weather().SetMapLight(light);
+    if (!LoadGround())
+        return false;
+
+    PathFinder().SetAttr(Attr());
+    m_sceneRoot->Build(*m_ground, *m_attr, Data().storedTree);
+    LoadModels();
+    LaunchMapEffects();
+    MakePlayer();
+    return true;
+}
+
+bool CWorld::LoadGround()
+{
+    const WorldData& data = Data();
+    if (data.attrFile.empty())
+        return Refuse("attr 파일이 rsw 내에 지정되어 있지 않습니다"_ko);
+    m_attr = ResMgr().Acquire<C3dAttr>(data.attrFile);
+    if (!m_attr)
+        return Refuse("attr 파일 읽기에 실패"_ko);
+    m_attr->SetCellSize(kAttrCellSize);
+
+    if (data.groundFile.empty())
+        return Refuse("gnd 파일이 rsw 내에 지정되어 있지 않습니다"_ko);
+    const CGndRes* file = ResMgr().Get<CGndRes>(data.groundFile);
+    if (!file)
+        return Refuse("ground에 NULL이 들어왔습니다."_ko);
+    if (!file->IsCurrentFormat())
+        return Refuse("맵이 옛 버젼입니다"_ko);
+
+    m_ground = std::make_unique<C3dGround>(file->Data(), data.light, *m_attr);
+    m_ground->SetWater(data.water);
+    ResMgr().Unload(file);
+    return true;
+}
+
+void CWorld::LoadModels()
+{
+    const std::vector<WORLD_MODEL>& placements = Data().models;
+    const C3dVector entry = CellToWorld(Session().m_map.cell);
+    const auto distanceOf = [&](const WORLD_MODEL* placement) { return (placement->position - entry).Length(); };
+
+    std::vector<const WORLD_MODEL*> far;
+    int shownPercent = -1;
+    for (size_t i = 0; i < placements.size(); ++i) {
+        const int percent = static_cast<int>((i + 1) * 100 / placements.size());
+        if (std::exchange(shownPercent, percent) != percent)
+            ShowProgress(percent);
+        if (distanceOf(&placements[i]) > kNearModelDistance)
+            far.push_back(&placements[i]);
+        else if (std::unique_ptr<C3dActor> model = MakeModelInstance(placements[i]))
+            PlaceModel(std::move(model));
+    }
+
+    std::ranges::stable_sort(far, {}, distanceOf);
+    m_lazyLoader = std::make_unique<LazyModelLoader>(
+        std::move(far), [this](const WORLD_MODEL& placement) { return MakeModelInstance(placement); });
+}
+
+// Runs on the loading thread too, so it only reads what stays unchanged until ClearScene.
+std::unique_ptr<C3dActor> CWorld::MakeModelInstance(const WORLD_MODEL& placement) const
+{
+    ResRef<C3dModelRes> model = ResMgr().Acquire<C3dModelRes>(placement.modelName);
+    if (!model || !model->FirstNode())
+        return nullptr;
+    auto instance = std::make_unique<C3dActor>(std::move(model), placement);
+    instance->ApplyLight(Data().light, Ground());
+    return instance;
+}
+
+void CWorld::PlaceModel(std::unique_ptr<C3dActor> model)
+{
+    m_sceneRoot->AddModel(*model);
+    m_models.push_back(std::move(model));
+}
+
+bool CWorld::IsLoadingModels() const
+{
+    return m_lazyLoader && !m_lazyLoader->IsDone();
+}
+
+void CWorld::LaunchMapEffects()
+{
+    for ([[maybe_unused]] const WORLD_EFFECT_SOURCE& source : Data().effectSources) {
+        // TODO(CEffectMgr): when IsRegisteredType(source.effectId), MakeEffect with owner 0 at source.position; else
+        // TODO(CEffectMaker): Spawn<CEffectMaker>().SendMsg(nullptr, ActorMsg::StartMapSource, &source)
+    }
+    // TODO(CEffectMgr): LoadMapEffectSettings(1)
+    if (!SoundMgr().Device())
+        return;
+    for ([[maybe_unused]] const WORLD_SOUND_SOURCE& source : Data().soundSources) {
+        // TODO(CSoundMaker): Spawn<CSoundMaker>().SendMsg(nullptr, ActorMsg::StartMapSource, &source)
+    }
+}
+
+void CWorld::MakePlayer()
+{
+    // TODO(CPlayer): CPlayer& player = Spawn<CPlayer>(); m_player = &player; m_playerActor = &player;
+}
+
+void CWorld::ClearScene()
+{
+    m_lazyLoader.reset();
+    RemoveAllObjects();
+    *m_sceneRoot = {};
+    m_models.clear();
+    m_ground.reset();
+    if (!m_resource)
+        return;
+
+    // The server changes cells of the grid, and the next visit must not find them so.
+    PathFinder().SetAttr(nullptr);
+    if (const C3dAttr* attr = Attr()) {
+        m_attr = {};
+        ResMgr().Unload(attr);
+    }
+    m_resource = {};
+    ResMgr().UnloadExpired();
+    Renderer().CompactHeap();
+}
