@@ -25,6 +25,7 @@
 #include "script/CClanInfoMgr.h"
 #include "script/CSpriteDataInfoMgr.h"
 #include "script/CTownInfoMgr.h"
+#include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "session/Options.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -154,6 +155,7 @@ void Application::StartSession()
     // These exist early and idle, so that the session and the windows can always ask them.
     Create<CVorConnection>("CVorConnection");
     Create<CMouse>("CMouse");
+    Create<CGuildInfo>("CGuildInfo");
     Create<UIWindowMgr>("UIWindowMgr");
     Own(CModeMgr::CreateInstance(Own(std::make_unique<ClientModeHost>()),
                                  m_options.makeMode ? m_options.makeMode : CreateMode));

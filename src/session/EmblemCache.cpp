@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "core/Paths.h"
+#include "session/CGuildInfo.h"
 #include "session/CSession.h"
 
 namespace {
@@ -30,7 +31,8 @@ std::string EmblemFileName(int guildId, int version)
 
 void SaveEmblemFile(ByteView emblem, int guildId, int version)
 {
-    // TODO(CGuildInfo): when guildId is the store's own guild, record the version as its emblem version
+    if (guildId == GuildInfo().m_guildId)
+        GuildInfo().m_emblemVersion = version;
     if (!MakeDirectoryPath(kEmblemFolder))
         return;
     const auto inFolder = [](const std::string& name) { return fmt::format("{}\\{}", kEmblemFolder, name); };

@@ -3,6 +3,7 @@
 #include "base/Numeric.h"
 #include "core/ModeMgr.h"
 #include "script/CLuaBridge.h"
+#include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "session/DataTables.h"
 #include "session/JobRules.h"
@@ -47,16 +48,18 @@ bool CSession::IsMyGuildId(uint32_t guildId) const
     return guildId != 0 && player && static_cast<uint32_t>(player->GetGuildId()) == guildId;
 }
 
-bool CSession::IsGuildMemberName([[maybe_unused]] std::string_view name) const
+bool CSession::IsGuildMemberName(std::string_view name) const
 {
-    // TODO(CGuildInfo): the name is exactly a member's or the master's
-    return false;
+    const CGuildInfo& guild = GuildInfo();
+    return FindRow(guild.m_memberList, &GUILD_MEMBER_INFO::m_name, name) ||
+           (!name.empty() && name == guild.m_masterName);
 }
 
-bool CSession::IsGuildMemberName2([[maybe_unused]] std::string_view name) const
+bool CSession::IsGuildMemberName2(std::string_view name) const
 {
-    // TODO(CGuildInfo): NamesLookAlike(name, a member's name) for any member
-    return false;
+    const auto& members = GuildInfo().m_memberList;
+    return std::any_of(members.begin(), members.end(),
+                       [&](const auto& member) { return NamesLookAlike(name, member.m_name); });
 }
 
 float CSession::GetNpcLocationRadius(int job) const

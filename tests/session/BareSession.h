@@ -3,6 +3,7 @@
 
 #include "core/FileMgr.h"
 #include "script/CLuaBridge.h"
+#include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "support/SteppedClock.h"
 #include "support/TempFolder.h"
@@ -42,5 +43,6 @@ protected:
     TempClientFolder m_folder;
     SteppedClock m_clock;
     CFileMgr m_files;
+    CGuildInfo m_guild;
     CSession m_session;
 };

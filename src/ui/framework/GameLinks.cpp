@@ -4,6 +4,7 @@
 #include "core/ModeMgr.h"
 #include "gamemode/GameMsg.h"
 #include "script/CClanInfoMgr.h"
+#include "session/CGuildInfo.h"
 #include "session/CSession.h"
 
 bool IsOnOutdoorMap()
@@ -20,8 +21,7 @@ bool IsMinimapAvailable()
 
 bool PlayerHasGuild()
 {
-    // TODO(CGuildInfo): the player's guild id is not 0.
-    return false;
+    return GuildInfo().m_guildId != 0;
 }
 
 bool PlayerHasClan()
