@@ -4,6 +4,12 @@
 
 #include <exception>
 
+// Painting allocates all the time, and the address sanitizer's usual bookkeeping would treble every build's wait.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=1:malloc_context_size=0:allocator_release_to_os_interval_ms=-1";
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {

@@ -26,7 +26,12 @@ struct Bounds {
 
 class CoverageGrid {
 public:
-    CoverageGrid(int width, int height) : m_width(width), m_height(height), m_changes(size_t(width + 1) * height) {}
+    void Reset(int width, int height)
+    {
+        m_width = width;
+        m_height = height;
+        m_changes.assign(size_t(width + 1) * height, 0);
+    }
 
     const float* Row(int y) const { return &m_changes[size_t(y) * (m_width + 1)]; }
 
@@ -67,7 +72,7 @@ private:
         }
     }
 
-    int m_width, m_height;
+    int m_width = 0, m_height = 0;
     std::vector<float> m_changes;
 };
 
@@ -119,8 +124,8 @@ Ink Brush::At(Vec point) const
 }
 
 Canvas::Canvas(int width, int height, Ink ground)
-    : m_width(width), m_height(height),
-      m_pixels(size_t(width) * height, Ink{ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a})
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+      m_pixels(size_t(m_width) * m_height, Ink{ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a})
 {
 }
 
@@ -140,7 +145,8 @@ void Canvas::Fill(const Shape& shape, const Brush& brush)
     if (width <= 0 || height <= 0)
         return;
 
-    CoverageGrid grid(width, height);
+    thread_local CoverageGrid grid; // kept, since getting fresh memory costs more than filling a large shape
+    grid.Reset(width, height);
     const Vec origin{float(left), float(top)};
     for (const Shape::Contour& contour : shape.contours)
         for (size_t i = 0; i < contour.points.size(); ++i)

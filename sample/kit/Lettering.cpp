@@ -52,7 +52,7 @@ std::vector<float> Averaged(const Image& large)
 
 void Canvas::Text(std::string_view text, Vec at, const TextStyle& style)
 {
-    if (text.empty())
+    if (text.empty() || style.height < kSmallestHeight / 2)
         return;
     const std::u32string characters = ToUtf32(FromUtf8(text, CodePage::Korean), CodePage::Korean);
     const auto widthAt = [&](int height) { return float(LargeFont(height, style.bold).Width(characters)) / kOversize; };

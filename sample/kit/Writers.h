@@ -9,6 +9,7 @@
 #include "resource/GndRes.h"
 #include "resource/ImfRes.h"
 #include "resource/ModelRes.h"
+#include "resource/SkinnedModel.h"
 #include "resource/WorldRes.h"
 
 namespace sample {
@@ -37,5 +38,7 @@ Bytes WriteRsw(const WorldData& world);
 Bytes WriteRsm(const ModelData& model);
 Bytes WriteRma(const ModelAnimationData& animation);
 Bytes WriteStr(const std::vector<STR_LAYER>& layers);
+// The meshes keep their order. Bones are written by position, rotation and scale.
+Bytes WriteGr2(const SkinnedModelData& model);
 
 } // namespace sample

@@ -10,6 +10,7 @@
 #include "resource/GndRes.h"
 #include "resource/ImfRes.h"
 #include "resource/ModelRes.h"
+#include "resource/SkinnedModelRes.h"
 #include "resource/SprRes.h"
 #include "resource/WaveRes.h"
 #include "resource/WorldRes.h"
@@ -28,6 +29,7 @@ void RegisterResourceTypes(CResMgr& resources)
     resources.RegisterType<C3dWorldRes>("rsw");
     resources.RegisterType<C3dModelRes>("rsm", "model\\");
     resources.RegisterType<CRmaRes>("rma", "model\\");
+    resources.RegisterType<C3dGrannyModelRes>("gr2", "model\\");
     resources.RegisterType<CEZeffectRes>("str", "texture\\effect\\");
     resources.RegisterType<CWaveRes>("wav", "wav\\");
 }
