@@ -104,7 +104,6 @@ bool CSession::LoadTables()
     LoadFogParameterTable();
     LoadMapInfoTable();
     LoadMapObjLightTable();
-    // TODO(SkillEffectTables): InitSkillEffectTables()
     ReloadLanguageTables();
     LoadLuaDataFiles();
     // TODO(HitSounds): InitWeaponAttackSounds(), InitWeaponHitSounds()

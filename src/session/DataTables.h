@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "core/Res.h"
 #include "session/MapTables.h"
 #include "session/TalkTables.h"
 
@@ -25,6 +26,7 @@ struct DataTables {
     MapTables maps;
     TalkTables talk;
     MapPositions mapPositions;
+    std::vector<ResRef<CRes>> commonSprites;
     std::map<std::string, bool, std::less<>> mapObjLights;
     std::map<int, float> shadowFactors; // by job
 };

@@ -3,6 +3,8 @@
 
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "core/ResMgr.h"
+#include "script/CLuaBridge.h"
 #include "session/CSession.h"
 
 namespace {
@@ -161,4 +163,25 @@ int GetPetEmotion(int hungerStep, int intimacyStep, int situation)
     const auto* bySituation = byIntimacy ? ElementAt(*byIntimacy, intimacyStep) : nullptr;
     const int* emotion = bySituation ? ElementAt(*bySituation, situation) : nullptr;
     return emotion && *emotion != kNoEmotion ? *emotion * 10 + 2 : kNoEmotion;
+}
+
+bool IsPetAccessory(int itemId)
+{
+    bool answer = false;
+    LuaBridge().Call("IsPetAccessory", {itemId}, answer);
+    return answer;
+}
+
+std::string GetPetAccActName(int accessoryId)
+{
+    std::string name;
+    LuaBridge().Call("GetPetAccActName", {accessoryId}, name);
+    return !name.empty() && ResMgr().IsExist(name) ? name : "몬스터\\chocho_방독면.act"_ko;
+}
+
+std::string GetPetIllustName(int monsterId)
+{
+    std::string name;
+    LuaBridge().Call("GetPetIllustName_V3", {monsterId, true}, name);
+    return name.empty() ? "UserInterface\\illust\\PET_NOIMAGE.bmp" : name;
 }

@@ -21,3 +21,8 @@ const std::string& GetIntimacyStateText(int intimacy);
 int GetPetTalkEntry(int first, int second, int third);
 // -1 for none, else ten times the emotion plus 2.
 int GetPetEmotion(int hungerStep, int intimacyStep, int situation);
+
+bool IsPetAccessory(int itemId);
+// Each has a stand-in for what the scripts do not name.
+std::string GetPetAccActName(int accessoryId);
+std::string GetPetIllustName(int monsterId);

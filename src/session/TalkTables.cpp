@@ -2,11 +2,13 @@
 #include "session/TalkTables.h"
 
 #include "base/Numeric.h"
+#include "base/Random.h"
 #include "base/Text.h"
 #include "core/File.h"
 #include "script/TextTable.h"
 #include "session/CSession.h"
 #include "session/DataTables.h"
+#include "session/PetTables.h"
 #include "ui/framework/MessageBoxStyle.h"
 
 namespace {
@@ -60,4 +62,41 @@ const char* GetActionStateName(int state)
                                              "hp50",   "hp25",      "dead"};
     const char* const* name = ElementAt(kNames, state);
     return name ? *name : nullptr;
+}
+
+namespace {
+
+// The documents hold their names and texts in the scrambled form of the text tables.
+std::string PickLine(const CXmlNode& document, std::initializer_list<std::string_view> path, std::string_view lineName)
+{
+    const CXmlNode* node = &document;
+    for (const std::string_view name : path)
+        node = node ? node->FindChild(DescrambleTableText(name)) : nullptr;
+    if (!node)
+        return {};
+    const std::vector<const CXmlNode*> lines = node->FindChildren(DescrambleTableText(lineName));
+    return lines.empty() ? std::string() : DescrambleTableText(lines[RandBelow(CountOf(lines))]->GetText());
+}
+
+} // namespace
+
+std::string GetPetTalk(int monsterId, int hungerStep, int situation)
+{
+    return PickLine(Session().Tables().talk.petTalk,
+                    {"monster_talk_table", GetPetTalkName(monsterId), GetHungerStateName(hungerStep)},
+                    GetPetSituationName(situation));
+}
+
+std::string GetMonsterTalk(int job, int state, int skillId, uint32_t actorId)
+{
+    constexpr std::string_view kRoot = "enemy_monster_talk_table";
+    const char* stateName = GetActionStateName(state);
+    if (!stateName)
+        return {};
+    const CXmlNode& document = Session().Tables().talk.monsterTalk;
+    const std::string monster = ToLower(std::to_string(job)); // TODO(SpriteNames): GetJobSpriteName(job)
+    const bool isAboutSkill = InRange(state, 1, 3);
+    const std::string line = isAboutSkill ? PickLine(document, {kRoot, monster, stateName}, std::to_string(skillId))
+                                          : PickLine(document, {kRoot, monster}, stateName);
+    return line.empty() ? line : Session().FormatTalkLine(line, actorId, false);
 }

@@ -24,3 +24,8 @@ std::optional<MonsterSkillInfo> GetMonsterSkillInfo(std::string_view monsterName
 
 // The element name of a monster's state; null beyond the seven states.
 const char* GetActionStateName(int state);
+
+// One of the fitting lines at random; empty when there is none.
+std::string GetPetTalk(int monsterId, int hungerStep, int situation);
+// The same with the speaker's name before it. The skill matters in the three states that are about one.
+std::string GetMonsterTalk(int job, int state, int skillId, uint32_t actorId);
