@@ -15,6 +15,11 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
+// SDL keeps buffers for each thread that calls it, and frees them only for the threads that it started itself.
+struct ThreadBuffers {
+    ~ThreadBuffers() { SDL_TLSCleanup(); }
+};
+
 constexpr size_t kTgaHeaderSize = 18;
 constexpr int kTgaTrueColour = 2;
 constexpr int kTgaRunLengthBit = 8;
@@ -139,6 +144,7 @@ std::optional<Image> DecodeImage(ByteView file, ImageFormat format)
     if (!codec.isSound(file))
         return std::nullopt;
     StartLibrary();
+    thread_local const ThreadBuffers buffers;
     const Stream stream(SDL_RWFromConstMem(file.Span().data(), Saturate(file.Size())));
     const Surface loaded(stream ? codec.load(stream.get()) : nullptr);
     const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);

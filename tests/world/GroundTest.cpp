@@ -1,0 +1,138 @@
+// The ground's light, walls, water and overlays, and picking its cells.
+#include "base/CodePage.h"
+#include "session/CSession.h"
+#include "world/C3dGround.h"
+#include "world/CWeather.h"
+#include "world/OnFlatMap.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<uint32_t> ColoursOf(const QueuedPrimitive& primitive)
+{
+    std::vector<uint32_t> colours;
+    for (const ScreenVertex& vertex : primitive.vertices)
+        colours.push_back(vertex.colour.value);
+    return colours;
+}
+
+TEST_F(OnFlatMap, CornersTakeTheirCellsColoursAndWallsFaceTheLowerSide)
+{
+    m_map.world.light = {.direction = {0, -0.6f, -0.8f}, .diffuse = {1, 1, 1}};
+    m_map.ground.textureNames.insert(m_map.ground.textureNames.end(), {"ground\\sand.bmp", "ground\\rock.bmp"});
+    m_map.Top({16, 16}).textureIndex = 1;
+    m_map.Top({17, 16}).colour = Argb(0xFFFF0000);
+    m_map.Cell({17, 17}).topSurface = -1;
+    m_map.Cell({14, 16}).heights.fill(-10);
+    m_map.ground.surfaces.push_back({.textureIndex = 2});
+    m_map.Cell({14, 15}).nextRowWall = m_map.Cell({14, 16}).nextRowWall = 32 * 32;
+    Enter();
+
+    const auto tops = DrawnWith("ground\\sand");
+    ASSERT_EQ(tops.size(), 1u) << "once, though it lies in several leaves";
+    EXPECT_THAT(ColoursOf(tops[0]), ElementsAre(0xFF999999, 0xFF990000, 0xFF999999, 0xFF000000));
+
+    std::map<uint32_t, float> bottomOfWall;
+    for (const QueuedPrimitive& wall : DrawnWith("ground\\rock"))
+        bottomOfWall[wall.vertices[0].colour.value] = std::max(wall.vertices[0].y, wall.vertices[2].y);
+    ASSERT_THAT(bottomOfWall, ElementsAre(testing::Key(0xFF000000), testing::Key(0xFFCCCCCC)));
+    EXPECT_GT(bottomOfWall[0xFFCCCCCC], bottomOfWall[0xFF000000]) << "the south wall is the sunny one";
+}
+
+TEST_F(OnFlatMap, LightmapsShadeTheGroundAndWhoeverStandsOnIt)
+{
+    m_map.ground.lightmaps.resize(1025, m_map.ground.lightmaps[0]);
+    m_map.ground.lightmaps[1024].shadow.fill(51);
+    m_map.ground.lightmaps[1024].colour.fill(Rgb(0x200000));
+    for (const Point cell : {Point{15, 15}, {16, 15}, {15, 16}, {16, 16}})
+        m_map.Top(cell).lightmapIndex = 1024;
+    m_map.grid.cells[31 * 64 + 31].heights.fill(-3); // a bridge
+    Enter();
+
+    const C3dGround& ground = *World().Ground();
+    EXPECT_EQ(ground.GetCellLightColor({32, 32}), (C3dVector{0.2f + 0.25f, 0.2f, 0.2f}));
+    for (const Point lit : {Point{31, 31}, {10, 10}, {-1, 0}, {64, 0}})
+        EXPECT_EQ(ground.GetCellLightColor(lit), (C3dVector{1, 1, 1}));
+    EXPECT_EQ(ground.GetCellColor(1, 1), Rgb(0x400000));
+
+    const Point pixel = ScreenPointOf({30, 32});
+    Frames();
+    const int shaded = PixelAt(pixel).G();
+    Session().m_options.lightMap = false;
+    Frames();
+    EXPECT_NEAR(shaded, PixelAt(pixel).G() * 0.2, 2);
+}
+
+TEST_F(OnFlatMap, WaterCoversLowGroundAndCyclesItsPictures)
+{
+    m_map.world.water = {.level = 0, .type = 8, .waveHeight = 0, .animationInterval = 2};
+    m_map.Cell({16, 16}).heights[3] = 4;
+    Enter();
+    for (int tick = 1; tick <= 66; ++tick) {
+        const auto water = DrawnWith("워터"_ko);
+        ASSERT_EQ(water.size(), 1u);
+        EXPECT_EQ(water[0].textureName, "워터"_ko + fmt::format("\\water0{:02}.jpg", tick / 2 % 32));
+        EXPECT_EQ(water[0].vertices[0].colour, Argb(0x90FFFFFF));
+    }
+
+    // Far above a bed that is out of view, and with numbers that must not overflow.
+    for (GND_CELL& cell : m_map.ground.cells)
+        cell.heights.fill(300);
+    m_map.world.water = {.level = 5, .waveSpeed = -1e30f, .wavePitch = 1e30f, .animationInterval = 0};
+    Enter();
+    const auto before = DrawnWith("워터"_ko), after = DrawnWith("워터"_ko);
+    ASSERT_GT(before.size(), 50u);
+    EXPECT_NE(before[0].vertices[0].y, after[0].vertices[0].y) << "it ripples";
+}
+
+TEST_F(InWorld, TheCellUnderThePointerIsFoundAndMarked)
+{
+    for (const Point cell : {sample::kYardStart, {33, 20}, {7, 57}, {44, 30}, {0, 0}, {63, 63}}) {
+        for (const float longitude : {0.0f, 130.0f}) {
+            View().m_target.longitude = longitude;
+            MoveTo(cell);
+            const Point pixel = ScreenPointOf(cell);
+            EXPECT_EQ(World().PickCell(Renderer().UnProject(pixel.x, pixel.y, View().ViewMatrix())), cell);
+
+            View().m_cellCursor = {cell, Argb(0x6600FFAA)};
+            Frames();
+            const auto drawn = Drawn();
+            const auto mark = std::ranges::find(drawn, "grid.tga", &QueuedPrimitive::textureName);
+            ASSERT_NE(mark, drawn.end());
+            EXPECT_NEAR((mark->vertices[0].x + mark->vertices[3].x) / 2, pixel.x, 1);
+            EXPECT_NEAR((mark->vertices[0].y + mark->vertices[3].y) / 2, pixel.y, 1);
+        }
+    }
+    EXPECT_EQ(World().PickCell({{0, -50, 0}, {0, -1, 0}}), std::nullopt);
+    for (const CellCursor& unseen : {CellCursor{{63, 63}, {}, true}, {{-1, 63}}, {{64, 63}}}) {
+        View().m_cellCursor = unseen;
+        Frames();
+        EXPECT_FALSE(WasDrawn("grid.tga"));
+    }
+}
+
+TEST_F(OnFlatMap, DarknessFallsAndLiftsAgain)
+{
+    m_map.world.light.ambient = {0.2f, 0.2f, 0.2f};
+    Enter();
+    const auto colourAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            Weather().UpdateLight();
+        return DrawnWith(FlatMap::kTexture).at(0).vertices[0].colour;
+    };
+    Weather().SetDark();
+    const Argb night = colourAfter(500);
+    EXPECT_NEAR(night.R(), 0.6 * 255, 2);
+    EXPECT_EQ(night.B(), 255);
+    Weather().ClearDark();
+    EXPECT_NEAR(colourAfter(49).R(), 0.8 * 255, 2);
+    EXPECT_EQ(colourAfter(60), Argb(0xFFFFFFFF));
+
+    Weather().StartLightning();
+    EXPECT_NEAR(colourAfter(0).R(), 0.36 * 255, 1);
+    EXPECT_EQ(colourAfter(1).R(), 255);
+    EXPECT_EQ(colourAfter(1200).R(), 255);
+}
+
+} // namespace
