@@ -15,6 +15,7 @@
 #include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/ChatBanLog.h"
+#include "session/ChatCommands.h"
 #include "session/DataTables.h"
 #include "session/MapPropertyMgr.h"
 
@@ -108,11 +109,10 @@ bool CSession::LoadTables()
     LoadLuaDataFiles();
     // TODO(HitSounds): InitWeaponAttackSounds(), InitWeaponHitSounds()
     // TODO(SpriteNames): InitJobSpriteNames(), InitJobDisplayNames(), InitShadowFactors()
-    // TODO(ChatCommands): InitChatCommandTable()
     InitPlayerDefaults();
     ResetForLogin();
     ClearInventoryAndEquipment();
-    // TODO(ChatCommands): InitEmotionCommands()
+    InitEmotionCommands();
     LoadBuyingStoreItemList();
     return LoadMapPosTable();
 }

@@ -8,6 +8,7 @@
 #include "net/Send.h"
 #include "script/CLuaBridge.h"
 #include "session/CSession.h"
+#include "session/ChatCommands.h"
 #include "ui/framework/GameLinks.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -64,7 +65,7 @@ void RunMacro(int number)
 {
     const std::string line(CutToBytes(Session().m_chat.emotionShortcuts[number], kLongestMacro));
     if (line.starts_with('/')) {
-        // TODO(ParseChatCommand): unless GetEmotionByMsg takes the line, send a command as GameMsg::ChatCommand.
+        SubmitChatLine(line);
         return;
     }
     WindowMgr().SetLastChatLine(line);
