@@ -218,7 +218,7 @@ void Application::StartInterface()
 
     RegisterWindows(WindowMgr());
     WindowMgr().SetScreenSize(Renderer().ScreenSize());
-    // TODO(UIRECTINFO): WindowMgr().m_layout.LoadFromReg(), and SaveToReg at shutdown after the windows are gone
+    WindowMgr().m_layout.LoadFromReg();
     // TODO(CSkinMgr): create it and Init
     // TODO(CReplayMgr): WindowMgr().SetReplayLink
     SetKeyboardReceiver(&Own(std::make_unique<WindowKeyboard>()));
@@ -236,5 +236,6 @@ void Application::PrepareFirstMode()
         ModeMgr().LeaveMode();
         Connection().Disconnect();
         WindowMgr().FreeAllWindows();
+        WindowMgr().m_layout.SaveToReg();
     });
 }

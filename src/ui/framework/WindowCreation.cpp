@@ -170,9 +170,8 @@ UIWindow* UIWindowMgr::MakeWindow(WindowId id)
 UIWindow* UIWindowMgr::OpenGuildPage()
 {
     WNDINFO& record = m_layout[LayoutId::Guild];
-    // TODO(UIRECTINFO): in place of this test, SetDefault unless IsValid.
-    if (!InRange(record.curTab, 0, kGuildPageCount - 1))
-        record.curTab = 0;
+    if (!record.IsValid())
+        record.SetDefault();
     UIWindow* page = MakeWindow(WindowId::GuildInfo + record.curTab);
     if (page)
         Enrol(WindowId::Guild, page);
