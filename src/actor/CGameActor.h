@@ -8,11 +8,6 @@
 
 #include <memory>
 
-class CMsgEffect;
-
-class UIPcGage;
-class UIRechargeGage;
-class UITransBalloonText;
 class UIWindow;
 struct ACTOR_APPEARANCE;
 struct ACTOR_ENTRY_INFO;
@@ -26,6 +21,7 @@ struct HIT_INFO;
 struct SKILL_HIT_INFO;
 
 constexpr int kPetObjectState = 100;
+constexpr int kGuildFlagJob = 722;
 constexpr uint32_t kHitIntervalMs = 200; // between the blows of a multiple hit
 constexpr int kNormalAttackTime = 432;
 constexpr int kNormalFlinchTime = 288;
@@ -76,16 +72,15 @@ struct ActorWalk {
 
 // The windows over an actor. The window manager owns them, and may delete them at any time.
 struct OverheadWindows {
-    Handle<UITransBalloonText> balloonWnd;
+    Handle<UIWindow> balloonWnd;
     Handle<UIWindow> barWnd1; // the chat room's title
     Handle<UIWindow> barWnd2; // the shop's
     Handle<UIWindow> barWnd3; // the buying store's
-    Handle<UIRechargeGage> gaugeWnd;
-    Handle<UIPcGage> hpGaugeWnd; // of a monster
+    Handle<UIWindow> gaugeWnd;
+    Handle<UIWindow> hpGaugeWnd; // of a monster
     Handle<UIWindow> emblemWnd;
     Handle<UIWindow> wordWnd; // marks the other team on a battlefield
     uint32_t balloonTime = 0;
-    Size balloonSize;
     uint32_t gaugeStartTime = 0;
     uint32_t gaugeEndTime = 0;
 };
@@ -291,14 +286,14 @@ public:
     void HideEmblem();
     void ShowWordWnd();
     void HideWordWnd();
-    void AttachMark(CMsgEffect& mark); // it follows the actor, and hears when the actor goes
-    CMsgEffect* GetMark(MarkSlot slot) const { return m_linked[static_cast<size_t>(slot)].Get(); }
+    void AttachMark(CRenderObject& mark); // it follows the actor, and hears when the actor goes
+    CRenderObject* GetMark(MarkSlot slot) const { return m_linked[static_cast<size_t>(slot)].Get(); }
 
 protected:
     MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override;
 
-    // The only step of an entry that differs by class; it comes before the states are applied. For a player
-    // character (m_effectGate) the entry's job is the mounted one by then, and the packed entries count too.
+    // The only step of an entry that differs by class; it comes before the states are applied. The entry's
+    // job is the mounted one by then. Only a player character (m_effectGate) takes the packed standing entries.
     virtual void ApplyEntryLook(const ACTOR_APPEARANCE& entry, EntryKind kind);
 
     int m_job = 0;
@@ -317,9 +312,14 @@ private:
     void ShowTargetSkill(const SKILL_HIT_INFO& skill);
     void ShowGroundSkill(const GROUND_SKILL_INFO& skill);
     void ShowStatusLook(int status, bool on, int value);
-    void EnterStanding(ACTOR_ENTRY_INFO& entry, EntryKind kind, int arrival);
-    void EnterWalking(ACTOR_MOVE_ENTRY_INFO& entry, EntryKind kind);
+    void EnterStanding(ACTOR_ENTRY_INFO entry, EntryKind kind, int arrival);
+    void EnterWalking(ACTOR_MOVE_ENTRY_INFO entry, EntryKind kind);
     void Die();
+    void ApplyOptions(uint32_t oldOption, bool show);
+    void ShowEmotion(int emotion);
+    Handle<CRenderObject>& Slot(MarkSlot slot) { return m_linked[static_cast<size_t>(slot)]; }
+    void UnlinkObject(const CGameObject* mark);
+    void RemoveMarkAtOnce(CRenderObject* mark);
     void RemoveNumberEffects();
     void SetMarksShown(bool shown);
     void CloseOverheadWindows();
@@ -337,6 +337,7 @@ private:
     std::array<AiMsg, 2> m_aiResMsg;
     std::unique_ptr<CPathInfo> m_path;
     std::vector<HIT_INFO> m_delayedMsgs;
-    std::array<Handle<CMsgEffect>, static_cast<size_t>(MarkSlot::Count)> m_linked;
-    std::vector<Handle<CMsgEffect>> m_attached;
+    std::array<Handle<CRenderObject>, static_cast<size_t>(MarkSlot::Count)> m_linked;
+    std::vector<Handle<CRenderObject>> m_attached;
+    std::vector<Handle<CRenderObject>> m_totalDigits; // of the running total, which the next one replaces
 };

@@ -27,6 +27,8 @@ bool IsMapEffect(EffectId id);
 bool HasMapEffect(uint32_t ownerId, EffectId id);
 // With a count above 0 the effect is one of orbs, and gets so many.
 void MakeMapEffect(uint32_t ownerId, EffectId id, const C3dVector& position = {}, int orbCount = 0);
+// A value other than -1 becomes the effect's value. False when nothing was made.
+bool MakeAimedMapEffect(uint32_t ownerId, EffectId id, const C3dVector& position, uint32_t targetId, int value = -1);
 void StopMapEffect(uint32_t ownerId, EffectId id);
 void StartOrStopMapEffect(uint32_t ownerId, EffectId id, bool start);
 void SetLightningAura(CGameActor& actor, bool on, int value);

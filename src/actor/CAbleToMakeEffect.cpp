@@ -1,0 +1,164 @@
+// An object on which effects can be launched.
+#include "actor/CAbleToMakeEffect.h"
+
+#include "actor/ActorMsg.h"
+#include "actor/EffectLink.h"
+#include "base/Numeric.h"
+#include "session/CSession.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kHighestEffectId = 60000;
+
+// Those that tell the player something, or that change how their owner is drawn.
+bool IsAlwaysShown(EffectId id)
+{
+    using enum EffectId;
+    return InRange(Raw(id), Raw(LevelPillar1), Raw(LevelPillar10)) ||
+           IsOneOf(id, ReadyPortalRing, PortalRings, LockOn, VioletMagicRings, GreenMagicRings, RedRingPulse,
+                   RefineSuccess, RefineFailed, RankMarker, PartyMarker, StatusIcons, FrostJoke, Scream, LightPillar,
+                   Angel, Blank357, AngelAnimation, BodyPulse, BodyTrail, BodyShake, Leap, Landing, BlueGlow,
+                   BlueGlowSlow, EndlessRedGlow, RedGlowQuick, BlueGlowQuick, AngelPair, GreenOutlineIn,
+                   GreenOutlineOut, PulseAndBurst, QuickLeap);
+}
+
+// The effect manager knows its effects by the id of the object that asks.
+const CRenderObject* MapEffectOwner(const CGameObject* sender, EffectId id)
+{
+    return sender && IsMapEffect(id) ? dynamic_cast<const CRenderObject*>(sender) : nullptr;
+}
+
+} // namespace
+
+CAbleToMakeEffect::CAbleToMakeEffect() = default;
+
+CAbleToMakeEffect::~CAbleToMakeEffect()
+{
+    for (const Handle<CVorEffect>& effect : std::exchange(m_effectList, {})) {
+        if (CGameObject* object = AsGameObject(effect.Get()))
+            object->SendMsg(this, EffectMsg::OwnerGone);
+    }
+}
+
+CVorEffect* CAbleToMakeEffect::LaunchEffect(EffectId id, const C3dVector& offset, float angle)
+{
+    if (!IsAlwaysShown(id) && (!Session().m_options.effectOn || !InRange(Raw(id), 0, kHighestEffectId)))
+        return nullptr;
+    if (id == EffectId::BlurCopies && !m_effectGate)
+        return nullptr;
+
+    const float sine = GetSin(ToInt(angle));
+    const float cosine = GetCos(ToInt(angle));
+    const C3dVector turned{offset.x * cosine - offset.z * sine, offset.y, offset.z * cosine + offset.x * sine};
+    const Handle<CVorEffect> effect = MakeVorEffect(*this, id, turned);
+    if (effect)
+        m_effectList.push_back(effect);
+    return effect.Get();
+}
+
+bool CAbleToMakeEffect::OwnsEffect(const CVorEffect* effect) const
+{
+    return effect && std::find(m_effectList.begin(), m_effectList.end(), effect) != m_effectList.end();
+}
+
+CVorEffect* CAbleToMakeEffect::FindEffect(EffectId id) const
+{
+    for (const Handle<CVorEffect>& effect : m_effectList) {
+        if (effect && GetEffectId(*effect) == id)
+            return effect.Get();
+    }
+    return nullptr;
+}
+
+void CAbleToMakeEffect::StopEffect(EffectId id)
+{
+    Dismiss(FindEffect(id));
+}
+
+void CAbleToMakeEffect::StopEffects(EffectId id)
+{
+    while (CVorEffect* effect = FindEffect(id))
+        Dismiss(effect);
+}
+
+CVorEffect* CAbleToMakeEffect::RestartEffect(EffectId id)
+{
+    StopEffects(id);
+    return LaunchEffect(id);
+}
+
+void CAbleToMakeEffect::Dismiss(CVorEffect* effect)
+{
+    if (CGameObject* object = AsGameObject(effect)) {
+        Forget(object);
+        object->SendMsg(this, EffectMsg::OwnerGone);
+    }
+}
+
+void CAbleToMakeEffect::Forget(const CGameObject* effect)
+{
+    const auto isGone = [effect](const Handle<CVorEffect>& held) {
+        return !held || AsGameObject(held.Get()) == effect;
+    };
+    std::erase_if(m_effectList, isGone);
+    for (Handle<CVorEffect>* holder : {&m_specialEffect1, &m_specialEffect2}) {
+        if (isGone(*holder))
+            *holder = nullptr;
+    }
+}
+
+MsgArg CAbleToMakeEffect::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
+{
+    const EffectId id = args[0].As<EffectId>();
+    const auto launchInto = [&](Handle<CVorEffect>& holder) {
+        if (LaunchEffect(id))
+            holder = m_effectList.back();
+    };
+
+    switch (msg) {
+    case ActorMsg::EffectEnded:
+        Forget(sender);
+        break;
+    case ActorMsg::StartSpecialEffect1:
+        if (m_specialEffect1 && Raw(id) > 0) {
+            StopEffect(id);
+            m_specialEffect1 = nullptr;
+        }
+        if (!m_specialEffect1)
+            launchInto(m_specialEffect1);
+        SendToEffect(m_specialEffect1.Get(), EffectMsg::SetLifetime, args[1]);
+        break;
+    case ActorMsg::StartSpecialEffect2:
+        if (!m_specialEffect2)
+            launchInto(m_specialEffect2);
+        SendToEffect(m_specialEffect2.Get(), EffectMsg::SetLifetime, args[1]);
+        break;
+    case ActorMsg::StopSpecialEffect1:
+        Dismiss(m_specialEffect1.Get());
+        break;
+    case ActorMsg::StopSpecialEffect2:
+        Dismiss(m_specialEffect2.Get());
+        break;
+    case ActorMsg::StopEffect:
+        if (const CRenderObject* owner = MapEffectOwner(sender, id))
+            StopMapEffect(owner->Gid(), id);
+        else
+            StopEffect(id);
+        break;
+    case ActorMsg::QueryEffect:
+        if (const CRenderObject* owner = MapEffectOwner(sender, id))
+            return HasMapEffect(owner->Gid(), id);
+        return HasEffect(id);
+    case ActorMsg::SetEffectState:
+        for (const Handle<CVorEffect>& effect : std::vector(m_effectList)) {
+            if (effect && GetEffectId(*effect) == id)
+                SendToEffect(effect.Get(), EffectMsg::SetState, id, args[1]);
+        }
+        break;
+    default:
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,114 @@
+// A sprite object's resources, colour and geometry.
+#include "actor/CRenderObject.h"
+
+#include "actor/CGameActor.h"
+#include "actor/Heading.h"
+#include "base/Clock.h"
+#include "base/Numeric.h"
+#include "core/ResMgr.h"
+#include "resource/SprRes.h"
+#include "world/Scene.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDefaultSpriteJob = 46;
+
+template <class Resource> Resource* HeldOrDefault(std::optional<ResRef<Resource>>& held, const char* extension)
+{
+    if (!held)
+        held = ResMgr().Get<Resource>("NPC\\" + std::to_string(kDefaultSpriteJob) +
+                                      extension); // TODO(SpriteNames): GetJobSpriteName
+    return held->Get();
+}
+
+std::string_view NameOf(const CRes* resource)
+{
+    return resource ? resource->GetName() : std::string_view();
+}
+
+} // namespace
+
+CRenderObject::CRenderObject() : m_motionStartTime(Now()), m_createTime(m_motionStartTime) {}
+
+CRenderObject::~CRenderObject() = default;
+
+void CRenderObject::SetSpr(std::string_view name)
+{
+    m_spr = ResMgr().Get<CSprRes>(name);
+}
+
+void CRenderObject::SetAct(std::string_view name)
+{
+    m_act = ResMgr().Get<CActRes>(name);
+}
+
+void CRenderObject::SetSprAndAct(std::string_view stem)
+{
+    SetSpr(std::string(stem) + ".spr");
+    SetAct(std::string(stem) + ".act");
+}
+
+CSprRes* CRenderObject::GetSpr() const
+{
+    return HeldOrDefault(m_spr, ".spr");
+}
+
+CActRes* CRenderObject::GetAct() const
+{
+    return HeldOrDefault(m_act, ".act");
+}
+
+std::string_view CRenderObject::GetSprName() const
+{
+    return NameOf(GetSpr());
+}
+
+std::string_view CRenderObject::GetActName() const
+{
+    return NameOf(GetAct());
+}
+
+void CRenderObject::SetARGB(int a, int r, int g, int b)
+{
+    const auto choose = [](int given, int kept) { return given == -1 ? kept : given; };
+    m_colour = {choose(a, m_colour.A()), choose(r, m_colour.R()), choose(g, m_colour.G()), choose(b, m_colour.B())};
+}
+
+void CRenderObject::AddARGB(int a, int r, int g, int b)
+{
+    if (m_colourLocked)
+        return;
+    const auto add = [](int channel, int64_t step) {
+        return static_cast<int>(std::clamp<int64_t>(channel + step, 0, 255));
+    };
+    m_colour = {add(m_colour.A(), a), add(m_colour.R(), r), add(m_colour.G(), g), add(m_colour.B(), b)};
+}
+
+float CRenderObject::GetDistance(float x, float z) const
+{
+    return C2dVector{x - m_pos.x, z - m_pos.z}.Length();
+}
+
+float CRenderObject::GetDistance3d(const C3dVector& point) const
+{
+    return (point - m_pos).Length();
+}
+
+C3dVector CRenderObject::GetDirectionVector(const C3dVector& point, float length) const
+{
+    return (point - m_pos).Normalized() * length;
+}
+
+void CRenderObject::TurnTo(float x, float z)
+{
+    m_heading = AngleBetween(m_pos.x, m_pos.z, x, z);
+}
+
+bool CRenderObject::GetTargetPos(uint32_t actorId, C3dVector& point) const
+{
+    const CGameActor* actor = GetGameActorByAid(actorId);
+    point = actor ? actor->m_pos : m_pos * 2 - PlayerPosition();
+    return actor != nullptr;
+}

@@ -1,0 +1,34 @@
+// Makes the short-lived objects of the world. The world owns them; without a map nothing is made and the answer is
+// null. Delays and lives are in motion units.
+#pragma once
+
+#include "base/Colour.h"
+#include "graphics/Math3d.h"
+
+#include <string_view>
+
+class CGameActor;
+class CRenderObject;
+enum class EffectId : int;
+
+// Marks that hang over an actor or follow it. The actor attaches them.
+CRenderObject* MakeMsgEffect(int kind, const C3dVector& position, uint32_t ownerId, bool shown);
+CRenderObject* MakeChatBubbleEffect(const C3dVector& position, Argb colour, uint32_t ownerId);
+CRenderObject* MakeEmotionEffect(const C3dVector& position, int emotion, uint32_t ownerId);
+// One that is yet to be set up by messages, such as a digit.
+CRenderObject* MakeBareMark();
+void SetMarkShown(CRenderObject& mark, bool shown);
+
+void MakeCorpse(const C3dVector& position, std::string_view act, std::string_view spr, int action, int motion,
+                float heading);
+
+void LaunchArrow(const C3dVector& from, const C3dVector& to, float delay = 0);
+void LaunchMonsterProjectile(const C3dVector& from, CRenderObject* target, float delay, int shooterJob);
+void LaunchMandraAttack(const C3dVector& at, int monsterJob, float delay);
+
+// An invisible holder that plays one effect at a point. A life of 0 is 300; a life of 333 hands the extra value on.
+void MakeDummyEffectLauncher(const C3dVector& position, EffectId effect, int life, int extra = 0);
+
+// An effect that goes from one actor to another. A value other than -1 becomes its level.
+bool LaunchActorEffect(EffectId effect, CGameActor* source, CGameActor* target, int value = -1);
+void PlayItemUseEffect(int itemId, uint32_t actorId);

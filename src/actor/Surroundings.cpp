@@ -1,0 +1,75 @@
+// What the objects of the world ask of their surroundings.
+#include "actor/Surroundings.h"
+
+#include "actor/CGameActor.h"
+#include "gamemode/CGameMode.h"
+#include "resource/SoundMgr.h"
+#include "world/CWorld.h"
+
+#include <algorithm>
+
+namespace {
+
+bool g_isSubstitutionOn = false;
+
+} // namespace
+
+CGameActor* FindTarget(uint32_t id)
+{
+    if (CGameActor* actor = GetGameActorByAid(id))
+        return actor;
+    // TODO(CSkill): return CurrentWorld() ? CurrentWorld()->FindSkill(id) : nullptr;
+    return nullptr;
+}
+
+float CameraZoom()
+{
+    constexpr float kReferenceDistance = 400;
+    return kReferenceDistance / std::max(CameraDistance(), 1.0f);
+}
+
+void PlaySoundAt(std::string_view name, const C3dVector& position)
+{
+    const C3dVector offset = position - PlayerPosition();
+    SoundMgr().PlayWave(name, offset.x, 0, offset.z);
+}
+
+std::string KnownActorName([[maybe_unused]] uint32_t id)
+{
+    return {}; // TODO(CGameMode): GameMode() ? GameMode()->GetActorName(id) : std::string()
+}
+
+bool IsAimingAtFriends()
+{
+    return false; // TODO(CGameMode): mode && mode->m_input.isShiftDown != mode->m_targeting.isShiftTarget
+}
+
+void ForgetItemUse()
+{
+    // TODO(CGameMode): GameMode()->m_pending.itemUse = false, when there is one
+}
+
+float ReplayDelayFactor()
+{
+    return 1; // TODO(CReplayMgr): GetSpeedFactor() while a replay plays
+}
+
+float ReplayStepFactor()
+{
+    return 1; // TODO(CReplayMgr): GetSpeedInterval() while a replay plays
+}
+
+bool IsReplayStarting()
+{
+    return false; // TODO(CReplayMgr): its state is 6
+}
+
+bool IsSpriteSubstitutionOn()
+{
+    return g_isSubstitutionOn;
+}
+
+void SetSpriteSubstitution(bool on)
+{
+    g_isSubstitutionOn = on;
+}
