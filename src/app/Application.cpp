@@ -28,6 +28,7 @@
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "session/Options.h"
+#include "ui/framework/CLanguage.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "world/CWeather.h"
 
@@ -156,6 +157,7 @@ void Application::StartSession()
     Create<CVorConnection>("CVorConnection");
     Create<CMouse>("CMouse");
     Create<CGuildInfo>("CGuildInfo");
+    Create<Languages>("Languages");
     Create<UIWindowMgr>("UIWindowMgr");
     Own(CModeMgr::CreateInstance(Own(std::make_unique<ClientModeHost>()),
                                  m_options.makeMode ? m_options.makeMode : CreateMode));

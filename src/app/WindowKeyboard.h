@@ -3,10 +3,15 @@
 
 #include "core/Input.h"
 
-// TODO(CLanguage): pass the composition and candidate callbacks on, and refresh the input method's two windows.
 class WindowKeyboard : public KeyboardReceiver {
 public:
     bool OnKeyInput(const KeyPress& press) override;
     void OnEditingKey(const KeyPress& press) override;
     void OnText(std::string_view utf8) override;
+
+    void OnKeyStroke(Key key) override;
+    void OnStartComposition() override;
+    void OnComposition(std::string_view utf8, int cursor) override;
+    void OnEndComposition(std::string_view result) override;
+    void OnCandidates(std::span<const std::string> utf8, int selection) override;
 };

@@ -4,6 +4,7 @@
 #include "core/ClientInfo.h"
 #include "core/File.h"
 #include "core/ResMgr.h"
+#include "ui/framework/CLanguage.h"
 
 namespace {
 
@@ -25,14 +26,12 @@ bool IsKnownResource(std::string_view path)
 
 std::string GetLocalizedPath(std::string_view name)
 {
-    // TODO(CLanguage): when the language object exists, give its GetLocalizedPath(name)
-    return std::string(name);
+    return Languages::Exists() ? Language().GetLocalizedPath(name) : std::string(name);
 }
 
 std::string GetMessageCharsetTag()
 {
-    // TODO(CLanguage): when the language object exists, give its GetCharsetTag(false)
-    return {};
+    return Languages::Exists() ? Language().GetCharsetTag() : std::string();
 }
 
 std::string GetLocalizedUIPath(std::string_view path)

@@ -65,7 +65,7 @@ local interface = {
     UNUSED,                                  -- 130
     bind("Start or stop typing", "Enter"),
     bind("Button strip", "`", ALT),
-    bind("Post a party ad", "X", CTRL),
+    bind("Post a party ad", "Y", CTRL),
     bind("Find a party", "Z", CTRL),
     bind("Ground cursor", "Home", ALT),      -- 135
     UNUSED,

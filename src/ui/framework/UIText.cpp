@@ -34,10 +34,9 @@ size_t CountHexDigits(std::string_view text, size_t from, size_t most = std::str
     return count;
 }
 
-// The offset after the character at an offset, as the language steps.
+// The offset after the character at an offset.
 size_t CharNext(std::string_view text, size_t offset)
 {
-    // TODO(CLanguage): step with the language object, which keeps Thai marks with their letter.
     return offset + CharLength(text, offset);
 }
 

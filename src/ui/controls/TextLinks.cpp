@@ -1,0 +1,81 @@
+// Opens the web page, the route guide or the item that a link names.
+#include "ui/controls/TextLinks.h"
+
+#include "base/Numeric.h"
+#include "base/Text.h"
+#include "script/ItemInfo.h"
+#include "ui/framework/UIWindowMgr.h"
+
+namespace {
+
+int NumberAt(const LinkParts& parts, int index)
+{
+    const std::string* part = ElementAt(parts, index);
+    return part ? ParseInt(*part) : 0;
+}
+
+// The hundreds, the tens and the ones each switch one option on.
+int RouteFlags(int digits)
+{
+    int flags = 0;
+    for (const auto& [place, flag] : {std::pair{100, 1}, {10, 2}, {1, 4}}) {
+        if (digits >= place) {
+            flags |= flag;
+            digits -= place;
+        }
+    }
+    return flags;
+}
+
+} // namespace
+
+std::optional<WebLink> ParseWebLink(const LinkParts& parts)
+{
+    if (parts.empty() || parts[0].empty())
+        return {};
+    return WebLink{parts[0], {NumberAt(parts, 1), NumberAt(parts, 2)}, NumberAt(parts, 3) > 0};
+}
+
+std::optional<RouteLink> ParseRouteLink(const LinkParts& parts)
+{
+    constexpr size_t kLeastPartsWithOptions = 4;
+    constexpr int kSearchCode = -222;
+    if (parts.empty())
+        return {};
+    RouteLink link{.name = parts[0], .cell = {NumberAt(parts, 1), NumberAt(parts, 2)}};
+    if (parts.size() < kLeastPartsWithOptions)
+        return link;
+    link.kind = NumberAt(parts, 3);
+    link.isSearch = NumberAt(parts, 4) == kSearchCode;
+    link.flags = RouteFlags(NumberAt(parts, 4));
+    link.withoutWindow = NumberAt(parts, 5) == 0;
+    link.extra = NumberAt(parts, 6);
+    if (link.isSearch)
+        link.name.insert(0, "$$DB ");
+    return link;
+}
+
+void FollowWebLink(const LinkParts& parts)
+{
+    if (const std::optional<WebLink> link = ParseWebLink(parts)) {
+        // TODO(CWebBrowser): MakeWebBrowser(link->size), then Navigate(link->address) and ShowAddressBar
+    }
+}
+
+void FollowRouteLink(const LinkParts& parts)
+{
+    if (const std::optional<RouteLink> link = ParseRouteLink(parts)) {
+        // TODO(CNaviMgr): SetSearch(name, kind, 0) for a search, else Navigate with the link's fields in their order
+    }
+}
+
+void FollowItemLink(const LinkParts& parts)
+{
+    if (parts.empty())
+        return;
+    ITEM_INFO item;
+    item.m_itemName = parts[0];
+    item.m_itemType = NumberAt(parts, 1);
+    item.m_isIdentified = true;
+    WindowMgr().MakeAndSend(WindowId::ItemDescription, WindowMsg::ShowItem, &item);
+}

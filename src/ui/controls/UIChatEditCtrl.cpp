@@ -1,0 +1,79 @@
+// Browsing and filling the histories of lines and names.
+#include "ui/controls/UIChatEditCtrl.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kMostEntries = 30;
+
+} // namespace
+
+MsgArg UIHistoryEditCtrl::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    if (msg == WindowMsg::KeyUp && !m_history.empty()) {
+        if (!IsBrowsing())
+            OnBrowsingStarts();
+        ShowEntry(m_index > 0 ? m_index - 1 : 0);
+    } else if (msg == WindowMsg::KeyDown && IsBrowsing()) {
+        ShowEntry(m_index + 1);
+    } else {
+        return UIEditCtrl::OnMsg(sender, msg, args);
+    }
+    return {};
+}
+
+void UIHistoryEditCtrl::ShowEntry(size_t index)
+{
+    m_index = index;
+    SetText(IsBrowsing() ? m_history[index] : m_unsent);
+}
+
+void UIHistoryEditCtrl::Append(std::string entry)
+{
+    if (!IsBrowsing() && m_history.size() >= kMostEntries)
+        m_history.erase(m_history.begin());
+    m_index = m_history.size();
+    m_history.push_back(std::move(entry));
+}
+
+void UIChatEditCtrl::AddToHistory()
+{
+    if (GetTextLength() == 0)
+        return;
+    if (IsBrowsing())
+        m_history[m_index] = GetText();
+    else
+        Append(GetText());
+    m_unsent.clear();
+    ShowEntry(m_index + 1);
+}
+
+void UIChatEditCtrl::OnLBtnDown(Point at)
+{
+    UIEditCtrl::OnLBtnDown(at);
+    if (Parent())
+        Parent()->OnLBtnDown(at + Position());
+}
+
+void UIWhisperEditCtrl::SetText(std::string_view text)
+{
+    UIEditCtrl::SetText(text);
+    if (text.empty())
+        m_index = m_history.size();
+}
+
+void UIWhisperEditCtrl::OnKillFocus()
+{
+    AddToNameList();
+    UIEditCtrl::OnKillFocus();
+}
+
+void UIWhisperEditCtrl::AddToNameList()
+{
+    const std::string name = GetText();
+    if (name.empty())
+        m_index = m_history.size();
+    else if (std::ranges::find(m_history, name) == m_history.end())
+        Append(name);
+}

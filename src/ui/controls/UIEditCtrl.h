@@ -1,0 +1,118 @@
+// The single-line edit controls.
+//
+//     m_name = AddChild<UIEditCtrl>({8, 24, 120, 16}, EditStyle{.maxLength = 23, .background = kEditGrey});
+//
+// A control does not edit by itself: while it has the focus its text lives in the language's input line, and it reads
+// that back when it is drawn, is asked, or loses the focus.
+#pragma once
+
+#include "ui/framework/CLanguage.h"
+#include "ui/framework/UIWindow.h"
+
+constexpr Bgr kEditGrey = Bgr::Of(232, 232, 232);
+
+struct EditStyle {
+    int maxLength = 255;   // in bytes
+    char passwordChar = 0; // shown once for each byte, in place of the text
+    Bgr background = kWhite;
+    Bgr textColour = kBlack;
+    bool hasFrame = false;
+    Bgr frameColour = kBlack;
+    bool isFixed = false; // never scrolls sideways, and redraws its parent with itself
+    bool isDisabled = false;
+    std::string tooltip = {};
+};
+
+// Return goes to the parent as Submit, and then empties the control.
+class UIEditCtrl : public UIWindow, public UIEditable {
+public:
+    explicit UIEditCtrl(EditStyle style = {}) : m_style(std::move(style)) {}
+
+    EditStyle m_style; // invalidate after changing it directly
+
+    std::string GetText() override;
+    void SetText(std::string_view text) override; // and selects all of it
+    bool IsMasked() const override { return m_style.passwordChar != 0; }
+    int GetTextLength() const;
+
+    void SetTextColor(Bgr colour);
+    void SetBackColor(Bgr colour);
+    void SetFrameColor(Bgr colour) { m_style.frameColour = colour; }
+    void SetDisabled(bool disabled);
+    void SetMaxLength(int length); // at most 246
+    void SetCaretPos(int position);
+    void SelectAll();
+
+    bool CanGetFocus() const override { return !m_style.isDisabled; }
+    void OnSetFocus() override;
+    void OnKillFocus() override;
+    void OnLBtnDown(Point at) override;
+    void OnMouseHover(Point at) override;
+    void OnDraw() override;
+
+protected:
+    static constexpr int kTextLeft = 3;
+
+    MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
+    virtual void LimitLength();
+
+    void SyncFromInputLine();
+    void DrawText(int top);
+    void DrawSelectionBox(const Rect& box);
+    void DrawCaret(Point at);
+    void PlaceImeWindows(int startX, int endX);
+    TextStyle TextInk() const { return {.colour = m_style.textColour}; }
+
+    std::string m_text;
+    TextSelection m_selection;
+
+private:
+    std::string ShownText(int length) const;
+    int WidthUpTo(int offset) const;
+    int TextLeft() const;
+    void DrawFocusedText(int top);
+    void ScrollToCaret();
+    void PlaceImeWindow(WindowId id, int x);
+
+    int m_scrollOffset = 0; // the bytes that are out of sight at the left
+};
+
+// Return moves the focus on and goes to the parent; the text stays.
+class UIEditCtrl2 : public UIEditCtrl {
+public:
+    using UIEditCtrl::UIEditCtrl;
+
+protected:
+    MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
+};
+
+// The wheel goes to the parent.
+class UIEditCtrlWheel : public UIEditCtrl {
+public:
+    using UIEditCtrl::UIEditCtrl;
+
+    void OnWheel(int notches) override;
+};
+
+// Return and losing the focus are reported as a Command with the control's id.
+class UIEditCtrlVarId : public UIEditCtrlWheel {
+public:
+    using UIEditCtrlWheel::UIEditCtrlWheel;
+
+    void OnKillFocus() override;
+
+protected:
+    MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
+};
+
+// Drawn over a picture, whose size it takes.
+class UIBitmapEditCtrl : public UIEditCtrl {
+public:
+    using UIEditCtrl::UIEditCtrl;
+
+    void SetBitmap(std::string_view picture);
+    void OnDraw() override;
+
+private:
+    std::string m_picture;
+};

@@ -1,0 +1,110 @@
+// Reading a run's tag, and drawing and following the run.
+#include "ui/controls/UIString.h"
+
+#include "base/Numeric.h"
+#include "base/Text.h"
+#include "core/ModeMgr.h"
+#include "script/ItemInfo.h"
+#include "session/ItemFiles.h"
+#include "ui/framework/UIWindowMgr.h"
+
+namespace {
+
+constexpr int kIconSide = 24;
+constexpr Size kLineBreakSize{5, 5};
+constexpr Bgr kLinkColour = Bgr::Of(10, 10, 255);
+constexpr std::string_view kBlanks = " \t";
+
+// Takes what stands between the next two delimiters off the text; when one is missing, all of the rest.
+std::string_view TakeValue(std::string_view& rest, std::string_view delimiters)
+{
+    if (const size_t open = rest.find_first_of(delimiters); open != rest.npos)
+        rest.remove_prefix(open + 1);
+    const std::string_view value = rest.substr(0, rest.find_first_of(delimiters));
+    rest.remove_prefix(std::min(value.size() + 1, rest.size()));
+    return Trim(value);
+}
+
+} // namespace
+
+void UIString::SetString(std::string_view markup)
+{
+    markup.remove_prefix(std::min(markup.find_first_not_of(kBlanks), markup.size()));
+    if (!markup.starts_with('<'))
+        return SetPlainText(markup);
+    markup.remove_prefix(std::min(markup.find_first_not_of('<'), markup.size()));
+    const size_t close = markup.find('>');
+    ParseAttributes(markup.substr(0, close));
+    const std::string_view after = close == markup.npos ? std::string_view() : markup.substr(close + 1);
+    SetPlainText(after.substr(0, after.find('<')));
+}
+
+void UIString::SetPlainText(std::string_view text)
+{
+    m_text = text;
+    if (IsLineBreak())
+        return Resize(kLineBreakSize);
+    const Size size = GetTextSize(StripColorCodes(m_text));
+    Resize(HasImage() ? Size{size.width + kIconSide, kIconSide} : size);
+}
+
+void UIString::ParseAttributes(std::string_view tag)
+{
+    for (size_t equals = tag.find('='); equals != tag.npos; equals = tag.find('=')) {
+        const std::string_view key = Trim(tag.substr(0, equals));
+        tag.remove_prefix(equals + 1);
+        if (key.empty())
+            return;
+        if (key == "image") {
+            m_image = TakeValue(tag, "\"");
+        } else if (key == "link") {
+            m_link = TakeValue(tag, "\"");
+            m_colour = kLinkColour;
+        } else if (key == "color") {
+            m_colour = ParseColorCode("^" + std::string(TakeValue(tag, kBlanks)), 0).value_or(kBlack);
+        } else if (IsOneOf(key, "font", "size")) {
+            TakeValue(tag, key == "font" ? "\"" : kBlanks); // every run is drawn in the interface's font
+        }
+    }
+}
+
+void UIString::OnDraw()
+{
+    if (m_text.empty())
+        return;
+    if (!HasImage()) {
+        TextOutColor({}, m_text, {.colour = m_colour});
+    } else if (const CBitmapRes* icon = FindPicture(GetItemIconName(m_image, true))) {
+        DrawBitmap({}, icon, Blit::Keyed);
+        TextOutColor({kIconSide, 7}, m_text, {.colour = SplitColorRuns(m_text, m_colour).back().colour});
+    }
+}
+
+void UIString::OnMouseShape(Point)
+{
+    SetCursorAction(HasImage() || !m_link.empty() ? CursorAction::Hand : CursorAction::Normal);
+}
+
+void UIString::OnLBtnUp(Point)
+{
+    if (!m_link.empty()) {
+        ShowMonster();
+    } else if (HasImage()) {
+        ITEM_INFO item;
+        item.m_itemName = m_image;
+        item.m_isIdentified = true;
+        WindowMgr().MakeAndSend(WindowId::ItemDescription, WindowMsg::ShowItem, &item);
+    }
+}
+
+void UIString::ShowMonster()
+{
+    constexpr Point kOffset{100, -60};
+    UIWindow* display = WindowMgr().MakeWindow(WindowId::MonsterDisplay);
+    if (!display)
+        return;
+    display->SendMsg(nullptr, WindowMsg::ShowPicture, m_link, 1);
+    const UIWindow* quests = WindowMgr().GetWindow(WindowId::Quest);
+    display->Move(Position() + (Parent() ? Parent()->Position() : Point()) + (quests ? quests->Position() : Point()) +
+                  kOffset);
+}

@@ -1,0 +1,86 @@
+// Composes Vietnamese letters of code page 1258 from a vowel and the mark keys typed after it.
+#pragma once
+
+#include "platform/Key.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+// A vowel, or d, with its marks.
+struct VnLetter {
+    enum class Shape { Plain, Circumflex, Breve, Horn, Stroke };
+    enum class Tone { Acute, Grave, Hook, Tilde, Dot, None };
+
+    char base = 0; // as typed, in either case
+    Shape shape = Shape::Plain;
+    Tone tone = Tone::None;
+
+    // The letter's byte, then the tone's. Empty when the letter cannot take these marks.
+    std::string Text() const;
+};
+
+// A convention for typing the marks.
+class CInputMode {
+public:
+    virtual ~CInputMode() = default;
+
+    virtual bool IsMarkKey(char key, char vowel) const = 0;
+    // The letter with the key's mark, whether or not it can take it.
+    virtual VnLetter ComposeKey(char key, VnLetter letter) const = 0;
+};
+
+// Letters: s f r x j for the tones, the vowel again for a circumflex, w for a breve or horn.
+class TELEXInputMode : public CInputMode {
+public:
+    bool IsMarkKey(char key, char vowel) const override;
+    VnLetter ComposeKey(char key, VnLetter letter) const override;
+};
+
+// Digits: 1 to 5 for the tones, 6 circumflex, 7 horn, 8 breve, 9 stroke.
+class VNIInputMode : public CInputMode {
+public:
+    bool IsMarkKey(char key, char vowel) const override;
+    VnLetter ComposeKey(char key, VnLetter letter) const override;
+};
+
+class CVnComposer {
+public:
+    // What to do to the text: take so many bytes back, then type these.
+    struct Edit {
+        int backspaces = 0;
+        std::string text;
+    };
+
+    Edit Compose(const CInputMode& mode, char key);
+    void Reset() { *this = {}; }
+
+private:
+    std::optional<VnLetter> m_letter;
+    VnLetter m_beforeLastMark;
+    char m_lastMarkKey = 0;
+};
+
+class CVnInputMgr {
+public:
+    enum class Method { Vni = 0, Telex = 1, None = -1 };
+
+    // The target gets bytes as they would be typed, with '\b' to take one back.
+    explicit CVnInputMgr(std::function<void(char)> target) : m_target(std::move(target)) {}
+
+    bool SetMode(Method method); // whether there is a composer now
+    void OnChar(char key);
+    // Ctrl and Alt, held together and let go, switch composing off and on.
+    void OnKeyDown(Key key);
+    void OnKeyUp(Key key);
+
+private:
+    std::function<void(char)> m_target;
+    Method m_method = Method::None;
+    std::unique_ptr<CInputMode> m_mode;
+    CVnComposer m_composer;
+    bool m_isOn = true;
+    bool m_isControlDown = false;
+    bool m_isAltDown = false;
+};

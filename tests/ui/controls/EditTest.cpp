@@ -1,0 +1,170 @@
+// Typing into the single-line edit controls.
+#include "Panel.h"
+#include "base/Clock.h"
+#include "platform/Window.h"
+#include "ui/controls/UIChatEditCtrl.h"
+
+namespace {
+
+struct Edits : Panel {
+    template <class T = UIEditCtrl> T* Focused(EditStyle style = {})
+    {
+        T* edit = m_panel->AddChild<T>({10, 10 + 20 * CountOf(m_panel->Children()), 100, 16}, style);
+        WindowMgr().SetFocusEdit(edit);
+        return edit;
+    }
+};
+
+TEST_F(Edits, KeysEditWholeCharacters)
+{
+    UIEditCtrl* edit = Focused();
+    Type("a한글b");
+    EXPECT_EQ(edit->GetText(), "a한글b"_ko);
+    Press(Key::Left);
+    Press(Key::Backspace);
+    EXPECT_EQ(edit->GetText(), "a한b"_ko);
+    Press(Key::Home);
+    Press(Key::Backspace);
+    Press(Key::Right);
+    Press(Key::Delete);
+    EXPECT_EQ(edit->GetText(), "ab");
+    Press(Key::End, {Key::Shift});
+    Type("c");
+    Press(Key::Delete);
+    EXPECT_EQ(edit->GetText(), "ac");
+}
+
+TEST_F(Edits, TheClipboardCarriesTextButNeverAPassword)
+{
+    UIEditCtrl* name = Focused();
+    name->SetText("한a"_ko);
+    Press(Key::X, {Key::Control});
+    EXPECT_EQ(MainWindow().ClipboardText(), "한a");
+    EXPECT_EQ(name->GetText(), "");
+
+    UIEditCtrl* password = Focused({.passwordChar = '*'});
+    Press(Key::V, {Key::Control});
+    Press(Key::Home, {Key::Shift});
+    Press(Key::C, {Key::Control});
+    EXPECT_EQ(password->GetText(), "한a"_ko);
+    EXPECT_EQ(MainWindow().ClipboardText(), "***");
+
+    name->SetText("***");
+    WindowMgr().SetFocusEdit(nullptr);
+    EXPECT_EQ(Painted(*password, kBlack), Painted(*name, kBlack));
+}
+
+TEST_F(Edits, ACompositionReplacesTheSelectionAndShowsAtTheCaret)
+{
+    UIEditCtrl* edit = Focused();
+    Type("abc");
+    Press(Key::Left);
+    Press(Key::Left, {Key::Shift});
+    Post({CompositionEvent{"하"}});
+    EXPECT_EQ(edit->GetText(), "a하c"_ko);
+    Post({CompositionEvent{"한"}, TextEvent{"한"}, CompositionEvent{"그"}, CompositionEvent{}});
+    EXPECT_EQ(edit->GetText(), "a한c"_ko);
+}
+
+TEST_F(Edits, TheLimitCutsAtACharacterAndWhatIsCutStaysGone)
+{
+    UIEditCtrl* edit = Focused({.maxLength = 5});
+    edit->SetText("ab한글"_ko);
+    EXPECT_EQ(edit->GetText(), "ab한 "_ko);
+    Type("12345678");
+    Press(Key::Backspace);
+    EXPECT_EQ(edit->GetText(), "1234");
+}
+
+TEST_F(Edits, TheCaretBlinksAndStaysInView)
+{
+    UIEditCtrl* edit = Focused();
+    const auto caretAfter = [&](uint32_t phase) {
+        m_clock.Advance(1000 + phase - Now() % 1000);
+        return Painted(*edit, kBlack);
+    };
+    Type("i" + std::string(60, ' '));
+    EXPECT_TRUE(InRange(caretAfter(0).x, 80, 90));
+    EXPECT_TRUE(caretAfter(500).IsEmpty());
+    for (int i = 0; i < 45; ++i)
+        Press(Key::Left);
+    EXPECT_FALSE(caretAfter(0).IsEmpty());
+    Press(Key::Home);
+    EXPECT_FALSE(caretAfter(500).IsEmpty());
+}
+
+TEST_F(Edits, ReturnReportsInEachKindsOwnWay)
+{
+    auto* plain = Focused();
+    std::string read;
+    m_panel->onMsg = [&](WindowMsg, const MsgArgs&) { return read = plain->GetText(); };
+    Type("hi");
+    Press(Key::Return);
+    EXPECT_EQ(read, "hi");
+    EXPECT_EQ(plain->GetText(), "");
+
+    auto* reporting = Focused<UIEditCtrlVarId>();
+    reporting->SetId(ButtonId{7});
+    Press(Key::Return);
+    auto* moving = Focused<UIEditCtrl2>();
+    Type("kept");
+    Press(Key::Return);
+    EXPECT_THAT(m_panel->messages, ElementsAre("0", "6 7", "6 7", "0"));
+    EXPECT_TRUE(plain->HasFocus());
+    EXPECT_EQ(moving->GetText(), "kept");
+
+    m_panel->onMsg = [&](WindowMsg, const MsgArgs&) { return WindowMgr().SetFocusEdit(moving), MsgArg(); };
+    Press(Key::Return);
+    EXPECT_EQ(moving->GetText(), "kept");
+}
+
+TEST_F(Edits, ADisabledControlIsDarkerAndTakesNoClick)
+{
+    auto* edit = m_panel->AddChild<UIEditCtrl>(
+        {10, 10, 100, 16}, EditStyle{.background = Bgr::Of(232, 30, 31), .hasFrame = true, .isDisabled = true});
+    Click(edit->GetGlobalCoor({5, 5}));
+    EXPECT_FALSE(edit->HasFocus());
+    EXPECT_EQ(Painted(*edit, Bgr::Of(202, 30, 1)), (Rect{1, 1, 98, 14}));
+    edit->SetDisabled(false);
+    Click(edit->GetGlobalCoor({5, 5}));
+    EXPECT_TRUE(edit->HasFocus());
+}
+
+TEST_F(Edits, TheChatLineRemembersThirtyLinesAndTheUnsentOne)
+{
+    auto* line = Focused<UIChatEditCtrl>();
+    for (int i = 0; i <= 30; ++i) {
+        line->SetText(std::to_string(i));
+        line->AddToHistory();
+        line->AddToHistory(); // empty by now
+    }
+    EXPECT_EQ(line->History().size(), 30u);
+    EXPECT_EQ(line->History().front(), "1");
+
+    Type("draft");
+    for (auto [key, shown] :
+         {std::pair{Key::Up, "30"}, {Key::Down, "draft"}, {Key::Down, "draft"}, {Key::Up, "30"}, {Key::Up, "29"}}) {
+        Press(key);
+        EXPECT_EQ(line->GetText(), shown);
+    }
+    Type("new");
+    line->AddToHistory();
+    EXPECT_EQ(line->History()[28], "new");
+    EXPECT_EQ(line->GetText(), "30");
+}
+
+TEST_F(Edits, TheWhisperFieldKeepsEachNameOnce)
+{
+    auto* field = Focused<UIWhisperEditCtrl>();
+    for (const char* name : {"Ann", "Bo", "Ann", ""}) {
+        field->SetText(name);
+        WindowMgr().SetFocusEdit(field);
+    }
+    EXPECT_THAT(field->History(), ElementsAre("Ann", "Bo"));
+    Press(Key::Up);
+    EXPECT_EQ(field->GetText(), "Bo");
+    Press(Key::Down);
+    EXPECT_EQ(field->GetText(), "");
+}
+
+} // namespace
