@@ -1,0 +1,54 @@
+// The skill and item slots, and the table of cells.
+#include "Panel.h"
+#include "core/ModeMsg.h"
+#include "session/CSession.h"
+#include "ui/controls/UIDropSlots.h"
+#include "ui/controls/UITableBox.h"
+
+namespace {
+
+using Slots = Panel;
+
+TEST_F(Slots, ARefusedItemLeavesTheSlotAsItWas)
+{
+    for (auto [index, type, location] : {std::tuple{2, 4, 0x02}, {3, 0, 0x02}, {4, 5, 0x10}}) {
+        ITEM_INFO item{.m_itemType = type, .m_location = location, .m_itemIndex = index, .m_count = 1};
+        item.SetItemId(499 + index);
+        Session().AddInventoryItem(item);
+    }
+    auto* slot = m_panel->AddChild<UIBasicItemCtrl>({10, 10, 32, 32});
+    slot->m_source = DragSource::Inventory;
+    slot->m_typeFilter = UIBasicItemCtrl::kEquipmentTypes;
+    slot->m_locationMask = 0x22;
+    for (int index : {2, 3, 4, 9})
+        slot->DragAndDrop({}, {.dragType = DragSource::Inventory, .index = index});
+    EXPECT_EQ(slot->Item().m_itemIndex, 2);
+    EXPECT_FALSE(Painted(*slot, kBlack).IsEmpty()) << "the amount";
+
+    DoubleClick(slot->GetGlobalCoor({5, 5}));
+    slot->DragAndDrop({}, {.dragType = DragSource::Cart, .index = 2});
+    EXPECT_EQ(slot->Item().GetItemId(), 0);
+    EXPECT_EQ(ModeGot(ModeMsg::CancelDrag).size(), 5u);
+}
+
+TEST_F(Slots, OnlyALearntSkillThatCostsSpIsTaken)
+{
+    Session().AddPlayerSkill({.m_isValid = true, .m_skillId = 5, .m_level = 7, .m_spCost = 8}, false);
+    Session().AddPlayerSkill({.m_isValid = true, .m_skillId = 2, .m_level = 1}, false);
+    auto* slot = m_panel->AddChild<UIBasicSkillCtrl>({10, 10});
+    for (int skill : {5, 2, 6})
+        slot->DragAndDrop({}, {.index = skill, .skillLevel = 3, .isSkill = true});
+    EXPECT_EQ(slot->m_level, 3);
+    RightClick(slot->GetGlobalCoor({5, 5}));
+    EXPECT_EQ(Get(WindowId::SkillDescribe)->messages.back(), "61 5");
+}
+
+TEST_F(Slots, TableCellsLeaveLinesAndTheRemainder)
+{
+    auto* table = m_panel->AddChild<UITableBox>({10, 10, 32, 21});
+    table->MakeCells(3, 2);
+    table->MakeCells(0, 0);
+    EXPECT_EQ(Painted(*table, kWhite), (Rect{1, 1, 28, 18}));
+}
+
+} // namespace
