@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
+#include "gamemode/CGameMode.h"
 #include "net/Send.h"
 #include "session/CSession.h"
 #include "ui/framework/ScreenLayout.h"
@@ -214,9 +215,8 @@ void CGameActor::ShowEmblem()
 {
     const bool isOffered =
         !IsOneOf(Config().serviceType, ServiceType::China, ServiceType::Malaysia, ServiceType::Singapore);
-    if (isOffered && Session().IsGuildWarMap()) {
-        // TODO(CGameMode): if (CGameMode* mode = GameMode()) mode->MakeEmblemWnd(*this, m_guildId, m_emblemVersion);
-    }
+    if (isOffered && Session().IsGuildWarMap() && GameMode())
+        GameMode()->MakeEmblemWnd(*this, m_guildId, m_emblemVersion);
 }
 
 void CGameActor::HideEmblem()
@@ -226,7 +226,8 @@ void CGameActor::HideEmblem()
 
 void CGameActor::ShowWordWnd()
 {
-    // TODO(CGameMode): if (CGameMode* mode = GameMode()) mode->MakeWordDisplayWnd(*this);
+    if (CGameMode* mode = GameMode())
+        mode->MakeWordDisplayWnd(*this);
 }
 
 void CGameActor::HideWordWnd()

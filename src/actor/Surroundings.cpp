@@ -34,19 +34,21 @@ void PlaySoundAt(std::string_view name, const C3dVector& position)
     SoundMgr().PlayWave(name, offset.x, 0, offset.z);
 }
 
-std::string KnownActorName([[maybe_unused]] uint32_t id)
+std::string KnownActorName(uint32_t id)
 {
-    return {}; // TODO(CGameMode): GameMode() ? GameMode()->GetActorName(id) : std::string()
+    return GameMode() ? GameMode()->GetActorName(id) : std::string();
 }
 
 bool IsAimingAtFriends()
 {
-    return false; // TODO(CGameMode): mode && mode->m_input.isShiftDown != mode->m_targeting.isShiftTarget
+    const CGameMode* mode = GameMode();
+    return mode && mode->m_input.isShiftDown != mode->m_targeting.isShiftTarget;
 }
 
 void ForgetItemUse()
 {
-    // TODO(CGameMode): GameMode()->m_pending.itemUse = false, when there is one
+    if (CGameMode* mode = GameMode())
+        mode->m_pending.itemUse = false;
 }
 
 float ReplayDelayFactor()

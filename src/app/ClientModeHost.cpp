@@ -4,35 +4,17 @@
 #include "app/ScreenShot.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
-#include "core/ResMgr.h"
 #include "graphics/CRenderer.h"
 #include "graphics/CTexMgr.h"
 #include "graphics/ScreenDraw.h"
+#include "resource/ActRes.h"
+#include "resource/ScreenSprite.h"
 #include "resource/SoundMgr.h"
-#include "resource/SprRes.h"
 #include "ui/framework/UIWindowMgr.h"
 
 namespace {
 
 constexpr float kActTickMs = 24;
-
-void DrawCursorLayer(const ACT_LAYER& layer, const CSprRes& sprite, Point position)
-{
-    const SPR_IMG* image = sprite.GetImage(layer);
-    if (!image)
-        return;
-    SpriteTexture place = Renderer().GetSpriteTexture(*image, sprite.Palette());
-    if (layer.isMirrored)
-        std::swap(place.uv.left, place.uv.right);
-
-    const float x = position.x + layer.x * layer.scaleX;
-    const float y = position.y + layer.y * layer.scaleY;
-    const float width = image->DrawnWidth() * layer.scaleX;
-    const float height = image->DrawnHeight() * layer.scaleY;
-    PRIM_QUAD quad = PRIM_QUAD::OfPixels(x, y, width, height);
-    quad.SetTexture(place.texture, place.uv).SetColour(layer.colour).Rotate(layer.angle, x + width / 2, y + height / 2);
-    Renderer().AddPrimitive(quad, RenderFlags::kScreen);
-}
 
 void DrawFadeLogo()
 {
@@ -52,14 +34,13 @@ bool ClientModeHost::IsModalWindowUp() const
 
 void ClientModeHost::DrawCursor(CursorAction action, uint32_t ageMs, Point position)
 {
-    const CActRes* act = ResMgr().Get<CActRes>("cursors.act");
-    const CSprRes* sprite = ResMgr().Get<CSprRes>("cursors.spr");
-    if (!act || !sprite)
+    const ScreenSprite cursors("cursors");
+    const CActRes* act = cursors.Act();
+    if (!act)
         return;
     const int index = Raw(action);
     const int motion = Wrap(ToInt(ageMs / kActTickMs / act->GetDelay(index)), act->GetMotionCount(index));
-    for (const ACT_LAYER& layer : act->GetMotion(index, motion).layers)
-        DrawCursorLayer(layer, *sprite, position);
+    cursors.DrawActMotion(position, index, motion);
 }
 
 void ClientModeHost::ShowTooltip(std::string_view, Point, Rgb)

@@ -3,6 +3,7 @@
 
 #include "core/Input.h"
 #include "core/Mouse.h"
+#include "gamemode/CGameMode.h"
 #include "graphics/CRenderer.h"
 #include "graphics/ScreenDraw.h"
 #include "resource/SoundMgr.h"
@@ -43,7 +44,7 @@ std::unique_ptr<CMode> CreateMode(ModeType type)
     case ModeType::Login:
         return std::make_unique<TitleMode>();
     case ModeType::Game:
-        return nullptr; // TODO(CGameMode): make it
+        return std::make_unique<CGameMode>();
     }
     return nullptr;
 }

@@ -13,7 +13,6 @@
 
 class CGameActor;
 class CMousePointer;
-class CPlayer;
 class CView;
 class CWorld;
 
@@ -82,13 +81,15 @@ public:
     void SendTimeRequest(bool force);
 
     const std::string& GetMapName() const { return m_worldName; } // the world file, such as "tarnwick.rsw"
+    std::string GetMapStem() const;                               // without the extension
     std::string GetPositionText() const;
 
     // Both exist for as long as the mode does.
     CWorld& World() const { return *m_world; }
     CView& View() const { return *m_view; }
-    // Null only while the map is being loaded or left, and when it could not be loaded.
-    CPlayer* Player() const;
+    // Null only while the map is being loaded or left, and when it could not be loaded. CurrentPlayer() gives
+    // the same object as a CPlayer.
+    CGameActor* Player() const;
 
     CGameActor* FindActor(uint32_t id) const; // never the player
     CGameActor* FindActorOrPlayer(uint32_t id) const;
@@ -134,6 +135,7 @@ public:
     void SetDragSkill(DragSource source, int skillId, std::string_view skillIdName, int level, int slot = -1);
     void ClearDragInfo();
     bool IsDraggedItemBlocked(); // the worn ammunition: cancels the drag and says why in a box
+    bool IsDragAwaitingCount() const;
     bool IsItemDropAllowed() const;
     std::string GetDragSourceName() const;
 

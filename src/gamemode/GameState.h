@@ -209,7 +209,6 @@ struct Balloons {
     Handle<UITransBalloonText> skillHint;
     int skillNameId = 0;
     Handle<UITransBalloonText> stateTooltip;
-    int stateTooltipId = -1;
 };
 
 struct REPEAT_SOUND {

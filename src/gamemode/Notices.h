@@ -10,7 +10,7 @@ constexpr int kNoticeWrap = 72; // bytes of a line
 constexpr int kNoticeTop = 51;
 
 // Replaces the text of mode.m_balloons.notice or .notice2, which then stays for kNoticeLifeMs.
-void ShowNotice(NoticeBalloon& notice, std::string_view text, Bgr colour);
+void ShowNotice(NoticeBalloon& notice, std::string_view text, Bgr colour, std::string_view secondLine = {});
 
 // The two ends of ShowNotice, for a notice with lines or a font of its own: open it, fill it, then place it.
 UITransBalloonText& OpenNotice(NoticeBalloon& notice);

@@ -1,6 +1,7 @@
 // How an item's display name is put together from its refine level, cards and maker.
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
+#include "gamemode/CGameMode.h"
 #include "script/ItemInfo.h"
 #include "script/Messages.h"
 
@@ -128,8 +129,7 @@ uint32_t ITEM_INFO::GetMakerId() const
 
 std::string ITEM_INFO::GetMakerName() const
 {
-    // TODO(CGameMode): while the in-game mode runs, give its GetCharName(GetMakerId())
-    return {};
+    return GameMode() ? GameMode()->GetCharName(GetMakerId()) : std::string();
 }
 
 std::string ITEM_INFO::GetCardPrefixText() const

@@ -39,7 +39,6 @@ public:
     std::vector<TimedStatus> m_timedStatuses;
     std::vector<int> m_statusIconOrder; // status id by icon position, -1 for a gap
     MapState m_map;
-    ScreenEffect m_screenEffect;
     MemorialDungeon m_dungeon;
 
     PetState m_pet;
@@ -114,7 +113,7 @@ public:
     void SetSelection(int job, int kind);
     void ResetSelections(bool third = true, bool second = true, bool first = true);
     bool IsStateActive(int statusId) const;
-    bool IsScreenEffectActive() const { return m_screenEffect.counter != 0 && m_screenEffect.kind == 2; }
+    bool IsScreenEffectActive() const; // the sprites are upside down
     bool IsAdminFeature(int feature) const;
     void UpdateShowFlag(bool aimingSkill); // puts the fitting monster snap option in force
 

@@ -154,12 +154,6 @@ struct TimedStatus {
     uint32_t remainingTime = 0;
 };
 
-// A disturbance of the whole picture; kind 2 mirrors the sprites.
-struct ScreenEffect {
-    int counter = 0;
-    int kind = 0;
-};
-
 // The large digits that a map can put on the screen.
 struct TimerDisplay {
     bool shown = false;

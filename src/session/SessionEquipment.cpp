@@ -1,5 +1,6 @@
 // What the player and a viewed player wear, and putting things on and taking them off.
 #include "base/Numeric.h"
+#include "gamemode/CGameMode.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ItemRules.h"
@@ -204,7 +205,8 @@ void CSession::SetEquipedArrowIndex(int index)
         std::erase_if(m_timedStatuses, [](const TimedStatus& status) { return status.id == kAmmunitionStatus; });
     else if (!IsStateActive(kAmmunitionStatus))
         m_timedStatuses.push_back({.id = kAmmunitionStatus, .endTime = TimedStatus::kNoLimit});
-    // TODO(CGameMode): rebuild the player's status icons (effect message 44 with 1 to the player's icon effect)
+    if (CGameMode* mode = GameMode())
+        mode->RefreshStatusIcons(m_account.aid);
 }
 
 void CSession::SetEquipWndValue(int cartType)

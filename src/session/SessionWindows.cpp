@@ -1,4 +1,5 @@
 // Tells the windows that what they show has changed. The session exists before any window does.
+#include "gamemode/CGameMode.h"
 #include "session/CSession.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -45,7 +46,8 @@ void CSession::RefreshHpSpDisplay()
     if (!consistent && FindWindow(WindowId::BasicInfo))
         return;
     Redraw(WindowId::BasicInfo);
-    // TODO(CGameMode): RefreshPlayerGauge()
+    if (CGameMode* mode = GameMode())
+        mode->RefreshPlayerGauge();
 }
 
 void CSession::RefreshSkillWnds()

@@ -2,6 +2,8 @@
 #include "actor/CGameActor.h"
 #include "base/Numeric.h"
 #include "core/ModeMgr.h"
+#include "gamemode/CGameMode.h"
+#include "graphics/CRenderer.h"
 #include "script/CLuaBridge.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
@@ -79,7 +81,7 @@ int CSession::FindPairValue(uint32_t actorId) const
 
 std::string CSession::FormatTalkLine(std::string_view text, uint32_t actorId, bool female) const
 {
-    std::string speaker; // TODO(CGameMode): start from GetActorName(actorId)
+    std::string speaker = GameMode() ? GameMode()->GetActorName(actorId) : std::string();
     if (speaker.empty()) {
         if (!IsMyPetId(actorId))
             return {};
@@ -90,4 +92,9 @@ std::string CSession::FormatTalkLine(std::string_view text, uint32_t actorId, bo
     if (text.ends_with('\t'))
         text.remove_suffix(1);
     return speaker + " : " + (female ? AddressAsFemale(text) : std::string(text));
+}
+
+bool CSession::IsScreenEffectActive() const
+{
+    return CRenderer::Exists() && Renderer().Overlay().IsUpsideDown();
 }

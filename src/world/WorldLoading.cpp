@@ -31,7 +31,7 @@ bool Refuse(std::string_view reason)
 void ShowProgress(int percent)
 {
     SendToWindowMgr(WindowMgrMsg::SetProgress, percent);
-    // TODO(UIWindowMgr): DrawScreenImage
+    WindowMgr().DrawScreenImage();
     WindowMgr().Draw();
     if (Renderer().DrawScene())
         Renderer().Flip();

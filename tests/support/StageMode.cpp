@@ -19,7 +19,7 @@ void StageMode::OnUpdate()
     Renderer().ClearToBackground();
     if (onDraw)
         onDraw();
-    // TODO(DrawScreenImage): call it here
+    WindowMgr().DrawScreenImage();
     WindowMgr().FlushInvalidates();
     WindowMgr().Draw();
     DrawMouseCursor();

@@ -26,6 +26,14 @@ PacketHandlers::PacketHandlers(std::initializer_list<PacketRow> rows)
         AddPacketHandler(row.id, row.handler);
 }
 
+PacketHandlers::PacketHandlers(PacketHandler handler, std::initializer_list<IdRange> ids)
+{
+    for (const IdRange& run : ids) {
+        for (int id = run.first; id <= run.last; ++id)
+            AddPacketHandler(static_cast<uint16_t>(id), handler);
+    }
+}
+
 PacketHandler FindPacketHandler(uint16_t id)
 {
     return id < kPacketIdLimit ? handlers[id] : nullptr;

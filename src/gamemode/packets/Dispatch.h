@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/PacketView.h"
+#include "session/IdSet.h"
 
 #include <initializer_list>
 
@@ -23,6 +24,8 @@ void AddPacketHandler(uint16_t id, PacketHandler handler);
 
 struct PacketHandlers {
     PacketHandlers(std::initializer_list<PacketRow> rows);
+    // One handler for many ids, and runs of them: {0x0367, {0x085a, 0x0883}}.
+    PacketHandlers(PacketHandler handler, std::initializer_list<IdRange> ids);
 };
 
 PacketHandler FindPacketHandler(uint16_t id);

@@ -44,5 +44,8 @@ bool TellResult(std::span<const ResultLine> rows, int code, std::initializer_lis
 // The sex that a job implies, else the one given.
 int GetSexByJob(int job, int sex);
 
+// The first or second class, 0 to 25, that a later job grew out of; any other job stays as it is.
+int GetBaseJobClass(int job);
+
 // Before the map changes: holds a recording or a playback, which the next map's settings take up again.
 void HoldReplayForMapChange();

@@ -80,6 +80,7 @@ public:
     void SetKeyboardLanguage(LanguageId language) { m_keyboardLanguage = language; }
     void SetUserLanguage(LanguageId language) { m_userLanguage = language; }
     void SetLanguageFolder(std::string_view folder) { m_folder = folder; } // with its backslash
+    const std::string& LanguageFolder() const { return m_folder; }
 
     // "|" and the charset in two hexadecimal digits; empty outside multi-language mode.
     std::string GetCharsetTag(bool ofUserLanguage = false) const;

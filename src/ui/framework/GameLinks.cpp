@@ -1,7 +1,9 @@
 // The window manager's calls into the running game.
 #include "ui/framework/GameLinks.h"
 
+#include "base/Numeric.h"
 #include "core/ModeMgr.h"
+#include "gamemode/CGameMode.h"
 #include "gamemode/GameMsg.h"
 #include "script/CClanInfoMgr.h"
 #include "session/CGuildInfo.h"
@@ -9,14 +11,12 @@
 
 bool IsOnOutdoorMap()
 {
-    // TODO(CGameMode): and its flag that the map is not in the indoor table.
-    return ModeMgr().IsInGame();
+    return GameMode() ? GameMode()->m_isOutdoor : ModeMgr().IsInGame();
 }
 
 bool IsMinimapAvailable()
 {
-    // TODO(CGameMode): and its minimap-shown flag.
-    return ModeMgr().IsInGame();
+    return IsOnOutdoorMap();
 }
 
 bool PlayerHasGuild()
@@ -31,8 +31,7 @@ bool PlayerHasClan()
 
 bool IsGameOverlay(const UIWindow*)
 {
-    // TODO(CGameMode): compare with its two overlay windows.
-    return false;
+    return false; // TODO(UIBalloonText): the two notice balloons
 }
 
 void ShowStatusIcons(bool)
@@ -51,12 +50,13 @@ void OrderStandBy(Companion companion)
 
 void ForgetCharacterTimers()
 {
-    // TODO(CGameMode): empty the time-limit list.
+    Session().m_timedStatuses.clear();
     // TODO(SkillCooltimeList): Clear.
 }
 
 void EndPlaybackTalk()
 {
-    // TODO(CGameMode): clear the flag that it keeps during playback.
+    if (CGameMode* mode = GameMode())
+        mode->m_isNpcTalking = false;
     SendToGame(GameMsg::SetNpcImage, "", -1);
 }

@@ -1,0 +1,168 @@
+// One frame: the network, the input, the ticks that are due, and the picture.
+#include "actor/CGameActor.h"
+#include "base/Clock.h"
+#include "base/Numeric.h"
+#include "core/FrameTimer.h"
+#include "core/Input.h"
+#include "core/Mouse.h"
+#include "core/TimeScheduler.h"
+#include "gamemode/CGameMode.h"
+#include "gamemode/LargeDigits.h"
+#include "gamemode/Minimap.h"
+#include "gamemode/Overlays.h"
+#include "gamemode/WorldInput.h"
+#include "gamemode/packets/Dispatch.h"
+#include "graphics/CRenderer.h"
+#include "net/Send.h"
+#include "resource/SoundMgr.h"
+#include "session/CSession.h"
+#include "session/MapTables.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "world/C3dGround.h"
+#include "world/CView.h"
+#include "world/CWeather.h"
+#include "world/CWorld.h"
+
+namespace {
+
+void PlayRepeatSounds(CGameMode& mode)
+{
+    for (REPEAT_SOUND& sound : mode.m_repeatSounds) {
+        if (!HasPassed(sound.nextTime))
+            continue;
+        sound.nextTime = Now() + sound.period;
+        if (sound.actorId == 0) {
+            SoundMgr().PlayWave(sound.waveName);
+        } else if (const CGameActor* actor = mode.FindActor(sound.actorId)) {
+            const C3dVector offset = PlayerPosition() - actor->m_pos;
+            SoundMgr().PlayWave(sound.waveName, offset.x, 0, offset.z);
+        }
+    }
+}
+
+// After a piece that the server had played once.
+void ResumeMapMusic(const CGameMode& mode)
+{
+    CSoundMgr& sound = SoundMgr();
+    if (sound.isTempBgm && sound.IsStreamDone()) {
+        sound.isTempBgm = false;
+        sound.SetDefaultBgm(GetMapBgmName(mode.GetMapName()));
+    }
+}
+
+void AgeSpriteCache(FrameMemory& frame)
+{
+    constexpr uint32_t kGapMs = 15'000;
+    if (ElapsedSince(frame.spriteCacheAgeTime) > kGapMs) {
+        frame.spriteCacheAgeTime = Now();
+        Renderer().AgeSpriteCache();
+    }
+}
+
+void RunTicks(CGameMode& mode, int ticks)
+{
+    CWorld& world = mode.World();
+    for (int tick = 0; tick < ticks; ++tick) {
+        // TODO(CEffectMgr): Process
+        world.ProcessObjects();
+        world.Ground()->UpdateWater();
+        mode.View().FollowPlayer();
+    }
+    // Walking goes by the clock, so it must not stall in a frame between two ticks.
+    if (ticks == 0) {
+        world.ProcessObjects();
+        mode.View().FollowPlayer();
+    }
+}
+
+void Simulate(CGameMode& mode)
+{
+    TimeScheduler().Process();
+    ProcessInput(mode);
+    UpdateFollow(mode);
+    PlayRepeatSounds(mode);
+    ResumeMapMusic(mode);
+    if (FrameTicks() > 0) {
+        mode.SendTimeRequest(false);
+        AgeSpriteCache(mode.m_frame);
+    }
+    const int ticks = GetElapsedFrameTicks();
+    ProcessInput(mode);
+    RunTicks(mode, ticks);
+}
+
+// A box must stay usable when the game behind it has stopped.
+void ServeModalWindow()
+{
+    Mouse().ReadState();
+    WindowMgr().ProcessMouse();
+    WindowMgr().OnProcess();
+}
+
+// So that no building hides the player.
+void MarkSeeThroughModels(CGameMode& mode)
+{
+    constexpr float kChestHeight = 23;
+    if (const CGameActor* player = CurrentPlayerActor()) {
+        const Point chest = player->m_screenPos - Point{0, ToInt(kChestHeight * Renderer().GetYRatio())};
+        mode.World().MarkSeeThroughModels(Renderer().UnProject(chest.x, chest.y, mode.View().ViewMatrix()));
+    }
+}
+
+void Draw(CGameMode& mode)
+{
+    Renderer().ClearToBackground();
+    ActorPickTree().Clear();
+    MarkSeeThroughModels(mode);
+    mode.View().OnRender();
+    PlacePlayerGauge(mode);
+    DrawMinimap(mode);
+    UpdateNpcIllustration(mode);
+
+    WindowMgr().DrawScreenImage();
+    WindowMgr().Draw();
+    if (mode.World().m_pvpFlag || Session().m_map.property17)
+        DrawRanking(mode);
+    if (Session().m_map.timer.shown)
+        DrawMapTimer(mode);
+
+    DrawDragIcon(mode);
+    mode.DrawMouseCursor();
+    DrawSkillLevelCursor(mode);
+    Renderer().DrawOverlay();
+    mode.DrawFadeIn();
+    if (Renderer().DrawScene())
+        Renderer().Flip();
+}
+
+void SendPendingStatPoints(CGameMode& mode)
+{
+    constexpr int kFirstStatParameter = 13;
+    for (int stat = 0; stat < kStatCount && !mode.m_isPlayerDead; ++stat) {
+        if (uint8_t& left = mode.m_pendingStatPoints[stat]; left > 0) {
+            SendPacket(Packet(0x00bb).U16(kFirstStatParameter + stat).U8(1));
+            --left;
+        }
+    }
+}
+
+} // namespace
+
+void CGameMode::OnUpdate()
+{
+    ProcessMessages();
+    PollNetwork(*this);
+    // TODO(CReplayMgr): when AdvanceFrame gives 0, WindowMsg::SwapPlayPause to the replay control window
+
+    if (IsRunning() && Player())
+        Simulate(*this);
+    else if (WindowMgr().IsModalUp())
+        ServeModalWindow();
+    Weather().UpdateLight();
+
+    if (IsDisplayHidden())
+        return;
+    Draw(*this);
+    SaveScreenShot();
+    SendPendingStatPoints(*this);
+}

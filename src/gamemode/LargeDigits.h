@@ -1,0 +1,17 @@
+// The numbers that are drawn over the scene in sprite fonts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CGameMode;
+
+// Beside the cursor, while a skill is being aimed.
+void DrawSkillLevelCursor(const CGameMode& mode);
+// The player's rank among the fighters and, for the best of them, the time it has been held.
+void DrawRanking(CGameMode& mode);
+// The session's timer display; takes it down when it has run out.
+void DrawMapTimer(CGameMode& mode);
+
+// "05", "01:05", "01:00:05" or "02:01:00:05".
+std::string FormatDuration(uint32_t milliseconds);

@@ -1,0 +1,21 @@
+// The names shown at the actor under the pointer, and at the one being attacked or followed.
+#pragma once
+
+#include "gamemode/GameState.h"
+
+class CGameActor;
+class CGameMode;
+
+constexpr int kWarpPortalJob = 45;
+
+// Each pass of the input begins with ExpireNameBalloon; a balloon that the pass does not show again goes in the next.
+void ExpireNameBalloon(NameBalloon& balloon);
+void ShowHoverBalloon(CGameMode& mode, uint32_t id); // of an actor, the player or an item on the ground
+void RefreshTargetBalloon(CGameMode& mode);          // with the marker under the target
+
+// Question marks for one who hides where players fight.
+std::string GetShownName(const CGameMode& mode, const CGameActor& actor);
+Bgr GetNameColour(int job, uint32_t id);
+
+void LoadNameBalloonPos(CGameMode& mode);
+void SaveNameBalloonPos(const CGameMode& mode);
