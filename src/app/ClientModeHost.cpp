@@ -10,6 +10,8 @@
 #include "resource/ActRes.h"
 #include "resource/ScreenSprite.h"
 #include "resource/SoundMgr.h"
+#include "resource/SprRes.h"
+#include "ui/controls/UIBalloonText.h"
 #include "ui/framework/UIWindowMgr.h"
 
 namespace {
@@ -43,15 +45,29 @@ void ClientModeHost::DrawCursor(CursorAction action, uint32_t ageMs, Point posit
     cursors.DrawActMotion(position, index, motion);
 }
 
-void ClientModeHost::ShowTooltip(std::string_view, Point, Rgb)
+void ClientModeHost::ShowTooltip(std::string_view text, Point position, Rgb colour)
 {
-    // TODO(UITransBalloonText): one balloon, made at 8 x 8 or raised; 35 bytes a line, black shadow, box 0x88000000;
-    // at most 3 pixels beyond each edge of the screen
+    constexpr int kBytesPerLine = 35;
+    constexpr int kOverhang = 3;
+    if (!m_tooltip) {
+        m_tooltip = WindowMgr().AddWindow(std::make_unique<UITransBalloonText>());
+        m_tooltip->Create(UIBalloonText::kFirstSize);
+        m_tooltip->SetBackColor(Argb(0x88000000));
+    }
+    UITransBalloonText& balloon = *m_tooltip;
+    WindowMgr().BringToTop(&balloon);
+    if (std::exchange(balloon.m_textColour, ToBgr(colour)) != ToBgr(colour))
+        balloon.Invalidate();
+    balloon.SetText(text, kBytesPerLine);
+    const Size screen = ScreenSize();
+    balloon.Move({std::max(std::min(position.x, screen.width - balloon.Width() + kOverhang), -kOverhang),
+                  std::max(std::min(position.y, screen.height - balloon.Height() + kOverhang), -kOverhang)});
 }
 
 void ClientModeHost::HideTooltip()
 {
-    // TODO(UITransBalloonText): PostDeleteWnd
+    if (UIWindow* balloon = std::exchange(m_tooltip, nullptr).Get())
+        WindowMgr().PostDeleteWnd(balloon);
 }
 
 void ClientModeHost::DrawShade(int opacity)

@@ -1,7 +1,10 @@
 // Gives the modes their cursor, tooltip, fades and screenshots.
 #pragma once
 
+#include "base/Handle.h"
 #include "core/ModeHost.h"
+
+class UITransBalloonText;
 
 class ClientModeHost : public ModeHost {
 public:
@@ -17,4 +20,7 @@ public:
     void FadeMusicOut(uint32_t durationMs) override;
 
     void SaveScreenShot(std::string_view caption) override;
+
+private:
+    Handle<UITransBalloonText> m_tooltip;
 };

@@ -194,6 +194,12 @@ MsgArg UIWindow::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs&)
     return {};
 }
 
+void UIWindow::PassOn(void (UIWindow::*handler)(Point), Point at)
+{
+    if (m_parent)
+        (m_parent->*handler)(at + m_position);
+}
+
 void UIWindow::OnMouseShape(Point)
 {
     SetCursorAction(CursorAction::Normal);

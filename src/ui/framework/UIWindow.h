@@ -270,6 +270,8 @@ protected:
 
     // For an override of Move, and for moving without its side effects.
     void SetPosition(Point to) { m_position = to; }
+    // Hands a mouse event to the parent, in the parent's coordinates.
+    void PassOn(void (UIWindow::*handler)(Point), Point at);
 
 private:
     friend class UIWindowMgr;

@@ -1,0 +1,37 @@
+// Item icons, their counts and their cells.
+#include "ui/framework/ItemDrawing.h"
+
+#include "script/ItemInfo.h"
+#include "session/ItemFiles.h"
+
+void DrawItemSlotBack(UIWindow& window, Point at)
+{
+    window.DrawPicture(at, "basic_interface\\itemwin_mid.bmp");
+}
+
+void DrawNewItemMark(UIWindow& window, Point at)
+{
+    window.DrawPicture(at, "basic_interface\\new_item.bmp");
+}
+
+void DrawItemIconByName(UIWindow& window, Point at, std::string_view itemName, bool identified)
+{
+    window.DrawPicture(at, GetItemIconName(itemName, identified), Blit::Keyed);
+}
+
+void DrawItemIcon(UIWindow& window, Point at, const ITEM_INFO& item, bool asIdentified)
+{
+    DrawItemIconByName(window, at, item.m_itemName, item.m_isIdentified || asIdentified);
+}
+
+void DrawItemIconWithCount(UIWindow& window, Point at, const ITEM_INFO& item, bool asIdentified, CountLook look)
+{
+    DrawItemIcon(window, at, item, asIdentified);
+    if (item.m_count == 0)
+        return;
+    const std::string count = std::to_string(item.m_count);
+    if (look == CountLook::Small)
+        window.TextOut(at + Point{16, 20}, count, {.height = 11});
+    else
+        window.TextOutOutline(at + Point{item.m_count < 1000 ? 14 : 0, 15}, count, {.height = 11});
+}
