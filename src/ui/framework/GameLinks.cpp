@@ -8,6 +8,7 @@
 #include "script/CClanInfoMgr.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
+#include "ui/controls/UIBalloonText.h"
 
 bool IsOnOutdoorMap()
 {
@@ -29,9 +30,10 @@ bool PlayerHasClan()
     return CClanInfoMgr::Exists() && ClanInfoMgr().m_clan.id != 0;
 }
 
-bool IsGameOverlay(const UIWindow*)
+bool IsGameOverlay(const UIWindow* window)
 {
-    return false; // TODO(UIBalloonText): the two notice balloons
+    const CGameMode* mode = GameMode();
+    return mode && IsOneOf(window, mode->m_balloons.notice.window.Get(), mode->m_balloons.notice2.window.Get());
 }
 
 void ShowStatusIcons(bool)
