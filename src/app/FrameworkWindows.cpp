@@ -1,10 +1,11 @@
 // The classes of the input method's windows, by window id.
 #include "app/Windows.h"
+#include "ui/framework/ImeWindows.h"
 #include "ui/framework/UIWindowMgr.h"
 
-void RegisterFrameworkWindows([[maybe_unused]] UIWindowMgr& manager)
+void RegisterFrameworkWindows(UIWindowMgr& manager)
 {
-    // TODO(UICandidateWnd): Candidate
-    // TODO(UICompositionWnd): Composition
-    // TODO(UIKeyStrokeWnd): KeyStroke
+    manager.Register<UICandidateWnd>(WindowId::Candidate);
+    manager.Register<UICompositionWnd>(WindowId::Composition);
+    manager.Register<UIKeyStrokeWnd>(WindowId::KeyStroke);
 }

@@ -1,0 +1,204 @@
+// The lists: plain ones, drop-downs and their fields, and chat histories.
+#include "Panel.h"
+#include "app/Windows.h"
+#include "core/File.h"
+#include "ui/controls/UIChatHisBox.h"
+#include "ui/controls/UIComboBox.h"
+#include "ui/controls/UIComboControls.h"
+#include "ui/controls/UIScrollBar.h"
+
+namespace {
+
+constexpr Bgr kRed = Bgr::Of(255, 0, 0);
+
+struct Lists : Panel {
+    // Four rows high.
+    template <class T = UIListBox> T* Filled(int lines)
+    {
+        T* list = m_panel->AddChild<T>({10, 10, 150, 64});
+        list->SetId(ButtonId{7});
+        for (int i = 0; i < lines; ++i)
+            list->AddItem(fmt::format("line {}", i));
+        return list;
+    }
+
+    static Point Row(const UIListBox* list, int row) { return list->GetGlobalCoor({20, row * list->m_lineHeight + 8}); }
+
+    static void Say(UIChatHisBox* box, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            box->AddLine(std::to_string(i), kRed);
+    }
+};
+
+TEST_F(Lists, ScrollingAnswersWithWhatItReallyMoved)
+{
+    UIListBox* list = Filled(4);
+    Wheel(Row(list, 0), -1);
+    EXPECT_EQ(list->SendMsg(nullptr, WindowMsg::PageDown).Int(), 0);
+    EXPECT_EQ(list->VerticalBar()->GetRange(), 0);
+
+    for (int i = 0; i < 6; ++i)
+        list->AddItem("more");
+    Wheel(Row(list, 0), -1);
+    EXPECT_EQ(list->TopLine(), 3);
+    EXPECT_EQ(list->SendMsg(nullptr, WindowMsg::ScrollRows, INT_MAX).Int(), 3);
+    EXPECT_EQ(list->SendMsg(nullptr, WindowMsg::PageUp).Int(), -3);
+    EXPECT_EQ(list->VerticalBar()->GetPos(), 3);
+    Drag(list->GetGlobalCoor({143, 32}), list->GetGlobalCoor({143, -50}));
+    EXPECT_EQ(list->TopLine(), 0);
+    list->SendMsg(nullptr, WindowMsg::Select, 1000);
+    EXPECT_EQ(list->Selection(), 9);
+    EXPECT_EQ(list->TopLine(), 1);
+}
+
+TEST_F(Lists, AClickHighlightsAndADoubleClickChooses)
+{
+    UIListBox* list = Filled(3);
+    Click(Row(list, 2));
+    EXPECT_EQ(Painted(*list, list->m_highlight), (Rect{0, 32, 150, 15}));
+    DoubleClick(Row(list, 1));
+    DoubleClick(Row(list, 3));
+    EXPECT_THAT(m_panel->messages, ElementsAre("6 7 1"));
+    EXPECT_EQ(list->Selection(), UIListBox::kNoLine);
+}
+
+TEST_F(Lists, ColoursCarryOverUnlessALineHasItsOwn)
+{
+    const auto redRows = [&](UIListBox* list) {
+        for (const char* text : {"^FF0000A", "B", "C"})
+            list->AddItem(text);
+        return Painted(*list, kRed).Bottom() / 16 + 1;
+    };
+    EXPECT_EQ(redRows(Filled(0)), 3);
+    EXPECT_EQ(redRows(Filled<UIListBoxEx>(0)), 1);
+
+    auto* guide = Filled<UIListBoxNavi>(3);
+    guide->SetMarkColor(kRed);
+    guide->SetLineValue(2, 1);
+    guide->SetLineValue(0, 1);
+    const Rect marked = Painted(*guide, kRed);
+    EXPECT_TRUE(marked.y >= 16 && marked.Bottom() <= 32);
+}
+
+TEST_F(Lists, TheGuideListReportsASingleClickExceptInAReplay)
+{
+    auto* guide = Filled<UIListBoxNavi>(3);
+    Click(Row(guide, 2));
+    m_replay.isPlayback = true;
+    Click(Row(guide, 1));
+    EXPECT_THAT(m_panel->messages, ElementsAre("6 7 2"));
+}
+
+TEST_F(Lists, AServerLineShowsItsBalloon)
+{
+    auto* servers = Filled<UIServerListBox>(2);
+    servers->m_balloonTexts = {"Busy", ""};
+    for (auto [row, windows] : {std::pair{0, 2u}, {1, 1u}}) {
+        MoveMouse(Row(servers, row));
+        Frames(3);
+        EXPECT_EQ(WindowMgr().TopLevelWindows().size(), windows);
+    }
+}
+
+TEST_F(Lists, ADropDownFollowsKeysAndPointerAndTellsItsOwner)
+{
+    auto* list = Filled<UIComboBox>(10);
+    list->SendMsg(nullptr, WindowMsg::Select, 1000);
+    list->SendMsg(nullptr, WindowMsg::KeyDown);
+    EXPECT_EQ(list->TopLine(), 6);
+    Click(Row(list, 1));
+    EXPECT_THAT(m_panel->messages, ElementsAre("39 7"));
+
+    ProbeWnd* owner = Make(WindowId::ChatRoomMake);
+    owner->Move({600, 500});
+    list->SendMsg(nullptr, WindowMsg::SetOwner, WindowId::ChatRoomMake);
+    MoveMouse(Row(list, 0));
+    list->SendMsg(nullptr, WindowMsg::KeyUp);
+    list->SendMsg(nullptr, WindowMsg::Submit);
+    EXPECT_EQ(owner->messages.back(), "39 5");
+    EXPECT_EQ(list->TopLine(), 5);
+}
+
+TEST_F(Lists, AChoiceFieldGrowsUntilAnItemIsChosen)
+{
+    auto* field = m_panel->AddChild<UIComboBoxDefWnd>({10, 10, 100, 18}, ComboStyle{.listHeight = 67});
+    field->AddItem("North");
+    field->AddItem("South", kRed);
+    field->SelectItem(0);
+    field->SelectItem(5);
+    EXPECT_EQ(field->GetText(), "North");
+
+    Click(field->GetGlobalCoor({20, 8}));
+    EXPECT_FALSE(Painted(*m_panel, kRed).IsEmpty());
+    Click(Row(&field->List(), 3));
+    EXPECT_EQ(field->Height(), 85);
+    Click(Row(&field->List(), 1));
+    EXPECT_EQ(field->Height(), 18);
+    EXPECT_EQ(field->GetText(), "South");
+    EXPECT_THAT(m_panel->messages, ElementsAre("23", "23", "39 1"));
+    EXPECT_TRUE(Painted(*m_panel, kRed).IsEmpty());
+}
+
+TEST_F(Lists, AFullHistoryDropsItsOlderHalfAndKeepsTheReaderInRange)
+{
+    auto* box = Filled<UIChatHisBox>(0);
+    Say(box, 241);
+    EXPECT_EQ(box->LineCount(), 121);
+    EXPECT_EQ(box->LineText(box->TopLine() + 3), "240");
+
+    Say(box, 100);
+    box->SendMsg(nullptr, WindowMsg::ScrollRows, -10);
+    Say(box, 19);
+    EXPECT_EQ(box->TopLine(), 207);
+    Say(box, 1);
+    EXPECT_EQ(box->TopLine(), 117);
+    EXPECT_EQ(box->VerticalBar()->GetPos(), 117);
+}
+
+TEST_F(Lists, StoredMessagesAreWrappedAgainAndNameTheirSpeaker)
+{
+    auto* box = Filled<UIChatHisBox>(0);
+    const std::string message(40, 'm');
+    box->StoreMessage(message, kRed, "Ann");
+    box->AddWrappedText(message, kRed, "Ann");
+    EXPECT_GT(box->LineCount(), 1);
+    box->SetSize({600, 64}, true);
+    box->AddLine("notice", kRed);
+    DoubleClick(Row(box, 0));
+    DoubleClick(Row(box, 1));
+    std::erase(m_panel->messages, "116");
+    EXPECT_THAT(m_panel->messages, ElementsAre("6 310 Ann"));
+
+    EXPECT_FALSE(box->SaveToFile("missing\\log.txt"));
+    EXPECT_TRUE(box->SaveToFile("log.txt"));
+    EXPECT_EQ(LoadTextFile("log.txt", FileRoot::Client), message + "\nnotice\n");
+}
+
+TEST_F(Lists, ArabicChatEndsAtTheRight)
+{
+    RestartAs(ServiceType::Emirates);
+    WindowMgr().m_rightToLeft = true;
+    auto* box = Filled<UIChatHisBox2>(0);
+    box->AddLine("HH", kRed);
+    EXPECT_NEAR(Painted(*box, kRed).Right(), 150 - 19, 2);
+}
+
+TEST_F(Lists, ALetterIsPrefixedLineByLineAndCanStayAtItsTop)
+{
+    auto* letter = Filled<UIChatHisBox3>(0);
+    letter->m_keepsAtBottom = false;
+    letter->AddPrefixedText("a\r\nb\r\n\r\nc\r\nd", kBlack, ">");
+    EXPECT_EQ(letter->GetText(), ">a>b>>c>d");
+    EXPECT_EQ(letter->TopLine(), 0);
+}
+
+TEST_F(Lists, ASecondaryClickOnAMemberAsksForTheMenu)
+{
+    auto* members = Filled<UIMemberListBox>(3);
+    RightClick(Row(members, 2));
+    EXPECT_EQ(members->Selection(), 2);
+    EXPECT_THAT(m_panel->messages, ElementsAre("49"));
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The text viewers, their links and their markup.
+#include "Panel.h"
+#include "script/ItemInfo.h"
+#include "ui/controls/TextLinks.h"
+#include "ui/controls/UIString.h"
+#include "ui/controls/UITextButton.h"
+#include "ui/controls/UITextViewer.h"
+
+namespace {
+
+constexpr Bgr kRed = Bgr::Of(255, 0, 0);
+
+struct Viewers : Panel {
+    template <class T = UITextViewer> T* Viewer() { return m_panel->AddChild<T>({10, 10, 300, 54}); }
+
+    std::vector<UITextButton*> ShownLinks(const UIWindow* viewer)
+    {
+        Frames();
+        std::vector<UITextButton*> links;
+        for (UIWindow* child : viewer->Children()) {
+            if (auto* link = dynamic_cast<UITextButton*>(child); link && link->GetShow())
+                links.push_back(link);
+        }
+        return links;
+    }
+
+    // Runs are parted by '|' and rows by '/'; an attached run starts with '+'.
+    static std::string Flow(const UITextViewEX* viewer)
+    {
+        std::string flow;
+        for (const auto& row : viewer->Rows()) {
+            for (const UIString* run : row)
+                flow += run->IsLineBreak() ? "" : (run->m_isAttached ? "+" : "") + run->Text() + "|";
+            flow += '/';
+        }
+        return flow;
+    }
+};
+
+TEST_F(Viewers, AnItemLinkLiesOverItsTextScrollsWithItAndOpensTheItem)
+{
+    UITextViewer* viewer = Viewer();
+    viewer->AddText("First");
+    viewer->SendMsg(nullptr, WindowMsg::AddText,
+                    "^FF0000Tonic? <ITEMLINK>Tonic<INFO>501,2</INFO></ITEMLINK> is sold by the man at the well", 24);
+    viewer->AddText("Last");
+    EXPECT_EQ(viewer->LineText(1).substr(0, 22), "^FF0000Tonic? Tonic is");
+    ASSERT_EQ(ShownLinks(viewer).size(), 1u);
+    UITextButton* link = ShownLinks(viewer)[0];
+    EXPECT_EQ(link->Position(), (Point{2 + GetTextWidth("Tonic? "), 21}));
+
+    ProbeWnd* description = Make(WindowId::ItemDescription);
+    description->Move({600, 500});
+    ITEM_INFO shown;
+    description->onMsg = [&](WindowMsg msg, const MsgArgs& args) {
+        return msg == WindowMsg::ShowItem ? (shown = args[0].Record<ITEM_INFO>()).m_itemType : 0;
+    };
+    Click(link->GetGlobalCoor({4, 4}));
+    EXPECT_EQ(shown.m_itemName, "501");
+    EXPECT_EQ(shown.m_itemType, 2);
+
+    viewer->AddText("And more");
+    viewer->SendMsg(nullptr, WindowMsg::KeyDown);
+    EXPECT_EQ(ShownLinks(viewer).at(0)->Y(), 3);
+    viewer->SendMsg(nullptr, WindowMsg::KeyDown);
+    EXPECT_THAT(ShownLinks(viewer), IsEmpty());
+    EXPECT_LT(Painted(*viewer, kRed).y, 18) << "the colour carries down from above the view";
+    EXPECT_FALSE(Painted(*viewer, kRed).IsEmpty());
+
+    viewer->ClearItems();
+    viewer->AddText("<URL>unclosed <NAVI>Gate<INFO>tarnwick,1,2</INFO></NAVI>");
+    ASSERT_EQ(ShownLinks(viewer).size(), 1u);
+    EXPECT_EQ(ShownLinks(viewer)[0]->GetPart(2), "2");
+}
+
+TEST(TextLinks, PartsBecomeARouteOrAPage)
+{
+    EXPECT_FALSE(ParseRouteLink({}));
+    EXPECT_EQ(ParseRouteLink({"town", "3", "4"}), (RouteLink{"town", 2, 5, false, {3, 4}, 1002}));
+    EXPECT_EQ(ParseRouteLink({"town", "3", "4", "1", "101", "0", "9"}), (RouteLink{"town", 1, 5, true, {3, 4}, 9}));
+    EXPECT_EQ(ParseRouteLink({"town", "3", "4", "0", "10", "1"}), (RouteLink{"town", 0, 2, false, {3, 4}, 0}));
+    EXPECT_EQ(ParseRouteLink({"wolf", "0", "0", "3", "-222"})->name, "$$DB wolf");
+    EXPECT_FALSE(ParseWebLink({"", "1"}));
+    EXPECT_EQ(ParseWebLink({"example.org", "640", "480", "1"}), (WebLink{"example.org", {640, 480}, true}));
+}
+
+TEST_F(Viewers, MarkupFlowsIntoRowsAndBrokenMarkupIsReadOnce)
+{
+    auto* viewer = Viewer<UITextViewEX>();
+    const std::string wide(200 / GetTextWidth("m"), 'm');
+    const std::pair<std::string, std::string> cases[] = {
+        {" one two\r\nthree", "one|two|/three|/"},
+        {" hunt <link = \"wolf\">Grey Wolf<\\end>s now", "hunt|+Grey Wolf|+s|now|/"},
+        {" a ^FF0000b c^000000 d", "a|b|c|d|/"},
+        {" 1 < 2 ^_", "1|<|2|^_|/"},
+        {" <color = FF0000<\\end> ^^", "+|/"},
+        {" " + wide + " " + wide, wide + "|/" + wide + "|/"},
+    };
+    for (const auto& [markup, flow] : cases) {
+        viewer->SendMsg(nullptr, WindowMsg::AddText, markup);
+        EXPECT_EQ(Flow(viewer), flow) << markup;
+    }
+}
+
+TEST_F(Viewers, RunsTakeTheirColourIconAndLinkFromTheirTags)
+{
+    auto* viewer = Viewer<UITextViewEX>();
+    viewer->AddText(
+        "<size = 9 color = FF0000>A<\\end><font=\"x\" link=\"wolf\">Wolf<b>c<\\end><image = \"501\">Tonic<\\end>");
+    const std::vector<UIString*> runs = viewer->Rows().at(0);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_FALSE(Painted(*viewer, kRed).IsEmpty());
+    EXPECT_EQ(runs[2]->Bounds(), (Rect{runs[1]->Bounds().Right(), 0, GetTextWidth("Tonic") + 24, 24}));
+    EXPECT_FALSE(Painted(*runs[2], kBlack).IsEmpty());
+
+    Click(runs[1]->GetGlobalCoor({3, 3}));
+    ASSERT_TRUE(Get(WindowId::MonsterDisplay));
+    EXPECT_EQ(Get(WindowId::MonsterDisplay)->messages.back(), "62 wolf 1");
+}
+
+} // namespace
