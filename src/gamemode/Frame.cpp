@@ -116,7 +116,7 @@ void Draw(CGameMode& mode)
     MarkSeeThroughModels(mode);
     mode.View().OnRender();
     PlacePlayerGauge(mode);
-    DrawMinimap(mode);
+    DrawMapArrows(mode);
     UpdateNpcIllustration(mode);
 
     WindowMgr().DrawScreenImage();

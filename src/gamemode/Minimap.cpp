@@ -238,7 +238,7 @@ void DrawCompassMarks(const MinimapView& view, std::map<uint32_t, CompassMark>& 
 
 } // namespace
 
-void DrawMinimap(CGameMode& mode)
+void DrawMapArrows(CGameMode& mode)
 {
     const CGameActor* player = CurrentPlayerActor();
     const C3dAttr* attr = CurrentAttr();

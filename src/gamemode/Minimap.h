@@ -4,4 +4,4 @@
 class CGameMode;
 
 // Nothing while the minimap's window is closed.
-void DrawMinimap(CGameMode& mode);
+void DrawMapArrows(CGameMode& mode);

@@ -190,7 +190,7 @@ Bgr GetNameColour(int job, uint32_t id)
         return staff;
     if (IsNpcJob(job))
         return Bgr(0xF7B895);
-    return InRange(job, 1001, 3999) ? Bgr(0xC3C3FF) : kWhite;
+    return IsMonsterJob(job) ? Bgr(0xC3C3FF) : kWhite;
 }
 
 // The two upright styles last for one map only.

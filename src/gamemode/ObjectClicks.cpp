@@ -187,10 +187,10 @@ void PointAtActor(InputPass& pass, const PICK_BOX& pick)
     } else if (pick.job == kWarpPortalJob) {
         pass.cursor = CursorAction::Warp;
         pass.claim = MouseClaim::Shared;
-    } else if (actor && !IsPcJob(pick.job) && IsNpcJob(pick.job)) {
+    } else if (actor && IsNpcJob(pick.job)) {
         PointAtNpc(pass, *actor);
     } else if (actor) {
-        PointAtFighter(pass, *actor, InRange(pick.job, 1001, 3999));
+        PointAtFighter(pass, *actor, IsMonsterJob(pick.job));
     }
 }
 

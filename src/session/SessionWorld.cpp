@@ -38,10 +38,9 @@ CGameActor* CSession::FindActor(uint32_t id) const
     return ::FindActor(id);
 }
 
-bool CSession::IsMonsterActor([[maybe_unused]] const CGameActor* actor) const
+bool CSession::IsMonsterActor(const CGameActor* actor) const
 {
-    // TODO(CGameActor): actor && IsMonsterJob(actor->GetDisplayJob())
-    return false;
+    return actor && IsMonsterJob(actor->GetDisplayJob());
 }
 
 bool CSession::IsMyGuildId(uint32_t guildId) const

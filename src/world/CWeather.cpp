@@ -84,9 +84,9 @@ void CWeather::LaunchBurst()
     CGameActor* player = CurrentPlayerActor();
     if (!player)
         return;
-    // TODO(CAbleToMakeEffect): player->LaunchEffect(EffectId::FireworksSound);
+    player->LaunchEffect(EffectId::FireworksSound);
     for (int i = 0; i < kFireworksPerBurst; ++i)
-        ; // TODO(CAbleToMakeEffect): player->LaunchEffect(EffectId::Fireworks);
+        player->LaunchEffect(EffectId::Fireworks);
 }
 
 void CWeather::StopSnow()

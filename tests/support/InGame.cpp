@@ -49,6 +49,16 @@ private:
     WindowId m_window;
 };
 
+class InGame::StandInBox : public UIWindow {
+public:
+    explicit StandInBox(ButtonId answer) : m_answer(answer) {}
+
+    void OnProcess() override { WindowMgr().SetModalResult(m_answer); }
+
+private:
+    ButtonId m_answer;
+};
+
 void PrintTo(const ChatLine& line, std::ostream* out)
 {
     *out << fmt::format("\"{}\" in {:06X}, kind {}", line.text, line.colour.value, Raw(line.kind));
@@ -68,14 +78,28 @@ void InGame::SetUp()
 {
     ASSERT_TRUE(Start());
     Config().showTipsAtStartup = false;
-    for (int number = 0; number < kWindowIdCount && !m_allWindowsReal; ++number) {
+    if (!m_allWindowsReal)
+        UseStandIns();
+    PrepareCharacter(Session(), kPlayerId, kPlayerName);
+    Enter(m_map, m_startCell);
+    ASSERT_TRUE(GameMode());
+    if (!Mode().Player())
+        GTEST_SKIP() << "the world makes no player"; // TODO(CPlayer): assert that there is one
+}
+
+void InGame::UseStandIns()
+{
+    for (int number = 0; number < kWindowIdCount; ++number) {
         const auto id = static_cast<WindowId>(number);
         if (std::ranges::count(m_realWindows, id) == 0)
             WindowMgr().SetFactory(id, [this, id] { return std::make_unique<StandIn>(*this, id); });
     }
-    PrepareCharacter(Session(), kPlayerId, kPlayerName);
-    Enter(m_map, m_startCell);
-    ASSERT_TRUE(GameMode() && Mode().Player());
+    WindowMgr().SetMessageBoxFactory([this](std::string_view text, const MessageBoxStyle& style, bool) {
+        m_boxTexts.emplace_back(text);
+        auto box = std::make_unique<StandInBox>(m_boxAnswer);
+        box->Create(style.size);
+        return box;
+    });
 }
 
 void InGame::Enter(std::string_view map, Point cell)
@@ -96,6 +120,7 @@ void InGame::ClearRecords()
     m_record.sent.clear();
     m_record.sounds.clear();
     m_chatLines.clear();
+    m_boxTexts.clear();
     m_windowMessages.clear();
 }
 

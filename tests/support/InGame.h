@@ -7,6 +7,7 @@
 #include "net/PacketView.h"
 #include "sample/Landmarks.h"
 #include "support/Client.h"
+#include "ui/framework/ButtonId.h"
 #include "ui/framework/ChatLines.h"
 #include "ui/framework/WindowMsg.h"
 
@@ -28,7 +29,7 @@ struct ChatLine {
 void PrintTo(const ChatLine& line, std::ostream* out);
 
 // Every window that is made by id is a stand-in, which only records its messages and lets the mouse through, so a
-// test means the same whatever the real window does. Message boxes are real: see WhenModal.
+// test means the same whatever the real window does. So is a message box, which answers itself after a frame.
 class InGame : public Client {
 protected:
     static constexpr uint32_t kPlayerId = 2'000'001;
@@ -45,7 +46,7 @@ protected:
     std::string m_map{sample::kYard};
     Point m_startCell = kStart;
     std::vector<WindowId> m_realWindows;
-    bool m_allWindowsReal = false;
+    bool m_allWindowsReal = false; // boxes too: see WhenModal
 
     // Enters a map as after a log-in, and then forgets what was recorded.
     void Enter(std::string_view map, Point cell);
@@ -80,6 +81,9 @@ protected:
     std::vector<ChatLine> m_chatLines; // while the chat window is a stand-in
     std::vector<std::string> ChatTexts() const;
 
+    std::vector<std::string> m_boxTexts;
+    ButtonId m_boxAnswer = ButtonId::Ok;
+
     std::vector<WindowMessage> m_windowMessages;
     std::vector<WindowMessage> MessagesTo(WindowId window) const;
     std::vector<WindowMessage> MessagesTo(WindowId window, WindowMsg msg) const;
@@ -88,6 +92,9 @@ protected:
 
 private:
     class StandIn;
+    class StandInBox;
+
+    void UseStandIns();
 
     CGameActor& SpawnJob(uint32_t id, int job, Point cell);
     MsgArg Note(WindowId window, WindowMsg msg, const MsgArgs& args);

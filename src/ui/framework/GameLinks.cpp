@@ -1,6 +1,7 @@
 // The window manager's calls into the running game.
 #include "ui/framework/GameLinks.h"
 
+#include "actor/CGameActor.h"
 #include "base/Numeric.h"
 #include "core/ModeMgr.h"
 #include "gamemode/CGameMode.h"
@@ -9,6 +10,7 @@
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "ui/controls/UIBalloonText.h"
+#include "world/Scene.h"
 
 bool IsOnOutdoorMap()
 {
@@ -43,11 +45,13 @@ void ShowStatusIcons(bool)
 
 void OrderStandBy(Companion companion)
 {
-    if (companion == Companion::Homunculus)
-        Session().ClearHomunInfo();
-    else
-        Session().ClearMerInfo();
-    // TODO(CGameActor): SetAiMsg with command 9 to the companion's actor, when IsAIRunning or IsSecondAIRunning.
+    constexpr int kStandByCommand = 9;
+    const bool isHomunculus = companion == Companion::Homunculus;
+    FighterState& fighter = isHomunculus ? static_cast<FighterState&>(Session().m_homun) : Session().m_mercenary;
+    fighter.orders = {};
+    CGameActor* actor = FindActor(fighter.id);
+    if (actor && (isHomunculus ? actor->IsAIRunning() : actor->IsSecondAIRunning()))
+        actor->SetAiMsg({.kind = kStandByCommand}, isHomunculus ? kHomunculusAi : kMercenaryAi);
 }
 
 void ForgetCharacterTimers()

@@ -1,0 +1,230 @@
+// The mode's own services: names, emblems, drags, the minimap, tooltips, timers and the looks of maps.
+#include "actor/CGameActor.h"
+#include "core/File.h"
+#include "gamemode/DebugLog.h"
+#include "gamemode/LargeDigits.h"
+#include "gamemode/MapLooks.h"
+#include "gamemode/StatusIcons.h"
+#include "graphics/CRenderer.h"
+#include "script/CLuaBridge.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "ui/controls/UIBalloonText.h"
+#include "ui/framework/UIWindowMgr.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Point kOpenGround{600, 300};
+
+ITEM_INFO GiveItem(int index, int count)
+{
+    ITEM_INFO item;
+    item.SetItemId(501);
+    item.m_itemIndex = index;
+    item.m_count = count;
+    item.m_isIdentified = true;
+    Session().AddInventoryItem(item);
+    return item;
+}
+
+int CountDrawnIn(const std::vector<QueuedPrimitive>& drawn, Argb colour)
+{
+    return static_cast<int>(std::ranges::count(drawn, colour, [](const auto& it) { return it.vertices[0].colour; }));
+}
+
+} // namespace
+
+TEST_F(InGame, AnUnknownCharacterIsAskedForNowAndThen)
+{
+    for (uint32_t id : {0, 7, 7})
+        EXPECT_EQ(Mode().GetCharName(id), "");
+    EXPECT_EQ(Sent(0x0368).size(), 1u);
+    m_clock.Advance(2500);
+    Mode().GetCharName(7);
+    EXPECT_EQ(Sent(0x0368).size(), 2u);
+}
+
+TEST_F(InGame, EmblemsAreRequestedOnceEachAndFiveSecondsApart)
+{
+    for (int guild : {4, 4, 9, 4})
+        Mode().SendMsg(GameMsg::QueueEmblem, guild);
+    for (uint32_t guild : {4, 9, 0}) {
+        ClearRecords();
+        m_clock.Advance(5001);
+        Frames(2);
+        EXPECT_EQ(LastSent(0x0151).U32(2), guild);
+    }
+}
+
+TEST_F(InGame, AnNpcsPictureStaysUntilTheTalkEnds)
+{
+    Mode().m_isNpcTalking = true;
+    WindowMgr().MakeWindow(WindowId::SayDialog);
+    Mode().SendMsg(GameMsg::SetNpcImage, "smith", 2);
+    Frames(3);
+    const std::vector<WindowMessage> loads = MessagesTo(WindowId::Illust, WindowMsg::LoadIllust);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].args[0].Text(), "smith.bmp");
+
+    Mode().SendMsg(GameMsg::CloseNpcWnds);
+    Frames(2);
+    EXPECT_FALSE(Mode().m_isNpcTalking || WindowMgr().IsOpen(WindowId::Illust) ||
+                 WindowMgr().IsOpen(WindowId::SayDialog));
+}
+
+TEST_F(InGame, DroppingOnTheGroundDependsOnWhatIsOpen)
+{
+    const auto drop = [&](int count) {
+        ClearRecords();
+        Mode().SetDragItem(DragSource::Inventory, GiveItem(2, count), count);
+        Mode().SendMsg(GameMsg::DropDrag, kOpenGround.x, kOpenGround.y);
+    };
+    WindowMgr().DeleteWindow(WindowId::Inventory);
+    drop(1);
+    EXPECT_THAT(ChatTexts(), ElementsAre("Open the inventory to drop an item."));
+
+    WindowMgr().MakeWindow(WindowId::Inventory);
+    WindowMgr().MakeWindow(WindowId::Equip);
+    drop(1);
+    EXPECT_THAT(ChatTexts(), ElementsAre("Close the equipment window before dropping an item."));
+    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+
+    WindowMgr().DeleteWindow(WindowId::Equip);
+    drop(5);
+    EXPECT_TRUE(Mode().IsDragAwaitingCount());
+    EXPECT_THAT(Sent(0x0362), IsEmpty());
+    Mode().SendMsg(GameMsg::DropCount, 3);
+    EXPECT_TRUE(WasSent(Packet(0x0362).U16(2).U16(3)));
+    EXPECT_FALSE(Mode().IsDragAwaitingCount());
+}
+
+TEST_F(InGame, WornAmmunitionCannotBeDropped)
+{
+    WindowMgr().MakeWindow(WindowId::Inventory);
+    WindowMgr().DeleteWindow(WindowId::Equip);
+    Mode().SetDragItem(DragSource::Inventory, GiveItem(2, 1), 1);
+    Session().m_equipedArrowIndex = 2;
+    Mode().SendMsg(GameMsg::DropDrag, kOpenGround.x, kOpenGround.y);
+    EXPECT_THAT(m_boxTexts, ElementsAre("Take the ammunition off before moving it."));
+    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_THAT(Sent(0x0362), IsEmpty());
+}
+
+TEST_F(InGame, TheMinimapShowsWhatIsNearAndPointsToWhatIsFar)
+{
+    constexpr Argb kNear{0xFF112233}, kFar{0xFF445566}, kCompass{0xFF778899};
+    WindowMgr().MakeWindow(WindowId::MinimapZoom);
+    MinimapMarks& marks = Mode().m_marks;
+    marks.party = {{1, {{34, 34}, kNear}}, {2, {{60, 60}, kFar}}};
+    marks.quests[3] = {.cell = {2, 32}, .icon = 1};
+    marks.compass[4] = {.cell = {30, 30}, .colour = kCompass, .time = Now()};
+    Frames();
+    EXPECT_TRUE(WasDrawn("map_arrow.bmp") && WasDrawn("quest_arrow1.bmp") && !WasDrawn("quest_1.bmp"));
+    EXPECT_EQ(CountDrawnIn(Drawn(), kNear), 1);
+    EXPECT_EQ(CountDrawnIn(Drawn(), kFar), 0);
+    EXPECT_EQ(CountDrawnIn(Drawn(), kCompass), 2);
+
+    WindowMgr().m_layout.minimap.zoom = 1;
+    m_clock.Advance(500);
+    Frames();
+    EXPECT_TRUE(WasDrawn("quest_1.bmp"));
+    EXPECT_EQ(CountDrawnIn(Drawn(), kFar), 1);
+    EXPECT_EQ(CountDrawnIn(Drawn(), kCompass), 0) << "it blinks";
+
+    m_clock.Advance(15'000);
+    Frames();
+    EXPECT_THAT(marks.compass, IsEmpty());
+}
+
+TEST_F(InGame, AStatusIconTellsTheTimeThatIsLeft)
+{
+    const Point icon{Renderer().Width() - 30, 180};
+    Session().m_timedStatuses = {{.id = 12, .endTime = Now() + 3'725'500}, {.id = 1, .endTime = TimedStatus::kNoLimit}};
+    Session().m_statusIconOrder = {12, 1};
+    const Handle<UITransBalloonText>& tooltip = Mode().m_balloons.stateTooltip;
+    MoveMouse(icon);
+    ASSERT_TRUE(tooltip);
+    EXPECT_THAT(tooltip->Lines(), ElementsAre("Fleet Foot", testing::_, "1 h 2 min 5 s"));
+    m_clock.Advance(5000);
+    Frames();
+    EXPECT_EQ(tooltip->Lines().back(), "1 h 2 min");
+
+    MoveMouse(icon + Point{0, 21});
+    EXPECT_FALSE(tooltip) << "between two icons";
+    EXPECT_EQ(GetTimeLimitText(1), "");
+}
+
+TEST_F(InGame, AScriptsTimeLineIsNoFormat)
+{
+    m_folder.Write("data/LuaFiles514/odd.lua",
+                   "function GetStateIconDescript(id, line) return line == 3 and '%d %s%% %s%n' or "
+                   "line < 3 and 'x' or '', 1, 1, 1 end");
+    ASSERT_TRUE(LuaBridge().LoadFile("odd"));
+    Session().m_timedStatuses = {{.id = 12, .endTime = Now() + 5500}};
+    Session().m_statusIconOrder = {12};
+    MoveMouse({Renderer().Width() - 30, 180});
+    ASSERT_TRUE(Mode().m_balloons.stateTooltip);
+    EXPECT_EQ(Mode().m_balloons.stateTooltip->Lines().back(), "%d  5 s% %s%n");
+}
+
+TEST_F(InGame, ACountdownRunsOutAndRaisesGoOneAFrame)
+{
+    Session().m_map.timer = {.shown = true, .kind = 2, .value = Now() + 100};
+    Mode().m_pendingStatPoints[kVit] = 3;
+    Frames(2);
+    EXPECT_TRUE(Session().m_map.timer.shown);
+    EXPECT_EQ(Sent(0x00bb).size(), 2u);
+    Wait(200);
+    EXPECT_FALSE(Session().m_map.timer.shown);
+    EXPECT_THAT(Sent(0x00bb), testing::AllOf(testing::SizeIs(3), testing::Each(Packet(0x00bb).U16(15).U8(1).Build())));
+}
+
+TEST_F(InGame, ARepeatingSoundWaitsForItsActor)
+{
+    Mode().m_repeatSounds.push_back({.waveName = "drip.wav", .actorId = kNpcId, .period = 100, .nextTime = Now()});
+    Wait(150);
+    EXPECT_THAT(SoundNames(), IsEmpty());
+    SpawnNpc(kNpcId, {30, 32});
+    Wait(200);
+    EXPECT_THAT(SoundNames(), ElementsAre("drip.wav", "drip.wav"));
+}
+
+TEST_F(Client, LogLinesAreAppended)
+{
+    AppendLogLine("trace.txt", "one", false);
+    AppendLogLine("trace.txt", "two", false);
+    EXPECT_EQ(LoadTextFile("trace.txt", FileRoot::Client), "one\r\ntwo\r\n");
+}
+
+TEST(LargeDigits, ShowEveryGroupBelowTheHighest)
+{
+    const std::pair<uint32_t, std::string_view> cases[] = {
+        {59'000, "59"}, {3'725'000, "01:02:05"}, {3'605'000, "01:00:05"}, {86'400'000, "01:00:00:00"}};
+    for (auto [milliseconds, text] : cases)
+        EXPECT_EQ(FormatDuration(milliseconds), text);
+}
+
+TEST(MapLooks, GoByTheNameOfTheWorld)
+{
+    struct Case {
+        std::string_view world;
+        uint32_t background;
+        std::vector<int> effects;
+    };
+    const Case cases[] = {
+        {"yuno.rsw", 0xFF99CCFF, {1}},
+        {"que_qaru05.rsw", 0xFF99CCFF, {2}},
+        {"dali02.rsw", 0xFF061523, {9}},
+        {"0015@tower.rsw", 0xFF330033, {8}},
+        {"0016@tower.rsw", 0, {7}},
+        {"yuno2.rsw", 0, {}},
+        {"a", 0, {}},
+    };
+    for (const Case& it : cases) {
+        EXPECT_EQ(GetMapBackground(it.world), Argb(it.background)) << it.world;
+        EXPECT_EQ(GetMapEffectKinds(it.world), it.effects) << it.world;
+    }
+}

@@ -1,0 +1,245 @@
+// What the mouse does in the world: walking, talking, fighting, aiming and looking around.
+#include "actor/CGameActor.h"
+#include "net/PackedCell.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "ui/controls/UIBalloonText.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "world/CView.h"
+#include "world/CWorld.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr uint16_t kMoveRequest = 0x0437;
+constexpr uint16_t kActionRequest = 0x0369;
+constexpr Point kOpenGround{600, 300};
+
+class Pointing : public InGame {
+protected:
+    Point AskedCell() const { return DecodePackedCell(LastSent(kMoveRequest), 2).cell; }
+    static CameraPose& Camera() { return Mode().View().m_target; }
+};
+
+class ListeningCompanion : public CGameActor {
+    bool OnProcess() override { return true; }
+    void Render(const C3dMatrix&) override {}
+    bool IsAIRunning() const override { return true; }
+};
+
+} // namespace
+
+TEST_F(Pointing, AClickOnTheGroundAsksToWalkThere)
+{
+    Click(OnScreen({36, 29}));
+    EXPECT_EQ(AskedCell(), (Point{36, 29}));
+    EXPECT_EQ(Mode().View().m_cellCursor.cell, (Point{36, 29}));
+}
+
+TEST_F(Pointing, ABlockedOrTakenCellGivesWayToTheNearestFreeOne)
+{
+    EXPECT_EQ(Mode().FindReachableCellToward({44, 32}), (Point{43, 32}));
+    EXPECT_EQ(Mode().FindReachableCellToward({-40, 32}), std::nullopt) << "beyond the search's limit";
+    EXPECT_EQ(Mode().StepTowardCell({50, 32}, {43, 32}), (Point{42, 32}));
+
+    Mode().SendMsg(GameMsg::AddStandCell, 5, 36, 32);
+    Click(OnScreen({36, 32}));
+    EXPECT_EQ(AskedCell(), (Point{37, 32}));
+}
+
+TEST_F(Pointing, HoldingTheButtonWalksOnButHastyClicksCountOnce)
+{
+    const auto confirm = [&] {
+        Receive(Packet(0x0087).U32(Now()).Append(EncodePackedMove({kStart, {33, 32}, {8, 8}})));
+    };
+    Click(OnScreen({36, 29}));
+    confirm();
+    MouseDown(OnScreen({28, 29}));
+    EXPECT_EQ(Sent(kMoveRequest).size(), 1u);
+    Wait(620);
+    EXPECT_EQ(Sent(kMoveRequest).size(), 2u);
+}
+
+TEST_F(Pointing, ThePlayerStaysPutWhenBusy)
+{
+    const std::function<void(bool)> holds[] = {
+        [](bool on) { Mode().m_isPlayerDead = on; },
+        [](bool on) { Mode().m_isNpcTalking = on; },
+        [](bool) { WindowMgr().ToggleWindow(WindowId::Storage); },
+        [](bool) { WindowMgr().ToggleWindow(WindowId::ChatRoom); },
+        [&](bool on) { on ? KeyDown(Key::Shift) : KeyUp(Key::Shift); },
+    };
+    for (const auto& hold : holds) {
+        hold(true);
+        Click(kOpenGround);
+        hold(false);
+        Wait(250);
+    }
+    EXPECT_THAT(Sent(kMoveRequest), IsEmpty());
+}
+
+TEST_F(Pointing, ANameIsAskedForOnceAndShownWhileThePointerRests)
+{
+    const CGameActor& monster = SpawnMonster(kMonsterId, {36, 32});
+    const NameBalloon& balloon = Mode().m_balloons.hover;
+    MoveMouse(OnScreen(monster));
+    Frames(3);
+    EXPECT_THAT(Sent(0x096a), ElementsAre(Packet(0x096a).U32(kMonsterId).Build()));
+    EXPECT_FALSE(balloon.window);
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Attack);
+
+    Name(kMonsterId, "Mossling#2");
+    for (auto [level, colour] : {std::pair{21, 0x0000FFu}, {20, 0xC3C3FFu}}) {
+        Mode().FindActor(kMonsterId)->m_bodyStateValue = level;
+        Frames();
+        ASSERT_TRUE(balloon.window);
+        EXPECT_EQ(balloon.window->m_textColour, Bgr(colour));
+    }
+    EXPECT_THAT(balloon.window->Lines(), ElementsAre("Mossling"));
+
+    MoveMouse({100, 600});
+    Frames();
+    EXPECT_FALSE(balloon.window);
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Normal);
+}
+
+TEST_F(Pointing, AClickOnAnNpcTalksAndDoesNotWalk)
+{
+    const CGameActor& npc = SpawnNpc(kNpcId, {36, 32});
+    MouseDown(OnScreen(npc));
+    Wait(700);
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Talk);
+    EXPECT_THAT(Sent(0x0090), ElementsAre(Packet(0x0090).U32(kNpcId).U8(1).Build()));
+    EXPECT_THAT(Sent(kMoveRequest), IsEmpty());
+}
+
+TEST_F(Pointing, AClickOnAMonsterAttacksUnlessThePlayerCarriesTooMuch)
+{
+    const CGameActor& monster = SpawnMonster(kMonsterId, {34, 32});
+    Session().m_status.maxWeight = 1000;
+    Session().m_status.weight = 900;
+    Click(OnScreen(monster));
+    EXPECT_THAT(Sent(kActionRequest), IsEmpty());
+    EXPECT_THAT(ChatTexts(), ElementsAre("You are carrying too much to fight or use skills."));
+
+    Session().m_status.weight = 899;
+    Click(OnScreen(monster));
+    EXPECT_EQ(LastSent(kActionRequest).U32(3), kMonsterId);
+    EXPECT_THAT(Sent(kMoveRequest), IsEmpty());
+}
+
+TEST_F(Pointing, ControlKeepsAttackingExceptInAGuildWar)
+{
+    const CGameActor& monster = SpawnMonster(kMonsterId, {34, 32});
+    KeyDown(Key::Control);
+    for (bool isWar : {false, true}) {
+        Mode().World().m_guildWarFlag = isWar;
+        Click(OnScreen(monster));
+        EXPECT_EQ(Mode().m_input.isContinuousAttack, !isWar);
+    }
+}
+
+TEST_F(Pointing, OtherPlayersAreTargetsOnlyWhereTheMapSaysSo)
+{
+    CGameActor& other = SpawnPc(kOtherPlayerId, {35, 32});
+    CWorld& world = Mode().World();
+    const auto cursor = [&] {
+        MoveMouse(OnScreen(other));
+        return Mode().GetCursorAction();
+    };
+    EXPECT_EQ(cursor(), CursorAction::Normal);
+    world.m_pvpFlag = true;
+    EXPECT_EQ(cursor(), CursorAction::Attack);
+    world.m_battleFieldFlag = true;
+    EXPECT_EQ(cursor(), CursorAction::Normal);
+    other.m_team = 2;
+    EXPECT_EQ(cursor(), CursorAction::Attack);
+}
+
+TEST_F(Pointing, ShiftAndTheRightButtonFollowUntilTheNextClick)
+{
+    const CGameActor& other = SpawnPc(kOtherPlayerId, {37, 32});
+    KeyDown(Key::Shift);
+    RightClick(OnScreen(other));
+    KeyUp(Key::Shift);
+    EXPECT_EQ(Mode().m_follow.actorId, kOtherPlayerId);
+    EXPECT_TRUE(IsWithinCellRange(AskedCell(), {37, 32}, 1));
+
+    Click(kOpenGround);
+    EXPECT_EQ(Mode().m_follow.actorId, 0u);
+}
+
+TEST_F(Pointing, AWaitingSkillIsNamedAndUsedByOneClick)
+{
+    const CGameActor& monster = SpawnMonster(kMonsterId, {33, 32});
+    const Balloons& balloons = Mode().m_balloons;
+    Mode().m_targeting = {.clickState = ClickState::Enemy, .skillId = 291, .level = 3};
+    MoveMouse(OnScreen(monster));
+    ASSERT_TRUE(balloons.skillName && balloons.skillHint);
+    EXPECT_THAT(balloons.skillName->Lines(), ElementsAre("????"));
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::SkillTargetValid);
+
+    Click(OnScreen(monster));
+    EXPECT_FALSE(balloons.skillName);
+
+    Wait(1300);
+    Mode().m_targeting = {.clickState = ClickState::Ground, .skillId = 21, .level = 2};
+    Click(OnScreen({32, 31}));
+    EXPECT_FALSE(Mode().m_targeting.IsWaiting());
+    EXPECT_THAT(Sent(kMoveRequest), IsEmpty());
+}
+
+TEST_F(Pointing, AltAndTheRightButtonCommandTheHomunculus)
+{
+    constexpr uint32_t kHomunculusId = 77;
+    const CGameActor& monster = SpawnMonster(kMonsterId, {36, 32});
+    const AiMsg& order =
+        *Mode().World().AddActor(kHomunculusId, std::make_unique<ListeningCompanion>()).GetAiMsg(kHomunculusAi);
+    Session().m_homun.id = kHomunculusId;
+    Session().m_homun.inSight = true;
+    KeyDown(Key::Alt);
+
+    RightClick(OnScreen({28, 30}));
+    EXPECT_EQ((std::array{order.kind, order.x, order.y}), (std::array{1, 28, 30}));
+    RightClick(OnScreen(monster));
+    EXPECT_EQ(order.kind, 1) << "the first click only marks";
+    RightClick(OnScreen(monster));
+    EXPECT_EQ(order.kind, 3);
+    EXPECT_EQ(order.targetId, kMonsterId);
+}
+
+TEST_F(Pointing, TheRightButtonTurnsAndTiltsAndADoubleClickTurnsBack)
+{
+    Drag({500, 300}, {580, 300}, MouseButton::Right);
+    EXPECT_EQ(Camera().longitude, 80);
+    Mode().m_isOutdoor = false;
+    Drag({500, 300}, {580, 300}, MouseButton::Right);
+    EXPECT_EQ(Camera().longitude, 65);
+    Mode().m_isOutdoor = true;
+
+    KeyDown(Key::Shift);
+    Drag({500, 300}, {500, 400}, MouseButton::Right);
+    KeyUp(Key::Shift);
+    EXPECT_EQ(Camera().latitude, -65);
+
+    DoubleClick(kOpenGround, MouseButton::Right);
+    EXPECT_EQ(Camera().longitude, 0);
+}
+
+TEST_F(Pointing, TheWheelZoomsWithinLimitsAndTheNextMapKeepsIt)
+{
+    for (auto [notch, limit] : {std::pair{-1, 230}, {1, 400}}) {
+        for (int turn = 0; turn < 8; ++turn)
+            Wheel(kOpenGround, notch);
+        EXPECT_EQ(Camera().distance, limit);
+    }
+    Session().m_options.quickSpell2 = true;
+    WindowMgr().MakeWindow(WindowId::Shortcut);
+    Wheel(kOpenGround, -1);
+    EXPECT_EQ(MessagesTo(WindowId::Shortcut, WindowMsg::UseSlot).at(0).args[0].Int(), 6);
+
+    Enter(sample::kYard, kStart);
+    EXPECT_EQ(Mode().View().Distance(), 400);
+}
