@@ -1,6 +1,7 @@
 // The classes of the general in-game windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIMenuWnd.h"
 
 void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
 {
@@ -40,9 +41,9 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UIOptionWnd): SoundOption
     // TODO(UIDetailLevelWnd): DetailLevel
 
-    // TODO(UIMenuWnd): Menu
-    // TODO(UIComboBoxWnd): ComboBox
-    // TODO(UIImgMenuWnd): ImgMenu
+    manager.Register<UIMenuWnd>(WindowId::Menu);
+    manager.Register<UIComboBoxWnd>(WindowId::ComboBox);
+    manager.Register<UIImgMenuWnd>(WindowId::ImgMenu);
 
     // TODO(UIBookWnd): Book
 

@@ -21,6 +21,18 @@ constexpr Corner kCorners[] = {
 
 } // namespace
 
+void DrawPopupFrame(UIWindow& window)
+{
+    window.ClearDC(GetColorChip(6, 6));
+    window.FillRect({1, 1, window.Width() - 2, window.Height() - 2}, BodyColour());
+    for (const Corner& corner : kCorners) {
+        const Size size = PictureSize(corner.picture);
+        window.DrawPicture(
+            {corner.isRight ? window.Width() - size.width : 0, corner.isBottom ? window.Height() - size.height : 0},
+            corner.picture);
+    }
+}
+
 void UIComboBox::UpdateScrollBar()
 {
     UIListBox::UpdateScrollBar();
@@ -77,21 +89,10 @@ void UIComboBox::OnLBtnUp(Point at)
     Choose(owner ? owner : Parent());
 }
 
-void UIComboBox::DrawFrame()
-{
-    ClearDC(GetColorChip(6, 6));
-    FillRect({1, 1, Width() - 2, Height() - 2}, BodyColour());
-    for (const Corner& corner : kCorners) {
-        const Size size = PictureSize(corner.picture);
-        DrawPicture({corner.isRight ? Width() - size.width : 0, corner.isBottom ? Height() - size.height : 0},
-                    corner.picture);
-    }
-}
-
 void UIComboBox::OnDraw()
 {
     constexpr int kBarBackWidth = 16;
-    DrawFrame();
+    DrawPopupFrame(*this);
     for (int line = m_topLine; line < EndLine(); ++line) {
         if (line == m_selection)
             FillRect({3, RowTop(line) + 1, Width() - 6, m_lineHeight - 2}, GetColorChip(6, 2));

@@ -6,6 +6,9 @@
 
 #include "ui/controls/UIListBox.h"
 
+// The body and rim that drop-down lists and menus share.
+void DrawPopupFrame(UIWindow& window);
+
 class UIComboBox : public UIListBox {
 public:
     using UIListBox::UIListBox;
@@ -21,7 +24,6 @@ protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
 
 private:
-    void DrawFrame();
     void Choose(UIWindow* listener);
     void SelectAndReveal(int line);
 

@@ -5,7 +5,9 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIComboBox.h"
 #include "ui/controls/UIStatic.h"
+#include "ui/framework/Popups.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIMenuWnd.h"
 
 int UIComboField::AddParts(std::string_view placeholder)
 {
@@ -149,7 +151,11 @@ void UINewComboBoxCtrl::Toggle()
 {
     m_isOpen = !m_isOpen;
     WindowMgr().DeleteWindow(WindowId::ComboBox);
-    // TODO(UIComboBoxWnd): when open, OpenDropDown under the control and SetOwnerCtrl
+    if (!m_isOpen)
+        return;
+    const Rect below = Rect::Of(GetGlobalCoor({0, Height()}), {Width(), CountOf(m_items) * kDropDownRowHeight});
+    if (auto* window = dynamic_cast<UIComboBoxWnd*>(OpenDropDown(WindowId::None, below, m_items, m_selection)))
+        window->SetOwnerCtrl(this);
 }
 
 MsgArg UINewComboBoxCtrl::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)

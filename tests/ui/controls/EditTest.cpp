@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "platform/Window.h"
 #include "ui/controls/UIChatEditCtrl.h"
+#include "ui/controls/UIShowAndEditTimeCtrl.h"
 
 namespace {
 
@@ -165,6 +166,17 @@ TEST_F(Edits, TheWhisperFieldKeepsEachNameOnce)
     EXPECT_EQ(field->GetText(), "Bo");
     Press(Key::Down);
     EXPECT_EQ(field->GetText(), "");
+}
+
+TEST_F(Edits, MinutesAndSecondsStopAtSixty)
+{
+    auto* time = m_panel->AddChild<UIShowAndEditTimeCtrl>({10, 10});
+    Click(time->GetGlobalCoor({5, 5}));
+    Type("759");
+    Press(Key::Tab);
+    Type("9");
+    EXPECT_EQ(time->Children()[0]->AsEditable()->GetText(), "60");
+    EXPECT_EQ(time->Seconds(), 9);
 }
 
 } // namespace

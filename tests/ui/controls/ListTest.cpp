@@ -140,6 +140,20 @@ TEST_F(Lists, AChoiceFieldGrowsUntilAnItemIsChosen)
     EXPECT_TRUE(Painted(*m_panel, kRed).IsEmpty());
 }
 
+TEST_F(Lists, TheOtherChoiceFieldOpensTheSharedDropDown)
+{
+    RegisterWindows(WindowMgr());
+    auto* field = m_panel->AddChild<UINewComboBoxCtrl>({10, 10, 100, 18});
+    for (const char* item : {"a", "b", "c", "d", "e"})
+        field->AddItem(item);
+    Click(field->GetGlobalCoor({92, 8}));
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::ComboBox));
+    EXPECT_EQ(WindowMgr().GetWindow(WindowId::ComboBox)->Bounds(), (Rect{110, 128, 100, 80}));
+    Click({130, 128 + 40});
+    EXPECT_EQ(field->GetText(), "c");
+    EXPECT_THAT(m_panel->messages, ElementsAre("39 2"));
+}
+
 TEST_F(Lists, AFullHistoryDropsItsOlderHalfAndKeepsTheReaderInRange)
 {
     auto* box = Filled<UIChatHisBox>(0);

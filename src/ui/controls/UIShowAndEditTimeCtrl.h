@@ -1,0 +1,31 @@
+// Two small number edits, for minutes and seconds. Neither goes beyond 60.
+#pragma once
+
+#include "ui/controls/UISeeThroughCtrl.h"
+
+class UIEditCtrl;
+
+class UIShowAndEditTimeCtrl : public UISeeThroughCtrl {
+public:
+    static constexpr Size kWideSize{70, 18};
+    static constexpr Size kNarrowSize{36, 32}; // shows only the minutes
+
+    explicit UIShowAndEditTimeCtrl(Size size = kWideSize) { Resize(size); }
+
+    void SetMinutes(int minutes);
+    void SetSeconds(int seconds);
+    int Minutes() const;
+    int Seconds() const;
+
+    void OnCreate(int width, int height) override;
+    void OnDraw() override;
+
+protected:
+    MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
+
+private:
+    UIEditCtrl* AddEdit(int x);
+
+    UIEditCtrl* m_minutes = nullptr;
+    UIEditCtrl* m_seconds = nullptr;
+};

@@ -1,0 +1,52 @@
+// Filling and placing the context menu and the drop-down list.
+#include "ui/framework/Popups.h"
+
+#include "core/Mouse.h"
+#include "ui/framework/UIWindowMgr.h"
+
+#include <algorithm>
+
+namespace {
+
+UIWindow* MakeAnew(WindowId id, WindowId owner)
+{
+    WindowMgr().DeleteWindow(id);
+    UIWindow* window = WindowMgr().MakeWindow(id);
+    if (window)
+        window->SendMsg(nullptr, WindowMsg::SetOwner, owner);
+    return window;
+}
+
+} // namespace
+
+UIWindow* OpenContextMenu(WindowId owner, const TextLines& entries, MenuAtEdge atEdge)
+{
+    WindowMgr().DeleteWindow(WindowId::Menu);
+    UIWindow* menu = entries.empty() ? nullptr : MakeAnew(WindowId::Menu, owner);
+    if (!menu)
+        return nullptr;
+    for (const std::string& entry : entries)
+        menu->SendMsg(nullptr, entry == kMenuSeparator ? WindowMsg::AddSeparator : WindowMsg::AddItem, entry);
+    menu->SendMsg(nullptr, WindowMsg::FitMenu);
+
+    Point at = Mouse().Position() + Point{1, 1};
+    if (atEdge == MenuAtEdge::Slides) {
+        const Size screen = WindowMgr().GetScreenSize();
+        at = {std::min(at.x, screen.width - menu->Width()), std::min(at.y, screen.height - menu->Height())};
+    }
+    menu->Move(at);
+    return menu;
+}
+
+UIWindow* OpenDropDown(WindowId owner, const Rect& onScreen, const TextLines& lines, int selected)
+{
+    UIWindow* window = MakeAnew(WindowId::ComboBox, owner);
+    if (!window)
+        return nullptr;
+    window->Resize(onScreen.Extent());
+    for (const std::string& line : lines)
+        window->SendMsg(nullptr, WindowMsg::AddItem, line);
+    window->SendMsg(nullptr, WindowMsg::Select, selected);
+    window->Move(onScreen.Origin());
+    return window;
+}

@@ -1,0 +1,161 @@
+// The context menu, and the windows around the drop-down list and the picture menu.
+#include "ui/game/UIMenuWnd.h"
+
+#include "core/ModeMsg.h"
+#include "ui/controls/UIComboBox.h"
+#include "ui/controls/UIImgMenu.h"
+#include "ui/framework/Popups.h"
+#include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIWindowMgr.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kItemHeight = 14;
+constexpr int kMargin = 3;
+
+int HeightOf(std::string_view entry)
+{
+    return entry == kMenuSeparator ? kItemHeight / 2 : kItemHeight;
+}
+
+} // namespace
+
+MsgArg UIMenuWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    switch (msg) {
+    case WindowMsg::FitMenu:
+        Fit();
+        return {};
+    case WindowMsg::AddItem:
+    case WindowMsg::AddSeparator:
+        m_entries.emplace_back(msg == WindowMsg::AddItem ? args[0].Text() : kMenuSeparator);
+        Invalidate();
+        return {};
+    case WindowMsg::SetOwner:
+        m_owner = args[0].As<WindowId>();
+        return {};
+    default:
+        return UIWindow::OnMsg(sender, msg, args);
+    }
+}
+
+void UIMenuWnd::Fit()
+{
+    constexpr int kLeastTextWidth = 20;
+    Size size{kLeastTextWidth, 0};
+    for (const std::string& entry : m_entries)
+        size = {std::max(size.width, GetTextWidth(entry)), size.height + HeightOf(entry)};
+    Resize({size.width + 2 * kMargin, size.height});
+}
+
+void UIMenuWnd::Move(Point to)
+{
+    const auto flip = [](int at, int length, int screen) { return at > screen - length ? at - length - 2 : at; };
+    const Size screen = WindowMgr().GetScreenSize();
+    SetPosition({flip(to.x, Width(), screen.width), flip(to.y, Height(), screen.height)});
+}
+
+int UIMenuWnd::ItemAt(Point at) const
+{
+    if (!Contains(at))
+        return -1;
+    int item = 0;
+    for (const std::string& entry : m_entries) {
+        const bool isItem = entry != kMenuSeparator;
+        at.y -= HeightOf(entry);
+        if (at.y < 0)
+            return isItem ? item : -1;
+        item += isItem;
+    }
+    return -1;
+}
+
+void UIMenuWnd::OnMouseMove(Point at)
+{
+    if (const int item = ItemAt(at); item != m_hovered) {
+        m_hovered = item;
+        Invalidate();
+    }
+}
+
+void UIMenuWnd::OnLBtnUp(Point at)
+{
+    const int item = ItemAt(at);
+    if (item < 0)
+        return;
+    // Closed first: the choice may open another menu, or a box under which nothing closes.
+    Close();
+    if (m_owner == WindowId::None)
+        SendToMode(ModeMsg::MenuSelected, item);
+    else
+        SendToWindow(m_owner, WindowMsg::MenuSelected, item);
+}
+
+void UIMenuWnd::OnDraw()
+{
+    DrawPopupFrame(*this);
+    int y = 0;
+    int item = 0;
+    for (const std::string& entry : m_entries) {
+        if (entry == kMenuSeparator) {
+            FillRect({0, y + 2, Width(), 1}, GetColorChip(14, 6));
+        } else {
+            if (item++ == m_hovered)
+                FillRect({kMargin, y + 1, Width() - 2 * kMargin, kItemHeight - 2}, GetColorChip(6, 2));
+            TextOut({kMargin, y + 1}, entry);
+        }
+        y += HeightOf(entry);
+    }
+}
+
+void UIComboBoxWnd::OnCreate(int width, int height)
+{
+    m_list = AddChild<UIComboBox>({0, 0, width, height}, ListBackground::Transparent);
+}
+
+void UIComboBoxWnd::Resize(Size size)
+{
+    UIFrameWnd::Resize(size);
+    m_list->Resize(size);
+    m_list->UpdateScrollBar();
+}
+
+void UIComboBoxWnd::SetOwnerCtrl(UIWindow* control)
+{
+    if (control)
+        m_ownerCtrl = control;
+}
+
+MsgArg UIComboBoxWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    if (msg == WindowMsg::ComboSelected && m_ownerCtrl)
+        return m_ownerCtrl->ForwardMsg(sender, msg, args);
+    // What the list passes up must not go down again.
+    return sender == m_list ? MsgArg() : m_list->ForwardMsg(sender, msg, args);
+}
+
+void UIImgMenuWnd::OnCreate(int width, int height)
+{
+    m_menu = AddChild<UIImgMenu>({0, 0, width + UIImgMenu::kBorder, height + UIImgMenu::kBorder});
+    m_menu->SetUp(false, 0, "basic_interface\\auction_menu");
+}
+
+void UIImgMenuWnd::Resize(Size size)
+{
+    UIFrameWnd::Resize({size.width + UIImgMenu::kBorder, size.height + UIImgMenu::kBorder});
+    m_menu->Resize(Extent());
+}
+
+void UIImgMenuWnd::Move(Point to)
+{
+    const auto keep = [](int at, int last) { return at > last ? last - 10 : at; };
+    const Size screen = WindowMgr().GetScreenSize();
+    SetPosition({keep(to.x, screen.width - Width()), keep(to.y, screen.height - Height())});
+}
+
+MsgArg UIImgMenuWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    return sender == m_menu ? MsgArg() : m_menu->ForwardMsg(sender, msg, args);
+}
