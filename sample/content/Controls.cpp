@@ -14,6 +14,8 @@ SAMPLE_AREA(Controls)
                     {"dialscr_down1.bmp", {9, 9}, Kind::Button, "", Glyph::Down},
                     {"scrollbar.bmp", {100, 6}, Kind::GaugeTrack},
                     {"scroll_bar.bmp", {12, 6}, Kind::ScrollThumb},
+                    {"gze_bg.bmp", {85, 9}, Kind::GaugeTrack},
+                    {"gze_bg1.bmp", {135, 9}, Kind::GaugeTrack},
                     {"new_item.bmp", {10, 10}, Kind::Icon, "", Glyph::Star},
                 });
     AddPictures(folder, InterfaceFolder(),

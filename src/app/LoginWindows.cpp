@@ -1,6 +1,7 @@
 // The classes of the log-in and character windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/login/UIMessageBox.h"
 
 void RegisterLoginWindows([[maybe_unused]] UIWindowMgr& manager)
 {
@@ -14,7 +15,11 @@ void RegisterLoginWindows([[maybe_unused]] UIWindowMgr& manager)
 
     // TODO(UINoticeWnd): Notice
 
-    // TODO(UIMessageBox): SetMessageBoxFactory; its countdown text is CountdownText
+    manager.SetMessageBoxFactory([](std::string_view text, const MessageBoxStyle& style, bool modal) {
+        auto box = std::make_unique<UIMessageBox>();
+        box->SetMessage(text, style, modal);
+        return box;
+    });
 
     // TODO(UIMonsterInfoWnd): MonsterInfo
     // TODO(UIPetInfoWnd): PetInfo

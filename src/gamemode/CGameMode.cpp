@@ -2,6 +2,7 @@
 #include "gamemode/CGameMode.h"
 
 #include "actor/CGameActor.h"
+#include "actor/GroundMarkers.h"
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "base/Text.h"
@@ -56,9 +57,9 @@ void ShowLoadingScreen()
         Renderer().Flip();
 }
 
-void PutUpMousePointer(CGameMode& /*mode*/)
+void PutUpMousePointer(CGameMode& mode)
 {
-    // TODO(CMousePointer): mode.m_mousePointer = &mode.World().Spawn<CMousePointer>();
+    mode.m_mousePointer = &mode.World().Spawn<CMousePointer>();
 }
 
 // The server forgets them with every map.

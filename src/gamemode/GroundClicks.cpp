@@ -1,5 +1,6 @@
 // Clicks on the ground, and walking after somebody.
 #include "actor/CGameActor.h"
+#include "actor/GroundMarkers.h"
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "core/Input.h"
@@ -117,12 +118,14 @@ void CGameMode::SetFollowTimes(int64_t lastWalkTime, int64_t lostTime)
         m_follow.lostTime = static_cast<uint32_t>(lostTime);
 }
 
-void CGameMode::ShowPointerAt(float /*x*/, float /*z*/, bool /*red*/)
+void CGameMode::ShowPointerAt(float x, float z, bool red)
 {
-    // TODO(CMousePointer): m_mousePointer->SendMsg(nullptr, ActorMsg::PlacePointer, x, z, red) when it exists
+    if (m_mousePointer)
+        m_mousePointer->SendMsg(nullptr, ActorMsg::PlacePointer, x, z, red);
 }
 
-void CGameMode::HidePointer(int /*afterFrames*/)
+void CGameMode::HidePointer(int afterFrames)
 {
-    // TODO(CMousePointer): m_mousePointer->SendMsg(nullptr, ActorMsg::HidePointer, afterFrames) when it exists
+    if (m_mousePointer)
+        m_mousePointer->SendMsg(nullptr, ActorMsg::HidePointer, afterFrames);
 }

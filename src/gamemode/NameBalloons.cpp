@@ -2,6 +2,7 @@
 #include "gamemode/NameBalloons.h"
 
 #include "actor/CGameActor.h"
+#include "actor/CItem.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
@@ -122,10 +123,17 @@ NameLook HoverLook(const CGameActor& actor)
     return look;
 }
 
-void ShowItemName(CGameMode& /*mode*/, uint32_t /*id*/)
+void ShowItemName(CGameMode& mode, uint32_t id)
 {
-    // TODO(CItem): for mode.World().FindItem(id): MakeNameBalloon(hover), colour 0x95EFFF with a black outline,
-    // SetName(its label), SetEmblem(""), PlaceBalloon
+    const CItem* item = mode.World().FindItem(id);
+    if (!item)
+        return;
+    UINameBalloonText& window = MakeNameBalloon(mode.m_balloons.hover, mode.m_balloons.placement);
+    window.m_textColour = Bgr(0x95EFFF);
+    window.m_secondColour = kBlack;
+    window.SetName(item->Label());
+    window.SetEmblem({});
+    PlaceBalloon(window, *item, mode.m_balloons.placement);
 }
 
 // Game masters go unmarked, and only they see the marks of those who hide.

@@ -1,4 +1,6 @@
 // Entering and leaving a map.
+#include "actor/EffectLink.h"
+#include "actor/MapSources.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "core/Input.h"
@@ -130,16 +132,17 @@ bool CWorld::IsLoadingModels() const
 
 void CWorld::LaunchMapEffects()
 {
-    for ([[maybe_unused]] const WORLD_EFFECT_SOURCE& source : Data().effectSources) {
-        // TODO(CEffectMgr): when IsRegisteredType(source.effectId), MakeEffect with owner 0 at source.position; else
-        // TODO(CEffectMaker): Spawn<CEffectMaker>().SendMsg(nullptr, ActorMsg::StartMapSource, &source)
+    for (const WORLD_EFFECT_SOURCE& source : Data().effectSources) {
+        if (IsMapEffect(EffectId{source.effectId}))
+            MakeMapEffect(0, EffectId{source.effectId}, source.position);
+        else
+            Spawn<CEffectMaker>(source);
     }
     // TODO(CEffectMgr): LoadMapEffectSettings(1)
     if (!SoundMgr().Device())
         return;
-    for ([[maybe_unused]] const WORLD_SOUND_SOURCE& source : Data().soundSources) {
-        // TODO(CSoundMaker): Spawn<CSoundMaker>().SendMsg(nullptr, ActorMsg::StartMapSource, &source)
-    }
+    for (const WORLD_SOUND_SOURCE& source : Data().soundSources)
+        Spawn<CSoundMaker>(source);
 }
 
 void CWorld::MakePlayer()
