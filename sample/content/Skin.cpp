@@ -63,7 +63,7 @@ void AddColourChip(Folder& folder)
 {
     constexpr Ink kChoice = kSeaGlass.Lighter(0.2f);
     constexpr Ink kChips[2][8] = {
-        {kPaper, kChoice, kParchment, kSeaGlass, kRule, kTeal, kBorder, kWell},
+        {kPaper, kChoice, kParchment, kSeaGlass, kPaper.Lighter(0.5f), kTeal, kBorder, kWell},
         {kTeal, kBorder, kBrass, kWell, kRule, kRule, kRule, kRule},
     };
     Canvas chip(32, 8);

@@ -44,12 +44,16 @@ std::string StripLinkTags(std::string text, const UITextViewer::LinkKind* kept =
     return text;
 }
 
-int CountOccurrences(std::string_view text, std::string_view wanted)
+// Splitting drops and adds bytes, so a link is found by its text, after as many occurrences as stood before it.
+size_t FindAgain(std::string_view text, std::string_view wanted, std::string_view before)
 {
-    int count = 0;
-    for (size_t at = FindText(text, wanted); at != text.npos; at = FindText(text, wanted, at + wanted.size()))
-        ++count;
-    return count;
+    if (wanted.empty())
+        return text.npos;
+    size_t at = FindText(text, wanted);
+    for (size_t seen = FindText(before, wanted); seen != before.npos && at != text.npos;
+         seen = FindText(before, wanted, seen + wanted.size()))
+        at = FindText(text, wanted, at + wanted.size());
+    return at;
 }
 
 void FollowLink(const UITextButton& button)
@@ -95,47 +99,50 @@ void UITextViewer::AddText(std::string_view text, const TextSplit& split)
     Invalidate();
 }
 
+// A link that was split over lines gets a button on each of them.
 void UITextViewer::AddLinks(std::string_view message, const LinkKind& kind, int firstLine)
 {
     const std::string tagged = StripLinkTags(StripColorCodes(message), &kind);
     const std::string shown = RemoveInfoSections(StripTags(tagged, kind.tags));
-    for (const TaggedTextPart& part : ParseTaggedText(tagged, kind.tags)) {
-        if (part.text.empty())
-            continue;
-        UITextButton* button = AddChild(std::make_unique<UITextButton>());
-        button->SetText(part.text, {.colour = kind.colour}, false, true);
-        button->m_hoverColour = kind.hoverColour;
-        button->SetId(kind.id);
-        button->FitToWidth(GetTextWidth(part.text) + 1, button->Height());
-        if (!part.info.empty()) {
-            for (std::string_view piece : Split(part.info, ','))
-                button->AddPart(piece);
-        }
+    std::string joined;
+    for (int line = firstLine; line < LineCount(); ++line)
+        joined += PlainLine(line);
 
-        // A link that was split over two lines gets a line of its own after the message.
-        const int earlier = CountOccurrences(shown.substr(0, part.start), part.text);
-        std::optional<Point> place = FindInLines(part.text, earlier, firstLine);
-        if (!place) {
-            place = {0, LineCount()};
-            AddItem(part.text);
+    for (const TaggedTextPart& part : ParseTaggedText(tagged, kind.tags)) {
+        const size_t start = FindAgain(joined, part.text, shown.substr(0, part.start));
+        size_t lineStart = 0;
+        for (int line = firstLine; line < LineCount() && start != joined.npos; ++line) {
+            const size_t lineEnd = lineStart + PlainLine(line).size();
+            const size_t from = std::max(start, lineStart);
+            const size_t to = std::min(start + part.text.size(), lineEnd);
+            if (from < to) {
+                const int x = GetTextWidth(joined.substr(lineStart, from - lineStart));
+                AddLinkButton(kind, joined.substr(from, to - from), part.info, {x, line});
+            }
+            lineStart = lineEnd;
         }
-        button->m_itemValue = place->y;
-        m_links.push_back({button, *place});
     }
     PlaceLinks();
 }
 
-// The x and the line at which a text stands, after so many earlier occurrences.
-std::optional<Point> UITextViewer::FindInLines(std::string_view text, int skipped, int firstLine) const
+std::string UITextViewer::PlainLine(int line) const
 {
-    for (int line = firstLine; line < LineCount(); ++line) {
-        const std::string plain = StripColorCodes(m_lines[line].text);
-        for (size_t at = FindText(plain, text); at != plain.npos; at = FindText(plain, text, at + text.size())) {
-            if (skipped-- == 0)
-                return Point{GetTextWidth(plain.substr(0, at)), line};
-        }
+    return StripColorCodes(AfterCharsetTag(m_lines[line].text));
+}
+
+void UITextViewer::AddLinkButton(const LinkKind& kind, std::string_view text, std::string_view info, Point place)
+{
+    UITextButton* button = AddChild(std::make_unique<UITextButton>());
+    button->SetText(text, {.colour = kind.colour}, false, true);
+    button->m_hoverColour = kind.hoverColour;
+    button->m_itemValue = place.y;
+    button->SetId(kind.id);
+    button->FitToWidth(GetTextWidth(text) + 1, button->Height());
+    if (!info.empty()) {
+        for (std::string_view piece : Split(info, ','))
+            button->AddPart(piece);
     }
-    return {};
+    m_links.push_back({button, place});
 }
 
 void UITextViewer::PlaceLinks()

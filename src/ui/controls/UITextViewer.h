@@ -40,7 +40,8 @@ private:
 
     void AddLines(const TextLines& lines);
     void AddLinks(std::string_view message, const LinkKind& kind, int firstLine);
-    std::optional<Point> FindInLines(std::string_view text, int skipped, int firstLine) const;
+    void AddLinkButton(const LinkKind& kind, std::string_view text, std::string_view info, Point place);
+    std::string PlainLine(int line) const;
     void PlaceLinks();
     Bgr ColourAtTop() const;
 

@@ -11,6 +11,7 @@
 #include "platform/Locale.h"
 #include "platform/Window.h"
 #include "ui/framework/CThaiLexicon.h"
+#include "ui/framework/UIWindowMgr.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +56,11 @@ void CLanguage::ResetInput()
     m_line.clear();
     m_selection = {};
     m_candidates.clear();
+    // No event follows a cancelled composition.
+    if (UIWindowMgr::Exists()) {
+        WindowMgr().DeleteWindow(WindowId::Candidate);
+        WindowMgr().DeleteWindow(WindowId::KeyStroke);
+    }
 }
 
 void CLanguage::SetInputText(std::string_view text)

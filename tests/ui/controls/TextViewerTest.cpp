@@ -68,9 +68,10 @@ TEST_F(Viewers, AnItemLinkLiesOverItsTextScrollsWithItAndOpensTheItem)
     EXPECT_FALSE(Painted(*viewer, kRed).IsEmpty());
 
     viewer->ClearItems();
-    viewer->AddText("<URL>unclosed <NAVI>Gate<INFO>tarnwick,1,2</INFO></NAVI>");
-    ASSERT_EQ(ShownLinks(viewer).size(), 1u);
-    EXPECT_EQ(ShownLinks(viewer)[0]->GetPart(2), "2");
+    viewer->AddText("<URL>unclosed <NAVI>east gate<INFO>tarnwick,1,2</INFO></NAVI>", {.bytesPerLine = 21});
+    ASSERT_EQ(ShownLinks(viewer).size(), 2u) << "one for each line of the split link";
+    EXPECT_EQ(ShownLinks(viewer)[1]->ShownText(), "gate");
+    EXPECT_EQ(ShownLinks(viewer)[1]->GetPart(2), "2");
 }
 
 TEST(TextLinks, PartsBecomeARouteOrAPage)

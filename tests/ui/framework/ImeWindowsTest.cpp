@@ -33,6 +33,10 @@ TEST_F(ImeWindows, CandidatesComeInPagesBesideTheEdit)
 
     Post({CandidatesEvent{}});
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Candidate));
+    Offer(0);
+    Click(WindowMgr().GetFocusEdit()->GetGlobalCoor({90, 5}));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Candidate)) << "the click cancels the composition";
+
     RestartAs(ServiceType::Japan);
     EXPECT_EQ(Offer(9)->Height(), 9 * 20 + 14);
 }
