@@ -1,9 +1,12 @@
-// Entering a large map, and the processor's share of one frame of its scenery.
+// Entering a large map, and the processor's share of one frame of its scenery and of a crowd on it.
+#include "actor/ActorRecords.h"
 #include "base/Random.h"
 #include "benchmarks/Stopwatch.h"
 #include "graphics/CRenderer.h"
+#include "session/CSession.h"
 #include "support/FlatMap.h"
 #include "support/Harness.h"
+#include "support/PlainActor.h"
 #include "support/WorldStage.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +35,37 @@ FlatMap LargeMap()
     return map;
 }
 
+double FrameMilliseconds(Harness& client, WorldStage& stage)
+{
+    return MedianMillisecondsOf(101, [&] {
+        client.m_clock.Advance(16);
+        stage.Tick();
+        stage.Draw();
+        Renderer().ClearRenderLists();
+        Renderer().Flip();
+    });
+}
+
+// With so many actors in view, none of whom arrives while the frames are measured.
+double CrowdMilliseconds(Harness& client, WorldStage& stage, int count)
+{
+    constexpr int kFirstId = 110'000;
+    for (int index = 0; index < count; ++index) {
+        const Point from = kMiddle + Point{index % 16 - 8, index / 16 % 12 - 6};
+        ACTOR_MOVE_ENTRY_INFO entry;
+        entry.id = kFirstId + index;
+        entry.job = 1002;
+        entry.speed = 1000;
+        entry.move = {Session().GetServerTime(), from.x, from.y, 8, 8, from.x + 3, from.y + 2};
+        stage.m_world.AddActor(entry.id, std::make_unique<PlainActor>())
+            .SendMsg(nullptr, ActorMsg::EnterWalking, &entry);
+    }
+    const double milliseconds = FrameMilliseconds(client, stage);
+    for (int index = 0; index < count; ++index)
+        stage.m_world.RemoveActor(kFirstId + index);
+    return milliseconds;
+}
+
 void World(benchmark::State& state)
 {
     Harness client;
@@ -39,6 +73,7 @@ void World(benchmark::State& state)
     if (!client.Start())
         return state.SkipWithError("the client did not start");
     LargeMap().WriteTo(client.m_folder);
+    PlainActor::WriteSprites(client.m_folder);
     Renderer().SetRasterising(true);
     client.Frames(); // the driver's own start is not the map's
 
@@ -52,12 +87,11 @@ void World(benchmark::State& state)
 
         Renderer().SetRasterising(false);
         client.RunUntil([&] { return !stage->m_world.IsLoadingModels(); });
-        state.counters["scenery_cpu_ms"] = MedianMillisecondsOf(101, [&] {
-            stage->Tick();
-            stage->Draw();
-            Renderer().ClearRenderLists();
-            Renderer().Flip();
-        });
+        const double scenery = FrameMilliseconds(client, *stage);
+        const auto perActor = [&](int count) { return (CrowdMilliseconds(client, *stage, count) - scenery) / count; };
+        state.counters["scenery_cpu_ms"] = scenery;
+        state.counters["world_cpu_ms"] = CrowdMilliseconds(client, *stage, 300);
+        state.counters["actor_growth"] = perActor(1000) / perActor(100);
     }
 }
 BENCHMARK(World)->Iterations(1);

@@ -15,10 +15,28 @@ struct Sound {
 };
 
 const Sound kSounds[] = {
-    {"버튼소리.wav"_ko, Kind::Click},      {"party_alarm.wav", Kind::Chime, 3}, {"_heal_effect.wav", Kind::Rise, 3},
-    {"_attack_mace.wav", Kind::Swish, -5}, {"_hit_mace.wav", Kind::Clang, -12}, {"player_clothes.wav", Kind::Thud},
-    {"_hit_fist1.wav", Kind::Thud, 3},     {"_hit_sword.wav", Kind::Clang},     {"_hit_spear.wav", Kind::Clang, 4},
-    {"_hit_axe.wav", Kind::Clang, -7},     {"_hit_rod.wav", Kind::Thud, 7},     {"_hit_arrow.wav", Kind::Thud, 12},
+    {"버튼소리.wav"_ko, Kind::Click},
+    {"party_alarm.wav", Kind::Chime, 3},
+    {"_heal_effect.wav", Kind::Rise, 3},
+    {"_attack_mace.wav", Kind::Swish, -5},
+    {"_hit_mace.wav", Kind::Clang, -12},
+    {"player_clothes.wav", Kind::Thud},
+    {"_hit_fist1.wav", Kind::Thud, 3},
+    {"_hit_sword.wav", Kind::Clang},
+    {"_hit_spear.wav", Kind::Clang, 4},
+    {"_hit_axe.wav", Kind::Clang, -7},
+    {"_hit_rod.wav", Kind::Thud, 7},
+    {"_hit_arrow.wav", Kind::Thud, 12},
+    // Ailments, and what an actor plays by itself for a status or a skill.
+    {"_stonecurse.wav", Kind::Fall, 12},
+    {"_stone_explosion.wav", Kind::Boom},
+    {"_frozen_explosion.wav", Kind::Clang, 12},
+    {"_stun.wav", Kind::Chime, 9},
+    {"_poison.wav", Kind::Fall, -5},
+    {"_curse.wav", Kind::Fall, -12},
+    {"_silence.wav", Kind::Swish, 7},
+    {"_confusion.wav", Kind::Chime, -4},
+    {"_blind.wav", Kind::Fall, -8},
 };
 
 std::vector<Note> Arpeggio(float hertz, std::initializer_list<float> ratios)

@@ -7,10 +7,11 @@
 #include "gamemode/CGameMode.h"
 #include "net/Send.h"
 #include "session/CSession.h"
+#include "ui/controls/UIBalloonText.h"
+#include "ui/controls/UIGage.h"
+#include "ui/controls/UISignboard.h"
 #include "ui/framework/ScreenLayout.h"
-#include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowMgr.h"
-#include "ui/framework/WindowRecords.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr uint32_t kBalloonMs = 5000;
 constexpr int kBalloonColumns = 35;
-constexpr Size kTitleSize{140, 34};
+constexpr Size kTitleSize = UISignboard::kSize;
 constexpr Size kCastGaugeSize{60, 6};
 
 template <class Window> void Close(Handle<Window>& window)
@@ -59,19 +60,21 @@ void ShowBalloon(CGameActor& actor, std::string_view text, Bgr colour)
         return;
     OverheadWindows& windows = actor.m_overhead;
     windows.balloonTime = Now();
-    // TODO(UITransBalloonText): Open one of 8 x 8 when there is none; give it the font, the text and a colour other
-    // than 0
-    (void)colour, (void)kBalloonColumns;
-    if (windows.balloonWnd)
-        PlaceAbove(actor, *windows.balloonWnd);
+    if (!windows.balloonWnd)
+        windows.balloonWnd = Open(UIBalloonText::kFirstSize, std::make_unique<UITransBalloonText>());
+    UITransBalloonText& balloon = *windows.balloonWnd;
+    balloon.SetFontStyle(FontOf(actor));
+    balloon.SetText(text, kBalloonColumns);
+    if (colour != Bgr())
+        balloon.m_textColour = colour;
+    PlaceAbove(actor, balloon);
 }
 
 void ShowChatRoomTitle(CGameActor& actor, const MsgArg& room)
 {
     Handle<UIWindow>& title = actor.m_overhead.barWnd1;
-    // TODO(UIChatRoomTitle): Open one of kTitleSize when there is none
     if (!title)
-        return;
+        title = Open(kTitleSize, std::make_unique<UIChatRoomTitle>());
     title->SendMsg(nullptr, WindowMsg::SetChatRoomInfo, room, FontOf(actor));
     PlaceAbove(actor, *title);
 }
@@ -79,9 +82,8 @@ void ShowChatRoomTitle(CGameActor& actor, const MsgArg& room)
 void ShowShopTitle(CGameActor& actor, bool isBuying, const MsgArg& text)
 {
     Handle<UIWindow>& title = isBuying ? actor.m_overhead.barWnd3 : actor.m_overhead.barWnd2;
-    // TODO(UIMerchantShopTitle): Open one of kTitleSize when there is none
     if (!title)
-        return;
+        title = Open(kTitleSize, std::make_unique<UIMerchantShopTitle>(isBuying));
     title->SendMsg(nullptr, WindowMsg::SetShopTitle, text, FontOf(actor));
     title->SendMsg(nullptr, WindowMsg::SetNpcId, actor.Gid());
     PlaceAbove(actor, *title);
@@ -92,9 +94,9 @@ void ShowCastGauge(CGameActor& actor, int durationMs)
     OverheadWindows& windows = actor.m_overhead;
     windows.gaugeStartTime = Now();
     windows.gaugeEndTime = Now() + durationMs;
-    // TODO(UIRechargeGage): Open one of kCastGaugeSize when there is none
-    if (windows.gaugeWnd)
-        windows.gaugeWnd->Move(HeadOf(actor) - Point{kCastGaugeSize.width / 2, 0});
+    if (!windows.gaugeWnd)
+        windows.gaugeWnd = Open(kCastGaugeSize, std::make_unique<UIRechargeGage>());
+    windows.gaugeWnd->Move(HeadOf(actor) - Point{kCastGaugeSize.width / 2, 0});
 }
 
 void RemoveCastGauge(CGameActor& actor)
@@ -113,9 +115,12 @@ void ShowMonsterHp(CGameActor& actor, int hp, int maxHp, bool rebuild)
         Close(gauge);
     if (isRemoval)
         return;
-    // TODO(UIMonsterGage): Open one of (40 n + 60) x (6 n + 5), n = m_gaugeSize, when there is none; SetHp
-    if (gauge)
-        actor.PlaceUnderFoot(*gauge);
+    if (!gauge) {
+        const int step = std::clamp(actor.m_gaugeSize, 0, 255);
+        gauge = Open({40 * step + 60, 6 * step + 5}, std::make_unique<UIMonsterGage>());
+    }
+    gauge->SetHp(hp, maxHp);
+    actor.PlaceUnderFoot(*gauge);
 }
 
 void PlaceBalloon(UIWindow& balloon, Point head)
@@ -192,7 +197,8 @@ void CGameActor::PlaceOverheadWindows()
         return;
     }
     windows.gaugeWnd->Move(head - Point{kCastGaugeSize.width / 2, 0});
-    // TODO(UIRechargeGage): SetValue(time gone, total)
+    const int total = std::max(static_cast<int>(windows.gaugeEndTime - windows.gaugeStartTime), 1);
+    windows.gaugeWnd->SetValue(std::min<uint32_t>(ElapsedSince(windows.gaugeStartTime), total), total);
 }
 
 void CGameActor::PlaceHpGauge()
@@ -201,7 +207,8 @@ void CGameActor::PlaceHpGauge()
     if (!gauge)
         return;
     gauge->SetShow(Session().m_options.monsterHp && !IsConcealed() && !WindowMgr().AreWindowsHidden());
-    // TODO(UIMonsterGage): empty it while the actor is dead
+    if (m_state == ActorState::Dead)
+        gauge->SetHp(0, 1);
     PlaceUnderFoot(*gauge);
 }
 

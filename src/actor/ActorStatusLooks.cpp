@@ -7,6 +7,7 @@
 #include "graphics/CRenderer.h"
 #include "session/CSession.h"
 #include "session/JobRules.h"
+#include "ui/controls/UIGage.h"
 #include "world/CView.h"
 #include "world/CWeather.h"
 
@@ -237,7 +238,8 @@ void ApplyToPlayer(CGameActor& player, int status, bool on)
         Renderer().Overlay() = {.counter = 1, .kind = ScreenOverlay::Kind::Clock};
         break;
     case 360:
-        // TODO(UIPcGage): SetTwoBars(on) on player.m_overhead.hpGaugeWnd
+        if (UIPcGage* gauge = player.m_overhead.hpGaugeWnd.Get())
+            gauge->SetTwoBars(on);
         break;
     default:
         break;

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+class UIPcGage;
+class UIRechargeGage;
+class UITransBalloonText;
 class UIWindow;
 struct ACTOR_APPEARANCE;
 struct ACTOR_ENTRY_INFO;
@@ -72,12 +75,12 @@ struct ActorWalk {
 
 // The windows over an actor. The window manager owns them, and may delete them at any time.
 struct OverheadWindows {
-    Handle<UIWindow> balloonWnd;
+    Handle<UITransBalloonText> balloonWnd;
     Handle<UIWindow> barWnd1; // the chat room's title
     Handle<UIWindow> barWnd2; // the shop's
     Handle<UIWindow> barWnd3; // the buying store's
-    Handle<UIWindow> gaugeWnd;
-    Handle<UIWindow> hpGaugeWnd; // of a monster
+    Handle<UIRechargeGage> gaugeWnd;
+    Handle<UIPcGage> hpGaugeWnd; // of a monster
     Handle<UIWindow> emblemWnd;
     Handle<UIWindow> wordWnd; // marks the other team on a battlefield
     uint32_t balloonTime = 0;

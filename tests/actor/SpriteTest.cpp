@@ -1,0 +1,200 @@
+// How a sprite object moves through its frames and comes to the screen.
+#include "actor/AmongActors.h"
+#include "actor/Heading.h"
+#include "base/CodePage.h"
+#include "base/Numeric.h"
+#include "world/CActorPickNode.h"
+
+namespace {
+
+class Sprites : public AmongActors {
+protected:
+    template <class Draw> std::vector<QueuedPrimitive> Queued(Draw draw)
+    {
+        Renderer().ClearRenderLists();
+        ActorPickTree().Clear();
+        draw(View().ViewMatrix());
+        return Renderer().QueuedPrimitives();
+    }
+
+    std::vector<QueuedPrimitive> Body(CRenderObject& object)
+    {
+        return Queued([&](const C3dMatrix& view) { object.RenderBody(view); });
+    }
+
+    static float HeightOf(const QueuedPrimitive& quad) { return quad.vertices[2].y - quad.vertices[0].y; }
+};
+
+TEST_F(Sprites, DirectionFollowsHeadingAndCamera)
+{
+    const struct {
+        float longitude, heading;
+        int plain, rounded;
+    } cases[] = {{0, 0, 0, 0},   {0, 44.9f, 7, 7}, {0, 10, 7, 0},   {0, 337.5f, 0, 1},
+                 {0, 495, 5, 5}, {90, 0, 6, 6},    {-450, 0, 2, 2}, {0, 1e30f * 1e30f, 0, 0}};
+    for (const auto& row : cases) {
+        View().m_current.longitude = row.longitude;
+        EXPECT_EQ(GetCameraRelativeDir(row.heading, false), row.plain) << row.heading;
+        EXPECT_EQ(GetCameraRelativeDir(row.heading, true), row.rounded) << row.heading;
+    }
+
+    View().m_current.longitude = 0;
+    PlainActor& knight = Spawn(kKnightJob);
+    EXPECT_EQ(knight.GetDirection(10), 0);
+    EXPECT_EQ(Spawn().GetDirection(10), 7);
+    knight.SetAction(ActorState::Attack);
+    EXPECT_EQ(knight.GetDirection(10), 7);
+    knight.TurnTo(knight.m_pos.x, knight.m_pos.z + 5);
+    EXPECT_NEAR(knight.m_heading, 180, 0.01);
+}
+
+TEST_F(Sprites, MotionLoopsPlaysOnceOrHolds)
+{
+    const struct {
+        PlayMode mode;
+        float hold, speed;
+        int elapsed, frame;
+        bool done;
+    } cases[] = {{PlayMode::Loop, 1, 1, 5 * 96, 1, false}, {PlayMode::Once, 1, 1, 383, 3, false},
+                 {PlayMode::Once, 1, 1, 384, 3, true},     {PlayMode::Once, 2, 1, 767, 3, false},
+                 {PlayMode::Once, 2, 1, 768, 3, true},     {PlayMode::Once, 1, 0.5f, 192, 3, true},
+                 {PlayMode::Hold, 1, 1, 200, 0, false}};
+    PlainActor& actor = Spawn();
+    for (const auto& row : cases) {
+        actor.m_speedFactor = row.speed;
+        actor.SetMotionSpeed(kPcAttack, row.mode);
+        actor.m_holdFactor = row.hold;
+        actor.m_motionStartTime = Now() - row.elapsed;
+        actor.ProcessMotion();
+        EXPECT_EQ(std::pair(actor.m_curMotion, actor.m_motionDone), std::pair(row.frame, row.done)) << row.elapsed;
+    }
+}
+
+TEST_F(Sprites, ScriptedActionsShowTheirFramesAndTimeOut)
+{
+    const struct {
+        int action, ticks, base;
+        std::vector<int> frames;
+    } cases[] = {{16, 10, kPcSkill, {1, 2, 3, 2, 1, 2, 3}},
+                 {17, 10, kPcSkill, {1, 2, 3, 1, 2}},
+                 {40, 6, kPcThrow, {0, 1, 2, 2, 2}},
+                 {31, 5, kPcAttack, {3, 5, 7, 8, 2, 2}}};
+    PlainActor& actor = Spawn(kKnightJob);
+    for (const auto& row : cases) {
+        actor.SetAction(ActorState{row.action});
+        std::vector<int> shown;
+        for (int tick = 0; tick < row.ticks * CountOf(row.frames); ++tick) {
+            actor.ProcessState();
+            if (tick % row.ticks == 0)
+                shown.push_back(actor.m_curMotion);
+        }
+        EXPECT_EQ(shown, row.frames) << row.action;
+        EXPECT_EQ(actor.m_baseAction, row.base);
+    }
+    actor.SetAction(ActorState::Flinch);
+    EXPECT_EQ(actor.m_state, ActorState{31});
+    Wait(520);
+    EXPECT_FALSE(actor.m_sequence.IsRunning());
+}
+
+TEST_F(Sprites, EachPassedFramePlaysItsSoundOnce)
+{
+    PlainActor& actor = Spawn();
+    actor.SetMotionSpeed(kPcWalk, PlayMode::Loop);
+    for (auto [frame, heard] : {std::pair{1, 0}, {3, 1}, {3, 1}, {1, 1}, {0, 2}, {2, 3}}) {
+        actor.m_curMotion = frame;
+        actor.PlayMotionSounds();
+        EXPECT_EQ(TimesHeard("step.wav"), heard) << frame;
+    }
+}
+
+TEST_F(Sprites, BodyStandsOnItsCellOverItsShadow)
+{
+    PlainActor& actor = Spawn();
+    actor.SetARGB(-1, 128, -1, 0);
+    const auto quads = Queued([&](const C3dMatrix& view) { actor.Render(view); });
+    ASSERT_EQ(quads.size(), 2u);
+    const QueuedPrimitive& body = quads[1];
+    const Point foot = ScreenPointOf(kHere);
+    EXPECT_NEAR((body.vertices[2].x + body.vertices[3].x) / 2, foot.x, 2);
+    EXPECT_NEAR(body.vertices[2].y, foot.y, 2);
+    EXPECT_NEAR(HeightOf(body), 40 * actor.m_screenScale * Renderer().SpriteScale() + 1, 0.01);
+    EXPECT_EQ(body.vertices[0].colour, Argb(0xFF80FF00));
+    EXPECT_GT(body.vertices[0].rhw, body.vertices[2].rhw) << "upright: the head is nearer";
+    EXPECT_LT(quads[0].vertices[0].rhw, quads[0].vertices[2].rhw) << "flat: the far edge is further";
+
+    actor.m_pos = View().Eye() * 2 - actor.m_pos;
+    EXPECT_TRUE(Body(actor).empty()) << "behind the eye";
+    actor.PlaceOnCell(kHere);
+    actor.SetSpr("missing.spr");
+    EXPECT_TRUE(Body(actor).empty());
+    EXPECT_FALSE(ActorPickTree().PickAt(foot.x, foot.y - 10));
+}
+
+TEST_F(Sprites, LooksAddCopiesAndChangeTheSize)
+{
+    PlainActor& actor = Spawn();
+    const float height = HeightOf(Body(actor).at(0));
+    const struct {
+        uint32_t flag;
+        size_t quads;
+        float share = 0; // of the plain height, when there is one quad
+    } cases[] = {{kLookBlueOutline, 3}, {kLookGreenOutline, 3}, {kLookGlow, 2},        {kLookTrail, 11},
+                 {kLookGlowCopies, 5},  {kLookPulse, 5},        {kLookFlash, 2},       {kLookRedGlow, 3},
+                 {kLookBlueGlow, 3},    {kLookSquash, 1, 0.6f}, {kLookShrink, 1, .5f}, {kLookGrow, 1, 1.5f}};
+    actor.m_look = {.lookCount = 2, .zoomStep = 45, .zoomStep2 = 45, .tintAlpha = 90, .tintLevel = 12};
+    for (const auto& row : cases) {
+        actor.m_lookFlags = row.flag;
+        const auto quads = Body(actor);
+        ASSERT_EQ(quads.size(), row.quads) << std::hex << row.flag;
+        if (row.share > 0) {
+            EXPECT_NEAR(HeightOf(quads[0]), height * row.share, 1) << std::hex << row.flag;
+        }
+        for (const QueuedPrimitive& quad : quads)
+            EXPECT_TRUE(quad.vertices[0].z > 0 && quad.vertices[0].z < 1) << std::hex << row.flag;
+    }
+    actor.m_lookFlags = kLookAdditive;
+    EXPECT_EQ(Body(actor).at(0).blend, (BlendPair{Blend::SrcAlpha, Blend::One}));
+}
+
+TEST_F(Sprites, UpsideDownScreenHangsSpritesFromTheirFeet)
+{
+    PlainActor& actor = Spawn();
+    Renderer().Overlay() = {.counter = 1, .kind = ScreenOverlay::Kind::UpsideDown};
+    const QueuedPrimitive body = Body(actor).at(0);
+    EXPECT_NEAR(body.vertices[2].y, actor.m_screenPos.y, 2);
+    EXPECT_GT(body.vertices[0].y, actor.m_screenPos.y + 30);
+}
+
+TEST_F(Sprites, HighestSwordsmanMercenaryWearsSevenParts)
+{
+    for (const char* stem : {"인간족/머리통/남/21_남", "인간족/용병/검용병_검", "인간족/용병/검용병_검_검광",
+                             "악세사리/남/남_태양신의모자", "악세사리/남/남_요정의귀", "악세사리/남/남_사이클롭스아이"})
+        PlainActor::WriteSprites(m_folder, FromUtf8(stem, CodePage::Korean));
+    PlainActor& actor = Spawn(6046);
+    EXPECT_EQ(Queued([&](const C3dMatrix& view) { actor.RenderMercenary(view, 6046); }).size(), 7u);
+    EXPECT_EQ(Queued([&](const C3dMatrix& view) { actor.RenderMercenary(view, -5); }).size(), 1u);
+}
+
+TEST_F(Sprites, PointerPrefersMonstersAndSmallBoxesAreWidened)
+{
+    PlainActor& pet = Spawn();
+    pet.m_objectState = kPetObjectState;
+    PlainActor& knight = Spawn(kKnightJob);
+    PlainActor& npc = Spawn(50);
+    PlainActor& monster = Spawn();
+    for (PlainActor* expected : {&monster, &npc, &knight, &pet}) {
+        Queued([&](const C3dMatrix& view) {
+            for (PlainActor* actor : {&pet, &knight, &npc, &monster})
+                actor->Render(view);
+        });
+        const auto pick = ActorPickTree().PickAt(pet.m_screenPos.x, pet.m_screenPos.y - 10);
+        ASSERT_TRUE(pick);
+        EXPECT_EQ(pick->id, expected->Gid());
+        EXPECT_EQ(pick->kind, expected == &pet ? PickKind::Pet : PickKind::Actor);
+        EXPECT_NEAR(pick->right - pick->left, 40 * Renderer().GetXRatio(), 2);
+        expected->m_pickable = false;
+    }
+}
+
+} // namespace
