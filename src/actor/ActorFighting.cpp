@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
+#include "session/HitSounds.h"
 #include "session/ItemRules.h"
 #include "session/JobRules.h"
 #include "ui/framework/ChatLines.h"
@@ -124,9 +125,9 @@ void PlayHitSound(const CGameActor& target, const CGameActor* attacker, bool isS
 {
     const int job = target.GetDisplayJob();
     if (!isSkill && IsPcJob(job))
-        PlaySoundAt({}, target.m_pos); // TODO(HitSounds): GetArmorHitSoundName(job)
+        PlaySoundAt(GetArmorHitSoundName(job), target.m_pos);
     else
-        (void)WeaponClassOf(attacker); // TODO(HitSounds): play GetWeaponHitSoundName(isSkill ? -1 : that class)
+        PlaySoundAt(GetWeaponHitSoundName(isSkill ? -1 : WeaponClassOf(attacker)), target.m_pos);
 }
 
 Argb SkillFlashColour(EffectId effect)

@@ -7,6 +7,7 @@
 #include "base/Numeric.h"
 #include "core/ResMgr.h"
 #include "resource/SprRes.h"
+#include "session/SpritePaths.h"
 #include "world/Scene.h"
 
 #include <algorithm>
@@ -18,8 +19,7 @@ constexpr int kDefaultSpriteJob = 46;
 template <class Resource> Resource* HeldOrDefault(std::optional<ResRef<Resource>>& held, const char* extension)
 {
     if (!held)
-        held = ResMgr().Get<Resource>("NPC\\" + std::to_string(kDefaultSpriteJob) +
-                                      extension); // TODO(SpriteNames): GetJobSpriteName
+        held = ResMgr().Get<Resource>(GetNpcSpriteStem(kDefaultSpriteJob) + extension);
     return held->Get();
 }
 

@@ -2,7 +2,6 @@
 #include "actor/CRenderObject.h"
 #include "actor/Surroundings.h"
 #include "base/Clock.h"
-#include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "base/Random.h"
 #include "core/ResMgr.h"
@@ -10,6 +9,7 @@
 #include "resource/SprRes.h"
 #include "script/CChampionMonsterMgr.h"
 #include "session/CSession.h"
+#include "session/SpritePaths.h"
 #include "world/C3dGround.h"
 
 #include <algorithm>
@@ -84,7 +84,7 @@ std::string SubstituteStem()
 {
     constexpr int kJobsByDay[] = {1312, 1389, 1272};
     const int job = kJobsByDay[Wrap(LocalTime().tm_mday, CountOf(kJobsByDay))];
-    return "몬스터\\"_ko + std::to_string(job); // TODO(SpriteNames): GetJobSpriteName(job)
+    return GetNpcSpriteStem(job);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "session/ChatBanLog.h"
 #include "session/ChatCommands.h"
 #include "session/DataTables.h"
+#include "session/HitSounds.h"
 #include "session/MapPropertyMgr.h"
 
 #include <cmath>
@@ -98,7 +99,6 @@ void CSession::Init()
 
 bool CSession::LoadTables()
 {
-    // TODO(HitSounds): InitArmorHitSounds()
     LoadMp3NameTable();
     LoadIndoorRswTable();
     LoadViewPointTable();
@@ -107,8 +107,10 @@ bool CSession::LoadTables()
     LoadMapObjLightTable();
     ReloadLanguageTables();
     LoadLuaDataFiles();
-    // TODO(HitSounds): InitWeaponAttackSounds(), InitWeaponHitSounds()
-    // TODO(SpriteNames): InitJobSpriteNames(), InitJobDisplayNames(), InitShadowFactors()
+    InitWeaponHitSounds();
+    InitJobSpriteNames();
+    InitJobDisplayNames();
+    InitShadowFactors();
     InitPlayerDefaults();
     ResetForLogin();
     ClearInventoryAndEquipment();

@@ -5,6 +5,7 @@
 #include "base/Geometry.h"
 #include "core/Res.h"
 #include "session/MapTables.h"
+#include "session/SpriteNames.h"
 #include "session/TalkTables.h"
 
 #include <map>
@@ -29,6 +30,8 @@ struct DataTables {
     std::vector<ResRef<CRes>> commonSprites;
     std::map<std::string, bool, std::less<>> mapObjLights;
     std::map<int, float> shadowFactors; // by job
+    SpriteNameTables spriteNames;
+    std::vector<std::string> weaponHitSounds; // by weapon class
 };
 
 // From a layout for 1280 x 1024 to the screen, below a title bar.

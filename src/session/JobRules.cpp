@@ -226,6 +226,11 @@ bool IsJob6048To6052(int job)
     return InRange(job, 6048, 6052);
 }
 
+bool IsHiredFighterJob(int job)
+{
+    return InRange(job, 6017, 6046);
+}
+
 bool IsMercenaryJob(int id)
 {
     return InRange(id, 9001, 9099);

@@ -21,8 +21,9 @@ bool IsPairedJob(int job, int sex); // the job exists only for the other sex
 bool IsHomunculusJob(int job); // mercenaries too
 bool IsHomunculusSJob(int job);
 bool IsHomunculusBaseJob(int job);
-bool IsJob6048To6052(int job); // the evolved homunculi
-bool IsMercenaryJob(int id);   // 9001 to 9099; among item ids these are the pet eggs
+bool IsJob6048To6052(int job);   // the evolved homunculi
+bool IsHiredFighterJob(int job); // the mercenaries, who are drawn like characters
+bool IsMercenaryJob(int id);     // 9001 to 9099; among item ids these are the pet eggs
 
 float GetBabyJobScale(int job);
 int GetMountedJob(int job, uint32_t option);

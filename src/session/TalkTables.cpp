@@ -94,7 +94,7 @@ std::string GetMonsterTalk(int job, int state, int skillId, uint32_t actorId)
     if (!stateName)
         return {};
     const CXmlNode& document = Session().Tables().talk.monsterTalk;
-    const std::string monster = ToLower(std::to_string(job)); // TODO(SpriteNames): GetJobSpriteName(job)
+    const std::string monster = ToLower(GetJobSpriteName(job));
     const bool isAboutSkill = InRange(state, 1, 3);
     const std::string line = isAboutSkill ? PickLine(document, {kRoot, monster, stateName}, std::to_string(skillId))
                                           : PickLine(document, {kRoot, monster}, stateName);

@@ -40,6 +40,11 @@ bool HasEdgeSpace(std::string_view name)
     return name.starts_with(' ') || name.ends_with(' ');
 }
 
+bool HasControlCharacter(std::string_view text)
+{
+    return std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == 127; });
+}
+
 bool IsAsciiText(std::string_view text)
 {
     return std::none_of(text.begin(), text.end(), [](char byte) { return byte & 0x80; });

@@ -7,6 +7,7 @@
 
 bool HasEdgeSpace(std::string_view name);
 bool IsAsciiText(std::string_view text);
+bool HasControlCharacter(std::string_view text);
 // Takes the commas out of the text; true when only digits and spaces are left.
 bool IsNumberText(std::string& text);
 

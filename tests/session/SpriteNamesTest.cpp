@@ -1,0 +1,77 @@
+// The names of a figure's files and of the sounds of its blows.
+#include "session/SpriteNames.h"
+#include "base/CodePage.h"
+#include "base/Random.h"
+#include "core/ClientInfo.h"
+#include "session/BareSession.h"
+#include "session/HitSounds.h"
+#include "session/SpritePaths.h"
+#include "support/ShownBoxes.h"
+
+using SpriteNames = BareSession;
+using enum SpriteFile;
+
+TEST_F(SpriteNames, PathsFollowJobSexAndStyle)
+{
+    RunScript(R"(function ReqAccName(id) return id ~= 7 and "_hat" .. id or "" end
+                 function ReqWeaponName(class) return "_class" .. class end
+                 function GetRealWeaponId(class) return class == 40 and 2 or class end
+                 function ReqRobSprName(id) return "cloak" end)");
+    InitJobSpriteNames();
+    Config().serviceType = ServiceType::Korea;
+    const std::pair<std::string, std::string> cases[] = {
+        {GetBodyPath(Spr, 4008, kMale), "인간족\\몸통\\남\\로드나이트_남.spr"_ko},
+        {GetBodyPath(Act, 4113, kFemale), "인간족\\몸통\\여\\초보자_여.act"_ko},
+        {GetBodyPath(Act, -5, kFemale), "인간족\\몸통\\여\\초보자_여.act"_ko},
+        {GetHeadPath(Act, kFemale, 2), "인간족\\머리통\\여\\4_여.act"_ko},
+        {GetHeadPath(Act, kMale, 30), "인간족\\머리통\\남\\13_남.act"_ko},
+        {GetAccessoryPath(Spr, kMale, 1, 3), "악세사리\\남\\남_hat3.spr"_ko},
+        {GetAccessoryPath(Spr, kMale, 3, 185), "악세사리\\남\\남_벨무트7.spr"_ko},
+        {GetAccessoryPath(Spr, kMale, 28, 185) + GetAccessoryPath(Spr, kMale, 1, 7), ""},
+        {GetWeaponPath(Spr, 4008, kMale, 40), "인간족\\기사\\기사_남_class2.spr"_ko},
+        {GetShieldPath(Spr, 1, kMale, 2), "방패\\검사\\검사_남_버클러.spr"_ko},
+        {GetRobePath(Act, 1, kMale, 1, true), "sprite\\로브\\cloak\\남\\페코검사_남.act"_ko},
+        {GetHeadPalettePath(0, 2, kMale, 4), "머리\\머리7_남_4.pal"_ko},
+        {GetBodyPalettePath(4005, kMale, 0), "몸\\성직자_남_1.pal"_ko},
+        {GetBodyPalettePath(4008, kMale, 1), "몸\\로드나이트_남_0.pal"_ko},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+
+    Config().serviceType = ServiceType::America;
+    EXPECT_EQ(GetBodyPaletteJobName(4008), "기사"_ko);
+}
+
+TEST_F(SpriteNames, FaultyScriptsAreReportedOnceAndLeaveTheDefaults)
+{
+    ShownBoxes boxes;
+    RunScript("function ReqJobName(job) return job == 1002 and 'slime' or nil end");
+    Config().serviceType = ServiceType::America;
+    InitJobSpriteNames();
+    InitJobDisplayNames();
+    InitShadowFactors();
+    EXPECT_EQ(boxes.Take().size(), 3u);
+    EXPECT_EQ(GetAccessoryName(1999), "_병아리모자"_ko);
+    EXPECT_EQ(GetAccessoryName(0), "");
+    EXPECT_EQ(GetJobSpriteName(2), "Mage");
+    EXPECT_EQ(GetNpcSpriteStem(1002), "몬스터\\slime"_ko);
+    EXPECT_EQ(GetNpcSpriteStem(50), "NPC\\Zozeru");
+    EXPECT_EQ(GetNpcSpriteStem(6020), "인간족\\몸통\\여\\활용병"_ko);
+    EXPECT_EQ(GetNpcSpriteStem(6050), "homun\\MER_SERA");
+}
+
+TEST_F(SpriteNames, HitSoundsFollowWeaponAndArmour)
+{
+    RunScript(R"(function GetRealWeaponId(class) return class end
+                 function ReqWeaponHitWaveName(class) return class == 3 and "slash.wav" or "" end)");
+    InitWeaponHitSounds();
+    SetRandSource([] { return 6; });
+    EXPECT_EQ(GetWeaponHitSoundName(3), "slash.wav");
+    EXPECT_EQ(GetWeaponHitSoundName(2), "_hit_mace.wav");
+    EXPECT_EQ(GetWeaponHitSoundName(99), "_hit_mace.wav");
+    EXPECT_EQ(GetWeaponHitSoundName(0), "_hit_fist3.wav");
+    EXPECT_EQ(GetArmorHitSoundName(4008), "player_metal.wav");
+    EXPECT_EQ(GetArmorHitSoundName(4212), "player_wooden_male.wav");
+    EXPECT_EQ(GetArmorHitSoundName(100), "_enemy_hit_normal3.wav");
+    EXPECT_EQ(GetEnemyHitSoundName(3), "_enemy_hit_fire1.wav");
+}
