@@ -37,6 +37,19 @@ const Sound kSounds[] = {
     {"_silence.wav", Kind::Swish, 7},
     {"_confusion.wav", Kind::Chime, -4},
     {"_blind.wav", Kind::Fall, -8},
+    {"effect\\EF_Sight.wav", Kind::Rise, 9},
+    {"effect\\T_벽튕김.wav"_ko, Kind::Thud, -5},
+    {"effect\\_blind.wav", Kind::Fall, -8},
+    {"effect\\manhole.wav", Kind::Clang, -17},
+    {"effect\\mon_맹룡과강.wav"_ko, Kind::Boom, 5},
+    {"effect\\맹호경파산.wav"_ko, Kind::Boom, 2},
+    {"effect\\EF_FireWall.wav", Kind::Swish, -12},
+    {"effect\\wizard_earthspike.wav", Kind::Boom, -3},
+    {"effect\\ef_frostdiver.wav", Kind::Clang, 9},
+    {"effect\\LG_RAYOFGENESIS.wav", Kind::Rise, 0},
+    {"effect\\wl_jackfrost.wav", Kind::Chime, 12},
+    {"effect\\RL_HAMMER_OF_GOD.wav", Kind::Boom, -7},
+    {"assulter_attack.wav", Kind::Swish, 0},
 };
 
 std::vector<Note> Arpeggio(float hertz, std::initializer_list<float> ratios)
