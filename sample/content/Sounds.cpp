@@ -50,6 +50,17 @@ const Sound kSounds[] = {
     {"effect\\wl_jackfrost.wav", Kind::Chime, 12},
     {"effect\\RL_HAMMER_OF_GOD.wav", Kind::Boom, -7},
     {"assulter_attack.wav", Kind::Swish, 0},
+    // Skills on the ground.
+    {"effect\\EF_Portal.wav", Kind::Rise, 7},
+    {"effect\\화염진.wav"_ko, Kind::Boom, 8},
+    {"effect\\NC_MAGMA_ERUPTION.wav", Kind::Boom, -5},
+    {"effect\\lg_kings_grace.wav", Kind::Chime, 7},
+    {"effect\\REVERBERATION.wav", Kind::Chime, -5},
+    {"effect\\rainstorm.wav", Kind::Swish, 7},
+    {"effect\\POEMOFNETHERWORLD.wav", Kind::Fall, -7},
+    {"effect\\S워머.wav"_ko, Kind::Rise, -3},
+    {"effect\\G가시나무덫.wav"_ko, Kind::Swish, -9},
+    {"effect\\S스펠피스트.wav"_ko, Kind::Boom, 3},
 };
 
 std::vector<Note> Arpeggio(float hertz, std::initializer_list<float> ratios)

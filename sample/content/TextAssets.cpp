@@ -62,6 +62,8 @@ SAMPLE_AREA(TextAssets)
     CopyFolder(folder, "data/lua", [&](const std::string& name, const std::string& text) {
         folder.Add("LuaFiles514\\Lua Files\\" + name, text);
     });
+    CopyFolder(folder, "data/AI",
+               [&](const std::string& name, const std::string& text) { folder.AddLoose("AI\\" + name, text); });
     // The scripts directly under System are asked for only as ".lub", which may hold source too.
     CopyFolder(folder, "data/System", [&](const std::string& name, const std::string& text) {
         const bool isAtTop = name.find('\\') == std::string::npos;

@@ -1,7 +1,7 @@
 // What the objects of the world ask of their surroundings.
 #include "actor/Surroundings.h"
 
-#include "actor/CGameActor.h"
+#include "actor/CSkill.h"
 #include "gamemode/CGameMode.h"
 #include "resource/SoundMgr.h"
 #include "world/CWorld.h"
@@ -18,8 +18,7 @@ CGameActor* FindTarget(uint32_t id)
 {
     if (CGameActor* actor = GetGameActorByAid(id))
         return actor;
-    // TODO(CSkill): return CurrentWorld() ? CurrentWorld()->FindSkill(id) : nullptr;
-    return nullptr;
+    return CurrentWorld() ? CurrentWorld()->FindSkill(id) : nullptr;
 }
 
 float CameraZoom()

@@ -1,0 +1,123 @@
+// Actors that are skinned models: their animations, turning, picking and corpses.
+#include "actor/ActorRecords.h"
+#include "actor/C3dGrannyGameActor.h"
+#include "actor/CGrannyPc.h"
+#include "base/CodePage.h"
+#include "core/File.h"
+#include "support/InWorld.h"
+#include "world/CActorPickNode.h"
+
+namespace {
+
+constexpr int kId = 110'002;
+constexpr int kGolemJob = 1008;
+constexpr Point kCell = sample::kYardStart + Point{3, 0};
+
+class ModelActor : public InWorld {
+protected:
+    template <class Actor> Actor& Enter(std::unique_ptr<Actor> made, int job)
+    {
+        Actor& actor = World().AddActor(kId, std::move(made));
+        ACTOR_ENTRY_INFO entry{{.id = kId, .job = job, .speed = 200}, kCell.x, kCell.y};
+        actor.SendMsg(nullptr, ActorMsg::EnterStanding, &entry);
+        Frames();
+        return actor;
+    }
+
+    C3dGrannyGameActor& Golem() { return Enter(std::make_unique<C3dGrannyGameActor>("crag_golem.gr2"), kGolemJob); }
+
+    // The golem is the only thing made of so many triangles at once.
+    std::vector<QueuedPrimitive> Meshes() const
+    {
+        std::vector<QueuedPrimitive> drawn = Drawn();
+        std::erase_if(drawn, [](const QueuedPrimitive& primitive) { return primitive.vertices.size() != 17 * 36; });
+        return drawn;
+    }
+};
+
+TEST_F(ModelActor, StandsOnItsCellAndCanBePicked)
+{
+    Golem();
+    const Point foot = ScreenPointOf(kCell);
+    ASSERT_EQ(Meshes().size(), 1u);
+    EXPECT_LT(std::ranges::min(Meshes()[0].vertices, {}, &ScreenVertex::y).y, foot.y - 60) << "it is upright";
+    const auto pick = ActorPickTree().PickAt(foot.x, foot.y - 30);
+    ASSERT_TRUE(pick);
+    EXPECT_EQ(pick->id, uint32_t{kId});
+}
+
+TEST_F(ModelActor, AnAttackPlaysOnceAndFasterAtAHigherSpeed)
+{
+    C3dGrannyGameActor& golem = Golem();
+    for (const auto& [factor, duration] : {std::pair{1.0f, 700}, {0.5f, 350}}) {
+        golem.m_attackSpeedFactor = factor;
+        golem.SetAction(ActorState::Attack);
+        Wait(duration - 50);
+        EXPECT_EQ(golem.Animation(), kAnimationAttack);
+        Wait(100);
+        EXPECT_EQ(golem.Animation(), kAnimationStand);
+        EXPECT_EQ(golem.m_state, ActorState::Stand);
+    }
+}
+
+TEST_F(ModelActor, TurnsTheShortWayInStepsAndThenFacesItsHeading)
+{
+    C3dGrannyGameActor& golem = Golem();
+    EXPECT_EQ(golem.Facing(), 0);
+    golem.m_heading = 90;
+    Frames();
+    EXPECT_EQ(golem.Facing(), 6);
+    Frames(30);
+    EXPECT_NEAR(golem.Facing(), 90, 12);
+    EXPECT_GT(PlaceModel("", {}, golem.Facing()).Rotate({0, 0, 1}).x, 0.9f);
+}
+
+TEST_F(ModelActor, LeavesACorpseThatFades)
+{
+    Golem().SendMsg(nullptr, ActorMsg::Die);
+    Frames(2);
+    EXPECT_THAT(World().Actors(), testing::IsEmpty());
+    const auto step = [this](int count) {
+        for (int done = 0; done < count; ++done)
+            World().ProcessObjects();
+        Frames();
+    };
+    step(300);
+    EXPECT_EQ(Meshes().at(0).vertices[0].colour.A(), 255);
+    step(200);
+    EXPECT_NEAR(Meshes().at(0).vertices[0].colour.A(), 98, 3);
+    step(100);
+    EXPECT_THAT(Meshes(), testing::IsEmpty());
+}
+
+TEST_F(ModelActor, WithoutItsFileItStillActsAndDies)
+{
+    CGameActor& ghost = Enter(std::make_unique<C3dGrannyGameActor>("nothing.gr2"), kGolemJob);
+    ghost.SetAction(ActorState::Attack);
+    Frames(3);
+    EXPECT_EQ(ghost.m_state, ActorState::Stand);
+    ghost.SendMsg(nullptr, ActorMsg::Die);
+    Frames(3);
+    EXPECT_THAT(World().Actors(), testing::IsEmpty());
+}
+
+TEST_F(ModelActor, ACharacterIsFiveModelsThatActAsOne)
+{
+    const auto golem = LoadFile("model\\crag_golem.gr2");
+    ASSERT_TRUE(golem);
+    for (const char* name : {"SWM@hd기본_3", "hr기본_99", "SWM@bd기본_3", "SWM@pt기본_3", "SWM@le기본_3"})
+        m_folder.Write(fmt::format("data/model/{}.gr2", name), *golem);
+    CGrannyPc& character = Enter(std::make_unique<CGrannyPc>(), 1);
+    EXPECT_EQ(Meshes().size(), 5u);
+
+    character.SetAction(ActorState::Sit);
+    Frames(4);
+    EXPECT_EQ(character.Animation(), kAnimationSit);
+    character.SetAction(ActorState::Attack);
+    Wait(1000);
+    EXPECT_EQ(character.Animation(), kAnimationAttack);
+    Wait(500);
+    EXPECT_EQ(character.Animation(), kAnimationReady);
+}
+
+} // namespace

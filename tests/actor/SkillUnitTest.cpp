@@ -1,0 +1,121 @@
+// Skill units: who sees a trap, what a unit's hits look like, and graffiti.
+#include "actor/ActorRecords.h"
+#include "actor/C3dGrannyGameActor.h"
+#include "actor/CSkill.h"
+#include "actor/Surroundings.h"
+#include "graphics/CTexture.h"
+#include "session/CSession.h"
+#include "support/InWorld.h"
+#include "world/C3dActor.h"
+#include "world/CActorPickNode.h"
+
+namespace {
+
+constexpr int kUnitId = 700;
+constexpr int kStranger = 2'000'099;
+constexpr int kSnare = 145, kSprung = 140, kFireWall = 127;
+constexpr Point kCell = sample::kYardStart + Point{3, 0};
+
+class SkillUnit : public InWorld {
+protected:
+    CSkill& Place(int type, bool isPublic, int creator = kStranger)
+    {
+        World().RemoveSkill(kUnitId);
+        CSkill& unit = World().AddSkill(kUnitId, std::make_unique<CSkill>(kUnitId));
+        SKILL_UNIT_ENTRY_INFO entry{kUnitId, creator, type, kCell.x, kCell.y, isPublic};
+        unit.SendMsg(nullptr, ActorMsg::EnterUnit, &entry);
+        ActorPickTree().Clear();
+        Frames();
+        return unit;
+    }
+
+    bool CanBeClicked()
+    {
+        const Point at = ScreenPointOf(kCell);
+        const auto pick = ActorPickTree().PickAt(at.x, at.y);
+        return pick && pick->id == kUnitId && pick->kind == PickKind::SkillUnit;
+    }
+
+    // The lines of the sheet, 36 pixels each, that hold any letter.
+    std::vector<int> LinesOf(std::string_view text)
+    {
+        CGraffiSkill& graffiti = World().Spawn<CGraffiSkill>();
+        graffiti.SendMsg(nullptr, ActorMsg::DrawGraffiti, text, kCell.x, kCell.y);
+        const Image& sheet = graffiti.TextTexture()->Pixels();
+        std::vector<int> lines;
+        for (int line = 0; line < 10; ++line) {
+            const Argb* row = sheet.Row(line * 36 + 16);
+            if (std::any_of(row, row + sheet.Width(), [](Argb pixel) { return pixel.A() && !IsColourKey(pixel); }))
+                lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(SkillUnit, AStrangersTrapIsHiddenUntilItIsRevealed)
+{
+    CSkill& trap = Place(kSnare, false);
+    EXPECT_FALSE(WasDrawn("iron.bmp"));
+    EXPECT_FALSE(CanBeClicked());
+
+    trap.SendMsg(nullptr, ActorMsg::RevealUnit);
+    const C3dActor* model = trap.TrapModel();
+    trap.SendMsg(nullptr, ActorMsg::RevealUnit);
+    Frames();
+    EXPECT_EQ(trap.TrapModel(), model);
+    EXPECT_TRUE(WasDrawn("iron.bmp"));
+    EXPECT_TRUE(CanBeClicked());
+    EXPECT_EQ(FindTarget(kUnitId), &trap);
+
+    World().RemoveSkill(kUnitId);
+    Frames(2);
+    EXPECT_FALSE(WasDrawn("iron.bmp"));
+
+    Place(kSnare, false, Session().m_account.aid);
+    EXPECT_TRUE(WasDrawn("iron.bmp")) << "one's own";
+}
+
+TEST_F(SkillUnit, ATrapLiesStillUntilItIsSprung)
+{
+    CSkill& trap = Place(kSnare, true);
+    Frames(5);
+    EXPECT_EQ(trap.TrapModel()->AnimationTime(), 0);
+    trap.SendMsg(nullptr, ActorMsg::ChangeUnitType, kSprung);
+    Frames(5);
+    ASSERT_TRUE(trap.TrapModel());
+    EXPECT_GT(trap.TrapModel()->AnimationTime(), 0);
+}
+
+TEST_F(SkillUnit, EveryTypeIsSafeAndTheSampleHasWhatItAsksFor)
+{
+    for (int type = 125; type <= 262; ++type)
+        Place(type, true);
+    EXPECT_THAT(Reports(), testing::Each(testing::Not(testing::ContainsRegex("rsm|wav"))));
+    EXPECT_THAT(SoundNames(), testing::Contains("effect\\rainstorm.wav"));
+}
+
+TEST_F(SkillUnit, ItsHitsComeOneAfterAnother)
+{
+    constexpr int kVictimId = 110'002;
+    CGameActor& victim = World().AddActor(kVictimId, std::make_unique<C3dGrannyGameActor>("crag_golem.gr2"));
+    ACTOR_ENTRY_INFO entry{{.id = kVictimId, .job = 1008}, kCell.x, kCell.y};
+    victim.SendMsg(nullptr, ActorMsg::EnterStanding, &entry);
+
+    SKILL_HIT_INFO hit{.skillId = 18, .damage = 300, .targetId = kVictimId, .hitCount = 3};
+    Place(kFireWall, true).SendMsg(nullptr, ActorMsg::TargetSkill, &hit);
+    Wait(350);
+    EXPECT_TRUE(victim.HasQueuedHits());
+    Wait(100);
+    EXPECT_FALSE(victim.HasQueuedHits());
+}
+
+TEST_F(SkillUnit, GraffitiBreaksItsLinesBetweenWords)
+{
+    EXPECT_THAT(LinesOf("HHH HHH"), testing::ElementsAre(5));
+    EXPECT_THAT(LinesOf("HHHHHH HHHHHH"), testing::ElementsAre(5, 6));
+    EXPECT_THAT(LinesOf("#\xB0\xA1"), testing::IsEmpty());
+    LinesOf(std::string(500, 'H'));
+    Frames();
+}
+
+} // namespace
