@@ -17,6 +17,7 @@
 #include "graphics/CRenderer.h"
 #include "graphics/CTexMgr.h"
 #include "net/Connection.h"
+#include "net/LoginProgress.h"
 #include "platform/Dialogs.h"
 #include "resource/MoviePlayer.h"
 #include "resource/ResourceTypes.h"
@@ -30,6 +31,7 @@
 #include "session/Options.h"
 #include "ui/framework/CLanguage.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/login/TitleScreen.h"
 #include "world/CWeather.h"
 
 #include <algorithm>
@@ -228,7 +230,8 @@ void Application::StartInterface()
 
 void Application::PrepareFirstMode()
 {
-    // TODO(CLoginMode): choose the first state from the service and server types
+    Create<LoginProgress>("LoginProgress").startState = FirstLoginState(m_options.commandLine.replay);
+    Create<TitleScreen>("TitleScreen");
     MakeDirectoryPath("Replay");
     if (Config().openingMovie)
         CMoviePlayer::PlayOpening(true);

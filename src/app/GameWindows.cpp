@@ -2,6 +2,7 @@
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/UIMenuWnd.h"
+#include "ui/game/UIWaitWnd.h"
 
 void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
 {
@@ -13,13 +14,13 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
 
     // TODO(UIEquipWnd): Equip (view 0), OtherEquip (view 1)
 
-    // TODO(UIWaitWnd): Wait
-    // TODO(UILoadingWnd): Loading
-    // TODO(UITipOfTheDayWnd): TipOfTheDay
+    manager.Register<UIWaitWnd>(WindowId::Wait);
+    manager.Register<UILoadingWnd>(WindowId::Loading);
+    manager.Register<UITipOfTheDayWnd>(WindowId::TipOfTheDay);
 
     // TODO(UIToolTipWnd): ToolTip
     // TODO(UIRestartWnd): Restart
-    // TODO(UINoticeConfirmWnd): NoticeConfirm
+    manager.Register<UINoticeConfirmWnd>(WindowId::NoticeConfirm);
     // TODO(UIQuitWnd): Quit
 
     // TODO(UIGraffiStrboxWnd): Graffiti

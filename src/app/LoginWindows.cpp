@@ -1,19 +1,20 @@
 // The classes of the log-in and character windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/login/UILoginWnd.h"
+#include "ui/login/UIMakeCharWnd.h"
 #include "ui/login/UIMessageBox.h"
+#include "ui/login/UINoticeWnd.h"
+#include "ui/login/UISelectCharWnd.h"
+#include "ui/login/UISelectServerWnd.h"
 
-void RegisterLoginWindows([[maybe_unused]] UIWindowMgr& manager)
+void RegisterLoginWindows(UIWindowMgr& manager)
 {
-    // TODO(UILoginWnd): Login
-
-    // TODO(UISelectServerWnd): SelectServer
-
-    // TODO(UISelectCharWnd): SelectChar; OnOpened shows CheckPin for PIN state 1, else hides the three PIN buttons
-
-    // TODO(UIMakeCharWnd): MakeChar
-
-    // TODO(UINoticeWnd): Notice
+    manager.Register<UILoginWnd>(WindowId::Login);
+    manager.Register<UISelectServerWnd>(WindowId::SelectServer);
+    manager.Register<UISelectCharWnd>(WindowId::SelectChar);
+    manager.Register<UIMakeCharWnd>(WindowId::MakeChar);
+    manager.Register<UINoticeWnd>(WindowId::Notice);
 
     manager.SetMessageBoxFactory([](std::string_view text, const MessageBoxStyle& style, bool modal) {
         auto box = std::make_unique<UIMessageBox>();

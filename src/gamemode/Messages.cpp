@@ -5,6 +5,7 @@
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameHandlers.h"
 #include "net/Connection.h"
+#include "net/LoginProgress.h"
 #include "net/Send.h"
 #include "resource/SoundMgr.h"
 #include "session/CSession.h"
@@ -37,7 +38,8 @@ void OnDisconnect(CGameMode& mode, const MsgArgs&)
 
 void OnGoToLogin(CGameMode&, const MsgArgs&)
 {
-    // TODO(CLoginMode): it starts in state 3, with the log-in flag cleared
+    Login().startState = LoginState::EnterAccount;
+    Login().awaitsAccountEcho = false;
     ModeMgr().Switch(ModeType::Login, "login.rsw");
 }
 

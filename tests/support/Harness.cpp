@@ -105,6 +105,7 @@ bool Harness::Start()
         .adjustConfig =
             [this](ClientInfo& config) {
                 config.readFolder = true;
+                config.showTipsAtStartup = false;
                 if (m_setup.configure)
                     m_setup.configure(config);
                 SetLanguageByServiceType();

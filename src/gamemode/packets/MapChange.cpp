@@ -45,7 +45,7 @@ void LeaveForMap(const std::string& name)
 {
     Session().m_map.name = name;
     SwitchToSessionMap();
-    WindowMgr().MakeWindow(WindowId::Wait); // TODO(UIWaitWnd): SetMsg(GetMsgString(121), 17, 1)
+    WindowMgr().MakeWindow(WindowId::Wait);
     WindowMgr().SetModalResult(ButtonId::Cancel);
     Session().ResetOnMapChange();
 }

@@ -1,0 +1,41 @@
+// Small things that the log-in's states, packets and windows share.
+#pragma once
+
+#include "base/Numeric.h"
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+
+struct SERVER_INFO;
+
+// A server's answer and the numbered message that explains it.
+struct CodeMessage {
+    int code = 0;
+    int message = 0;
+};
+
+inline int MessageOfCode(std::span<const CodeMessage> rows, int code, int otherwise)
+{
+    const CodeMessage* row = FindRow(rows, &CodeMessage::code, code);
+    return row ? row->message : otherwise;
+}
+
+// Shows a numbered message in a box; true when the player pressed OK.
+bool TellMessage(int message);
+
+// What the log-in requests say about this client and machine.
+uint8_t GetClientType();
+std::string GetMacAddressText();
+
+void OpenAccountPage();
+// Three services start with the plain name layout, whatever the option said.
+void ApplyServiceTextFlag();
+
+std::string ServerListLine(const SERVER_INFO& server);
+const std::string& GetUserCountLabel(int userCount);
+
+// The job names that depend on the service and the player's sex.
+std::map<int, std::string> SexJobNames(int sex);
+void SetSexAndJobNames(int sex);

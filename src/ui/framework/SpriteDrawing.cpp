@@ -1,0 +1,165 @@
+// Fitting sprites into boxes, and joining a character's body, head and headgear.
+#include "ui/framework/SpriteDrawing.h"
+
+#include "base/Clock.h"
+#include "base/CodePage.h"
+#include "base/Numeric.h"
+#include "core/ResMgr.h"
+#include "graphics/CDC.h"
+#include "resource/SprRes.h"
+#include "session/JobRules.h"
+#include "session/PlayerState.h"
+#include "session/SpritePaths.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum SpriteFile;
+
+template <class Resource> const Resource* Find(const std::string& name)
+{
+    return !name.empty() && ResMgr().IsExist(name) ? ResMgr().Get<Resource>(name) : nullptr;
+}
+
+std::vector<SpriteLayer> LayersOf(const ACT_MOTION& motion, const CSprRes& sprite)
+{
+    std::vector<SpriteLayer> layers;
+    for (const ACT_LAYER& layer : motion.layers)
+        layers.push_back(
+            {sprite.GetImage(layer), {layer.x, layer.y}, layer.scaleX, layer.scaleY, layer.colour, layer.isMirrored});
+    return layers;
+}
+
+Rect BoundsOf(const SpriteLayer& layer)
+{
+    return {ToInt(layer.offset.x * layer.scaleX), ToInt(layer.offset.y * layer.scaleY),
+            ToInt(layer.scaleX * layer.image->DrawnWidth()), ToInt(layer.scaleY * layer.image->DrawnHeight())};
+}
+
+// One sprite of a character in one pose.
+struct Part {
+    const CSprRes* sprite = nullptr;
+    const ACT_MOTION* motion = nullptr;
+    Point shift;
+
+    // `pathOf` names its two files.
+    template <class PathOf> static Part Load(PathOf pathOf, int action, int motion = 0)
+    {
+        const CActRes* act = Find<CActRes>(pathOf(Act));
+        return {Find<CSprRes>(pathOf(Spr)), act ? &act->GetMotion(action, motion) : nullptr};
+    }
+
+    // Lays its attach point on the other's.
+    Part On(const Part& base) const
+    {
+        Part joined{sprite, motion, base.shift};
+        if (motion && base.motion && !motion->attachPoints.empty() && !base.motion->attachPoints.empty()) {
+            const ACT_ATTACH_POINT& own = motion->attachPoints[0];
+            const ACT_ATTACH_POINT& other = base.motion->attachPoints[0];
+            if (own.kind == other.kind)
+                joined.shift += Point{other.x - own.x, other.y - own.y};
+        }
+        return joined;
+    }
+
+    void Draw(UIWindow& window, Point feet, float scale, const CPaletteRes* palette = nullptr,
+              size_t mostLayers = SIZE_MAX) const
+    {
+        if (!sprite || !motion || !window.Surface())
+            return;
+        std::vector<SpriteLayer> layers = LayersOf(*motion, *sprite);
+        layers.resize(std::min(layers.size(), mostLayers));
+        window.Surface()->DrawSpriteCached(window.LocalBounds(), layers,
+                                           palette ? palette->Palette() : sprite->Palette(),
+                                           feet + Point{ToInt(shift.x * scale), ToInt(shift.y * scale)}, scale);
+    }
+};
+
+// A few headgears come with a second sprite.
+std::string_view ExtraPartOf(int accessory)
+{
+    if (IsOneOf(accessory, 288, 289))
+        return "_요정의귀"_ko;
+    if (IsOneOf(accessory, 290, 291))
+        return "_헬름"_ko;
+    return IsOneOf(accessory, 292, 293) ? "_눈가리개"_ko : std::string_view();
+}
+
+} // namespace
+
+int GetAnimFrameByTime(int count, int periodMs)
+{
+    return periodMs > 0 && count > 0 ? static_cast<int>(int64_t{count} * (Now() % periodMs) / periodMs) : 0;
+}
+
+std::optional<SpriteFit> FitSprFrame(const ACT_MOTION& motion, const CSprRes& sprite, Size box)
+{
+    const std::vector<SpriteLayer> layers = LayersOf(motion, sprite);
+    if (box.IsEmpty() || layers.empty() || !layers[0].image)
+        return {};
+    Rect all = BoundsOf(layers[0]);
+    for (const SpriteLayer& layer : layers) {
+        const Rect one = layer.image ? BoundsOf(layer) : all;
+        all = Rect::FromEdges(std::min(all.x, one.x), std::min(all.y, one.y), std::max(all.Right(), one.Right()),
+                              std::max(all.Bottom(), one.Bottom()));
+    }
+
+    // The picture's longer side alone decides.
+    const bool isTall = all.width < all.height;
+    const int length = isTall ? all.height : all.width;
+    const int room = isTall ? box.height : box.width;
+    const float scale = room < length ? static_cast<float>(room) / length : 1;
+    return SpriteFit{{ToInt(scale * -all.x) + ToInt((box.width - all.width * scale) / 2),
+                      ToInt(scale * -all.y) + ToInt((box.height - all.height * scale) / 2)},
+                     scale};
+}
+
+void DrawSprFrame(UIWindow& window, const CSprRes* sprite, const CActRes* act, const Rect& box, int periodMs)
+{
+    if (!sprite || !act || !window.Surface())
+        return;
+    // Fitted by its first frame, so that it keeps its place while it moves.
+    if (const std::optional<SpriteFit> fit = FitSprFrame(act->GetMotion(0, 0), *sprite, box.Extent())) {
+        const ACT_MOTION& motion = act->GetMotion(0, GetAnimFrameByTime(act->GetMotionCount(0), periodMs));
+        window.Surface()->DrawSpriteCached(box, LayersOf(motion, *sprite), sprite->Palette(),
+                                           box.Origin() + fit->offset, fit->scale);
+    }
+}
+
+void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int action, int motion)
+{
+    if (look.robe <= 0)
+        return;
+    const auto path = [&](SpriteFile file) { return GetRobePath(file, look.job, look.sex, look.robe, false); };
+    Part::Load(path, action, motion).Draw(window, feet, GetBabyJobScale(look.job), nullptr, 1);
+}
+
+void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action)
+{
+    constexpr int kTallHatLift = 7;
+    const int sex = look.sex;
+    const int style = ValidHeadStyle(look.headStyle);
+    const float scale = GetBabyJobScale(look.job);
+    const Part body = Part::Load([&](SpriteFile file) { return GetBodyPath(file, look.job, sex); }, action);
+    const Part head = Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action).On(body);
+
+    DrawRobeSprite(window, feet, look, action);
+    body.Draw(window, feet, scale,
+              Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""));
+    head.Draw(
+        window, feet, scale,
+        Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""));
+    for (int accessory : {look.accessory3, look.accessory2, look.accessory}) {
+        if (accessory == 0)
+            continue;
+        Part gear =
+            Part::Load([&](SpriteFile file) { return GetAccessoryPath(file, sex, style, accessory); }, action).On(head);
+        gear.shift.y -= IsOneOf(accessory, 181, 197) ? kTallHatLift : 0;
+        gear.Draw(window, feet, scale);
+        if (const std::string_view extra = ExtraPartOf(accessory); !extra.empty())
+            Part::Load([&](SpriteFile file) { return GetAccessoryPath2(file, sex, extra); }, action)
+                .On(head)
+                .Draw(window, feet, scale);
+    }
+}

@@ -1,0 +1,31 @@
+// Game sprites inside windows: a monster fitted into a box, and a character as it looks.
+//
+// All draw into the window's surface, from OnDraw; what is missing is left out.
+#pragma once
+
+#include "ui/framework/UIWindow.h"
+
+class CActRes;
+class CSprRes;
+struct ACT_MOTION;
+struct CharacterLook;
+
+// The frame that an animation of so many frames, looping in `periodMs`, shows now.
+int GetAnimFrameByTime(int count, int periodMs);
+
+struct SpriteFit {
+    Point offset; // of the sprite's anchor in the box
+    float scale = 1;
+
+    bool operator==(const SpriteFit&) const = default;
+};
+
+// Centres a motion in a box, shrinking it when needed. Nothing when its first layer has no picture.
+std::optional<SpriteFit> FitSprFrame(const ACT_MOTION& motion, const CSprRes& sprite, Size box);
+
+// The first action, animated; the window must be invalidated for it to move on.
+void DrawSprFrame(UIWindow& window, const CSprRes* sprite, const CActRes* act, const Rect& box, int periodMs);
+
+// `feet` is the sprites' anchor. In the first eight actions the character stands, facing the eight directions.
+void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int action = 0, int motion = 0);
+void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action = 0);

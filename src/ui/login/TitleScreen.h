@@ -1,0 +1,28 @@
+// The picture under the log-in windows. Its logo, age notice, rating badge and tape can be dragged, and stay where they
+// were put until the program ends.
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Singleton.h"
+
+class TitleScreen : public Singleton<TitleScreen> {
+public:
+    TitleScreen();
+
+    void Draw(); // and follows the mouse
+    // The build's mark, which lies under the tape.
+    void DrawCornerText() const;
+
+private:
+    enum class Piece { None, Logo, Notice, Badge, Tape };
+
+    Piece PieceAt(Point at, Size cell) const;
+    void FollowMouse(Size cell);
+
+    Point m_logo; // this and the next two are offsets from the usual places
+    Point m_notice;
+    int m_tapeY = 0;
+    int m_tapeTop = 0;            // on the screen, as last drawn
+    Rect m_badge{0, 0, 203, 115}; // a coordinate of 0 stands for the usual one
+    Piece m_dragged = Piece::None;
+};

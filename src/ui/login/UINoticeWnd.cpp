@@ -1,0 +1,145 @@
+// The notice's files, pages and scrolling.
+#include "ui/login/UINoticeWnd.h"
+
+#include "base/Numeric.h"
+#include "base/Text.h"
+#include "core/File.h"
+#include "core/Paths.h"
+#include "ui/controls/UIScrollBar.h"
+#include "ui/controls/UIStatic.h"
+#include "ui/framework/SidedBody.h"
+#include "ui/login/LoginPrompts.h"
+
+namespace {
+
+constexpr std::string_view kNoticeFile = "notice_patch.txt";
+constexpr std::string_view kLastShownFile = "notice_check.txt";
+constexpr std::string_view kProgressFile = "notice_read.txt"; // one byte: the line to go on at
+constexpr int kAllRead = 255;
+constexpr int kWheelLines = 6;
+
+std::optional<std::string> Load(std::string_view name)
+{
+    return LoadTextFile(name, FileRoot::Client, FileSource::Disk);
+}
+
+void SaveProgress(int line)
+{
+    SaveFile(kProgressFile, Bytes{static_cast<uint8_t>(line)});
+}
+
+// A line with a '^' in it parts two pages.
+std::vector<TextLines> SplitIntoPages(std::string_view notice)
+{
+    std::vector<TextLines> pages(1);
+    notice.remove_suffix(notice.ends_with('\n'));
+    for (std::string_view line : Split(notice, '\n')) {
+        if (FindText(line, "^") != line.npos)
+            pages.emplace_back();
+        else
+            pages.back().emplace_back(line.substr(0, line.size() - line.ends_with('\r')));
+    }
+    return pages;
+}
+
+} // namespace
+
+void UINoticeWnd::OnCreate(int, int height)
+{
+    constexpr int kButtonTop = 376;
+    AddButtons({{"btn_ok", ButtonId::Ok, {534, kButtonTop}},
+                {"btn_back", ButtonId::Back, {244, kButtonTop}},
+                {"btn_next", ButtonId::Next, {294, kButtonTop}}});
+    m_enterButton = ButtonId::Ok;
+    for (int row = 0; row < kShownLines; ++row)
+        m_rows[row] = AddChild<UIStaticText>({30, 22 + 18 * row, 540, 16});
+    m_bar = AddChild(std::make_unique<UIScrollBar>());
+    m_bar->CreateBar({583, 18}, Orientation::Vertical, height - 48);
+    ReadNotice();
+    ShowPage();
+}
+
+void UINoticeWnd::OnOpened()
+{
+    if (!m_hasNews)
+        Close();
+}
+
+void UINoticeWnd::ReadNotice()
+{
+    const std::optional<std::string> file = Load(kNoticeFile);
+    const std::string notice = file.value_or("공지사항파일없음"_ko);
+    if (!file)
+        SaveFile(kNoticeFile, notice);
+    m_pages = SplitIntoPages(notice);
+
+    const int progress = Load(kLastShownFile) == notice ? ByteView(AsBytes(Load(kProgressFile).value_or(""))).U8(0) : 0;
+    SaveFile(kLastShownFile, notice);
+    SaveProgress(progress);
+    m_hasNews = file && progress != kAllRead;
+    m_topLine = std::min(progress, LastTopLine());
+}
+
+int UINoticeWnd::LastTopLine() const
+{
+    return std::max(CountOf(m_pages[m_page]) - kShownLines, 0);
+}
+
+std::string_view UINoticeWnd::ShownLine(int row) const
+{
+    const std::string* line = ElementAt(m_pages[m_page], m_topLine + row);
+    return line ? *line : std::string_view();
+}
+
+void UINoticeWnd::ShowPage()
+{
+    m_bar->SetRange(LastTopLine(), kShownLines, CountOf(m_pages[m_page]));
+    m_bar->SetPos(m_topLine);
+    for (int row = 0; row < kShownLines; ++row)
+        m_rows[row]->SetText(ShownLine(row));
+}
+
+int UINoticeWnd::ScrollBy(int lines)
+{
+    const int oldTop = m_topLine;
+    m_topLine = std::clamp(Saturate(int64_t{m_topLine} + lines), 0, LastTopLine());
+    ShowPage();
+    return m_topLine - oldTop;
+}
+
+void UINoticeWnd::OnWheel(int notches)
+{
+    ScrollBy(notches < 0 ? kWheelLines : -kWheelLines);
+}
+
+void UINoticeWnd::OnDraw()
+{
+    DrawTitleBar({});
+    if (!IsCollapsed())
+        DrawSidedBody(*this);
+}
+
+MsgArg UINoticeWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    if (msg == WindowMsg::ScrollRows)
+        return ScrollBy(args[0].Int());
+    if (msg == WindowMsg::PageUp || msg == WindowMsg::PageDown)
+        return ScrollBy(msg == WindowMsg::PageUp ? -1 : 1);
+    return UIFrameWnd::OnMsg(sender, msg, args);
+}
+
+void UINoticeWnd::OnCommand(ButtonId id, const MsgArgs&)
+{
+    if (id == ButtonId::Ok) {
+        // A notice too short to scroll is shown at every start.
+        const bool isAllRead = m_page > 0 || m_topLine >= kAllRead || m_topLine + kShownLines == CountOf(m_pages[0]);
+        PlayButtonSound();
+        SaveProgress(isAllRead ? kAllRead : std::min({m_topLine + kShownLines, LastTopLine(), kAllRead - 1}));
+        Close();
+    } else if (const int page = m_page + (id == ButtonId::Next) - (id == ButtonId::Back);
+               page != m_page && ElementAt(m_pages, page)) {
+        m_page = page;
+        m_topLine = 0;
+        ShowPage();
+    }
+}

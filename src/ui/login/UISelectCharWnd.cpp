@@ -1,0 +1,394 @@
+// The character selection window.
+#include "ui/login/UISelectCharWnd.h"
+
+#include "base/CodePage.h"
+#include "core/DateTime.h"
+#include "core/ModeMgr.h"
+#include "core/Mouse.h"
+#include "net/CLoginMode.h"
+#include "net/LoginSupport.h"
+#include "net/Send.h"
+#include "platform/SettingsStore.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "session/JobRules.h"
+#include "session/MapTables.h"
+#include "session/SpriteNames.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UIStatic.h"
+#include "ui/framework/SpriteDrawing.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/login/LoginPrompts.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr ButtonId kCharge = ButtonId::Rewrite;
+constexpr ButtonId kSecondCharge{249};
+
+constexpr int kColumnStep = 163;
+constexpr Point kFirstBox{56, 40};
+constexpr int kButtonTop = 334;
+constexpr std::string_view kSlotSetting = "CURSLOT";
+constexpr Bgr kRed{0x0000FF};
+constexpr Bgr kBlue{0xFF0000};
+
+constexpr int kMsgAskToDelete = 19;
+constexpr int kMsgLockedUntil = 823;
+constexpr int kMsgPinLabel = 1899;
+constexpr int kMsgAskToMove = 2016;
+constexpr int kMsgDeleteTime = 2097;
+constexpr int kMsgWrongSex = 2420;
+
+CHARACTER_INFO* CharacterIn(int slot)
+{
+    return SendToLogin(LoginMsg::FindCharacter, slot).Ptr<CHARACTER_INFO>();
+}
+
+// A server that sends no slot counts restricts no slot.
+bool IsBelowBound(int slot, int bound)
+{
+    const CharacterRoster& roster = Session().m_roster;
+    return slot < bound || roster.normalSlots + roster.premiumSlots + roster.billingSlots == 0;
+}
+
+bool CanCreateIn(int slot)
+{
+    return IsBelowBound(slot, std::min(Session().m_roster.firstBound, Session().m_roster.secondBound));
+}
+
+// Tells the player when it is.
+bool IsLocked(const CHARACTER_INFO& character)
+{
+    const BlockedCharacter* lock = FindRow(Session().m_roster.blocked, &BlockedCharacter::gid, character.gid);
+    if (lock)
+        TellPlayer(FormatMsg(kMsgLockedUntil, lock->until));
+    return lock != nullptr;
+}
+
+bool IsInputBlocked()
+{
+    const UIWindowMgr& manager = WindowMgr();
+    return manager.IsOpen(WindowId::SecondPasswordInput) || manager.IsOpen(WindowId::SecondPasswordEdit) ||
+           manager.IsOpen(WindowId::MakeChar);
+}
+
+} // namespace
+
+void UISelectCharWnd::OnCreate(int, int)
+{
+    const CharacterRoster& roster = Session().m_roster;
+    const CLoginMode* mode = ModeMgr().GetLoginMode();
+    const int granted = roster.normalSlots + roster.premiumSlots + roster.billingSlots;
+    m_totalSlots = std::max(granted > 0 ? granted : kColumns, mode ? mode->GetLastCharSlot() + 1 : 0);
+
+    for (int column = 0; column < kColumns; ++column) {
+        m_boxes[column] = AddChild<UISlotBitmap>({kFirstBox.x + kColumnStep * column, kFirstBox.y}, column,
+                                                 "login_interface\\box_select.bmp");
+        m_boxes[column]->SetId(ButtonId::Slot);
+    }
+    if (PageCount() > 1) {
+        AddButtons({{.picture = "scroll1left", .id = ButtonId::Minus, .at = {44, 110}, .endings = kOnePicture},
+                    {.picture = "scroll1right", .id = ButtonId::Plus, .at = {520, 110}, .endings = kOnePicture}});
+    }
+    for (int line = 0; line < CountOf(m_status); ++line)
+        m_status[line] = AddChild<UIStaticText>({69 + 144 * (line / 6), 206 + 16 * (line % 6), 90, 15});
+    AddBottomButtons();
+    m_enterButton = ButtonId::Ok;
+
+    const int saved = std::max(SettingsKey().GetInt(kSlotSetting).value_or(0), 0);
+    SelectSlot(saved / kColumns < PageCount() ? saved : saved % kColumns);
+}
+
+void UISelectCharWnd::AddBottomButtons()
+{
+    const auto addEndingAt = [this](std::string_view picture, ButtonId id, int right) {
+        UIBitmapButton* button = AddButton({picture, id});
+        button->Move({right - button->Width(), kButtonTop});
+    };
+    addEndingAt("btn_ok", ButtonId::Ok, 525);
+    addEndingAt("btn_make", ButtonId::Make, 525);
+    addEndingAt("btn_charge", kCharge, 397 - AddButton({"btn_cancel", ButtonId::Cancel, {530, kButtonTop}})->Width());
+    AddButtons({{"btn_del", ButtonId::Delete, {5, kButtonTop}},
+                {"btn_del_res", ButtonId::ReserveDelete, {5, kButtonTop}},
+                {"btn_cancel_res", ButtonId::CancelDelete, {50, kButtonTop}},
+                {"btn_make", ButtonId::ChangePin, {200, kButtonTop}},
+                {"btn_del", ButtonId::CreatePin, {200, kButtonTop}},
+                {"btn_big_used", ButtonId::CheckPin, {200, kButtonTop}}});
+    FindButton(ButtonId::Delete)->SetBitmapName("btn_del_dis.bmp", UIBitmapButton::Look::Disabled);
+    m_pinLabel = AddChild<UIStaticText>({140, 338, 50, 15}, GetMsgString(kMsgPinLabel));
+    for (ButtonId id : {ButtonId::ChangePin, ButtonId::CreatePin, ButtonId::CheckPin})
+        ShowButton(id, id == ButtonId::CheckPin && Session().m_pin.mode == PinMode::SwitchedOff);
+}
+
+void UISelectCharWnd::OnOpened()
+{
+    constexpr int kErrorNumber = 40001;
+    for (int slot = 0; slot < m_totalSlots; ++slot) {
+        if (const CHARACTER_INFO* character = CharacterIn(slot);
+            character && IsPairedJob(character->look.job, Session().GetSex())) {
+            TellPlayer(FormatMsg(kMsgWrongSex, slot, kErrorNumber));
+            return ModeMgr().Quit();
+        }
+    }
+}
+
+void UISelectCharWnd::ShowButton(ButtonId id, bool show)
+{
+    if (UIBitmapButton* button = FindButton(id))
+        button->SetActive(show);
+    if (id == ButtonId::CheckPin)
+        m_pinLabel->SetShow(show);
+    Invalidate();
+}
+
+bool UISelectCharWnd::IsActive(ButtonId id) const
+{
+    return !FindButton(id)->m_isDisabled;
+}
+
+CHARACTER_INFO* UISelectCharWnd::Selected() const
+{
+    return CharacterIn(m_slot);
+}
+
+std::string UISelectCharWnd::StatusText(int line) const
+{
+    return m_status.at(line)->GetText();
+}
+
+void UISelectCharWnd::SelectSlot(int slot)
+{
+    Login().chosen.slot = m_slot = slot;
+    for (int column = 0; column < kColumns; ++column)
+        m_boxes[column]->SetBlank(column != slot % kColumns);
+    UpdateStatusTexts();
+    UpdateButtons();
+    SettingsKey().SetInt(kSlotSetting, slot);
+}
+
+void UISelectCharWnd::Step(int slots)
+{
+    WindowMgr().DeleteWindow(WindowId::Menu);
+    if (!m_isBusy && !WindowMgr().IsModalUp())
+        SelectSlot(Wrap(m_slot + slots, PageCount() * kColumns));
+}
+
+void UISelectCharWnd::UpdateStatusTexts()
+{
+    TextLines texts;
+    if (const CHARACTER_INFO* character = Selected()) {
+        texts = {character->name, GetJobSpriteName(character->look.job)};
+        for (int value : {character->level, character->exp, character->hp, character->sp})
+            texts.push_back(std::to_string(value));
+        for (int value : character->stats)
+            texts.push_back(std::to_string(value));
+    }
+    texts.resize(m_status.size());
+    for (size_t line = 0; line < m_status.size(); ++line)
+        m_status[line]->SetText(texts[line]);
+}
+
+void UISelectCharWnd::UpdateButtons()
+{
+    const CHARACTER_INFO* character = Selected();
+    const bool isCondemned = character && character->deleteTime != 0;
+    ShowButton(ButtonId::Ok, character);
+    ShowButton(ButtonId::Make, !character && CanCreateIn(m_slot));
+    ShowButton(ButtonId::ReserveDelete, character && !isCondemned);
+    ShowButton(ButtonId::CancelDelete, isCondemned);
+    ShowButton(ButtonId::Delete, isCondemned);
+    FindButton(ButtonId::Delete)->m_isDisabled = !isCondemned || !CDateTime(character->deleteTime).IsPast();
+}
+
+void UISelectCharWnd::OnProcess()
+{
+    if (Mouse().Left() == ButtonState::Released)
+        WindowMgr().DeleteWindow(WindowId::Menu);
+    // A deletion time may pass while the window is open.
+    if (std::exchange(m_drawnAt, WallTime()) != WallTime())
+        UpdateButtons();
+}
+
+void UISelectCharWnd::OnDraw()
+{
+    DrawPicture({}, "login_interface\\win_select2.bmp");
+    DrawPageNumber();
+    if (const CHARACTER_INFO* character = Selected())
+        TextOut({70, 302}, GetMapDisplayName(character->mapName));
+    for (int column = 0; column < kColumns; ++column)
+        DrawSlot(column);
+}
+
+void UISelectCharWnd::DrawPageNumber()
+{
+    // Only the Korean font is sure to have the letters of the label.
+    const std::string label = ServiceCodePage() == CodePage::Korean ? "(캐릭터/총 슬롯)"_ko : "(characters/slots)";
+    const TextStyle labelStyle{.colour = Bgr(0x5C5C5C), .height = 11};
+    const int labelX = Width() - GetTextWidth(label, labelStyle) - 10;
+    const std::string counts = fmt::format("{} / {}", Session().m_roster.characterCount, m_totalSlots);
+    const int countsX = labelX - GetTextWidth(counts) - 6;
+    DrawRoundBox(Rect::FromEdges(countsX - 10, 195, Width() - 5, 215), Bgr(0xE3CFC5));
+    TextOut({labelX, 200}, label, labelStyle);
+    TextOutOutline({countsX, 199}, counts, {.colour = Bgr(0x996F5A)});
+
+    const std::string page = std::to_string(m_slot / kColumns + 1);
+    const std::string pages = fmt::format(" / {}", PageCount());
+    const int pageX = (Width() - GetTextWidth(page + pages)) / 2;
+    TextOutOutline({pageX, 187}, page, {.colour = Bgr(0x7F3CFF)});
+    TextOutOutline({pageX + GetTextWidth(page), 187}, pages, {.colour = Bgr(0x666666)});
+}
+
+void UISelectCharWnd::DrawSlot(int column)
+{
+    const int slot = FirstShownSlot() + column;
+    const int shift = kColumnStep * column;
+    DrawSlotServiceMark(slot, shift);
+    if (const CHARACTER_INFO* character = CharacterIn(slot)) {
+        if (character->movesLeft > 0 || character->renamesLeft > 0)
+            DrawPicture(kFirstBox + Point{shift + 6, 5}, "Add_Ons.bmp", Blit::Keyed);
+        DrawCharacter(*this, {124 + shift, 157}, character->look);
+        DrawDeleteTime(*character, shift);
+    } else if (!CanCreateIn(slot)) {
+        TextOut({82 + shift, 107}, "Not Available", {.height = 18, .font = 1});
+    }
+}
+
+void UISelectCharWnd::DrawSlotServiceMark(int slot, int shift)
+{
+    const CharacterRoster& roster = Session().m_roster;
+    const int extra = slot - roster.normalSlots;
+    if (!InRange(extra, 0, roster.premiumSlots + roster.billingSlots - 1))
+        return;
+    const TextStyle style{.colour = kRed, .height = 15, .font = 1};
+    TextOut({136 + shift, 50}, extra < roster.premiumSlots ? "Premium " : "Billing ", style);
+    TextOut({142 + shift, 63}, "Service", style);
+}
+
+void UISelectCharWnd::DrawDeleteTime(const CHARACTER_INFO& character, int shift)
+{
+    if (character.deleteTime == 0)
+        return;
+    const CDateTime time(character.deleteTime);
+    const DateParts at = time.GetParts();
+    TextOutCentered({64 + shift, 80}, FormatMsg(kMsgDeleteTime, at.month, at.day, at.hour, at.minute, at.second), 126,
+                    {.colour = time.IsPast() ? kBlue : kRed, .height = 11});
+}
+
+MsgArg UISelectCharWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    if (IsInputBlocked())
+        return {};
+    if (msg == WindowMsg::SlotPressed && !WindowMgr().IsModalUp())
+        SelectSlot(FirstShownSlot() + Wrap(args[0].Int(), kColumns));
+    else if (msg == WindowMsg::KeyLeft || msg == WindowMsg::KeyRight)
+        Step(msg == WindowMsg::KeyLeft ? -1 : 1);
+    else if (msg == WindowMsg::DeleteKey)
+        DeleteSelected();
+    return UIFrameWnd::OnMsg(sender, msg, args);
+}
+
+void UISelectCharWnd::OnCommand(ButtonId id, const MsgArgs& args)
+{
+    using enum ButtonId;
+    const CHARACTER_INFO* character = Selected();
+    if (id == Ok && character) {
+        Play();
+    } else if ((id == Ok || id == Make) && IsActive(Make)) {
+        WindowMgr().MakeWindow(WindowId::MakeChar);
+    } else if (id == Cancel && AskToQuit()) {
+        UIFrameWnd::Close();
+    } else if (id == Slot && args[1].As<ButtonId>() == Left) {
+        OpenMenu();
+    } else if (id == Delete) {
+        DeleteSelected();
+    } else if (id == Plus || id == Minus) {
+        Step(id == Plus ? 1 : -1);
+    } else if (id == kCharge || id == kSecondCharge) {
+        std::string text;
+        SendToLogin(LoginMsg::GetBillingText, &text);
+        TellPlayer(text);
+    } else if ((id == ReserveDelete || id == CancelDelete) && character) {
+        SendPacket(Packet(id == ReserveDelete ? 0x0827 : 0x082B).U32(character->gid));
+    } else if (id == MarkSlot) {
+        m_markedSlot = m_slot;
+    } else if (InRange(id - MarkFirstSlot, 0, kColumns - 1)) {
+        SelectSlot(m_markedSlot = FirstShownSlot() + (id - MarkFirstSlot));
+    } else if (id == MoveToSlot) {
+        MoveMarkedCharacter();
+    } else if (id == Rename || id == RenameDone) {
+        OnRenameCommand(id);
+    } else if (IsOneOf(id, ChangePin, CreatePin, CheckPin)) {
+        OnPinCommand(id);
+    }
+}
+
+void UISelectCharWnd::OpenMenu()
+{
+    const CHARACTER_INFO* character = Selected();
+    std::vector<ButtonId> entries;
+    if (m_markedSlot != m_slot && (m_slot < m_totalSlots || character)) {
+        if (m_markedSlot != kNoSlot)
+            entries.push_back(ButtonId::MoveToSlot);
+        if (character && character->movesLeft > 0)
+            entries.push_back(ButtonId::MarkSlot);
+    }
+    if (character && character->renamesLeft > 0)
+        entries.push_back(ButtonId::Rename);
+    if (CLoginMode* mode = ModeMgr().GetLoginMode())
+        mode->ShowCharMenu(entries);
+}
+
+void UISelectCharWnd::Play()
+{
+    const CHARACTER_INFO character = *Selected();
+    if (character.deleteTime > 0 || IsLocked(character))
+        return;
+    Session().SetPlayerName(character.name);
+    m_isBusy = true;
+    PlayButtonSound();
+    SendToLogin(LoginMsg::Command, LoginCommand::Play);
+}
+
+void UISelectCharWnd::DeleteSelected()
+{
+    if (!IsActive(ButtonId::Delete) || !Selected() || IsLocked(*Selected()) ||
+        !AskPlayer(GetMsgString(kMsgAskToDelete)))
+        return;
+    if (WindowMgr().OpenEmailAddressWnd() == ButtonId::Ok) {
+        SendToLogin(LoginMsg::Command, LoginCommand::DeleteChar);
+        Close();
+    }
+}
+
+void UISelectCharWnd::MoveMarkedCharacter()
+{
+    const int from = std::exchange(m_markedSlot, kNoSlot);
+    if (!AskPlayer(GetMsgString(kMsgAskToMove)))
+        return;
+    if (const CHARACTER_INFO* character = CharacterIn(from))
+        SendPacket(Packet(0x08D4).U16(from).U16(m_slot).U16(character->movesLeft));
+}
+
+void UISelectCharWnd::OnRenameCommand(ButtonId id)
+{
+    CHARACTER_INFO* character = Selected();
+    if (character && id == ButtonId::Rename) {
+        WindowMgr().DeleteWindow(WindowId::ChangeName);
+        WindowMgr().MakeAndSend(WindowId::ChangeName, WindowMsg::SetCharacter, character);
+    } else if (character && character->gid == Session().m_roster.renameGid) {
+        character->name = Session().m_roster.renameName;
+        UpdateStatusTexts();
+    }
+}
+
+void UISelectCharWnd::OnPinCommand(ButtonId id)
+{
+    if (id == ButtonId::CheckPin)
+        return SendPacket(Packet(0x08C5).U32(Session().m_account.aid));
+    if (UIWindow* pad = WindowMgr().MakeWindow(WindowId::SecondPasswordEdit); pad && id == ButtonId::ChangePin) {
+        pad->SendMsg(nullptr, WindowMsg::Command, ButtonId::Change);
+        pad->SendMsg(nullptr, WindowMsg::Command, ButtonId::Ok, 1);
+    }
+}

@@ -1,0 +1,64 @@
+// The account's characters, three slots to a page: playing, making, deleting, moving and renaming them.
+#pragma once
+
+#include "ui/framework/UIFrameWnd.h"
+
+#include <ctime>
+
+struct CHARACTER_INFO;
+class UISlotBitmap;
+class UIStaticText;
+
+class UISelectCharWnd : public UIFrameWnd {
+public:
+    // For the second password's buttons: ChangePin, CreatePin and CheckPin. The others follow the selected slot.
+    void ShowButton(ButtonId id, bool show = true);
+
+    int SelectedSlot() const { return m_slot; }
+    int PageCount() const { return (m_totalSlots + kColumns - 1) / kColumns; }
+    std::string StatusText(int line) const;
+
+    void OnCreate(int width, int height) override;
+    void OnOpened() override;
+    void OnProcess() override;
+    void OnDraw() override;
+
+protected:
+    MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
+    void OnCommand(ButtonId id, const MsgArgs& args) override;
+
+private:
+    static constexpr int kColumns = 3;
+    static constexpr int kNoSlot = -1;
+
+    int FirstShownSlot() const { return m_slot - m_slot % kColumns; }
+    CHARACTER_INFO* Selected() const;
+    bool IsActive(ButtonId id) const;
+
+    void AddBottomButtons();
+    void SelectSlot(int slot);
+    void Step(int slots);
+    void UpdateStatusTexts();
+    void UpdateButtons();
+
+    void DrawPageNumber();
+    void DrawSlot(int column);
+    void DrawSlotServiceMark(int slot, int shift);
+    void DrawDeleteTime(const CHARACTER_INFO& character, int shift);
+
+    void OpenMenu();
+    void Play();
+    void DeleteSelected();
+    void MoveMarkedCharacter();
+    void OnRenameCommand(ButtonId id);
+    void OnPinCommand(ButtonId id);
+
+    std::array<UISlotBitmap*, kColumns> m_boxes{};
+    std::array<UIStaticText*, 12> m_status{};
+    UIStaticText* m_pinLabel = nullptr;
+    int m_totalSlots = 0;
+    int m_slot = 0;
+    int m_markedSlot = kNoSlot; // the source of a move
+    bool m_isBusy = false;      // a choice is being confirmed
+    std::time_t m_drawnAt = 0;
+};

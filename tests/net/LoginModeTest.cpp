@@ -1,0 +1,190 @@
+// The log-in's road through the three servers, and its refusals and time-outs.
+#include "AtLogin.h"
+#include "core/Cipher.h"
+#include "net/LoginSupport.h"
+#include "net/PackedCell.h"
+#include "session/SpriteNames.h"
+
+namespace {
+
+TEST_F(AtLogin, TheRoadLeadsThroughThreeServersOntoTheMap)
+{
+    ReachCharacters();
+    EXPECT_THAT(m_record.sent, ElementsAre(Packet(0x0064).U32(1).Text("marrow", 24).Text("secret", 24).U8(1).Build(),
+                                           Packet(0x0065).U32(kAccountId).U32(11).U32(22).U16(0).U8(kMale).Build()));
+    m_clock.Advance(12'000);
+    Frames(3);
+    EXPECT_EQ(m_record.sent.size(), 3u);
+    EXPECT_EQ(LastSent(), Packet(0x0187).U32(kAccountId).Build());
+
+    Press(Key::Return);
+    Frames();
+    EXPECT_EQ(LastSent(), Packet(0x0066).U8(0).Build());
+    Receive(Packet(0x0840).U32(1).Text("tarn_cave.gat", 16).U32(0).Text("tarnwick.gat", 16));
+    Press(Key::Return);
+    Frames();
+    EXPECT_EQ(LastSent(), Packet(0x0841).U8(0).U8(1).Build());
+
+    Receive(Packet(0x0071).U32(150000).Text("tarnwick.gat", 16).U32(0x0100007F).U16(m_port));
+    EXPECT_EQ(LastSent(),
+              Packet(0x022D).U32(kAccountId).U32(150000).U32(11).U32(ByteView(LastSent()).U32(14)).U8(kMale).Build());
+    Connection().Feed(Packet(0x0073).U32(1000).Append(EncodePackedCell({{50, 61}, 4})).Build());
+    Receive(Packet(0x007F).U32(5));
+
+    const CSession& session = Session();
+    EXPECT_TRUE(ModeMgr().IsInGame());
+    EXPECT_EQ(session.m_map.name, "tarnwick");
+    EXPECT_EQ(session.m_map.cell, (Point{50, 61}));
+    EXPECT_EQ(session.GetPlayerName(), "Anna");
+    EXPECT_THAT((std::array{session.m_status.hp, session.m_status.maxSp, session.m_status.level, session.m_status.money,
+                            session.m_status.stat[kLuk], session.m_player.look.job, session.GetSex()}),
+                ElementsAre(40, 11, 12, 500, 6, 1, kMale));
+    Bytes behind;
+    EXPECT_TRUE(Connection().RecvPacket(behind)) << "what follows the acceptance is left for the game";
+}
+
+TEST_F(AtLogin, ALaunchersTokenSkipsTheWindowOnce)
+{
+    m_setup.arguments = {"-t:TOKEN marrow 1 name"};
+    RestartAs(ServiceType::France);
+    Press(Key::Return);
+    Frames(2);
+    const PacketView request(LastSent());
+    EXPECT_EQ(request.Id(), 0x0825);
+    EXPECT_EQ(request.U8(8), 31);
+    EXPECT_EQ(request.Text(9, 51), "marrow");
+    EXPECT_EQ(request.Text(92), "TOKEN");
+    AnswerBox();
+    Receive(Packet(0x01F1).Append("Closed today"));
+    EXPECT_THAT(m_boxes, ElementsAre("Closed today"));
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(AtLogin, ThePasswordIsDigestedOrEncipheredWhereTheServiceAsks)
+{
+    m_configure = [](ClientInfo& config) { config.passwordEncrypt = true; };
+    Start();
+    SignIn();
+    EXPECT_EQ(LastSent(), Packet(0x01DB).Build());
+    Receive(Packet(0x01DC).Append("salt"));
+    EXPECT_EQ(LastSent(), Packet(0x01DD).U32(1).Text("marrow", 24).Append(Md5("saltsecret")).U8(1).Build());
+
+    RestartAs(ServiceType::Philippines);
+    AnswerBox(Key::Escape);
+    SignIn();
+    EXPECT_THAT(m_record.sent, testing::IsEmpty()) << "without a key the password does not go out in the clear";
+}
+
+TEST_F(AtLogin, ARefusalIsExplainedAndEndsTheProgram)
+{
+    const std::pair<Packet, std::string> cases[] = {
+        {Packet(0x006A).U8(1), GetMsgString(267) + "(1)"},
+        {Packet(0x083E).U32(5012).Text("May 3", 20), FormatMsg(823, "May 3") + "(5012)"},
+        {Packet(0x09A5).U8(50), GetMsgString(9) + "(50)"},
+        {Packet(0x0081).U8(8), GetMsgString(440) + "(8)"},
+    };
+    for (const auto& [packet, text] : cases) {
+        Start();
+        AnswerBox();
+        Receive(packet);
+        EXPECT_EQ(m_boxes.back(), text);
+        EXPECT_FALSE(IsRunning());
+    }
+}
+
+TEST_F(AtLogin, ASilentServerLeadsBackToTheWindowAndAnUnusedServerListEndsTheProgram)
+{
+    SignIn();
+    AnswerBox();
+    m_clock.Advance(15'000);
+    Frames(3);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Login));
+
+    SignIn();
+    AcceptAccount();
+    AnswerBox();
+    Receive(Packet(0x01B5).U32(-1).U32(-1));
+    m_clock.Advance(100'000);
+    Frames();
+    AnswerBox();
+    m_clock.Advance(5'000);
+    Frames(2);
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(1), GetMsgString(725), GetMsgString(1)));
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(AtLogin, TheEchoComesInPiecesAndTheListInPages)
+{
+    SignIn();
+    AcceptAccount();
+    Press(Key::Up);
+    AnswerBox();
+    Press(Key::Return);
+    Frames();
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(764)));
+    Press(Key::Down);
+    Press(Key::Return);
+    for (int byte = 0; byte < 4; ++byte) {
+        Frames();
+        Connection().Feed(Bytes{0x6C});
+    }
+    m_record.sent.clear();
+    Receive(Packet(0x09A0).U32(INT_MAX));
+    EXPECT_EQ(m_record.sent.size(), 42u);
+
+    Receive(Packet(0x099D).Append(Character(0, "Anna", 60)).Append(Character(1, "Bram")).Append(Character(2, "Cole")));
+    EXPECT_EQ(Mode().CurrentState(), LoginState::ConnectCharServer);
+    Receive(Packet(0x099D));
+    EXPECT_EQ(Mode().CurrentState(), LoginState::ChooseChar);
+    EXPECT_NEAR(Mode().Characters().at(0).deleteTime, WallTime() + 60, 1);
+
+    Login().chosen.slot = 7;
+    Receive(Packet(0x006F));
+    EXPECT_EQ(Session().m_roster.characterCount, 3) << "no character was in that slot";
+}
+
+TEST_F(AtLogin, AMapNameCannotLeaveTheDataFolder)
+{
+    ReachCharacters();
+    AnswerBox(Key::Escape);
+    Receive(Packet(0x0071).U32(150000).Text("..\\x.gat", 16).U32(0x0100007F).U16(m_port));
+    EXPECT_EQ(Mode().CurrentState(), LoginState::EnterAccount);
+}
+
+TEST_F(AtLogin, ThreeWrongSecondPasswordsEndTheProgram)
+{
+    ReachCharacters();
+    Receive(Packet(0x08B9).U32(5).U32(kAccountId).U16(1));
+    EXPECT_EQ(Session().m_pin.mode, PinMode::Ask);
+    const TextLines expected{FormatMsg(1892, 2), FormatMsg(1892, 1), GetMsgString(1907)};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        AnswerBox();
+        Receive(Packet(0x08B9).At(10).U16(8));
+    }
+    EXPECT_EQ(m_boxes, expected);
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(AtLogin, TheServiceDecidesTheFirstStepTheLabelsAndTheJobNames)
+{
+    using enum ServiceType;
+    for (auto [service, server, state] : {std::tuple{Korea, ServerType::Primary, LoginState::Notice},
+                                          {Indonesia, ServerType::Primary, LoginState::Licence},
+                                          {Indonesia, ServerType::Pk, LoginState::ChooseConnection},
+                                          {Japan, ServerType::Test, LoginState::ChooseConnection},
+                                          {America, ServerType::Test, LoginState::Notice}}) {
+        Config().serviceType = service;
+        Config().serverType = server;
+        EXPECT_EQ(FirstLoginState(false), state) << Raw(service);
+    }
+    EXPECT_EQ(ServerListLine({.name = "Tarn", .userCount = 7, .property = 1}), "[New] Tarn (7 players)");
+    EXPECT_EQ(GetUserCountLabel(3000), GetMsgString(826));
+    Config().serviceType = Philippines;
+    EXPECT_EQ(ServerListLine({.name = "Tarn", .userCount = 1501}), "Tarn(High)");
+    Config().serviceType = Brazil;
+    SetSexAndJobNames(kFemale);
+    EXPECT_EQ(GetJobSpriteName(4025), "Mini Maga");
+    EXPECT_EQ(GetJobSpriteName(4021), GetMsgString(1007));
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// The title screen and the windows of the log-in, played against the real mode.
+#include "../../net/AtLogin.h"
+#include "core/File.h"
+#include "graphics/CRenderer.h"
+#include "platform/SettingsStore.h"
+#include "ui/controls/UIScrollBar.h"
+#include "ui/controls/UITextViewer.h"
+#include "ui/login/UINoticeWnd.h"
+#include "ui/login/UISelectCharWnd.h"
+
+namespace {
+
+struct LoginWindows : AtLogin {
+    static UISelectCharWnd& Characters() { return *WindowMgr().GetWindow<UISelectCharWnd>(WindowId::SelectChar); }
+    static Point Slot(int column) { return Characters().GetGlobalCoor({120 + 163 * column, 100}); }
+
+    template <class T> static std::vector<T*> ChildrenOf(WindowId id)
+    {
+        std::vector<T*> found;
+        for (UIWindow* child : WindowMgr().GetWindow(id)->Children()) {
+            if (auto* typed = dynamic_cast<T*>(child))
+                found.push_back(typed);
+        }
+        return found;
+    }
+};
+
+TEST_F(LoginWindows, AShortPasswordIsRefusedAndOnlyTheNameIsKept)
+{
+    AnswerBox();
+    SignIn("marrow", "abc");
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(18)));
+    EXPECT_THAT(m_record.sent, testing::IsEmpty());
+
+    Push(WindowId::Login, ButtonId::CheckBox);
+    Type("hunter2");
+    Press(Key::Tab);
+    Press(Key::Return); // from the account's edit, which Return empties
+    Start();
+    Press(Key::Return);
+    Frames();
+    EXPECT_TRUE(WindowMgr().GetFocusEdit()->AsEditable()->IsMasked());
+    EXPECT_EQ(SettingsKey().GetText("ID"), "marrow");
+    EXPECT_THAT(*LoadTextFile("settings.ini", FileRoot::Client), testing::Not(testing::HasSubstr("hunter2")));
+}
+
+TEST_F(LoginWindows, TheNoticeComesFirstOnATestServer)
+{
+    m_configure = [](ClientInfo& config) { config.serverType = ServerType::Test; };
+    Start();
+    Push(WindowId::NoticeConfirm, ButtonId::Ok);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::SelectServer));
+}
+
+TEST_F(LoginWindows, TheTapeCanOnlyBeDraggedDownAndUncoversTheMark)
+{
+    const size_t pieces = Drawn().size();
+    EXPECT_TRUE(WasDrawn("T_Logo4.tga"));
+    Drag({20, 740}, {20, 400});
+    Drag({20, 700}, {20, 720});
+    EXPECT_EQ(Drawn().size(), pieces);
+    Drag({20, 720}, {20, 760});
+    EXPECT_GT(Drawn().size(), pieces);
+}
+
+TEST_F(LoginWindows, TheArrowsWrapThroughTheSlotsAndTheChoiceIsRemembered)
+{
+    ReachCharacters();
+    EXPECT_EQ(Characters().PageCount(), 3);
+    EXPECT_EQ(Characters().StatusText(0), "Anna");
+    Press(Key::Left);
+    EXPECT_EQ(Characters().SelectedSlot(), 8);
+    Press(Key::Return);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::MakeChar)) << "no character can be made in this slot";
+    for (int step = 0; step < 4; ++step)
+        Press(Key::Right);
+    Click(Slot(1));
+    Start();
+    ReachCharacters();
+    EXPECT_EQ(Characters().StatusText(0), "Bram");
+
+    Receive(Packet(0x020D).U32(150004).Text("June", 20));
+    AnswerBox();
+    DoubleClick(Slot(1));
+    EXPECT_THAT(m_boxes, ElementsAre(FormatMsg(823, "June")));
+    EXPECT_EQ(Mode().CurrentState(), LoginState::ChooseChar);
+}
+
+TEST_F(LoginWindows, ANewCharacterNeedsAGoodName)
+{
+    ReachCharacters();
+    DoubleClick(Slot(2));
+    UIEditable& name = *WindowMgr().GetFocusEdit()->AsEditable();
+    for (const char* bad : {"Bob", " Robin", "123456789012345678901234"}) {
+        name.SetText(bad);
+        AnswerBox();
+        Press(Key::Return);
+    }
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(21), GetMsgString(199), GetMsgString(531)));
+    name.SetText("x[GM]Robin");
+    Press(Key::Return);
+
+    const std::vector<UIScrollBar*> bars = ChildrenOf<UIScrollBar>(WindowId::MakeChar);
+    Drag(bars[0]->GetGlobalCoor({16, 6}), bars[0]->GetGlobalCoor({300, 6}));
+    Click(bars[1]->GetGlobalCoor({125, 6}));
+    Type("Robin");
+    Press(Key::Return);
+    Frames();
+    EXPECT_EQ(LastSent(), Packet(0x0970).Text("Robin", 24).U8(2).U16(1).U16(23).Build());
+    Receive(Packet(0x006D).Append(Character(2, "Robin")));
+    EXPECT_EQ(Characters().StatusText(0), "Robin");
+}
+
+TEST_F(LoginWindows, ADeletionIsRequestedAndCanBeConfirmedOnlyWhenItsTimeHasCome)
+{
+    ReachCharacters();
+    WindowMgr().SetEmailAddressFactory([] { return std::make_unique<UIFrameWnd>(); });
+    Push(WindowId::SelectChar, ButtonId::ReserveDelete);
+    EXPECT_EQ(LastSent(), Packet(0x0827).U32(150000).Build());
+    Receive(Packet(0x0828).U32(150000).U32(1).U32(3));
+    Press(Key::Return);
+    Push(WindowId::SelectChar, ButtonId::Delete);
+    Push(WindowId::SelectChar, ButtonId::CancelDelete);
+    EXPECT_EQ(LastSent(), Packet(0x082B).U32(150000).Build());
+
+    Wait(4100);
+    AnswerBox();
+    WhenModal([] {
+        SendToLogin(LoginMsg::SetDeleteText, "a@example.org");
+        WindowMgr().SetModalResult(ButtonId::Ok);
+    });
+    Push(WindowId::SelectChar, ButtonId::Delete);
+    EXPECT_THAT(m_record.sent, testing::Contains(Packet(0x01FB).U32(150000).Text("a@example.org", 50).Build()));
+    Receive(Packet(0x006F));
+    EXPECT_EQ(Characters().StatusText(0), "");
+}
+
+TEST_F(LoginWindows, TheMenuMovesACharacterToAnotherSlot)
+{
+    ReachCharacters();
+    AnswerBox();
+    for (int column : {0, 2}) {
+        RightClick(Slot(column));
+        Click(Slot(column) + Point{8, 8});
+    }
+    EXPECT_EQ(LastSent(), Packet(0x08D4).U16(0).U16(2).U16(1).Build());
+}
+
+TEST_F(LoginWindows, TheNoticeGoesOnWhereItWasLeftUntilItChanges)
+{
+    std::string notice;
+    for (int line = 0; line < 50; ++line)
+        notice += std::to_string(line) + std::string(30, ' ') + "\r\n";
+    const auto firstLineOf = [&](const std::string& text) {
+        m_folder.Write("notice_patch.txt", text);
+        auto* window = WindowMgr().MakeWindow<UINoticeWnd>(WindowId::Notice);
+        if (!WindowMgr().IsOpen(WindowId::Notice))
+            return -1;
+        const int first = std::stoi(std::string(window->ShownLine(0)));
+        window->SendMsg(nullptr, WindowMsg::Submit);
+        return first;
+    };
+    for (int expected : {0, 19, 31, -1})
+        EXPECT_EQ(firstLineOf(notice), expected);
+    EXPECT_EQ(firstLineOf(notice + "^\r\nmore"), 0);
+}
+
+TEST_F(LoginWindows, TipsWrapAround)
+{
+    WindowMgr().MakeWindow(WindowId::TipOfTheDay);
+    const UITextViewer& text = *ChildrenOf<UITextViewer>(WindowId::TipOfTheDay).at(0);
+    const std::string first = text.GetText();
+    for (int step = 1; step <= 3; ++step) {
+        Push(WindowId::TipOfTheDay, ButtonId::Back);
+        EXPECT_EQ(text.GetText() == first, step == 3);
+    }
+    Push(WindowId::TipOfTheDay, ButtonId::CheckBox);
+    EXPECT_EQ(SettingsKey().GetInt("SHOWTIPSATSTARTUP"), 1);
+}
+
+} // namespace
