@@ -31,9 +31,9 @@ void AddLogo(Folder& folder)
 {
     constexpr int kSide = 256;
     Canvas logo(2 * kSide, kSide + kSide / 2);
-    logo.Text("Vornakel", {kSide, 130},
+    logo.Text("Vornakel", {kSide, 84},
               {.height = 104, .ink = ink::kGold, .bold = true, .outline = ink::kNight, .maxWidth = 490});
-    logo.Text("Tales from Tarnwick", {kSide, 200},
+    logo.Text("Tales from Tarnwick", {kSide, 140},
               {.height = 28, .ink = ink::kPaper, .bold = true, .outline = ink::kNight});
     for (int piece = 0; piece < 4; ++piece) {
         AddCutOut(folder, fmt::format("T_Logo{}.tga", piece + 1), logo,
