@@ -12,13 +12,13 @@ namespace {
 constexpr int kShades = 15;
 constexpr int kHalfCovered = 128;
 
-// The smallest rectangle around the pixels of at least this alpha; one pixel when there are none.
-Rect Trimmed(const Image& image, int leastAlpha)
+// The smallest rectangle around the pixels that show; one pixel when there are none.
+template <class Shows> Rect Trimmed(Size size, Shows shows)
 {
     int left = INT_MAX, top = INT_MAX, right = 0, bottom = 0;
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            if (image.Row(y)[x].A() < leastAlpha)
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            if (!shows(x, y))
                 continue;
             left = std::min(left, x);
             top = std::min(top, y);
@@ -76,7 +76,9 @@ uint8_t SpriteBuilder::NearestIndex(Argb colour)
 ACT_LAYER SpriteBuilder::AddImage(const Canvas& drawing, Point anchor, SpriteType type)
 {
     const Image whole = drawing.ToImage();
-    const Rect kept = Trimmed(whole, type == SpriteType::Palette ? kHalfCovered : 1);
+    const int leastAlpha = type == SpriteType::Palette ? kHalfCovered : 1;
+    const Rect kept =
+        Trimmed({whole.Width(), whole.Height()}, [&](int x, int y) { return whole.Row(y)[x].A() >= leastAlpha; });
     Image image(kept.Extent());
     for (int y = 0; y < kept.height; ++y)
         std::copy_n(whole.Row(kept.y + y) + kept.x, kept.width, image.Row(y));
@@ -93,6 +95,16 @@ ACT_LAYER SpriteBuilder::AddImage(const Canvas& drawing, Point anchor, SpriteTyp
     std::ranges::transform(image.Pixels(), indexed.indices.begin(),
                            [this](Argb pixel) { return pixel.A() < kHalfCovered ? 0 : NearestIndex(pixel); });
     return layer;
+}
+
+ACT_LAYER SpriteBuilder::AddImage(const IndexedImage& drawing, Point anchor)
+{
+    const auto at = [&](int x, int y) { return drawing.indices.data() + y * drawing.size.width + x; };
+    const Rect kept = Trimmed(drawing.size, [&](int x, int y) { return *at(x, y) != 0; });
+    IndexedImage& image = m_sprite.paletteImages.emplace_back(IndexedImage{kept.Extent(), {}});
+    for (int y = kept.y; y < kept.Bottom(); ++y)
+        image.indices.insert(image.indices.end(), at(kept.x, y), at(kept.Right(), y));
+    return {.x = kept.x - anchor.x, .y = kept.y - anchor.y, .spriteIndex = CountOf(m_sprite.paletteImages) - 1};
 }
 
 ACT_LAYER SpriteBuilder::Mirrored(ACT_LAYER layer) const
@@ -113,9 +125,17 @@ int SpriteBuilder::AddEvent(std::string name)
 
 void SpriteBuilder::AddTo(Folder& folder, std::string_view stem) const
 {
-    const std::string path = "sprite\\" + std::string(stem);
-    folder.Add(path + ".spr", WriteSpr(m_sprite));
-    folder.Add(path + ".act", WriteAct(m_act));
+    AddToEach(folder, {std::string(stem)});
+}
+
+void SpriteBuilder::AddToEach(Folder& folder, const std::vector<std::string>& stems) const
+{
+    const Bytes spr = WriteSpr(m_sprite);
+    const Bytes act = WriteAct(m_act);
+    for (const std::string& stem : stems) {
+        folder.Add("sprite\\" + stem + ".spr", spr);
+        folder.Add("sprite\\" + stem + ".act", act);
+    }
 }
 
 } // namespace sample

@@ -19,6 +19,7 @@ public:
     // Keeps the drawing, trimmed, and gives the layer that shows it with `anchor` on the sprite's position. A palette
     // image has hard edges and the nearest colours; a true-colour one keeps its alpha.
     ACT_LAYER AddImage(const Canvas& drawing, Point anchor, SpriteType type = SpriteType::Palette);
+    ACT_LAYER AddImage(const IndexedImage& drawing, Point anchor);
     // The same image seen in a mirror through the anchor.
     ACT_LAYER Mirrored(ACT_LAYER layer) const;
 
@@ -27,6 +28,7 @@ public:
 
     // As "sprite\" + stem + ".spr" and ".act".
     void AddTo(Folder& folder, std::string_view stem) const;
+    void AddToEach(Folder& folder, const std::vector<std::string>& stems) const;
     const SpriteData& Sprite() const { return m_sprite; }
     const ActData& Act() const { return m_act; }
 

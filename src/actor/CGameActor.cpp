@@ -116,13 +116,16 @@ void CGameActor::SetJob(int job)
 
 int CGameActor::GetDisplayJob() const
 {
-    if (m_option == 0)
-        return m_job;
+    return m_option == 0 ? m_job : GetCostumeJob(m_option).value_or(GetMountJob(m_job, m_option));
+}
+
+std::optional<int> CGameActor::GetCostumeJob(uint32_t option)
+{
     for (const Costume& costume : kCostumes) {
-        if (HasOption(m_option, costume.option) && (costume.showsInFlight || !HasOption(m_option, kOptionFlying)))
+        if (HasOption(option, costume.option) && (costume.showsInFlight || !HasOption(option, kOptionFlying)))
             return costume.job;
     }
-    return GetMountJob(m_job, m_option);
+    return std::nullopt;
 }
 
 int CGameActor::GetMountJob(int job, uint32_t option)

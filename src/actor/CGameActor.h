@@ -166,6 +166,7 @@ public:
     void SetJob(int job);
     int GetDisplayJob() const;
     static int GetMountJob(int job, uint32_t option);
+    static std::optional<int> GetCostumeJob(uint32_t option);
     // The monster it is disguised as, or -1. Kinds are 0..2; a higher kind covers a lower, and the top job all.
     int GetLookJob() const;
     void SetLookJob(int job, int kind);

@@ -4,6 +4,7 @@
 #include "actor/CSkill.h"
 #include "gamemode/CGameMode.h"
 #include "resource/SoundMgr.h"
+#include "session/CSession.h"
 #include "world/CWorld.h"
 
 #include <algorithm>
@@ -63,6 +64,12 @@ float ReplayStepFactor()
 bool IsReplayStarting()
 {
     return false; // TODO(CReplayMgr): its state is 6
+}
+
+bool SeesHiddenActors()
+{
+    constexpr int kKeenSight = 184;
+    return Session().IsStateActive(kKeenSight);
 }
 
 bool IsSpriteSubstitutionOn()

@@ -27,6 +27,9 @@ float ReplayStepFactor();
 // While a replay's opening scene is being set up.
 bool IsReplayStarting();
 
+// Whether the player has the status that shows hidden characters and monsters as silhouettes.
+bool SeesHiddenActors();
+
 // While it is set, every monster is drawn as the same one.
 bool IsSpriteSubstitutionOn();
 void SetSpriteSubstitution(bool on);

@@ -2,6 +2,7 @@
 #include "gamemode/CGameMode.h"
 
 #include "actor/CGameActor.h"
+#include "actor/CNpc.h"
 #include "actor/GroundMarkers.h"
 #include "base/Clock.h"
 #include "base/Numeric.h"
@@ -245,7 +246,7 @@ CGameActor* CGameMode::FindActorOrPlayer(uint32_t id) const
 std::unique_ptr<CGameActor> CGameMode::CreateNpcActor(int /*job*/)
 {
     // TODO(C3dGrannyGameActor): make one of GetJobSpriteName(job) when that holds ".gr2"
-    return nullptr; // TODO(CNpc): otherwise make one
+    return std::make_unique<CNpc>();
 }
 
 bool CGameMode::CheckItemCount(int itemId)

@@ -1,5 +1,5 @@
 // Clicks on the ground, and walking after somebody.
-#include "actor/CGameActor.h"
+#include "actor/CPlayer.h"
 #include "actor/GroundMarkers.h"
 #include "base/Clock.h"
 #include "base/Numeric.h"
@@ -42,7 +42,7 @@ bool AsksToWalk(const WorldInput& input)
     constexpr uint32_t kRepeatGapMs = 600;
     const uint32_t elapsed = ElapsedSince(input.lastWalkClickTime);
     if (Mouse().Left() == ButtonState::Held)
-        return elapsed > kRepeatGapMs && !input.isPressSpent; // TODO(CPlayer): and no deferred move waits
+        return elapsed > kRepeatGapMs && !input.isPressSpent && CurrentPlayer() && !CurrentPlayer()->HasDeferredMove();
     return IsOneOf(Mouse().Left(), ButtonState::Pressed, ButtonState::DoubleClick) &&
            Mouse().Right() != ButtonState::Held && elapsed > kClickGapMs;
 }

@@ -2,6 +2,7 @@
 #include "gamemode/LargeDigits.h"
 
 #include "actor/CGameActor.h"
+#include "actor/CPlayer.h"
 #include "base/Clock.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
@@ -11,6 +12,7 @@
 #include "resource/ActRes.h"
 #include "resource/ScreenSprite.h"
 #include "session/CSession.h"
+#include "world/Scene.h"
 
 namespace {
 
@@ -124,7 +126,9 @@ void DrawSkillLevelCursor(const CGameMode& mode)
 
 void DrawRanking(CGameMode& mode)
 {
-    const int rank = 0, fighters = 0; // TODO(CPc): the player's rank and points of ActorMsg::SetRank
+    const CPlayer* player = CurrentPlayer();
+    const int rank = player ? player->m_rank : 0;
+    const int fighters = player ? player->m_rankPoints : 0;
     if (rank <= 0 || fighters <= 0)
         return;
     DrawRankNumbers(rank, fighters);

@@ -1,4 +1,5 @@
 // Entering and leaving a map.
+#include "actor/CPlayer.h"
 #include "actor/EffectLink.h"
 #include "actor/MapSources.h"
 #include "base/CodePage.h"
@@ -147,7 +148,8 @@ void CWorld::LaunchMapEffects()
 
 void CWorld::MakePlayer()
 {
-    // TODO(CPlayer): CPlayer& player = Spawn<CPlayer>(); m_player = &player; m_playerActor = &player;
+    m_player = &Spawn<CPlayer>();
+    m_playerActor = m_player.Get();
 }
 
 void CWorld::ClearScene()

@@ -1,7 +1,7 @@
 // Puts the client on a map, and watches it there.
 #include "support/InGame.h"
 
-#include "actor/CGameActor.h"
+#include "actor/CPc.h"
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
 #include "core/FrameTimer.h"
@@ -83,8 +83,7 @@ void InGame::SetUp()
     PrepareCharacter(Session(), kPlayerId, kPlayerName);
     Enter(m_map, m_startCell);
     ASSERT_TRUE(GameMode());
-    if (!Mode().Player())
-        GTEST_SKIP() << "the world makes no player"; // TODO(CPlayer): assert that there is one
+    ASSERT_TRUE(Mode().Player());
 }
 
 void InGame::UseStandIns()
@@ -145,7 +144,7 @@ void InGame::Arrive(std::initializer_list<Packet> packets)
 CGameActor& InGame::Spawn(const ACTOR_ENTRY_INFO& entry)
 {
     CGameActor& actor = Mode().World().AddActor<CGameActor>(
-        entry.id, CGameMode::CreateNpcActor(entry.job)); // TODO(CPc): one for IsPcJob
+        entry.id, IsPcJob(entry.job) ? std::make_unique<CPc>() : CGameMode::CreateNpcActor(entry.job));
     ACTOR_ENTRY_INFO copy = entry;
     actor.SendMsg(nullptr, ActorMsg::EnterStanding, &copy, 0);
     Frames();

@@ -1,9 +1,10 @@
 // The window manager's calls into the running game.
 #include "ui/framework/GameLinks.h"
 
-#include "actor/CGameActor.h"
+#include "actor/CPlayer.h"
 #include "base/Numeric.h"
 #include "core/ModeMgr.h"
+#include "effect/EffectId.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameMsg.h"
 #include "script/CClanInfoMgr.h"
@@ -38,9 +39,10 @@ bool IsGameOverlay(const UIWindow* window)
     return mode && IsOneOf(window, mode->m_balloons.notice.window.Get(), mode->m_balloons.notice2.window.Get());
 }
 
-void ShowStatusIcons(bool)
+void ShowStatusIcons(bool show)
 {
-    // TODO(CPlayer): MakeStatusIconEffect to show; actor message 109 with effect 164 to hide.
+    if (CPlayer* player = CurrentPlayer())
+        show ? player->MakeStatusIconEffect() : player->StopEffects(EffectId::StatusIcons);
 }
 
 void OrderStandBy(Companion companion)

@@ -1,0 +1,33 @@
+// The gauge that an actor keeps under its feet. The window manager owns it.
+#pragma once
+
+#include "actor/CGameActor.h"
+#include "ui/controls/UIGage.h"
+#include "ui/framework/UIWindowMgr.h"
+
+constexpr Size kOneBarGaugeSize{60, 5};
+
+// The one that the handle holds, or else a new one.
+template <class Gauge> Gauge& OpenFootGauge(Handle<Gauge>& gauge, Size size = kOneBarGaugeSize)
+{
+    if (!gauge) {
+        auto made = std::make_unique<Gauge>();
+        made->Create(size);
+        gauge = WindowMgr().AddWindowAtBottom(std::move(made));
+    }
+    return *gauge;
+}
+
+template <class Gauge> void CloseFootGauge(Handle<Gauge>& gauge)
+{
+    if (Gauge* open = std::exchange(gauge, nullptr).Get())
+        WindowMgr().PostDeleteWnd(open);
+}
+
+inline void ShowHpUnderFoot(const CGameActor& actor, Handle<UIPcGage>& handle, int hp, int maxHp)
+{
+    UIPcGage& gauge = OpenFootGauge(handle);
+    gauge.SetHp(hp, maxHp);
+    gauge.SetSp(0, 0);
+    actor.PlaceUnderFoot(gauge);
+}
