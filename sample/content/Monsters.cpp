@@ -154,6 +154,24 @@ std::vector<Motion> MakeMotions()
              5}};
 }
 
+void AddCreature(Folder& folder, const std::string& stem, void (*model)(Doll&, const Gait&),
+                 const std::vector<Motion>& motions)
+{
+    SpriteBuilder sprite(DyedPalette(ink::kOrange));
+    const int blowEvent = sprite.AddEvent("atk");
+    for (const Motion& motion : motions) {
+        std::array<ACT_ACTION, 8> actions;
+        for (const Frame& frame : motion.frames) {
+            const auto images = DrawAllRound(sprite, frame.attitude, [&](Doll& doll) { model(doll, frame.gait); });
+            for (size_t direction = 0; direction < actions.size(); ++direction)
+                actions[direction].motions.push_back({{images[direction]}, {}, frame.isBlow ? blowEvent : -1});
+        }
+        for (ACT_ACTION& action : actions)
+            sprite.AddAction({std::move(action.motions), motion.delay});
+    }
+    sprite.AddTo(folder, stem);
+}
+
 } // namespace
 
 SAMPLE_AREA(Monsters)
@@ -164,21 +182,15 @@ SAMPLE_AREA(Monsters)
         {"grey_wolf", ModelGreyWolf},
         {"marsh_wisp", ModelMarshWisp},
     };
-    for (const auto& [name, model] : kMonsters) {
-        SpriteBuilder sprite(DyedPalette(ink::kOrange));
-        const int blowEvent = sprite.AddEvent("atk");
-        for (const Motion& motion : MakeMotions()) {
-            std::array<ACT_ACTION, 8> actions;
-            for (const Frame& frame : motion.frames) {
-                const auto images = DrawAllRound(sprite, frame.attitude, [&](Doll& doll) { model(doll, frame.gait); });
-                for (size_t direction = 0; direction < actions.size(); ++direction)
-                    actions[direction].motions.push_back({{images[direction]}, {}, frame.isBlow ? blowEvent : -1});
-            }
-            for (ACT_ACTION& action : actions)
-                sprite.AddAction({std::move(action.motions), motion.delay});
-        }
-        sprite.AddTo(folder, "몬스터\\"_ko + name);
-    }
+    std::vector<Motion> motions = MakeMotions();
+    for (const auto& [name, model] : kMonsters)
+        AddCreature(folder, "몬스터\\"_ko + name, model, motions);
+
+    // The first homunculus is a tame wisp. It also has a skill, a second attack and a meal to show.
+    const Motion stand = motions[0];
+    const Motion attack = motions[2];
+    motions.insert(motions.end(), {attack, attack, stand});
+    AddCreature(folder, "homun\\LIF", ModelMarshWisp, motions);
 }
 
 } // namespace sample

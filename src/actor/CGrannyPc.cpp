@@ -2,6 +2,7 @@
 #include "actor/CGrannyPc.h"
 
 #include "actor/ActorRecords.h"
+#include "actor/FootGauge.h"
 #include "actor/Heading.h"
 #include "actor/ObjectMakers.h"
 #include "actor/Surroundings.h"
@@ -13,8 +14,6 @@
 #include "session/CSession.h"
 #include "session/IdSet.h"
 #include "session/JobRules.h"
-#include "ui/controls/UIGage.h"
-#include "ui/framework/UIWindowMgr.h"
 #include "world/C3dGround.h"
 
 #include <algorithm>
@@ -42,17 +41,17 @@ CGrannyPc::CGrannyPc() : m_shadow(std::make_unique<CTexture>(Size{kShadowSide, k
 
 CGrannyPc::~CGrannyPc()
 {
-    RemoveHpGauge();
+    CloseFootGauge(m_hpGauge);
 }
 
 MsgArg CGrannyPc::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
 {
     switch (msg) {
     case ActorMsg::ShowHpGauge:
-        ShowHpGauge(args[0].Int(), args[1].Int());
+        ShowHpUnderFoot(*this, m_hpGauge, args[0].Int(), args[1].Int());
         break;
     case ActorMsg::RemoveHpGauge:
-        RemoveHpGauge();
+        CloseFootGauge(m_hpGauge);
         break;
     case ActorMsg::MarkPulse:
         break;
@@ -72,22 +71,6 @@ MsgArg CGrannyPc::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
         return CGameActor::OnMsg(sender, msg, args);
     }
     return {};
-}
-
-void CGrannyPc::ShowHpGauge(int hp, int maxHp)
-{
-    if (!m_hpGauge) {
-        m_hpGauge = WindowMgr().AddWindowAtBottom(std::make_unique<UIPcGage>());
-        m_hpGauge->Create({60, 5});
-    }
-    m_hpGauge->SetHp(hp, maxHp);
-    PlaceUnderFoot(*m_hpGauge);
-}
-
-void CGrannyPc::RemoveHpGauge()
-{
-    if (UIPcGage* gauge = std::exchange(m_hpGauge, nullptr).Get())
-        WindowMgr().PostDeleteWnd(gauge);
 }
 
 void CGrannyPc::ApplyEntryLook(const ACTOR_APPEARANCE& entry, EntryKind kind)

@@ -49,8 +49,6 @@ private:
     void LoadModels();
     void StartAttack(bool isSecond, bool shoots);
     void StartSkill();
-    void ShowHpGauge(int hp, int maxHp);
-    void RemoveHpGauge();
     void PaintShadow(const C3dMatrix& placement);
     void DrawShadow(const C3dMatrix& view) const;
 

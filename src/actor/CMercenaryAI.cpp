@@ -36,7 +36,6 @@ void CMercenaryAI::Process(CGameActor& companion)
         Run(companion);
     } else if (m_failedChoice != WantsUserScript()) {
         LoadScript();
-        companion.SendMsg(&companion, ActorMsg::ShowHpGauge);
     }
 }
 

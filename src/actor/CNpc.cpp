@@ -2,6 +2,7 @@
 #include "actor/CNpc.h"
 
 #include "actor/ActorRecords.h"
+#include "actor/CMercenaryAI.h"
 #include "actor/FootGauge.h"
 #include "actor/ObjectMakers.h"
 #include "actor/Surroundings.h"
@@ -167,12 +168,27 @@ bool CNpc::ProcessByJob()
 
 void CNpc::ProcessCompanion()
 {
-    // TODO(CMercenaryAI): the player's homunculus (kind 0) and mercenary (kind 1) make theirs in one step, load its
-    // script in the next and Run it from then on; override IsAIRunning and IsSecondAIRunning
     const CSession& session = Session();
+    if (session.IsMyHomunculusId(m_gid))
+        RunScript(kHomunculusAi);
+    if (session.IsMyMercenaryId(m_gid))
+        RunScript(kMercenaryAi);
     const bool isFighter = session.IsMyHomunculusId(m_gid) || session.IsMyMercenaryId(m_gid);
     if (!m_companionGauge && (isFighter || session.IsMyPetId(m_gid)))
         ShowCompanionGauge();
+}
+
+void CNpc::RunScript(int who)
+{
+    if (m_scripts[who])
+        m_scripts[who]->Process(*this);
+    else
+        m_scripts[who] = std::make_unique<CMercenaryAI>(who);
+}
+
+bool CNpc::IsScriptRunning(int who) const
+{
+    return m_scripts[who] && m_scripts[who]->IsRunning();
 }
 
 void CNpc::UpdateQuestMark()

@@ -3,6 +3,7 @@
 
 #include "actor/CGameActor.h"
 
+class CMercenaryAI;
 class UIPcGage;
 class UIPlayerGage;
 
@@ -26,6 +27,8 @@ public:
     void UnregisterStandCell() override;
     void SetJobLook(int job, int sex) override;
     void SetSprJob(int job) override;
+    bool IsAIRunning() const override { return IsScriptRunning(kHomunculusAi); }
+    bool IsSecondAIRunning() const override { return IsScriptRunning(kMercenaryAi); }
 
 protected:
     MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override;
@@ -40,6 +43,8 @@ private:
     bool IsPlace() const;
     bool ProcessByJob();
     void ProcessCompanion();
+    void RunScript(int who);
+    bool IsScriptRunning(int who) const;
     void UpdateQuestMark();
     void ShowCompanionGauge();
     void RenderPlace(const C3dMatrix& view);
@@ -56,4 +61,5 @@ private:
     Handle<UIPlayerGage> m_companionGauge;
     Handle<UIPcGage> m_gauge;
     ShownMark m_questMark;
+    std::array<std::unique_ptr<CMercenaryAI>, 2> m_scripts; // by kHomunculusAi and kMercenaryAi
 };

@@ -5,6 +5,7 @@
 #include "actor/EffectLink.h"
 #include "actor/Hits.h"
 #include "actor/ObjectMakers.h"
+#include "actor/PcCopies.h"
 #include "actor/PickBox.h"
 #include "actor/SkillUnitTables.h"
 #include "actor/Surroundings.h"
@@ -53,13 +54,6 @@ EffectId HitEffectOf(int skillId)
     default:
         return skillId > 492 ? EffectId::None : EffectId::RingSparkBurst;
     }
-}
-
-void ShowDecoy(uint32_t sourceId)
-{
-    // TODO(CHalluPC): SpawnHalluPc with the display job, sex, head and position of GetGameActorByAid(sourceId), alpha
-    // 180
-    (void)sourceId;
 }
 
 // Up to ten steps.
@@ -132,7 +126,8 @@ void CSkill::Enter(const SKILL_UNIT_ENTRY_INFO& entry)
     } else if ((m_job == kShockTrap && m_visible) || m_job == kElectricTrap) {
         ShowTrapSparks();
     } else if (m_job == kDecoy) {
-        ShowDecoy(m_sourceId);
+        if (const CGameActor* source = GetGameActorByAid(m_sourceId))
+            SpawnHalluPc(*source, source->m_pos, 180);
     } else if (m_job == kLevelledField && InRange(entry.level, 1, 5)) {
         constexpr EffectId kByLevel[] = {EffectId::BindTrap1, EffectId::BindTrap2, EffectId::BindTrap3};
         MakeMapEffect(m_gid, kByLevel[entry.level / 2], m_pos);

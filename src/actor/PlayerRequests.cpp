@@ -1,4 +1,5 @@
 // What the user asks the player to do, and the walk into range that comes before asking the server.
+#include "actor/C3dGrannyGameActor.h"
 #include "actor/CItem.h"
 #include "actor/CPlayer.h"
 #include "actor/Heading.h"
@@ -66,8 +67,7 @@ struct Girth {
 
 Girth GirthOf(const CGameActor& target)
 {
-    constexpr int kGreatUnitKind = 1;
-    if (target.m_extraKind == kGreatUnitKind)
+    if (const auto* model = dynamic_cast<const C3dGrannyGameActor*>(&target); model && model->IsGiant())
         return {5, 20};
     const int radius = std::clamp(target.GetNpcLocationRadius(), 0, 1000);
     return {radius, radius != 0 ? (radius + 1) * 4.0f : 0};

@@ -1,6 +1,7 @@
 // Entering and leaving a map, and the mode's smallest questions.
 #include "gamemode/CGameMode.h"
 
+#include "actor/C3dGrannyGameActor.h"
 #include "actor/CGameActor.h"
 #include "actor/CNpc.h"
 #include "actor/GroundMarkers.h"
@@ -24,6 +25,7 @@
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
 #include "session/MapTables.h"
+#include "session/SpriteNames.h"
 #include "ui/framework/ChatLines.h"
 #include "ui/framework/SavedShortcuts.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -243,9 +245,10 @@ CGameActor* CGameMode::FindActorOrPlayer(uint32_t id) const
     return m_world->GetGameActorByAid(id);
 }
 
-std::unique_ptr<CGameActor> CGameMode::CreateNpcActor(int /*job*/)
+std::unique_ptr<CGameActor> CGameMode::CreateNpcActor(int job)
 {
-    // TODO(C3dGrannyGameActor): make one of GetJobSpriteName(job) when that holds ".gr2"
+    if (const std::string& name = GetJobSpriteName(job); name.find(".gr2") != name.npos)
+        return std::make_unique<C3dGrannyGameActor>(name);
     return std::make_unique<CNpc>();
 }
 

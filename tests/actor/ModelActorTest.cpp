@@ -4,6 +4,7 @@
 #include "actor/CGrannyPc.h"
 #include "base/CodePage.h"
 #include "core/File.h"
+#include "gamemode/CGameMode.h"
 #include "support/InWorld.h"
 #include "world/CActorPickNode.h"
 
@@ -24,7 +25,10 @@ protected:
         return actor;
     }
 
-    C3dGrannyGameActor& Golem() { return Enter(std::make_unique<C3dGrannyGameActor>("crag_golem.gr2"), kGolemJob); }
+    C3dGrannyGameActor& Golem()
+    {
+        return dynamic_cast<C3dGrannyGameActor&>(Enter(CGameMode::CreateNpcActor(kGolemJob), kGolemJob));
+    }
 
     // The golem is the only thing made of so many triangles at once.
     std::vector<QueuedPrimitive> Meshes() const

@@ -1,0 +1,115 @@
+// A companion's script, as the server and the script's author see it.
+#include "actor/CGameActor.h"
+#include "net/PackedCell.h"
+#include "session/ActorOption.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+
+namespace {
+
+constexpr int kHomunculusId = 110'050;
+constexpr uint16_t kMove = 0x0232, kAttack = 0x0233, kReturn = 0x0234;
+
+class CompanionScript : public InGame {
+protected:
+    CGameActor& Summon(Point offset = {1, 0})
+    {
+        Session().m_homun.id = kHomunculusId;
+        Session().m_homun.attackDelay = 1000;
+        const Point cell = kStart + offset;
+        CGameActor& companion = Spawn({{.id = kHomunculusId, .job = 6001, .speed = 150}, cell.x, cell.y});
+        Frames(3);
+        return companion;
+    }
+
+    // Runs the body once. Show prints its arguments as a chat line.
+    CGameActor& RunOnce(std::string_view body)
+    {
+        m_folder.Write("AI/AI.lua", fmt::format("function Show(...) TraceValue(table.concat({{...}}, ' ')) end\n"
+                                                "function AI(me) AI = function() end {} end",
+                                                body));
+        return Summon();
+    }
+};
+
+TEST_F(CompanionScript, TheSamplesScriptFollowsAndFights)
+{
+    CGameActor& companion = Summon({6, 0});
+    EXPECT_EQ(LastSent(kReturn).U32(2), uint32_t{kHomunculusId});
+
+    SpawnMonster(kMonsterId, kStart + Point{6, 4});
+    companion.SetAiMsg({.kind = 3, .targetId = kMonsterId}, kHomunculusAi);
+    Wait(200);
+    EXPECT_EQ(DecodePackedCell(LastSent(kMove), 6).cell, (kStart + Point{7, 4})) << "beside it: its own cell is taken";
+
+    companion.PlaceOnCell(kStart + Point{6, 3});
+    Wait(900);
+    EXPECT_EQ(Sent(kAttack).size(), 1u) << "one blow in each attack delay";
+    EXPECT_EQ(LastSent(kAttack).U32(6), kMonsterId);
+    Wait(500);
+    EXPECT_EQ(Sent(kAttack).size(), 2u);
+    EXPECT_THAT(m_record.nativeBoxes, testing::IsEmpty());
+}
+
+TEST_F(CompanionScript, SeesWhatThePlayerSees)
+{
+    SpawnMonster(7, {36, 30});
+    SpawnMonster(8, {37, 30}).m_option = kOptionCloaking;
+    SpawnNpc(9, {38, 30});
+    Session().m_status.hp = 55;
+    Session().m_homun.maxSp = 66;
+    RunOnce("Show(unpack(GetActors())) Show(IsMonster(7), IsMonster(8), IsMonster(9), IsMonster(10))"
+            "Show(GetV(1, 7)) Show(GetV(1, 8)) Show(GetV(8, GetV(0, me)), GetV(11, me), GetV(8, 7))"
+            "Show(GetV(2, 7), GetV(7, me), select('#', GetV(12, me)), GetV(6, me, 8001))");
+    EXPECT_THAT(ChatTexts(),
+                testing::ElementsAre("7 8 9 110050 2000001", "1 0 0 0", "36 30", "-1 -1", "55 66 -1", "7 1 0 1"));
+}
+
+TEST_F(CompanionScript, ReadsEachCommandOnce)
+{
+    m_folder.Write("AI/AI.lua", "function AI(me) local m = GetResMsg(me) if m[1] ~= 0 then "
+                                "TraceValue(table.concat(m, ' ')) end end");
+    CGameActor& companion = Summon();
+    for (const int kind : {1, 3, 7, 8, 9}) {
+        companion.SetAiResMsg({kind, 10, 20, 5, 8001, 4'000'000'000}, kHomunculusAi);
+        Wait(300);
+    }
+    EXPECT_THAT(ChatTexts(),
+                testing::ElementsAre("1 10 20", "3 4000000000", "7 5 8001 4000000000", "8 5 8001 10 20", "9"));
+}
+
+TEST_F(CompanionScript, AsksOnlyForItsOwnCompanionAndWithinReach)
+{
+    SpawnMonster(7, {36, 30}).m_option = kOptionHiding;
+    RunOnce("Move(7, 30, 30) MoveToOwner(7) Attack(me, 7) Attack(7, me) Move(me, 1e30, -1e30)"
+            "Move(me, 21, 19) Move(me, 21, 20)");
+    ASSERT_THAT(SentIds(), testing::Contains(kMove).Times(1));
+    EXPECT_EQ(DecodePackedCell(LastSent(kMove), 6).cell, (Point{21, 20}));
+    EXPECT_THAT(Sent(kAttack), testing::IsEmpty());
+    EXPECT_THAT(Sent(kReturn), testing::IsEmpty());
+}
+
+TEST_F(CompanionScript, ABrokenScriptShowsOneBoxUntilTheOtherIsChosen)
+{
+    const CGameActor& companion = RunOnce("GetV('where')");
+    Wait(600);
+    ASSERT_EQ(m_record.nativeBoxes.size(), 1u);
+    EXPECT_EQ(m_record.nativeBoxes[0].caption, "AI.lua error");
+    EXPECT_FALSE(companion.IsAIRunning());
+
+    Session().m_options.homunUserAI = true; // which is missing
+    Wait(600);
+    EXPECT_EQ(m_record.nativeBoxes.size(), 2u);
+}
+
+TEST_F(CompanionScript, TheTraceIsAppendedWithoutRepeats)
+{
+    m_folder.Write("TraceAI.txt", "earlier\r\n");
+    Session().m_options.traceAI = true;
+    RunOnce("TraceAI('one') TraceAI('one') TraceAI(2)");
+    const std::string trace = m_folder.Read("TraceAI.txt");
+    EXPECT_TRUE(trace.starts_with("earlier\r\n") && trace.ends_with(" 2\r\n"));
+    EXPECT_EQ(std::ranges::count(trace, '\n'), 3);
+}
+
+} // namespace
