@@ -1,0 +1,121 @@
+// What lies or is placed on the ground: items, skill units and graffiti.
+#include "actor/CItem.h"
+#include "actor/CSkill.h"
+#include "gamemode/packets/ActorPackets.h"
+
+namespace {
+
+constexpr size_t kTextSize = 80;
+
+void Zc_ItemEntry(CGameMode& mode, const PacketView& packet)
+{
+    ByteReader in(packet.Sub(2));
+    ITEM_ENTRY_INFO entry;
+    entry.dropped = packet.Id() != 0x009d;
+    entry.id = in.I32();
+    entry.name = std::to_string(in.U16());
+    if (packet.Id() == 0x084b)
+        entry.itemType = in.U16();
+    entry.identified = in.U8() != 0;
+    entry.x = in.I16();
+    entry.y = in.I16();
+    if (!entry.dropped)
+        entry.amount = in.I16();
+    entry.subX = in.U8();
+    entry.subY = in.U8();
+    if (entry.dropped)
+        entry.amount = in.I16();
+
+    CItem* item = mode.World().FindItem(entry.id);
+    if (!item)
+        item = &mode.World().AddItem(entry.id, std::make_unique<CItem>());
+    item->SendMsg(nullptr, ActorMsg::EnterItem, &entry);
+}
+
+void PaintGraffiti(CWorld& world, const SKILL_UNIT_ENTRY_INFO& entry, const std::string& text)
+{
+    world.RemoveSkill(entry.unitId);
+    CSkill& unit = world.AddSkill(entry.unitId, std::make_unique<CGraffiSkill>());
+    unit.SendMsg(nullptr, ActorMsg::SetUnitId, entry.unitId);
+    unit.SendMsg(nullptr, ActorMsg::DrawGraffiti, text, entry.x, entry.y);
+}
+
+void PlaceUnit(CWorld& world, const SKILL_UNIT_ENTRY_INFO& entry, bool keepsCreator)
+{
+    constexpr int kFirstUnitType = 45;
+    CSkill* unit = world.FindSkill(entry.unitId);
+    if (!unit && entry.unitType < kFirstUnitType)
+        return;
+    if (!unit)
+        unit = &world.AddSkill(entry.unitId, std::make_unique<CSkill>(entry.unitId));
+    if (keepsCreator)
+        unit->m_sourceId = entry.creatorId;
+    unit->SendMsg(nullptr, ActorMsg::EnterUnit, &entry);
+}
+
+SKILL_UNIT_ENTRY_INFO ReadUnit(ByteReader& in, bool hasWideType)
+{
+    SKILL_UNIT_ENTRY_INFO entry;
+    entry.unitId = in.I32();
+    entry.creatorId = in.I32();
+    entry.x = in.I16();
+    entry.y = in.I16();
+    entry.unitType = hasWideType ? in.I32() : in.U8();
+    return entry;
+}
+
+void Zc_SkillUnitEntry(CGameMode& mode, const PacketView& packet)
+{
+    const bool mayHaveText = packet.Id() == 0x01c9;
+    ByteReader in(packet.Sub(2));
+    SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, false);
+    entry.visible = true;
+    if (mayHaveText && packet.U8(16) == 1)
+        PaintGraffiti(mode.World(), entry, packet.Text(17, kTextSize));
+    else
+        PlaceUnit(mode.World(), entry, !mayHaveText);
+}
+
+void Zc_RangedSkillUnitEntry(CGameMode& mode, const PacketView& packet)
+{
+    constexpr int kGraffitiType = 176;
+    ByteReader in(packet.Sub(4));
+    SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, packet.Id() != 0x08c7);
+    entry.range = in.U8();
+    entry.visible = in.U8() != 0;
+    if (packet.Id() == 0x09ca)
+        entry.level = in.U8();
+    if (entry.unitType != kGraffitiType)
+        PlaceUnit(mode.World(), entry, true);
+    else if (!in.AtEnd())
+        PaintGraffiti(mode.World(), entry, in.Take(in.Left()).Text(0, kTextSize));
+}
+
+// Only traps can be found out.
+void Zc_SkillObjectAlarm(CGameMode& mode, const PacketView& packet)
+{
+    CSkill* unit = mode.World().FindSkill(packet.U32(2));
+    if (unit && InRange(unit->GetDisplayJob(), 139, 153))
+        unit->SendMsg(nullptr, ActorMsg::RevealUnit);
+}
+
+void Zc_SkillObjectText(CGameMode& mode, const PacketView& packet)
+{
+    if (CSkill* unit = mode.World().FindSkill(packet.U32(2)))
+        unit->SendMsg(nullptr, ActorMsg::ShowBalloon, packet.Text(6, kTextSize));
+}
+
+const PacketHandlers kHandlers{
+    {0x009d, Zc_ItemEntry},
+    {0x009e, Zc_ItemEntry},
+    {0x084b, Zc_ItemEntry},
+    {0x011f, Zc_SkillUnitEntry},
+    {0x01c9, Zc_SkillUnitEntry},
+    {0x08c7, Zc_RangedSkillUnitEntry},
+    {0x099f, Zc_RangedSkillUnitEntry},
+    {0x09ca, Zc_RangedSkillUnitEntry},
+    {0x01ac, Zc_SkillObjectAlarm},
+    {0x0191, Zc_SkillObjectText},
+};
+
+} // namespace
