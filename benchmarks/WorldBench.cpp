@@ -1,12 +1,13 @@
 // Entering a large map, and the processor's share of one frame of its scenery and of a crowd on it.
 #include "actor/ActorRecords.h"
+#include "actor/CPc.h"
 #include "base/Random.h"
 #include "benchmarks/Stopwatch.h"
+#include "gamemode/CGameMode.h"
 #include "graphics/CRenderer.h"
 #include "session/CSession.h"
 #include "support/FlatMap.h"
 #include "support/Harness.h"
-#include "support/PlainActor.h"
 #include "support/WorldStage.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +47,7 @@ double FrameMilliseconds(Harness& client, WorldStage& stage)
     });
 }
 
-// With so many actors in view, none of whom arrives while the frames are measured.
+// With so many actors in view, half of them characters, none of whom arrives while the frames are measured.
 double CrowdMilliseconds(Harness& client, WorldStage& stage, int count)
 {
     constexpr int kFirstId = 110'000;
@@ -54,11 +55,14 @@ double CrowdMilliseconds(Harness& client, WorldStage& stage, int count)
         const Point from = kMiddle + Point{index % 16 - 8, index / 16 % 12 - 6};
         ACTOR_MOVE_ENTRY_INFO entry;
         entry.id = kFirstId + index;
-        entry.job = 1002;
+        const bool isCharacter = index % 2 == 0;
+        entry.job = isCharacter ? index % 7 : 1002;
+        entry.hair = entry.headPalette = index % 8;
+        entry.accessory2 = index % 3;
         entry.speed = 1000;
         entry.move = {Session().GetServerTime(), from.x, from.y, 8, 8, from.x + 3, from.y + 2};
-        stage.m_world.AddActor(entry.id, std::make_unique<PlainActor>())
-            .SendMsg(nullptr, ActorMsg::EnterWalking, &entry);
+        auto actor = isCharacter ? std::make_unique<CPc>() : CGameMode::CreateNpcActor(entry.job);
+        stage.m_world.AddActor(entry.id, std::move(actor)).SendMsg(nullptr, ActorMsg::EnterWalking, &entry);
     }
     const double milliseconds = FrameMilliseconds(client, stage);
     for (int index = 0; index < count; ++index)
@@ -73,7 +77,6 @@ void World(benchmark::State& state)
     if (!client.Start())
         return state.SkipWithError("the client did not start");
     LargeMap().WriteTo(client.m_folder);
-    PlainActor::WriteSprites(client.m_folder);
     Renderer().SetRasterising(true);
     client.Frames(); // the driver's own start is not the map's
 

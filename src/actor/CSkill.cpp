@@ -126,8 +126,8 @@ void CSkill::Enter(const SKILL_UNIT_ENTRY_INFO& entry)
     } else if ((m_job == kShockTrap && m_visible) || m_job == kElectricTrap) {
         ShowTrapSparks();
     } else if (m_job == kDecoy) {
-        if (const CGameActor* source = GetGameActorByAid(m_sourceId))
-            SpawnHalluPc(*source, source->m_pos, 180);
+        if (const auto* source = dynamic_cast<const CPc*>(GetGameActorByAid(m_sourceId)))
+            SpawnHalluPc(source->GetDisplayJob(), source->GetSex(), source->Look().head, source->m_pos, 180);
     } else if (m_job == kLevelledField && InRange(entry.level, 1, 5)) {
         constexpr EffectId kByLevel[] = {EffectId::BindTrap1, EffectId::BindTrap2, EffectId::BindTrap3};
         MakeMapEffect(m_gid, kByLevel[entry.level / 2], m_pos);

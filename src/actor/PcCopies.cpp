@@ -93,14 +93,15 @@ void CHalluPC2::Render(const C3dMatrix& view)
         UpdateScreenPos(view);
 }
 
-CHalluPC* SpawnHalluPc(const CGameActor& source, const C3dVector& position, float heading)
+void SpawnHalluPc(int job, int sex, int head, const C3dVector& position, int alpha)
 {
-    const auto* character = dynamic_cast<const CPc*>(&source);
-    if (!character || !CurrentWorld())
-        return nullptr;
-    CHalluPC& copy = CurrentWorld()->Spawn<CHalluPC>(*character);
-    copy.m_pos = position;
-    copy.m_heading = heading;
-    copy.m_curAction = copy.m_baseAction + copy.GetDirection(heading);
-    return &copy;
+    if (!CurrentWorld())
+        return;
+    CPc model;
+    model.SetSex(sex);
+    model.SetJob(job);
+    model.SetSprHead(head);
+    model.SetImfName();
+    model.m_pos = position;
+    CurrentWorld()->Spawn<CHalluPC>(model).SetARGB(alpha, 255, 255, 255);
 }

@@ -51,5 +51,5 @@ public:
     void Render(const C3dMatrix& view) override;
 };
 
-// A decoy of an actor at a position. Null unless the actor is a player character on a map.
-CHalluPC* SpawnHalluPc(const CGameActor& source, const C3dVector& position, float heading);
+// A decoy that stands facing the viewer. An alpha of -1 leaves it opaque.
+void SpawnHalluPc(int job, int sex, int head, const C3dVector& position, int alpha);

@@ -1,0 +1,206 @@
+// Player characters, their copies, townsfolk and monsters: what they wear, how they are drawn and how they go.
+#include "actor/CNpc.h"
+#include "actor/CPlayer.h"
+#include "actor/PcCopies.h"
+#include "base/CodePage.h"
+#include "core/ClientInfo.h"
+#include "graphics/CRenderer.h"
+#include "resource/SprRes.h"
+#include "session/ActorOption.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "world/CWorld.h"
+
+using testing::IsEmpty;
+using enum PcLayer;
+
+namespace {
+
+constexpr int kSwordAndShield = 2101 << 16 | 1101;
+constexpr int kSouth = 4; // towards the camera
+
+class Figures : public InGame {
+protected:
+    CPc& SpawnSwordsman()
+    {
+        ACTOR_ENTRY_INFO entry{{.id = kOtherPlayerId, .job = 1, .sex = kMale, .speed = 150, .hair = 2}, 35, 32, kSouth};
+        entry.weapon = kSwordAndShield;
+        entry.accessory2 = 1;
+        CPc& pc = Mode().World().AddActor(entry.id, std::make_unique<CPc>());
+        pc.SendMsg(nullptr, ActorMsg::EnterStandingPacked, &entry, 0);
+        Frames();
+        return pc;
+    }
+
+    static std::string FileOf(const CPc& pc, PcLayer layer)
+    {
+        const LayerSprite& sprite = pc.Look()[layer];
+        return sprite ? sprite.spr->GetName() : "";
+    }
+
+    // Where the last frame showed a layer's current image in its own colours.
+    std::optional<ScreenVertex> CornerOf(const CPc& pc, PcLayer layer) const
+    {
+        const LayerSprite& sprite = pc.Look()[layer];
+        const ACT_LAYER& clip = sprite.act->GetMotion(pc.m_curAction, pc.m_curMotion).GetLayer(layer == Head);
+        const SPR_IMG* image = sprite.spr->GetImage(clip);
+        if (!image)
+            return std::nullopt;
+        const SpriteTexture texture = Renderer().GetSpriteTexture(*image, sprite.spr->Palette());
+        const ScreenVertex wanted = PRIM_QUAD().SetTexture(texture.texture, texture.uv).vertices[0];
+        for (const QueuedPrimitive& drawn : Drawn()) {
+            const ScreenVertex& corner = drawn.vertices[0];
+            if (drawn.texture == texture.texture && corner.u == wanted.u && corner.v == wanted.v)
+                return corner;
+        }
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+TEST_F(Figures, TheHeadSitsOnTheBodyAndArmsShowOnlyInAFight)
+{
+    CPc& pc = SpawnSwordsman();
+    ASSERT_TRUE(CornerOf(pc, Body) && CornerOf(pc, Head) && CornerOf(pc, Accessory2));
+    const float standingHead = CornerOf(pc, Head)->y;
+    const float hatAboveHead = standingHead - CornerOf(pc, Accessory2)->y;
+    EXPECT_LT(standingHead, CornerOf(pc, Body)->y - 20);
+    EXPECT_FALSE(CornerOf(pc, Weapon) || CornerOf(pc, Shield));
+
+    pc.SetAction(ActorState::Sit);
+    Frames();
+    EXPECT_GT(CornerOf(pc, Head)->y, standingHead + 10);
+    EXPECT_NEAR(CornerOf(pc, Head)->y - CornerOf(pc, Accessory2)->y, hatAboveHead, 0.01f);
+
+    pc.SetAction(ActorState::Attack);
+    Wait(1000);
+    EXPECT_EQ(pc.m_state, ActorState::Stand);
+    EXPECT_TRUE(CornerOf(pc, Weapon) && CornerOf(pc, Shield)) << "it stays on guard";
+    EXPECT_EQ(std::ranges::count(SoundNames(), "_attack_sword.wav"), 1);
+
+    pc.SetHeadPaletteId(3);
+    Frames();
+    EXPECT_FALSE(CornerOf(pc, Head)) << "the hair is dyed";
+    EXPECT_THAT(Reports(), IsEmpty());
+}
+
+TEST_F(Figures, TheShieldOutlastsAReloadAndACostumeCoversTheBody)
+{
+    CPc& pc = SpawnSwordsman();
+    pc.SendMsg(nullptr, ActorMsg::ReloadLook);
+    EXPECT_EQ(FileOf(pc, Weapon), "인간족\\검사\\검사_남_sword.spr"_ko);
+    EXPECT_EQ(FileOf(pc, Shield), "방패\\검사\\검사_남_가드.spr"_ko);
+    pc.SetSprShield(1);
+    EXPECT_EQ(FileOf(pc, Shield), "") << "the server names a shield by its item";
+
+    pc.SetState(0, kOptionWedding, 0, true);
+    pc.SendMsg(nullptr, ActorMsg::ReloadLookAfterCostume);
+    EXPECT_NE(FileOf(pc, Body), "인간족\\몸통\\남\\검사_남.spr"_ko);
+    pc.SetState(0, 0, 0, true);
+    pc.SendMsg(nullptr, ActorMsg::ReloadLookAfterCostume);
+    EXPECT_EQ(FileOf(pc, Body), "인간족\\몸통\\남\\검사_남.spr"_ko);
+
+    pc.SetLookJob(1002, 0);
+    Frames();
+    EXPECT_EQ(FileOf(pc, Body), "몬스터\\mossling.spr"_ko);
+    EXPECT_TRUE(CornerOf(pc, Body));
+    EXPECT_FALSE(CornerOf(pc, Head));
+}
+
+TEST_F(Figures, AGameMasterWearsTheUniform)
+{
+    Config().connection.yellowAids.push_back(kOtherPlayerId);
+    const CPc& pc = SpawnSwordsman();
+    EXPECT_EQ(FileOf(pc, Body), "인간족\\몸통\\남\\운영자_남.spr"_ko);
+    EXPECT_EQ(FileOf(pc, Weapon), "인간족\\운영자\\운영자_남_검.spr"_ko);
+    EXPECT_EQ(FileOf(pc, Trail), "");
+}
+
+TEST_F(Figures, AnyLookIsSafe)
+{
+    uint32_t id = 5000;
+    for (const int value : {INT_MIN, -1, 45, 104, 111, 185, 4048, 6020, INT_MAX}) {
+        ACTOR_ENTRY_INFO entry{{.job = value,
+                                .sex = value,
+                                .hair = value,
+                                .weapon = value,
+                                .accessory = value,
+                                .shield = value,
+                                .headPalette = value,
+                                .bodyPalette = value,
+                                .headDirection = value,
+                                .robe = value},
+                               33,
+                               33,
+                               value,
+                               value,
+                               value};
+        for (const ActorMsg msg : {ActorMsg::EnterStanding, ActorMsg::EnterStandingPacked}) {
+            entry.id = ++id;
+            Mode().World().AddActor(id, std::make_unique<CPc>()).SendMsg(nullptr, msg, &entry);
+        }
+        entry.id = ++id;
+        Mode().World().AddActor(id, std::make_unique<CNpc>()).SendMsg(nullptr, ActorMsg::EnterStanding, &entry);
+    }
+    for (int state = 0; state <= 13; ++state) {
+        for (CGameActor* actor : Mode().World().Actors()) {
+            actor->m_lookFlags = state % 2 ? ~0u : 0;
+            actor->SetAction(ActorState{state == 3 ? 0 : state});
+        }
+        Frames();
+    }
+    EXPECT_EQ(Mode().World().Actors().size(), 27u);
+}
+
+TEST_F(Figures, CopiesKeepThePoseAndFadeAway)
+{
+    CPc& pc = SpawnSwordsman();
+    pc.SetAction(ActorState::Sit);
+    CBlurPC blur(pc);
+    pc.SetAction(ActorState::Stand);
+    blur.SendMsg(nullptr, ActorMsg::SetCopyColour, 255, 255, 0);
+    const auto stepsLeft = [](CGameObject& copy) {
+        int steps = 0;
+        while (copy.OnProcess() && steps < 1000)
+            ++steps;
+        return steps;
+    };
+    EXPECT_EQ(stepsLeft(blur), 22);
+    EXPECT_EQ(blur.m_baseAction, kPcSit);
+
+    CHalluPC decoy(pc);
+    EXPECT_EQ(stepsLeft(decoy), 108 + 4 * 14);
+    EXPECT_EQ(FindActor(kOtherPlayerId), &pc);
+}
+
+TEST_F(Figures, AMonsterFallsAndAPortalTakesNoCell)
+{
+    Spawn({{.id = kNpcId, .job = CNpc::kPortalJob}, 36, 36});
+    EXPECT_FALSE(Mode().IsStandCellTaken({36, 36}));
+
+    const Handle<CGameActor> monster = &SpawnMonster(kMonsterId, {34, 32});
+    EXPECT_TRUE(Mode().IsStandCellTaken({34, 32}));
+    monster->SendMsg(nullptr, ActorMsg::Die);
+    Wait(1000);
+    EXPECT_FALSE(monster);
+    EXPECT_FALSE(Mode().IsStandCellTaken({34, 32}));
+    EXPECT_THAT(Reports(), IsEmpty());
+}
+
+TEST_F(Figures, AChangedQuestMarkReplacesTheOldOne)
+{
+    SpawnNpc(kNpcId, {34, 34});
+    const auto objectsWithMark = [&](int kind) {
+        Mode().m_marks.quests[kNpcId].effect = kind;
+        Frames(3);
+        int count = 0;
+        for ([[maybe_unused]] const CGameObject& object : Mode().World().Objects())
+            ++count;
+        return count;
+    };
+    const int bare = objectsWithMark(9999);
+    EXPECT_EQ(objectsWithMark(0), bare + 1);
+    EXPECT_EQ(objectsWithMark(1), bare + 1);
+    EXPECT_EQ(objectsWithMark(9999), bare);
+}

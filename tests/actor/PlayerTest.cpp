@@ -1,0 +1,118 @@
+// What the local player asks of the server, and when.
+#include "actor/CItem.h"
+#include "actor/CPlayer.h"
+#include "actor/Heading.h"
+#include "net/PackedCell.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "world/CWorld.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr uint16_t kMoveRequest = 0x0437;
+constexpr uint16_t kActionRequest = 0x0369;
+constexpr uint16_t kPickUpRequest = 0x07E4;
+
+class LocalPlayer : public InGame {
+protected:
+    static void Tell(ActorMsg msg, const MsgArg& a = kNoArg, const MsgArg& b = kNoArg)
+    {
+        Player().SendMsg(nullptr, msg, a, b);
+    }
+
+    Point AskedCell() const { return DecodePackedCell(LastSent(kMoveRequest), 2).cell; }
+
+    void GrantMove()
+    {
+        const Point from = Player().GetCell(), to = AskedCell();
+        ACTOR_MOVE_INFO move{Session().GetServerTime(), from.x, from.y, 8, 8, to.x, to.y};
+        Tell(ActorMsg::Walk, &move);
+    }
+};
+
+} // namespace
+
+TEST_F(LocalPlayer, OneMoveAtATimeWaitsForItsAnswerOrForASecond)
+{
+    Tell(ActorMsg::MoveWhenFree, 35, 32);
+    Wait(500);
+    Tell(ActorMsg::MoveWhenFree, 36, 32);
+    EXPECT_THAT(Sent(kMoveRequest), SizeIs(1));
+    Wait(520);
+    Tell(ActorMsg::MoveWhenFree, 37, 32);
+    GrantMove();
+    Tell(ActorMsg::MoveWhenFree, 38, 32);
+    EXPECT_THAT(Sent(kMoveRequest), SizeIs(3));
+    Wait(1000);
+    EXPECT_EQ(Player().GetCell(), (Point{37, 32}));
+    EXPECT_EQ(Player().m_state, ActorState::Stand);
+}
+
+TEST_F(LocalPlayer, AMoveDuringABlowGoesOutAfterIt)
+{
+    Player().SetAction(ActorState::Attack);
+    Tell(ActorMsg::MoveWhenFree, 35, 32);
+    EXPECT_THAT(Sent(kMoveRequest), IsEmpty());
+    Wait(600);
+    EXPECT_EQ(AskedCell(), (Point{35, 32}));
+}
+
+TEST_F(LocalPlayer, WalksIntoRangeAndThenAttacksOnce)
+{
+    Session().m_status.attackRange = 1;
+    SpawnMonster(kMonsterId, {40, 32});
+    Tell(ActorMsg::RequestAttack, kMonsterId, 2);
+    Frames();
+    EXPECT_EQ(AskedCell(), (Point{39, 32}));
+    EXPECT_THAT(Sent(kActionRequest), IsEmpty());
+    GrantMove();
+    Wait(3000);
+    ASSERT_THAT(Sent(kActionRequest), SizeIs(1));
+    EXPECT_EQ(LastSent(kActionRequest).U32(3), kMonsterId);
+}
+
+TEST_F(LocalPlayer, WalksToAnItemBeforeAskingForIt)
+{
+    constexpr int kItemId = 77;
+    ITEM_ENTRY_INFO entry{.name = "1101", .id = kItemId, .x = 37, .y = 32, .subX = 8, .subY = 8, .amount = 1};
+    Mode().World().AddItem(kItemId, std::make_unique<CItem>()).SendMsg(nullptr, ActorMsg::EnterItem, &entry);
+    Tell(ActorMsg::RequestPickUp, kItemId);
+    Frames(10);
+    EXPECT_THAT(Sent(kPickUpRequest), IsEmpty()) << "the server has not even answered the move";
+    GrantMove();
+    Wait(1500);
+    EXPECT_THAT(Sent(kPickUpRequest), SizeIs(1));
+}
+
+TEST_F(LocalPlayer, TurnsItsHeadBeforeItsBody)
+{
+    const struct {
+        Point way;
+        int direction;
+        int head;
+    } turns[] = {
+        {{-1, -1}, 4, kHeadRight}, // from facing south
+        {{-1, -1}, 3, kHeadAhead},
+        {{1, -1}, 4, kHeadLeft},
+        {{0, 1}, 0, kHeadAhead},
+    };
+    for (const auto& [way, direction, head] : turns) {
+        Tell(ActorMsg::TurnToCell, kStart.x + 4 * way.x, kStart.y + 4 * way.y);
+        Frames();
+        EXPECT_EQ(HeadingToDirection(Player().m_heading), direction);
+        EXPECT_EQ(Player().m_curMotion, head);
+    }
+}
+
+TEST_F(LocalPlayer, ItsStatusesShowAgainOnTheNextMap)
+{
+    constexpr int kCart = 673;
+    Session().m_timedStatuses.push_back({.id = kCart});
+    Session().m_cart.type = 1;
+    Session().m_map.enteredCount = 2;
+    Enter(m_map, kStart);
+    EXPECT_TRUE(Player().GetMark(MarkSlot::Cart));
+}
