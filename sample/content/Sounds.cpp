@@ -1,12 +1,12 @@
 // The sound effects and the music.
 #include "base/CodePage.h"
 #include "sample/generator/Folder.h"
-#include "sample/kit/Synth.h"
+#include "sample/kit/SoundKinds.h"
 
 namespace sample {
 namespace {
 
-enum class Kind { Click, Chime, Rise, Fall, Swish, Thud, Clang, Boom };
+using Kind = SoundKind;
 
 struct Sound {
     std::string name; // under "wav\"
@@ -81,38 +81,6 @@ const Sound kSounds[] = {
     {"effect\\S스펠피스트.wav"_ko, Kind::Boom, 3},
 };
 
-std::vector<Note> Arpeggio(float hertz, std::initializer_list<float> ratios)
-{
-    std::vector<Note> notes;
-    for (float ratio : ratios)
-        notes.push_back({0.07f * notes.size(), 0.4f, hertz * ratio, Timbre::Bell, 0.25f});
-    return notes;
-}
-
-std::vector<Note> NotesOf(Kind kind, float hertz)
-{
-    using enum Timbre;
-    switch (kind) {
-    case Kind::Click:
-        return {{0, 0.06f, 2 * hertz, Pluck, 0.5f, 0.7f}};
-    case Kind::Chime:
-        return {{0, 0.5f, hertz, Bell, 0.35f}, {0.15f, 0.6f, 1.5f * hertz, Bell, 0.35f}};
-    case Kind::Rise:
-        return Arpeggio(hertz, {1, 1.25f, 1.5f, 2});
-    case Kind::Fall:
-        return Arpeggio(hertz, {1.5f, 1.2f, 1, 0.75f});
-    case Kind::Swish:
-        return {{0, 0.2f, hertz, Noise, 0.6f, 5}};
-    case Kind::Thud:
-        return {{0, 0.14f, hertz / 3, Pluck, 0.7f, 0.5f}, {0, 0.06f, hertz, Noise, 0.5f}};
-    case Kind::Clang:
-        return {{0, 0.25f, 2 * hertz, Bell, 0.3f}, {0, 0.2f, 2.83f * hertz, Bell, 0.2f}, {0, 0.05f, 4 * hertz, Noise}};
-    case Kind::Boom:
-        return {{0, 0.7f, hertz / 2, Noise, 1.5f, 0.3f}, {0, 0.5f, hertz / 6, Pluck, 0.5f, 0.5f}};
-    }
-    return {};
-}
-
 // Eight bars in three-four time: a plucked chord under a bell's tune. Pitches are semitones from A.
 std::vector<Note> Waltz()
 {
@@ -145,7 +113,7 @@ std::vector<Note> Waltz()
 SAMPLE_AREA(Sounds)
 {
     for (const Sound& sound : kSounds)
-        folder.Add("wav\\" + sound.name, EncodeSound(Synthesise(NotesOf(sound.kind, Pitch(sound.semitones)))));
+        folder.Add("wav\\" + sound.name, EncodeSound(Synthesise(sound.kind, sound.semitones)));
     folder.AddLoose("bgm\\01.mp3", EncodeSound(Synthesise(Waltz()), SoundFormat::Mp3));
 }
 

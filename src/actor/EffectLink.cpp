@@ -2,20 +2,28 @@
 #include "actor/EffectLink.h"
 
 #include "actor/CGameActor.h"
+#include "effect/skill/CVorEffect.h"
+#include "effect/skill/EffectTable.h"
+#include "world/CWorld.h"
 
-Handle<CVorEffect> MakeVorEffect(CAbleToMakeEffect&, EffectId, const C3dVector&)
+Handle<CVorEffect> MakeVorEffect(CAbleToMakeEffect& owner, EffectId id, const C3dVector& offset)
 {
-    return {}; // TODO(CVorEffect): with a CurrentWorld(), make one, Init(owner, id, offset), add it to the world
+    CWorld* world = CurrentWorld();
+    if (!world)
+        return {};
+    CVorEffect& effect = world->Spawn<CVorEffect>();
+    effect.Init(owner, id, offset);
+    return &effect;
 }
 
-CGameObject* AsGameObject(CVorEffect*)
+CGameObject* AsGameObject(CVorEffect* effect)
 {
-    return nullptr; // TODO(CVorEffect): return effect
+    return effect;
 }
 
-EffectId GetEffectId(const CVorEffect&)
+EffectId GetEffectId(const CVorEffect& effect)
 {
-    return EffectId::None; // TODO(CVorEffect): its id
+    return effect.m_effectId;
 }
 
 void SendToEffect(CVorEffect* effect, EffectMsg msg, const MsgArg& a, const MsgArg& b, const MsgArg& c)
@@ -24,14 +32,19 @@ void SendToEffect(CVorEffect* effect, EffectMsg msg, const MsgArg& a, const MsgA
         object->SendMsg(nullptr, msg, a, b, c);
 }
 
-void SetEffectColour(CVorEffect*, int, int, int)
+void SetEffectColour(CVorEffect* effect, int red, int green, int blue)
 {
-    // TODO(CVorEffect): its three colour values, unless it is null
+    if (!effect)
+        return;
+    effect->m_colorR = red;
+    effect->m_colorG = green;
+    effect->m_colorB = blue;
 }
 
-int GetEffectLifetime(EffectId)
+int GetEffectLifetime(EffectId id)
 {
-    return 0; // TODO(CVorEffect): the lifetime table
+    const EffectRow* row = FindEffectRow(id);
+    return row ? row->lifetime : 0;
 }
 
 bool IsMapEffect(EffectId)

@@ -2,7 +2,7 @@
 #pragma once
 
 enum class EffectMsg : int {
-    SetTarget = 14,   // (position* or none, second position* or none); some effects read a count or a colour from it
+    SetTarget = 14,   // (position*, second position*, actor id), each or none; a position may be a count or a colour
     OwnerGone = 24,   // to an effect or a primitive: end at the next step
     PrimEnded = 25,   // (0) from the primitive that ended; (not 0) ends all the effect's primitives
     SetLevel = 44,    // (level), or (kEffectPreset or kEffectMarker, code, lifetime or position*)

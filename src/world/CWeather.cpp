@@ -4,14 +4,14 @@
 #include "actor/CGameActor.h"
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
-#include "effect/EffectId.h"
+#include "effect/skill/CVorEffect.h"
 #include "resource/WorldRes.h"
 #include "session/CSession.h"
 #include "world/Scene.h"
 
 namespace {
 
-[[maybe_unused]] constexpr int kFadeOutTicks = 300;
+constexpr int kFadeOutTicks = 300;
 constexpr int kFireworksPerBurst = 160;
 
 constexpr float kFadeStep = 0.005f;
@@ -73,10 +73,12 @@ void CWeather::StartByKind(int kind)
         Start(weather->effect);
 }
 
-void CWeather::Start([[maybe_unused]] EffectId id)
+void CWeather::Start(EffectId id)
 {
-    // TODO(CVorEffect): return when m_effect exists and its end tick less its age is at most kFadeOutTicks
-    // TODO(CVorEffect): if (CGameActor* player = CurrentPlayerActor()) m_effect = player->LaunchEffect(id);
+    if (m_effect && m_effect->m_lifeTime - m_effect->m_frame <= kFadeOutTicks)
+        return;
+    if (CGameActor* player = CurrentPlayerActor())
+        m_effect = player->LaunchEffect(id);
 }
 
 void CWeather::LaunchBurst()
@@ -91,7 +93,8 @@ void CWeather::LaunchBurst()
 
 void CWeather::StopSnow()
 {
-    // TODO(CVorEffect): when m_effect exists, its end tick becomes its age + kFadeOutTicks
+    if (m_effect)
+        m_effect->m_lifeTime = m_effect->m_frame + kFadeOutTicks;
 }
 
 void CWeather::SetMapLight(const WORLD_LIGHT& light)

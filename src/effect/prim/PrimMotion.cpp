@@ -1,0 +1,163 @@
+// What the steps of the primitives are made of.
+#include "effect/prim/PrimMotion.h"
+
+#include "world/Scene.h"
+
+namespace {
+
+constexpr float kLastDegree = 359;
+constexpr int kDegreesPerRingPoint = 9; // half a turn from end to end
+constexpr int kFlattestLean = 10;
+
+} // namespace
+
+void FollowOwner(CEffectPrim& prim)
+{
+    prim.m_pos = prim.Owner().m_pos;
+}
+
+void AnchorToOwner(CEffectPrim& prim)
+{
+    prim.m_anchor = prim.Owner().m_pos + prim.m_anchorOffset;
+}
+
+void StoreCameraAngles(CEffectPrim& prim)
+{
+    prim.m_parts[0].m_hold = 360 - Wrap(ToInt(CameraLongitude()), 360);
+    prim.m_parts[1].m_hold = Wrap(450 - Wrap(ToInt(CameraLatitude()), 360), 360);
+}
+
+void SwingAlpha(CEffectPrim& prim)
+{
+    const bool isAtBound = prim.m_alphaSpeed >= 0 ? prim.m_alpha >= prim.m_alphaMax : prim.m_alpha <= prim.m_alphaMin;
+    if ((prim.m_flags & kPrimSwingAlpha) && isAtBound)
+        prim.m_alphaSpeed = -prim.m_alphaSpeed;
+}
+
+void RotateXY(CEffectPrim& prim)
+{
+    prim.m_matrix.MakeXRotation(GetRadian(ToInt(prim.m_pitch))).AppendYRotation(GetRadian(ToInt(prim.m_angle)));
+}
+
+void RotateYX(CEffectPrim& prim)
+{
+    prim.m_matrix.MakeYRotation(GetRadian(ToInt(prim.m_angle))).AppendXRotation(GetRadian(ToInt(prim.m_pitch)));
+}
+
+bool FinishSpriteStep(CEffectPrim& prim)
+{
+    prim.UpdateKeyframes();
+    prim.ShiftTrail();
+    return prim.AdvanceActFrame();
+}
+
+void Wander(float& angle, float& target, float up, float down)
+{
+    if (angle < target) {
+        Raise(angle, up, kLastDegree);
+        if (target < angle)
+            target = RandBelow(ToInt(angle));
+    } else {
+        Lower(angle, down);
+        if (target >= angle)
+            target = kLastDegree - RandBelow(ToInt(angle));
+    }
+}
+
+void WanderPairs(PRIM_PART& part, int count, float up, float down)
+{
+    for (int pair = 0; pair < count; ++pair)
+        Wander(part.m_values[2 * pair], part.m_values[2 * pair + 1], up, down);
+}
+
+float WanderSine(const PRIM_PART& part, int pair)
+{
+    return GetSin(ToInt(part.m_values[2 * pair]));
+}
+
+C3dVector& Bubble(PRIM_PART& part, int index)
+{
+    constexpr int kOrder[] = {2, 0, 3, 1};
+    return part.Vec(kOrder[index]);
+}
+
+void AimPart(PRIM_PART& part, const C3dVector& target)
+{
+    part.m_angle = GetAngleFromDir(target.x - part.m_offset.x, target.z - part.m_offset.z);
+}
+
+void FlyPart(PRIM_PART& part, float speed)
+{
+    part.m_offset += Direction(part.m_angle) * speed;
+}
+
+void CopyEcho(PRIM_PART& echo, const PRIM_PART& source, int fade, float growth)
+{
+    echo.m_scale = source.m_scale + growth;
+    echo.m_values[kBreathingAngle] = source.m_values[kBreathingAngle];
+    echo.m_spin = source.m_spin;
+    echo.m_offset = source.m_offset;
+    echo.m_vertexFlags[0] = source.m_vertexFlags[0];
+    echo.m_alpha = std::max(source.m_alpha - fade, 0);
+}
+
+void PushTrailEchoes(CEffectPrim& prim, int firstFade, int laterFade)
+{
+    for (int i = kPartCount - 1; i > 0; --i) {
+        if (prim.m_parts[0].m_tick > i)
+            CopyEcho(prim.m_parts[i], prim.m_parts[i - 1], i == 1 ? firstFade : laterFade);
+    }
+}
+
+void PushGrowingEchoes(CEffectPrim& prim, int fade, float growth)
+{
+    for (int i = kPartCount - 1; i > 0; --i) {
+        if (prim.m_parts[i].m_active > 0)
+            CopyEcho(prim.m_parts[i], prim.m_parts[i - 1], fade, growth);
+    }
+}
+
+int RingPhase(const CEffectPrim& prim, const PRIM_PART& part)
+{
+    const int index = prim.IndexOf(part);
+    return ((index < 2 ? 1 : 2) * Wrap(part.m_tick, 360) + 90 * index) % 360;
+}
+
+void ShapeWave(PRIM_PART& part, float amplitude, int phase)
+{
+    const float swing = GetSin(Wrap(phase, 360));
+    for (int i = 0; i < kRingPoints; ++i)
+        part.m_values[i] = part.m_radius + GetSin(kDegreesPerRingPoint * i) * part.m_radius * amplitude * swing;
+}
+
+void ShapeDome(PRIM_PART& part, float amplitude, int phase)
+{
+    const float swell = 1 + amplitude * GetSin(Wrap(phase, 360));
+    for (int i = 0; i < kRingPoints; ++i)
+        part.m_values[i] = part.m_radius * GetSin(kDegreesPerRingPoint * i) * swell;
+}
+
+void ShapeRise(PRIM_PART& part, int start, int degreesPerTick)
+{
+    const int64_t degrees = (int64_t{part.m_tick} - start) * degreesPerTick;
+    const float share = degrees < 0 ? 0 : degrees <= 90 ? GetSin(static_cast<int>(degrees)) : 1;
+    part.m_values.fill(std::max(0.0f, part.m_radius * share));
+}
+
+void Breathe(PRIM_PART& part, const Breath& breath)
+{
+    part.m_scale += breath.growth;
+    if (--part.m_count < kFlattestLean) {
+        part.m_count = kFlattestLean;
+        part.m_alpha = 0;
+    }
+    if (part.m_scale < breath.fadeScale) {
+        part.m_alpha += breath.fadeIn;
+        return;
+    }
+    Lower(part.m_alpha, breath.fadeOut);
+    if (part.m_alpha == 0 && breath.restarts) {
+        part.m_scale = breath.restartScale;
+        part.m_count = breath.restartLean;
+    }
+}

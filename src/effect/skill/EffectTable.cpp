@@ -1,0 +1,303 @@
+// The table of effect ids, and which of them have an animation or run in every pass.
+#include "effect/skill/EffectTable.h"
+
+#include "base/CodePage.h"
+#include "base/Report.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+
+namespace {
+
+using enum EffectId;
+
+constinit std::array<EffectRow, kEffectIdCount> g_table;
+
+// These advance by the frame rather than by the tick. In the order of their ids.
+constexpr EffectId kAlwaysRun[] = {
+    FireWall,        IncAgility,       FireHit,         IceShardBurst,   WindHit,
+    PoisonHit,       EarthHit,         HolyHit,         Level99Rings,    Level99Disc,
+    Level99Light,    SuperBurst,       SpiritSpheres,   SteelBurst,      HealRings,
+    HealColumn,      SmallHealRings,   GreatHealColumn, AsuraStrike,     GhostLight,
+    Level99Rings2,   Level99Disc2,     SuperBurst2,     FlashDisc,       FlashDiscStar,
+    CloudRings,      BlueSpellStart,   BlackSpellStart, Glyph1,          Glyph2,
+    Glyph3,          Glyph4,           Glyph5,          Glyph6,          Glyph7,
+    ComfortRings,    Blank489,         Blank490,        SoulLetters,     ElementBalls1,
+    WhiteLightRing,  Tarot1,           Tarot2,          Tarot3,          Tarot4,
+    Tarot5,          Tarot6,           Tarot7,          Tarot8,          Tarot9,
+    Tarot10,         Tarot11,          Tarot12,         Tarot13,         Tarot14,
+    BlueMagicPlates, FireHit2,         CoinSpheres,     WhiteAuraLight,  WhiteAuraRings,
+    WhiteAuraDisc,   MagicCirclePlate, ShockPair,       VenomMark,       FrostMark,
+    BurningMark,     BlackSpellStart2, FrostOrbs,       BlueSpellStart2, WhiteLightRing2,
+    StaggeredRings2, StaggeredRings3,  StaggeredRings4, StaggeredRings5, StaggeredRings6,
+    StaggeredRings7, StaggeredRings8,  ShockDiscs,      WhiteSpellRings, PersistentFireWall,
+    WhiteLightRing3, IceCrystalMark};
+static_assert(std::ranges::is_sorted(kAlwaysRun));
+
+const StrFile kStrFiles[] = {
+    {CoinDrop, "Maemor.str", "memor_min.str"},
+    {SafetyWallShell, "SafetyWall.str"},
+    {StoneCurse, "StoneCurse.str"},
+    {.id = FireWall, .name = "Firewall%d.str", .variants = 2},
+    {Lightning, "Lightning.str"},
+    {ThunderStorm, "ThunderStorm.str"},
+    {SignumFlash, "Cross.str"},
+    {Angelus, "Angelus.str", "jong_mini.str"},
+    {.id = FireHit, .name = "FireHit%d.str", .variants = 3},
+    {.id = WindHit, .name = "WindHit%d.str", .variants = 3},
+    {ArrowShot, "ArrowShot.str"},
+    {Envenom, "Invenom.str"},
+    {Cure, "Cure.str", "cure_min.str"},
+    {Provoke, "Provoke.str"},
+    {Mvp, "Mvp.str"},
+    {SkidTrap, "SkidTrap.str"},
+    {Brandish, "Brandish.str"},
+    {Gloria, "Gloria.str", "gloria_min.str"},
+    {Magnificat, "Magnificat.str", "magnificat_min.str"},
+    {Resurrection, "Resurrection.str", "resurrection_min.str"},
+    {Recovery, "Recovery.str"},
+    {Sanctuary, "Sanctuary.str"},
+    {Impositio, "Impositio.str"},
+    {LexAeterna, "LexAeterna.str", "lexaeterna_min.str"},
+    {Aspersio, "Aspersio.str"},
+    {LexDivina, "LexDivina.str"},
+    {Suffragium, "Suffragium.str", "suffragium_min.str"},
+    {StormGust, "StormGust.str"},
+    {LordStorm, "Lord.str"},
+    {Benedictio, "Benedictio.str"},
+    {.id = Meteor, .name = "Meteor%d.str", .variants = 3},
+    {Quagmire, "Quagmire.str"},
+    {FirePillar, "FirePillar.str"},
+    {FirePillarBomb, "FirePillarBomb.str"},
+    {RepairWeapon, "RepairWeapon.str"},
+    {CrashEarth, "CrashEarth.str"},
+    {WeaponPerfection, "WeaponPerfection.str", "WeaponPerfection_min.str"},
+    {MaximizePower, "MaximizePower.str", "maximize_min.str"},
+    {BlastMine, "BlastMine.str"},
+    {Claymore, "Claymore.str"},
+    {FreezingTrap, "Freezing.str"},
+    {.id = Bubbles, .name = "Bubble%d.str", .variants = 4},
+    {GasPush, "GasPush.str"},
+    {SpringTrap, "Spring.str"},
+    {Kyrie, "Kyrie.str", "kyrie_min.str"},
+    {Magnus, "Magnus.str"},
+    {VenomDust, "VenomDust.str"},
+    {PoisonReactStart, "PoisonReact_1st.str"},
+    {PoisonReact, "PoisonReact.str"},
+    {VenomSplasher, "VenomSplasher.str"},
+    {TwoHandQuicken, "TwoHand.str"},
+    {AutoCounter, "AutoCounter.str"},
+    {Freeze, "Freeze.str"},
+    {Frozen, "Freezed.str"},
+    {IceCrash, "IceCrash.str"},
+    {SlowPoison, "slowp.str"},
+    {SandMan, "SandMan.str"},
+    {.id = Pneuma, .name = "Pneuma%d.str", .variants = 3},
+    {SonicBlow, "SonicBlow.str"},
+    {Brandish2, "Brandish2.str"},
+    {ShockWave, "ShockWave.str"},
+    {ShockWaveHit, "ShockWaveHit.str"},
+    {EarthHit, "EarthHit.str"},
+    {Pierce, "Pierce.str"},
+    {Bowling, "Bowling.str"},
+    {SpearStab, "SpearStab.str"},
+    {SpearBoomerang, "SpearBoomerang.str"},
+    {HolyHit, "HolyHit.str"},
+    {Concentration, "Concentration.str"},
+    {RefineSuccess, "bs_RefineSuccess.str"},
+    {RefineFailed, "bs_RefineFailed.str"},
+    {JobChange, "JobChange.str"},
+    {LevelUp, "LevelUP.str"},
+    {JobLevelUp, "JobLvUP.str"},
+    {TamingSuccess, "TamingSuccess.str"},
+    {TamingFailed, "TamingFailed.str"},
+    {EnergyCoat, "EnergyCoat.str"},
+    {CartRevolution, "CartRevolution.str"},
+    {MentalBreak, "MentalBreak.str"},
+    {MagicalHit, "magical.str"},
+    {QuakeExplosion, "sui_explosion.str"},
+    {SelfDestruct, "suicide.str"},
+    {ComboHit1, "yunta_1.str"},
+    {ComboHit2, "yunta_2.str"},
+    {ComboHit3, "yunta_3.str"},
+    {ComboHit4, "yunta_4.str"},
+    {ComboHit5, "yunta_5.str"},
+    {Homing, "homing.str"},
+    {PoisonAttack, "poison.str"},
+    {SilenceAttack, "silence.str"},
+    {StunAttack, "stun.str"},
+    {PetrifyAttack, "StoneCurse.str"},
+    {SleepAttack, "sleep.str"},
+    {.id = Pong, .name = "Pong%d.str", .variants = 3},
+    {RedPotion, "빨간포션.str"_ko},
+    {OrangePotion, "주홍포션.str"_ko},
+    {YellowPotion, "노란포션.str"_ko},
+    {WhitePotion, "하얀포션.str"_ko},
+    {BluePotion, "파란포션.str"_ko},
+    {GreenPotion, "초록포션.str"_ko},
+    {HealingFruit, "fruit.str"},
+    {SpiritFruit, "fruit_.str"},
+    {Defender, "Deffender.str"},
+    {Keeping, "Keeping.str"},
+    {ConcentrationAura, "집중.str"_ko},
+    {AwakeningAura, "각성.str"_ko},
+    {BerserkBurst, "버서크.str"_ko},
+    {SpellBreak, "spell.str"},
+    {Dispel, "디스펠.str"_ko},
+    {MagicRod, "매직로드.str"_ko},
+    {HolyCross, "holy_cross.str"},
+    {ShieldCharge, "shield_charge.str"},
+    {Providence, "providence.str"},
+    {TwoHandQuicken2, "TwoHand.str"},
+    {Devotion, "devotion.str"},
+    {EnchantFire, "enc_fire.str"},
+    {EnchantIce, "enc_ice.str"},
+    {EnchantWind, "enc_wind.str"},
+    {EnchantEarth, "enc_earth.str"},
+    {StealCoin, "steal_coin.str"},
+    {StripWeapon, "strip_weapon.str"},
+    {StripShield, "strip_shield.str"},
+    {StripArmor, "strip_armor.str"},
+    {StripHelm, "strip_helm.str"},
+    {ChainCombo, "연환.str"_ko},
+    {BrewSuccess, "p_success.str"},
+    {BrewFailed, "p_failed.str"},
+    {LoudShout, "loud.str"},
+    {SafetyWall, "SafetyWall.str"},
+    {GreenMagicPlates, "JobLvUP.str"},
+    {QuickenTint, "TwoHand.str"},
+    {AngelAnimation, "angel.str"},
+    {DevilAnimation, "devil.str"},
+    {Melt, "melt.str"},
+    {CartBoost, "cart.str"},
+    {SwordGuard, "sword.str"},
+    {SoulBurn, "소울번.str"_ko},
+    {FigureAnimation, "사람효과.str"_ko},
+    {Assumptio, "asum.str"},
+    {RiceCake, "찹쌀떡.str"_ko},
+    {Ramadan, "ramadan.str"},
+    {Medallion, "mapae.str"},
+    {Firecracker, "itempokjuk.str"},
+    {Moonlight1, "moonlight_1.str"},
+    {Moonlight2, "moonlight_2.str"},
+    {Moonlight3, "moonlight_3.str"},
+    {HomunLevelUp, "h_levelup.str"},
+    {HomunDefence, "defense.str"},
+    {FoodStr, "food_str.str"},
+    {FoodInt, "food_int.str"},
+    {FoodVit, "food_vit.str"},
+    {FoodAgi, "food_agi.str"},
+    {FoodDex, "food_dex.str"},
+    {FoodLuk, "food_luk.str"},
+    {.id = FireHit2, .name = "FireHit%d.str", .variants = 3},
+    {CookSuccess, "cook_suc.str"},
+    {CookFailed, "cook_fail.str"},
+    {PassFirecracker, "itempokjuk.str"},
+    {FireDragon, "fire dragon.str"},
+    {IceFall, "icy.str"},
+    {TrackingAim, "트랙킹.str"_ko},
+    {BullsEye, "불스아이.str"_ko},
+    {DragonFear, "dfear.str"},
+    {WidePoisonPillar, "wideb.str"},
+    {FearAnimation, "dfear.str"},
+    {CriticalWound, "cwound.str"},
+    {FlowerLeaves, "flower_leaf.str"},
+    {Mobile2, "mobile_ef02.str"},
+    {Mobile1, "mobile_ef01.str"},
+    {Mobile3, "mobile_ef03.str"},
+    {SmallStormGust, "storm_min.str"},
+    {FestivalFirework, "pokjuk_jap.str"},
+    {SilentAngelus, "Angelus.str", "jong_mini.str"},
+    {Adoramus, "ado.str"},
+    {IgnitionBreak, "이그니션브레이크.str"_ko},
+    {CrimsonRock, "crimson_r.str"},
+    {HellInferno, "hell_in.str"},
+    {DragonHowl, "dragon_h.str"},
+    {ChainLightning, "chainlight.str"},
+    {AimedBolt, "aimed.str"},
+    {ArrowStorm, "arrowstorm.str"},
+    {Laulamus, "laulamus.str"},
+    {Lauagnus, "lauagnus.str"},
+    {MillenniumShield, "mil_shield.str"},
+    {Concentration2, "Concentration.str"},
+    {BerserkBurst2, "버서크.str"_ko},
+    {PowerSwing, "powerswing.str"},
+    {Enervation, "enervation.str"},
+    {Gloom, "groomy.str"},
+    {Ignorance, "ignorance.str"},
+    {Laziness, "laziness.str"},
+    {Unlucky, "unlucky.str"},
+    {Weakness, "weakness.str"},
+    {PersistentFireWall, "Firewall_per.str"},
+    {BlueShockWave, "hunter_shockwave_blue.str"},
+    {PoisonMist, "poison_mist.str"},
+    {EraserCutter, "eraser_cutter.str"},
+    {LavaSlide, "lava_slide.str"},
+    {SonicClaw, "sonic_claw.str"},
+    {Tinder, "tinder.str"},
+    {MidnightFrenzy, "mid_frenzy.str"},
+    {VolcanicAsh, "vash00.str"},
+    {Festival1, "tkz2011.str"},
+    {Festival2, "tkz2011_2.str"},
+    {Hundred, "100.str"},
+    {RuneSuccess, "rune_success.str"},
+    {RuneFailed, "rune_fail.str"},
+    {TransmuteSuccess, "changematerial_su.str"},
+    {TransmuteFailed, "changematerial_fa.str"},
+    {Guardian, "Guardian.str"},
+    {.id = Bubbles2, .name = "bubble%d_1.str", .variants = 4},
+    {.id = Dust, .name = "dust.str", .repeats = 10},
+    {DancingBlade, "dancingblade.str"},
+    {InvincibleOff, "INVINCIBLEOFF2.str"},
+    {DevilAnimation2, "devil.str"},
+    {.id = DarkCrow, .name = "gc_darkcrow.str", .repeats = 9999},
+    {FullThrottle, "all_full_throttle.str"},
+    {FlashCombo, "sr_flashcombo.str"},
+    {LuxAnima, "rk_luxanima.str"},
+    {ElementalShield, "so_elemental_shield.str"},
+    {Offertorium, "AB_OFFERTORIUM.str"},
+    {.id = Telekinesis, .name = "WL_TELEKINESIS_INTENSE.str", .repeats = 9999},
+    {IllusionDoping, "GN_ILLUSIONDOPING.str"},
+    {.id = MagmaEruption, .name = "NC_MAGMA_ERUPTION.str", .repeats = 9999},
+    {.id = Chill, .name = "chill.str", .repeats = 9999},
+    {.id = OffertoriumRing, .name = "AB_OFFERTORIUM_ring.str", .repeats = 9999},
+};
+
+const EffectRows kBlankRows{
+    {Blank105, 250}, {Blank161, 0},   {Blank198, 0},    {Blank443, 100},
+    {Blank489, 100}, {Blank490, 100}, {Blank1083, 999}, {Blank1084, 9999},
+};
+
+} // namespace
+
+EffectRows::EffectRows(std::initializer_list<EffectRow> rows)
+{
+    for (const EffectRow& row : rows)
+        Enter(row);
+}
+
+void EffectRows::Enter(const EffectRow& row)
+{
+    if (FindEffectRow(row.id)) {
+        Report(fmt::format("Effect {} is listed twice", Raw(row.id)));
+        std::abort();
+    }
+    g_table.at(Raw(row.id)) = row;
+}
+
+const EffectRow* FindEffectRow(EffectId id)
+{
+    const EffectRow* row = ElementAt(g_table, Raw(id));
+    return row && row->id == id ? row : nullptr;
+}
+
+bool IsAlwaysRun(EffectId id)
+{
+    return std::ranges::binary_search(kAlwaysRun, id);
+}
+
+const StrFile* FindStrFile(EffectId id)
+{
+    return FindRow(kStrFiles, &StrFile::id, id);
+}

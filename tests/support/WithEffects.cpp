@@ -1,0 +1,178 @@
+// The fixture for effects and primitives.
+#include "support/WithEffects.h"
+
+#include "actor/EffectLink.h"
+#include "base/Numeric.h"
+#include "core/FrameTimer.h"
+#include "graphics/CTexMgr.h"
+#include "platform/ImageCodec.h"
+#include "sample/kit/Canvas.h"
+#include "support/PlainActor.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr uint32_t kTargetId = 120'002;
+
+bool IsEffectObject(const CGameObject& object)
+{
+    return dynamic_cast<const CVorEffect*>(&object) || dynamic_cast<const CEffectPrim*>(&object);
+}
+
+constexpr int kMoments[] = {6, 16, 36, 80}; // ticks
+constexpr int kTile = 128;
+constexpr int kShrink = 3;
+constexpr int kIdsPerRow = 3;
+
+void PasteShrunk(Image& sheet, Point at, const Image& frame, Point from)
+{
+    for (int y = 1; y < kTile; ++y) {
+        for (int x = 1; x < kTile; ++x) {
+            int red = 0, green = 0, blue = 0;
+            for (int i = 0; i < kShrink * kShrink; ++i) {
+                const Argb pixel = frame.At(from + Point{x * kShrink + i % kShrink, y * kShrink + i / kShrink});
+                red += pixel.R();
+                green += pixel.G();
+                blue += pixel.B();
+            }
+            constexpr int kCount = kShrink * kShrink;
+            sheet.Set(at + Point{x, y}, {255, red / kCount, green / kCount, blue / kCount});
+        }
+    }
+}
+
+void PasteLabel(Image& sheet, Point at, int number)
+{
+    sample::Canvas canvas(36, 16, sample::ink::kBlack);
+    canvas.Text(std::to_string(number), {18, 8}, {.ink = sample::ink::kWhite, .bold = true});
+    const Image label = canvas.ToImage();
+    for (int i = 0; i < label.Width() * label.Height(); ++i) {
+        const Point pixel{i % label.Width(), i / label.Width()};
+        sheet.Set(at + pixel, label.At(pixel));
+    }
+}
+
+} // namespace
+
+void WithEffects::SetUp()
+{
+    InWorld::SetUp();
+    PlainActor::WriteSprites(m_folder);
+    AddActor(kOwnerId);
+}
+
+CGameActor& WithEffects::AddActor(uint32_t id, Point cells)
+{
+    CGameActor& actor = World().AddActor(id, std::make_unique<PlainActor>());
+    actor.SetGid(id);
+    actor.PlaceOnCell(sample::kYardStart + cells);
+    return actor;
+}
+
+CGameActor& WithEffects::Owner()
+{
+    return *World().FindActor(kOwnerId);
+}
+
+Handle<CVorEffect> WithEffects::Play(EffectId id)
+{
+    return Owner().LaunchEffect(id);
+}
+
+CEffectPrim& WithEffects::Launch(int primId, int textureCount)
+{
+    if (!m_blank) {
+        m_blank = Play(EffectId::Blank1084);
+        m_blank->m_lifeTime = std::numeric_limits<int>::max();
+    }
+    CEffectPrim& prim = m_blank->LaunchPrim(primId);
+    prim.m_renderFlags = RenderFlags::kOwnBlend;
+    prim.m_textures.assign(textureCount, TexMgr().DefaultTexture());
+    prim.m_actFrameCount = textureCount;
+    return prim;
+}
+
+void WithEffects::Tick(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        StartFrameTimer();
+        m_clock.Advance(kTickMs);
+        GetElapsedFrameTicks();
+        World().ProcessObjects();
+    }
+}
+
+void WithEffects::PassWithoutTick()
+{
+    SetFrameSkip(true);
+    StartFrameTimer();
+    GetElapsedFrameTicks();
+    World().ProcessObjects();
+}
+
+std::vector<QueuedPrimitive> WithEffects::Draw()
+{
+    Renderer().ClearRenderLists();
+    for (CGameObject& object : World().Objects()) {
+        if (IsEffectObject(object))
+            object.Render(View().ViewMatrix());
+    }
+    std::vector<QueuedPrimitive> drawn = Renderer().QueuedPrimitives();
+    Renderer().ClearRenderLists();
+    return drawn;
+}
+
+int WithEffects::CountEffectObjects()
+{
+    int count = 0;
+    for (const CGameObject& object : World().Objects())
+        count += IsEffectObject(object);
+    return count;
+}
+
+bool WithEffects::HasCorners(const QueuedPrimitive& drawn, const Quad& corners)
+{
+    constexpr int kVertexOfCorner[] = {1, 0, 2, 3};
+    constexpr float kTolerance = 0.1f; // pixels
+    for (int i = 0; i < CountOf(corners); ++i) {
+        const ScreenVertex wanted = Renderer().ProjectVertex(Owner().m_pos + corners[i], View().ViewMatrix());
+        const ScreenVertex* vertex = ElementAt(drawn.vertices, kVertexOfCorner[i]);
+        if (!vertex || std::abs(vertex->x - wanted.x) > kTolerance || std::abs(vertex->y - wanted.y) > kTolerance)
+            return false;
+    }
+    return true;
+}
+
+void WithEffects::Aim(CVorEffect* effect)
+{
+    const CGameActor* target = World().FindActor(kTargetId);
+    if (!target)
+        target = &AddActor(kTargetId, {3, 1});
+    SendToEffect(effect, EffectMsg::SetTarget, &target->m_pos, kNoArg, kTargetId);
+    SendToEffect(effect, EffectMsg::SetLevel, 3);
+}
+
+void WithEffects::SaveContactSheet(const std::vector<EffectId>& ids, const std::string& diskPath)
+{
+    constexpr int kStripWidth = kTile * CountOf(kMoments);
+    Image sheet({kStripWidth * kIdsPerRow, kTile * ((CountOf(ids) + kIdsPerRow - 1) / kIdsPerRow)}, Argb(0xFF000000));
+    const Point corner = ScreenPointOf(sample::kYardStart) - Point{kTile * kShrink / 2, kTile * kShrink * 2 / 3};
+
+    for (int index = 0; index < CountOf(ids); ++index) {
+        const Point strip{index % kIdsPerRow * kStripWidth, index / kIdsPerRow * kTile};
+        Aim(Play(ids[index]).Get());
+        for (int moment = 0, age = 0; moment < CountOf(kMoments); age = kMoments[moment++]) {
+            Tick(kMoments[moment] - age - 1);
+            Frames();
+            PasteShrunk(sheet, strip + Point{moment * kTile, 0}, Pixels(), corner);
+        }
+        PasteLabel(sheet, strip, Raw(ids[index]));
+
+        // A fresh owner, without the tints and the effects of the last.
+        World().RemoveActor(kOwnerId);
+        Tick(2);
+        AddActor(kOwnerId);
+    }
+    std::ofstream(diskPath, std::ios::binary) << AsText(EncodeImage(sheet, ImageFormat::Png));
+}

@@ -1,0 +1,43 @@
+// The fixture for effects and primitives: an owner in the yard, stepped and drawn without the rest of a frame.
+#pragma once
+
+#include "effect/prim/CEffectPrim.h"
+#include "effect/skill/CVorEffect.h"
+#include "support/InWorld.h"
+
+class CGameActor;
+
+class WithEffects : public InWorld {
+protected:
+    static constexpr uint32_t kOwnerId = 120'001;
+
+    void SetUp() override;
+
+    // An actor under the camera, or so many cells from there.
+    CGameActor& AddActor(uint32_t id, Point cells = {});
+    CGameActor& Owner();
+
+    // It has yet to make its first step. The handle reads null once it has ended.
+    Handle<CVorEffect> Play(EffectId id);
+    // A primitive with white textures and RenderFlags::kOwnBlend, on an effect that does nothing and never ends.
+    CEffectPrim& Launch(int primId, int textureCount = 1);
+
+    // Passes of the world. A primitive that ends in one is deleted: keep a Handle to outlast it.
+    void Tick(int count = 1);
+    void PassWithoutTick();
+    // What the effects and primitives alone would draw now.
+    std::vector<QueuedPrimitive> Draw();
+    // Effects and primitives together.
+    int CountEffectObjects();
+
+    // Whether a drawn quad has these corners, given from the owner's foot and in the order of its perimeter.
+    bool HasCorners(const QueuedPrimitive& drawn, const Quad& corners);
+
+    // A png of each effect at a few moments of its life, aimed at a second actor.
+    void SaveContactSheet(const std::vector<EffectId>& ids, const std::string& diskPath);
+    // Tells the effect what a skill would: a target some cells away, that actor's id, and a level.
+    void Aim(CVorEffect* effect);
+
+private:
+    Handle<CVorEffect> m_blank;
+};
