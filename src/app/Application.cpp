@@ -30,6 +30,7 @@
 #include "session/CSession.h"
 #include "session/Options.h"
 #include "ui/framework/CLanguage.h"
+#include "ui/framework/CSnapMgr.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/login/TitleScreen.h"
 #include "world/CWeather.h"
@@ -160,6 +161,7 @@ void Application::StartSession()
     Create<CMouse>("CMouse");
     Create<CGuildInfo>("CGuildInfo");
     Create<Languages>("Languages");
+    Create<CSnapMgr>("CSnapMgr");
     Create<UIWindowMgr>("UIWindowMgr");
     Own(CModeMgr::CreateInstance(Own(std::make_unique<ClientModeHost>()),
                                  m_options.makeMode ? m_options.makeMode : CreateMode));

@@ -7,7 +7,7 @@
 #include "core/ResMgr.h"
 #include "resource/BitmapRes.h"
 #include "session/CSession.h"
-#include "session/EmblemCache.h"
+#include "session/SpriteNames.h"
 #include "ui/framework/ScreenLayout.h"
 #include "world/Scene.h"
 
@@ -48,7 +48,7 @@ void UIEmblemWnd::OnDraw()
 MsgArg UIEmblemWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     if (msg == WindowMsg::SetActor) {
-        m_emblem = EmblemFileName(args[1].Int(), args[2].Int());
+        m_emblem = GetGraffitiFileName(args[1].Int(), args[2].Int());
         Invalidate();
     }
     return UIActorMarker::OnMsg(sender, msg, args);

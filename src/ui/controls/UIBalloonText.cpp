@@ -229,8 +229,12 @@ void UIVerticalNameBalloonText::OnDraw()
     const CBitmapRes* emblem = IsInterfacePicture(m_emblem) ? nullptr : FindEmblem(m_emblem);
     DrawBitmap({(Width() - kEmblemSize) / 2, 0}, emblem, Blit::Keyed);
     Point at{4, emblem ? 28 : 4};
+    TextStyle outline = NameStyle();
+    outline.colour = m_secondColour;
     for (const std::string& line : m_lines) {
-        TextOutOutlineEx(at, line, NameStyle(), m_secondColour);
+        for (const Point offset : {Point{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            TextOutVertical(at + offset, line, outline);
+        TextOutVertical(at, line, NameStyle());
         at.x += NameStyle().height + 2;
     }
 }

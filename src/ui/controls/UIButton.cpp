@@ -20,6 +20,7 @@ void UIButton::SetActive(bool active)
 {
     m_isDisabled = !active;
     Invalidate();
+    InvalidateParent();
     SetShow(active);
 }
 
@@ -72,11 +73,14 @@ void UIButton::OnRBtnUp(Point at)
 
 void UIButton::Release(Point at, const std::optional<Notice>& notice)
 {
-    if (m_isDisabled || !HasCapture())
+    if (!HasCapture())
         return;
-    // The parent may answer with a modal box, which needs the mouse.
-    const BusyScope busy(*this);
+    // First of all: the parent may answer with a modal box, and a packet may have disabled the button while it was
+    // held.
     WindowMgr().ReleaseCapture();
+    if (m_isDisabled)
+        return SetState(State::Normal);
+    const BusyScope busy(*this);
     SetState(Contains(at) ? State::Hover : State::Normal);
     if (Contains(at) && notice)
         SendToParent(notice->msg, notice->first, notice->second);

@@ -19,3 +19,6 @@ struct SnapEdges {
     // What to add to the moving rectangle's position.
     Point Match(const SnapEdges& moving) const;
 };
+
+// On each axis the longer of two corrections; the first one when they are as long.
+Point LargerStep(Point first, Point second);

@@ -1,6 +1,9 @@
 // Dragging, snapping, messages and the saved place of a top-level window.
 #include "ui/framework/UIFrameWnd.h"
 
+#include "base/Numeric.h"
+#include "ui/framework/CSnapMgr.h"
+#include "ui/framework/SnapEdges.h"
 #include "ui/framework/UIWindowMgr.h"
 
 namespace {
@@ -38,7 +41,7 @@ void UIFrameWnd::OnLBtnDown(Point at)
     m_dragPointer = GetGlobalCoor(at);
     SaveDragOrigin();
     SetFadeTarget(kDraggedAlpha);
-    // TODO(CSnapMgr): OnBeginDrag(this)
+    SnapMgr().OnBeginDrag(this);
 }
 
 void UIFrameWnd::OnMouseMove(Point at)
@@ -49,8 +52,13 @@ void UIFrameWnd::OnMouseMove(Point at)
 
 void UIFrameWnd::DragBy(Point distance)
 {
-    // TODO(CSnapMgr): a window that it knows drags its group along, by the larger of its own and the group's correction
-    Move(m_dragOrigin + distance);
+    if (!SnapMgr().IsSnapWnd(this))
+        return Move(m_dragOrigin + distance);
+    MoveDelta(distance);
+    distance += LargerStep(SnapMgr().LimitDrag(this, distance), WindowMgr().GetSnapOffset(this));
+    MoveDelta(distance);
+    WindowMgr().UpdateSnapRect(this);
+    SnapMgr().MoveLinked(this, distance);
 }
 
 void UIFrameWnd::OnLBtnUp(Point)
@@ -60,7 +68,7 @@ void UIFrameWnd::OnLBtnUp(Point)
     WindowMgr().SetClickedFrame(std::nullopt);
     SetFadeTarget(255);
     WindowMgr().ReleaseCapture();
-    // TODO(CSnapMgr): OnEndDrag(this)
+    SnapMgr().OnEndDrag(this);
 }
 
 void UIFrameWnd::Close()
@@ -73,7 +81,11 @@ void UIFrameWnd::Close()
 
 void UIFrameWnd::ToggleCollapsed()
 {
+    const int before = Height();
     SetCollapsed(!IsCollapsed());
+    WindowMgr().BringToTop(this);
+    if (Height() != before)
+        SnapMgr().OnResizeWnd(this, Height() - before);
 }
 
 void UIFrameWnd::SetCollapsed(bool collapsed)
@@ -92,7 +104,8 @@ MsgArg UIFrameWnd::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
         return *moved;
     }
     if (msg == WindowMsg::Submit || msg == WindowMsg::Cancel) {
-        if (const ButtonId id = msg == WindowMsg::Submit ? m_enterButton : m_cancelButton; id != ButtonId{0})
+        const ButtonId id = msg == WindowMsg::Submit ? m_enterButton : m_cancelButton;
+        if (!IsOneOf(id, ButtonId::None, ButtonId{0}))
             SendMsg(this, WindowMsg::Command, id);
     } else if (msg == WindowMsg::Command) {
         OnCommand(args[0].As<ButtonId>(), args);

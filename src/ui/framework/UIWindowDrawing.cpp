@@ -4,11 +4,14 @@
 #include "graphics/CRenderer.h"
 #include "graphics/CTextDC.h"
 #include "resource/BitmapRes.h"
+#include "ui/framework/PaintObserver.h"
 #include "ui/framework/UIWindow.h"
 
 #include <algorithm>
 
 namespace {
+
+PaintObserver* g_observer = nullptr;
 
 constexpr Point kOutlineOffsets[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 constexpr int kSysBoxTile = 14;
@@ -74,6 +77,11 @@ Bgr DrawColorRuns(Point at, std::string_view text, TextStyle style, Direction di
 
 } // namespace
 
+void SetPaintObserver(PaintObserver* observer)
+{
+    g_observer = observer;
+}
+
 CDC* UIWindow::Surface()
 {
     return m_surface.get();
@@ -137,12 +145,16 @@ Size UIWindow::DrawPicture(Point at, std::string_view name, Blit blit)
 
 void UIWindow::DrawBitmap(Point at, const CBitmapRes* bitmap, Blit blit)
 {
+    if (g_observer && bitmap)
+        g_observer->OnPicture(*this, at, bitmap->GetName());
     if (m_surface && bitmap)
         m_surface->PutPixels(at, bitmap->Pixels(), blit == Blit::Keyed);
 }
 
 void UIWindow::DrawBitmapScaled(const Rect& rect, const CBitmapRes* bitmap, Blit blit)
 {
+    if (g_observer && bitmap)
+        g_observer->OnPicture(*this, rect.Origin(), bitmap->GetName());
     if (m_surface && bitmap)
         m_surface->BltPixels(rect, bitmap->Pixels(), blit == Blit::Keyed);
 }
@@ -151,6 +163,8 @@ void UIWindow::DrawTintedBitmap(Point at, CBitmapRes* bitmap, BitmapTint tint, B
 {
     if (!m_surface || !bitmap)
         return;
+    if (g_observer)
+        g_observer->OnPicture(*this, at, bitmap->GetName());
     bitmap->FreeTintedCopy(); // it may be of another tint
     m_surface->PutPixels(at, bitmap->MakeTintedCopy(tint), blit == Blit::Keyed);
 }
@@ -226,6 +240,8 @@ void UIWindow::SubmitSpriteQuads()
 
 void UIWindow::TextOut(Point at, std::string_view text, const TextStyle& style)
 {
+    if (g_observer)
+        g_observer->OnText(*this, at, text);
     if (m_surface)
         Pen(*m_surface, style).TextOut(at.x, at.y, text);
 }
@@ -259,6 +275,8 @@ void UIWindow::TextOutWithBk(Point at, std::string_view text, const TextStyle& s
 {
     if (!m_surface)
         return;
+    if (g_observer)
+        g_observer->OnText(*this, at, text);
     CTextDC pen = Pen(*m_surface, style);
     pen.SetBkMode(BkMode::Opaque);
     pen.SetBkColor(background);

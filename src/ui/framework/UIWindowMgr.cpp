@@ -3,6 +3,7 @@
 
 #include "base/Numeric.h"
 #include "graphics/ScreenDraw.h"
+#include "ui/framework/CSnapMgr.h"
 
 #include <algorithm>
 
@@ -150,7 +151,7 @@ void UIWindowMgr::DeleteWndNow(UIWindow* window)
     if (!IsTopLevel(window))
         return;
     RemoveSnapRect(window);
-    // TODO(CSnapMgr): RemoveSnapWnd(window).
+    SnapMgr().RemoveSnapWnd(window);
     window->StoreInfo();
     const auto found = FindIn(m_windows, window);
     if (found == m_windows.end())

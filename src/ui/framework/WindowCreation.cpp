@@ -5,6 +5,7 @@
 #include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
+#include "ui/framework/CSnapMgr.h"
 #include "ui/framework/GameLinks.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/framework/WindowTable.h"
@@ -266,7 +267,10 @@ UIWindow* UIWindowMgr::Build(const WindowRow& row)
 
     if (!(row.flags & WindowRow::LayoutFirst))
         SendLayout(window, row);
-    // TODO(CSnapMgr): SetMaster for WindowId::BasicInfo, AddSnapWnd for a row with WindowRow::Snaps.
+    if (row.id == WindowId::BasicInfo)
+        SnapMgr().SetMaster(&window);
+    else if (row.flags & WindowRow::Snaps)
+        SnapMgr().AddSnapWnd(&window);
     return &window;
 }
 

@@ -13,7 +13,8 @@ constexpr Size kEmailPromptSize{280, 48};
 
 std::string DefaultBoxCaption()
 {
-    return "메시지"_ko;
+    // Other code pages cannot show the Korean word.
+    return ServiceCodePage() == CodePage::Korean ? "메시지"_ko : "Message";
 }
 
 std::string CountdownText(std::string_view text, int seconds)

@@ -1,5 +1,6 @@
 // The edges that frame windows snap to: the screen's, and each other's while that option is on.
 #include "session/CSession.h"
+#include "ui/framework/CSnapMgr.h"
 #include "ui/framework/SnapEdges.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -25,14 +26,21 @@ std::optional<int> NearGap(int first, int second)
 }
 
 // Whether `other` travels with `moving`, and so is nothing to snap to.
-bool MovesAlong(const UIWindow* moving, const UIWindow* other, [[maybe_unused]] bool asGroup)
+bool MovesAlong(const UIWindow* moving, const UIWindow* other, bool asGroup)
 {
-    // TODO(CSnapMgr): with asGroup also the master, and whatever IsLinked or AreLinked(moving, other); without it,
-    // when `moving` is the master, whatever IsLinked or AreLinked(moving, other).
-    return other == moving;
+    const CSnapMgr& group = SnapMgr();
+    if (other == moving || (asGroup && group.IsMaster(other)))
+        return true;
+    return (asGroup || group.IsMaster(moving)) && (group.IsLinked(other) || group.AreLinked(moving, other));
 }
 
 } // namespace
+
+Point LargerStep(Point first, Point second)
+{
+    const auto larger = [](int a, int b) { return std::abs(b) > std::abs(a) ? b : a; };
+    return {larger(first.x, second.x), larger(first.y, second.y)};
+}
 
 Point SnapEdges::Match(const SnapEdges& moving) const
 {

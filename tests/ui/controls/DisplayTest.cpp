@@ -1,0 +1,177 @@
+// The controls that show something over the game or in a window: balloons, gauges, bars and signs.
+#include "Panel.h"
+#include "base/CodePage.h"
+#include "gamemode/GameMsg.h"
+#include "session/CSession.h"
+#include "support/WindowPlay.h"
+#include "ui/controls/UIBalloonText.h"
+#include "ui/controls/UIBarGraph.h"
+#include "ui/controls/UIGage.h"
+#include "ui/controls/UISignboard.h"
+
+using namespace testing;
+
+namespace {
+
+struct Displays : Panel {
+    template <class T, class... Args> static T& Float(Size size, Args... args)
+    {
+        T& window = *WindowMgr().AddWindow(std::make_unique<T>(args...));
+        window.Create(size);
+        window.Move({600, 500});
+        return window;
+    }
+};
+
+TEST_F(Displays, ABalloonFitsItsLinesEachInItsColour)
+{
+    constexpr Bgr kGreen{0x00FF00};
+    auto& balloon = Float<UITransBalloonText>(UIBalloonText::kFirstSize);
+    balloon.SetColorText("a rather long line", kGreen);
+    balloon.AddColorText("short", kBlack);
+    EXPECT_FALSE(balloon.SetText("", 35));
+    EXPECT_EQ(balloon.Extent(), (Size{GetTextWidth("a rather long line") + 12, 36}));
+    EXPECT_THAT(Painted(balloon, kGreen).Bottom(), AllOf(Gt(4), Le(17)));
+    EXPECT_GE(Painted(balloon, kWhite).y, 20);
+    EXPECT_EQ(balloon.GetTransBoxInfo()->rect, balloon.Bounds());
+    EXPECT_FALSE(WindowMgr().HitTest(MiddleOf(balloon)));
+}
+
+TEST_F(Displays, TheTooltipStaysOnTheScreen)
+{
+    ShowTooltip("In the corner", 1020, -50);
+    const Rect bounds = WindowMgr().TopLevelWindows().back()->Bounds();
+    EXPECT_EQ((Point{bounds.Right(), bounds.y}), (Point{1027, -3}));
+}
+
+TEST_F(Displays, NamesAreLaidOutByService)
+{
+    const BalloonNames names{"Wren#2", "Hikers", "Lantern", "Scout"};
+    const struct {
+        ServiceType service;
+        bool titleLayout, cut;
+        TextLines lines;
+    } cases[] = {
+        {ServiceType::Korea, true, true, {"Scout", "Wren"}},
+        {ServiceType::Korea, false, true, {"Wren『Hikers』"_ko, "Lantern『Scout』"_ko}},
+        {ServiceType::Brazil, false, false, {"Wren#2 (Hikers)", "Lantern [Scout]"}},
+    };
+    auto& balloon = Float<UINameBalloonText>(UIBalloonText::kFirstSize);
+    for (const auto& each : cases) {
+        Config().serviceType = each.service;
+        Config().nameText.titleLayout = each.titleLayout;
+        balloon.SetNameInfo(names, each.cut);
+        EXPECT_EQ(TextsOf(balloon), each.lines);
+    }
+
+    EXPECT_TRUE(balloon.SetName("i"));
+    EXPECT_FALSE(balloon.SetName("i"));
+    balloon.SetEmblem("missing.ebm");
+    EXPECT_EQ(balloon.Width(), 32);
+    balloon.SetEmblem("shop.bmp");
+    EXPECT_EQ(balloon.Extent(), (Size{57, 24}));
+    EXPECT_THAT(PicturesOf(balloon), ElementsAre("shop.bmp"));
+}
+
+TEST_F(Displays, AVerticalNameRunsDownItsBalloon)
+{
+    auto& balloon = Float<UIVerticalNameBalloonText>(UIBalloonText::kFirstSize);
+    balloon.SetName("HALDEN");
+    const Rect letters = Painted(balloon, kWhite);
+    EXPECT_GT(letters.height, balloon.Height() * 3 / 4);
+    EXPECT_LT(letters.Right(), balloon.Width() - 1);
+}
+
+TEST_F(Displays, GaugesFillByTheirOwnRuleAndWarnUnderAQuarter)
+{
+    auto& character = Float<UIPcGage>({60, 5});
+    auto& monster = Float<UIMonsterGage>({60, 5});
+    const struct {
+        UIPcGage& gauge;
+        int hp, maxHp, width;
+        bool isLow;
+    } cases[] = {
+        {character, 50, 100, 28, false}, {monster, 50, 100, 29, false}, {character, 25, 100, 13, false},
+        {character, 24, 100, 12, true},  {monster, 24, 100, 13, true},  {character, INT_MAX, INT_MAX, 58, false},
+        {character, 5, 0, 0, true},
+    };
+    for (const auto& each : cases) {
+        each.gauge.SetHp(each.hp, each.maxHp);
+        const UIGage::Colours& colours = each.gauge.m_colours;
+        EXPECT_EQ(Painted(each.gauge, each.isLow ? colours.firstLow : colours.first).width, each.width) << each.hp;
+    }
+}
+
+TEST_F(Displays, ThePlayersGaugeFollowsItsSources)
+{
+    int hp = 50, maxHp = 0, sp = 10, hunger = 50, hundred = 100;
+    auto& gauge = Float<UIPlayerGage>({60, 13});
+    gauge.m_kind = UIPlayerGage::Kind::ThreeBars;
+    gauge.SetHp(&hp, &maxHp);
+    gauge.SetSp(&sp, &hundred);
+    EXPECT_EQ(Painted(gauge, gauge.m_colours.frame), Rect());
+
+    gauge.SetThirdSource(&hunger, &hundred);
+    WindowMgr().InvalidateStatusWnds();
+    EXPECT_EQ(Painted(gauge, gauge.m_colours.first), (Rect{1, 1, 58, 3}));
+    EXPECT_EQ(Painted(gauge, gauge.m_colours.second), (Rect{1, 5, 4, 3}));
+    EXPECT_EQ(Painted(gauge, gauge.m_colours.third), (Rect{1, 9, 28, 3}));
+}
+
+TEST_F(Displays, BarsShowTheirNumbersAndTurnRedWhenLow)
+{
+    int value = 20, maximum = 100;
+    auto& hp = *m_panel->AddChild<UIBarGraphPlayerHp>({10, 30, 135, 9}, &value, &maximum);
+    auto& experience = *m_panel->AddChild<UIBarGraph4>({10, 60, 102, 6}, &value, &maximum);
+    EXPECT_THAT(TextsOf(hp), ElementsAre(" 20  /  100"));
+    EXPECT_THAT(PicturesOf(hp), Contains("gzered_mid.bmp").Times(25));
+    EXPECT_EQ(Painted(experience, Bgr(0x0000FF)).width, 20);
+
+    value = 2;
+    maximum = 3;
+    EXPECT_THAT(PicturesOf(hp), Contains("gzeblue_mid.bmp").Times(83));
+    MoveMouse(MiddleOf(experience));
+    Frames();
+    EXPECT_EQ(TooltipText(), "66.6 %");
+
+    for (int unshown : {0, 4}) {
+        value = unshown;
+        EXPECT_THAT(TextsOf(hp), IsEmpty());
+    }
+}
+
+TEST_F(Displays, AShopSignOpensItsShopUnlessTheOtherKindIsOpen)
+{
+    auto& sign = Float<UIMerchantShopTitle>(UISignboard::kSize, true);
+    sign.SendMsg(nullptr, WindowMsg::SetNpcId, 2001);
+    sign.SendMsg(nullptr, WindowMsg::SetShopTitle, "Everything that the road leaves behind");
+    EXPECT_THAT(TextsOf(sign), ElementsAre(EndsWith("...")));
+
+    Click(MiddleOf(sign));
+    EXPECT_THAT(ModeGot(GameMsg::EnterBuyingStore), IsEmpty());
+    DoubleClick(MiddleOf(sign));
+    Session().m_options.shopping = true;
+    Click(MiddleOf(sign));
+    Make(WindowId::VendingPurchase)->Move({});
+    Click(MiddleOf(sign));
+    EXPECT_THAT(ModeGot(GameMsg::EnterBuyingStore), ElementsAre(2001, 2001));
+
+    Session().m_storeSearch.storeOwner = 2001;
+    EXPECT_FALSE(Painted(sign, Bgr(0x7DFAFF)).IsEmpty());
+}
+
+TEST_F(Displays, ARoomSignJoinsOrAsksForThePassword)
+{
+    auto& sign = Float<UIChatRoomTitle>(UISignboard::kSize);
+    for (auto [type, text] : {std::pair{3, "Tea"}, {1, "Tea (4/20)"}, {0, "Tea (4/20)"}}) {
+        const CHAT_ROOM_INFO room{.title = "Tea", .type = type, .userCount = 4, .userLimit = 20, .roomId = 70 + type};
+        sign.SendMsg(nullptr, WindowMsg::SetChatRoomInfo, &room);
+        EXPECT_THAT(TextsOf(sign), ElementsAre(text));
+        DoubleClick(MiddleOf(sign));
+    }
+    EXPECT_THAT(ModeGot(GameMsg::JoinChatRoom), ElementsAre(71));
+    ASSERT_TRUE(Get(WindowId::Password));
+    EXPECT_THAT(Get(WindowId::Password)->messages, Contains("47 70"));
+}
+
+} // namespace

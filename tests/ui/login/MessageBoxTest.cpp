@@ -1,0 +1,71 @@
+// The message boxes: their buttons, keys and countdown.
+#include "support/Client.h"
+#include "support/WindowPlay.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/login/UIMessageBox.h"
+
+using namespace testing;
+
+namespace {
+
+struct MessageBoxes : Client {
+    static std::vector<std::string> BoxTexts() { return TextsOf(WindowMgr().GetModalWindow()); }
+};
+
+TEST_F(MessageBoxes, EachKindAnswersWithItsButtonsAndWithReturn)
+{
+    const std::pair<MessageBoxStyle, ButtonId> cases[] = {
+        {{.kind = BoxKind::Ok}, ButtonId::Ok},
+        {{.kind = BoxKind::Cancel}, ButtonId::Cancel},
+        {{.kind = BoxKind::YesNo}, ButtonId::Yes},
+        {{.kind = BoxKind::YesNo, .enterMeansYes = false}, ButtonId::No},
+    };
+    for (const auto& [style, answer] : cases) {
+        WhenBox(*this, answer, "Sure?");
+        EXPECT_EQ(WindowMgr().ErrorMsg("Sure?", style), answer);
+        WhenModal([&] { Press(Key::Return); });
+        EXPECT_EQ(WindowMgr().ErrorMsg("Sure?", style), answer);
+    }
+}
+
+TEST_F(MessageBoxes, ACountdownShowsItsSecondsIgnoresReturnAndAnswersYes)
+{
+    WhenModal([&] {
+        EXPECT_THAT(BoxTexts(), ElementsAre("Message", "3 left, 100%s"));
+        Press(Key::Return);
+        m_clock.Advance(2000);
+        Frames();
+        EXPECT_THAT(BoxTexts(), Contains("1 left, 100%s"));
+        m_clock.Advance(1000);
+    });
+    EXPECT_EQ(WindowMgr().ErrorMsg("%d left, 100%s", {.kind = BoxKind::NoButton, .countdownMs = 3000}), ButtonId::Yes);
+}
+
+TEST_F(MessageBoxes, ABoxBesideTheGameNeverAnswersForTheModalOne)
+{
+    const Handle<UIWindow> timed = WindowMgr().MakeMessageBox("Soon", {.countdownMs = 100});
+    WhenModal([&] {
+        Wait(200);
+        WindowMgr().ErrorMsg("Other words", {.replace = true});
+        EXPECT_THAT(BoxTexts(), AllOf(Contains("Other words"), Not(Contains("Sell it?"))));
+    });
+    WhenBox(*this, ButtonId::No);
+    EXPECT_FALSE(AskPlayer("Sell it?"));
+    Frames();
+    EXPECT_FALSE(timed);
+}
+
+TEST_F(MessageBoxes, TheSelfReturningBoxShowsHowMuchTimeHasGone)
+{
+    UIMessageBoxAutoreturn* box = WindowMgr().AddWindow(std::make_unique<UIMessageBoxAutoreturn>());
+    box->SetMessage("Back in %d", 10000);
+    WhenModal([&] {
+        m_clock.Advance(5000);
+        Frames();
+        EXPECT_THAT(BoxTexts(), ElementsAre("Back in 5", " 50%"));
+        ClickButton(*this, box, ButtonId::Cancel);
+    });
+    EXPECT_EQ(WindowMgr().RunModal(*box), ButtonId::Cancel);
+}
+
+} // namespace
