@@ -9,12 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool g_isSubstitutionOn = false;
-
-} // namespace
-
 CGameActor* FindTarget(uint32_t id)
 {
     if (CGameActor* actor = GetGameActorByAid(id))
@@ -74,10 +68,10 @@ bool SeesHiddenActors()
 
 bool IsSpriteSubstitutionOn()
 {
-    return g_isSubstitutionOn;
+    return Session().m_player.hasStatus260;
 }
 
 void SetSpriteSubstitution(bool on)
 {
-    g_isSubstitutionOn = on;
+    Session().m_player.hasStatus260 = on;
 }

@@ -218,7 +218,7 @@ void Zc_Devotion(CGameMode& mode, const PacketView& packet)
             PrintChat("DEVOTION OVERFLOW : Tamsery에 메일로 문의해주십시요"_ko, kOverflowColour);
         } else if (actor) {
             const C3dVector ends{static_cast<float>(id), static_cast<float>(targetId), 0};
-            SendToEffect(actor->LaunchEffect(CloudAura), EffectMsg::SetTarget, &ends);
+            SendToEffect(actor->LaunchEffect(CloudAura), EffectMsg::SetTarget, &ends, kNoArg, targetId);
         }
     }
 }

@@ -1,0 +1,200 @@
+// Skills are cast and used, and statuses start and end.
+#include "actor/GroundMarkers.h"
+#include "actor/Surroundings.h"
+#include "base/Clock.h"
+#include "effect/skill/CVorEffect.h"
+#include "gamemode/packets/SkillSteps.h"
+#include "script/Messages.h"
+#include "support/InGame.h"
+
+#include <set>
+
+namespace {
+
+class SkillPackets : public InGame {
+protected:
+    static constexpr Point kEast{kStart.x + 2, kStart.y};
+
+    static Packet Use(int skill, uint32_t source, uint32_t target, int amount = 1, bool succeeded = true)
+    {
+        return Packet(0x09cb).U16(skill).U32(amount).U32(target).U32(source).U8(succeeded);
+    }
+
+    static Packet Cast(int skill, uint32_t source, uint32_t target, int milliseconds)
+    {
+        return Packet(0x07fb).U32(source).U32(target).U16(kEast.x).U16(kEast.y).U16(skill).U32(0).U32(milliseconds);
+    }
+
+    static Packet Timed(int status, bool on, int remaining, int value = 0)
+    {
+        return Packet(0x0983).U16(status).U32(kPlayerId).U8(on).U32(remaining).U32(remaining).U32(value);
+    }
+
+    void JoinParty(uint32_t id)
+    {
+        MEMBER_INFO member;
+        member.m_isValid = true;
+        member.m_aid = id;
+        member.m_characterName = "Orrin";
+        Session().AddPartyMember(member);
+    }
+
+    bool Heard(std::string_view name) const
+    {
+        return std::ranges::any_of(m_record.sounds, [&](const auto& sound) { return sound.name == name; });
+    }
+};
+
+TEST_F(SkillPackets, AUseTurnsItsSourceAndShowsOnlyWhenItSucceeds)
+{
+    SpawnMonster(kMonsterId, kEast);
+    Receive(Use(2345, kPlayerId, kMonsterId, 1, false));
+    EXPECT_NEAR(Player().m_heading, 90, 1);
+    Receive(Use(2345, kPlayerId, kNpcId));
+    EXPECT_FALSE(Heard("_heal_effect.wav"));
+    Receive(Use(2345, kPlayerId, kMonsterId));
+    EXPECT_TRUE(Heard("_heal_effect.wav"));
+}
+
+TEST_F(SkillPackets, TheAmountHealedChoosesTheEffect)
+{
+    for (const auto& [amount, effect] : {std::pair{199, EffectId::HealLight},
+                                         {200, EffectId::HealRings},
+                                         {2000, EffectId::HealColumn},
+                                         {4000, EffectId::GreatHealColumn}}) {
+        EXPECT_FALSE(Player().HasEffect(effect));
+        Receive(Packet(0x011a).U16(28).U16(amount).U32(kPlayerId).U32(kNpcId).U8(1));
+        EXPECT_TRUE(Player().HasEffect(effect)) << amount;
+    }
+}
+
+TEST_F(SkillPackets, ALinkKeepsAnIdThatNoFloatHolds)
+{
+    constexpr uint32_t kLargeId = 16'777'217;
+    SpawnPc(kLargeId, kEast);
+    Receive(Use(374, kPlayerId, kLargeId));
+    const CVorEffect* link = Player().FindEffect(EffectId::SoulChangeAura);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->m_targetId, kLargeId);
+}
+
+TEST_F(SkillPackets, AGroundSkillsTargetIsACell)
+{
+    Receive(Use(21, kPlayerId, (kStart.x - 3) << 16 | kStart.y));
+    EXPECT_NEAR(Player().m_heading, 270, 1);
+}
+
+TEST_F(SkillPackets, NoSkillHasTwoRowsAndEveryRowCopesWithAbsentActors)
+{
+    SpawnPc(kOtherPlayerId, kEast);
+    std::set<int> seen;
+    for (const SkillRow& row : SkillUseRows()) {
+        for (const IdRange& run : row.skills) {
+            for (int skill = run.first; skill <= run.last; ++skill)
+                EXPECT_TRUE(seen.insert(skill).second) << skill;
+        }
+        for (uint32_t source : {kPlayerId, kNpcId}) {
+            for (uint32_t target : {kOtherPlayerId, kNpcId})
+                Receive(Use(row.skills.begin()->first, source, target, source == kNpcId ? INT32_MIN : INT32_MAX));
+        }
+    }
+    Frames(2);
+}
+
+TEST_F(SkillPackets, EachFormOfAHitReachesItsTarget)
+{
+    const auto head = [](uint16_t id, int skill, uint32_t target) {
+        return Packet(id).U16(skill).U32(kOtherPlayerId).U32(target).U32(0).U32(432).U32(288);
+    };
+    SpawnPc(kOtherPlayerId, kEast);
+    Receive(head(0x01de, 2242, kPlayerId).U32(9).U16(1).U16(1).U8(6));
+    EXPECT_FALSE(Player().HasQueuedHits());
+
+    for (Packet packet : {head(0x0114, 5, kPlayerId).U16(9), head(0x0115, 5, kPlayerId).U16(-1).U16(-1).U16(9),
+                          head(0x01de, 5, kPlayerId).U32(9)}) {
+        ClearRecords();
+        Receive(packet.U16(1).U16(1).U8(6));
+        EXPECT_TRUE(Player().HasQueuedHits());
+        Frames(40);
+        EXPECT_FALSE(Player().HasQueuedHits());
+    }
+}
+
+TEST_F(SkillPackets, AGroundCastShowsAGaugeAndMarksTheCellUntilItIsCancelled)
+{
+    const auto scopes = [] {
+        int count = 0;
+        for (CGameObject& object : Mode().World().Objects())
+            count += dynamic_cast<CGroundScope*>(&object) != nullptr;
+        return count;
+    };
+    Receive(Cast(21, kPlayerId, 0, 0));
+    EXPECT_FALSE(Player().m_overhead.gaugeWnd);
+    Receive(Cast(21, kPlayerId, 0, 2000));
+    EXPECT_TRUE(Player().m_overhead.gaugeWnd);
+    EXPECT_EQ(Player().m_state, ActorState::Casting);
+    EXPECT_EQ(scopes(), 1);
+    Receive(Packet(0x01b9).U32(kPlayerId));
+    EXPECT_FALSE(Player().m_overhead.gaugeWnd);
+}
+
+TEST_F(SkillPackets, OnlyThePartysCastsAreLogged)
+{
+    SpawnPc(kOtherPlayerId, kEast);
+    Name(kOtherPlayerId, "Orrin");
+    Receive(Cast(28, kOtherPlayerId, 0, 0));
+    Receive(Cast(28, kPlayerId, 0, 0).U8(1));
+    EXPECT_TRUE(m_chatLines.empty());
+
+    JoinParty(kOtherPlayerId);
+    Receive(Cast(28, kOtherPlayerId, 0, 0));
+    Receive(Cast(28, kPlayerId, kOtherPlayerId, 0));
+    const std::string skill = FormatMsg(1625, GetSkillName(28));
+    EXPECT_EQ(m_chatLines,
+              (std::vector<ChatLine>{{FormatMsg(1612, "Orrin") + skill, kChatYellow, ChatKind::PartyBattle, ""},
+                                     {FormatMsg(1624, "Orrin") + skill, kChatYellow, ChatKind::Battle, ""}}));
+}
+
+TEST_F(SkillPackets, AStatusIsListedOnceWithItsLatestEnd)
+{
+    const std::vector<TimedStatus>& listed = Session().m_timedStatuses;
+    Receive(Timed(12, true, 9999));
+    EXPECT_EQ(listed.at(0).endTime, TimedStatus::kNoLimit);
+    Receive(Timed(12, true, 5000));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].endTime, Now() + 5000);
+    Receive(Packet(0x0196).U16(12).U32(kPlayerId).U8(0));
+    EXPECT_TRUE(listed.empty());
+    EXPECT_EQ(m_chatLines.front(), (ChatLine{GetMsgString(209), kChatCyan, ChatKind::Status, ""}));
+    EXPECT_EQ(m_chatLines.back(), (ChatLine{GetMsgString(210), kChatRed, ChatKind::Status, ""}));
+}
+
+TEST_F(SkillPackets, ABonusTellsHowLongItLasts)
+{
+    for (int minutes : {90, 45, 0})
+        Receive(Timed(252, true, minutes * 60000, 20));
+    EXPECT_EQ(ChatTexts(), (std::vector{FormatMsg(2472, 1, 30, 20), FormatMsg(2471, 45, 20)}));
+}
+
+TEST_F(SkillPackets, OthersStatusesAreToldOnlyWithinTheParty)
+{
+    const Packet running = Packet(0x08ff).U32(kOtherPlayerId).U16(12).U32(5000);
+    Receive(running);
+    JoinParty(kOtherPlayerId);
+    Receive(running);
+    EXPECT_EQ(m_chatLines, (std::vector<ChatLine>{
+                               {FormatMsg(1275, "Orrin") + GetMsgString(209), kChatCyan, ChatKind::PartyStatus, ""}}));
+    EXPECT_TRUE(Session().m_timedStatuses.empty());
+}
+
+TEST_F(SkillPackets, SomeStatusesChangeWhatThePlayerSees)
+{
+    for (bool on : {true, false}) {
+        for (int status : {29, 253, 260})
+            Receive(Timed(status, on, 5000));
+        EXPECT_EQ(std::tuple(Player().m_motionFrozen, Mode().m_marks.showBoss, IsSpriteSubstitutionOn()),
+                  std::tuple(on, on, on));
+    }
+}
+
+} // namespace
