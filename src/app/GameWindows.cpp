@@ -3,6 +3,7 @@
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/UIMenuWnd.h"
 #include "ui/game/UIWaitWnd.h"
+#include "ui/item/UIItemDropCntWnd.h"
 
 void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
 {
@@ -63,7 +64,7 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UIYourItemWnd): WearConfirm
     // TODO(UIMixAcceptWnd): MixAccept
 
-    // TODO(UIItemDropCntWnd): ItemCount
+    manager.Register<UIItemDropCntWnd>(WindowId::ItemCount);
     // TODO(UIPasswordWnd): Password
     // TODO(UIEmailAddressWnd): SetEmailAddressFactory
 

@@ -1,10 +1,11 @@
 // The classes of the item, shop and crafting windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/item/UIItemWnd.h"
 
-void RegisterItemWindows([[maybe_unused]] UIWindowMgr& manager)
+void RegisterItemWindows(UIWindowMgr& manager)
 {
-    // TODO(UIItemWnd): Inventory; on Closing it clears the new-item marks
+    manager.Register<UIItemWnd>(WindowId::Inventory);
 
     // TODO(UIMerchantItemWnd): Cart
 

@@ -1,0 +1,218 @@
+// The grid of the item windows: its cells, its hit tests and its frame.
+#include "ui/item/UIItemBaseWnd.h"
+
+#include "base/Numeric.h"
+#include "core/Input.h"
+#include "session/ItemRules.h"
+#include "ui/controls/UIStatic.h"
+#include "ui/framework/ItemDrawing.h"
+#include "ui/item/ItemMoves.h"
+
+namespace {
+
+constexpr int kBorderWidth = 20;
+constexpr int kBorderTile = 8;
+constexpr int kTooltipRise = 16;
+
+// The egg of a pet that is out stays in its list but takes no cell.
+bool IsHidden(const ITEM_INFO& item)
+{
+    return item.m_stateFlag && InRange(item.GetItemId(), 9001, 9099);
+}
+
+} // namespace
+
+void UIItemBaseWnd::SetItems(const ItemList& source, const std::function<bool(const ITEM_INFO&)>& accepts)
+{
+    m_itemList.clear();
+    for (const ITEM_INFO& item : source) {
+        if (item.m_itemIndex != 0 && (!accepts || accepts(item)))
+            m_itemList.push_back(item);
+    }
+}
+
+void UIItemBaseWnd::SetGrid(int columns, int rows)
+{
+    m_columnCount = std::max(columns, 1);
+    m_rowCount = std::max(rows, 0);
+    UpdateScrollBar();
+}
+
+void UIItemBaseWnd::UpdateScrollBar()
+{
+    m_scroller.SetCells(CountOf(m_itemList), m_columnCount, m_rowCount);
+}
+
+std::vector<UIItemBaseWnd::Cell> UIItemBaseWnd::ShownCells() const
+{
+    std::vector<Cell> cells;
+    for (int position = m_columnCount * m_scroller.First(); position < CountOf(m_itemList); ++position) {
+        const int cell = CountOf(cells);
+        if (cell == m_columnCount * m_rowCount)
+            break;
+        if (!IsHidden(m_itemList[position])) {
+            cells.push_back(
+                {position,
+                 {m_gridLeft + cell % m_columnCount * kCellSize, kGridOrigin.y + cell / m_columnCount * kCellSize}});
+        }
+    }
+    return cells;
+}
+
+int UIItemBaseWnd::PositionInCell(int column, int y) const
+{
+    if (IsOnTitleBar({0, y}))
+        return -1;
+    const std::vector<Cell> cells = ShownCells();
+    const Cell* cell = ElementAt(cells, (y - kGridOrigin.y) / kCellSize * m_columnCount + column);
+    return cell ? cell->position : -1;
+}
+
+ITEM_INFO UIItemBaseWnd::GetItemAt(Point at) const
+{
+    const int x = at.x - m_gridLeft - m_hitShift;
+    if (x < 0 || x >= m_columnCount * kCellSize || at.x >= Width() - kBorderWidth)
+        return {};
+    return GetItemByPos(PositionInCell(x / kCellSize, at.y));
+}
+
+int UIItemBaseWnd::GetItemPosAt(Point at) const
+{
+    const int x = at.x - m_gridLeft - m_hitShift;
+    return x < 0 ? -1 : PositionInCell(std::min(x / kCellSize, m_columnCount - 1), at.y);
+}
+
+ITEM_INFO UIItemBaseWnd::GetItemByPos(int position) const
+{
+    const ITEM_INFO* item = ElementAt(m_itemList, position);
+    return item ? *item : ITEM_INFO{};
+}
+
+MsgArg UIItemBaseWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    switch (msg) {
+    case WindowMsg::RefreshItems:
+        Reload();
+        UpdateScrollBar();
+        Invalidate();
+        return {};
+    case WindowMsg::Resize:
+        if (ResizeByRule(SizeRule(), args))
+            Arrange();
+        return {};
+    case WindowMsg::ApplyLayout:
+        AdoptLayoutAndSize(args[0], SizeRule().edge);
+        return {};
+    default:
+        return UIFrameWnd::OnMsg(sender, msg, args);
+    }
+}
+
+ResizeRule UIItemBaseWnd::SizeRule() const
+{
+    return {.width = kWidthRule, .height = SideRule{.least = 102, .most = 240}};
+}
+
+void UIItemBaseWnd::Arrange()
+{
+    PlaceScrollBar(kTitleBarHeight, Height() - kChromeHeight);
+    SetGrid((Width() - m_gridLeft) / kCellSize, (Height() - kChromeHeight) / kCellSize);
+}
+
+void UIItemBaseWnd::MakeScrollBarAndGrip()
+{
+    m_scroller.Attach(*this, {Width() - 15, kTitleBarHeight}, Height() - kChromeHeight);
+    MakeResizer(SizeRule().edge);
+}
+
+void UIItemBaseWnd::PlaceScrollBar(int top, int length)
+{
+    m_scroller.PlaceBar({Width() - 15, top}, length);
+}
+
+UIStaticText* UIItemBaseWnd::MakeTitleLabel(std::string_view text, int width)
+{
+    UIStaticText* label = AddChild<UIStaticText>({16, 2, width, 15});
+    label->m_hasShadow = true;
+    label->SetTextWithEllipsis(text);
+    return label;
+}
+
+void UIItemBaseWnd::OnLBtnDown(Point at)
+{
+    if (IsOnTitleBar(at))
+        return UIFrameWnd::OnLBtnDown(at);
+    const ITEM_INFO item = GetItemAt(at);
+    if (item.m_itemIndex != 0 && !item.m_marked && !IsReplayPlayback())
+        PickUp(item);
+}
+
+void UIItemBaseWnd::OnRBtnDown(Point at)
+{
+    const ITEM_INFO item = GetItemAt(at);
+    if (item.m_itemIndex == 0)
+        return;
+    if (IsKeyDown(Key::Alt))
+        MoveWholeStack(item);
+    else
+        ShowItemDescription(item);
+}
+
+void UIItemBaseWnd::MoveWholeStack(const ITEM_INFO& item)
+{
+    ShowItemDescription(item);
+}
+
+void UIItemBaseWnd::OnMouseHover(Point at)
+{
+    const ITEM_INFO item = GetItemAt(at);
+    const std::string text = item.m_itemIndex != 0 ? TooltipOf(item) : "";
+    if (text.empty())
+        return;
+    const Point inGrid = at - kGridOrigin;
+    const Point cell = kGridOrigin + Point{inGrid.x / kCellSize * kCellSize, inGrid.y / kCellSize * kCellSize};
+    ShowTooltip(text, cell - Point{0, kTooltipRise}, ToRgb(GetItemNameColor(item)));
+}
+
+void UIItemBaseWnd::OnDraw()
+{
+    DrawTitleBar({}, false);
+    if (IsCollapsed())
+        return;
+    DrawFrame();
+    DrawCellBacks();
+    DrawIcons();
+}
+
+void UIItemBaseWnd::DrawFrame(bool withLeftBorder)
+{
+    constexpr std::string_view kLeft = "basic_interface\\itemwin_left.bmp";
+    constexpr std::string_view kRight = "basic_interface\\itemwin_right.bmp";
+    const int bodyHeight = Height() - kChromeHeight;
+    FillRect({0, kTitleBarHeight, Width(), bodyHeight}, BodyColour());
+    const int right = Width() - PictureSize(kRight).width;
+    for (int y = kTitleBarHeight; y < kTitleBarHeight + bodyHeight; y += kBorderTile) {
+        if (withLeftBorder)
+            DrawPicture({0, y}, kLeft);
+        DrawPicture({right, y}, kRight);
+    }
+    DrawButtonBar(m_buttonBarStyle);
+}
+
+void UIItemBaseWnd::DrawCellBacks()
+{
+    for (int row = 0; row < m_rowCount; ++row) {
+        for (int column = 0; column < m_columnCount; ++column)
+            DrawItemSlotBack(*this, {m_gridLeft + column * kCellSize, kGridOrigin.y + row * kCellSize});
+    }
+}
+
+void UIItemBaseWnd::DrawIcons()
+{
+    for (const Cell& cell : ShownCells()) {
+        if (m_showCount)
+            DrawItemIconWithCount(*this, cell.at + kIconInset, m_itemList[cell.position]);
+        else
+            DrawItemIcon(*this, cell.at + kIconInset, m_itemList[cell.position]);
+    }
+}

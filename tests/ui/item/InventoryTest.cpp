@@ -1,0 +1,73 @@
+// The inventory, the grid under it, and the count prompt.
+#include "ui/item/ItemMoves.h"
+#include "ui/item/WithItems.h"
+
+namespace {
+
+using Inventory = WithItems;
+
+TEST_F(Inventory, TabsSortItemsByTypeAndFavouritesLeaveTheirOwnTab)
+{
+    ITEM_INFO favourite = Item(5, kSword);
+    favourite.m_tabFlag = true;
+    ITEM_INFO unlisted = Item(6, kApple);
+    unlisted.m_itemType = 20;
+    UIItemBaseWnd& window = Open(WindowId::Inventory, {100, 100});
+    for (const ITEM_INFO& item : {Item(2, kTonic, 5), Item(3, kSword), Item(4, kMoss), favourite, unlisted})
+        Session().AddInventoryItem(item);
+    for (int tab = 0; tab < 4; ++tab) {
+        window.SendMsg(nullptr, WindowMsg::TabSelected, tab);
+        EXPECT_EQ(Indexes(window), std::vector{2 + tab});
+    }
+
+    WindowMgr().DeleteWindow(WindowId::Inventory);
+    Frames(2);
+    EXPECT_EQ(Indexes(Open(WindowId::Inventory, {100, 100})), std::vector{5}) << "the tab is remembered";
+}
+
+TEST_F(Inventory, GridScrollsByRowsAndGivesNoCellToTheEggOfAPetThatIsOut)
+{
+    for (int index = 2; index < 80; ++index) {
+        ITEM_INFO item = Item(index, index == 3 ? 9001 : kTonic);
+        item.m_itemType = 0;
+        item.m_stateFlag = true;
+        Session().m_items.inventory.Append(item);
+    }
+    UIItemBaseWnd& window = Open(WindowId::Inventory, {100, 100});
+    EXPECT_EQ(window.GetItemAt({73, 17}).m_itemIndex, 4);
+    EXPECT_EQ(window.GetItemAt({39, 17}).m_itemIndex, 0);
+    EXPECT_EQ(window.GetItemAt({40, 16}).m_itemIndex, 0);
+    EXPECT_EQ(window.GetItemAt({270, 17}).m_itemIndex, 0);
+    EXPECT_EQ(window.GetItemPosAt({270, 17}), 7);
+
+    Wheel(CellOf(window, 0), -1);
+    EXPECT_EQ(window.GetItemAt({40, 17}).m_itemIndex, 2 + 3 * 7);
+}
+
+TEST_F(Inventory, StackDroppedOnTheGroundAsksHowManyAndRefusesMoreThanThereAre)
+{
+    Session().AddInventoryItem(Item(2, kTonic, 5));
+    UIItemBaseWnd& window = Open(WindowId::Inventory, {100, 100});
+    Wait(RequestTimes::kItemGapMs);
+    for (const char* typed : {"6", "0", "3"}) {
+        Drag(CellOf(window, 0), {700, 500});
+        AnswerCount(typed);
+    }
+    ASSERT_EQ(Sent(0x0362).size(), 1u);
+    EXPECT_TRUE(WasSent(Packet(0x0362).U16(2).U16(3)));
+}
+
+TEST_F(Inventory, DropOnATabSetsOrClearsTheFavourite)
+{
+    Session().AddInventoryItem(Item(2, kTonic, 5));
+    UIItemBaseWnd& window = Open(WindowId::Inventory, {100, 100});
+    Wait(RequestTimes::kItemGapMs);
+    Drag(CellOf(window, 0), CellOf(window, 2));
+    EXPECT_TRUE(Sent(0x0907).empty());
+    Drag(CellOf(window, 0), window.GetGlobalCoor({10, window.Height() - 30}));
+    EXPECT_TRUE(WasSent(Packet(0x0907).U16(2).U8(0)));
+    Drag(CellOf(window, 0), window.GetGlobalCoor({10, 30}));
+    EXPECT_TRUE(WasSent(Packet(0x0907).U16(2).U8(1)));
+}
+
+} // namespace
