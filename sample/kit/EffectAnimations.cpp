@@ -101,7 +101,7 @@ STR_LAYER_STATE Composer::StateOf(const Pose& pose, Kind kind) const
             .blue = 255 * tint.b,
             .alpha = 254 * pose.alpha,
             .srcBlend = kSourceAlpha,
-            .destBlend = IsOneOf(kind, Kind::Icon, Kind::Smoke) ? kInverseSourceAlpha : kOne};
+            .destBlend = IsOneOf(kind, Kind::Icon, Kind::Smoke, Kind::Flame) ? kInverseSourceAlpha : kOne};
 }
 
 STR_LAYER_STATE ChangePerTick(const STR_LAYER_STATE& from, const STR_LAYER_STATE& to, int ticks)

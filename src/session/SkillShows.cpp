@@ -382,7 +382,7 @@ void Launch(const Step& step, int count, CGameActor& caster, CGameActor& target)
     if (step.toward != Nobody) {
         const C3dVector point = step.toward == TargetId ? C3dVector{0, static_cast<float>(target.Gid()), 0}
                                                         : (step.toward == Caster ? caster : target).m_pos;
-        SendToEffect(effect, EffectMsg::SetTarget, &point);
+        SendToEffect(effect, EffectMsg::SetTarget, &point, kNoArg, target.Gid());
     }
     if (step.number != 0)
         SendToEffect(effect, EffectMsg::SetLevel, step.number == Step::kCallersCount ? count : step.number);

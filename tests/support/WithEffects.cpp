@@ -1,13 +1,14 @@
 // The fixture for effects and primitives.
 #include "support/WithEffects.h"
 
+#include "actor/ActorRecords.h"
+#include "actor/CPc.h"
 #include "actor/EffectLink.h"
 #include "base/Numeric.h"
 #include "core/FrameTimer.h"
 #include "graphics/CTexMgr.h"
 #include "platform/ImageCodec.h"
 #include "sample/kit/Canvas.h"
-#include "support/PlainActor.h"
 
 #include <fstream>
 
@@ -58,15 +59,18 @@ void PasteLabel(Image& sheet, Point at, int number)
 void WithEffects::SetUp()
 {
     InWorld::SetUp();
-    PlainActor::WriteSprites(m_folder);
     AddActor(kOwnerId);
+    // Out of the picture, but within earshot.
+    if (CGameActor* player = CurrentPlayerActor())
+        player->m_visible = false;
 }
 
 CGameActor& WithEffects::AddActor(uint32_t id, Point cells)
 {
-    CGameActor& actor = World().AddActor(id, std::make_unique<PlainActor>());
-    actor.SetGid(id);
-    actor.PlaceOnCell(sample::kYardStart + cells);
+    const Point cell = sample::kYardStart + cells;
+    ACTOR_ENTRY_INFO entry{{.id = static_cast<int>(id), .job = 1, .speed = 150, .hair = 1}, cell.x, cell.y};
+    CGameActor& actor = World().AddActor(id, std::make_unique<CPc>());
+    actor.SendMsg(nullptr, ActorMsg::EnterStanding, &entry, 0);
     return actor;
 }
 

@@ -13,7 +13,7 @@ protected:
 
     void SetUp() override;
 
-    // An actor under the camera, or so many cells from there.
+    // A character under the camera, or so many cells from there.
     CGameActor& AddActor(uint32_t id, Point cells = {});
     CGameActor& Owner();
 

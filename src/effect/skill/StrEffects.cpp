@@ -161,9 +161,38 @@ struct SilentStr {
     int lifetime;
 };
 
-constexpr SilentStr kSilentStrs[] = {};
+constexpr SilentStr kSilentStrs[] = {
+    {StoneCurse, 999},     {FireWall, 40},         {Lightning, 200},
+    {WindHit, 40},         {ArrowShot, 999},       {Brandish, 999},
+    {Bubbles, 9999},       {GasPush, 9999},        {PoisonReactStart, 9999},
+    {Freeze, 9999},        {Frozen, 9999},         {IceCrash, 9999},
+    {SandMan, 9999},       {Pneuma, 9999},         {SonicBlow, 999},
+    {Brandish2, 999},      {ShockWaveHit, 999},    {EarthHit, 999},
+    {Pierce, 999},         {Bowling, 999},         {SpearStab, 999},
+    {SpearBoomerang, 999}, {HolyHit, 100},         {JobChange, 999},
+    {LevelUp, 999},        {JobLevelUp, 999},      {TamingSuccess, 999},
+    {TamingFailed, 999},   {EnergyCoat, 9999},     {MentalBreak, 9999},
+    {MagicalHit, 9999},    {ComboHit1, 9999},      {ComboHit2, 9999},
+    {ComboHit3, 9999},     {ComboHit4, 9999},      {ComboHit5, 9999},
+    {Homing, 9999},        {PoisonAttack, 9999},   {SilenceAttack, 9999},
+    {StunAttack, 9999},    {PetrifyAttack, 9999},  {SleepAttack, 9999},
+    {Pong, 9999},          {Defender, 9999},       {Keeping, 9999},
+    {Dispel, 999},         {StealCoin, 300},       {AngelAnimation, 200},
+    {DevilAnimation, 200}, {HomunDefence, 60},     {FireHit2, 50},
+    {SilentAngelus, 999},  {PoisonMist, 60},       {EraserCutter, 100},
+    {LavaSlide, 40},       {SonicClaw, 100},       {Tinder, 100},
+    {MidnightFrenzy, 100}, {VolcanicAsh, 40},      {Guardian, 200},
+    {Bubbles2, 100},       {Dust, 20000},          {DancingBlade, 40},
+    {InvincibleOff, 999},  {DevilAnimation2, 999}, {Chill, 9999},
+};
 
-constexpr SilentStr kStayingStrs[] = {};
+constexpr SilentStr kStayingStrs[] = {
+    {SlowPoison, 80},       {CartBoost, 150},    {SoulBurn, 200},    {FigureAnimation, 200}, {RiceCake, 100},
+    {Ramadan, 100},         {Medallion, 100},    {Firecracker, 100}, {TrackingAim, 100},     {BullsEye, 100},
+    {FearAnimation, 28},    {FlowerLeaves, 100}, {Mobile2, 100},     {Mobile1, 100},         {Mobile3, 100},
+    {FestivalFirework, 70}, {Adoramus, 100},     {DragonHowl, 24},   {Festival1, 100},       {Festival2, 100},
+    {Hundred, 100},
+};
 
 constexpr std::string_view kQuickenSound = "effect\\knight_twohandquicken.wav";
 

@@ -1,0 +1,230 @@
+// The composite primitives: drifting motes, and ids 135 to 170.
+#include "actor/CGameActor.h"
+#include "base/CodePage.h"
+#include "effect/prim/PrimShapes.h"
+#include "support/WithEffects.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class Cluster : public WithEffects {
+protected:
+    // Replaces the one before.
+    PRIM_PART& Start(int primId, const PRIM_PART& part, int textures = 1)
+    {
+        World().RemoveGameObject(m_prim.Get());
+        m_prim = &Launch(primId, textures);
+        m_prim->m_lifetime = 1000;
+        m_prim->m_parts[0] = part;
+        m_prim->m_parts[0].m_active = 1;
+        return m_prim->m_parts[0];
+    }
+
+    std::vector<int> DrawnAlphas()
+    {
+        std::vector<int> alphas;
+        for (const QueuedPrimitive& drawn : Draw())
+            alphas.push_back(drawn.vertices[0].colour.A());
+        return alphas;
+    }
+
+    Handle<CEffectPrim> m_prim;
+};
+
+TEST_F(Cluster, EachIdFadesOnItsOwnClock)
+{
+    const struct {
+        int id, ticks, alpha;
+        bool isActive = true;
+    } cases[] = {
+        {136, 100, 90}, {136, 191, 0, false}, {138, 150, 200}, {145, 250, 200}, {146, 9, 225}, {149, 40, 87},
+        {154, 20, 195}, {154, 86, 0, false},  {157, 1, 10},    {159, 1, 3},     {160, 40, 60}, {165, 10, 20},
+    };
+    for (const auto& [id, ticks, alpha, isActive] : cases) {
+        const PRIM_PART& part = Start(id, {});
+        Tick(ticks);
+        EXPECT_EQ(part.m_alpha, alpha) << id << " after " << ticks;
+        EXPECT_EQ(part.IsActive(), isActive) << id << " after " << ticks;
+    }
+}
+
+TEST_F(Cluster, EachIdDrawsItsShareOfQuads)
+{
+    const struct {
+        int id;
+        size_t quads;
+    } cases[] = {{136, 72}, {137, 8}, {138, 2},  {141, 1}, {142, 4}, {143, 1},  {144, 20}, {145, 2},
+                 {146, 20}, {148, 2}, {149, 40}, {154, 4}, {155, 4}, {156, 5},  {157, 2},  {158, 20},
+                 {159, 2},  {160, 2}, {162, 1},  {163, 1}, {164, 6}, {165, 14}, {166, 6},  {170, 4}};
+    for (const auto& [id, quads] : cases) {
+        PRIM_PART& part = Start(id, {.m_alpha = 90, .m_spin = 360, .m_radius = 10, .m_tick = 1, .m_scale = 5}, 117);
+        part.m_values[10] = id == 165;
+        EXPECT_THAT(Draw(), SizeIs(quads)) << id;
+    }
+
+    Start(136, {.m_alpha = 90, .m_scale = 1});
+    m_prim->m_parts.fill(m_prim->m_parts[0]);
+    EXPECT_THAT(Draw(), SizeIs(255)) << "of 288";
+}
+
+TEST_F(Cluster, FogStartsAgainOnTheGroundNearItsOwner)
+{
+    PRIM_PART& fog = Start(33, {.m_angle = 20, .m_offset = {9000, 0, 9000}});
+    fog.m_values[7] = 3;
+    Tick(169);
+    EXPECT_EQ(fog.m_alpha, 20);
+    Tick(20);
+    EXPECT_EQ(fog.m_tick, 0);
+    EXPECT_NEAR(fog.m_offset.x, Owner().m_pos.x, 151);
+    EXPECT_NEAR(fog.m_offset.y, GroundHeight(fog.m_offset.x, fog.m_offset.z) - 22, 2.5f);
+}
+
+TEST_F(Cluster, ARingStartsOverUnlessItsEndIsNear)
+{
+    const PRIM_PART ring{.m_alpha = 3, .m_hold = 22, .m_radius = 10, .m_count = 30, .m_scale = 5};
+    const PRIM_PART& early = Start(139, ring);
+    Tick(2);
+    EXPECT_EQ(early.m_count, 63);
+    EXPECT_EQ(early.m_alpha, 5);
+    EXPECT_FLOAT_EQ(early.m_values[0], 10);
+    EXPECT_NEAR(early.m_values[10], 10 + 3 * GetSin(2), 0.001f);
+
+    const PRIM_PART& late = Start(139, ring);
+    m_prim->m_lifetime = 31;
+    Tick(2);
+    EXPECT_EQ(late.m_count, 28);
+    EXPECT_EQ(late.m_alpha, 0);
+}
+
+TEST_F(Cluster, TheLateRingRisesBetweenTicks100And115)
+{
+    const PRIM_PART& part = Start(137, {.m_radius = 20});
+    Tick(100);
+    EXPECT_EQ(part.m_values[3], 0);
+    Tick(5);
+    EXPECT_NEAR(part.m_values[3], 10, 0.01f);
+    Tick(15);
+    EXPECT_EQ(part.m_values[3], 20);
+}
+
+TEST_F(Cluster, AnArcIsLaidOutOnceAndFadesAlongItsLength)
+{
+    PRIM_PART& arc = Start(135, {.m_alpha = 60, .m_radius = 0.5f, .m_scale = 20});
+    arc.m_extra[0] = 0.5f;
+    arc.m_extra[1] = 20;
+    Tick();
+    EXPECT_EQ(arc.m_values[1], 180);
+    EXPECT_EQ(arc.m_values[20], 9);
+    const std::vector<int> alphas = DrawnAlphas();
+    ASSERT_THAT(alphas, SizeIs(3 * 11));
+    EXPECT_EQ(alphas.front(), 55);
+    EXPECT_EQ(alphas.back(), 5);
+
+    m_prim->m_parts[1] = arc;
+    arc.m_alpha = 0;
+    EXPECT_THAT(Draw(), IsEmpty()) << "a ribbon has nothing to reach to without the tube";
+}
+
+TEST_F(Cluster, TheGateCyclesItsFourLoops)
+{
+    PRIM_PART& gate = Start(142, {.m_alpha = 255, .m_tick = 29, .m_scale = 10}, 117);
+    std::vector<std::unique_ptr<CTexture>> numbered;
+    for (const CTexture*& texture : m_prim->m_textures)
+        texture = numbered
+                      .emplace_back(std::make_unique<CTexture>(Image({1, 1}), TextureKind::Picture,
+                                                               std::to_string(numbered.size())))
+                      .get();
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const QueuedPrimitive& drawn : Draw())
+            names.push_back(drawn.textureName);
+        return names;
+    };
+    EXPECT_THAT(shown(), ElementsAre("116", "29", "59", "62"));
+    ++gate.m_tick;
+    EXPECT_THAT(shown(), ElementsAre("87", "0", "30", "63"));
+    EXPECT_TRUE(HasCorners(Draw()[2], {{{5, -10, 0}, {-5, -10, 0}, {-5, -20, 0}, {5, -20, 0}}}));
+}
+
+TEST_F(Cluster, BubblesShowOnlyJustAboveTheGround)
+{
+    PRIM_PART& part = Start(150, {});
+    part.Vec(2).y = -2;
+    part.Vec(0).y = -5;
+    part.Vec(3).y = -0.25f;
+    part.Vec(1).y = 1;
+    EXPECT_THAT(DrawnAlphas(), ElementsAre(50, 35, 25));
+}
+
+TEST_F(Cluster, CirclingLightsFindATargetWhoseIdNoFloatHolds)
+{
+    constexpr uint32_t kLargeId = 16'777'217;
+    const CGameActor& neighbour = AddActor(kLargeId - 1, {1, 0});
+    const CGameActor& target = AddActor(kLargeId, {2, 0});
+    PRIM_PART& light = Start(151, {});
+    light.m_extra[0] = 5;
+    m_prim->m_targetId = kLargeId;
+    Tick(15);
+    Draw();
+
+    const CVorEffect* ring = target.FindEffect(EffectId::WhiteLightRing2);
+    ASSERT_TRUE(ring);
+    EXPECT_NEAR((ring->m_targetPos - C3dVector{5, -25, 0}).Length(), 0, 0.01f);
+    EXPECT_FALSE(neighbour.HasEffect(EffectId::WhiteLightRing2));
+}
+
+TEST_F(Cluster, DashesFollowTheBendsOfTheirPath)
+{
+    Start(164, {.m_alpha = 9, .m_radius = 3, .m_scale = 95});
+    EXPECT_THAT(Draw(), SizeIs(2));
+
+    Start(165, {.m_alpha = 9, .m_radius = 101, .m_scale = 25});
+    const C3dVector place = C3dVector{20, 0, 0} + Direction(5) * 5;
+    ASSERT_THAT(Draw(), SizeIs(1));
+    EXPECT_TRUE(HasCorners(Draw()[0], Moved(QuadOnCircle(5 - 165, {150, 30, 150}, 101), place)));
+}
+
+TEST_F(Cluster, TheRibbonIsCutWhereItsTextureStartsAgain)
+{
+    Start(166, {.m_alpha = 9, .m_scale = 4}).m_values[2] = 0.25f;
+    Tick(5);
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    EXPECT_TRUE(HasCorners(drawn.at(0), {{{4, 0, 0}, {4, 0, 18}, {-4, 0, 18}, {-4, 0, 0}}}));
+    EXPECT_EQ(drawn[0].vertices[1].u, 0.25f);
+    EXPECT_EQ(drawn[1].vertices[0].u, 0.25f);
+}
+
+TEST_F(Cluster, AFreeParticleWaitsFliesAndEndsAtItsTarget)
+{
+    Start(167, {});
+    m_prim->m_fadeInEnd = 10;
+    m_prim->m_speed = 2;
+    m_prim->m_flags = 0x100;
+    m_prim->Owner().m_targetPos = Owner().m_pos + C3dVector{0, 0, 20};
+    Tick(11);
+    EXPECT_EQ(m_prim->m_pos, Owner().m_pos);
+    Tick(8);
+    EXPECT_TRUE(m_prim);
+    Tick();
+    EXPECT_FALSE(m_prim);
+}
+
+TEST_F(Cluster, SpritesComeWithTheirGlows)
+{
+    const struct {
+        int id;
+        std::vector<int> alphas; // bodies are drawn before glows
+    } cases[] = {{152, {200, 100, 200, 200, 200, 200}}, {153, {200, 200}}, {167, std::vector(8, 200)}, {168, {255}}};
+    for (const auto& [id, alphas] : cases) {
+        Start(id, {});
+        m_prim->SetSprAndAct("이팩트\\particle1"_ko);
+        m_prim->m_alpha = 200;
+        m_prim->InitTrail();
+        EXPECT_EQ(DrawnAlphas(), alphas) << id;
+    }
+}
+
+} // namespace
