@@ -3,8 +3,12 @@
 #include "actor/EffectLink.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "core/ResMgr.h"
 #include "effect/prim/PrimTable.h"
 #include "effect/skill/EffectTable.h"
+#include "graphics/CTexMgr.h"
+#include "resource/SprRes.h"
+#include "support/PlainActor.h"
 #include "support/WithEffects.h"
 
 using testing::IsEmpty;
@@ -83,6 +87,24 @@ TEST_P(EveryEffect, SurvivesWildParametersOnAnOwnerThatIsNoActor)
             EXPECT_EQ(CountEffectObjects(), 0);
         }
     }
+}
+
+TEST_P(EveryEffect, PlaysOnAMonsterWithoutAnyOfItsFiles)
+{
+    TexMgr().SetLoader([](std::string_view) { return std::nullopt; });
+    ResMgr().RegisterType<CSprRes>("spr", "nowhere\\");
+    ResMgr().RegisterType<CActRes>("act", "nowhere\\");
+    ResMgr().RegisterType<CEZeffectRes>("str", "nowhere\\");
+    for (EffectId id : ListedIds()) {
+        SCOPED_TRACE(Raw(id));
+        PlainActor& monster = World().Spawn<PlainActor>();
+        monster.m_pos = Owner().m_pos;
+        Aim(monster.LaunchEffect(id));
+        RunAndDraw(24, 12);
+        Dismiss(monster);
+        EXPECT_EQ(CountEffectObjects(), 0);
+    }
+    EXPECT_THAT(m_record.nativeBoxes, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(From, EveryEffect, testing::Range(0, kEffectIdCount, kIdsPerTest),
