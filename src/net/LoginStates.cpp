@@ -285,15 +285,8 @@ void CLoginMode::ConnectMapServer()
     session.m_map.enteredCount = 0;
     if (!ConnectTo(Login().mapServer))
         return;
-    Connection().Keys().SwitchOn();
     SettingsKey(kCashShopSettings).SetInt("CASH_CATEGORY", 0);
-    SendPacket(Packet(0x022D)
-                   .U32(session.m_account.aid)
-                   .U32(session.m_player.gid)
-                   .U32(session.m_account.loginKey1)
-                   .U32(Now())
-                   .U8(session.GetSex()));
-    Connection().SetHold(true);
+    LogInToMapServer();
 }
 
 void CLoginMode::EnterReplayState(LoginState state)

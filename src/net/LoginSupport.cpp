@@ -1,9 +1,12 @@
 // The log-in's tables by service: first state, client type, server labels.
 #include "net/LoginSupport.h"
 
+#include "base/Clock.h"
 #include "base/CodePage.h"
 #include "core/ClientInfo.h"
+#include "net/Connection.h"
 #include "net/LoginProgress.h"
+#include "net/Send.h"
 #include "platform/Dialogs.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -123,4 +126,17 @@ void ApplyServiceTextFlag()
     bool& flag = Session().m_options.showName;
     flag = flag && !IsService(Indonesia, Germany, Brazil);
     SetServiceTextFlags(flag, flag);
+}
+
+void LogInToMapServer()
+{
+    const CSession& session = Session();
+    Connection().Keys().SwitchOn();
+    SendPacket(Packet(0x022D)
+                   .U32(session.m_account.aid)
+                   .U32(session.m_player.gid)
+                   .U32(session.m_account.loginKey1)
+                   .U32(Now())
+                   .U8(session.GetSex()));
+    Connection().SetHold(true);
 }

@@ -29,6 +29,9 @@ bool TellMessage(int message);
 uint8_t GetClientType();
 std::string GetMacAddressText();
 
+// On a new connection. Every later request is held back until the server has accepted.
+void LogInToMapServer();
+
 void OpenAccountPage();
 // Three services start with the plain name layout, whatever the option said.
 void ApplyServiceTextFlag();

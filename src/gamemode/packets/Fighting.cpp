@@ -3,8 +3,8 @@
 #include "base/Random.h"
 #include "core/ClientInfo.h"
 #include "gamemode/packets/ActorPackets.h"
+#include "gamemode/packets/Answers.h"
 #include "script/Messages.h"
-#include "session/PetTables.h"
 #include "session/TalkTables.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -12,17 +12,6 @@ namespace {
 
 constexpr int kNoAction = -30000; // in place of the damage
 constexpr int kDefaultMotionMs = 1440;
-
-enum PetSituation { kOwnerHunts = 1, kOwnerDies = 3 };
-
-// Its words and its emotion go by way of the server, so that everybody sees them.
-void LetPetRemark(CGameMode& mode, PetSituation situation)
-{
-    const PetState& pet = Session().m_pet;
-    const int hunger = GetPetHungerLevel(pet.hunger);
-    mode.SendMsg(GameMsg::PetAct, GetPetTalkEntry(pet.job, situation, hunger));
-    mode.SendMsg(GameMsg::PetAct, GetPetEmotion(hunger, GetPetIntimacyLevel(pet.intimacy), situation));
-}
 
 void LetMonsterTalk(CGameActor& actor)
 {
@@ -75,7 +64,7 @@ void Zc_ActionNotify(CGameMode& mode, const PacketView& packet)
         if (actor != mode.Player())
             LetMonsterTalk(*actor);
         else if (mode.FindActor(Session().m_pet.id) && RandBelow(100) < kPetRemarkPercent)
-            LetPetRemark(mode, kOwnerHunts);
+            LetPetRemark(mode, PetSituation::OwnerHunts);
     }
     actor->SendMsg(nullptr, ActorMsg::Attack, &attack);
 }
@@ -121,7 +110,7 @@ void KillPlayer(CGameMode& mode)
                             WindowId::ItemShop, WindowId::ItemPurchase, WindowId::ItemSell})
         WindowMgr().DeleteWindow(window);
     if (mode.FindActor(Session().m_pet.id))
-        LetPetRemark(mode, kOwnerDies);
+        LetPetRemark(mode, PetSituation::OwnerDies);
 
     if (Config().serviceType == ServiceType::Taiwan)
         TellPlayer(GetMsgString(kDeathNotice));
