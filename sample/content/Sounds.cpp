@@ -17,6 +17,7 @@ struct Sound {
 const Sound kSounds[] = {
     {"버튼소리.wav"_ko, Kind::Click},
     {"party_alarm.wav", Kind::Chime, 3},
+    {"effect\\number_change.wav", Kind::Chime, 7},
     {"_heal_effect.wav", Kind::Rise, 3},
     {"_attack_mace.wav", Kind::Swish, -5},
     {"_hit_mace.wav", Kind::Clang, -12},

@@ -16,8 +16,6 @@
 
 namespace {
 
-enum class TimerKind { Fixed = 0, Stopwatch = 1, Countdown = 2, FrameCountdown = 3 };
-
 std::string Digits(int value)
 {
     return std::to_string(std::clamp(value, 0, 9999));
@@ -73,7 +71,6 @@ void UpdateTimeAttack(FrameMemory& frame)
 std::string ReadTimer(TimerDisplay& timer, FrameMemory& frame)
 {
     constexpr uint32_t kFixedLifeMs = 5000;
-    constexpr uint32_t kFramesPerCount = 30;
     switch (static_cast<TimerKind>(timer.kind)) {
     case TimerKind::Fixed:
         frame.timerStart = frame.timerStart.value_or(Now());
@@ -88,7 +85,7 @@ std::string ReadTimer(TimerDisplay& timer, FrameMemory& frame)
         timer.shown = !HasPassed(timer.value);
         return FormatDuration(timer.shown ? timer.value - Now() : 0);
     case TimerKind::FrameCountdown: {
-        const uint32_t count = timer.value / kFramesPerCount;
+        const uint32_t count = timer.value / kTimerFramesPerCount;
         timer.shown = count > 0;
         timer.value -= timer.shown;
         return fmt::format("{:02}", count % 100);

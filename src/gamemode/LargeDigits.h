@@ -6,6 +6,9 @@
 
 class CGameMode;
 
+enum class TimerKind { Fixed = 0, Stopwatch = 1, Countdown = 2, FrameCountdown = 3 };
+constexpr uint32_t kTimerFramesPerCount = 30;
+
 // Beside the cursor, while a skill is being aimed.
 void DrawSkillLevelCursor(const CGameMode& mode);
 // The player's rank among the fighters and, for the best of them, the time it has been held.

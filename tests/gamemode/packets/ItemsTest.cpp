@@ -1,0 +1,203 @@
+// The player's items: lists, wearing, containers, shops and trades.
+#include "gamemode/packets/ItemRecords.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "ui/framework/UIWindowMgr.h"
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+namespace {
+
+constexpr int kPotion = 501, kKnife = 1201, kCard = 4001;
+constexpr int kPotionIndex = 2, kKnifeIndex = 3, kCardIndex = 4;
+constexpr int kRightHand = 0x0002, kRightHandSlot = 1;
+
+Packet WithCards(Packet packet)
+{
+    return packet.U16(kCard).U16(0).U16(0).U16(7);
+}
+
+class WithItems : public InGame {
+protected:
+    // Five potions, a card and a knife.
+    void SetUp() override
+    {
+        InGame::SetUp();
+        Packet stacks(0x00a3);
+        stacks.U16(kPotionIndex).U16(kPotion).U8(0).U8(1).U16(5).U16(0);
+        stacks.U16(kCardIndex).U16(kCard).U8(6).U8(1).U16(1).U16(0);
+        Receive(stacks);
+        Receive(Packet(0x00a4).U16(kKnifeIndex).U16(kKnife).U8(5).U8(1).U16(kRightHand).Zeros(12));
+        ClearRecords();
+    }
+
+    static int Held(int index) { return Session().GetInventoryItem(index).m_count; }
+};
+
+} // namespace
+
+TEST_F(WithItems, EveryStackLayoutReplacesTheStacksAndKeepsTheEquipment)
+{
+    const auto start = [](uint16_t id) { return Packet(id).U16(9).U16(kPotion).U8(0); };
+    const struct {
+        Packet list;
+        int lastSlot;
+        uint32_t timeLimit;
+        bool onFourthTab;
+    } cases[] = {
+        {start(0x00a3).U8(1).U16(30).U16(0).Zeros(3), 0, 0, false},
+        {WithCards(start(0x01ee).U8(1).U16(30).U16(0)), 7, 0, false},
+        {WithCards(start(0x02e8).U8(1).U16(30).U16(0)).U32(99), 7, 99, false},
+        {WithCards(start(0x0900).U16(30).U16(0)).U32(99).U8(3), 7, 99, true},
+        {WithCards(start(0x0991).U16(30).U32(0)).U32(99).U8(3), 7, 99, true},
+    };
+    for (const auto& [list, lastSlot, timeLimit, onFourthTab] : cases) {
+        Receive(list);
+        const ITEM_INFO item = Session().GetInventoryItem(9);
+        EXPECT_EQ(std::tuple(item.GetItemId(), item.m_count, item.m_isIdentified, item.m_stateFlag, item.m_slot[3],
+                             item.m_timeLimit, item.m_tabFlag),
+                  std::tuple(kPotion, 30, true, false, lastSlot, timeLimit, onFourthTab))
+            << list.Id();
+        EXPECT_EQ(Session().GetInventoryCount(), 2);
+    }
+}
+
+TEST_F(WithItems, EveryEquipmentLayoutPutsWhatIsWornIntoItsSlot)
+{
+    const auto start = [](uint16_t id) { return Packet(id).U16(9).U16(kKnife).U8(5); };
+    const auto old = [&](uint16_t id) { return WithCards(start(id).U8(1).U16(2).U16(kRightHand).U8(1).U8(4)); };
+    const struct {
+        Packet list;
+        uint32_t timeLimit;
+        uint32_t extraValue;
+    } cases[] = {
+        {old(0x00a4), 0, 0},
+        {old(0x0295).U32(99), 99, 0},
+        {old(0x02d0).U32(99).U16(0).U16(6), 99, 6},
+        {WithCards(start(0x0901).U16(2).U16(kRightHand).U8(4)).U32(99).U16(0).U16(6).U8(3), 99, 6},
+        {WithCards(start(0x0992).U32(2).U32(kRightHand).U8(4)).U32(99).U16(0).U16(6).U8(3), 99, 6},
+    };
+    for (const auto& [list, timeLimit, extraValue] : cases) {
+        Receive(list);
+        const ITEM_INFO item = Session().GetEquipItem(kRightHandSlot);
+        EXPECT_EQ(std::tuple(item.m_itemIndex, item.m_count, item.m_location, item.m_isIdentified, item.m_stateFlag,
+                             item.m_refiningLevel, item.m_slot[3], item.m_timeLimit, item.m_extraValue),
+                  std::tuple(9, 1, 2, true, true, 4, 7, timeLimit, extraValue))
+            << list.Id();
+        EXPECT_EQ(Session().GetInventoryCount(), 2) << "only the stacks";
+    }
+}
+
+TEST_F(WithItems, AnItemIsWornAndTakenOffOnlyOnSuccess)
+{
+    Receive(Packet(0x0999).U16(kKnifeIndex).U32(kRightHand).U16(0).U8(2));
+    Receive(Packet(0x00aa).U16(kKnifeIndex).U16(kRightHand).U16(0).U8(0));
+    EXPECT_THAT(ChatTexts(), ElementsAre(GetMsgString(372), GetMsgString(372)));
+
+    Receive(Packet(0x0999).U16(kKnifeIndex).U32(kRightHand).U16(0).U8(0));
+    Receive(Packet(0x00ac).U16(kKnifeIndex).U16(kRightHand).U8(0));
+    EXPECT_TRUE(Session().IsEquippedIndex(kKnifeIndex));
+    EXPECT_EQ(Held(kKnifeIndex), 0);
+
+    Receive(Packet(0x099a).U16(kKnifeIndex).U32(kRightHand).U8(0));
+    EXPECT_EQ(Held(kKnifeIndex), 1);
+}
+
+TEST_F(WithItems, UsingAndDroppingTakeFromTheStack)
+{
+    Mode().m_pending.itemUse = Mode().m_pending.itemDrop = true;
+    Receive(Packet(0x01c8).U16(kPotionIndex).U16(kPotion).U32(kOtherPlayerId).U16(0).U8(1));
+    EXPECT_TRUE(Mode().m_pending.itemUse && Held(kPotionIndex) == 5) << "somebody else's potion";
+
+    Receive(Packet(0x01c8).U16(kPotionIndex).U16(kPotion).U32(kPlayerId).U16(4).U8(1));
+    Receive(Packet(0x00af).U16(kPotionIndex).U16(3));
+    EXPECT_EQ(Held(kPotionIndex), 1);
+    EXPECT_FALSE(Mode().m_pending.itemUse || Mode().m_pending.itemDrop);
+    EXPECT_THAT(ChatTexts(), ElementsAre(DisplayNameOf(kPotion) + " (3) has left your inventory."));
+}
+
+TEST_F(WithItems, ACardGoesIntoTheFirstFreeSlot)
+{
+    Receive(Packet(0x017b).U16(77).U16(kKnifeIndex));
+    EXPECT_EQ(MessagesTo(WindowId::ItemComposition, WindowMsg::AddListIndex).size(), 1);
+    Receive(Packet(0x017d).U16(kKnifeIndex).U16(kCardIndex).U8(0));
+    EXPECT_THAT(Session().GetInventoryItem(kKnifeIndex).m_slot, ElementsAre(kCard, 0, 0, 0));
+    EXPECT_EQ(Held(kCardIndex), 0);
+}
+
+TEST_F(WithItems, TheStorageAddsUpAndEmptiesWhenItCloses)
+{
+    Receive(Packet(0x0995).Text("Vault", 24).U16(1).U16(kPotion).U8(0).U16(30).Zeros(17));
+    Receive(Packet(0x01c4).U16(1).U32(70'000).U16(kPotion));
+    Mode().m_canMoveItem = false;
+    Receive(Packet(0x00f6).U16(1).U32(10));
+    EXPECT_EQ(Session().GetStorageItemCountByIndex(1), 70'020);
+    EXPECT_TRUE(Mode().m_canMoveItem && WindowMgr().IsOpen(WindowId::Storage));
+
+    Receive(Packet(0x00f8));
+    EXPECT_EQ(Session().GetStorageItemCount(), 0);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Storage));
+}
+
+TEST_F(WithItems, AnNpcSellsAndBuys)
+{
+    Receive(Packet(0x00c6).U32(50).U32(40).U8(0).U16(kPotion));
+    const ITEM_INFO goods = Session().GetShopItemByPos(0);
+    EXPECT_EQ(std::tuple(goods.GetItemId(), goods.m_listPrice, goods.m_price), std::tuple(kPotion, 50, 40));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemShop));
+    Receive(Packet(0x00ca).U8(1));
+    EXPECT_THAT(m_chatLines, ElementsAre(ChatLine{GetMsgString(55), kChatRed}));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ItemShop));
+
+    Receive(Packet(0x00c7).U16(77).U32(1).U32(1).U16(kKnifeIndex).U32(25).U32(31));
+    ASSERT_EQ(Session().GetShopItemCount(), 1) << "only what the inventory holds";
+    EXPECT_EQ(Session().GetShopItemByPos(0).m_price, 31);
+}
+
+TEST_F(WithItems, AVendingShopClosesWithItsLastSale)
+{
+    Receive(Packet(0x0136).U32(kPlayerId).U32(900).U16(6).U16(3).U8(0).U16(kPotion).U8(1).Zeros(10));
+    Receive(Packet(0x09e5).U16(6).U16(2).U32(15).U32(1234).U32(1800));
+    EXPECT_EQ(MessagesTo(WindowId::VendingLog, WindowMsg::AddSale).at(0).args[2].Int(), 1234);
+    EXPECT_TRUE(MessagesTo(WindowId::VendingMyShop, WindowMsg::Command).empty());
+
+    Receive(Packet(0x0137).U16(6).U16(1));
+    EXPECT_EQ(ChatTexts().back(), GetMsgString(311));
+    EXPECT_EQ(MessagesTo(WindowId::VendingMyShop, WindowMsg::Command).at(0).args[0].As<ButtonId>(), ButtonId::Close);
+}
+
+TEST_F(WithItems, ASaleToABuyingStoreMayExceed32Bits)
+{
+    Receive(Packet(0x081c).U16(kPotionIndex).U16(3).U32(2'000'000'000));
+    EXPECT_THAT(ChatTexts(), ElementsAre(EndsWith("(3) for 6000000000.")));
+    EXPECT_EQ(Held(kPotionIndex), 2);
+}
+
+TEST_F(WithItems, ATradeRunsFromTheRequestToItsOutcome)
+{
+    const TradeState& trade = Session().m_trade;
+    Session().m_status.money = 1000;
+    Receive(Packet(0x01f4).Text("Bo", 24).U32(15).U16(40));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ExchangeAccept));
+    Receive(Packet(0x00e7).U8(3));
+    EXPECT_EQ(MessagesTo(WindowId::Exchange, WindowMsg::SetTradePartner).at(0).args[0].Text(), "Bo");
+
+    Mode().m_trade.addAmount = 2;
+    Receive(Packet(0x00ea).U16(kPotionIndex).U8(0));
+    Receive(Packet(0x00ea).U16(0).U8(0));
+    EXPECT_EQ(std::tuple(trade.mine.items[0].m_count, Held(kPotionIndex), trade.mine.money, Session().m_status.money),
+              std::tuple(2, 3, 2, 998));
+
+    Receive(Packet(0x080f).U16(kKnife).U8(5).U32(1).U8(1).U8(0).U8(7));
+    Receive(Packet(0x080f).U16(0).U8(0).U32(-5));
+    EXPECT_EQ(trade.other.items[0].m_refiningLevel, 7);
+    EXPECT_EQ(trade.other.money, 0) << "a negative amount is not stored";
+
+    Receive(Packet(0x00f0).U8(0));
+    EXPECT_TRUE(Mode().m_isTrading);
+    Receive(Packet(0x00b1).U16(20).U32(998));
+    EXPECT_FALSE(Mode().m_isTrading || WindowMgr().IsOpen(WindowId::Exchange));
+    EXPECT_EQ(Session().CountMyExchangeItems(), 0);
+}

@@ -1,0 +1,146 @@
+// The player's numbers, skills and rank, and leaving the server.
+#include "actor/CGameActor.h"
+#include "net/LoginProgress.h"
+#include "script/CClanInfoMgr.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "ui/framework/UIWindowMgr.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+
+namespace {
+
+Packet Parameter(int kind, int value)
+{
+    return Packet(0x00b0).U16(kind).U32(value);
+}
+
+} // namespace
+
+TEST_F(InGame, EachParameterReachesItsField)
+{
+    const PlayerStatus& status = Session().m_status;
+    const struct {
+        uint16_t id;
+        int kind;
+        const int& field;
+    } cases[] = {
+        {0x00b0, 0, Player().m_moveSpeed}, {0x00b0, 6, status.maxHp},       {0x00b0, 5, status.hp},
+        {0x00b0, 9, status.statusPoint},   {0x00b0, 12, status.skillPoint}, {0x00b0, 18, status.stat[kLuk]},
+        {0x00b0, 41, status.attack},       {0x00b0, 52, status.critical},   {0x00b0, 55, status.jobLevel},
+        {0x00b1, 1, status.exp},           {0x00b1, 20, status.money},      {0x00b1, 23, status.nextJobExp},
+    };
+    for (const auto& [id, kind, field] : cases) {
+        Receive(Packet(id).U16(kind).U32(100 + kind));
+        EXPECT_EQ(field, 100 + kind);
+    }
+
+    Receive(Packet(0x00bd).U16(7).U8(11).U8(3).At(14).U8(16).U8(4).At(42).U16(-5));
+    EXPECT_THAT(status.stat, ElementsAre(11, 0, 0, 0, 0, 16));
+    EXPECT_THAT(status.raiseCost, ElementsAre(3, 0, 0, 0, 0, 4));
+    EXPECT_EQ(status.attackDelayBonus, -5);
+
+    Mode().m_pending.status = true;
+    Receive(Packet(0x00bc).U16(13).U8(0).U8(99));
+    EXPECT_FALSE(Mode().m_pending.status);
+    EXPECT_EQ(status.stat[kStr], 11) << "the raise was refused";
+}
+
+TEST_F(InGame, ALevelUpIsHeardAndAnnounced)
+{
+    Receive(Parameter(11, 12));
+    EXPECT_EQ(Session().m_status.level, 12);
+    EXPECT_EQ(Player().m_bodyStateValue, 12);
+    EXPECT_THAT(m_record.sounds, Contains(Field(&PlayedSound::name, "levelup.wav")));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::NotifyLevelUp));
+}
+
+TEST_F(InGame, TheLoadIsToldWhenItCrossesALimit)
+{
+    const std::pair<Packet, std::vector<int>> steps[] = {
+        {Parameter(24, 459), {}},          {Parameter(25, 1000), {}}, {Parameter(24, 950), {306, 307}},
+        {Parameter(25, 2500), {308, 309}}, {Parameter(25, 1000), {}}, // a smaller limit is taken silently
+        {Parameter(24, 890), {309}},
+    };
+    Session().m_status.maxWeight = 0;
+    for (const auto& [packet, messages] : steps) {
+        ClearRecords();
+        Receive(packet);
+        std::vector<std::string> texts;
+        for (int message : messages)
+            texts.push_back(GetMsgString(message));
+        EXPECT_EQ(ChatTexts(), texts);
+    }
+}
+
+TEST_F(InGame, TheOlderShortcutListEmptiesWhatItLacks)
+{
+    const ShortcutState& bar = Session().m_shortcuts;
+    Receive(Packet(0x07d9).At(2 + 35 * 7).U8(1).U32(28).U16(5).At(261).U8(0).U32(501).U16(0));
+    EXPECT_EQ(bar.slots[35], (SHORTCUT_SLOT{true, 28, 5}));
+    EXPECT_EQ(bar.quickSlots[1].id, 501);
+
+    Receive(Packet(0x02b9).At(2 + 26 * 7).U8(1).U32(5).U16(2));
+    EXPECT_EQ(bar.slots[26], (SHORTCUT_SLOT{true, 5, 2}));
+    EXPECT_EQ(bar.slots[35].id + bar.quickSlots[1].id, 0);
+}
+
+TEST_F(InGame, ASkillIsGainedAndThenChangedInItsOwnersList)
+{
+    Receive(Packet(0x0111).U16(28).U32(16).U16(1).U16(13).U16(9).Text("AL_HEAL", 24).U8(1));
+    Receive(Packet(0x07e1).U16(28).U32(16).U16(2).U16(16).U16(9).U8(0));
+    Receive(Packet(0x07e1).U16(8001).U32(4).U16(3).U16(10).U16(1).U8(0));
+    const SKILL_INFO skill = Session().GetPlayerSkill(28);
+    EXPECT_EQ(std::tuple(skill.m_level, skill.m_spCost, skill.m_upgradable), std::tuple(2, 16, false));
+    EXPECT_EQ(Session().GetHomunSkill(8001).m_level, 3);
+    EXPECT_FALSE(Session().GetPlayerSkill(8001).m_isValid);
+}
+
+TEST_F(InGame, RanksCountOnlyOnARankedMap)
+{
+    const auto rank = [&](int place) { Receive(Packet(0x019a).U32(kPlayerId).U32(place).U32(30)); };
+    rank(1);
+    EXPECT_EQ(Session().m_map.firstRankTime, 0);
+
+    Session().m_map.property17 = true;
+    rank(11);
+    ClearRecords();
+    rank(10);
+    rank(1);
+    EXPECT_THAT(ChatTexts(), ElementsAre("Ansa is among the best ten, at rank 10."));
+    EXPECT_NE(Session().m_map.firstRankTime, 0);
+}
+
+TEST_F(InGame, AMoveToAnotherServerLogsInThereAndWaits)
+{
+    Name(kNpcId, "Guide");
+    Receive(Packet(0x00a3).U16(2).U16(501).U8(0).U8(1).U16(3).U16(0));
+    Receive(Packet(0x0092).Text("tarn_in.gat", 16).U16(32).U16(24).U8(127).U8(0).U8(0).U8(1).U16(9));
+
+    EXPECT_EQ(LastSent(0x022d).U32(2), kPlayerId);
+    EXPECT_EQ(Login().mapServer.port, 9);
+    EXPECT_EQ(Session().m_map.name, "tarn_in");
+    EXPECT_EQ(Session().GetInventoryCount(), 0);
+    EXPECT_EQ(Mode().GetActorName(kNpcId), "");
+    EXPECT_TRUE(Mode().m_isLeavingMap && WindowMgr().IsOpen(WindowId::Wait));
+}
+
+TEST_F(InGame, ARefusedRestartChangesNothing)
+{
+    ClanInfoMgr().m_clan.isMember = true;
+    Receive(Packet(0x00b3).U8(0));
+    EXPECT_TRUE(ClanInfoMgr().m_clan.isMember && Mode().IsRunning());
+    Receive(Packet(0x00b3).U8(1));
+    EXPECT_FALSE(ClanInfoMgr().m_clan.isMember || Mode().IsRunning());
+    EXPECT_EQ(Login().startState, LoginState::ConnectCharServer);
+}
+
+TEST_F(InGame, ADisconnectionShowsItsReasonAndQuits)
+{
+    Receive(Packet(0x0081).U8(2));
+    EXPECT_THAT(m_boxTexts, ElementsAre(GetMsgString(5) + "(2)"));
+    EXPECT_FALSE(Mode().IsRunning());
+}
