@@ -29,6 +29,10 @@ constexpr Point kCaveMonsterSpots[] = {{40, 40}, {22, 52}, {56, 58}};
 constexpr Point kInnStart{32, 24};
 constexpr Point kInnNpcSpots[] = {{32, 39}, {27, 31}, {38, 30}};
 
+// The server walks by "server/<map>.txt" of the generated world: a line for each row of cells, the southernmost first.
+constexpr char kOpenCell = '.';
+constexpr char kBlockedCell = '#';
+
 struct Warp {
     std::string_view map;
     Point cell;

@@ -2,6 +2,7 @@
 #include "sample/kit/MapBuilder.h"
 
 #include "base/Numeric.h"
+#include "sample/Landmarks.h"
 #include "sample/kit/Painter.h"
 #include "sample/kit/Terrain.h"
 #include "sample/kit/Writers.h"
@@ -218,6 +219,17 @@ void CheckLandmarks(const MapPlan& plan, AttrData grid)
     }
 }
 
+std::string DrawGridForServer(const AttrData& grid)
+{
+    std::string text;
+    for (const ATTR_CELL& cell : grid.cells) {
+        text += IsOneOf(cell.type, CellType::Wall, CellType::Cliff) ? kBlockedCell : kOpenCell;
+        if (std::ssize(text) % (grid.width + 1) == grid.width)
+            text += '\n';
+    }
+    return text;
+}
+
 WorldData BuildWorld(const MapPlan& plan, const Terrain& terrain)
 {
     const int reach = ToInt(static_cast<float>(plan.side) * kCellSize / 2);
@@ -287,6 +299,7 @@ void AddMap(Folder& folder, const MapPlan& plan)
     GroundBuilder ground(folder, plan, terrain, baker);
 
     folder.Add(plan.name + ".gat", WriteGat(grid));
+    folder.AddLoose("server\\" + plan.name + ".txt", DrawGridForServer(grid));
     folder.Add(plan.name + ".gnd", WriteGnd(ground.Build()));
     folder.Add(plan.name + ".rsw", WriteRsw(BuildWorld(plan, terrain)));
     AddTexture(folder, InterfaceFolder("map") + plan.name + ".bmp", PaintMinimap(plan, terrain, ground, grid));

@@ -1,17 +1,20 @@
 // The classes of the general in-game windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIBasicInfoWnd.h"
 #include "ui/game/UIMenuWnd.h"
+#include "ui/game/UIQuitWnd.h"
+#include "ui/game/UIStatusWnd.h"
 #include "ui/game/UIWaitWnd.h"
 #include "ui/item/UIItemDropCntWnd.h"
 
 void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
 {
-    // TODO(UIBasicInfoWnd): BasicInfo; it answers ToggleDetails
+    manager.Register<UIBasicInfoWnd>(WindowId::BasicInfo);
 
     // TODO(UIMinimapZoomWnd): MinimapZoom
 
-    // TODO(UIStatusWnd): Status
+    manager.Register<UIStatusWnd>(WindowId::Status);
 
     // TODO(UIEquipWnd): Equip (view 0), OtherEquip (view 1)
 
@@ -19,10 +22,10 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UILoadingWnd>(WindowId::Loading);
     manager.Register<UITipOfTheDayWnd>(WindowId::TipOfTheDay);
 
-    // TODO(UIToolTipWnd): ToolTip
-    // TODO(UIRestartWnd): Restart
+    manager.Register<UIToolTipWnd>(WindowId::ToolTip);
+    manager.Register<UIRestartWnd>(WindowId::Restart);
     manager.Register<UINoticeConfirmWnd>(WindowId::NoticeConfirm);
-    // TODO(UIQuitWnd): Quit
+    manager.Register<UIQuitWnd>(WindowId::Quit);
 
     // TODO(UIGraffiStrboxWnd): Graffiti
     // TODO(UIProhibitListWnd): ProhibitList

@@ -3,6 +3,7 @@
 #include "session/CSession.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIBasicInfoWnd.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void CSession::RefreshSkillTree()
 {
     InitSkillTreeView();
     SendToWindow(WindowId::SkillTree, WindowMsg::Refresh);
-    // TODO(UIBasicInfoWnd): UpdateLayout with the window's current height
+    UIBasicInfoWnd::RefreshLayout();
 }
 
 void CSession::RefreshHomunInfoWnd()

@@ -6,6 +6,7 @@
 #include "resource/SoundMgr.h"
 #include "session/JobRules.h"
 #include "ui/framework/ButtonId.h"
+#include "ui/game/UIBasicInfoWnd.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void OpenLevelNotice(WindowId notice)
     if (IsPlayback())
         return;
     WindowMgr().MakeWindow(notice);
-    // TODO(UIBasicInfoWnd): UpdateLayout with its height, when it is open
+    UIBasicInfoWnd::RefreshLayout();
 }
 
 void SetLevel(CGameMode& mode, int level)

@@ -229,8 +229,8 @@ bool WNDINFO::IsValid() const
                InRange(curRadio[2], 0, 4);
     case Quest:
         return InRange(curTab, 0, 2);
-    case Status:
-        return IsOneOf(rect.height, 120, kCollapsedHeight) && orgHeight == 120;
+    case Status: // the default record says 120, the window itself 103
+        return IsOneOf(orgHeight, 103, 120) && IsOneOf(rect.height, orgHeight, kCollapsedHeight);
     case Equip:
         return IsOneOf(rect.height, 167, 187, kCollapsedHeight) && IsOneOf(orgHeight, 167, 187);
     case Option:

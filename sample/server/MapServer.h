@@ -1,0 +1,18 @@
+// What the topics of the map server ask of each other.
+#pragma once
+
+#include "sample/server/Answers.h"
+
+namespace sample {
+
+// Also for another cell of the same map. Event::MapLoaded follows when the client is ready.
+void WarpTo(Visitor& player, std::string_view map, Point cell);
+void StopWalking(Visitor& player);
+
+// All the numbers of the character, after a change to any of them.
+void SendStatus(Visitor& player);
+
+// A line in the chat, as if the player had said it.
+void Tell(Visitor& player, std::string_view text);
+
+} // namespace sample

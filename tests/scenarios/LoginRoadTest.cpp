@@ -1,0 +1,63 @@
+// From the title screen through the three sample servers onto the map, and about the town.
+#include "actor/CGameActor.h"
+#include "gamemode/CGameMode.h"
+#include "session/CSession.h"
+#include "support/Online.h"
+#include "support/WindowPlay.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "world/Scene.h"
+
+namespace {
+
+TEST_F(Online, ANewcomerLogsInAndWalksIntoTheInn)
+{
+    LogIn();
+    PlayCharacter();
+    EXPECT_EQ(Session().GetPlayerName(), "Marrow");
+    EXPECT_EQ(Session().m_status.level, 12);
+    ASSERT_EQ(GetPlayerCell(), sample::kTownStart);
+
+    Click(CurrentPlayerActor()->m_screenPos + Point{90, 0});
+    Play(900);
+    EXPECT_GT(GetPlayerCell().x, sample::kTownStart.x);
+    EXPECT_EQ(GetPlayerCell(), ServerSide().m_character->cell);
+
+    sample::WarpTo(ServerSide(), sample::kTown, {100, 115});
+    Until([this] { return RequestCount(0x007d) == 2; });
+    SendToGame(GameMsg::RequestMove, 100, 118);
+    Until([this] { return RequestCount(0x007d) == 3; });
+    EXPECT_EQ(Session().m_map.name, sample::kInn);
+    EXPECT_EQ(GetPlayerCell(), sample::kInnStart);
+}
+
+TEST_F(Online, ACharacterIsMadeAndCondemnedAndSpared)
+{
+    LogIn();
+    const std::list<sample::Character>& characters = m_server.m_accounts.front().characters;
+    const auto make = [this](std::string_view name) {
+        Press(Key::Return);
+        UntilOpen(WindowId::MakeChar);
+        Type(name);
+        const size_t before = RequestCount(0x0970);
+        Press(Key::Return);
+        Until([&] { return RequestCount(0x0970) > before; });
+        UntilOpen(WindowId::SelectChar);
+    };
+    Press(Key::Right);
+    WhenModal([this] { Press(Key::Return); });
+    make("Marrow");
+    EXPECT_EQ(characters.size(), 1u) << "the name is taken";
+    make("Tansy");
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters.back().slot, 1);
+
+    ClickButton(*this, WindowId::SelectChar, ButtonId::ReserveDelete);
+    Play(100);
+    EXPECT_NE(characters.back().deleteTime, 0u);
+    ClickButton(*this, WindowId::SelectChar, ButtonId::CancelDelete);
+    Play(100);
+    PlayCharacter();
+    EXPECT_EQ(Session().GetPlayerName(), "Tansy");
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+// The fixture of the whole-client stories: the client's own modes and windows against the sample server, over TCP.
+#pragma once
+
+#include "sample/server/MapServer.h"
+#include "support/Client.h"
+#include "ui/framework/WindowId.h"
+
+class Online : public Client {
+protected:
+    Online();
+
+    // Frames with the server's steps between them; it stands still otherwise. A wait in vain fails the test.
+    void Until(const std::function<bool()>& condition);
+    void UntilOpen(WindowId window);
+    void Play(uint32_t milliseconds);
+
+    // From the start to the list of characters.
+    void LogIn(std::string_view account = "marrow");
+    // From there, with the selected character, until the map has faded in.
+    void PlayCharacter();
+    void EnterWorld();
+
+    // The player's connection to the map server.
+    sample::Visitor& ServerSide() { return *m_server.Players().at(0); }
+    size_t RequestCount(uint16_t id) const;
+
+    sample::Server m_server{SampleWorldFolder()};
+};

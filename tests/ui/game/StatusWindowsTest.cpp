@@ -1,0 +1,220 @@
+// The basic information window, the status window and the prompts for leaving.
+#include "gamemode/GameMsg.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "session/MapPropertyMgr.h"
+#include "session/SpriteNames.h"
+#include "support/Client.h"
+#include "support/WindowPlay.h"
+#include "ui/controls/UIBarGraph.h"
+#include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIBasicInfoWnd.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsSupersetOf;
+
+class StatusWindows : public Client {
+protected:
+    StatusWindows() { m_setup.firstMode = ModeType::Game; }
+
+    void SetUp() override
+    {
+        Client::SetUp();
+        for (const WindowId id : {WindowId::ButtonStrip, WindowId::Inventory, WindowId::Cart, WindowId::ChatRoomMake,
+                                  WindowId::VendingSetup})
+            WindowMgr().SetFactory(id, [] { return std::make_unique<UIWindow>(); });
+        Session().SetPlayerInfo(1, kMale, "Ansa", 150);
+        Status() = {.hp = 20,
+                    .maxHp = 100,
+                    .sp = 9,
+                    .maxSp = 12,
+                    .exp = 1999,
+                    .level = 12,
+                    .money = 1234567,
+                    .nextExp = 2000,
+                    .weight = 40,
+                    .maxWeight = 80,
+                    .jobLevel = 7};
+    }
+
+    static PlayerStatus& Status() { return Session().m_status; }
+    static void Command(ButtonId id) { SendToWindow(WindowId::BasicInfo, WindowMsg::Command, id); }
+
+    UIWindow& Open(WindowId id)
+    {
+        UIWindow& window = *WindowMgr().MakeWindow(id);
+        Frames();
+        return window;
+    }
+
+    std::vector<std::array<int, 3>> TakeRequests()
+    {
+        std::vector<std::array<int, 3>> requests;
+        for (const ModeMessage& message : std::exchange(m_record.modeMessages, {}))
+            requests.push_back({static_cast<int>(message.msg), message.args[0].Int(), message.args[1].Int()});
+        return requests;
+    }
+};
+
+std::array<int, 3> Request(GameMsg msg, int first = 0, int second = 0)
+{
+    return {static_cast<int>(msg), first, second};
+}
+
+TEST_F(StatusWindows, BothLayoutsShowThePlayersNumbers)
+{
+    UIWindow& window = Open(WindowId::BasicInfo);
+    EXPECT_THAT(TextsOf(window), IsSupersetOf<std::string>({GetJobSpriteName(1), "20%", "75%", "Base Lv. 12",
+                                                            "Job Lv. 7", "Zeny : 1,234,567", "Weight :  40 /  80"}));
+    MoveMouse({50, 125});
+    Frames(2);
+    EXPECT_EQ(TooltipText(), "Weight 50%");
+
+    DoubleClick({100, 8});
+    ASSERT_EQ(window.Height(), UIBasicInfoWnd::kCompactHeight);
+    EXPECT_THAT(TextsOf(window), IsSupersetOf({EndsWith("20 / 100"), EndsWith("9 / 12")}));
+    struct Case {
+        int level, exp, needed;
+        const char* percent;
+    };
+    for (const Case& given :
+         {Case{12, 1999, 2000, "99.9"}, {99, 5, 2000, "100.0"}, {12, -5, 0, "0.0"}, {12, INT_MAX, 0, "99.9"}}) {
+        Status() = {.exp = given.exp, .level = given.level, .nextExp = given.needed};
+        EXPECT_THAT(TextsOf(window), Contains(testing::ContainsRegex(fmt::format("Exp\\.? ?{} ?%", given.percent))));
+    }
+}
+
+TEST_F(StatusWindows, AnExperienceGaugeGoesAtItsCap)
+{
+    struct Case {
+        int job, level, jobLevel, gauges;
+    };
+    UIWindow& window = Open(WindowId::BasicInfo);
+    const auto isGaugeInSight = [](UIWindow* child) { return dynamic_cast<UIBarGraph4*>(child) && child->Y() > 0; };
+    for (const Case& given : {Case{0, 98, 9, 2},
+                              {0, 98, 10, 1},
+                              {1, 99, 50, 0},
+                              {4008, 99, 69, 1},
+                              {4054, 99, 59, 2},
+                              {4054, 175, 60, 0}}) {
+        Session().m_player.look.job = given.job;
+        Status().level = given.level;
+        Status().jobLevel = given.jobLevel;
+        UIBasicInfoWnd::RefreshLayout();
+        EXPECT_EQ(std::ranges::count_if(window.Children(), isGaugeInSight), given.gauges) << given.job;
+    }
+}
+
+TEST_F(StatusWindows, TheStripStaysBelowAndThePlaceIsKept)
+{
+    Open(WindowId::BasicInfo);
+    const auto strip = [] { return WindowMgr().GetWindow(WindowId::ButtonStrip); };
+    Drag({100, 8}, {300, 208});
+    Drag({300, 240}, {500, 440});
+    EXPECT_EQ(strip()->Position(), (Point{200, 334})) << "only the title bar drags";
+    EXPECT_TRUE(strip()->GetShow());
+
+    ClickButton(*this, WindowId::BasicInfo, ButtonId::Minimize);
+    EXPECT_FALSE(strip()->GetShow());
+    Click({412, 242});
+    UIBasicInfoWnd::RefreshLayout();
+    EXPECT_TRUE(strip()->GetShow());
+
+    WindowMgr().RemoveAllWindows();
+    EXPECT_EQ(Open(WindowId::BasicInfo).Bounds(), (Rect{200, 200, 220, 55}));
+    EXPECT_EQ(strip()->Position(), (Point{200, 255}));
+}
+
+TEST_F(StatusWindows, ItOpensAndClosesThePlayWindows)
+{
+    UIWindow& window = Open(WindowId::BasicInfo);
+    constexpr int kAllowsCarts = 40;
+    MapPropertyMgr().SetProperty(Session().m_map.type, kAllowsCarts, 1);
+    Command(ButtonId::Cart);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Cart));
+    Session().m_cart.type = 1;
+    for (const auto& [button, id] : {std::pair{ButtonId::Cart, WindowId::Cart},
+                                     {ButtonId::Inventory, WindowId::Inventory},
+                                     {ButtonId::ChatRoom, WindowId::ChatRoomMake}}) {
+        for (const bool isOpen : {true, false, true}) {
+            Command(button);
+            EXPECT_EQ(WindowMgr().IsOpen(id), isOpen);
+        }
+        Command(ButtonId::CloseAll);
+        EXPECT_FALSE(WindowMgr().IsOpen(id));
+    }
+    EXPECT_EQ(window.Height(), UIBasicInfoWnd::kCompactHeight);
+
+    Open(WindowId::VendingSetup);
+    WhenBox(*this, ButtonId::Ok, GetMsgString(587));
+    Command(ButtonId::ChatRoom);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ChatRoomMake));
+}
+
+TEST_F(StatusWindows, OnlyAnAffordableStatCanBeRaised)
+{
+    constexpr ButtonId kRaiseStr{168};
+    Status().statusPoint = 5;
+    Status().raiseCost = {6, 0, 5, 2, 2, 2};
+    Status().attackDelay = 1455;
+    Status().minMagicAttack = 31;
+    Status().maxMagicAttack = 44;
+    UIWindow& window = Open(WindowId::Status);
+    EXPECT_THAT(TextsOf(window), IsSupersetOf({"54", "31 + 44"}));
+    TakeRequests();
+    for (const int stat : {kStr, kAgi}) {
+        EXPECT_LT(window.FindChild(kRaiseStr + stat)->X(), 0);
+        window.SendMsg(nullptr, WindowMsg::Command, kRaiseStr + stat);
+    }
+    ClickButton(*this, window, kRaiseStr + kVit);
+    EXPECT_THAT(TakeRequests(), ElementsAre(Request(GameMsg::StatusUp, 15, 1)));
+
+    MoveMouse(window.GetGlobalCoor({110, 30}));
+    Frames(2);
+    EXPECT_EQ(TooltipText(), GetMsgString(260));
+
+    window.Move({400, 400});
+    window.SendMsg(nullptr, WindowMsg::Command, ButtonId::Minimize);
+    window.SendMsg(nullptr, WindowMsg::Command, ButtonId::Close);
+    Frames();
+    UIWindow& reopened = Open(WindowId::Status);
+    EXPECT_EQ(reopened.Bounds(), (Rect{400, 400, 280, 17}));
+    reopened.SendMsg(nullptr, WindowMsg::Command, ButtonId::Minimize);
+    EXPECT_EQ(reopened.Height(), 103);
+}
+
+TEST_F(StatusWindows, EachPromptButtonMakesItsRequestAndCloses)
+{
+    struct Case {
+        WindowId window;
+        ButtonId button; // None for Return
+        std::vector<std::array<int, 3>> requests;
+    };
+    const Case cases[] = {
+        {WindowId::Quit, ButtonId::Restart, {Request(GameMsg::Restart, 1)}},
+        {WindowId::Quit, ButtonId::None, {Request(GameMsg::RequestQuit)}},
+        {WindowId::Quit, ButtonId::Cancel, {}},
+        {WindowId::Restart, ButtonId::Restart, {Request(GameMsg::Restart, 0)}},
+        {WindowId::Restart, ButtonId::None, {Request(GameMsg::Restart, 1)}},
+        {WindowId::Restart, ButtonId::Quit, {Request(GameMsg::RequestQuit)}},
+        {WindowId::ToolTip, ButtonId::Cancel, {}},
+    };
+    for (const Case& given : cases) {
+        const Handle<UIWindow> window = &Open(given.window);
+        TakeRequests();
+        if (given.button == ButtonId::None)
+            window->SendMsg(nullptr, WindowMsg::Submit);
+        else
+            ClickButton(*this, window.Get(), given.button);
+        Frames(2);
+        EXPECT_EQ(TakeRequests(), given.requests);
+        EXPECT_FALSE(window);
+    }
+}
+
+} // namespace
