@@ -1,6 +1,9 @@
 // The classes of the general in-game windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/InputPrompts.h"
+#include "ui/game/NpcTalkWnds.h"
+#include "ui/game/PictureWnds.h"
 #include "ui/game/UIBasicInfoWnd.h"
 #include "ui/game/UIMenuWnd.h"
 #include "ui/game/UIQuitWnd.h"
@@ -31,14 +34,14 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UIProhibitListWnd): ProhibitList
     // TODO(UIAutoMessageWnd): AutoMessage
 
-    // TODO(UISayDialogWnd): SayDialog
-    // TODO(UIChooseWnd): Choose
-    // TODO(UIChooseWarpWnd): ChooseWarp
+    manager.Register<UISayDialogWnd>(WindowId::SayDialog);
+    manager.Register<UIChooseWnd>(WindowId::Choose);
+    manager.Register<UIChooseWarpWnd>(WindowId::ChooseWarp);
 
-    // TODO(UICardItemIllustWnd): CardIllust
-    // TODO(UINpcEditDialogWnd): NpcNumberInput
-    // TODO(UINpcTextEditDialogWnd): NpcTextInput
-    // TODO(UIMonsterDisplayWnd): MonsterDisplay
+    manager.Register<UICardItemIllustWnd>(WindowId::CardIllust);
+    manager.Register<UINpcEditDialogWnd>(WindowId::NpcNumberInput);
+    manager.Register<UINpcTextEditDialogWnd>(WindowId::NpcTextInput);
+    manager.Register<UIMonsterDisplayWnd>(WindowId::MonsterDisplay);
 
     // TODO(UIChatRoomMakeWnd): ChatRoomMake
     // TODO(UIChatRoomChangeWnd): ChatRoomChange

@@ -1,6 +1,7 @@
 // The classes of the log-in and character windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/InputPrompts.h"
 #include "ui/login/UILoginWnd.h"
 #include "ui/login/UIMakeCharWnd.h"
 #include "ui/login/UIMessageBox.h"
@@ -38,5 +39,5 @@ void RegisterLoginWindows(UIWindowMgr& manager)
     // TODO(UIBargainSaleToolWnd): BargainSaleTool
 
     // TODO(UIAllyGuildAcceptWnd): AllyGuildAccept
-    // TODO(UITalkboxTrapInputWnd): TalkboxTrapInput
+    manager.Register<UITalkboxTrapInputWnd>(WindowId::TalkboxTrapInput);
 }

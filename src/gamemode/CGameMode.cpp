@@ -179,7 +179,6 @@ void CGameMode::OnExit()
     }
     if (IsService(ServiceType::Vietnam))
         WriteInstallPath();
-    // TODO(ChatLog): StopChatLog while the option autoSaveChat is on
     // TODO(CEffectMgr): RemoveAll
     Session().ClearIdRanges();
 }

@@ -6,6 +6,7 @@
 #include "base/Numeric.h"
 #include "core/Input.h"
 #include "core/Mouse.h"
+#include "gamemode/ActorMenu.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/Camera.h"
 #include "gamemode/NameBalloons.h"
@@ -134,7 +135,7 @@ void ProcessInput(CGameMode& mode)
 
     mode.m_input.isShiftDown = IsKeyDown(Key::Shift);
     pass.pick = ActorPickTree().PickAt(static_cast<float>(Mouse().X()), static_cast<float>(Mouse().Y()));
-    // TODO(OpenActorMenu): unless the trade window is open, with pass.pick and pass.claim != MouseClaim::Free
+    OpenActorMenu(pass);
     SnapCursor(pass);
     ActInWorld(pass);
 

@@ -5,3 +5,9 @@
 
 // Queues the request on the connection. Without a connection or a socket it is dropped.
 void SendPacket(const Packet& packet);
+
+// Asks the character to become a friend.
+inline void SendNameRequest(std::string_view name)
+{
+    SendPacket(Packet(0x023b).Text(name, 24));
+}

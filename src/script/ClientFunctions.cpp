@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
+#include "session/CommandSwitches.h"
 
 namespace {
 
@@ -84,17 +85,15 @@ int ReqEmotion(lua_State* lua)
 
 int SetCmdOnOffList(lua_State* lua)
 {
-    [[maybe_unused]] const std::string command = CheckText(lua, 1);
-    [[maybe_unused]] const int value = CheckInt(lua, 2);
-    // TODO(SetCmdOnOff): SetCmdOnOff(command, value)
+    const int value = CheckInt(lua, 2);
+    SetCmdOnOff(CheckText(lua, 1), value != 0);
     return 0;
 }
 
 int GetCmdOnOffValue(lua_State* lua)
 {
-    [[maybe_unused]] const std::string command = CheckText(lua, 1);
-    // TODO(GetCmdOnOffVar): when GetCmdOnOffVar(command) finds a flag, give its value
-    return ReturnNumber(lua, -1);
+    const bool* flag = GetCmdOnOffVar(CheckText(lua, 1)).flag;
+    return ReturnNumber(lua, flag ? *flag : -1);
 }
 
 bool BelongsOnLastTab(int skillId)

@@ -45,7 +45,9 @@ enum class ChatCommand : int {
     ItemSnap = 47,
     MakeItemOrMonster = 48,
     MapMove = 49,
+    PublicChat = 50, // no word gives it
     SaveChat = 51,
+    SaveChatRoom = 52, // no word gives it
     Miss = 53,
     Camera = 54,
     MakeGuild = 55,
@@ -62,6 +64,7 @@ enum class ChatCommand : int {
     EmotionList = 86,
     LocalBroadcast = 87,
     Hide = 88,
+    NextBalloonPlace = 89, // no word gives it
     NamelessBroadcast = 90,
     NamelessLocalBroadcast = 91,
     Font = 92,

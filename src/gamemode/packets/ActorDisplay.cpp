@@ -1,5 +1,6 @@
 // What shows on or over an actor: emotions, signs, texts, gauges, numbers and one-off effects.
 #include "gamemode/packets/ActorPackets.h"
+#include "gamemode/packets/Answers.h"
 #include "ui/framework/UIWindowMgr.h"
 
 namespace {
@@ -114,7 +115,7 @@ void Zc_ColorChat(CGameMode& mode, const PacketView& packet)
     const std::string text = packet.Text(12, kLongestText);
     PrintChat(text, Bgr{packet.U32(8)});
     TellOther(mode, packet.U32(4), ActorMsg::ShowBalloon, text, packet.U32(8));
-    // TODO(AppendChatLog): the text, when Session().m_options.autoSaveChat is set
+    LogChatLine(mode, text);
 }
 
 void Zc_ActorText(CGameMode& mode, const PacketView& packet)

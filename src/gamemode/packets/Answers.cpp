@@ -2,6 +2,7 @@
 #include "gamemode/packets/Answers.h"
 
 #include "base/Clock.h"
+#include "gamemode/ChatLog.h"
 #include "session/PetTables.h"
 
 void PrintInBothViews(std::string_view text, Bgr colour, ChatKind kind, std::string_view speaker)
@@ -15,9 +16,10 @@ void PrintInChatRoom(std::string_view text, Bgr colour)
     SendToWindowMgr(WindowMgrMsg::AddChatRoomLine, text, colour);
 }
 
-void LogChatLine(CGameMode&, std::string_view)
+void LogChatLine(CGameMode& mode, std::string_view line)
 {
-    // TODO(AppendChatLog): the line, when Session().m_options.autoSaveChat is set
+    if (Session().m_options.autoSaveChat)
+        AppendChatLog(mode, line);
 }
 
 bool IsPublicChatMuted()

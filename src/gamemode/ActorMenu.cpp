@@ -1,0 +1,415 @@
+#include "gamemode/ActorMenu.h"
+
+#include "actor/CPc.h"
+#include "base/Format.h"
+#include "base/Numeric.h"
+#include "core/Mouse.h"
+#include "gamemode/WorldInput.h"
+#include "gamemode/requests/Requests.h"
+#include "platform/Window.h"
+#include "session/CGuildInfo.h"
+#include "session/ChatBanLog.h"
+#include "session/ChatCommands.h"
+#include "session/JobRules.h"
+#include "session/TextRules.h"
+#include "ui/framework/CLanguage.h"
+#include "ui/framework/Popups.h"
+#include "ui/framework/SendToWindow.h"
+#include "ui/game/InputPrompts.h"
+#include "world/CWorld.h"
+
+namespace {
+
+enum class Command : int {
+    Trade = 4,
+    InviteToParty = 5,
+    AddFriend = 10,
+    WhisperToName = 11,
+    Block = 12,
+    Unblock = 13,
+    Whisper = 20,
+    AddFriendByName = 21,
+    InviteToGuild = 22,
+    ShortenBan = 23,
+    Ban = 24,
+    Ally = 25,
+    Oppose = 26,
+    Kick = 28,
+    FeedPet = 29,
+    PetPerformance = 30,
+    PetToEgg = 31,
+    PetAccessoryOff = 32,
+    PetInfo = 33,
+    TypeIds = 34,
+    BanHistory = 35,
+    Adopt = 36,
+    HomunculusInfo = 37,
+    FeedHomunculus = 38,
+    HomunculusStandBy = 39,
+    MercenaryInfo = 40,
+    MercenaryStandBy = 41,
+    ViewEquipment = 42,
+    Inspect = 44,
+    CopyCode = 57,
+};
+
+using enum Command;
+
+// The lines of one menu, about one actor.
+class Lines {
+public:
+    Lines(CGameMode& mode, const CGameActor& actor) : m_mode(mode), m_actorId(actor.Gid())
+    {
+        const bool isHidden = actor.IsConcealed() && (mode.World().m_pvpFlag || mode.World().m_guildWarFlag);
+        m_shownName = isHidden ? "??????" : mode.GetActorName(m_actorId);
+    }
+
+    void Add(Command command, int message) { AddText(command, FormatMsg(message, m_shownName)); }
+    void AddText(Command command, std::string text)
+    {
+        m_texts.push_back(std::move(text));
+        m_commands.push_back(static_cast<int>(command));
+    }
+    void AddSeparator() { m_texts.emplace_back(kMenuSeparator); }
+
+    void Open() const
+    {
+        if (m_texts.empty())
+            return;
+        m_mode.m_menu.actorId = m_actorId;
+        m_mode.m_menu.commands = m_commands;
+        OpenContextMenu(WindowId::None, m_texts);
+    }
+
+private:
+    CGameMode& m_mode;
+    uint32_t m_actorId;
+    std::string m_shownName;
+    TextLines m_texts;
+    std::vector<int> m_commands;
+};
+
+// Only a player character has one; it stays the same from visit to visit.
+std::optional<uint32_t> CodeNumber(const CGameActor* actor)
+{
+    const auto* character = dynamic_cast<const CPc*>(actor);
+    return character ? std::optional<uint32_t>(character->m_entryExtra) : std::nullopt;
+}
+
+ChatBanTarget BanTarget(const CGameMode& mode, uint32_t actorId)
+{
+    return {actorId, CodeNumber(mode.FindActor(actorId)).value_or(0), mode.GetActorName(actorId)};
+}
+
+void AddCompanionLines(Lines& lines, const CGameActor& actor)
+{
+    if (Session().IsMyHomunculusId(actor.Gid())) {
+        lines.Add(HomunculusInfo, 1112);
+        lines.Add(FeedHomunculus, 1113);
+        lines.Add(HomunculusStandBy, 1114);
+    } else if (Session().IsMyMercenaryId(actor.Gid())) {
+        lines.Add(MercenaryInfo, 1112);
+        lines.Add(MercenaryStandBy, 1114);
+    } else if (Session().IsMyPetId(actor.Gid()) && actor.IsPet()) {
+        lines.Add(PetInfo, 596);
+        lines.Add(FeedPet, 592);
+        lines.Add(PetPerformance, 593);
+        lines.Add(PetAccessoryOff, 595);
+        lines.Add(PetToEgg, 594);
+    }
+}
+
+bool MayAdopt(const CGameActor& child)
+{
+    const bool isBaby = InRange(Session().GetJobWithMount(), 4023, 4045);
+    return Session().m_status.level >= 70 && !isBaby && Session().m_party.joined &&
+           (child.GetJob() < 7 || child.GetJob() == 23);
+}
+
+void AddGroupLines(Lines& lines, const CGameActor& actor, std::string_view name)
+{
+    const bool isInParty = Session().GetPartyMemberByName(name).m_isValid;
+    if (Session().m_party.isLeader && !isInParty)
+        lines.Add(InviteToParty, 392);
+    if (isInParty && MayAdopt(actor))
+        lines.Add(Adopt, 887);
+
+    const CGuildInfo& guild = GuildInfo();
+    if (guild.m_guildId == 0)
+        return;
+    if (guild.m_canInvite && actor.GetGuildId() == 0)
+        lines.Add(InviteToGuild, 382);
+    if (guild.m_isMaster && actor.GetGuildId() != guild.m_guildId) {
+        lines.AddSeparator();
+        lines.Add(Ally, 399);
+        lines.Add(Oppose, 403);
+    }
+}
+
+void AddAdminLines(Lines& lines, const ChatBanTarget& target)
+{
+    lines.AddSeparator();
+    lines.Add(Inspect, 1590);
+    if (IsEventServer())
+        return;
+    lines.Add(ShortenBan, 389);
+    lines.Add(Ban, 390);
+    lines.AddText(BanHistory, FormatMsg(713, CountChatBansOn(&target)));
+    lines.AddText(TypeIds, Format("%s : %d (GID) : %s", Session().m_account.serverName, target.id, target.name));
+}
+
+void AddCharacterLines(Lines& lines, const CGameMode& mode, const CGameActor& actor)
+{
+    const std::string name = mode.GetActorName(actor.Gid());
+    if (IsPlayerAdmin())
+        lines.Add(Kick, 458);
+    if (!HasOption(mode.Player()->m_option, kOptionHiding | kOptionCloaking)) {
+        lines.Add(ViewEquipment, 1360);
+        lines.Add(Trade, 391);
+    }
+    AddGroupLines(lines, actor, name);
+
+    lines.AddSeparator();
+    lines.Add(Whisper, 360);
+    if (!IsAdminAID(actor.Gid()) && !Session().IsFriendNameExact(name) && !IsEventServer())
+        lines.Add(AddFriend, 358);
+    lines.AddSeparator();
+    if (Session().IsBlockedName(name))
+        lines.Add(Unblock, 316);
+    else
+        lines.Add(Block, 315);
+    if (IsPlayerAdmin())
+        AddAdminLines(lines, BanTarget(mode, actor.Gid()));
+    lines.AddSeparator();
+    if (const auto code = CodeNumber(&actor))
+        lines.AddText(CopyCode, "[C-Code] : " + FormatIdCode(*code));
+}
+
+bool HasCharacterMenu(const CGameMode& mode, const CGameActor& actor)
+{
+    const bool isKnown = mode.m_names.actorFullNames.contains(actor.Gid()) && !mode.GetActorName(actor.Gid()).empty();
+    // A mouse that moved was turning the camera.
+    const bool wasClick = mode.m_input.rightDown == Point{Mouse().X(), Mouse().Y()};
+    return IsPcJob(actor.GetJob()) && wasClick && (isKnown || IsPlayerAdmin());
+}
+
+void OrderStandBy(const CGameMode& mode, int who)
+{
+    constexpr int kFollow = 9;
+    CGameActor* companion = mode.FindActor(who == kHomunculusAi ? Session().m_homun.id : Session().m_mercenary.id);
+    if (companion && (who == kHomunculusAi ? companion->IsAIRunning() : companion->IsSecondAIRunning()))
+        companion->SetAiMsg({.kind = kFollow}, who);
+}
+
+void Feed(GameMsg companionMenu)
+{
+    constexpr int kMsgFeed = 601;
+    if (AskPlayer(GetMsgString(kMsgFeed)))
+        SendToGame(companionMenu, 1);
+}
+
+void ShowInfo(GameMsg request, int kind, WindowId window)
+{
+    SendToGame(request, kind);
+    WindowMgr().ToggleWindow(window);
+}
+
+void ReturnPetToEgg()
+{
+    SendToGame(GameMsg::PetCommand, 3);
+    ITEM_INFO egg = Session().GetInventoryItem(Session().m_pet.eggIndex);
+    egg.m_stateFlag = false;
+    Session().UpdateInventoryItem(egg);
+    Session().ClearPetInfo();
+    Session().RefreshItemWnds();
+    WindowMgr().DeleteWindow(WindowId::PetInfo);
+}
+
+void SetBlocked(uint32_t actorId, const std::string& name, bool blocked)
+{
+    const ChatArguments arguments{name};
+    SendToGame(GameMsg::ChatCommand, blocked ? ChatCommand::Block : ChatCommand::Allow, &arguments);
+    if (blocked) {
+        Session().AddBlockedName(name);
+        Session().AddBlockedId(actorId);
+    } else {
+        Session().RemoveBlockedName(name);
+        Session().RemoveBlockedId(actorId);
+    }
+}
+
+void OpenWhisperWnd(const std::string& name, std::optional<uint32_t> code)
+{
+    constexpr int kMsgFriend = 102;
+    MsgArg mark;
+    if (Session().IsFriendNameExact(name))
+        mark = GetMsgString(kMsgFriend);
+    else if (Session().IsGuildMemberName(name))
+        mark = "GuildMember";
+    SendToWindowMgr(WindowMgrMsg::OpenWhisper, name, mark, code ? MsgArg(FormatIdCode(*code)) : MsgArg());
+}
+
+void CopyIdCode(std::optional<uint32_t> code)
+{
+    if (!code)
+        return;
+    MainWindow().SetClipboardText(FormatIdCode(*code));
+    ShowAndPrintChat("C-Code copied to clipboard", Bgr{0x64FFFF});
+}
+
+void Run(CGameMode& mode, Command command)
+{
+    const uint32_t id = mode.m_menu.actorId;
+    const std::string name = mode.GetActorName(id);
+    switch (command) {
+    case Trade:
+        if (mode.Player() && mode.Player()->m_option != kOptionHiding)
+            SendToGame(GameMsg::RequestTrade, id);
+        break;
+    case InviteToParty:
+        SendToGame(GameMsg::PartyInvite, name);
+        break;
+    case AddFriend:
+        SendNameRequest(name);
+        break;
+    case AddFriendByName:
+        SendNameRequest(mode.m_menu.name);
+        break;
+    case Whisper:
+        OpenWhisperWnd(name, CodeNumber(mode.FindActor(id)));
+        break;
+    case WhisperToName:
+        break; // TODO(UIWhisperWnd): WindowMgr().NotifyWhisperWnd(mode.m_menu.name)
+    case Block:
+    case Unblock:
+        SetBlocked(id, name, command == Block);
+        break;
+    case InviteToGuild:
+        SendToGame(GameMsg::GuildInvite, id);
+        break;
+    case Ally:
+        SendToGame(GameMsg::GuildAlly, id);
+        break;
+    case Oppose:
+        SendToGame(GameMsg::GuildOppose, id);
+        break;
+    case Adopt:
+        SendToGame(GameMsg::RequestAdoption, id);
+        break;
+    case ViewEquipment:
+        SendPacket(Packet(0x02d6).U32(id));
+        break;
+    case CopyCode:
+        CopyIdCode(CodeNumber(mode.FindActor(id)));
+        break;
+
+    case PetInfo:
+        ShowInfo(GameMsg::PetCommand, 0, WindowId::PetInfo);
+        break;
+    case FeedPet:
+        Feed(GameMsg::PetCommand);
+        break;
+    case PetPerformance:
+        SendToGame(GameMsg::PetCommand, 2);
+        break;
+    case PetToEgg:
+        ReturnPetToEgg();
+        break;
+    case PetAccessoryOff:
+        SendToGame(GameMsg::PetCommand, 4);
+        break;
+    case HomunculusInfo:
+        ShowInfo(GameMsg::HomunMenu, 0, WindowId::HomunInfo);
+        break;
+    case FeedHomunculus:
+        Feed(GameMsg::HomunMenu);
+        break;
+    case HomunculusStandBy:
+        OrderStandBy(mode, kHomunculusAi);
+        break;
+    case MercenaryInfo:
+        ShowInfo(GameMsg::MercenaryCommand, 1, WindowId::MerInfo);
+        break;
+    case MercenaryStandBy:
+        OrderStandBy(mode, kMercenaryAi);
+        break;
+
+    case Kick:
+        SendToGame(GameMsg::KickChar, id);
+        break;
+    case ShortenBan:
+        if (IsYellowAID(Session().m_account.aid))
+            AskForAmount(GameMsg::ChatBanRemove, GetMsgString(389));
+        break;
+    case Ban:
+        if (IsPlayerAdmin())
+            AskForAmount(GameMsg::ChatBanAdd, GetMsgString(390));
+        break;
+    case TypeIds:
+        Language().SetInputText(Format("%s : %d (GID)", Session().m_account.serverName, id));
+        break;
+    case BanHistory:
+        WindowMgr().MakeAndSend(WindowId::ProhibitList, WindowMsg::SetAccount, id);
+        break;
+    case Inspect:
+        if (IsPlayerAdmin())
+            SendPacket(Packet(0x07f5).U32(id));
+        break;
+    }
+}
+
+void OnMenuCommand(CGameMode& mode, const MsgArgs& args)
+{
+    WindowMgr().DeleteWindow(WindowId::Menu);
+    if (!WindowMgr().IsOpen(WindowId::Storage) && args[0].UInt() < mode.m_menu.commands.size())
+        Run(mode, Command{mode.m_menu.commands[args[0].UInt()]});
+}
+
+void OnSetWhisperMenu(CGameMode& mode, const MsgArgs& args)
+{
+    mode.m_menu.name = args[0].Text();
+    mode.m_menu.commands = {static_cast<int>(WhisperToName), static_cast<int>(AddFriendByName)};
+}
+
+void OnChatBanRemove(CGameMode& mode, const MsgArgs& args)
+{
+    SendToGame(GameMsg::GiveManner, mode.m_menu.actorId, 0, args[0]);
+    RemoveChatBanRecord(mode.m_menu.actorId, args[0].UInt());
+}
+
+void OnChatBanAdd(CGameMode& mode, const MsgArgs& args)
+{
+    SendToGame(GameMsg::GiveManner, mode.m_menu.actorId, 1, args[0]);
+    if (mode.FindActor(mode.m_menu.actorId))
+        AppendChatBanLog(BanTarget(mode, mode.m_menu.actorId), args[0].UInt());
+}
+
+const MessageHandlers kHandlers{
+    {GameMsg::MenuCommand, OnMenuCommand},
+    {GameMsg::SetWhisperMenu, OnSetWhisperMenu},
+    {GameMsg::ChatBanRemove, OnChatBanRemove},
+    {GameMsg::ChatBanAdd, OnChatBanAdd},
+    {GameMsg::HomunStandBy, [](CGameMode& mode, const MsgArgs&) { OrderStandBy(mode, kHomunculusAi); }},
+};
+
+} // namespace
+
+void OpenActorMenu(const InputPass& pass)
+{
+    CGameMode& mode = pass.mode;
+    if (!pass.pick || pass.claim != MouseClaim::Free || Mouse().Right() != ButtonState::Released || !mode.Player())
+        return;
+    if (Mouse().Left() == ButtonState::Held || mode.m_input.isShiftDown || WindowMgr().Replay().IsPlayback() ||
+        WindowMgr().IsOpen(WindowId::Storage) || WindowMgr().IsOpen(WindowId::Exchange))
+        return;
+    const CGameActor* actor = mode.FindActor(pass.pick->id);
+    if (!actor)
+        return;
+
+    Lines lines(mode, *actor);
+    if (HasCharacterMenu(mode, *actor))
+        AddCharacterLines(lines, mode, *actor);
+    else
+        AddCompanionLines(lines, *actor);
+    lines.Open();
+}

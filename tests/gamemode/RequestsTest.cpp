@@ -1,0 +1,136 @@
+#include "base/Clock.h"
+#include "gamemode/CGameMode.h"
+#include "gamemode/GameMsg.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "session/ChatCommands.h"
+#include "session/CommandSwitches.h"
+#include "support/InGame.h"
+#include "ui/framework/UIWindowMgr.h"
+
+namespace {
+
+class Requests : public InGame {
+protected:
+    static ITEM_INFO Item(int index, int id, int count, int price = 0)
+    {
+        ITEM_INFO item;
+        item.m_itemIndex = index;
+        item.SetItemId(id);
+        item.m_count = count;
+        item.m_price = price;
+        return item;
+    }
+};
+
+TEST_F(Requests, PlainMessagesPutTheirArgumentsInOrder)
+{
+    SendToGame(GameMsg::NpcSelect, 2, kNpcId);
+    SendToGame(GameMsg::WarpSelect, "tarnwick.gat", 27);
+    SendToGame(GameMsg::RemoveAccount, "2000007");
+    SendToGame(GameMsg::HomunMenu, 1);
+    EXPECT_TRUE(WasSent(Packet(0x00b8).U32(kNpcId).U8(2)));
+    EXPECT_TRUE(WasSent(Packet(0x011b).U16(27).Text("tarnwick.gat", 16)));
+    EXPECT_TRUE(WasSent(Packet(0x0843).U32(2000007)));
+    EXPECT_TRUE(WasSent(Packet(0x0361).U16(0).U8(1)));
+}
+
+TEST_F(Requests, ARaiseAskedForWhileDeadDoesNotBlockLaterOnes)
+{
+    Mode().m_isPlayerDead = true;
+    SendToGame(GameMsg::StatusUp, 13, 1);
+    Mode().m_isPlayerDead = false;
+    SendToGame(GameMsg::StatusUp, 14, 1);
+    SendToGame(GameMsg::StatusUp, 15, 1); // the answer is outstanding
+    ASSERT_EQ(Sent(0x00bb).size(), 1u);
+    EXPECT_EQ(LastSent(0x00bb).U16(2), 14);
+}
+
+TEST_F(Requests, AShopsLengthCountsOnlyTheGoodsWritten)
+{
+    Session().m_items.shopMake.Append(Item(0, 501, 1, 10));
+    Session().m_items.shopMake.Append(Item(4, 502, 3, 250));
+    SendToGame(GameMsg::OpenStore, "Herbs", 1);
+    EXPECT_TRUE(WasSent(Packet(0x01b2).Text("Herbs", 80).U8(1).U16(4).U16(3).U32(250)));
+    EXPECT_EQ(Session().GetShopMakeItemCount(), 0);
+}
+
+TEST_F(Requests, ItemsAreUsedOneAtATimeAndNotWhileTrading)
+{
+    Session().AddInventoryItem(Item(2, 501, 5));
+    WindowMgr().MakeWindow(WindowId::Exchange);
+    SendToGame(GameMsg::UseItem, 2);
+    EXPECT_TRUE(Sent(0x0439).empty());
+    WindowMgr().DeleteWindow(WindowId::Exchange);
+    SendToGame(GameMsg::UseItem, 2);
+    SendToGame(GameMsg::UseItem, 2);
+    EXPECT_EQ(Sent(0x0439).size(), 1u);
+}
+
+TEST_F(Requests, ASkillOnOneselfIsUsedAtOnceAndAnotherWaitsForItsTarget)
+{
+    SKILL_INFO skill;
+    skill.m_skillId = 8;
+    skill.m_type = 4;
+    SendToGame(GameMsg::UseShortcutSkill, &skill, 3);
+    EXPECT_TRUE(WasSent(Packet(0x083c).U16(3).U16(8).U32(kPlayerId)));
+    skill.m_type = 2;
+    SendToGame(GameMsg::UseShortcutSkill, &skill, 3);
+    EXPECT_EQ(Mode().m_targeting.clickState, ClickState::Ground);
+    EXPECT_EQ(Sent(0x083c).size(), 1u);
+}
+
+TEST_F(Requests, TheThirdIdenticalLineIsRefused)
+{
+    for (int time = 0; time < 3; ++time)
+        SubmitChatLine("hello");
+    EXPECT_EQ(Sent(0x00f3).size(), 2u);
+    EXPECT_EQ(ChatTexts().back(), GetMsgString(49));
+}
+
+TEST_F(Requests, ElevenLinesInTenSecondsArePunishedButSent)
+{
+    for (int line = 0; line < 11; ++line) {
+        EXPECT_TRUE(Sent(0x0149).empty());
+        SubmitChatLine(std::to_string(line));
+        Frames(1);
+    }
+    EXPECT_TRUE(WasSent(Packet(0x0149).U32(kPlayerId).U8(2).U16(10)));
+    EXPECT_EQ(Sent(0x00f3).size(), 11u);
+}
+
+TEST_F(Requests, APrefixChoosesTheGroupAndLongLinesAreCut)
+{
+    Session().AddPartyMember({.m_isValid = true, .m_aid = kPlayerId, .m_characterName = "Ansa", .m_mapName = ""});
+    SubmitChatLine("%");
+    EXPECT_TRUE(Sent(0x0108).empty());
+    SubmitChatLine("%" + std::string(250, 'a'));
+    EXPECT_EQ(LastSent(0x0108).U16(2), 246 + 5);
+}
+
+TEST_F(Requests, CommandsFlipTheFlagsThatScriptsSee)
+{
+    ASSERT_TRUE(SetCmdOnOff("/noctrl", false));
+    SubmitChatLine("/nc");
+    EXPECT_TRUE(*GetCmdOnOffVar("/noctrl").flag);
+    EXPECT_EQ(ChatTexts().back(), GetMsgString(717));
+    EXPECT_FALSE(SetCmdOnOff("/where", true));
+
+    Mode().m_requestTimes.emotion -= 2500;
+    SubmitChatLine("/heart");
+    EXPECT_TRUE(WasSent(Packet(0x00bf).U8(3)));
+}
+
+TEST_F(Requests, ARightClickOnAKnownCharacterOffersATrade)
+{
+    const CGameActor& other = SpawnPc(kOtherPlayerId, kStart + Point{3, 0});
+    Name(kOtherPlayerId, "Brann");
+    Mode().m_names.actorFullNames[kOtherPlayerId].name = "Brann";
+    RightClick(OnScreen(other));
+    ASSERT_GE(Mode().m_menu.commands.size(), 2u);
+    SendToGame(GameMsg::MenuCommand, 1);
+    EXPECT_TRUE(WasSent(Packet(0x00e4).U32(kOtherPlayerId)));
+    SendToGame(GameMsg::MenuCommand, 99);
+}
+
+} // namespace
