@@ -1,9 +1,12 @@
 // From the title screen through the three sample servers onto the map, and about the town.
 #include "actor/CGameActor.h"
 #include "gamemode/CGameMode.h"
+#include "net/Send.h"
+#include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UIBalloonText.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "world/Scene.h"
 
@@ -21,6 +24,9 @@ TEST_F(Online, ANewcomerLogsInAndWalksIntoTheInn)
     Play(900);
     EXPECT_GT(GetPlayerCell().x, sample::kTownStart.x);
     EXPECT_EQ(GetPlayerCell(), ServerSide().m_character->cell);
+
+    SendPacket(Packet(0x00f3).TerminatedText("Marrow : Hello"));
+    Until([] { return CurrentPlayerActor()->m_overhead.balloonWnd.Get() != nullptr; });
 
     sample::WarpTo(ServerSide(), sample::kTown, {100, 115});
     Until([this] { return RequestCount(0x007d) == 2; });
@@ -58,6 +64,35 @@ TEST_F(Online, ACharacterIsMadeAndCondemnedAndSpared)
     Play(100);
     PlayCharacter();
     EXPECT_EQ(Session().GetPlayerName(), "Tansy");
+}
+
+TEST_F(Online, StatusPointsAreSpentAndKeptForTheNextVisit)
+{
+    constexpr ButtonId kRaiseStr{168};
+    EnterWorld();
+    EXPECT_THAT(TextsOf(WindowId::BasicInfo), testing::Contains("Zeny : 12,500"));
+    WindowMgr().MakeWindow(WindowId::Status);
+    Frames();
+    ClickButton(*this, WindowId::Status, kRaiseStr);
+    Until([] { return Session().m_status.stat[kStr] == 19; });
+    EXPECT_EQ(Session().m_status.statusPoint, 11);
+
+    WindowMgr().MakeWindow(WindowId::Quit);
+    Frames();
+    ClickButton(*this, WindowId::Quit, ButtonId::Restart);
+    UntilOpen(WindowId::SelectChar);
+    PlayCharacter();
+    EXPECT_EQ(Session().m_status.stat[kStr], 19);
+}
+
+TEST_F(Online, AScriptedRefusalLeadsBackToTheCharacters)
+{
+    m_server.Script(0x0066, [](sample::Visitor& visitor, ByteView) { visitor.Send(sample::Reply(0x02ca, 3)); });
+    LogIn();
+    WhenBox(*this, ButtonId::Ok, GetMsgString(1350));
+    Press(Key::Return);
+    Until([this] { return RequestCount(0x0066) == 1; });
+    UntilOpen(WindowId::SelectChar);
 }
 
 } // namespace
