@@ -61,9 +61,12 @@ void Act(Visitor& player, ByteView request)
 {
     constexpr int kSit = 2;
     constexpr int kStand = 3;
+    constexpr int kKeepAttacking = 7;
     const int action = request.U8(2);
     if (action == kSit || action == kStand)
         player.Send(Reply(0x008a, 29).U32(2, player.m_account->id).U32(10, Now()).U8(26, action));
+    else
+        Attack(player, request.U32(3), action == kKeepAttacking);
 }
 
 void EchoChat(Visitor& player, ByteView request)

@@ -5,9 +5,14 @@
 
 namespace sample {
 
+constexpr uint32_t kGuideId = 60'000;
+constexpr uint32_t kFirstMonsterId = 70'000; // on the first of the map's monster spots
+
 // Also for another cell of the same map. Event::MapLoaded follows when the client is ready.
 void WarpTo(Visitor& player, std::string_view map, Point cell);
 void StopWalking(Visitor& player);
+void Attack(Visitor& player, uint32_t targetId, bool keepsOn);
+void StopAttacking(Visitor& player);
 
 // All the numbers of the character, after a change to any of them.
 void SendStatus(Visitor& player);

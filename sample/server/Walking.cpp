@@ -105,6 +105,7 @@ void StartWalking(Visitor& player, ByteView request)
     std::deque<Point> way = FindWay(walk, from, to);
     if (way.empty())
         return;
+    StopAttacking(player);
     // A step under way keeps its start, or a held button would restart it for ever.
     if (walk.ahead.empty())
         walk.stepStart = Now();
