@@ -68,4 +68,18 @@ Record Workbook::SharedStringTable::Encode() const
     return raw;
 }
 
+void Workbook::ExtSST::Write(ByteWriter& writer) const
+{
+    ByteWriter bytes;
+    FieldWriter fields{bytes};
+    Fields(*this, fields);
+    WritePieces(writer, bytes.Zeros(GetDataSize() - bytes.Size()).Data(), pieces);
+}
+
+size_t Workbook::ExtSST::GetDataSize() const
+{
+    const size_t size = RecordOf::GetDataSize();
+    return size + size / kLongestPiece * kHeaderSize;
+}
+
 } // namespace Biff

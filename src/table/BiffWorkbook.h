@@ -125,6 +125,10 @@ struct Workbook : Container<Workbook> {
             visit(r.stringsPerBucket);
             visit.Rest(r.buckets, 8);
         }
+
+        // The data ends in four zero bytes for each full piece of it.
+        void Write(ByteWriter& writer) const override;
+        size_t GetDataSize() const override;
     };
 
     // Reads from the BOF to the EOF, appending to the lists, and returns the bytes occupied. Other records are dropped.

@@ -87,9 +87,20 @@ std::optional<CCompoundFile::Trail> CCompoundFile::FindDirectory(std::u16string_
     return Descend(m_root, trail) ? std::optional(trail) : std::nullopt;
 }
 
+CCompoundFile::Trail CCompoundFile::EntryTrailOf(std::u16string_view path) const
+{
+    const size_t last = path.rfind(kSeparator);
+    const std::u16string_view directory = path.substr(0, last);
+    if (last == path.npos || (directory != u"." && directory != u".."))
+        return TrailOf(path);
+    Trail trail = *FindDirectory(directory);
+    trail.emplace_back(path.substr(last + 1));
+    return trail;
+}
+
 const DirectoryEntry* CCompoundFile::FindEntry(std::u16string_view path) const
 {
-    return path.empty() || path.ends_with(kSeparator) ? nullptr : Descend(m_root, TrailOf(path));
+    return path.empty() || path.ends_with(kSeparator) ? nullptr : Descend(m_root, EntryTrailOf(path));
 }
 
 const DirectoryEntry* CCompoundFile::FindReadable(std::u16string_view path) const
@@ -118,6 +129,11 @@ std::u16string CCompoundFile::GetCurrentDirectory() const
     for (const std::u16string& name : m_current)
         path += kSeparator + name;
     return path.empty() ? u"\\" : path;
+}
+
+std::string CCompoundFile::GetCurrentDirectoryBytes() const
+{
+    return FromUtf16(GetCurrentDirectory());
 }
 
 CompoundResult CCompoundFile::ListDirectory(std::vector<std::u16string>& names, const CompoundPath& path) const
@@ -164,7 +180,7 @@ CompoundResult CCompoundFile::WriteStream(const CompoundPath& path, ByteSpan byt
     if (!IsStream(path.text))
         return Result::StreamNotFound;
     DirectoryEntry root = m_root;
-    Descend(root, TrailOf(path.text))->data.assign(bytes.begin(), bytes.end());
+    Descend(root, EntryTrailOf(path.text))->data.assign(bytes.begin(), bytes.end());
     return Commit(std::move(root));
 }
 
@@ -190,10 +206,13 @@ CompoundResult CCompoundFile::AddEntry(std::u16string_view path, Type type)
         return Result::EmptyName;
     if (FindEntry(path))
         return Result::NameTaken;
+    const Trail trail = EntryTrailOf(path);
+    if (trail.size() >= DirectoryEntry::kDeepestStorage)
+        return Result::WriteFailed;
 
     DirectoryEntry root = m_root;
     DirectoryEntry* entry = &root;
-    for (const std::u16string& name : TrailOf(path)) {
+    for (const std::u16string& name : trail) {
         if (name.empty())
             return Result::EmptyName;
         if (name.size() > DirectoryEntry::kLongestName)
@@ -209,7 +228,7 @@ CompoundResult CCompoundFile::AddEntry(std::u16string_view path, Type type)
 
 CompoundResult CCompoundFile::RemoveEntry(std::u16string_view path)
 {
-    const Trail trail = TrailOf(path);
+    const Trail trail = EntryTrailOf(path);
     DirectoryEntry root = m_root;
     std::erase_if(Descend(root, std::span(trail).first(trail.size() - 1))->children,
                   [&](const DirectoryEntry& child) { return child.name == trail.back(); });

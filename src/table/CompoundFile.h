@@ -41,6 +41,7 @@ public:
     // ".", ".." and "\" have their usual meaning only as the whole path.
     CompoundResult ChangeDirectory(const CompoundPath& path);
     std::u16string GetCurrentDirectory() const;
+    std::string GetCurrentDirectoryBytes() const;
     CompoundResult ListDirectory(std::vector<std::u16string>& names, const CompoundPath& path = u".") const;
 
     // "\" names the mini stream.
@@ -60,6 +61,8 @@ private:
     using Trail = std::vector<std::u16string>;
 
     Trail TrailOf(std::u16string_view path) const;
+    // Here "." and ".." also count as all that stands before the entry's name.
+    Trail EntryTrailOf(std::u16string_view path) const;
     std::optional<Trail> FindDirectory(std::u16string_view path) const;
     const DirectoryEntry* FindEntry(std::u16string_view path) const;
     const DirectoryEntry* FindReadable(std::u16string_view path) const;

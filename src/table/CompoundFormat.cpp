@@ -28,7 +28,6 @@ constexpr size_t kMiniStreamCutOff = 4096;
 constexpr size_t kLinksPerSector = kSectorSize / 4;
 constexpr size_t kHeaderFatSlots = 109;
 constexpr size_t kEntrySize = 128;
-constexpr int kDeepestStorage = 200;
 
 namespace Header {
 constexpr size_t kShift = 30, kMiniShift = 32, kFatCount = 44, kFirstDirectory = 48, kFirstMiniFat = 60,
@@ -171,7 +170,7 @@ private:
         return slots;
     }
 
-    bool ReadEntry(uint32_t slot, DirectoryEntry& entry, int depth)
+    bool ReadEntry(uint32_t slot, DirectoryEntry& entry, size_t depth)
     {
         const ByteView bytes = EntryAt(slot);
         for (size_t at = 0; at < DirectoryEntry::kLongestName && bytes.U16(at * 2) != 0; ++at)
@@ -185,9 +184,9 @@ private:
             return isMini ? ReadFromMiniStream(bytes, entry.data) : ReadSized(bytes, entry.data);
         }
         const std::optional<Table> slots = SiblingsOf(bytes.U32(Entry::kChild));
-        return slots && depth < kDeepestStorage && std::all_of(slots->begin(), slots->end(), [&](uint32_t child) {
-                   return ReadEntry(child, entry.children.emplace_back(), depth + 1);
-               });
+        return slots && depth < DirectoryEntry::kDeepestStorage &&
+               std::all_of(slots->begin(), slots->end(),
+                           [&](uint32_t child) { return ReadEntry(child, entry.children.emplace_back(), depth + 1); });
     }
 
     CBlockFile& m_file;

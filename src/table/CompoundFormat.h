@@ -14,6 +14,7 @@ struct DirectoryEntry {
     enum class Type : uint8_t { Unused = 0, Storage = 1, Stream = 2, Root = 5 };
 
     static constexpr size_t kLongestName = 31;
+    static constexpr size_t kDeepestStorage = 200; // bounds the recursion over the tree
     static constexpr size_t kDetailsSize = 36;
 
     std::u16string name;

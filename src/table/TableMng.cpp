@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "core/Paths.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFile.h"
 #include "table/XlsBook.h"
 
 #include <fmt/format.h>
@@ -71,12 +72,6 @@ void WriteField(CXlsCell& cell, const std::string& field)
 void ShowXlsFailure()
 {
     ShowErrorBox(kLoadFailed, fmt::format("{} Load Fail", kXlsFile));
-}
-
-Bytes ReadWholeFile(const std::string& diskPath)
-{
-    std::ifstream stream(diskPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 } // namespace
@@ -152,7 +147,7 @@ bool CTableMng::LoadXls(CXlsBook& book)
 
 bool CTableMng::LoadBex()
 {
-    const Bytes bytes = IsDiskFile(kBexFile) ? ReadWholeFile(*FindOnDisk(kBexFile)) : Bytes();
+    const Bytes bytes = ReadWholeFile(FindOnDisk(kBexFile).value_or("")).value_or(Bytes());
     ByteReader reader(bytes);
     for (uint32_t left = reader.U32(); left > 0 && reader.Ok(); --left) {
         ENTRY_QUEUE_INFO row;

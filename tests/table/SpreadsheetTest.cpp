@@ -7,9 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <sstream>
+#include <sys/resource.h>
 
 using testing::ElementsAre;
 using Result = CompoundResult;
@@ -110,6 +112,19 @@ TEST_F(Spreadsheet, DirectoriesKeepNameOrderAndRefuseWhatTheyMust)
     file.ListDirectory(names);
     EXPECT_THAT(names, ElementsAre(u"B", u"b", u"aa"));
     EXPECT_EQ(file.GetCurrentDirectory(), u"\\d");
+    EXPECT_EQ(file.GetCurrentDirectoryBytes(), "\\d");
+
+    EXPECT_EQ(file.CreateStream("..\\top"), Result::Ok);
+    EXPECT_EQ(file.WriteStream("..\\top", Pattern(9)), Result::Ok);
+    EXPECT_EQ(StreamOf("box.bin", "top"), Pattern(9));
+    EXPECT_EQ(file.DeleteStream(".\\aa"), Result::Ok);
+
+    // A tree too deep to be opened again is not written.
+    std::string deep = "x";
+    while (deep.size() < 2 * DirectoryEntry::kDeepestStorage)
+        deep += "\\x";
+    EXPECT_EQ(file.MakeDirectory(deep), Result::WriteFailed);
+    EXPECT_TRUE(file.Open("box.bin"));
 }
 
 TEST_F(Spreadsheet, BlocksMoveWithinAFile)
@@ -301,6 +316,27 @@ TEST_F(Spreadsheet, AFailedSaveSaysSo)
     ASSERT_TRUE(book.SaveAs("gone\\book.xls"));
     std::filesystem::remove_all(m_folder.PathOf("gone"));
     EXPECT_FALSE(book.Save());
+}
+
+TEST_F(Spreadsheet, ASaveThatRunsOutOfRoomLeavesTheOldFile)
+{
+    CXlsBook book;
+    book.Create(1);
+    ASSERT_TRUE(book.SaveAs("book.xls"));
+    const std::string old = m_folder.Read("book.xls");
+    book.GetWorksheet(0)->Cell(0, 0)->SetText(std::string(20000, 'x'));
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{old.size(), usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = book.Save() || book.SaveAs("book.xls");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(m_folder.Read("book.xls"), old);
 }
 
 TEST_F(Spreadsheet, TheBinaryTableKeepsItsWholeRows)

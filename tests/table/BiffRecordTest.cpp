@@ -1,0 +1,99 @@
+// Records as bytes. A round trip through our own reader cannot show a layout that other programs would misread.
+#include "table/BiffWorkbook.h"
+#include "table/BiffWorksheet.h"
+
+#include <gmock/gmock.h>
+
+using namespace Biff;
+using testing::ElementsAre;
+
+namespace {
+
+Bytes Written(const auto& record)
+{
+    ByteWriter writer;
+    record.Write(writer);
+    EXPECT_EQ(writer.Size(), record.GetRecordSize());
+    return writer.Take();
+}
+
+ByteWriter Framed(int code, const ByteWriter& data)
+{
+    return ByteWriter().U16(code).U16(data.Size()).Append(data.Data());
+}
+
+TEST(BiffRecord, NewRecordsHaveTheLayoutOfTheFormat)
+{
+    ByteWriter font;
+    font.U16(200).U16(0).U16(0x7FFF).U16(400).Zeros(6).U8(5).U8(1);
+    for (const char letter : std::string_view("Arial"))
+        font.U16(letter);
+
+    const std::pair<Bytes, ByteWriter> cases[] = {
+        {Written(Workbook::Font()), Framed(0x31, font)},
+        {Written(Workbook::XF()), Framed(0xE0, ByteWriter().Zeros(4).U16(0xFFF5).U8(0x20).Zeros(11).U16(0x20C0))},
+        {Written(Workbook::Style()), Framed(0x293, ByteWriter().U16(0x8000).U8(0).U8(0xFF))},
+        {Written(Workbook::BoundSheet()), Framed(0x85, ByteWriter().Zeros(6).U8(6).U8(0).Append("Sheet1"))},
+        {Written(Workbook::SharedStringTable()), Framed(0xFC, ByteWriter().Zeros(8))},
+        {Written(Worksheet::Window2()), Framed(0x23E, ByteWriter().U16(0x6B6).Zeros(4).U16(64).Zeros(10))},
+        {Written(Row()), Framed(0x208, ByteWriter().Zeros(6).U16(255).Zeros(8))},
+    };
+    for (const auto& [written, wanted] : cases)
+        EXPECT_EQ(written, wanted.Data());
+}
+
+TEST(BiffRecord, LongDataGoesOnInFurtherPieces)
+{
+    Record record(1);
+    record.data.resize(kLongestPiece);
+    EXPECT_EQ(Written(record).size(), 8228u);
+    record.data.push_back(1);
+    EXPECT_EQ(Written(record).size(), 8233u);
+
+    Workbook::ExtSST index;
+    index.buckets.resize(1028);
+    EXPECT_EQ(Written(index).size(), 8226u + 4 + 2 * kHeaderSize);
+}
+
+TEST(BiffRecord, AFormulaTakesItsCompanionsAndNoMore)
+{
+    ByteWriter bytes = Framed(6, ByteWriter().U16(3).U16(4).Zeros(14).Append("tokens"));
+    bytes.Append(Framed(0xBC, ByteWriter().Zeros(8).Append("shared")).Data());
+    bytes.Append(Framed(0x207, ByteWriter().Append("te")).Data())
+        .Append(Framed(0x3C, ByteWriter().Append("xt")).Data());
+    const Bytes formula = bytes.Data();
+    bytes.Append(Framed(0x207, ByteWriter()).Data());
+
+    CellBlock cell;
+    EXPECT_EQ(cell.Read(bytes.Data()), formula.size());
+    EXPECT_EQ(Written(cell), formula);
+}
+
+TEST(BiffRecord, PhoneticDataIsSkippedAcrossPieces)
+{
+    // The first string's header ends its piece, and its phonetic data runs into the third.
+    ByteWriter bytes = Framed(0xFC, ByteWriter().U32(2).U32(2).U16(2).U8(0x0C).U16(1).U32(6));
+    bytes.Append(Framed(0x3C, ByteWriter().U8(0).Append("hi").Zeros(4 + 2)).Data());
+    bytes.Append(Framed(0x3C, ByteWriter().Zeros(4).U16(2).U8(0).Append("ok")).Data());
+
+    Workbook::SharedStringTable table;
+    table.Read(bytes.Data());
+    ASSERT_EQ(table.strings.size(), 2u);
+    EXPECT_EQ(table.strings[0].text, Text("hi"));
+    EXPECT_EQ(table.strings[1].text, Text("ok"));
+}
+
+TEST(BiffRecord, RowOffsetsLeadFromOneRowsCellsToTheNext)
+{
+    RowBlock block;
+    for (const uint16_t row : {32767, 32768}) {
+        block.rows.emplace_back().index = row;
+        block.cells.emplace_back().record.emplace<Number>().row = row;
+        block.cells.emplace_back().record.emplace<RK>().row = row;
+    }
+    block.SetOffsets();
+    EXPECT_THAT(block.dbCell.rowOffsets, ElementsAre(20, 18 + 14));
+    EXPECT_EQ(block.dbCell.distanceToFirstRow, 2u * (20 + 18 + 14));
+}
+
+} // namespace
