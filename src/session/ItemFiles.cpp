@@ -2,7 +2,9 @@
 #include "session/ItemFiles.h"
 
 #include "base/Text.h"
+#include "core/ClientInfo.h"
 #include "core/ResMgr.h"
+#include "resource/SprRes.h"
 #include "script/ItemTables.h"
 #include "session/CSession.h"
 #include "session/DataTables.h"
@@ -45,13 +47,24 @@ const std::string& GetDragonModelName()
     return "캐릭터\\mdragon.w3d"_ko;
 }
 
+void ApplySpriteQuality()
+{
+    const int mode = Config().display.spriteMode;
+    CSprRes::SetHalving(mode == 0, mode == 0 || mode == 1);
+}
+
 void PreloadCommonSprites()
 {
     std::vector<ResRef<CRes>> sprites;
-    for (const std::string& stem : {std::string("shadow"), std::string("cursors"), "이팩트\\숫자"_ko}) {
+    const auto load = [&sprites](const std::string& stem) {
         for (const char* extension : {".act", ".spr"})
             sprites.emplace_back(ResMgr().Get(stem + extension));
-    }
+    };
+    load("shadow");
+    CSprRes::SetHalving(false, false); // the pointer and the digits must stay sharp
+    load("cursors");
+    load("이팩트\\숫자"_ko);
+    ApplySpriteQuality();
     Session().Tables().commonSprites = std::move(sprites);
 }
 

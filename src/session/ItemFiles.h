@@ -21,3 +21,6 @@ const std::string& GetDragonModelName();
 // The shadow, the cursors and the damage digits.
 void PreloadCommonSprites();
 void ReloadCommonSprites();
+
+// Sprites loaded from now on follow the display settings.
+void ApplySpriteQuality();

@@ -13,6 +13,7 @@
 #include "script/CLuaBridge.h"
 #include "script/LuaFiles.h"
 #include "session/CSession.h"
+#include "session/ItemFiles.h"
 #include "ui/framework/UIWindowMgr.h"
 
 #include <variant>
@@ -106,7 +107,7 @@ void SettleDisplaySettings()
         display.height = kDefaultScreen.height;
     }
 
-    CSprRes::SetHalving(display.spriteMode == 0, IsOneOf(display.spriteMode, 0, 1));
+    ApplySpriteQuality();
     if (CTexMgr::Exists())
         TexMgr().SetReduction(display.textureMode == 0 ? 4 : display.textureMode == 1 ? 2 : 1);
 }
