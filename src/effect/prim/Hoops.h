@@ -1,0 +1,36 @@
+// Rings and cones made of triangles, with a texture that repeats every four segments.
+#pragma once
+
+#include "effect/prim/PrimMotion.h"
+#include "effect/prim/QuadWriter.h"
+
+enum class HoopEdge { Inner, Outer };
+
+// Only whole segments are drawn. vertexAt(edge, degrees) gives a point's place on the screen and its colour.
+template <class VertexAt> void DrawHoop(QuadWriter& out, float spread, int texture, int renderFlags, VertexAt vertexAt)
+{
+    constexpr int kSegmentsPerTexture = 4;
+    int segment = 0;
+    WalkSegments(spread, [&](float from, float to) {
+        if (from > 360 - spread)
+            return;
+        const auto corner = [&](HoopEdge edge, bool isEnd) {
+            ScreenVertex vertex = vertexAt(edge, ToInt(isEnd ? to : from));
+            vertex.u = static_cast<float>(segment % kSegmentsPerTexture + isEnd) / kSegmentsPerTexture;
+            vertex.v = edge == HoopEdge::Inner ? 1 : 0;
+            return vertex;
+        };
+        const ScreenVertex innerEnd = corner(HoopEdge::Inner, true), outerStart = corner(HoopEdge::Outer, false);
+        out.DrawTriangle({corner(HoopEdge::Inner, false), innerEnd, outerStart}, texture, renderFlags);
+        out.DrawTriangle({corner(HoopEdge::Outer, true), outerStart, innerEnd}, texture, renderFlags);
+        ++segment;
+    });
+}
+
+// Widens a flat ring to m_distance. Its thickness, m_size, keeps up until it reaches m_grow.
+inline void GrowHoop(CEffectPrim& prim)
+{
+    constexpr uint32_t kStaysFilled = 0x1;
+    Accelerate(prim.m_distance, prim.m_distanceSpeed, prim.m_distanceAccel);
+    prim.m_size = prim.m_flags & kStaysFilled ? prim.m_distance : std::min(prim.m_distance, prim.m_grow);
+}

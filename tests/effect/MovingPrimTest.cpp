@@ -1,0 +1,129 @@
+// The primitives that move as a whole: screen shapes, sprites, solids and billboards.
+#include "actor/CGameActor.h"
+#include "graphics/CRenderer.h"
+#include "support/WithEffects.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class MovingPrim : public WithEffects {
+protected:
+    // Replaces the one before.
+    CEffectPrim& Start(int primId)
+    {
+        World().RemoveGameObject(m_prim.Get());
+        m_prim = &Launch(primId);
+        m_prim->m_lifetime = 1000;
+        return *m_prim;
+    }
+
+    Handle<CEffectPrim> m_prim;
+};
+
+TEST_F(MovingPrim, ScreenOrbitTurnsClockwiseFromTheTop)
+{
+    CEffectPrim& prim = Start(1);
+    prim.m_distance = 10;
+    prim.m_angleSpeed = 90;
+    Tick();
+    EXPECT_NEAR(prim.m_pos.x - prim.Owner().m_screenX, 10, 0.01);
+    Tick();
+    EXPECT_NEAR(prim.m_pos.y - prim.Owner().m_screenY, 10, 0.01);
+}
+
+TEST_F(MovingPrim, FanBouncesUnlessToldToStop)
+{
+    for (auto [flags, height] : {std::pair{0, 4}, {1, 0}}) {
+        CEffectPrim& prim = Start(3);
+        prim.m_flags = flags;
+        prim.m_height = 1;
+        prim.m_heightSpeed = -2;
+        Tick(3);
+        EXPECT_EQ(prim.m_height, height);
+    }
+}
+
+TEST_F(MovingPrim, RoundShapesDrawWholeSegmentsWithinTheLimit)
+{
+    const struct {
+        int id;
+        float spread;
+        size_t triangles;
+    } cases[] = {
+        {4, 90, 8}, {4, 100, 6}, {4, 0, 0}, {4, -5, 0}, {4, 0.001f, 512},
+    };
+    for (const auto& [id, spread, triangles] : cases) {
+        Start(id).m_spread = spread;
+        Tick();
+        EXPECT_THAT(Draw(), SizeIs(triangles)) << id << " by " << spread;
+    }
+}
+
+TEST_F(MovingPrim, StreakIsAlphaBlendedAndNeedsNoTexture)
+{
+    Start(20).m_textures.clear();
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(1));
+    EXPECT_EQ(drawn[0].blend, kBlendAlpha);
+    EXPECT_LT(drawn[0].vertices[2].y, drawn[0].vertices[0].y);
+}
+
+TEST_F(MovingPrim, FlightHoldsThenEndsNearItsTarget)
+{
+    CEffectPrim& prim = Start(5);
+    prim.m_flags = 0x100;
+    prim.m_speed = 2;
+    prim.m_fadeInEnd = 10;
+    prim.Owner().m_targetPos = prim.m_pos + C3dVector{0, 0, 8};
+    Tick(11);
+    EXPECT_EQ(prim.m_offset.z, 0);
+    Tick(2);
+    ASSERT_TRUE(m_prim);
+    Tick();
+    EXPECT_FALSE(m_prim);
+}
+
+TEST_F(MovingPrim, CoinBouncesWithASound)
+{
+    CEffectPrim& prim = Start(6);
+    prim.m_backSpeed = 3;
+    prim.m_variant = 1;
+    m_record.sounds.clear();
+    Tick(2);
+    EXPECT_EQ(prim.m_backSpeed, -2);
+    EXPECT_THAT(m_record.sounds, SizeIs(1));
+}
+
+TEST_F(MovingPrim, FlakeStartsOverAboveItsOwner)
+{
+    CEffectPrim& prim = Start(40);
+    prim.m_parts[0] = {.m_active = 1, .m_radius = 2};
+    prim.m_parts[0].Vec(2) = prim.m_pos - C3dVector{0, 3, 0};
+    Tick();
+    EXPECT_NEAR(prim.m_pos.y, prim.Owner().m_pos.y - 1, 0.01);
+    Tick();
+    EXPECT_NEAR(prim.m_pos.y, prim.Owner().m_pos.y - 200, 0.01);
+}
+
+TEST_F(MovingPrim, PuffsFadeAndAnimateByKind)
+{
+    const struct {
+        int8_t kind, faintness;
+        int ticks, alpha, frame;
+    } cases[] = {
+        {0, 0, 102, 237, 24},  {1, 0, 76, 194, 15}, {2, 0, 33, 136, 1},
+        {10, 0, 101, 249, 15}, {11, 0, 40, 0, 3},   {-1, 10, 76, 27, 0},
+    };
+    for (const auto& [kind, faintness, ticks, alpha, frame] : cases) {
+        CEffectPrim& prim = Start(85);
+        prim.m_alpha = 0;
+        prim.m_parts[0] = {.m_active = 1, .m_vertexFlags = {kind, faintness}};
+        Tick(ticks);
+        EXPECT_EQ(prim.m_alpha, alpha) << int{kind};
+        EXPECT_EQ(prim.m_curMotion, frame) << int{kind};
+    }
+}
+
+} // namespace
