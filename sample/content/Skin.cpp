@@ -24,6 +24,7 @@ void AddBars(Folder& folder)
     AddBar(folder, "titlebar", "", 12, 8, {.size = {0, 17}, .kind = Kind::TitleBar});
     AddBar(folder, "btnbar", "", 12, 8, {.size = {0, 21}, .kind = Kind::ButtonBar});
     AddBar(folder, "btnbar", "2", 12, 8, {.size = {0, 29}, .kind = Kind::ButtonBar});
+    AddBar(folder, "btnbar", "3", 12, 8, {.size = {0, 57}, .kind = Kind::ButtonBar});
     AddBar(folder, "gzeblue", "", 4, 1, {.size = {0, 9}, .kind = Kind::GaugeFill, .tint = kSky});
     AddBar(folder, "gzered", "", 4, 1, {.size = {0, 9}, .kind = Kind::GaugeFill, .tint = kRed.Lighter(0.25f)});
 }

@@ -5,6 +5,8 @@
 #include "ui/game/NpcTalkWnds.h"
 #include "ui/game/PictureWnds.h"
 #include "ui/game/UIBasicInfoWnd.h"
+#include "ui/game/UIEquipWnd.h"
+#include "ui/game/UIItemCollectionWnd.h"
 #include "ui/game/UIMenuWnd.h"
 #include "ui/game/UIQuitWnd.h"
 #include "ui/game/UIStatusWnd.h"
@@ -19,7 +21,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
 
     manager.Register<UIStatusWnd>(WindowId::Status);
 
-    // TODO(UIEquipWnd): Equip (view 0), OtherEquip (view 1)
+    manager.Register<UIEquipWnd>(WindowId::Equip, false);
+    manager.Register<UIEquipWnd>(WindowId::OtherEquip, true);
 
     manager.Register<UIWaitWnd>(WindowId::Wait);
     manager.Register<UILoadingWnd>(WindowId::Loading);
@@ -77,10 +80,9 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UISecondPasswordInputWnd): SecondPasswordInput; OnOpened runs BuildPad and SetMode(0)
     // TODO(UISecondPasswordEditWnd): SecondPasswordEdit; OnOpened runs BuildPad and SetMode(1)
 
-    // TODO(UIItemCollectionWnd): ItemDescription
-    // TODO(UICombinedCardItemCollectionWnd): CardDescription
-    // TODO(UIItemCollection_CoparisonWnd): ItemComparison
-    // TODO(UICombinedCardItemCollection_CoparisonWnd): CardComparison
+    for (WindowId id :
+         {WindowId::ItemDescription, WindowId::CardDescription, WindowId::ItemComparison, WindowId::CardComparison})
+        manager.Register<UIItemCollectionWnd>(id, id);
 
     // TODO(UIExchangeWnd): Exchange
 

@@ -1,17 +1,23 @@
 // The classes of the item, shop and crafting windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/item/UIItemPurchaseWnd.h"
+#include "ui/item/UIItemSellWnd.h"
+#include "ui/item/UIItemShopWnd.h"
+#include "ui/item/UIItemStoreWnd.h"
 #include "ui/item/UIItemWnd.h"
+#include "ui/item/UIMerchantItemWnd.h"
 
 void RegisterItemWindows(UIWindowMgr& manager)
 {
     manager.Register<UIItemWnd>(WindowId::Inventory);
 
-    // TODO(UIMerchantItemWnd): Cart
+    manager.Register<UIMerchantItemWnd>(WindowId::Cart);
 
-    // TODO(UIItemStoreWnd): Storage; it answers StorageCategoryClosed
-    // TODO(UIItemStoreSubWnd): StorageSub; all seven ids, each with its category and the title 1465 + category
-    // TODO(UIItemStoreFindWnd): StorageFind; with the title 1095
+    manager.Register<UIItemStoreWnd>(WindowId::Storage);
+    for (int category = 0; category < kStorageCategoryCount; ++category)
+        manager.Register<UIItemStoreSubWnd>(WindowId::StorageSub + category, category);
+    manager.Register<UIItemStoreFindWnd>(WindowId::StorageFind);
 
     // TODO(UISkillListWnd): HomunSkillList (list 1), MerSkillList (list 2)
 
@@ -36,11 +42,11 @@ void RegisterItemWindows(UIWindowMgr& manager)
 
     // TODO(UIIllustWnd): Illust
 
-    // TODO(UIItemShopWnd): ItemShop
-    // TODO(UIItemPurchaseWnd): ItemPurchase
-    // TODO(UIItemSellWnd): ItemSell
-    // TODO(UIItemShopWnd2): ItemExchangeSource
-    // TODO(UIItemSellWnd2): ItemExchangeList
+    manager.Register<UIItemShopWnd>(WindowId::ItemShop);
+    manager.Register<UIItemPurchaseWnd>(WindowId::ItemPurchase);
+    manager.Register<UIItemSellWnd>(WindowId::ItemSell);
+    manager.Register<UIItemShopWnd>(WindowId::ItemExchangeSource, true);
+    manager.Register<UIItemSellWnd2>(WindowId::ItemExchangeList);
 
     // TODO(UIParaItemShopWnd): LimitedShop
     // TODO(UIParaItemPurchaseWnd): LimitedPurchase

@@ -2,6 +2,8 @@
 #include "gamemode/packets/Answers.h"
 #include "gamemode/packets/ItemRecords.h"
 #include "ui/framework/ButtonId.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/item/UIItemStoreWnd.h"
 
 namespace {
 
@@ -36,7 +38,9 @@ template <const ItemLayout& kLayout> void Zc_StoreItemList(CGameMode&, const Pac
 template <const ItemLayout& kLayout> void Zc_TitledStoreItemList(CGameMode&, const PacketView& packet)
 {
     FillStorage(ReadItems(packet, 4 + kNameSize, kLayout));
-    // TODO(UIItemStoreWnd): packet.Text(4, kNameSize), unless empty, becomes its title, cut with an ellipsis
+    const std::string title = packet.Text(4, kNameSize);
+    if (auto* window = WindowMgr().GetWindow<UIItemStoreWnd>(WindowId::Storage); window && !title.empty())
+        window->SetTitle(title);
 }
 
 void Zc_StoreItemAdded(CGameMode&, const PacketView& packet)

@@ -1,6 +1,7 @@
 // The grid of the item windows: its cells, its hit tests and its frame.
 #include "ui/item/UIItemBaseWnd.h"
 
+#include "base/Chunks.h"
 #include "base/Numeric.h"
 #include "core/Input.h"
 #include "session/ItemRules.h"
@@ -106,6 +107,19 @@ MsgArg UIItemBaseWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args
     default:
         return UIFrameWnd::OnMsg(sender, msg, args);
     }
+}
+
+bool UIItemBaseWnd::IsSavedGroup(const MsgArg& state, int openingTag, int closingTag)
+{
+    const Bytes bytes = state.Record<Bytes>();
+    ChunkReader reader{ByteView(bytes)};
+    if (!reader.Enter(openingTag))
+        return false;
+    while (const std::optional<TaggedChunk> chunk = reader.Next()) {
+        if (chunk->tag == closingTag)
+            return true;
+    }
+    return false;
 }
 
 ResizeRule UIItemBaseWnd::SizeRule() const

@@ -63,6 +63,9 @@ protected:
     void PlaceScrollBar(int top, int length);
     UIStaticText* MakeTitleLabel(std::string_view text, int width);
 
+    // Whether the argument of RestoreState opens with the one chunk and holds the other.
+    static bool IsSavedGroup(const MsgArg& state, int openingTag, int closingTag);
+
     // The borders, the ground and the button bar.
     void DrawFrame(bool withLeftBorder = true);
     void DrawCellBacks();

@@ -57,6 +57,20 @@ TEST_F(Inventory, StackDroppedOnTheGroundAsksHowManyAndRefusesMoreThanThereAre)
     EXPECT_TRUE(WasSent(Packet(0x0362).U16(2).U16(3)));
 }
 
+TEST_F(Inventory, CashItemIsUsedOnlyOnYes)
+{
+    ITEM_INFO item = Item(2, kTonic);
+    item.m_itemType = 18;
+    Session().AddInventoryItem(item);
+    UIItemBaseWnd& window = Open(WindowId::Inventory, {100, 100});
+    for (ButtonId answer : {ButtonId::Ok, ButtonId::Cancel, ButtonId::No, ButtonId::Yes}) {
+        m_boxAnswer = answer;
+        DoubleClick(CellOf(window, 0));
+        Wait(500);
+        EXPECT_EQ(Mode().m_pending.itemUse, answer == ButtonId::Yes);
+    }
+}
+
 TEST_F(Inventory, DropOnATabSetsOrClearsTheFavourite)
 {
     Session().AddInventoryItem(Item(2, kTonic, 5));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "session/CSession.h"
+#include "session/MapPropertyMgr.h"
 #include "support/InGame.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/item/UIItemBaseWnd.h"
@@ -23,6 +24,13 @@ protected:
             ItemDescription, CardDescription, ItemComparison, CardComparison};
         for (WindowId id = StorageSub; id <= StorageSubLast; id = id + 1)
             m_realWindows.push_back(id);
+    }
+
+    void SetUp() override
+    {
+        constexpr int kCartsAllowed = 40;
+        InGame::SetUp();
+        MapPropertyMgr().SetProperty(Session().m_map.type, kCartsAllowed, 1);
     }
 
     static ITEM_INFO Item(int index, int id, int count = 1)
@@ -49,8 +57,6 @@ protected:
     {
         return window.GetGlobalCoor({56 + 32 * column, 33 + 32 * row});
     }
-
-    void ClickChild(const UIWindow& window, ButtonId id) { Click(window.FindChild(id)->GetGlobalCoor({4, 4})); }
 
     void AnswerCount(std::string_view text)
     {

@@ -1,0 +1,134 @@
+// The rows of the shop windows, and the foot of the lists of picks.
+#include "ui/item/UIShopListWnd.h"
+
+#include "script/Messages.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UIStatic.h"
+#include "ui/framework/ItemDrawing.h"
+#include "ui/framework/ItemNameDrawing.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/item/ShopMoney.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int kMsgPieces = 588;
+
+} // namespace
+
+bool& UIShopListWnd::MovesWholeStacks()
+{
+    return WindowMgr().m_layout.dragAll;
+}
+
+ResizeRule UIShopListWnd::SizeRule() const
+{
+    return {.width = kWidthRule, .height = SideRule{.least = 120, .most = 336}};
+}
+
+void UIShopListWnd::Arrange()
+{
+    const int rowsHeight = Height() - kTitleBarHeight - FootHeight();
+    PlaceScrollBar(14, rowsHeight);
+    SetGrid(1, rowsHeight / kCellSize);
+}
+
+void UIShopListWnd::OnDraw()
+{
+    DrawTitleBar({}, false);
+    if (IsCollapsed())
+        return;
+    DrawFrame();
+    DrawCellBacks();
+    const std::string unit = PriceUnit();
+    for (const Cell& cell : ShownCells()) {
+        const ITEM_INFO& item = m_itemList[cell.position];
+        if (cell.position == m_selectedPos)
+            FillRect({72, cell.at.y + 2, std::min(191, Width() - 72 - 17), 28}, GetColorChip(6, 2));
+        DrawItemIconWithCount(*this, cell.at + kIconInset, item);
+        DrawItemName(*this, {76, cell.at.y + 12}, item);
+        if (!unit.empty())
+            TextOutRight({Width() - 18, cell.at.y + 12}, " " + PriceText(item, unit));
+    }
+}
+
+std::string UIShopListWnd::TooltipOf(const ITEM_INFO& item) const
+{
+    const std::string count = TellsCount() ? fmt::format("{} {} ", item.m_count, GetMsgString(kMsgPieces)) : "";
+    return fmt::format("{} {}{}", item.GetDisplayName(), count, PriceText(item, CurrencyOf(m_isCashShop).word));
+}
+
+void UIShopListWnd::OnLBtnDown(Point at)
+{
+    if (IsOnTitleBar(at))
+        UIFrameWnd::OnLBtnDown(at);
+    if (const int position = GetItemPosAt(at); position != m_selectedPos) {
+        m_selectedPos = position;
+        Invalidate();
+    }
+    const ITEM_INFO item = GetItemByPos(m_selectedPos);
+    if (item.m_itemIndex == 0 || IsReplayPlayback())
+        return;
+    if (GetItemAt(at).m_itemIndex == 0)
+        ShowItemDescription(item, true);
+    PickUp(item);
+}
+
+void UIShopListWnd::OnLBtnDblClk(Point at)
+{
+    UIWindow* target = QuickMoveTarget() != WindowId::None ? WindowMgr().GetWindow(QuickMoveTarget()) : nullptr;
+    if (!target || !MovesWholeStacks() || GetItemPosAt(at) < 0)
+        return;
+    OnLBtnDown(at);
+    const DRAG_INFO drag = CurrentDrag();
+    RecordReplayItemMsg(at, drag, target->Id());
+    target->DragAndDrop(at, drag);
+}
+
+void UIShopListWnd::TakeOrAsk(const DRAG_INFO& drag, CountPurpose purpose, int argument)
+{
+    if (drag.count == 1 || MovesWholeStacks())
+        SendMsg(this, WindowMsg::FinishDrop, argument);
+    else
+        AskForCount(purpose);
+}
+
+ResizeRule UIPickedListWnd::SizeRule() const
+{
+    ResizeRule rule = UIShopListWnd::SizeRule();
+    rule.edge = ResizeEdge::Bottom;
+    return rule;
+}
+
+void UIPickedListWnd::MakeControls(int titleMessage, std::string_view actionPicture)
+{
+    m_totalText = AddChild<UIStaticText>({0, 0, 160, 15});
+    MakeTitleLabel(GetMsgString(titleMessage), 160);
+    MakeScrollBarAndGrip();
+    AddButtons({{actionPicture, ButtonId::Ok}, {"btn_cancel", ButtonId::Cancel}});
+    Arrange();
+    SendMsg(this, WindowMsg::RefreshItems);
+}
+
+void UIPickedListWnd::Arrange()
+{
+    UIShopListWnd::Arrange();
+    m_totalText->Move({12, Height() - 20});
+    FindButton(ButtonId::Ok)->Move({Width() - 106, Height() - 24});
+    FindButton(ButtonId::Cancel)->Move({Width() - 61, Height() - 24});
+}
+
+void UIPickedListWnd::ShowTotal()
+{
+    int64_t total = 0;
+    for (const ITEM_INFO& item : m_itemList)
+        total += int64_t{item.m_count} * item.m_price;
+    m_totalText->SetTextAndResize(TotalText(total, CurrencyOf(m_isCashShop)));
+}
+
+void UIPickedListWnd::ReopenSource(WindowId id, bool isSelling)
+{
+    WindowMgr().MakeAndSend(id, WindowMsg::SetShopMode, isSelling);
+    WindowMgr().MakeAndSend(id, WindowMsg::RefreshItems);
+}

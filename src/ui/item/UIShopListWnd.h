@@ -1,0 +1,49 @@
+// The bases of the shop windows: lists of one item a row, with its name and perhaps its price.
+#pragma once
+
+#include "ui/item/ItemMoves.h"
+#include "ui/item/UIItemBaseWnd.h"
+
+class UIShopListWnd : public UIItemBaseWnd {
+public:
+    void OnDraw() override;
+    void OnLBtnDown(Point at) override;
+    void OnLBtnDblClk(Point at) override;
+
+protected:
+    UIShopListWnd() { m_buttonBarStyle = 2; }
+
+    ResizeRule SizeRule() const override;
+    void Arrange() override;
+    std::string TooltipOf(const ITEM_INFO& item) const override;
+
+    virtual int FootHeight() const { return kChromeHeight - kTitleBarHeight; } // what the rows leave free below
+    virtual std::string PriceUnit() const { return {}; }                       // empty for a list without prices
+    virtual bool TellsCount() const { return true; }                           // in the tooltip
+    // The list to which a double click moves a row, while stacks move whole.
+    virtual WindowId QuickMoveTarget() const { return WindowId::None; }
+
+    static bool& MovesWholeStacks();
+    // Sends itself FinishDrop with the argument, at once or after asking for a count.
+    void TakeOrAsk(const DRAG_INFO& drag, CountPurpose purpose, int argument = 0);
+
+    bool m_isCashShop = false;
+
+private:
+    int m_selectedPos = -1;
+};
+
+// What the player has picked, over a total and the buttons that end the trade.
+class UIPickedListWnd : public UIShopListWnd {
+protected:
+    ResizeRule SizeRule() const override;
+    void Arrange() override;
+
+    void MakeControls(int titleMessage, std::string_view actionPicture);
+    void ShowTotal();
+    // For a replay, in which the list that the rows come from has no state of its own.
+    static void ReopenSource(WindowId id, bool isSelling);
+
+private:
+    UIStaticText* m_totalText = nullptr;
+};

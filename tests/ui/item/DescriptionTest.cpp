@@ -1,0 +1,102 @@
+// Item names, the description windows and the equipment window.
+#include "core/ClientInfo.h"
+#include "support/WindowPlay.h"
+#include "ui/controls/UIButton.h"
+#include "ui/framework/ItemNameDrawing.h"
+#include "ui/game/UIEquipWnd.h"
+#include "ui/game/UIItemCollectionWnd.h"
+#include "ui/item/ItemMoves.h"
+#include "ui/item/WithItems.h"
+
+namespace {
+
+using ItemNames = WithItems;
+using Description = WithItems;
+using EquipmentWindow = WithItems;
+
+TEST_F(ItemNames, MakerStandsWhereTheServiceWantsHimAndIsRedUntilKnown)
+{
+    UIWindow& window = Open(WindowId::Inventory, {100, 100});
+    ITEM_INFO sword = Item(2, kSword);
+    sword.m_refiningLevel = 7;
+    EXPECT_EQ(JoinNameParts(BuildItemNameParts(window, sword, true)), "+7 Militia Sword [3]");
+
+    sword.m_slot = {255, 1 + 256 * 5, 77, 0};
+    EXPECT_EQ(BuildItemNameParts(window, sword, true),
+              (NameSegments{{"+7 "}, {"Fine "}, {"Somebody", Bgr(0x4040E0)}, {"'s Ice "}, {"Militia Sword"}}));
+    Mode().m_names.charNames[77] = "Orla";
+    Config().serviceType = ServiceType::Russia;
+    EXPECT_EQ(BuildItemNameParts(window, sword, true),
+              (NameSegments{{"+7 "}, {"Fine "}, {"Militia Sword"}, {"'s Ice "}, {"Orla", Bgr(0xE04040)}}));
+
+    sword.m_isIdentified = false;
+    EXPECT_EQ(BuildItemNameParts(window, sword, true), NameSegments{{"Sword"}});
+}
+
+TEST_F(Description, SecondRequestClosesItUnlessTheItemDiffers)
+{
+    Session().AddInventoryItem(Item(2, kTonic));
+    RightClick(CellOf(Open(WindowId::Inventory, {20, 400}), 0));
+    EXPECT_EQ(TextsOf(WindowId::ItemDescription).at(0), "Rosehip Tonic");
+
+    ITEM_INFO refined = Item(2, kTonic);
+    refined.m_refiningLevel = 1;
+    ShowItemDescription(refined);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemDescription));
+    ShowItemDescription(refined);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ItemDescription));
+}
+
+TEST_F(Description, WornCounterpartAndItsCardStandBesideAndCloseWithTheirLeaders)
+{
+    ITEM_INFO worn = Item(3, 1102);
+    worn.m_wearLocation = 2;
+    worn.m_slot = {4003};
+    Session().SetEquipItem(worn);
+    ITEM_INFO sword = Item(2, kSword);
+    sword.m_slot = {4002};
+    ShowItemDescription(sword);
+    const auto& window = Open<UIItemCollectionWnd>(WindowId::ItemDescription, {400, 60});
+    const auto shown = [](WindowId id) { return WindowMgr().GetWindow<UIItemCollectionWnd>(id); };
+    ASSERT_TRUE(shown(WindowId::ItemComparison));
+    EXPECT_EQ(shown(WindowId::ItemComparison)->Position(), (Point{120, 60}));
+
+    RightClick(window.GetGlobalCoor({15, window.Height() - 12}));
+    ASSERT_TRUE(shown(WindowId::CardDescription) && shown(WindowId::CardComparison));
+    EXPECT_EQ(shown(WindowId::CardDescription)->Item().GetItemId(), 4002);
+    EXPECT_EQ(shown(WindowId::CardComparison)->Item().GetItemId(), 4003);
+
+    WindowMgr().DeleteWindow(WindowId::ItemDescription);
+    WindowMgr().DeleteWindow(WindowId::CardDescription);
+    EXPECT_FALSE(shown(WindowId::ItemComparison) || shown(WindowId::CardComparison));
+}
+
+TEST_F(EquipmentWindow, PointsNameTheirSlots)
+{
+    const auto& window = Open<UIEquipWnd>(WindowId::Equip, {400, 100});
+    const std::pair<Point, std::optional<int>> kCases[] = {
+        {{10, 40}, 8}, {{260, 95}, 5}, {{29, 165}, 3}, {{120, 70}, kAmmunitionSlot}, {{30, 70}, {}}, {{10, 166}, {}}};
+    for (const auto& [at, slot] : kCases)
+        EXPECT_EQ(window.SlotAt(at), slot) << at.x << ", " << at.y;
+}
+
+TEST_F(EquipmentWindow, DraggedGearLightsItsSlotsAndTheCartButtonsFollowTheCart)
+{
+    ITEM_INFO spear = Item(2, 1401);
+    spear.m_location = 0x22;
+    Session().AddInventoryItem(spear);
+    auto& window = Open<UIEquipWnd>(WindowId::Equip, {400, 100});
+    StartItemDrag(DragSource::Inventory, spear, 1);
+    MoveMouse(window.GetGlobalCoor({100, 100}));
+    EXPECT_EQ(std::ranges::count(PicturesOf(window), "item_invert.bmp"), 2);
+    MoveMouse({10, 10});
+    EXPECT_EQ(std::ranges::count(PicturesOf(window), "item_invert.bmp"), 0);
+    EndDrag();
+
+    const UIWindow& cartButton = *window.FindButton(ButtonId{212});
+    EXPECT_FALSE(window.Contains(cartButton.Position()));
+    Session().SetEquipWndValue(1);
+    EXPECT_TRUE(window.Contains(cartButton.Position()));
+}
+
+} // namespace

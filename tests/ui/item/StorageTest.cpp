@@ -1,0 +1,96 @@
+// The storage with its side windows, and the sizes that the item windows take.
+#include "support/WindowPlay.h"
+#include "ui/framework/SendToWindow.h"
+#include "ui/item/WithItems.h"
+
+namespace {
+
+using Storage = WithItems;
+
+constexpr ButtonId kUsableBox{126};
+
+TEST_F(Storage, SortingAndSearchingReachTheSideWindows)
+{
+    for (const ITEM_INFO& item : {Item(1, kTonic), Item(2, kApple), Item(3, kCard), Item(4, 502)})
+        Session().AddStorageItem(item);
+    UIItemBaseWnd& storage = Open(WindowId::Storage, {700, 200});
+    ClickButton(*this, storage, kUsableBox);
+    const auto& usable = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::StorageSub);
+    Click(storage.GetGlobalCoor({70, storage.Height() - 15}));
+    Type("Tonic");
+    Press(Key::Return);
+    const auto* found = WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::StorageFind);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(Indexes(*found), (std::vector{1, 4}));
+
+    ClickButton(*this, storage, ButtonId::Sort);
+    EXPECT_EQ(Indexes(usable), (std::vector{4, 2, 1}));
+    EXPECT_EQ(Indexes(*found), (std::vector{4, 1}));
+    ClickButton(*this, storage, ButtonId::Back);
+    EXPECT_EQ(Indexes(usable), (std::vector{1, 2, 4}));
+    storage.SendMsg(nullptr, WindowMsg::TabSelected, 5);
+    EXPECT_EQ(Indexes(storage), std::vector{3});
+}
+
+TEST_F(Storage, CountsAreKeptWithinTheStackAndOnlySomeMovesMakeOneOfZero)
+{
+    Session().AddStorageItem(Item(7, kTonic, 50));
+    UIWindow& storage = Open(WindowId::Storage, {700, 20});
+    UIWindow& inventory = Open(WindowId::Inventory, {20, 20});
+    UIWindow& cart = Open(WindowId::Cart, {20, 500});
+    for (const auto& [target, typed] : {std::pair{&inventory, "80"}, {&inventory, "0"}, {&cart, "0"}}) {
+        Drag(CellOf(storage, 0), CellOf(*target, 1));
+        AnswerCount(typed);
+    }
+    EXPECT_EQ(Sent(0x0364).size(), 1u);
+    EXPECT_EQ(LastSent(0x0364).U32(4), 50u);
+    EXPECT_EQ(LastSent(0x0128).U32(4), 1u);
+}
+
+TEST_F(Storage, AltClickMovesOneStackUntilTheServerAnswers)
+{
+    Session().AddInventoryItem(Item(2, kTonic, 5));
+    Open(WindowId::Cart, {20, 500});
+    UIWindow& inventory = Open(WindowId::Inventory, {20, 20});
+    KeyDown(Key::Alt);
+    RightClick(CellOf(inventory, 0));
+    RightClick(CellOf(inventory, 0));
+    EXPECT_EQ(Sent(0x0126).size(), 1u);
+    EXPECT_TRUE(WasSent(Packet(0x0126).U16(2).U32(5)));
+}
+
+TEST_F(Storage, CategoryWindowComesBackWithItAtItsSize)
+{
+    ClickButton(*this, Open(WindowId::Storage, {700, 200}), kUsableBox);
+    SendToWindow(WindowId::StorageSub, WindowMsg::Resize, ResizeEdge::BottomRight, 180, 200);
+    WindowMgr().DeleteWindow(WindowId::Storage);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::StorageSub));
+    Frames(2);
+    WindowMgr().MakeWindow(WindowId::Storage);
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::StorageSub));
+    EXPECT_EQ(WindowMgr().GetWindow(WindowId::StorageSub)->Extent(), (Size{172, 177}));
+}
+
+TEST_F(Storage, ItemWindowsResizeInWholeCells)
+{
+    const struct {
+        WindowId id;
+        ResizeEdge edge;
+        Size wanted, size;
+        int rows;
+    } kCases[] = {
+        {WindowId::Cart, ResizeEdge::BottomRight, {1000, 239}, {312, 216}, 5},
+        {WindowId::Cart, ResizeEdge::BottomRight, {100, 150}, {248, 120}, 2},
+        {WindowId::Storage, ResizeEdge::Bottom, {280, 1000}, {280, 522}, 14},
+        {WindowId::StorageSub, ResizeEdge::BottomRight, {400, 400}, {300, 305}, 8},
+        {WindowId::ItemPurchase, ResizeEdge::Bottom, {300, 200}, {280, 184}, 3},
+    };
+    for (const auto& row : kCases) {
+        UIItemBaseWnd& window = Open(row.id, {0, 0});
+        window.SendMsg(nullptr, WindowMsg::Resize, row.edge, row.wanted.width, row.wanted.height);
+        EXPECT_EQ(window.Extent(), row.size);
+        EXPECT_EQ(window.RowCount(), row.rows);
+    }
+}
+
+} // namespace
