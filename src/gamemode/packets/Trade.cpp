@@ -30,7 +30,16 @@ void Zc_TradeRequestAck(CGameMode& mode, const PacketView& packet)
     Session().ClearMyExchangeItems();
     Session().ClearOtherExchangeItems();
     ReopenWindow(WindowId::Exchange);
-    SendToWindow(WindowId::Exchange, WindowMsg::SetTradePartner, mode.m_trade.partnerName);
+    SendToWindow(WindowId::Exchange, WindowMsg::SetTradePartner, mode.m_trade.partnerName, packet.U32(3),
+                 packet.I16(7));
+}
+
+// It knows one more refusal, and tells the partner's character id and level.
+void Zc_TradeRequestAck2(CGameMode& mode, const PacketView& packet)
+{
+    constexpr ResultLine kBusy[] = {Shown(5, 1708)};
+    if (!TellResult(kBusy, packet.U8(2), {mode.m_trade.partnerName}))
+        Zc_TradeRequestAck(mode, packet);
 }
 
 void Zc_TradeAddAck(CGameMode& mode, const PacketView& packet)
@@ -103,8 +112,9 @@ void Zc_TradeCompleted(CGameMode& mode, const PacketView& packet)
 }
 
 const PacketHandlers kHandlers{
-    {0x00e5, Zc_TradeRequest},    {0x01f4, Zc_TradeRequest}, {0x00e7, Zc_TradeRequestAck}, {0x00ea, Zc_TradeAddAck},
-    {0x080f, Zc_TradePartnerAdd}, {0x00ec, Zc_TradeLockAck}, {0x00ee, Zc_TradeCancelled},  {0x00f0, Zc_TradeCompleted},
+    {0x00e5, Zc_TradeRequest},   {0x01f4, Zc_TradeRequest},    {0x00e7, Zc_TradeRequestAck},
+    {0x00ea, Zc_TradeAddAck},    {0x080f, Zc_TradePartnerAdd}, {0x00ec, Zc_TradeLockAck},
+    {0x00ee, Zc_TradeCancelled}, {0x00f0, Zc_TradeCompleted},  {0x01f5, Zc_TradeRequestAck2},
 };
 
 } // namespace

@@ -1,0 +1,242 @@
+// The player's party: its members, its rules, and the calls for one.
+#include "actor/CGameActor.h"
+#include "base/Clock.h"
+#include "gamemode/packets/SocialAnswers.h"
+#include "ui/framework/MessageBoxStyle.h"
+
+namespace {
+
+constexpr int kOffline = 1;
+constexpr int kMsgEachHisOwn = 287, kMsgShared = 288, kMsgExpRule = 292;
+
+void Zc_PartyCreateAck(CGameMode&, const PacketView& packet)
+{
+    constexpr ResultLine kResults[] = {{0, 77, kChatCyan}, {1, 78}, {2, 79}, {3, 1387}};
+    ShowChat();
+    TellResult(kResults, packet.U8(2));
+    if (packet.U8(2) == 0)
+        WindowMgr().MakeWindow(WindowId::Messenger);
+}
+
+void PrintRule(int rule, int choice, std::string_view remark = {})
+{
+    constexpr int kMsgPartySettings = 291;
+    PrintChat(fmt::format("{} - {} : {}{}", GetMsgString(kMsgPartySettings), GetMsgString(rule), GetMsgString(choice),
+                          remark),
+              kChatYellow, ChatKind::PartySettings);
+}
+
+void PrintRuleChoice(int rule, int option, int whenOn = kMsgShared)
+{
+    if (option == 0 || option == 1)
+        PrintRule(rule, option == 0 ? kMsgEachHisOwn : whenOn);
+}
+
+// True when sharing is out of the question, which the caller then says in its own way.
+bool TakeExpRule(int option)
+{
+    constexpr int kCannotShare = 2;
+    Session().m_party.expShare = option;
+    SendToWindow(WindowId::PartySetting, WindowMsg::Refresh);
+    ShowChat();
+    PrintRuleChoice(kMsgExpRule, option);
+    return option == kCannotShare;
+}
+
+void Zc_PartyExpOption(CGameMode&, const PacketView& packet)
+{
+    constexpr int kMsgCannotShare = 373;
+    if (TakeExpRule(packet.I32(2)))
+        PrintChatMsg(kMsgCannotShare, kChatYellow, ChatKind::PartySettings);
+}
+
+void Zc_PartyOptions(CGameMode&, const PacketView& packet)
+{
+    constexpr int kMsgPickupRule = 293, kMsgByAnybody = 290, kMsgItemRule = 738, kMsgLevelsApart = 1535;
+    Session().m_party.itemPickup = packet.U8(6);
+    Session().m_party.itemShare = packet.U8(7);
+    if (TakeExpRule(packet.I32(2)))
+        PrintRule(kMsgExpRule, kMsgEachHisOwn, fmt::format("({})", GetMsgString(kMsgLevelsApart)));
+    PrintRuleChoice(kMsgPickupRule, packet.U8(6), kMsgByAnybody);
+    PrintRuleChoice(kMsgItemRule, packet.U8(7));
+}
+
+void Zc_PartyInviteSetting(CGameMode&, const PacketView& packet)
+{
+    constexpr int kMsgRefusing = 1325, kMsgAccepting = 1326;
+    Session().m_options.refusePartyInvites = packet.U8(2) != 0;
+    PrintChatMsg(packet.U8(2) ? kMsgRefusing : kMsgAccepting, kChatPaleYellow);
+}
+
+void Zc_PartyMemberPos(CGameMode& mode, const PacketView& packet)
+{
+    if (!IsPlayerId(packet.U32(2)))
+        mode.SendMsg(GameMsg::SetPartyMark, packet.U32(2), packet.I16(32), packet.I16(34));
+}
+
+void Zc_PartyInvite(CGameMode&, const PacketView& packet)
+{
+    const std::string name = MaskedNameAt(packet, 6);
+    Session().m_party.name = name;
+    WindowMgr().MakeAndSend(WindowId::JoinPartyAccept, WindowMsg::SetPartyInvitation, packet.U32(2), name);
+}
+
+// The older packet ends after the result's low byte.
+void Zc_PartyInviteAck(CGameMode&, const PacketView& packet)
+{
+    constexpr int kRefused = 1, kJoined = 2, kMsgRefused = 2060, kMsgJoined = 2061;
+    constexpr ResultLine kFailures[] = {{0, 80}, {3, 83}, {4, 608}, {5, 1324}, {7, 71}, {8, 1388}, {9, 1871}};
+    const std::string name = packet.Text(2, kNameSize);
+    const int result = packet.Id() == 0x00fd ? packet.U8(26) : packet.I32(26);
+    ShowChat();
+    if (result == kRefused)
+        PrintChat(name + GetMsgString(kMsgRefused), kChatRed);
+    else if (result == kJoined)
+        PrintChat(name + GetMsgString(kMsgJoined), kChatCyan);
+    else
+        TellResult(kFailures, result, {name});
+}
+
+// The map's name follows the member's.
+MEMBER_INFO AddMember(uint32_t aid, const ByteView& names, int role, int state)
+{
+    MEMBER_INFO member;
+    member.m_isValid = true;
+    member.m_aid = aid;
+    member.m_characterName = MaskedNameAt(names, 0);
+    member.m_mapName = names.Text(kNameSize, kMapNameSize);
+    member.m_role = role;
+    member.m_state = state;
+    if (IsPlayerId(aid) && role == MEMBER_INFO::kLeader)
+        Session().m_party.isLeader = true;
+    Session().AddPartyMember(member);
+    return member;
+}
+
+void Zc_PartyList(CGameMode&, const PacketView& packet)
+{
+    Session().ClearParty();
+    Session().m_party.name = MaskedNameAt(packet, 4);
+    for (const ByteView& record : packet.Records(28, 46))
+        AddMember(record.U32(0), record.Sub(4), record.U8(44), record.U8(45));
+    Session().RefreshMessengerGroupWnd();
+}
+
+std::string_view WithoutFileType(std::string_view map)
+{
+    return map.size() > 4 ? map.substr(0, map.size() - 3) : map;
+}
+
+void Zc_PartyMemberInfo(CGameMode& mode, const PacketView& packet)
+{
+    Session().m_party.name = MaskedNameAt(packet, 15);
+    const MEMBER_INFO member = AddMember(packet.U32(2), packet.Sub(39), packet.I32(6), packet.U8(14));
+    const bool isHere =
+        member.m_state != kOffline && WithoutFileType(member.m_mapName) == WithoutFileType(mode.GetMapName());
+    if (!isHere && !IsPlayerId(member.m_aid))
+        mode.SendMsg(GameMsg::DelPartyMark, member.m_aid);
+    Session().RefreshMessengerGroupWnd();
+}
+
+void Zc_PartyMemberInfo2(CGameMode& mode, const PacketView& packet)
+{
+    Session().m_party.itemPickup = packet.U8(79) != 0;
+    Session().m_party.itemShare = packet.U8(80) != 0;
+    Zc_PartyMemberInfo(mode, packet);
+    if (CGameActor* actor = mode.FindActor(packet.U32(2)))
+        actor->SetTrackedOnMinimap(true);
+}
+
+void LeaveParty(CGameMode& mode)
+{
+    constexpr int kMsgLeft = 84;
+    Session().m_party.isLeader = false;
+    Session().ClearParty();
+    ShowAndPrintChatMsg(kMsgLeft, kChatCyan);
+    CloseWindows({WindowId::PartySetting, WindowId::MemorialDungeon});
+    mode.SendMsg(GameMsg::ClearPartyMarks);
+}
+
+void Zc_PartyMemberLeft(CGameMode& mode, const PacketView& packet)
+{
+    constexpr int kExpelled = 1;
+    constexpr ResultLine kRefusals[] = {Shown(2, 1872), Shown(3, 1873)};
+    const int reason = packet.U8(30);
+    if (TellResult(kRefusals, reason))
+        return;
+    if (reason <= kExpelled) {
+        const std::string listedName = MaskedNameAt(packet, 6);
+        mode.SendMsg(GameMsg::DelPartyMark, Session().GetPartyAidByName(listedName));
+        Session().RemovePartyMember(listedName);
+    }
+    if (packet.Text(6, kNameSize) == Session().GetPlayerName())
+        LeaveParty(mode);
+    Session().RefreshMessengerGroupWnd();
+    if (CGameActor* actor = mode.FindActor(packet.U32(2)))
+        actor->SetTrackedOnMinimap(false);
+}
+
+void Zc_PartyLeaderChanged(CGameMode&, const PacketView& packet)
+{
+    constexpr int kMember = 1, kMsgNewLeader = 1552;
+    CSession& session = Session();
+    const MEMBER_INFO leader = session.GetPartyMemberByAid(packet.U32(6));
+    if (!leader.m_isValid)
+        return;
+    session.SetPartyMemberRole(packet.U32(2), kMember);
+    session.SetPartyMemberRole(leader.m_aid, MEMBER_INFO::kLeader);
+    session.m_party.isLeader = IsPlayerId(leader.m_aid);
+    PrintChat(FormatMsg(kMsgNewLeader, leader.m_characterName), kChatYellow, ChatKind::PartySettings);
+    session.RefreshMessengerGroupWnd();
+}
+
+void Zc_BookingRegisterAck(CGameMode&, const PacketView& packet)
+{
+    constexpr int kDuplicate = 2, kMsgDuplicate = 1941, kMsgFailed = 1826;
+    if (const int result = packet.I16(2); result != 0) {
+        TellPlayer(GetMsgString(result == kDuplicate ? kMsgDuplicate : kMsgFailed));
+        return;
+    }
+    Session().m_party.bookingTick = Now();
+    // TODO(UISeekPartyWnd): it takes over the settings of the form before that closes
+    if (WindowMgr().MakeWindow(WindowId::SeekParty))
+        WindowMgr().DeleteWindow(WindowId::SeekPartyForm);
+}
+
+void Zc_BookingSearchResult(CGameMode&, const PacketView& packet)
+{
+    constexpr int kMsgNoResults = 1827;
+    // TODO(CPartyBookingData): mark it as received; with the list open AddEntries(entries, packet.U8(4)), or reset the
+    // search page when there are none
+    if (WindowMgr().IsOpen(WindowId::SeekPartyList) && packet.Records(5, 48).empty())
+        TellPlayer(GetMsgString(kMsgNoResults));
+    RedrawWindow(WindowId::SeekPartyList);
+}
+
+void Zc_BookingDeleteAck(CGameMode&, const PacketView& packet)
+{
+    constexpr int kFailed = 2, kNothingToDelete = 3, kMsgFailed = 1828, kMsgNothingToDelete = 1829;
+    const int result = packet.U16(2);
+    if (result == kFailed || result == kNothingToDelete)
+        TellPlayer(GetMsgString(result == kFailed ? kMsgFailed : kMsgNothingToDelete));
+    if (result < kFailed || result == kNothingToDelete)
+        WindowMgr().DeleteWindow(WindowId::SeekParty);
+}
+
+void Zc_BookingEntryChanged(CGameMode&, const PacketView&)
+{
+    // TODO(CPartyBookingData): AddNewEntry (0x0809), UpdateEntry (0x080a), RemoveEntry (0x080b)
+    RedrawWindow(WindowId::SeekPartyList);
+}
+
+const PacketHandlers kHandlers{
+    {0x00fa, Zc_PartyCreateAck},      {0x0101, Zc_PartyExpOption},      {0x07d8, Zc_PartyOptions},
+    {0x02c9, Zc_PartyInviteSetting},  {0x02df, Zc_PartyMemberPos},      {0x00fe, Zc_PartyInvite},
+    {0x02c6, Zc_PartyInvite},         {0x00fd, Zc_PartyInviteAck},      {0x02c5, Zc_PartyInviteAck},
+    {0x00fb, Zc_PartyList},           {0x0104, Zc_PartyMemberInfo},     {0x01e9, Zc_PartyMemberInfo2},
+    {0x0105, Zc_PartyMemberLeft},     {0x07fc, Zc_PartyLeaderChanged},  {0x0803, Zc_BookingRegisterAck},
+    {0x0805, Zc_BookingSearchResult}, {0x0807, Zc_BookingDeleteAck},    {0x0809, Zc_BookingEntryChanged},
+    {0x080a, Zc_BookingEntryChanged}, {0x080b, Zc_BookingEntryChanged},
+};
+
+} // namespace

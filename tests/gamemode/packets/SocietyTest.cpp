@@ -1,0 +1,157 @@
+// Parties, guilds, companions, the post, quests, map rules and skill lists, as the server reports them.
+#include "script/CClanInfoMgr.h"
+#include "script/Messages.h"
+#include "session/CGuildInfo.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "world/CWorld.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Society = InGame;
+
+TEST_F(Society, APartyFollowsItsLeaderAndEndsWhenThePlayerLeaves)
+{
+    Packet list = Packet(0x00fb).Text("Owls", 24);
+    list.U32(kPlayerId).Text(kPlayerName, 24).Text("a.gat", 16).U8(0).U8(0);
+    list.U32(kOtherPlayerId).Text("Bo", 24).Text("a.gat", 16).U8(1).U8(0);
+    Receive(list);
+    EXPECT_EQ(Session().m_party.name, "Owls");
+    Receive(Packet(0x07fc).U32(kPlayerId).U32(77));
+    EXPECT_TRUE(Session().m_party.isLeader) << "a stranger cannot take over";
+    Receive(Packet(0x07fc).U32(kPlayerId).U32(kOtherPlayerId));
+    EXPECT_FALSE(Session().m_party.isLeader);
+
+    Receive(Packet(0x0105).U32(kPlayerId).Text(kPlayerName, 24).U8(2));
+    EXPECT_EQ(Session().GetPartyMemberCount(), 2) << "leaving was refused";
+    Receive(Packet(0x0105).U32(kPlayerId).Text(kPlayerName, 24).U8(0));
+    EXPECT_EQ(Session().GetPartyMemberCount(), 0);
+}
+
+TEST_F(Society, GuildMembersGetTheirSharesAndLeaveOnlyAListThatWasAskedFor)
+{
+    Packet list(0x0154);
+    list.U32(1).U32(11).Zeros(10).U32(30).U32(1).U32(0).Zeros(50).Text("Bo", 24);
+    list.U32(2).U32(12).Zeros(10).U32(10).U32(0).U32(0).Zeros(50).Text("Cy", 24);
+    Receive(list);
+    EXPECT_FLOAT_EQ(GuildInfo().GetMemberByAccountId(1).m_share, 75);
+
+    const Packet left = Packet(0x015a).Text("Bo", 24).Text("tired", 40);
+    Receive(left);
+    EXPECT_EQ(GuildInfo().m_memberList.size(), 2u);
+    EXPECT_THAT(ChatTexts(), ElementsAre(FormatMsg(364, "Bo"), FormatMsg(365, "tired")));
+    GuildInfo().m_memberRequested = true;
+    Receive(left);
+    EXPECT_EQ(GuildInfo().FindMemberIdByName("Bo"), -1);
+}
+
+TEST_F(Society, AClanListsOnlyTheRelationsThatThePacketHolds)
+{
+    Receive(Packet(0x098a).U32(3).Text("Ash", 24).At(72).U8(1).U8(9).Text("Elm", 24).Text("Oak", 24));
+    const std::vector<RelatedClan>& related = ClanInfoMgr().m_clan.related;
+    ASSERT_EQ(related.size(), 2u);
+    EXPECT_EQ(related[0].kind, RelatedClan::Kind::Ally);
+    EXPECT_EQ(related[1].kind, RelatedClan::Kind::Enemy);
+}
+
+TEST_F(Society, AQuestRecordSpansAllItsHuntsThoughThreeAreKept)
+{
+    Packet list = Packet(0x097a).U32(1000).U32(7).U8(1).U32(0).U32(0).U16(4);
+    for (int monster = 1; monster <= 4; ++monster)
+        list.U32(monster).U16(0).U16(5).Text("Slug", 24);
+    Receive(list.U32(8).U8(0).U32(0).U32(0).U16(0));
+    ASSERT_EQ(Session().m_quests.size(), 2u);
+    EXPECT_EQ(Session().m_quests[0].huntCount, 3);
+    EXPECT_EQ(Session().m_quests[1].id, 8u);
+
+    Receive(Packet(0x02b5).U16(1).U32(7).U32(2).U16(5).U16(3));
+    EXPECT_EQ(Session().m_quests[0].hunts[1].count, 3);
+    ClearRecords();
+    Receive(Packet(0x02b4).U32(9));
+    EXPECT_THAT(ChatTexts(), IsEmpty());
+}
+
+TEST_F(Society, AStarvingHomunculusIsReportedOnce)
+{
+    const Packet report = Packet(0x09f7).At(29).U16(5).At(51).U32(70'000).U32(80'000).U16(9);
+    Receive(report);
+    Receive(report);
+    EXPECT_EQ(Session().m_homun.maxHp, 80'000);
+    EXPECT_EQ(Session().m_homun.sp, 9);
+    EXPECT_THAT(ChatTexts(), ElementsAre(GetMsgString(1018)));
+}
+
+TEST_F(Society, ALetterIsListedReadAndDeleted)
+{
+    Receive(Packet(0x0260).U32(0));
+    Receive(Packet(0x0240).U32(5).U32(42).Text("Hello", 40).U8(0).Text("Bo", 24).U32(0));
+    const MailState& mail = Session().m_mail;
+    ASSERT_EQ(mail.list.size(), 1u);
+
+    Receive(Packet(0x0242).U32(42).At(80).U32(3).U16(501).At(90).U8(4).At(99).Append(std::string(700, 'x')));
+    EXPECT_TRUE(mail.list[0].isRead);
+    EXPECT_EQ(mail.opened.item.GetItemId(), 501);
+    EXPECT_EQ(mail.opened.item.m_refiningLevel, 4);
+    EXPECT_EQ(MessagesTo(WindowId::MailView, WindowMsg::ShowLetter).at(0).args[0].Int(), 599);
+
+    Receive(Packet(0x0257).U32(42).U16(0));
+    EXPECT_THAT(mail.list, IsEmpty());
+}
+
+TEST_F(Society, ABusyMapForcesFewEffectsUntilTheNextMapType)
+{
+    Receive(Packet(0x099b).U16(30).U32(0x20c));
+    EXPECT_TRUE(Session().m_options.minEffect);
+    EXPECT_TRUE(Mode().World().m_guildWarFlag);
+    EXPECT_EQ(Session().GetMapProperty(40), 1);
+    EXPECT_TRUE(WasSent(Packet(0x0447)));
+    Receive(Packet(0x01d6).U16(12));
+    EXPECT_FALSE(Session().m_options.minEffect);
+}
+
+TEST_F(Society, ASkillListSkipsUnknownIdsAndAnUpdateKeepsTheTargetType)
+{
+    Packet list(0x010f);
+    for (int id : {0, 5, 6000})
+        list.U16(id).U32(1).U16(2).U16(8).U16(1).Zeros(24).U8(1);
+    Receive(list);
+    Receive(Packet(0x010e).U16(5).U16(3).U16(9).U16(1).U8(0));
+    EXPECT_EQ(Session().m_skills.player.Size(), 1);
+    EXPECT_EQ(Session().GetPlayerSkill(5).m_level, 3);
+    EXPECT_EQ(Session().GetPlayerSkill(5).m_type, 1);
+}
+
+TEST_F(Society, AFailedSkillSaysWhy)
+{
+    Session().m_options.skillFailMsg = false;
+    const struct {
+        int skill, detail, cause;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1, 7, 0, {GetMsgString(383), GetMsgString(1304)}},
+        {5, 0, 0, {}},
+        {5, 0, 4, {}},
+        {5, 0, 23, {GetMsgString(1417)}},
+        {5, 3, 74, {FormatMsg(1561, 3)}},
+        {5, 12, 78, {}},
+        {5, 20, 78, {GetMsgString(2555)}},
+        {5, 202, 86, {GetMsgString(202)}},
+        {5, 0, 88, {}},
+    };
+    for (const auto& row : cases) {
+        ClearRecords();
+        Receive(Packet(0x0110).U16(row.skill).U32(row.detail).U8(0).U8(row.cause));
+        EXPECT_EQ(ChatTexts(), row.lines) << "cause " << row.cause;
+    }
+}
+
+TEST_F(Society, RepeatingSoundsStopOneAtATimeAndStayInTheirFolder)
+{
+    const auto sound = [](std::string_view name, int action) {
+        return Packet(0x01d3).Text(name, 24).U8(action).U32(900);
+    };
+    for (const Packet& packet : {sound("a.wav", 1), sound("a.wav", 1), sound("..\\b.wav", 1), sound("a.wav", 2)})
+        Receive(packet);
+    ASSERT_EQ(Mode().m_repeatSounds.size(), 1u);
+    EXPECT_EQ(Mode().m_repeatSounds[0].waveName, "a.wav");
+}
