@@ -16,8 +16,6 @@ SAMPLE_AREA(FieldPictures)
                      .kind = Kind::Button,
                      .glyph = Glyph::Down,
                      .endings = {"a.bmp", "b.bmp", "c.bmp"}},
-                    {.name = "battle_option_b.bmp", .size = {11, 11}, .kind = Kind::Button, .glyph = Glyph::Plus},
-                    {.name = "wnd_mini_b.bmp", .size = {11, 11}, .kind = Kind::Button, .glyph = Glyph::Minus},
                     {.name = "no_skill.bmp", .size = {24, 24}, .kind = Kind::Slot, .glyph = Glyph::Sparkle},
                 });
     AddPicture(folder, InterfaceFolder("ExMacro"),

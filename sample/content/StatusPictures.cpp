@@ -60,6 +60,12 @@ SAMPLE_AREA(StatusPictures)
                     WideButton("esc_02", "Return to the game"),
                     WideButton("esc_03", "Leave the game"),
                     WideButton("esc_04", "Wake at the save point"),
+                    WideButton("esc_05", "Revive here"),
+                    WideButton("esc_06", "Graphics"),
+                    WideButton("esc_07", "Sound"),
+                    WideButton("esc_08", "Hot keys"),
+                    WideButton("esc_09", "Leave the game"),
+                    WideButton("esc_10", "Wake at the save point"),
                 });
 }
 

@@ -1,6 +1,10 @@
 // The classes of the party, chat, shortcut and map windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIEscOptionWnd.h"
+#include "ui/game/chat/UIBattleMsgOptionWnd.h"
+#include "ui/game/chat/UINewChatWnd.h"
+#include "ui/game/chat/UISubChatHisWnd.h"
 
 void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
 {
@@ -18,16 +22,17 @@ void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UIMemorialDunWnd): MemorialDungeon
     // TODO(CUICollectionSystemWnd): CollectionSystem
 
-    // TODO(UINewChatWnd): Chat; it answers GetChatEdit, UpdateInputLine, ToggleInputLine and SaveLog
+    manager.Register<UINewChatWnd>(WindowId::Chat);
 
     // TODO(UIQuikSlotWnd): QuickSlot
 
-    // TODO(UISubChatHisWnd): SubChatStatus, SubChatBattle
-    // TODO(UIBattleMsgOptionWnd): BattleMsgOption
-    // TODO(UISubChatMiniWnd): SubChatMini
+    manager.Register<UISubChatHisWnd>(WindowId::SubChatStatus);
+    manager.Register<UISubChatHisWnd>(WindowId::SubChatBattle);
+    manager.Register<UIBattleMsgOptionWnd>(WindowId::BattleMsgOption);
+    manager.Register<UISubChatMiniWnd>(WindowId::SubChatMini);
 
-    // TODO(UIEscOptionWnd): EscOption
-    // TODO(UIButtonsOfBasicWnd): ButtonStrip; it overrides DrawToScreen
+    manager.Register<UIEscOptionWnd>(WindowId::EscOption);
+    manager.Register<UIButtonsOfBasicWnd>(WindowId::ButtonStrip);
 
     // TODO(UINewSkillListWnd): SkillTree
 

@@ -279,7 +279,8 @@ void Run(CGameMode& mode, Command command)
         OpenWhisperWnd(name, CodeNumber(mode.FindActor(id)));
         break;
     case WhisperToName:
-        break; // TODO(UIWhisperWnd): WindowMgr().NotifyWhisperWnd(mode.m_menu.name)
+        WindowMgr().NotifyWhisperWnd(mode.m_menu.name);
+        break;
     case Block:
     case Unblock:
         SetBlocked(id, name, command == Block);

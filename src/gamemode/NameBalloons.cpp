@@ -165,7 +165,7 @@ void ShowHoverBalloon(CGameMode& mode, uint32_t id)
     FillBalloon(mode, mode.m_balloons.hover, *actor, HoverLook(*actor));
     const bool isOtherCharacter = !actor->IsLocalPlayer() && IsPcJob(actor->GetDisplayJob());
     if (mode.m_chat.isCopyName && isOtherCharacter && IsAdminAID(Session().m_account.aid))
-        return; // TODO(SelectWhisperName): WindowMgr().SelectWhisperName(mode.GetActorName(id))
+        return WindowMgr().SelectWhisperName(mode.GetActorName(id));
 }
 
 void RefreshTargetBalloon(CGameMode& mode)

@@ -456,14 +456,15 @@ bool GetEmotionByMsg(std::string_view line)
     return !words.empty() && LuaBridge().Call("ReqEmotionByMsgStr", {ToLower(words[0])}, emotion) && emotion >= 0;
 }
 
-void SubmitChatLine(std::string_view line)
+void SubmitChatLine(std::string_view line, const std::function<bool(ChatCommand)>& takeCommand)
 {
     if (GetEmotionByMsg(line))
         return;
     const ParsedChatLine parsed = ParseChatCommand(line);
     if (parsed.textOffset != ParsedChatLine::kNoText)
         WindowMgr().SetLastChatLine(line.substr(parsed.textOffset));
-    SendToGame(GameMsg::ChatCommand, parsed.command, &parsed.arguments);
+    if (!takeCommand || !takeCommand(parsed.command))
+        SendToGame(GameMsg::ChatCommand, parsed.command, &parsed.arguments);
 }
 
 void InitEmotionCommands()

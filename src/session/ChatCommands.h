@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -159,7 +160,8 @@ bool GetEmotionByMsg(std::string_view line);
 
 // What every chat window does with a line that is no whisper: an emotion, or else the parsed line is sent to the
 // in-game mode as GameMsg::ChatCommand with a pointer to its const ChatArguments.
-void SubmitChatLine(std::string_view line);
+// A window that carries out some commands itself answers true for those.
+void SubmitChatLine(std::string_view line, const std::function<bool(ChatCommand)>& takeCommand = {});
 
 // Fills the session's ten emotion shortcuts from the messages and the settings.
 void InitEmotionCommands();

@@ -204,20 +204,6 @@ void Visit(const OptionRow& row, OnInt onInt, OnFloat onFloat, OnText onText)
         row.holder);
 }
 
-// The file is run at the next start, so nothing in a text may end its string. Bytes are escaped one by one because
-// Lua also takes the second byte of a character for a backslash.
-std::string LuaQuoted(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const unsigned char byte : text) {
-        if (byte < ' ' || byte == 0x7f)
-            quoted += fmt::format("\\{:03}", byte);
-        else
-            quoted += fmt::format("{}{}", IsOneOf(byte, '"', '\\') ? "\\" : "", static_cast<char>(byte));
-    }
-    return quoted + '"';
-}
-
 std::string OptionLine(const OptionRow& row)
 {
     std::string text;
@@ -345,4 +331,18 @@ bool LoadOptionsFromRegistry()
     if (UIWindowMgr::Exists() && !foreign.typingModeAllowed)
         WindowMgr().m_typingMode = true;
     return true;
+}
+
+// The file is run at the next start, so nothing in a text may end its string. Bytes are escaped one by one because
+// Lua also takes the second byte of a character for a backslash.
+std::string LuaQuoted(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const unsigned char byte : text) {
+        if (byte < ' ' || byte == 0x7f)
+            quoted += fmt::format("\\{:03}", byte);
+        else
+            quoted += fmt::format("{}{}", IsOneOf(byte, '"', '\\') ? "\\" : "", static_cast<char>(byte));
+    }
+    return quoted + '"';
 }

@@ -13,3 +13,6 @@ std::string GetLuaOptionString(std::string_view key, std::string_view fallback);
 void SaveOptionsToRegistry();
 // False, after setting a few defaults, when nothing was ever saved there.
 bool LoadOptionsFromRegistry();
+
+// The text as a string literal for a saved script.
+std::string LuaQuoted(std::string_view text);

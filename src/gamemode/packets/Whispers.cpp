@@ -2,6 +2,7 @@
 #include "gamemode/Notices.h"
 #include "gamemode/packets/Answers.h"
 #include "session/TextRules.h"
+#include "ui/framework/UIWindowMgr.h"
 
 namespace {
 
@@ -12,11 +13,10 @@ struct Whisper {
     bool isFromAdmin = false;
 };
 
-bool OfferToWhisperWindow(std::string_view /*partner*/, std::string_view /*speaker*/, std::string_view /*text*/,
-                          Bgr /*colour*/, uint32_t /*partnerId*/)
+bool OfferToWhisperWindow(std::string_view partner, std::string_view speaker, std::string_view text, Bgr colour,
+                          uint32_t partnerId)
 {
-    // TODO(OnWhisperReceived): WindowMgr().OnWhisperReceived(partner, "speaker : text", colour, partnerId)
-    return false;
+    return WindowMgr().OnWhisperReceived(partner, fmt::format("{} : {}", speaker, text), colour, partnerId);
 }
 
 // An automatic answer is never answered, or two absent players would talk for ever.
@@ -64,7 +64,7 @@ void PrintWhisper(CGameMode& mode, const Whisper& whisper)
         return;
     ShowChat();
     PrintChat(line, kChatYellow, whisper.isFromAdmin ? ChatKind::Unfiltered : ChatKind::Whisper, whisper.sender);
-    // TODO(AddWhisperName): WindowMgr().AddWhisperName(whisper.sender)
+    WindowMgr().AddWhisperName(whisper.sender);
     if (whisper.isFromAdmin)
         ShowNotice(mode.m_balloons.notice2, line, kChatYellow);
     LogChatLine(mode, line);

@@ -56,6 +56,36 @@ void UIChatEditCtrl::OnLBtnDown(Point at)
         Parent()->OnLBtnDown(at + Position());
 }
 
+int UIWhisperEditCtrl::AddName(std::string_view name)
+{
+    const auto index = static_cast<size_t>(std::ranges::find(m_history, name) - m_history.begin());
+    if (index == m_history.size()) {
+        if (!IsBrowsing())
+            m_index = index + 1;
+        m_history.emplace_back(name);
+    }
+    return static_cast<int>(index);
+}
+
+void UIWhisperEditCtrl::RemoveName(std::string_view name)
+{
+    const auto found = std::ranges::find(m_history, name);
+    if (found == m_history.end())
+        return;
+    const auto index = static_cast<size_t>(found - m_history.begin());
+    m_history.erase(found);
+    if (index == m_index)
+        m_index = m_history.size();
+    else if (index < m_index)
+        --m_index;
+}
+
+void UIWhisperEditCtrl::ShowName(int index)
+{
+    if (static_cast<size_t>(index) <= m_history.size())
+        ShowEntry(index);
+}
+
 void UIWhisperEditCtrl::SetText(std::string_view text)
 {
     UIEditCtrl::SetText(text);

@@ -42,6 +42,12 @@ class UIWhisperEditCtrl : public UIHistoryEditCtrl {
 public:
     using UIHistoryEditCtrl::UIHistoryEditCtrl;
 
+    int AddName(std::string_view name); // unless it is listed; gives its index
+    void RemoveName(std::string_view name);
+    // The index after the last name stands for no name.
+    int CurrentName() const { return static_cast<int>(m_index); }
+    void ShowName(int index);
+
     void SetText(std::string_view text) override;
     void OnKillFocus() override;
 

@@ -62,8 +62,7 @@ MsgArg UIWindowMgr::SendMsg(WindowMgrMsg msg, const MsgArg& a, const MsgArg& b, 
         DeleteWindow(WindowId::Candidate);
         break;
     case WindowMgrMsg::OpenWhisper:
-        // TODO(UIWhisperWnd): return OpenWhisperWnd(a.Text(), b, c).
-        break;
+        return OpenWhisperWnd(a.Text(), b, c);
     }
     return {};
 }

@@ -1,0 +1,219 @@
+// The buttons of the Esc menu and of the button strip, and what each does.
+#include "ui/game/UIEscOptionWnd.h"
+
+#include "base/Numeric.h"
+#include "gamemode/CGameMode.h"
+#include "gamemode/GameMsg.h"
+#include "net/Send.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "session/TextRules.h"
+#include "ui/controls/UIButton.h"
+#include "ui/framework/GameLinks.h"
+#include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIWindowMgr.h"
+
+namespace {
+
+constexpr int kMsgTitle = 1483;
+constexpr int kMsgAskSavePoint = 1548;
+constexpr int kStateCanRevive = 580;
+constexpr uint16_t kBankInfoPacket = 0x09AB;
+
+constexpr ButtonId kGraphics{331};
+constexpr ButtonId kSound{332};
+constexpr ButtonId kHotKeys{333};
+constexpr ButtonId kCharacters{334};
+constexpr ButtonId kSavePoint{335};
+
+struct MenuEntry {
+    std::string_view picture;
+    ButtonId id;
+};
+
+std::vector<MenuEntry> MenuEntries()
+{
+    constexpr MenuEntry kReturn{"esc_02", ButtonId::Cancel};
+    constexpr MenuEntry kWake{"esc_10", kSavePoint};
+    const CGameMode* mode = GameMode();
+    if (!mode || !mode->m_isPlayerDead) {
+        return {{"esc_01", kCharacters}, {"esc_06", kGraphics},      {"esc_07", kSound},
+                {"esc_08", kHotKeys},    {"esc_09", ButtonId::Quit}, kReturn};
+    }
+    if (mode->HasEscapeItem() || Session().IsStateActive(kStateCanRevive))
+        return {{"esc_05", ButtonId::Revive}, kWake, kReturn};
+    return {kWake, kReturn};
+}
+
+template <WindowId id> void Toggle()
+{
+    WindowMgr().ToggleWindow(id);
+}
+
+void ToggleGuild()
+{
+    WindowMgr().ToggleWindow(PlayerHasGuild() ? WindowId::Guild : WindowId::GuildHelper);
+}
+
+void ToggleRecorder()
+{
+    const ReplayLink& replay = WindowMgr().Replay();
+    if (replay.IsRecording() || replay.IsPlayback())
+        TellPlayer("REC End please");
+    else
+        Toggle<WindowId::ReplayRecControl>();
+}
+
+void ToggleBattlefield()
+{
+    // TODO(CEntryQueueMgr): with an active queue entry, SendQueueName instead
+    Toggle<WindowId::EntryQueue>();
+}
+
+void ToggleNavigation()
+{
+    if (WindowMgr().IsOpen(WindowId::Navigation))
+        SendToWindow(WindowId::Navigation, WindowMsg::Command, ButtonId::Close);
+    else
+        WindowMgr().MakeWindow(WindowId::Navigation);
+}
+
+void AskForBank()
+{
+    SendPacket(Packet(kBankInfoPacket).U32(Session().m_account.aid));
+}
+
+struct StripButton {
+    std::string_view picture;
+    ButtonId id;
+    void (*press)();
+    ButtonEndings endings = kDigits123;
+};
+
+// In the order in which they are laid out.
+constexpr StripButton kStripButtons[] = {
+    {"basic_interface\\info", ButtonId::Equip, Toggle<WindowId::Equip>},
+    {"basic_interface\\skill", ButtonId::Skills, Toggle<WindowId::SkillTree>},
+    {"basic_interface\\item", ButtonId::Inventory, Toggle<WindowId::Inventory>},
+    {"basic_interface\\map", ButtonId::WorldMap, Toggle<WindowId::WorldMap>},
+    {"basic_interface\\party", ButtonId::Messenger, Toggle<WindowId::MessengerOnSavedTab>},
+    {"basic_interface\\guild", ButtonId::Guild, ToggleGuild},
+    {"basic_interface\\quest", ButtonId::Quest, Toggle<WindowId::Quest>},
+    {"basic_interface\\option", ButtonId::Option, Toggle<WindowId::EscOption>},
+    {"basic_interface\\booking", ButtonId::PartyBooking, Toggle<WindowId::SeekPartyList>},
+    {"basic_interface\\btn_battle_field", ButtonId::Battlefield, ToggleBattlefield},
+    {"replay_interface\\rec", ButtonId::Record, ToggleRecorder},
+    {"navigation_interface\\btn_Navigation_", ButtonId::Navigation, ToggleNavigation, kLettersABC},
+    {"basic_interface\\btn_bank_", ButtonId::Bank, AskForBank, kLettersABC},
+};
+
+// TODO(CReplayMgr): nothing works while its window-use flag is off
+bool WorksInPlayback(ButtonId id)
+{
+    const ReplayLink& replay = WindowMgr().Replay();
+    switch (id) {
+    case ButtonId::Inventory:
+        return replay.HasWindowFlag(ReplayWindowFlag::Item);
+    case ButtonId::Equip:
+        return replay.HasWindowFlag(ReplayWindowFlag::Equip);
+    case ButtonId::Skills:
+        return replay.HasWindowFlag(ReplayWindowFlag::Skill);
+    case ButtonId::Messenger:
+        return replay.HasWindowFlag(ReplayWindowFlag::Party);
+    default:
+        return IsOneOf(id, ButtonId::WorldMap, ButtonId::Quest);
+    }
+}
+
+bool IsOffered(const UIWindow& button)
+{
+    return button.ControlId() != ButtonId::Battlefield || Session().m_options.showBattleFieldIcon;
+}
+
+} // namespace
+
+void UIEscOptionWnd::OnCreate(int width, int)
+{
+    constexpr int kPitch = 23;
+    int y = kTitleBarHeight + 5;
+    for (const MenuEntry& entry : MenuEntries()) {
+        AddButton({.picture = entry.picture, .id = entry.id, .at = {29, y}, .endings = kLettersABC});
+        y += kPitch;
+    }
+    Resize({width, y + 2});
+}
+
+void UIEscOptionWnd::OnDraw()
+{
+    DrawBodyBg(DrawTitleBar(fmt::format("{} ({})", GetMsgString(kMsgTitle), FormatIdCode(Session().m_account.aid))));
+}
+
+void UIEscOptionWnd::OnCommand(ButtonId id, const MsgArgs&)
+{
+    UIWindowMgr& manager = WindowMgr();
+    if (id == kGraphics) {
+        Toggle<WindowId::DetailLevel>();
+    } else if (id == kSound) {
+        Toggle<WindowId::SoundOption>();
+    } else if (id == kHotKeys) {
+        Toggle<WindowId::HotKey>();
+    } else if (id == kCharacters) {
+        SendToGame(GameMsg::Restart, 1);
+        manager.DeleteWindow(WindowId::EscOption);
+        manager.DeleteWindow(WindowId::SeekParty);
+    } else if (id == kSavePoint && AskPlayer(GetMsgString(kMsgAskSavePoint))) {
+        SendToGame(GameMsg::Restart, 0);
+        manager.DeleteWindow(WindowId::EscOption);
+    } else if (IsOneOf(id, ButtonId::Revive, ButtonId::Quit, ButtonId::Cancel)) {
+        manager.DeleteWindow(WindowId::EscOption);
+        if (id != ButtonId::Cancel)
+            SendToGame(id == ButtonId::Revive ? GameMsg::Revive : GameMsg::RequestQuit);
+    }
+}
+
+void UIButtonsOfBasicWnd::OnCreate(int, int)
+{
+    for (const StripButton& row : kStripButtons)
+        AddButton({.picture = row.picture, .id = row.id, .endings = row.endings});
+    LayoutButtons();
+}
+
+void UIButtonsOfBasicWnd::LayoutButtons()
+{
+    Point at;
+    int height = Height();
+    for (UIWindow* button : Children()) {
+        button->Move(IsOffered(*button) ? at : kOffScreen);
+        if (!IsOffered(*button))
+            continue;
+        height = std::max(height, button->Bounds().Bottom());
+        const bool isRowFull = Width() < at.x + 2 * button->Width();
+        at = isRowFull ? Point{0, at.y + button->Height()} : at + Point{button->Width(), 0};
+    }
+    if (height != Height())
+        Resize({Width(), height});
+}
+
+void UIButtonsOfBasicWnd::DrawToScreen()
+{
+    for (UIWindow* button : Children()) {
+        if (IsOffered(*button))
+            button->DrawSurfaceAt(button->GetGlobalCoor(), Argb{m_isLit ? 0xFFFFFFFF : 0x90FFFFFF});
+    }
+}
+
+MsgArg UIButtonsOfBasicWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    if (msg == WindowMsg::Refresh)
+        LayoutButtons();
+    return UIFrameWnd::OnMsg(sender, msg, args);
+}
+
+void UIButtonsOfBasicWnd::OnCommand(ButtonId id, const MsgArgs& args)
+{
+    if (id == ButtonId::Hover)
+        m_isLit = args[1].Bool();
+    const auto row = std::ranges::find(kStripButtons, id, &StripButton::id);
+    if (row != std::end(kStripButtons) && (!WindowMgr().Replay().IsPlayback() || WorksInPlayback(id)))
+        row->press();
+}
