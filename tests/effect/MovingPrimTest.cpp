@@ -52,7 +52,8 @@ TEST_F(MovingPrim, RoundShapesDrawWholeSegmentsWithinTheLimit)
         float spread;
         size_t triangles;
     } cases[] = {
-        {4, 90, 8}, {4, 100, 6}, {4, 0, 0}, {4, -5, 0}, {4, 0.001f, 512},
+        {4, 90, 8}, {4, 100, 6},  {4, 0, 0},   {4, -5, 0},    {4, 0.001f, 512}, {12, 90, 8},
+        {12, 0, 0}, {13, 36, 20}, {13, -1, 0}, {14, 30, 144}, {14, 0, 0},       {14, 0.001f, 512},
     };
     for (const auto& [id, spread, triangles] : cases) {
         Start(id).m_spread = spread;
@@ -123,6 +124,31 @@ TEST_F(MovingPrim, PuffsFadeAndAnimateByKind)
         Tick(ticks);
         EXPECT_EQ(prim.m_alpha, alpha) << int{kind};
         EXPECT_EQ(prim.m_curMotion, frame) << int{kind};
+    }
+}
+
+TEST_F(MovingPrim, PyramidHaltsAndLeavesWithoutFading)
+{
+    CEffectPrim& prim = Start(9);
+    prim.m_flags = 0x3;
+    prim.m_lifetime = 60;
+    prim.m_speed = 1;
+    prim.m_period = 20;
+    prim.m_alphaSpeed = -1;
+    prim.m_params[1] = -2;
+    Tick(31);
+    EXPECT_EQ(prim.m_offset.z, 21);
+    Tick();
+    EXPECT_EQ(prim.m_offset.z, 19);
+    EXPECT_EQ(prim.m_alpha, 254);
+}
+
+TEST_F(MovingPrim, DrawnConeTurnsTwiceAsFastAsItsTwin)
+{
+    for (auto [id, angle] : {std::pair{13, 30}, {18, 15}}) {
+        Start(id).m_angleSpeed = 5;
+        Tick(3);
+        EXPECT_EQ(m_prim->m_angle, angle);
     }
 }
 

@@ -1,0 +1,54 @@
+// Ring bands and clusters of bubbles, whose parts run on their own clocks.
+#include "support/WithEffects.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class BandPrim : public WithEffects {
+protected:
+    // Replaces the one before.
+    PRIM_PART& Start(int primId, const PRIM_PART& part, int index = 0)
+    {
+        World().RemoveGameObject(m_prim.Get());
+        m_prim = &Launch(primId, 5);
+        m_prim->m_lifetime = 300;
+        m_prim->m_parts[index] = part;
+        m_prim->m_parts[index].m_active = 1;
+        return m_prim->m_parts[index];
+    }
+
+    Handle<CEffectPrim> m_prim;
+};
+
+TEST_F(BandPrim, BandsSwellAndFadeOnTheirOwnClocks)
+{
+    const struct {
+        int id, index, ticks, alpha;
+        float middleHeight;
+    } cases[] = {
+        {23, 0, 30, 180, 5},
+        {23, 3, 270, 38, 10},
+        {25, 3, 270, 67, 1},
+        {24, 0, 90, 80, 13},
+    };
+    for (const auto& [id, index, ticks, alpha, middleHeight] : cases) {
+        const PRIM_PART& part = Start(id, {.m_radius = 10}, index);
+        Tick(ticks);
+        EXPECT_EQ(part.m_alpha, alpha) << id << " after " << ticks;
+        EXPECT_NEAR(part.m_values[10], middleHeight, 0.01) << id << " after " << ticks;
+    }
+}
+
+TEST_F(BandPrim, CirclingMotesFadeWithHeightAndHideUnderground)
+{
+    PRIM_PART& part = Start(27, {.m_offset = {0, -11, 0}});
+    part.Vec(1).y = part.Vec(2).y = part.Vec(3).y = 1;
+    Tick();
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(1));
+    EXPECT_EQ(drawn[0].vertices[0].colour.A(), 90);
+}
+
+} // namespace
