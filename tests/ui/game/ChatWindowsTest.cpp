@@ -78,7 +78,7 @@ TEST_F(ChatWindows, HeightStepsRoundAndKeepsTheBottomEdge)
 
 TEST_F(ChatWindows, ATabLeavesAndReturnsWithItsLines)
 {
-    Chat().History(0)->StoreMessage("kept", kChatWhite);
+    ShowAndPrintChat("well ^FF0000kept", kChatWhite);
     ClickButton(*this, Chat(), ButtonId::DetachChat);
     ASSERT_EQ(WindowMgr().SubChatWnds().size(), 1u);
     EXPECT_EQ(Session().m_chat.detached[0].name, "All");
@@ -86,7 +86,7 @@ TEST_F(ChatWindows, ATabLeavesAndReturnsWithItsLines)
     ClickButton(*this, WindowMgr().SubChatWnds().at(0).Get(), ButtonId::AttachChat);
     EXPECT_TRUE(WindowMgr().SubChatWnds().empty());
     ASSERT_EQ(Chat().CurrentTab(), 1);
-    EXPECT_THAT(Chat().History(1)->GetText(), HasSubstr("kept"));
+    EXPECT_THAT(Chat().History(1)->GetText(), HasSubstr("well kept"));
 }
 
 TEST_F(ChatWindows, TheOptionWindowFollowsItsRecordAndGoesWithIt)

@@ -163,19 +163,21 @@ void UINewChatWnd::AddChatLine(const std::string& text, Bgr colour, ChatKind kin
         return;
     speaker = speaker == Session().GetPlayerName() ? std::string_view() : CutToBytes(speaker, kMostSpeakerBytes);
 
-    const TextLines pieces = SplitTextByBytes(StripColorCodes(text), kBytesPerLine);
+    // A history would show colour codes as text.
+    const std::string plain = StripColorCodes(text);
+    const TextLines pieces = SplitTextByBytes(plain, kBytesPerLine);
     for (const auto& [key, tab] : Session().m_chat.tabs) {
         UIChatHisBox* history = History(key);
         if (!history || !ShowsChatLine(tab, kind, colour))
             continue;
-        history->StoreMessage(text, colour, speaker);
+        history->StoreMessage(plain, colour, speaker);
         for (const std::string& piece : pieces)
             history->AddLine(piece, colour, speaker);
     }
     for (const auto& [key, window] : WindowMgr().SubChatWnds()) {
         const CHAT_TAB_INFO* tab = FindChatTab({key, false});
         if (window && tab && ShowsChatLine(*tab, kind, colour))
-            window->SendMsg(this, WindowMsg::AddChatLine, text, colour, speaker);
+            window->SendMsg(this, WindowMsg::AddChatLine, plain, colour, speaker);
     }
 }
 
