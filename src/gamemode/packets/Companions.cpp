@@ -3,21 +3,30 @@
 #include "gamemode/packets/SocialAnswers.h"
 #include "session/PetTables.h"
 #include "session/TalkTables.h"
+#include "ui/game/UIItemCollectionWnd.h"
 
 namespace {
 
 enum Value { kExp = 1, kHp = 5, kMaxHp, kSp, kMaxSp };
 enum Change { kIdentity, kIntimacy, kHunger, kAccessory, kPerformance, kMarkAsPet };
 
-void ShowPetEgg(const PacketView&)
+constexpr int kEggLevelBase = 10000; // added to the level of a pet that is in its egg
+
+void ShowPetEgg(const PacketView& packet)
 {
-    // TODO(UIItemCollectionWnd): fill m_petEgg
-    WindowMgr().MakeAndSend(WindowId::ItemDescription, WindowMsg::ShowPetEggState);
+    if (auto* window = WindowMgr().MakeWindow<UIItemCollectionWnd>(WindowId::ItemDescription)) {
+        window->m_petEgg = PetEggState{.name = packet.Text(2, kNameSize),
+                                       .isRenamed = packet.U8(26) != 0,
+                                       .level = packet.I16(27) - kEggLevelBase,
+                                       .hunger = packet.I16(29),
+                                       .intimacy = packet.I16(31),
+                                       .hasAccessory = packet.U16(33) != 0};
+    }
+    SendToWindow(WindowId::ItemDescription, WindowMsg::ShowPetEggState);
 }
 
 void Zc_PetInfo(CGameMode&, const PacketView& packet)
 {
-    constexpr int kEggLevelBase = 10000;
     if (packet.I16(27) >= kEggLevelBase) {
         ShowPetEgg(packet);
         return;
