@@ -51,4 +51,52 @@ TEST_F(BandPrim, CirclingMotesFadeWithHeightAndHideUnderground)
     EXPECT_EQ(drawn[0].vertices[0].colour.A(), 90);
 }
 
+TEST_F(BandPrim, BubblesAreDrawnByKindAndHeight)
+{
+    const struct {
+        int8_t kind;
+        float y;
+        size_t quads;
+        Argb colour;
+    } cases[] = {
+        {1, -22, 8, {200, 80, 80, 255}}, {11, -42, 1, {200, 155, 155, 155}}, {14, -2, 4, {30, 255, 255, 255}},
+        {15, 5, 4, {255, 70, 120, 100}}, {3, -6, 4, {20, 255, 255, 55}},
+    };
+    for (const auto& [kind, y, quads, colour] : cases) {
+        PRIM_PART& part = Start(29, {.m_vertexFlags = {kind}});
+        for (int i = 0; i < 4; ++i)
+            part.Vec(i).y = y;
+        const std::vector<QueuedPrimitive> drawn = Draw();
+        ASSERT_THAT(drawn, SizeIs(quads)) << int{kind};
+        EXPECT_EQ(drawn[0].vertices[0].colour, colour) << int{kind};
+    }
+}
+
+TEST_F(BandPrim, SpreadBubbleReturnsOnceFaded)
+{
+    const PRIM_PART& part = Start(29, {.m_vertexFlags = {15}, .m_offset = {20, 0, 0}});
+    Tick(23);
+    EXPECT_GT(part.m_offset.x, 10);
+    Tick();
+    EXPECT_EQ(part.m_offset.x, 0);
+}
+
+TEST_F(BandPrim, SweepTooSmallForAStepDrawsNothing)
+{
+    const struct {
+        int id;
+        int16_t sweep;
+        size_t quads;
+    } cases[] = {
+        {36, 360, 10},
+        {110, 95, 10},
+        {169, 9, 0},
+        {36, 0, 0},
+    };
+    for (const auto& [id, sweep, quads] : cases) {
+        Start(id, {.m_spin = sweep, .m_scale = 3});
+        EXPECT_THAT(Draw(), SizeIs(quads)) << id << " over " << sweep;
+    }
+}
+
 } // namespace

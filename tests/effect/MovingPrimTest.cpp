@@ -152,4 +152,43 @@ TEST_F(MovingPrim, DrawnConeTurnsTwiceAsFastAsItsTwin)
     }
 }
 
+TEST_F(MovingPrim, BillboardLivesTwentyFiveTicksAfterLanding)
+{
+    CEffectPrim& prim = Start(15);
+    prim.m_flags = 0x104;
+    prim.m_tip.y = 1;
+    Tick();
+    EXPECT_EQ(prim.Owner().m_state, 1);
+    Tick(24);
+    ASSERT_TRUE(m_prim);
+    Tick();
+    EXPECT_FALSE(m_prim);
+}
+
+TEST_F(MovingPrim, BillboardTakesOnlyStagedValuesAndCyclesRed)
+{
+    CEffectPrim& prim = Start(16);
+    prim.m_changeTick = 0;
+    prim.m_radiusSpeed = prim.m_heightSpeed = 1;
+    prim.m_nextHeightSpeed = 3;
+    prim.m_red = prim.m_green = 250;
+    prim.m_redSpeed = prim.m_greenSpeed = 10;
+    Tick();
+    EXPECT_EQ(prim.m_radius, 1);
+    EXPECT_EQ(prim.m_height, 3);
+    EXPECT_EQ(prim.m_argb, Argb(254, 0, 255, 255));
+    EXPECT_THAT(Draw(), SizeIs(4));
+}
+
+TEST_F(MovingPrim, ArrivalEndsOnlyTheUprightBillboard)
+{
+    for (int id : {15, 22}) {
+        Start(id).m_flags = 0x400;
+        m_prim->Owner().m_targetPos = m_prim->m_pos;
+        Tick();
+        EXPECT_EQ(m_prim && m_prim->m_arrived, id == 15);
+        EXPECT_THAT(Draw(), SizeIs(id == 15 ? 2 : 0));
+    }
+}
+
 } // namespace

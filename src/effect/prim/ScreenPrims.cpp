@@ -1,5 +1,6 @@
 // The primitives that lie flat on the screen, around their effect's screen anchor.
 #include "base/Clock.h"
+#include "effect/prim/PrimColour.h"
 #include "effect/prim/PrimMotion.h"
 #include "effect/prim/QuadWriter.h"
 #include "session/CSession.h"
@@ -58,15 +59,6 @@ void Travel(CEffectPrim& prim)
         prim.m_angle += RandBelow(16) - 8;
         prim.m_period = 10 + RandBelow(10);
     }
-}
-
-// Red runs round; the other two stop at their ends.
-void StepColour(CEffectPrim& prim)
-{
-    const int red = prim.m_red + prim.m_redSpeed;
-    prim.m_red = red > 255 ? 0 : red < 0 ? 255 : red;
-    prim.m_green = std::clamp(prim.m_green + prim.m_greenSpeed, 0, 255);
-    prim.m_blue = std::clamp(prim.m_blue + prim.m_blueSpeed, 0, 255);
 }
 
 bool StepScreenPrim(CEffectPrim& prim)
