@@ -28,10 +28,8 @@ TEST_F(BandPrim, BandsSwellAndFadeOnTheirOwnClocks)
         int id, index, ticks, alpha;
         float middleHeight;
     } cases[] = {
-        {23, 0, 30, 180, 5},
-        {23, 3, 270, 38, 10},
-        {25, 3, 270, 67, 1},
-        {24, 0, 90, 80, 13},
+        {23, 0, 30, 180, 5},    {23, 3, 270, 38, 10},   {25, 3, 270, 67, 1}, {24, 0, 90, 80, 13},
+        {31, 0, 90, 40, 11.5f}, {41, 0, 245, 0, 7.07f}, {50, 2, 45, 0, 7},
     };
     for (const auto& [id, index, ticks, alpha, middleHeight] : cases) {
         const PRIM_PART& part = Start(id, {.m_radius = 10}, index);
@@ -88,15 +86,49 @@ TEST_F(BandPrim, SweepTooSmallForAStepDrawsNothing)
         int16_t sweep;
         size_t quads;
     } cases[] = {
-        {36, 360, 10},
-        {110, 95, 10},
-        {169, 9, 0},
-        {36, 0, 0},
+        {36, 360, 10}, {110, 95, 10}, {169, 9, 0}, {36, 0, 0}, {34, 360, 8}, {34, 8, 0},
     };
     for (const auto& [id, sweep, quads] : cases) {
         Start(id, {.m_spin = sweep, .m_scale = 3});
         EXPECT_THAT(Draw(), SizeIs(quads)) << id << " over " << sweep;
     }
+}
+
+TEST_F(BandPrim, SparkComesBackAfterTwentySevenTicks)
+{
+    const PRIM_PART& part = Start(35, {.m_vertexFlags = {0, 0, 0, 0, 1}, .m_scale = 1});
+    m_prim->m_parts[1].m_active = 1;
+    Tick(9);
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(8));
+    EXPECT_EQ(drawn[7].vertices[0].colour, Argb(225, 255, 20, 20));
+    Tick(17);
+    EXPECT_EQ(part.m_values[1], 21);
+    Tick();
+    EXPECT_EQ(part.m_values[1], 0);
+    EXPECT_LE(part.m_offset.y, -3);
+}
+
+TEST_F(BandPrim, BreathingBandStartsOverUnlessTheEndIsNear)
+{
+    for (auto [lifetime, restarts] : {std::pair{300, true}, {50, false}}) {
+        const PRIM_PART& part = Start(30, {.m_hold = 22, .m_count = 64, .m_scale = 3.4f});
+        m_prim->m_lifetime = lifetime;
+        Tick(8);
+        EXPECT_EQ(part.m_alpha, 40);
+        Tick(14);
+        EXPECT_EQ(part.m_alpha, 0);
+        EXPECT_EQ(part.m_count, restarts ? 64 : 42);
+    }
+}
+
+TEST_F(BandPrim, TwistedBandRunsOnce)
+{
+    const PRIM_PART& part = Start(34, {});
+    Tick(98);
+    EXPECT_TRUE(part.IsVisible());
+    Tick();
+    EXPECT_FALSE(part.IsActive());
 }
 
 } // namespace

@@ -1,0 +1,81 @@
+// Clusters of four sparks, each of which flares up, dies away and comes back somewhere else.
+#include "effect/prim/PrimMotion.h"
+#include "effect/prim/QuadWriter.h"
+
+namespace {
+
+constexpr int kSparkCount = 4;
+
+// A spark's four entries of m_values.
+struct Spark {
+    float &age, &brightness, &texture, &direction;
+};
+
+Spark SparkOf(PRIM_PART& part, int index)
+{
+    float* values = &part.m_values[4 * index];
+    return {values[0], values[1], values[2], values[3]};
+}
+
+void Twinkle(PRIM_PART& part, int index)
+{
+    constexpr float kFlareEnd = 10, kFlare = 25, kFade = 12;
+    constexpr int kTextureCount = 5;
+    const Spark spark = SparkOf(part, index);
+    spark.age += 1;
+    if (spark.age < kFlareEnd) {
+        spark.brightness += kFlare;
+        return;
+    }
+    spark.brightness -= kFade;
+    if (spark.brightness < kFade) {
+        spark.age = spark.brightness = 0;
+        spark.direction = RandBelow(360);
+        spark.texture = RandBelow(kTextureCount);
+        Bubble(part, index).y = -3 - RandBelow(8);
+    }
+}
+
+void StepSparks(CEffectPrim& prim)
+{
+    StoreCameraAngles(prim);
+    FollowOwner(prim);
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
+        for (int i = 0; i < kSparkCount; ++i)
+            Twinkle(part, i);
+    }
+}
+
+// Textures 0 and 2 point the other way than the rest.
+bool IsMirrored(const CEffectPrim& prim, const Spark& spark)
+{
+    const int seenAt = ToInt(spark.direction - prim.m_parts[0].m_hold);
+    const bool facesViewer = (seenAt > -80 && seenAt < 70) || seenAt < -270 || seenAt > 270;
+    return facesViewer != IsOneOf(spark.texture, 0.0f, 2.0f);
+}
+
+void RenderSparks(CEffectPrim& prim, QuadWriter& out)
+{
+    constexpr float kOrbit = 4;
+    Tint colour{100, 100, 255};
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (part.m_vertexFlags[4] == 1)
+            colour = {255, 20, 20}; // for the later parts too
+        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale);
+        for (int i = 0; i < kSparkCount; ++i) {
+            const Spark spark = SparkOf(part, i);
+            C3dVector& place = Bubble(part, i);
+            place = Direction(ToInt(spark.direction)) * kOrbit + C3dVector{0, place.y, 0};
+            out.DrawQuad(Moved(IsMirrored(prim, spark) ? Mirrored(square) : square, place),
+                         {.alpha = ToInt(spark.brightness), .colour = colour, .texture = ToInt(spark.texture)});
+        }
+    }
+}
+
+const PrimRows kRows{
+    {{35, 99}, StepSparks},
+    {.ids = {35}, .render = RenderSparks},
+};
+
+} // namespace
