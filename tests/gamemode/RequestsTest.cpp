@@ -1,4 +1,4 @@
-#include "base/Clock.h"
+#include "actor/CGameActor.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameMsg.h"
 #include "script/Messages.h"
@@ -78,6 +78,17 @@ TEST_F(Requests, ASkillOnOneselfIsUsedAtOnceAndAnotherWaitsForItsTarget)
     SendToGame(GameMsg::UseShortcutSkill, &skill, 3);
     EXPECT_EQ(Mode().m_targeting.clickState, ClickState::Ground);
     EXPECT_EQ(Sent(0x083c).size(), 1u);
+}
+
+TEST_F(Requests, AGuildNeedsASoundNameAndAFounderWithoutAClan)
+{
+    SendToGame(GameMsg::MakeGuild, "Two words");
+    Player().m_hasMaster = true;
+    SendToGame(GameMsg::MakeGuild, "Herons");
+    EXPECT_TRUE(Sent(0x0165).empty());
+    Player().m_hasMaster = false;
+    SendToGame(GameMsg::MakeGuild, "Herons");
+    EXPECT_EQ(Sent(0x0165).size(), 1u);
 }
 
 TEST_F(Requests, TheThirdIdenticalLineIsRefused)

@@ -65,7 +65,7 @@ void OnLeaveChatRoom(CGameMode&, const MsgArgs&)
 
 bool MayFoundParty()
 {
-    constexpr int kPartiesLocked = 40;
+    constexpr int kPartiesLocked = 18;
     constexpr int kMsgPartiesLocked = 1387;
     if (!Session().GetMapProperty(kPartiesLocked))
         return !Session().m_party.joined;
@@ -192,12 +192,11 @@ bool HasSpace(std::string_view name)
     return name.find(' ') != name.npos || name.starts_with(kWideSpace) || name.ends_with(kWideSpace);
 }
 
-void OnMakeGuild(CGameMode&, const MsgArgs& args)
+void OnMakeGuild(CGameMode& mode, const MsgArgs& args)
 {
     constexpr int kMsgNoSpaces = 2427;
     constexpr int kMsgNoHash = 1124;
-    constexpr int kMsgGuildsLocked = 2605;
-    constexpr int kGuildsLocked = 41;
+    constexpr int kMsgInClan = 2605;
     const std::string& name = args[0].Text();
     if (HasSpace(name)) {
         const std::string& refusal = GetMsgString(kMsgNoSpaces);
@@ -208,8 +207,8 @@ void OnMakeGuild(CGameMode&, const MsgArgs& args)
         return TellPlayer(GetMsgString(kMsgNoHash));
     if (IsNameTooLong(name))
         return;
-    if (Session().GetMapProperty(kGuildsLocked))
-        return PrintChatMsg(kMsgGuildsLocked, kChatSalmon);
+    if (mode.Player() && mode.Player()->m_hasMaster)
+        return PrintChatMsg(kMsgInClan, kChatSalmon);
     SendPacket(Packet(0x0165).U32(Session().m_player.gid).Text(name, kNameField));
 }
 
