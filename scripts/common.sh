@@ -16,10 +16,10 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...] builds into build/PRESET; without targets, everything.
+# build PRESET [TARGET...] builds into build/PRESET; without targets, everything. JOBS=N limits the parallel jobs.
 build() {
     local preset=$1
     shift
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
-    ninja -C "$root/build/$preset" "$@" >&2
+    ninja -C "$root/build/$preset" ${JOBS:+-j "$JOBS"} "$@" >&2
 }
