@@ -6,14 +6,6 @@ namespace {
 
 constexpr int kBubbleCount = 4;
 
-// The signs in x and z that send the four of a part different ways.
-constexpr C2dVector kScatter[kBubbleCount] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-
-void Sway(PRIM_PART& part, int bubble, C2dVector reach, int firstPair)
-{
-    Bubble(part, bubble) += {reach.x * WanderSine(part, firstPair), 0, reach.y * WanderSine(part, firstPair + 1)};
-}
-
 void StepCirclingMotes(CEffectPrim& prim)
 {
     constexpr float kOrbit = 20;
@@ -27,7 +19,7 @@ void StepCirclingMotes(CEffectPrim& prim)
             C3dVector& mote = Bubble(part, i);
             mote = {kOrbit * GetSin(ToInt(angle)), mote.y, kOrbit * GetCos(ToInt(angle))};
             if (mote.y < 0)
-                Sway(part, i, kScatter[i] * 2.5f, 0);
+                SwayBubble(part, i, kBubbleScatter[i] * 2.5f, 0);
         }
     }
 }
@@ -59,7 +51,7 @@ constexpr float kFallStart = -40;
 void SpreadBubble(PRIM_PART& part, int index)
 {
     constexpr int kFadeDistance = 10, kFadedOut = 120;
-    Sway(part, index, kScatter[index] * 0.1f, 2 * index);
+    SwayBubble(part, index, kBubbleScatter[index] * 0.1f, 2 * index);
     C3dVector& bubble = Bubble(part, index);
     const int alongX = ToInt(std::abs(bubble.x));
     if ((alongX < kFadeDistance ? ToInt(std::abs(bubble.z)) : alongX) <= kFadeDistance)
@@ -78,7 +70,7 @@ void RaiseBubble(PRIM_PART& part, int index)
     const bool isLone = part.m_vertexFlags[0] == kLoneBubble;
     C3dVector& bubble = Bubble(part, index);
     if (bubble.y < 0)
-        Sway(part, index, kScatter[index] * 0.15f, 2 * index);
+        SwayBubble(part, index, kBubbleScatter[index] * 0.15f, 2 * index);
     if (bubble.y < (isLone && index == 0 ? -50 : -30)) {
         bubble.x = isLone ? RandBelow(15) - 8 : 0;
         bubble.z = isLone ? RandBelow(15) - 8 : 0;
@@ -93,7 +85,7 @@ void MoveBubble(PRIM_PART& part, int index)
     switch (part.m_vertexFlags[0]) {
     case kDriftingFall:
         if (bubble.y > kFallStart)
-            Sway(part, index, C2dVector{1, -1} * (index == 3 ? -0.1f : 0.1f), 2 * index);
+            SwayBubble(part, index, C2dVector{1, -1} * (index == 3 ? -0.1f : 0.1f), 2 * index);
         if (bubble.y > 0)
             bubble = {0, kFallStart, 0};
         bubble.y += part.m_radius;

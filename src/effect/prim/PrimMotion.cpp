@@ -81,6 +81,11 @@ C3dVector& Bubble(PRIM_PART& part, int index)
     return part.Vec(kOrder[index]);
 }
 
+void SwayBubble(PRIM_PART& part, int index, C2dVector reach, int firstPair)
+{
+    Bubble(part, index) += {reach.x * WanderSine(part, firstPair), 0, reach.y * WanderSine(part, firstPair + 1)};
+}
+
 void AimPart(PRIM_PART& part, const C3dVector& target)
 {
     part.m_angle = GetAngleFromDir(target.x - part.m_offset.x, target.z - part.m_offset.z);

@@ -68,6 +68,10 @@ void WanderPairs(PRIM_PART& part, int count, float up = 1, float down = 1);
 float WanderSine(const PRIM_PART& part, int pair);
 // The four particles of one part lie in Vec 2, 0, 3 and 1.
 C3dVector& Bubble(PRIM_PART& part, int index);
+// The signs in x and z that send the four different ways.
+constexpr C2dVector kBubbleScatter[] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+// Moves one of them by `reach` times the sines of the wander pair `firstPair` and the one after.
+void SwayBubble(PRIM_PART& part, int index, C2dVector reach, int firstPair);
 
 // Heads m_angle from m_offset towards a point, and moves m_offset along it over the ground.
 void AimPart(PRIM_PART& part, const C3dVector& target);

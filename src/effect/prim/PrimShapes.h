@@ -82,6 +82,8 @@ struct BandWalk {
     int strips = 20;         // the step is the sweep divided by this, rounded down
     int lastIndex = strips;  // the index stops here, and a full circle closes here
     bool includesEnd = true; // a point exactly at the end of the sweep counts
+    bool closes = true;      // a full circle ends where it started, whatever the step
+    int passes = 1;          // over the same sweep; the index runs on from one to the next
 
     static BandWalk Of(const PRIM_PART& part, int strips = 20) { return {part.m_angle, part.m_spin, strips}; }
 };
@@ -94,7 +96,8 @@ BandEdge RingEdge(const PRIM_PART& part, int angle, int index);
 C3dVector RingLift(const PRIM_PART& part);
 
 // Calls edgeAt(angle, index) for each point, and draw(quad, strip) from the second on, with the corners previous base,
-// base, top, previous top. A sweep too small for a step of one degree gives nothing.
+// base, top, previous top. A later pass starts with a quad from the last point of the one before. A sweep too small for
+// a step of one degree gives nothing.
 template <class EdgeAt, class Draw> void WalkBand(const BandWalk& walk, EdgeAt edgeAt, Draw draw)
 {
     const int step = Divide(walk.sweep, walk.strips);
@@ -102,12 +105,15 @@ template <class EdgeAt, class Draw> void WalkBand(const BandWalk& walk, EdgeAt e
         return;
     const int last = walk.includesEnd ? walk.sweep : walk.sweep - 1;
     BandEdge previous;
-    for (int turned = 0, index = 0; turned <= last; turned += step, index = std::min(index + 1, walk.lastIndex)) {
-        const bool closes = walk.sweep == 360 && index == walk.lastIndex;
-        const BandEdge edge = edgeAt(closes ? walk.start : Wrap(walk.start + turned, 360), index);
-        if (index > 0)
-            draw(Quad{previous.base, edge.base, edge.top, previous.top}, index - 1);
-        previous = edge;
+    int index = 0;
+    for (int pass = 0; pass < walk.passes; ++pass) {
+        for (int turned = 0; turned <= last; turned += step, index = std::min(index + 1, walk.lastIndex)) {
+            const bool closes = walk.closes && walk.sweep == 360 && index == walk.lastIndex;
+            const BandEdge edge = edgeAt(closes ? walk.start : Wrap(walk.start + turned, 360), index);
+            if (index > 0)
+                draw(Quad{previous.base, edge.base, edge.top, previous.top}, index - 1);
+            previous = edge;
+        }
     }
 }
 
