@@ -12,18 +12,6 @@ namespace {
 
 constexpr int kHighestEffectId = 60000;
 
-// Those that tell the player something, or that change how their owner is drawn.
-bool IsAlwaysShown(EffectId id)
-{
-    using enum EffectId;
-    return InRange(Raw(id), Raw(LevelPillar1), Raw(LevelPillar10)) ||
-           IsOneOf(id, ReadyPortalRing, PortalRings, LockOn, VioletMagicRings, GreenMagicRings, RedRingPulse,
-                   RefineSuccess, RefineFailed, RankMarker, PartyMarker, StatusIcons, FrostJoke, Scream, LightPillar,
-                   Angel, Blank357, AngelAnimation, BodyPulse, BodyTrail, BodyShake, Leap, Landing, BlueGlow,
-                   BlueGlowSlow, EndlessRedGlow, RedGlowQuick, BlueGlowQuick, AngelPair, GreenOutlineIn,
-                   GreenOutlineOut, PulseAndBurst, QuickLeap);
-}
-
 // The effect manager knows its effects by the id of the object that asks.
 const CRenderObject* MapEffectOwner(const CGameObject* sender, EffectId id)
 {
@@ -44,7 +32,7 @@ CAbleToMakeEffect::~CAbleToMakeEffect()
 
 CVorEffect* CAbleToMakeEffect::LaunchEffect(EffectId id, const C3dVector& offset, float angle)
 {
-    if (!IsAlwaysShown(id) && (!Session().m_options.effectOn || !InRange(Raw(id), 0, kHighestEffectId)))
+    if (!IsAlwaysShownEffect(id) && (!Session().m_options.effectOn || !InRange(Raw(id), 0, kHighestEffectId)))
         return nullptr;
     if (id == EffectId::BlurCopies && !m_effectGate)
         return nullptr;

@@ -2,6 +2,8 @@
 #include "actor/EffectLink.h"
 
 #include "actor/CGameActor.h"
+#include "effect/CEffect.h"
+#include "effect/CEffectMgr.h"
 #include "effect/skill/CVorEffect.h"
 #include "effect/skill/EffectTable.h"
 #include "world/CWorld.h"
@@ -47,29 +49,40 @@ int GetEffectLifetime(EffectId id)
     return row ? row->lifetime : 0;
 }
 
-bool IsMapEffect(EffectId)
+bool IsMapEffect(EffectId id)
 {
-    return false; // TODO(CEffectMgr): IsRegisteredType
+    return CEffectMgr::Exists() && EffectMgr().IsRegisteredType(Raw(id));
 }
 
-bool HasMapEffect(uint32_t, EffectId)
+bool HasMapEffect(uint32_t ownerId, EffectId id)
 {
-    return false; // TODO(CEffectMgr): HasEffect
+    return CEffectMgr::Exists() && EffectMgr().HasEffect(static_cast<int>(ownerId), Raw(id));
 }
 
-void MakeMapEffect(uint32_t, EffectId, const C3dVector&, int)
+void MakeMapEffect(uint32_t ownerId, EffectId id, const C3dVector& position, int orbCount)
 {
-    // TODO(CEffectMgr): MakeEffect when the type is registered, then CEnergyOrbEffect::SetOrbCount for a count above 0
+    if (!IsMapEffect(id))
+        return;
+    CEffect* effect = EffectMgr().MakeEffect(static_cast<int>(ownerId), Raw(id), position);
+    if (effect && orbCount > 0) {
+        // TODO(CEnergyOrbEffect): SetOrbCount(orbCount)
+    }
 }
 
-bool MakeAimedMapEffect(uint32_t, EffectId, const C3dVector&, uint32_t, int)
+bool MakeAimedMapEffect(uint32_t ownerId, EffectId id, const C3dVector& position, uint32_t targetId, int value)
 {
-    return false; // TODO(CEffectMgr): MakeEffect with the target, then the value
+    if (!IsMapEffect(id))
+        return false;
+    CEffect* effect = EffectMgr().MakeEffect(static_cast<int>(ownerId), Raw(id), position, static_cast<int>(targetId));
+    if (effect && value != -1)
+        effect->SetCount(value);
+    return effect != nullptr;
 }
 
-void StopMapEffect(uint32_t, EffectId)
+void StopMapEffect(uint32_t ownerId, EffectId id)
 {
-    // TODO(CEffectMgr): StopEffect
+    if (CEffectMgr::Exists())
+        EffectMgr().StopEffect(static_cast<int>(ownerId), Raw(id));
 }
 
 void StartOrStopMapEffect(uint32_t ownerId, EffectId id, bool start)
@@ -80,7 +93,8 @@ void StartOrStopMapEffect(uint32_t ownerId, EffectId id, bool start)
         StopMapEffect(ownerId, id);
 }
 
-void SetLightningAura(CGameActor&, bool, int)
+void SetLightningAura(CGameActor& actor, bool on, int value)
 {
-    // TODO(CEffectMgr): MakeLightningAura
+    if (CEffectMgr::Exists())
+        EffectMgr().MakeLightningAura(&actor, on, value != 0);
 }

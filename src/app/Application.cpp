@@ -14,6 +14,8 @@
 #include "core/Paths.h"
 #include "core/ResMgr.h"
 #include "core/TimeScheduler.h"
+#include "effect/CEffectMemoryMgr.h"
+#include "effect/CEffectMgr.h"
 #include "graphics/CRenderer.h"
 #include "graphics/CTexMgr.h"
 #include "net/Connection.h"
@@ -192,8 +194,9 @@ void Application::CreateMainWindow()
 
 void Application::CreateSingletons()
 {
-    // TODO(CEffectMgr): create it
-    // TODO(CEffectMemoryMgr): create it
+    // The pools are made first so that they outlast every effect, whose particles go back to them.
+    Create<CEffectMemoryMgr>("CEffectMemoryMgr");
+    Create<CEffectMgr>("CEffectMgr");
     // TODO(CEntryQueueMgr): create it
     Create<CTimeScheduler>("CTimeScheduler");
     Create<CWeather>("CWeather");
@@ -210,6 +213,8 @@ void Application::StartRenderer()
 {
     const Rect screen = MainWindow().Area();
     CRenderer& renderer = Own(CRenderer::CreateInstance(screen.width, screen.height));
+    // Effects found dead in a frame are destroyed once the scene that still drew them is done.
+    renderer.SetSceneEndCallback([] { EffectMgr().DeleteQueued(); });
     renderer.SetTrilinearFilter(Config().display.trilinear);
     if (m_options.display == Display::Kind::Offscreen)
         renderer.SetRasterising(false);

@@ -1105,3 +1105,6 @@ constexpr int operator-(EffectId id, EffectId first)
 {
     return static_cast<int>(id) - static_cast<int>(first);
 }
+
+// Those that tell the player something, or that change how their owner is drawn: they show while effects are off.
+bool IsAlwaysShownEffect(EffectId id);

@@ -86,6 +86,10 @@ bool StrPlayer::Load(std::string_view name, std::string_view textureFolder)
         return false;
     m_textureFolder = textureFolder;
     m_layers.resize(m_strRes->Layers().size());
+    for (const STR_LAYER& layer : m_strRes->Layers()) {
+        for (const STR_KEYFRAME& key : layer.keys)
+            m_lastKeyFrame = std::max(m_lastKeyFrame, key.frame);
+    }
     Rewind();
     return true;
 }

@@ -15,6 +15,8 @@ public:
     void Rewind();
     // Whether every layer has passed its last key. One with fewer than two keys never does.
     bool IsFinished() const { return m_doneLayers >= m_layersToFinish; }
+    // The highest frame number of any key: a caller that must end can end after it, whatever the layers say.
+    int LastKeyFrame() const { return m_lastKeyFrame; }
     // Call it with 0, 1, 2 and so on: keys are met by their exact frame.
     void Step(int frame);
     // The middle of the canvas lies on `anchor`, in pixels; `position` in the world gives the scale.
@@ -36,4 +38,5 @@ private:
     std::vector<Layer> m_layers;
     int m_doneLayers = 0;
     int m_layersToFinish = 0;
+    int m_lastKeyFrame = 0;
 };

@@ -13,6 +13,7 @@
 #include "core/ModeMgr.h"
 #include "core/Paths.h"
 #include "core/ResMgr.h"
+#include "effect/CEffectMgr.h"
 #include "gamemode/Camera.h"
 #include "gamemode/GameHandlers.h"
 #include "gamemode/MapLooks.h"
@@ -179,7 +180,7 @@ void CGameMode::OnExit()
     }
     if (IsService(ServiceType::Vietnam))
         WriteInstallPath();
-    // TODO(CEffectMgr): RemoveAll
+    EffectMgr().RemoveAll();
     Session().ClearIdRanges();
 }
 

@@ -6,6 +6,7 @@
 #include "core/Input.h"
 #include "core/Mouse.h"
 #include "core/TimeScheduler.h"
+#include "effect/CEffectMgr.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/LargeDigits.h"
 #include "gamemode/Minimap.h"
@@ -63,7 +64,7 @@ void RunTicks(CGameMode& mode, int ticks)
 {
     CWorld& world = mode.World();
     for (int tick = 0; tick < ticks; ++tick) {
-        // TODO(CEffectMgr): Process
+        EffectMgr().Process();
         world.ProcessObjects();
         world.Ground()->UpdateWater();
         mode.View().FollowPlayer();

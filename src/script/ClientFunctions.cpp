@@ -5,6 +5,7 @@
 #include "base/Numeric.h"
 #include "base/Random.h"
 #include "core/Paths.h"
+#include "effect/EffectTuning.h"
 #include "gamemode/GameMsg.h"
 #include "platform/Dialogs.h"
 #include "script/Messages.h"
@@ -163,12 +164,11 @@ constexpr LuaFunction kClientFunctions[] = {
     {"c_AddNeedSkillList", AddNeedSkillList},
     {"RGB", MakeColour},
     {"c_ChangeDirectoryOfDatas", ChangeDirectoryOfDatas},
-    // TODO(CEffectMgr): the five tuning functions take the place of Ignore
-    {"SetEmitterInfo", Ignore},
-    {"SetMagicFloorInfo", Ignore},
-    {"SetEvilsPawInfo", Ignore},
-    {"SetOtherEffectInfo", Ignore},
-    {"SetAnimatedEmitterInfo", Ignore},
+    {"SetEmitterInfo", SetEmitterInfo},
+    {"SetMagicFloorInfo", SetMagicFloorInfo},
+    {"SetEvilsPawInfo", SetEvilsPawInfo},
+    {"SetOtherEffectInfo", SetOtherEffectInfo},
+    {"SetAnimatedEmitterInfo", SetAnimatedEmitterInfo},
     // TODO(CTulveMoveMapServiceInfo): the world map's two functions take the place of Ignore
     {"AddItmeTotulveServiceMapList", Ignore},
     {"AddItmeToExceptionMiniMapPosList", Ignore},

@@ -5,6 +5,7 @@
 #include "base/Numeric.h"
 #include "base/Random.h"
 #include "core/FrameTimer.h"
+#include "effect/CEffectMgr.h"
 #include "graphics/CRenderer.h"
 #include "session/CSession.h"
 #include "world/C3dActor.h"
@@ -180,7 +181,8 @@ void CView::OnRender()
     }
     for (CGameObject& object : m_world.Objects())
         object.Render(m_viewMatrix);
-    // TODO(CEffectMgr): Render(m_viewMatrix)
+    if (CEffectMgr::Exists())
+        EffectMgr().Render();
     Renderer().SetViewDirection(GetViewVector());
 }
 

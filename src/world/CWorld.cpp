@@ -2,6 +2,7 @@
 #include "world/CWorld.h"
 
 #include "actor/CGameActor.h"
+#include "effect/CEffectMgr.h"
 #include "resource/WorldRes.h"
 #include "session/CSession.h"
 #include "world/C3dActor.h"
@@ -130,5 +131,6 @@ void CWorld::RemoveAllObjects()
         m_objects.Clear();
     } while (!m_objects.IsEmpty());
     CollectRemoved();
-    // TODO(CEffectMgr): RemoveAll
+    if (CEffectMgr::Exists())
+        EffectMgr().RemoveAll();
 }

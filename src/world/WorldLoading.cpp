@@ -6,6 +6,7 @@
 #include "base/Numeric.h"
 #include "core/Input.h"
 #include "core/ResMgr.h"
+#include "effect/CEffectMgr.h"
 #include "graphics/CRenderer.h"
 #include "platform/Dialogs.h"
 #include "resource/GndRes.h"
@@ -139,7 +140,8 @@ void CWorld::LaunchMapEffects()
         else
             Spawn<CEffectMaker>(source);
     }
-    // TODO(CEffectMgr): LoadMapEffectSettings(1)
+    if (CEffectMgr::Exists())
+        EffectMgr().LoadMapEffectSettings();
     if (!SoundMgr().Device())
         return;
     for (const WORLD_SOUND_SOURCE& source : Data().soundSources)

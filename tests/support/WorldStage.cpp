@@ -3,6 +3,7 @@
 
 #include "actor/CGameActor.h"
 #include "core/ModeMgr.h"
+#include "effect/CEffectMgr.h"
 #include "session/CSession.h"
 #include "support/StageMode.h"
 #include "world/C3dGround.h"
@@ -29,7 +30,7 @@ WorldStage::~WorldStage()
 
 void WorldStage::Tick()
 {
-    // TODO(CEffectMgr): Process
+    EffectMgr().Process();
     m_world.ProcessObjects();
     if (C3dGround* ground = m_world.Ground())
         ground->UpdateWater();

@@ -1,0 +1,93 @@
+// Steps that several map effect classes share.
+#include "effect/EffectKernels.h"
+
+#include "base/Random.h"
+#include "effect/CEffectMgr.h"
+#include "effect/Particles.h"
+#include "resource/SoundMgr.h"
+#include "world/Scene.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kQuarterTurn = 1.570796f;
+constexpr int kSoundFar = 250;
+constexpr int kSoundNear = 40;
+
+} // namespace
+
+void RibbonJoint::Join(CParticle& particle, const C3dVector& inner, const C3dVector& outer, bool fromPrevious)
+{
+    const auto put = [&](int corner, const C3dVector& point) {
+        particle.m_vertex[corner].x = point.x;
+        particle.m_vertex[corner].y = point.y;
+        particle.m_vertex[corner].z = point.z;
+    };
+    put(1, outer);
+    put(3, inner);
+    if (fromPrevious) {
+        put(0, prevOuter);
+        put(2, prevInner);
+    }
+    prevInner = inner;
+    prevOuter = outer;
+}
+
+C3dMatrix FloorMatrix(float scale, float degrees)
+{
+    return C3dMatrix().MakeScale(scale, scale, 1).AppendZRotation(ToRadians(degrees)).AppendXRotation(kQuarterTurn);
+}
+
+C3dMatrix WorldFixedMatrix()
+{
+    return C3dMatrix().MakeYRotation(CameraLongitude() / -180 * kPi);
+}
+
+float CameraLatitudeDegrees()
+{
+    return CameraLatitude();
+}
+
+float CameraLongitudeDegrees()
+{
+    return CameraLongitude();
+}
+
+void WanderTowards(float& angle, float& target, int up, int down)
+{
+    const int now = static_cast<int>(angle);
+    const int goal = static_cast<int>(target);
+    const int distance = goal - now;
+    angle = static_cast<float>(distance > 0 ? now + up : now - down);
+    if (std::abs(distance) >= 3)
+        return;
+    const int draw = Rand();
+    if (distance > 0)
+        target = static_cast<float>(now == 0 ? 0 : draw % now);
+    else
+        target = static_cast<float>(now == 0 ? 359 : 359 - draw % now);
+}
+
+void TrailLink::HandOver(CParticle& copy, bool takesOffset) const
+{
+    constexpr int kFirstFade = 150;
+    constexpr int kLaterFade = 25;
+    copy.m_alpha = alpha - (copy.m_index == 1 ? kFirstFade : kLaterFade);
+    copy.m_angle = angle;
+    if (takesOffset)
+        copy.m_moveOffset = pos;
+}
+
+void TrailLink::Remember(const CParticle& particle)
+{
+    pos = particle.m_moveOffset;
+    angle = particle.m_angle;
+    alpha = particle.m_alpha;
+}
+
+void PlayEffectSound(std::string_view name, const C3dVector& position)
+{
+    const C3dVector player = GetPlayerPosition();
+    SoundMgr().PlayWave(name, position.x - player.x, 0, position.z - player.z, kSoundFar, kSoundNear, 1);
+}

@@ -1,0 +1,58 @@
+// Steps that several map effect classes share: ribbon strips, flat and world-fixed matrices, wandering angles, trails
+// of fading copies and the sound at the start.
+#pragma once
+
+#include "graphics/Math3d.h"
+
+#include <string_view>
+
+class CEffect;
+class CParticle;
+
+constexpr int kRibbonSegments = 21; // points of a ring band; u runs in 21sts of the texture
+
+// A band of quads whose each segment joins the previous particle's point pair to its own.
+struct RibbonJoint {
+    C3dVector prevInner;
+    C3dVector prevOuter;
+
+    // Corner 1 = outer and corner 3 = inner; with `fromPrevious`, corner 0 = previous outer and 2 = previous inner.
+    void Join(CParticle& particle, const C3dVector& inner, const C3dVector& outer, bool fromPrevious);
+};
+
+// The texture span of segment `index` (1..20) of a ribbon, for QUAD_BUILD's uLeft and uRight.
+struct RibbonSpan {
+    float uLeft, uRight;
+};
+constexpr RibbonSpan RibbonU(int index)
+{
+    return {static_cast<float>(index - 1) / kRibbonSegments, static_cast<float>(index) / kRibbonSegments};
+}
+
+// Lies flat on the ground, turned by `degrees` in its plane: scale (s, s, 1), about Z, then a quarter turn about X.
+C3dMatrix FloorMatrix(float scale, float degrees);
+// Cancels the billboard turn of BuildQuad, so that the quad keeps its orientation in the world.
+C3dMatrix WorldFixedMatrix();
+// The camera's two angles, in degrees.
+float CameraLatitudeDegrees();
+float CameraLongitudeDegrees();
+
+// An angle that walks towards a target and draws a new one on reaching it: up by `up` while below the target, else
+// down by `down`; within 3 of it, the next target is drawn on the side it came from.
+void WanderTowards(float& angle, float& target, int up = 3, int down = 2);
+
+// Copies of a leading particle that follow it, each one step behind and fainter: alpha 150 below the one before for
+// the first copy, 25 for each later one.
+struct TrailLink {
+    C3dVector pos;
+    float angle = 0;
+    int alpha = 0;
+
+    // A copy takes over what the particle before it left.
+    void HandOver(CParticle& copy, bool takesOffset) const;
+    // What the next copy will take over.
+    void Remember(const CParticle& particle);
+};
+
+// Plays once at the effect's place, relative to the player on the ground plane.
+void PlayEffectSound(std::string_view name, const C3dVector& position);

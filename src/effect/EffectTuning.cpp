@@ -1,0 +1,271 @@
+// Effect tuning through the map's effect-tool script: finding and running the script, and the five functions that it
+// calls to change the live tunable effects.
+#include "effect/EffectTuning.h"
+
+#include "base/Numeric.h"
+#include "core/ModeMgr.h"
+#include "effect/CEffect.h"
+#include "effect/CEffectMgr.h"
+#include "gamemode/CGameMode.h"
+#include "script/CLuaBridge.h"
+#include "script/NLuaState.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kEmitter = 974;
+constexpr int kMagicFloor = 1025;
+constexpr int kEvilsPaw = 1039;
+constexpr int kAnimatedEmitter = 1073;
+
+constexpr std::string_view kScriptFolder = "Lua Files\\EffectTool\\";
+
+// Lua's number check, truncated toward zero.
+int TruncatedAt(lua_State* lua, int argument)
+{
+    return ToInt(luaL_checknumber(lua, argument));
+}
+
+float FloatAt(lua_State* lua, int argument)
+{
+    return static_cast<float>(luaL_checknumber(lua, argument));
+}
+
+C3dVector VectorAt(lua_State* lua, int first)
+{
+    const float x = FloatAt(lua, first);
+    const float y = FloatAt(lua, first + 1);
+    const float z = FloatAt(lua, first + 2);
+    return {x, y, z};
+}
+
+// The emitter table: the arguments are read before the effect is looked up, since reading may raise a script error.
+void TuneEmitter(lua_State* lua, int typeId)
+{
+    const int index = TruncatedAt(lua, 1);
+    const int param = TruncatedAt(lua, 2);
+    C3dVector values;
+    std::array<int, 4> colour{};
+    float a = 0, b = 0;
+    std::string text;
+    if (InRange(param, 1, 5))
+        values = VectorAt(lua, 3);
+    else if (param == 6)
+        for (int i = 0; i < 4; ++i)
+            colour[i] = std::min(TruncatedAt(lua, 3 + i), 255);
+    else if (InRange(param, 7, 9)) {
+        a = FloatAt(lua, 3);
+        b = FloatAt(lua, 4);
+    } else if (param == 10)
+        text = CheckText(lua, 3);
+    else if (IsOneOf(param, 11, 12, 13, 14, 43))
+        a = FloatAt(lua, 3);
+
+    CEffect* effect = EffectMgr().GetTunableEffect(typeId, index);
+    auto* emitter = dynamic_cast<IEmitterTuning*>(effect);
+    if (!emitter)
+        return;
+    EMITTER_SETTINGS& settings = emitter->EmitterSettings();
+    switch (param) {
+    case 0:
+        effect->Restart();
+        break;
+    case 1:
+        settings.dirMin = values;
+        break;
+    case 2:
+        settings.dirMax = values;
+        break;
+    case 3:
+        settings.accel = values;
+        break;
+    case 4:
+        effect->SetPosition(values);
+        break;
+    case 5:
+        settings.spread = values;
+        break;
+    case 6:
+        emitter->SetColorAlpha(colour[0], colour[1], colour[2], colour[3]);
+        break;
+    case 7:
+        settings.rateMin = a, settings.rateMax = b;
+        break;
+    case 8:
+        settings.sizeMin = a, settings.sizeMax = b;
+        break;
+    case 9:
+        settings.lifeMin = a, settings.lifeMax = b;
+        break;
+    case 10:
+        emitter->SetTextureFile(text);
+        break;
+    case 11:
+        emitter->SetParticleSpeed(a);
+        break;
+    case 12:
+        settings.srcBlend = ToInt(a);
+        break;
+    case 13:
+        settings.destBlend = ToInt(a);
+        break;
+    case 14:
+        emitter->SetParticleCount(ToInt(a));
+        break;
+    case 43:
+        settings.keepDepth = ToInt(a) != 0;
+        break;
+    default:
+        break;
+    }
+}
+
+// The particle defaults that the floor and chain effects take up when they restart.
+void TuneParticleDefaults(CEffect* effect, int param, float value)
+{
+    if (!effect)
+        return;
+    EFFECT_PARTICLE_DEFAULTS& defaults = effect->ParticleDefaults();
+    if (param == 0)
+        effect->Restart();
+    else if (param == 16)
+        defaults.speed = value;
+    else if (param == 17)
+        defaults.angle = ToInt(value);
+    else if (param == 18)
+        defaults.angleStep = static_cast<float>(ToInt(value));
+    else if (param == 19)
+        defaults.alpha = ToInt(value);
+    else if (InRange(param, 21, 41))
+        defaults.params[param - 21] = static_cast<float>(ToInt(value));
+    else if (param == 42)
+        defaults.scale = value;
+}
+
+} // namespace
+
+std::string GetMapBaseName(std::string_view mapFileName)
+{
+    std::string name(mapFileName);
+    const size_t at = name.rfind('@');
+    if (at != std::string::npos && at >= 4)
+        name.erase(at - 4, 3);
+    return name.substr(0, name.find('.'));
+}
+
+std::string MakeEffectToolTableName(std::string_view stem, std::string_view kind)
+{
+    std::string name = "_" + std::string(stem) + "_" + std::string(kind);
+    if (const size_t at = name.find('@'); at != std::string::npos)
+        name.erase(at, 1);
+    return name;
+}
+
+bool IsSafeMapStem(std::string_view stem)
+{
+    return stem.find_first_of("\\/:") == std::string_view::npos && stem.find("..") == std::string_view::npos;
+}
+
+int SetEmitterInfo(lua_State* lua)
+{
+    TuneEmitter(lua, kEmitter);
+    return 0;
+}
+
+int SetAnimatedEmitterInfo(lua_State* lua)
+{
+    TuneEmitter(lua, kAnimatedEmitter);
+    return 0;
+}
+
+int SetMagicFloorInfo(lua_State* lua)
+{
+    const int index = TruncatedAt(lua, 1);
+    const int param = TruncatedAt(lua, 2);
+    const float value = FloatAt(lua, 3);
+    TuneParticleDefaults(EffectMgr().GetTunableEffect(kMagicFloor, index), param, value);
+    return 0;
+}
+
+int SetOtherEffectInfo(lua_State* lua)
+{
+    const int typeId = TruncatedAt(lua, 1);
+    const int index = TruncatedAt(lua, 2);
+    const int param = TruncatedAt(lua, 3);
+    const float value = FloatAt(lua, 4);
+    TuneParticleDefaults(EffectMgr().GetTunableEffect(typeId, index), param, value);
+    return 0;
+}
+
+int SetEvilsPawInfo(lua_State* lua)
+{
+    const int index = TruncatedAt(lua, 1);
+    const int param = TruncatedAt(lua, 2);
+    float value = 0;
+    C3dVector offset;
+    if (IsOneOf(param, 8, 11))
+        value = FloatAt(lua, 3);
+    else if (param == 44)
+        offset = VectorAt(lua, 3);
+
+    CEffect* effect = EffectMgr().GetTunableEffect(kEvilsPaw, index);
+    auto* paw = dynamic_cast<IEvilsPawTuning*>(effect);
+    if (!paw)
+        return 0;
+    if (param == 0)
+        effect->Restart();
+    else if (param == 8)
+        paw->PawSettings().size = ToInt(value);
+    else if (param == 11)
+        paw->PawSettings().framesPerImage = ToInt(value);
+    else if (param == 44)
+        paw->PawSettings().offset = offset;
+    return 0;
+}
+
+void CEffectMgr::LoadMapEffectSettings()
+{
+    if (m_tunables.empty())
+        return;
+    const CGameMode* mode = ModeMgr().GetGameMode();
+    if (!mode)
+        return;
+    const std::string stem = GetMapBaseName(mode->GetMapName());
+    // The name comes from the server and names a script that is run.
+    if (!IsSafeMapStem(stem))
+        return;
+    if (!CheckEffectVersion(stem) && !LuaBridge().LoadFile(std::string(kScriptFolder) + stem))
+        return;
+    int version = -1;
+    LuaBridge().Call("GetValue", {MakeEffectToolTableName(stem, "effect_version")}, version);
+    if (version == 0 || version == 1)
+        ReadEffectInfo(stem);
+    else if (version == 2)
+        ReadTunableInfo(stem);
+}
+
+bool CEffectMgr::CheckEffectVersion(const std::string& stem)
+{
+    const auto exists = [&](std::string_view kind) {
+        bool isThere = false;
+        LuaBridge().Call("IsExistValue", {MakeEffectToolTableName(stem, kind)}, isThere);
+        return isThere;
+    };
+    return exists("effect_version") || exists("emitterInfo");
+}
+
+void CEffectMgr::ReadEffectInfo(const std::string& stem)
+{
+    LuaBridge().Call("ReadEmitterInfoz_ver_1_0", {MakeEffectToolTableName(stem, "emitterInfo")});
+    LuaBridge().Call("ReadEffectInfoz", {MakeEffectToolTableName(stem, "Effect")});
+}
+
+void CEffectMgr::ReadTunableInfo(const std::string& stem)
+{
+    LuaBridge().Call("ReadEmitterInfoz", {MakeEffectToolTableName(stem, "emitterInfo")});
+    LuaBridge().Call("ReadMagicFloorInfoz", {MakeEffectToolTableName(stem, "magicfloorInfo")});
+    LuaBridge().Call("ReadEvilsPawInfoz", {MakeEffectToolTableName(stem, "evilsPawInfo")});
+    LuaBridge().Call("ReadAnimatedEmitterInfoz", {MakeEffectToolTableName(stem, "animatedEmitterInfo")});
+}
