@@ -35,6 +35,7 @@
 #include "ui/framework/CSnapMgr.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/login/TitleScreen.h"
+#include "ui/social/CQuestMgr.h"
 #include "world/CWeather.h"
 
 #include <algorithm>
@@ -203,7 +204,7 @@ void Application::CreateSingletons()
     // TODO(CUIResourceMgr): create it
     Require(Create<CTownInfoMgr>("CTownInfoMgr").Load(), "TownInfo file Init");
     // TODO(CCooltimerMgr): create it
-    // TODO(CQuestMgr): create it, then Require(setQuestLuaData(), "CQuestMgr::setQuestLuaData()", kManagerCaption)
+    Require(Create<CQuestMgr>("CQuestMgr").setQuestLuaData(), "CQuestMgr::setQuestLuaData()", kManagerCaption);
     Create<CClanInfoMgr>("CClanInfoMgr");
     Create<CChampionMonsterMgr>("CChampionMonsterMgr").Load();
     Require(Create<CSpriteDataInfoMgr>("CSpriteDataInfoMgr").Load(), "CSpriteDataInfoMgr file Init");

@@ -1,8 +1,10 @@
 // The classes of the guild, friend and quest windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/social/UINewQuestWnd.h"
+#include "ui/social/UIQuestDisplay.h"
 
-void RegisterSocialWindows([[maybe_unused]] UIWindowMgr& manager)
+void RegisterSocialWindows(UIWindowMgr& manager)
 {
     // TODO(UIGuildBanishedMemberWnd): GuildBanished
     // TODO(UIGuildNoticeWnd): GuildNotice
@@ -24,7 +26,7 @@ void RegisterSocialWindows([[maybe_unused]] UIWindowMgr& manager)
 
     // TODO(UIFriendOptionWnd): FriendOption
 
-    // TODO(UIQuestDisplay): QuestDisplay
+    manager.Register<UIQuestDisplay>(WindowId::QuestDisplay);
 
     // TODO(UIGuild_Storage_Log): GuildStorageLog
 
@@ -33,5 +35,5 @@ void RegisterSocialWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UIEmotionWnd): Emotion
     // TODO(UIEmotionListWnd): EmotionList
 
-    // TODO(UINewQuestWnd): Quest
+    manager.Register<UINewQuestWnd>(WindowId::Quest);
 }

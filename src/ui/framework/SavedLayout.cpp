@@ -280,6 +280,7 @@ void UIRECTINFO::SetDefault()
         if (!(row.flags & kStartsZero))
             (*this)[row.id].SetDefault();
     }
+    (*this)[QuestDisp].questDisplay = 1; // the tracker is shown until the player hides it
 }
 
 void UIRECTINFO::LoadFromReg()

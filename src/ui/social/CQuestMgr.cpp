@@ -1,0 +1,211 @@
+// Reading the quest lists out of the quest scripts.
+#include "ui/social/CQuestMgr.h"
+
+#include "script/CLuaBridge.h"
+
+#include <optional>
+
+namespace {
+
+// In the order in which they run; a missing one is passed over.
+constexpr std::string_view kScripts[] = {
+    "lua files\\quest\\EPQuest\\EP_141Quest_List",
+    "lua files\\quest\\EPQuest\\QuestInfo\\epsoid141_list",
+    "lua files\\quest\\LocalQuest\\LOCAL_MalayaQuest_list",
+    "lua files\\quest\\LocalQuest\\QuestInfo\\l_malaya_list",
+    "lua files\\quest\\LocalQuest\\LOCAL_DewataQuest_List",
+    "lua files\\quest\\LocalQuest\\QuestInfo\\l_dewata_list",
+    "lua files\\quest\\Quest_function",
+};
+
+// Kinds 2 to 6, in this order.
+constexpr std::string_view kListNames[] = {
+    "recommend_Quest_list", "__EP_QuestList", "__LOCAL_QuestList", "event_Quest_list", "new_Quest_list",
+};
+
+// A script that answers every number would otherwise hold start-up for ever.
+constexpr int kMostEntries = 1000;
+
+bool IsListKind(int kind)
+{
+    return kind >= kFirstQuestListKind && kind < kFirstQuestListKind + kQuestListKindCount;
+}
+
+// The first number from 1 whose entry has no title. A failing call ends the list as well.
+template <class Query> int CountEntries(Query query)
+{
+    int n = 1;
+    for (; n < kMostEntries; ++n) {
+        std::optional<std::string> title;
+        if (!query(n, title) || !title)
+            break;
+    }
+    return n;
+}
+
+int CountEpisodes(int kind)
+{
+    return CountEntries([&](int n, std::optional<std::string>& title) {
+        int episode = 0;
+        std::optional<std::string> picture;
+        return LuaBridge().Call("queryEpisode", {kind, n}, episode, title, picture);
+    });
+}
+
+int CountChapters(int kind, int episode)
+{
+    return CountEntries([&](int n, std::optional<std::string>& title) {
+        int episodeNo = 0, chapterNo = 0;
+        return LuaBridge().Call("queryChapter", {kind, episode, n}, episodeNo, chapterNo, title);
+    });
+}
+
+int CountQuests(int kind, int episode, int chapter)
+{
+    return CountEntries([&](int n, std::optional<std::string>& title) {
+        int episodeNo = 0, chapterNo = 0, questNo = 0, questId = 0;
+        std::optional<std::string> table;
+        return LuaBridge().Call("queryQuest", {kind, episode, chapter, n}, episodeNo, chapterNo, questNo, title, table,
+                                questId);
+    });
+}
+
+template <class Map> const typename Map::mapped_type* Find(const Map& map, int key)
+{
+    const auto found = map.find(key);
+    return found != map.end() ? &found->second : nullptr;
+}
+
+} // namespace
+
+CQuestMgr::CQuestMgr() : m_listNames(std::begin(kListNames), std::end(kListNames)) {}
+
+bool CQuestMgr::setQuestLuaData()
+{
+    const CLuaBridge::ReportOnce reportOnce(LuaBridge());
+    for (std::string_view script : kScripts)
+        LuaBridge().LoadFile(script);
+
+    for (size_t position = 0; position < m_listNames.size(); ++position) {
+        const int kind = kFirstQuestListKind + static_cast<int>(position);
+        const bool exists = LuaBridge().GetGlobalTable(m_listNames[position]);
+        LuaBridge().ClearStack();
+        if (!exists)
+            continue;
+        Episodes episodes;
+        for (int episode = 1, episodeEnd = CountEpisodes(kind); episode < episodeEnd; ++episode) {
+            Chapters& chapters = episodes[episode];
+            for (int chapter = 1, chapterEnd = CountChapters(kind, episode); chapter < chapterEnd; ++chapter)
+                chapters[chapter] = CountQuests(kind, episode, chapter);
+        }
+        m_episodes[kind] = std::move(episodes);
+    }
+    return true;
+}
+
+const CQuestMgr::Chapters* CQuestMgr::FindChapters(int kind, int episode) const
+{
+    const Episodes* episodes = Find(m_episodes, kind);
+    return episodes ? Find(*episodes, episode + 1) : nullptr;
+}
+
+int CQuestMgr::GetEpisodeCount(int kind) const
+{
+    const Episodes* episodes = Find(m_episodes, kind);
+    return episodes ? static_cast<int>(episodes->size()) : 0;
+}
+
+int CQuestMgr::GetChapterCount(int kind, int episode) const
+{
+    const Chapters* chapters = FindChapters(kind, episode);
+    return chapters ? static_cast<int>(chapters->size()) : 0;
+}
+
+int CQuestMgr::GetQuestCount(int kind, int episode, int chapter) const
+{
+    const Chapters* chapters = FindChapters(kind, episode);
+    const int* questEnd = chapters ? Find(*chapters, chapter + 1) : nullptr;
+    return questEnd ? *questEnd : 0;
+}
+
+QUEST_TITLE_INFO CQuestMgr::GetEpisode(int kind, int episode) const
+{
+    QUEST_TITLE_INFO info;
+    if (!IsListKind(kind))
+        return info;
+    int episodeNo = 0;
+    std::optional<std::string> title, picture;
+    if (LuaBridge().Call("queryEpisode", {kind, episode + 1}, episodeNo, title, picture) && title &&
+        episodeNo == episode + 1) {
+        info.title = *title;
+        if (picture)
+            info.text = *picture;
+    }
+    return info;
+}
+
+QUEST_TITLE_INFO CQuestMgr::GetChapter(int kind, int episode, int chapter) const
+{
+    QUEST_TITLE_INFO info;
+    if (!IsListKind(kind))
+        return info;
+    int episodeNo = 0, chapterNo = 0;
+    std::optional<std::string> title;
+    if (LuaBridge().Call("queryChapter", {kind, episode + 1, chapter + 1}, episodeNo, chapterNo, title) && title &&
+        episodeNo == episode + 1 && chapterNo == chapter + 1)
+        info.title = *title;
+    return info;
+}
+
+QUEST_TITLE_INFO CQuestMgr::GetQuestInfo(int kind, int episode, int chapter, int quest)
+{
+    QUEST_TITLE_INFO info;
+    if (!IsListKind(kind))
+        return info;
+    int episodeNo = 0, chapterNo = 0, questNo = 0, questId = 0;
+    std::optional<std::string> title, table;
+    // The chapter number of the answer is not compared: some lists number their chapters on their own.
+    if (!LuaBridge().Call("queryQuest", {kind, episode + 1, chapter + 1, quest + 1}, episodeNo, chapterNo, questNo,
+                          title, table, questId) ||
+        !title || episodeNo != episode + 1 || questNo != quest + 1)
+        return info;
+    // Without a detail table the quest is still listed, and its details come from the display table.
+    info = {.title = *title, .text = table.value_or(std::string(kQuestError)), .questId = questId};
+    m_tableNames.try_emplace(questId, info.text);
+    m_titles.try_emplace(questId, info.title);
+    return info;
+}
+
+std::string CQuestMgr::GetQuestTableName(int questId) const
+{
+    const std::string* name = Find(m_tableNames, questId);
+    return name ? *name : std::string(kQuestError);
+}
+
+std::string CQuestMgr::GetQuestText(int questId) const
+{
+    const std::string* title = Find(m_titles, questId);
+    return title ? *title : std::string(kQuestError);
+}
+
+QUEST_DETAIL_INFO CQuestMgr::GetQuestInfoById(int questId) const
+{
+    QUEST_DETAIL_INFO detail;
+    const std::string name = GetQuestTableName(questId);
+    if (name == kQuestError)
+        return detail;
+
+    std::optional<std::string> firstLabel;
+    QuestNpc& first = detail.npcs[0];
+    QuestNpc& second = detail.npcs[1];
+    auto& [hunt1, hunt2, hunt3] = detail.huntTargets;
+    if (!LuaBridge().Call("queryQuestID", {name, questId}, firstLabel, first.routeName, first.sprite, first.x, first.y,
+                          second.label, second.routeName, second.sprite, second.x, second.y, detail.lowerText,
+                          detail.addedText, detail.title, detail.description, detail.spareText, hunt1, hunt2, hunt3,
+                          detail.timeLimitMs, detail.spareValue) ||
+        !firstLabel)
+        return {};
+    first.label = *firstLabel;
+    detail.valid = true;
+    return detail;
+}

@@ -1,0 +1,82 @@
+// The quest book and the tracker against the sample server, whose journal holds four quests of the sample scripts.
+#include "session/CSession.h"
+#include "support/Online.h"
+#include "support/WindowPlay.h"
+#include "ui/controls/UITab.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/social/UINewQuestWnd.h"
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+struct QuestBook : Online {
+    UINewQuestWnd& OpenBook()
+    {
+        EnterWorld();
+        Until([] { return Session().FindQuest(7001) != nullptr; });
+        Press(Key::U, {Key::Alt});
+        UntilOpen(WindowId::Quest);
+        Frames(2);
+        return *WindowMgr().GetWindow<UINewQuestWnd>(WindowId::Quest);
+    }
+
+    // The labels stand on end, a letter a line, so the tab is clicked where it lies.
+    void ClickTab(UINewQuestWnd& book, int tab)
+    {
+        for (UIWindow* child : book.Children()) {
+            if (auto* tabs = dynamic_cast<UITabControl*>(child))
+                Click(tabs->GetGlobalCoor(tabs->TabBounds(tab).Centre()));
+        }
+        Frames(2);
+    }
+};
+
+TEST_F(QuestBook, ListsTheActiveQuestsAndShowsOneWithItsNpc)
+{
+    UINewQuestWnd& book = OpenBook();
+    EXPECT_THAT(TextsOf(book), Contains("A Word with the Guide"));
+    EXPECT_THAT(TextsOf(book), Not(Contains("Tools for the Road"))); // inactive
+    ClickText(*this, book, "Thinning the Field");
+    Frames(2);
+    EXPECT_THAT(TextsOf(book), Contains("QUEST : Thinning the Field"));
+    EXPECT_THAT(PicturesOf(book), Contains("questinfobackground.bmp"));
+    Screenshot("/tmp/quest_book_active.png");
+}
+
+TEST_F(QuestBook, TheTrackerMenuMakesAQuestInactive)
+{
+    UINewQuestWnd& book = OpenBook();
+    UIWindow* tracker = WindowMgr().GetWindow(WindowId::QuestDisplay);
+    ASSERT_TRUE(tracker);
+    EXPECT_THAT(TextsOf(tracker), Contains("Wild thing ( 1 / 3 )"));
+    EXPECT_THAT(TextsOf(tracker), Contains("Crag golem ( complete )"));
+    Screenshot("/tmp/quest_tracker.png");
+
+    RightClick(tracker->GetGlobalCoor({20, 45})); // the second title
+    UntilOpen(WindowId::Menu);
+    ClickText(*this, WindowId::Menu, "Active / inactive");
+    Until([] { return !Session().FindQuest(7011)->active; });
+    Frames(2);
+    EXPECT_THAT(TextsOf(tracker), Not(Contains("Thinning the Field")));
+    ClickTab(book, 1);
+    EXPECT_THAT(TextsOf(book), Contains("Thinning the Field"));
+}
+
+TEST_F(QuestBook, StoryTabMasksLaterQuestsThatAreNotHeld)
+{
+    UINewQuestWnd& book = OpenBook();
+    ClickTab(book, 3);
+    ClickText(*this, book, "The Tarn Awakens(4)");
+    Frames(2);
+    ClickText(*this, book, "Newcomer(2)");
+    Frames(2);
+    const auto texts = TextsOf(book);
+    EXPECT_THAT(texts, Contains("A Word with the Guide"));
+    EXPECT_THAT(texts, Contains("????????????")); // the smith's errand, not held
+    EXPECT_THAT(texts, Not(Contains("The Smith's Errand")));
+    Screenshot("/tmp/quest_book_story.png");
+}
+
+} // namespace
