@@ -61,8 +61,11 @@ void WithEffects::SetUp()
     InWorld::SetUp();
     AddActor(kOwnerId);
     // Out of the picture, but within earshot.
-    if (CGameActor* player = CurrentPlayerActor())
+    // The column of status icons stays on it for the whole map; the stories count only what their own effects leave.
+    if (CGameActor* player = CurrentPlayerActor()) {
         player->m_visible = false;
+        player->StopEffects(EffectId::StatusIcons);
+    }
 }
 
 CGameActor& WithEffects::AddActor(uint32_t id, Point cells)

@@ -43,7 +43,8 @@ void LaunchShrinkingSparks(CVorEffect& effect, int count, int leastSpeed, int sp
     }
 }
 
-// A cone that lies on its side and moves off the way the owner faces.
+} // namespace
+
 CEffectPrim& LaunchHitRing(CVorEffect& effect, int lifetime, std::string_view texture)
 {
     CEffectPrim& ring = effect.LaunchPrim(13);
@@ -56,6 +57,9 @@ CEffectPrim& LaunchHitRing(CVorEffect& effect, int lifetime, std::string_view te
     ring.SetTexture(texture);
     return ring;
 }
+
+namespace {
+
 
 struct LensRing {
     float lowerRadius, upperRadius, heightSpeed, heightAccel;

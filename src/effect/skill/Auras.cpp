@@ -1,0 +1,117 @@
+// A transparent ring that rises round a character, the animations of concentration skills with their rings and red
+// or yellow glows, and an animation that shakes the camera.
+#include "actor/ActorMsg.h"
+#include "effect/skill/HitFlashes.h"
+#include "effect/skill/Pacing.h"
+
+namespace {
+
+constexpr std::string_view kConcentrationSound = "effect\\ac_concentration.wav";
+
+void MakeAuraRing(CVorEffect& effect, float riseSpeed, int lifetime)
+{
+    CEffectPrim& ring = LaunchTube(effect, lifetime, 4.5f, 10, "effect\\alpha_down.tga");
+    ring.m_heightSpeed = riseSpeed;
+    ring.m_heightAccel = 0.01f;
+    FadeInOver(ring, 20, 90);
+    FadeOutOver(ring, 10);
+}
+
+constexpr int kAuraLifetime = 199;
+
+struct CalmAura {
+    EffectId id;
+    int lifetime;
+    int startTick;
+    float riseSpeed;
+    int ringLifetime;
+};
+
+constexpr CalmAura kCalmAuras[] = {
+    {EffectId::ConcentrationAura, kAuraLifetime, 0, 2, 50},
+    {EffectId::AwakeningAura, kAuraLifetime, 30, 1.9f, 30},
+};
+
+bool MakeConcentrationAura(CVorEffect& effect)
+{
+    const CalmAura& row = RowOf(kCalmAuras, effect);
+    FollowOwner(effect);
+    if (effect.m_frame == row.startTick) {
+        PlaySoundAtListener(kConcentrationSound);
+        MakeAuraRing(effect, row.riseSpeed, row.ringLifetime);
+    }
+    return effect.ProcessStrAnim();
+}
+
+struct Burst {
+    EffectId id;
+    int lifetime;
+    int red, green, blue;             // of the owner's tint
+    int glowRed, glowGreen, glowBlue; // of the glows
+    bool isHeard;
+};
+
+constexpr Burst kBursts[] = {
+    {EffectId::BerserkBurst, kAuraLifetime, 250, 120, 120, 240, 0, 0, true},
+    {EffectId::BerserkBurst2, kAuraLifetime, 250, 250, 200, 240, 240, 120, false},
+};
+
+void LaunchBurstGlow(CVorEffect& effect, const Burst& row)
+{
+    CEffectPrim& glow = LaunchFor(effect, 16, 40);
+    glow.m_matrix = TurnedBy(RandBelow(360));
+    const float out = 2 + RandBelow(7);
+    glow.m_anchorOffset = C3dVector{0, 0, out} * glow.m_matrix;
+    glow.m_matrix = PitchedBy(90);
+    glow.m_speed = RandFraction(20, 50, 60);
+    glow.m_radius = RandFraction(30, 60, 10);
+    glow.m_height = 0.2f;
+    SetColour(glow, row.glowRed, row.glowGreen, row.glowBlue);
+    FadeInOver(glow, 20, 180);
+    FadeOutOver(glow, 20);
+    glow.SetTexture("effect\\ac_center2.tga");
+    glow.m_parts[0].m_active = 0;
+}
+
+// The owner is tinted for 150 ticks, while glows rise round it.
+bool MakeConcentrationBurst(CVorEffect& effect)
+{
+    constexpr int kLastTick = 150;
+    const Burst& row = RowOf(kBursts, effect);
+    if (effect.m_frame == 0) {
+        effect.Owner().SendMsg(nullptr, ActorMsg::Tint, row.red, row.green, row.blue);
+        MakeAuraRing(effect, 1, 50);
+    }
+    if (effect.m_frame == 18) {
+        ShakeCamera(1);
+        if (row.isHeard)
+            PlaySoundAtListener(kConcentrationSound);
+    }
+    FollowOwner(effect);
+    if (effect.m_frame > 12 && effect.m_frame < 110 && IsDue(effect.m_frame, 4))
+        LaunchBurstGlow(effect, row);
+    effect.ProcessStrAnim();
+    if (effect.m_frame <= kLastTick)
+        return true;
+    effect.Owner().SendMsg(nullptr, ActorMsg::EndTint);
+    return false;
+}
+
+bool MakeQuakeStr(CVorEffect& effect)
+{
+    if (effect.m_frame == 0)
+        MakeHitFlash(effect);
+    if (IsOneOf(effect.m_frame, 3, 7, 9))
+        ShakeCamera(1);
+    return effect.ProcessStrAnim();
+}
+
+const EffectRows kCalmRows{kCalmAuras, MakeConcentrationAura};
+const EffectRows kBurstRows{kBursts, MakeConcentrationBurst};
+
+const EffectRows kRows{
+    {EffectId::AuraRings, 150, [](CVorEffect& effect) { MakeAuraRing(effect, 1, 50); }},
+    {EffectId::QuakeExplosion, 9999, MakeQuakeStr},
+};
+
+} // namespace
