@@ -72,9 +72,9 @@ void LaunchStatusIcon(CVorEffect& effect, int status, const std::string& picture
 
 void LayOutStatusIcons(CVorEffect& effect)
 {
-    // The ids shown, by place; the pointer's tooltip reads them too.
-    std::vector<int>& shown = Session().m_statusIconOrder;
-    shown.assign(kShownMax, -1);
+    // The ids shown, by place. One list serves every such effect.
+    static std::array<int, kShownMax> shown;
+    shown.fill(-1);
     int count = 0;
     Point offset{0, 0};
     int inColumn = 0;

@@ -200,8 +200,7 @@ void MakeAdrenalineRush(CVorEffect& effect)
     if (effect.m_frame != 0)
         return;
     for (int i = 0; i < 20; ++i) {
-        CEffectPrim& spark =
-            LaunchGlowSpark(effect, {.lifetime = 80, .leastSpread = 5, .heightSpeed = {50, 20, 13}});
+        CEffectPrim& spark = LaunchGlowSpark(effect, {.lifetime = 80, .leastSpread = 5, .heightSpeed = {50, 20, 13}});
         spark.m_changeTick = 40;
         spark.m_nextSpeed = RandFraction(15, 10, 10);
         spark.m_nextAccel = 0;
@@ -230,12 +229,9 @@ bool MakeSignumFlash(CVorEffect& effect)
         PlaySoundAtEffect(effect, "effect\\EF_Signum.wav");
         PlaySoundAtEffect(effect, "effect\\EF_Bash.wav");
         LaunchFlashRing(effect, {40, 100, 0, 170, 6, 40 - 40 / 3});
-        LaunchGlowSparks(effect, 20,
-                         {.lifetime = 35,
-                          .leastSpread = 15,
-                          .height = {30, 60},
-                          .heightSpeed = {95, 35, 10},
-                          .alphaMax = 200});
+        LaunchGlowSparks(
+            effect, 20,
+            {.lifetime = 35, .leastSpread = 15, .height = {30, 60}, .heightSpeed = {95, 35, 10}, .alphaMax = 200});
     }
     return effect.ProcessStrAnim();
 }
@@ -321,8 +317,8 @@ CEffectPrim& LaunchSlantRing(CVorEffect& effect, const SlantRing& shape)
     RotateXY(ring);
     ring.m_tip = shape.tip * ring.m_matrix;
     ring.m_offset += ring.m_tip;
-    ring.m_anchorOffset = {static_cast<float>(across / shape.acrossDivisor), static_cast<float>((up + 1) / 2 + shape.upBase),
-                           0};
+    ring.m_anchorOffset = {static_cast<float>(across / shape.acrossDivisor),
+                           static_cast<float>((up + 1) / 2 + shape.upBase), 0};
     SetSpeed(ring, 0.4f, 0.5f);
     ring.m_level = shape.upper;
     ring.m_grow = shape.lower;

@@ -19,7 +19,7 @@ struct GlowSpark {
     int lifetime = 0;
     int leastSpread = 0; // tenths of a degree
     DrawnValue height, heightSpeed;
-    int alphaMax = 0;          // 0 leaves the primitive's default alpha, without a fade-in
+    int alphaMax = 0; // 0 leaves the primitive's default alpha, without a fade-in
     bool fadesLastThird = false;
 };
 
@@ -28,8 +28,8 @@ CEffectPrim& LaunchGlowSpark(CVorEffect& effect, const GlowSpark& spark);
 
 // A short cone that leans from the owner, some pixels to the side and up, and moves off slowly.
 struct SlantRing {
-    int angle = 0;        // the whole degrees it faces
-    C3dVector tip;        // its start, turned with it
+    int angle = 0;         // the whole degrees it faces
+    C3dVector tip;         // its start, turned with it
     int acrossDivisor = 1; // of a draw of 1..10
     int upBase = 0;        // plus half a draw of 1..20
     float upper = 0, lower = 0;

@@ -60,7 +60,6 @@ CEffectPrim& LaunchHitRing(CVorEffect& effect, int lifetime, std::string_view te
 
 namespace {
 
-
 struct LensRing {
     float lowerRadius, upperRadius, heightSpeed, heightAccel;
 };

@@ -1,7 +1,7 @@
 // Traps and thunder: sparks of a removed trap, a thunder ball flung at a point, a flash that crackles again and again,
 // a blinding flash, and a beat of green rings as many as the effect's level.
-#include "effect/skill/HitBursts.h"
 #include "effect/skill/Flights.h"
+#include "effect/skill/HitBursts.h"
 
 namespace {
 

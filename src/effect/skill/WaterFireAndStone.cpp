@@ -166,13 +166,9 @@ void MakeStoneShards(CVorEffect& effect)
         return;
     effect.m_lifeTime = 1000;
     for (int i = 0; i < 3; ++i) {
-        CEffectPrim& stone = LaunchStone(effect, kStone,
-                                         {.lifetime = 1000,
-                                          .start = kPlaces[i],
-                                          .size = 0.9f,
-                                          .height = 25,
-                                          .angle = 720 - 120 * i,
-                                          .pitch = 75});
+        CEffectPrim& stone = LaunchStone(
+            effect, kStone,
+            {.lifetime = 1000, .start = kPlaces[i], .size = 0.9f, .height = 25, .angle = 720 - 120 * i, .pitch = 75});
         stone.m_renderFlags += RenderFlags::kLateBit;
         stone.m_speed = 3.5f;
         stone.m_accel = 0.001f;
