@@ -150,8 +150,10 @@ void AssetMaker::Add(const EffectAnimation& row)
     ForEachMissing(m_folder, "texture\\effect\\", row.name, ".str", [&](const std::string& name, int index) {
         std::vector<Picture> textures;
         m_folder.Add("texture\\effect\\" + name + ".str", WriteStr(ComposeAnimation(row, index, textures)));
+        // An animation in a folder of its own takes its textures from there.
+        const std::string folder = name.substr(0, name.rfind('\\') + 1);
         for (const Picture& texture : textures)
-            AddOnce(EffectFolder() + texture.name, texture);
+            AddOnce(EffectFolder() + folder + texture.name, texture);
     });
 }
 
