@@ -11,35 +11,22 @@ namespace {
 
 class Flight : public WithEffects {
 protected:
-    // Replaces the one before.
-    PRIM_PART& Start(int primId, const PRIM_PART& part, int index = 0)
-    {
-        World().RemoveGameObject(m_prim.Get());
-        m_prim = &Launch(primId, 3);
-        m_prim->m_lifetime = 3000;
-        m_prim->m_parts[index] = part;
-        m_prim->m_parts[index].m_active = 1;
-        return m_prim->m_parts[index];
-    }
-
-    PRIM_PART& Part(int index) { return m_prim->m_parts[index]; }
+    PRIM_PART& Part(int index) { return Started().m_parts[index]; }
 
     long Shakes() const
     {
         return std::ranges::count_if(m_record.modeMessages,
                                      [](const ModeMessage& it) { return it.Is(GameMsg::Shake); });
     }
-
-    Handle<CEffectPrim> m_prim;
 };
 
 TEST_F(Flight, AVeeringSquareLeavesAtItsDistanceAndComesBackFading)
 {
-    PRIM_PART& square = Start(42, {.m_alpha = 250, .m_radius = 30, .m_vertexFlags = {0, 0, 1}});
+    PRIM_PART& square = StartPart(42, {.m_alpha = 250, .m_radius = 30, .m_vertexFlags = {0, 0, 1}});
     square.m_values[1] = 2;
     square.m_values[2] = -1;
     square.m_offset = Owner().m_pos;
-    m_prim->m_offset = Owner().m_pos + C3dVector{100, 0, 0};
+    Started().m_offset = Owner().m_pos + C3dVector{100, 0, 0};
     Tick(15);
     EXPECT_EQ(square.m_vertexFlags[1], 0);
     EXPECT_NEAR(square.m_offset.x - Owner().m_pos.x, 30, 0.01);
@@ -61,11 +48,11 @@ TEST_F(Flight, AVeeringSquareLeavesAtItsDistanceAndComesBackFading)
 
 TEST_F(Flight, ATurningSquareSwingsHomeInStepsOfFiveWithoutClimbing)
 {
-    PRIM_PART& square = Start(42, {.m_alpha = 200, .m_radius = 10, .m_vertexFlags = {0, 0, 0}});
+    PRIM_PART& square = StartPart(42, {.m_alpha = 200, .m_radius = 10, .m_vertexFlags = {0, 0, 0}});
     square.m_values[1] = 1;
     square.m_values[2] = 1;
     square.m_offset = Owner().m_pos;
-    m_prim->m_offset = Owner().m_pos + C3dVector{0, 0, 50};
+    Started().m_offset = Owner().m_pos + C3dVector{0, 0, 50};
     Tick(11);
     EXPECT_EQ(square.m_vertexFlags[1], 1);
     const float height = square.m_offset.y;
@@ -77,14 +64,14 @@ TEST_F(Flight, ATurningSquareSwingsHomeInStepsOfFiveWithoutClimbing)
         Tick();
     ASSERT_EQ(square.m_vertexFlags[1], 2);
     // Heading back for the owner, give or take the four degrees and the last step.
-    const C3dVector home = m_prim->m_pos - square.m_offset;
+    const C3dVector home = Started().m_pos - square.m_offset;
     EXPECT_LE(std::abs(Wrap(square.m_angle - GetAngleFromDir(home.x, home.z) + 180, 360) - 180), 6);
 }
 
 TEST_F(Flight, SprayedSquaresSwitchThemselvesOffOnceFaded)
 {
-    PRIM_PART& square = Start(45, {.m_alpha = 0});
-    m_prim->m_offset = Owner().m_pos + C3dVector{50, 0, 0};
+    PRIM_PART& square = StartPart(45, {.m_alpha = 0});
+    Started().m_offset = Owner().m_pos + C3dVector{50, 0, 0};
     Tick();
     EXPECT_EQ(square.m_alpha, 0);
     EXPECT_TRUE(square.m_angle < 30 || square.m_angle >= 330) << square.m_angle;
@@ -99,7 +86,7 @@ TEST_F(Flight, SprayedSquaresSwitchThemselvesOffOnceFaded)
 
 TEST_F(Flight, ABobbingSquareEchoesOnlyIntoLiveParts)
 {
-    const PRIM_PART& square = Start(47, {.m_alpha = 200, .m_scale = 2});
+    const PRIM_PART& square = StartPart(47, {.m_alpha = 200, .m_scale = 2});
     Part(1).m_active = 1;
     Part(3).m_active = 1;
     Tick(6);
@@ -107,25 +94,25 @@ TEST_F(Flight, ABobbingSquareEchoesOnlyIntoLiveParts)
     EXPECT_EQ(Part(1).m_scale, 2.5f);
     EXPECT_EQ(Part(2).m_alpha, 0); // off: skipped
     EXPECT_EQ(Part(3).m_alpha, 0); // its source was still empty
-    EXPECT_NEAR(square.m_offset.y, m_prim->m_pos.y - 6 + 3 * GetSin(6), 0.001);
+    EXPECT_NEAR(square.m_offset.y, Started().m_pos.y - 6 + 3 * GetSin(6), 0.001);
 }
 
 TEST_F(Flight, RisingSquaresRestartHigherAndSpinOnlyForKindOne)
 {
     for (auto [kind, spin] : {std::pair{int8_t{2}, 0}, {int8_t{1}, 5}}) {
-        PRIM_PART& square = Start(49, {.m_vertexFlags = {0, kind}});
+        PRIM_PART& square = StartPart(49, {.m_vertexFlags = {0, kind}});
         Tick(60);
         EXPECT_EQ(square.m_tick, 0);
-        EXPECT_NEAR(square.m_offset.y, m_prim->m_pos.y - 5 - 0.2f, 0.001);
+        EXPECT_NEAR(square.m_offset.y, Started().m_pos.y - 5 - 0.2f, 0.001);
         EXPECT_EQ(square.m_spin, 60 * spin % 360);
     }
 }
 
 TEST_F(Flight, ALobbedSquareSlidesALittleAndThenFades)
 {
-    PRIM_PART& square = Start(53, {.m_alpha = 200, .m_vertexFlags = {0, 20, 3}});
+    PRIM_PART& square = StartPart(53, {.m_alpha = 200, .m_vertexFlags = {0, 20, 3}});
     square.m_values[1] = 1;
-    m_prim->m_offset = Owner().m_pos + C3dVector{0, 0, 40};
+    Started().m_offset = Owner().m_pos + C3dVector{0, 0, 40};
     square.m_offset = Owner().m_pos;
     Tick(10);
     EXPECT_NEAR(square.m_offset.y, -30, 0.01); // the top of the arc
@@ -137,7 +124,7 @@ TEST_F(Flight, ALobbedSquareSlidesALittleAndThenFades)
     EXPECT_EQ(square.m_offset, stop);
 
     // Without a flight time it stays put.
-    PRIM_PART& still = Start(53, {.m_alpha = 200});
+    PRIM_PART& still = StartPart(53, {.m_alpha = 200});
     still.m_values[1] = 1;
     Tick(5);
     EXPECT_EQ(still.m_offset, C3dVector{});
@@ -145,13 +132,13 @@ TEST_F(Flight, ALobbedSquareSlidesALittleAndThenFades)
 
 TEST_F(Flight, GlowsTwinkleAndFadeEachOnItsOwnClock)
 {
-    const PRIM_PART& glow = Start(58, {.m_alpha = 200});
+    const PRIM_PART& glow = StartPart(58, {.m_alpha = 200});
     Tick(20);
     EXPECT_EQ(glow.m_alpha, 280); // the low byte is drawn
     Tick(90);
     EXPECT_EQ(glow.m_alpha, 270);
 
-    PRIM_PART& spark = Start(59, {.m_vertexFlags = {0, 1}}, 3);
+    PRIM_PART& spark = StartPart(59, {.m_vertexFlags = {0, 1}}, 3);
     Tick(13);
     EXPECT_EQ(spark.m_vertexFlags[0], 0);
     Tick();
@@ -168,7 +155,7 @@ TEST_F(Flight, GlowsTwinkleAndFadeEachOnItsOwnClock)
 
 TEST_F(Flight, ALandingGlowShakesTheCameraOnceItIsDownAndFacingRight)
 {
-    PRIM_PART& glow = Start(87, {.m_alpha = 100, .m_spin = 10, .m_vertexFlags = {0, 0, 0, 0, 4}});
+    PRIM_PART& glow = StartPart(87, {.m_alpha = 100, .m_spin = 10, .m_vertexFlags = {0, 0, 0, 0, 4}});
     glow.Vec(2).y = -100;
     glow.m_values[1] = 2;
     Tick(2);
@@ -184,7 +171,7 @@ TEST_F(Flight, ALandingGlowShakesTheCameraOnceItIsDownAndFacingRight)
     Tick(3);
     EXPECT_EQ(Shakes(), 2);
 
-    PRIM_PART& other = Start(87, {.m_alpha = 100, .m_vertexFlags = {0, 0, 0, 0, 2}});
+    PRIM_PART& other = StartPart(87, {.m_alpha = 100, .m_vertexFlags = {0, 0, 0, 0, 2}});
     other.m_values[1] = 1;
     Tick(24);
     const float height = other.Vec(2).y;
@@ -203,7 +190,7 @@ TEST_F(Flight, ShapedBillboardsStackTheirColoursByKind)
         size_t quads;
     } cases[] = {{2, 0, 6}, {4, 1, 5}, {15, 2, 1}, {13, 0, 0}, {18, 0, 2}, {-1, 0, 0}};
     for (const auto& [kind, shape, quads] : cases) {
-        PRIM_PART& part = Start(82, {.m_alpha = 100, .m_vertexFlags = {0, 0, kind}, .m_scale = 4});
+        PRIM_PART& part = StartPart(82, {.m_alpha = 100, .m_vertexFlags = {0, 0, kind}, .m_scale = 4});
         part.m_values[10] = shape;
         EXPECT_THAT(Draw(), SizeIs(quads)) << int{kind};
     }
@@ -211,7 +198,7 @@ TEST_F(Flight, ShapedBillboardsStackTheirColoursByKind)
 
 TEST_F(Flight, AShapeOutsideTheTableIsAPoint)
 {
-    PRIM_PART& part = Start(140, {.m_alpha = 100, .m_scale = 4});
+    PRIM_PART& part = StartPart(140, {.m_alpha = 100, .m_scale = 4});
     part.m_values[10] = 0.5f;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(1));
@@ -221,7 +208,7 @@ TEST_F(Flight, AShapeOutsideTheTableIsAPoint)
 
 TEST_F(Flight, AFlashingBillboardGrowsWhileItShows)
 {
-    PRIM_PART& part = Start(82, {.m_alpha = 0, .m_vertexFlags = {0, 0, 0, 0, 2}, .m_scale = 1});
+    PRIM_PART& part = StartPart(82, {.m_alpha = 0, .m_vertexFlags = {0, 0, 0, 0, 2}, .m_scale = 1});
     Tick(40);
     EXPECT_EQ(part.m_alpha, 0);
     Tick(21);

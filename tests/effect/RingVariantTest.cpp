@@ -7,21 +7,7 @@ using testing::SizeIs;
 
 namespace {
 
-class RingVariant : public WithEffects {
-protected:
-    // Replaces the one before.
-    PRIM_PART& Start(int primId, const PRIM_PART& part, int index = 0)
-    {
-        World().RemoveGameObject(m_prim.Get());
-        m_prim = &Launch(primId, 2);
-        m_prim->m_lifetime = 3000;
-        m_prim->m_parts[index] = part;
-        m_prim->m_parts[index].m_active = 1;
-        return m_prim->m_parts[index];
-    }
-
-    Handle<CEffectPrim> m_prim;
-};
+using RingVariant = WithEffects;
 
 TEST_F(RingVariant, EachStepFadesOnItsOwnClock)
 {
@@ -49,7 +35,7 @@ TEST_F(RingVariant, EachStepFadesOnItsOwnClock)
         {67, 10, 45, true, 50},
     };
     for (const auto& [id, ticks, alpha, isActive, startAlpha, mode] : cases) {
-        PRIM_PART& part = Start(id, {.m_alpha = startAlpha, .m_hold = mode, .m_vertexFlags = {0, 10}});
+        PRIM_PART& part = StartPart(id, {.m_alpha = startAlpha, .m_hold = mode, .m_vertexFlags = {0, 10}});
         Tick(ticks);
         EXPECT_EQ(part.m_alpha, alpha) << id << " after " << ticks;
         EXPECT_EQ(part.IsActive(), isActive) << id << " after " << ticks;
@@ -58,7 +44,7 @@ TEST_F(RingVariant, EachStepFadesOnItsOwnClock)
 
 TEST_F(RingVariant, ARipplingWallHangsBelowItsRingForANegativePeak)
 {
-    PRIM_PART& wall = Start(57, {.m_alpha = 100, .m_vertexFlags = {0, -20}});
+    PRIM_PART& wall = StartPart(57, {.m_alpha = 100, .m_vertexFlags = {0, -20}});
     Tick(45);
     EXPECT_NEAR(wall.m_radius, -20, 0.001);
     EXPECT_NEAR(wall.m_values[0], -20, 0.001); // no ripple at the ends
@@ -66,7 +52,7 @@ TEST_F(RingVariant, ARipplingWallHangsBelowItsRingForANegativePeak)
     EXPECT_NEAR(wall.m_radius, 0, 0.001);
     EXPECT_EQ(wall.m_vertexFlags[0], 1);
 
-    PRIM_PART& late = Start(57, {.m_alpha = 100, .m_tick = -10, .m_vertexFlags = {0, 20}});
+    PRIM_PART& late = StartPart(57, {.m_alpha = 100, .m_tick = -10, .m_vertexFlags = {0, 20}});
     Tick(10);
     EXPECT_EQ(late.m_radius, 0);
     EXPECT_EQ(late.m_angle, 50);
@@ -74,8 +60,8 @@ TEST_F(RingVariant, ARipplingWallHangsBelowItsRingForANegativePeak)
 
 TEST_F(RingVariant, CyclingWallsCloseInFadeAndStartAgain)
 {
-    PRIM_PART& wall = Start(63, {.m_radius = 4, .m_scale = 20});
-    m_prim->m_parts[3].m_hold = 3;
+    PRIM_PART& wall = StartPart(63, {.m_radius = 4, .m_scale = 20});
+    Started().m_parts[3].m_hold = 3;
     Tick(19);
     EXPECT_EQ(wall.m_alpha, 228);
     Tick(33);
@@ -92,17 +78,17 @@ TEST_F(RingVariant, CyclingWallsCloseInFadeAndStartAgain)
 TEST_F(RingVariant, ShortCyclesEndOnlyWhilePartZeroCountsTheTicks)
 {
     for (int counted : {0, 1}) {
-        Start(63, {}, 1);
-        m_prim->m_parts[0].m_active = static_cast<int8_t>(counted);
-        m_prim->m_parts[3].m_hold = 1;
+        StartPart(63, {}, 1);
+        Started().m_parts[0].m_active = static_cast<int8_t>(counted);
+        Started().m_parts[3].m_hold = 1;
         Tick(400);
-        EXPECT_EQ(m_prim->m_parts[1].IsActive(), counted == 0) << counted;
+        EXPECT_EQ(Started().m_parts[1].IsActive(), counted == 0) << counted;
     }
 }
 
 TEST_F(RingVariant, ClosingWallsStandUpAsTheyNearTheCentre)
 {
-    PRIM_PART& wall = Start(65, {.m_vertexFlags = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, .m_scale = 10});
+    PRIM_PART& wall = StartPart(65, {.m_vertexFlags = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, .m_scale = 10});
     wall.m_values[10] = 7;
     Tick(100);
     EXPECT_NEAR(wall.m_scale, 5, 0.01);
@@ -110,14 +96,14 @@ TEST_F(RingVariant, ClosingWallsStandUpAsTheyNearTheCentre)
     EXPECT_EQ(wall.m_alpha, 70);
     EXPECT_NEAR(wall.m_values[0], 5, 0.01);
     EXPECT_EQ(wall.m_values[10], 7);
-    m_prim->m_lifetime = 140;
+    Started().m_lifetime = 140;
     Tick(10);
     EXPECT_EQ(wall.m_alpha, 40);
 }
 
 TEST_F(RingVariant, WaveBandsGrowInTravelAndFadeFromTheirTick)
 {
-    PRIM_PART& band = Start(60, {.m_hold = 60, .m_radius = 8});
+    PRIM_PART& band = StartPart(60, {.m_hold = 60, .m_radius = 8});
     Tick(15);
     EXPECT_EQ(band.m_alpha, 75);
     Tick(45);
@@ -125,7 +111,7 @@ TEST_F(RingVariant, WaveBandsGrowInTravelAndFadeFromTheirTick)
     EXPECT_NEAR(band.m_values[0], (GetSin(240) * 8 * 0.25f + 6) * GetSin(60), 0.001);
     EXPECT_NEAR(band.m_values[1], (GetSin(274) * 8 * 0.25f + 6) * GetSin(60), 0.001);
 
-    PRIM_PART& pulse = Start(110, {.m_hold = -1, .m_radius = 8});
+    PRIM_PART& pulse = StartPart(110, {.m_hold = -1, .m_radius = 8});
     pulse.m_vertexFlags.fill(2);
     Tick(22);
     EXPECT_NEAR(pulse.m_values[5], 8 * GetSin(88), 0.001);
@@ -145,7 +131,7 @@ TEST_F(RingVariant, BandWalksDrawTheirShareOfStrips)
         {74, 360, 109}, {74, 9, 0},    {77, 180, 20}, {91, 359, 21}, {91, 19, 0},
     };
     for (const auto& [id, sweep, quads] : cases) {
-        PRIM_PART& part = Start(id, {.m_alpha = 50, .m_spin = sweep, .m_scale = 10});
+        PRIM_PART& part = StartPart(id, {.m_alpha = 50, .m_spin = sweep, .m_scale = 10});
         part.m_values.fill(3);
         EXPECT_THAT(Draw(), SizeIs(quads)) << id << " over " << sweep;
     }
@@ -153,21 +139,21 @@ TEST_F(RingVariant, BandWalksDrawTheirShareOfStrips)
 
 TEST_F(RingVariant, TenfoldGroundBandsMeetTheLimitOfAFrame)
 {
-    Start(74, {.m_alpha = 50, .m_spin = 360, .m_scale = 10});
+    StartPart(74, {.m_alpha = 50, .m_spin = 360, .m_scale = 10});
     for (int i = 1; i < 3; ++i)
-        m_prim->m_parts[i] = m_prim->m_parts[0];
+        Started().m_parts[i] = Started().m_parts[0];
     EXPECT_THAT(Draw(), SizeIs(255));
 }
 
 TEST_F(RingVariant, AFlashedBandOfNoAlphaDrawsNothing)
 {
-    Start(73, {.m_alpha = 0, .m_spin = 360, .m_scale = 10});
+    StartPart(73, {.m_alpha = 0, .m_spin = 360, .m_scale = 10});
     EXPECT_THAT(Draw(), IsEmpty());
 }
 
 TEST_F(RingVariant, ALiftedFullRingClosesOnALongStripAndOneOfNoLength)
 {
-    PRIM_PART& band = Start(62, {.m_alpha = 50, .m_spin = 360, .m_radius = 2, .m_count = 90, .m_scale = 10});
+    PRIM_PART& band = StartPart(62, {.m_alpha = 50, .m_spin = 360, .m_radius = 2, .m_count = 90, .m_scale = 10});
     band.m_values.fill(3);
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(21));
@@ -179,7 +165,7 @@ TEST_F(RingVariant, ALiftedFullRingClosesOnALongStripAndOneOfNoLength)
 TEST_F(RingVariant, ATiltedRingOfNoTiltLiesFlatWithItsBandUpright)
 {
     for (auto [tilt, across] : {std::pair{int16_t{0}, C3dVector{0, 1, 0}}, {int16_t{90}, C3dVector{-1, 0, 0}}}) {
-        PRIM_PART& ring = Start(77, {.m_alpha = 50, .m_spin = 360, .m_radius = 1, .m_count = tilt, .m_scale = 10});
+        PRIM_PART& ring = StartPart(77, {.m_alpha = 50, .m_spin = 360, .m_radius = 1, .m_count = tilt, .m_scale = 10});
         ring.m_values[0] = -5;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(20));
@@ -192,7 +178,7 @@ TEST_F(RingVariant, ATiltedRingOfNoTiltLiesFlatWithItsBandUpright)
 
 TEST_F(RingVariant, BubblesRiseFromBelowBeforeTheyDriftAndStartAgainAboveEight)
 {
-    PRIM_PART& part = Start(80, {.m_radius = 2});
+    PRIM_PART& part = StartPart(80, {.m_radius = 2});
     for (int i = 0; i < 4; ++i)
         part.Vec(i) = {3, 12, 0};
     Tick(6);

@@ -11,37 +11,24 @@ namespace {
 
 class WallAndStrip : public WithEffects {
 protected:
-    // Replaces the one before.
-    PRIM_PART& Start(int primId, const PRIM_PART& part, int index = 0)
-    {
-        World().RemoveGameObject(m_prim.Get());
-        m_prim = &Launch(primId, 3);
-        m_prim->m_lifetime = 3000;
-        m_prim->m_parts[index] = part;
-        m_prim->m_parts[index].m_active = 1;
-        return m_prim->m_parts[index];
-    }
-
     static int Alpha(const QueuedPrimitive& drawn) { return drawn.vertices[0].colour.A(); }
     static Argb Colour(const QueuedPrimitive& drawn) { return drawn.vertices[0].colour; }
     // In front of the whole scene.
     static bool IsFlat(const QueuedPrimitive& drawn) { return drawn.vertices[0].z < 1e-6f; }
     static bool IsAdditive(const QueuedPrimitive& drawn) { return drawn.blend == kBlendAdditive; }
-
-    Handle<CEffectPrim> m_prim;
 };
 
 TEST_F(WallAndStrip, PacedOrbsCircleAsTheirStateSays)
 {
-    PRIM_PART& orb = Start(32, {.m_vertexFlags = {15}, .m_scale = 2});
+    PRIM_PART& orb = StartPart(32, {.m_vertexFlags = {15}, .m_scale = 2});
     Tick(12);
     EXPECT_EQ(orb.m_values[6], 2); // once in six ticks
     EXPECT_EQ(orb.m_scale, 6);
     EXPECT_EQ(orb.m_values[7], -15);
     EXPECT_EQ(orb.m_alpha, 12);
 
-    PRIM_PART& spiral = Start(32, {.m_vertexFlags = {15}, .m_scale = 2});
-    m_prim->m_state = 1;
+    PRIM_PART& spiral = StartPart(32, {.m_vertexFlags = {15}, .m_scale = 2});
+    Started().m_state = 1;
     Tick(12);
     EXPECT_EQ(spiral.m_values[6], 30);
     EXPECT_NEAR(spiral.m_scale, 2.24f, 0.001);
@@ -65,8 +52,8 @@ TEST_F(WallAndStrip, OrbsStackGlowsByKindAndBlendTheirMiddleByState)
         {5, 0, 2, {100, 0, 0, 255}, false},
     };
     for (const auto& [kind, state, quads, main, isOpaque] : cases) {
-        Start(32, {.m_alpha = 100, .m_vertexFlags = {kind}, .m_scale = 2});
-        m_prim->m_state = state;
+        StartPart(32, {.m_alpha = 100, .m_vertexFlags = {kind}, .m_scale = 2});
+        Started().m_state = state;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(quads)) << int{kind};
         const QueuedPrimitive& middle = drawn[quads - 2];
@@ -74,13 +61,13 @@ TEST_F(WallAndStrip, OrbsStackGlowsByKindAndBlendTheirMiddleByState)
         EXPECT_EQ(IsAdditive(middle), !isOpaque) << int{kind};
         EXPECT_TRUE(IsAdditive(drawn.back()));
     }
-    Start(32, {.m_alpha = 100, .m_vertexFlags = {21}, .m_scale = 2});
+    StartPart(32, {.m_alpha = 100, .m_vertexFlags = {21}, .m_scale = 2});
     EXPECT_EQ(Alpha(Draw()[0]), 50);
 }
 
 TEST_F(WallAndStrip, SparksRiseThenShootAndBlinkWhite)
 {
-    PRIM_PART& spark = Start(52, {.m_alpha = 40, .m_spin = 90, .m_radius = 2, .m_scale = 1});
+    PRIM_PART& spark = StartPart(52, {.m_alpha = 40, .m_spin = 90, .m_radius = 2, .m_scale = 1});
     Tick(154);
     EXPECT_EQ(spark.m_vertexFlags[1], 0);
     EXPECT_NEAR(spark.m_offset.y, -0.25f * 154, 0.001);
@@ -105,12 +92,12 @@ TEST_F(WallAndStrip, SparksRiseThenShootAndBlinkWhite)
     }
     Tick(1822);
     EXPECT_EQ(spark.m_tick, 0);
-    EXPECT_NEAR(spark.m_offset.x, m_prim->m_pos.x - 15, 0.001);
+    EXPECT_NEAR(spark.m_offset.x, Started().m_pos.x - 15, 0.001);
 }
 
 TEST_F(WallAndStrip, FencesRiseFadeAndSwitchOff)
 {
-    PRIM_PART& box = Start(37, {.m_radius = 10});
+    PRIM_PART& box = StartPart(37, {.m_radius = 10});
     box.m_values[0] = 2;
     box.m_values[1] = 1;
     Tick(9);
@@ -121,7 +108,7 @@ TEST_F(WallAndStrip, FencesRiseFadeAndSwitchOff)
     Tick();
     EXPECT_FALSE(box.IsActive());
 
-    PRIM_PART& early = Start(37, {.m_alpha = -90}); // at 0 from tick 10
+    PRIM_PART& early = StartPart(37, {.m_alpha = -90}); // at 0 from tick 10
     Tick(30);
     EXPECT_TRUE(early.IsActive());
     Tick();
@@ -130,7 +117,7 @@ TEST_F(WallAndStrip, FencesRiseFadeAndSwitchOff)
 
 TEST_F(WallAndStrip, AFenceHasFourWallsAndAFloorSeenFromBothSides)
 {
-    PRIM_PART& box = Start(37, {.m_alpha = 100});
+    PRIM_PART& box = StartPart(37, {.m_alpha = 100});
     box.m_values[0] = 2;
     box.m_values[1] = 1;
     box.m_values[2] = 3;
@@ -150,9 +137,9 @@ TEST_F(WallAndStrip, ABeamShootsOutFollowsItsTargetAndEndsWithIt)
     constexpr uint32_t kFarId = 16'777'217;
     AddActor(kFarId - 1, {-4, 0});
     CGameActor& target = AddActor(kFarId, {4, 0});
-    PRIM_PART& beam = Start(38, {.m_alpha = 100, .m_radius = 1});
+    PRIM_PART& beam = StartPart(38, {.m_alpha = 100, .m_radius = 1});
     beam.m_values[4] = 3.0f;
-    m_prim->m_targetId = kFarId;
+    Started().m_targetId = kFarId;
     Tick();
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(20));
@@ -178,7 +165,7 @@ TEST_F(WallAndStrip, ABeamShootsOutFollowsItsTargetAndEndsWithIt)
 TEST_F(WallAndStrip, SwingingWallsStayBetweenTenAndThirty)
 {
     for (auto [style, period] : {std::pair{1.0f, 90}, {0.0f, 180}}) {
-        PRIM_PART& wall = Start(48, {.m_alpha = 100});
+        PRIM_PART& wall = StartPart(48, {.m_alpha = 100});
         wall.m_values[0] = style;
         wall.Vec(2) = {10, 0, 0};
         float least = 100, most = 0;
@@ -195,7 +182,7 @@ TEST_F(WallAndStrip, SwingingWallsStayBetweenTenAndThirty)
 
 TEST_F(WallAndStrip, OutwardSquaresFadeByKindAndDrawOnlyListedKinds)
 {
-    PRIM_PART& square = Start(43, {});
+    PRIM_PART& square = StartPart(43, {});
     square.m_values[0] = 0.5f;
     Tick(10);
     EXPECT_EQ(square.m_alpha, 150);
@@ -211,7 +198,7 @@ TEST_F(WallAndStrip, OutwardSquaresFadeByKindAndDrawOnlyListedKinds)
         bool flat;
     } cases[] = {{2, 1, false}, {6, 1, true}, {7, 1, true}, {8, 0, false}, {-1, 0, false}};
     for (const auto& [kind, quads, flat] : cases) {
-        PRIM_PART& part = Start(43, {.m_alpha = 100, .m_vertexFlags = {kind}});
+        PRIM_PART& part = StartPart(43, {.m_alpha = 100, .m_vertexFlags = {kind}});
         part.m_values[1] = 2;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(quads)) << int{kind};
@@ -223,7 +210,7 @@ TEST_F(WallAndStrip, OutwardSquaresFadeByKindAndDrawOnlyListedKinds)
 
 TEST_F(WallAndStrip, PlatesFadeOutThenFlashIn)
 {
-    PRIM_PART& plate = Start(44, {.m_alpha = 50, .m_vertexFlags = {0, 2}});
+    PRIM_PART& plate = StartPart(44, {.m_alpha = 50, .m_vertexFlags = {0, 2}});
     plate.m_values[1] = 1;
     Tick(10);
     EXPECT_EQ(plate.m_alpha, 0);
@@ -239,10 +226,10 @@ TEST_F(WallAndStrip, PlatesFadeOutThenFlashIn)
 
 TEST_F(WallAndStrip, RaysAreTwoWedgesAcrossNorth)
 {
-    PRIM_PART& ray = Start(54, {.m_alpha = 100, .m_count = 1, .m_scale = 10});
+    PRIM_PART& ray = StartPart(54, {.m_alpha = 100, .m_count = 1, .m_scale = 10});
     // The camera's angles, from the step, turn both wedges.
-    m_prim->m_parts[0].m_hold = 0;
-    m_prim->m_parts[1].m_hold = 0;
+    Started().m_parts[0].m_hold = 0;
+    Started().m_parts[1].m_hold = 0;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(2));
     EXPECT_TRUE(HasCorners(drawn[0], {{{}, Direction(358) * 10, Direction(4) * 10, {}}}));
@@ -257,7 +244,7 @@ TEST_F(WallAndStrip, RaysAreTwoWedgesAcrossNorth)
 
 TEST_F(WallAndStrip, GroundStripsLieBesideTheirLine)
 {
-    Start(55, {.m_alpha = 100, .m_radius = 1, .m_count = 0, .m_scale = 5});
+    StartPart(55, {.m_alpha = 100, .m_radius = 1, .m_count = 0, .m_scale = 5});
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(1));
     EXPECT_TRUE(HasCorners(drawn[0], {{{5, 0, 1}, {-5, 0, 1}, {-5, 0, -1}, {5, 0, -1}}}));
@@ -265,7 +252,7 @@ TEST_F(WallAndStrip, GroundStripsLieBesideTheirLine)
 
 TEST_F(WallAndStrip, DashesScrollFasterAndWrap)
 {
-    PRIM_PART& dash = Start(56, {.m_vertexFlags = {10}});
+    PRIM_PART& dash = StartPart(56, {.m_vertexFlags = {10}});
     dash.m_values[1] = 199;
     Tick(10);
     EXPECT_NEAR(dash.m_values[3], 0.5f, 0.001);
@@ -278,7 +265,7 @@ TEST_F(WallAndStrip, DashesScrollFasterAndWrap)
         bool glows;
     } cases[] = {{3, 0, false}, {22, 1, false}, {32, 1, true}, {33, 0, false}, {-10, 0, false}};
     for (const auto& [kind, quads, glows] : cases) {
-        Start(56, {.m_alpha = 100, .m_vertexFlags = {kind}});
+        StartPart(56, {.m_alpha = 100, .m_vertexFlags = {kind}});
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(quads)) << int{kind};
         if (quads) {

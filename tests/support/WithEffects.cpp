@@ -100,6 +100,18 @@ CEffectPrim& WithEffects::Launch(int primId, int textureCount)
     return prim;
 }
 
+PRIM_PART& WithEffects::StartPart(int primId, const PRIM_PART& part, int index)
+{
+    constexpr int kLongLife = 3000;
+    World().RemoveGameObject(m_started.Get());
+    m_started = &Launch(primId, 3);
+    m_started->m_lifetime = kLongLife;
+    PRIM_PART& started = m_started->m_parts.at(index);
+    started = part;
+    started.m_active = 1;
+    return started;
+}
+
 void WithEffects::Tick(int count)
 {
     for (int i = 0; i < count; ++i) {

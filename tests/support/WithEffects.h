@@ -21,6 +21,9 @@ protected:
     Handle<CVorEffect> Play(EffectId id);
     // A primitive with white textures and RenderFlags::kOwnBlend, on an effect that does nothing and never ends.
     CEffectPrim& Launch(int primId, int textureCount = 1);
+    // One part of a primitive with three textures and a long life, switched on. It replaces the last one made so.
+    PRIM_PART& StartPart(int primId, const PRIM_PART& part, int index = 0);
+    CEffectPrim& Started() { return *m_started; }
 
     // Passes of the world. A primitive that ends in one is deleted: keep a Handle to outlast it.
     void Tick(int count = 1);
@@ -40,4 +43,5 @@ protected:
 
 private:
     Handle<CVorEffect> m_blank;
+    Handle<CEffectPrim> m_started;
 };
