@@ -82,6 +82,20 @@ bool AtomicFile::Write(std::string_view bytes)
     return IsOpen();
 }
 
+bool AtomicFile::WriteAt(uint64_t offset, std::string_view bytes)
+{
+    while (IsOpen() && !bytes.empty()) {
+        const ssize_t written = pwrite(m_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+        offset += static_cast<uint64_t>(written);
+    }
+    return IsOpen();
+}
+
 bool AtomicFile::Commit()
 {
     if (!IsOpen())

@@ -37,6 +37,9 @@ public:
     // False from the first failure on, when the temporary file is gone too.
     bool IsOpen() const { return m_descriptor >= 0; }
     bool Write(std::string_view bytes);
+    // Writes at an offset, leaving the position of Write alone; a gap before it reads as zeros. A failure here keeps
+    // the file, so that what was written before can still be committed.
+    bool WriteAt(uint64_t offset, std::string_view bytes);
     bool Commit();
 
 private:

@@ -1,0 +1,369 @@
+#include "core/Paths.h"
+#include "replay/CReplayFileList.h"
+#include "replay/CReplayMgr.h"
+#include "support/SteppedClock.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32_t kDate = 2024 | 5 << 16 | 17 << 24;
+constexpr uint32_t kTime = 14 << 8 | 30 << 16 | 9 << 24;
+
+Bytes Walk(uint16_t id, int x)
+{
+    return ByteWriter().U16(id).U32(x).U8(7).Take();
+}
+
+struct ReplayFile : testing::Test {
+    ReplayFile()
+    {
+        MakeDirectoryPath("Replay");
+        m_list->SetReplayMgr(m_mgr.get());
+    }
+
+    // A recording of the given packets, each some milliseconds after the one before.
+    void Record(const std::vector<Bytes>& packets, uint32_t gap = 100, std::string_view path = "Replay\\a.vrp")
+    {
+        ReplayMgr().ResetInfo();
+        ASSERT_TRUE(ReplayMgr().SetHeaderInfo(kDate, kTime, "Elowen", "prontera", 3, {50, 60}, 2, 0, 1, 1));
+        ASSERT_TRUE(ReplayMgr().OpenFile(path, kReplayWrite));
+        ReplayMgr().SetState(kReplayRecording);
+        ReplayMgr().SaveChunk(3, Bytes{1, 2, 3, 4, 5});
+        ReplayMgr().WriteHeader(kHeaderFirst);
+        ReplayMgr().MarkRecordStart();
+        ReplayMgr().RecordPacket(Walk(0x01d6, 9), kRecordUntimed);
+        ReplayMgr().ResetTimer();
+        for (const Bytes& packet : packets) {
+            m_clock.Advance(gap);
+            ReplayMgr().RecordPacket(packet);
+        }
+        ReplayMgr().SetState(kReplayIdle);
+        ReplayMgr().StoreRecordedLength();
+        ASSERT_TRUE(ReplayMgr().CloseFile());
+    }
+
+    bool Play(std::string_view path = "Replay\\a.vrp")
+    {
+        if (!ReplayMgr().OpenFile(path, kReplayRead))
+            return false;
+        ReplayMgr().SetState(kReplayLoaded);
+        ReplayMgr().ResetCounters();
+        ReplayMgr().RewindToChunk();
+        ReplayMgr().ResetTimer(); // as the first press of play does
+        ReplayMgr().SetState(kReplayPlaying);
+        return true;
+    }
+
+    std::vector<Bytes> Due()
+    {
+        std::vector<Bytes> packets;
+        for (Bytes packet; ReplayMgr().ReadRecord(packet);)
+            packets.push_back(packet);
+        return packets;
+    }
+
+    std::string FileBytes(std::string_view name = "Replay/a.vrp") const { return m_folder.Read(name); }
+
+    SteppedClock m_clock;
+    TempClientFolder m_folder;
+    std::unique_ptr<CReplayMgr> m_mgr = CReplayMgr::CreateInstance();
+    std::unique_ptr<CReplayFileList> m_list = CReplayFileList::CreateInstance();
+};
+
+TEST(ReplayScramble, IsItsOwnInverseAndLeavesTheTail)
+{
+    Bytes packet{1, 2, 3, 4, 5, 6, 7};
+    ScrambleRecord(packet, kDate, kTime);
+    EXPECT_NE(Bytes(packet.begin(), packet.begin() + 4), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(Bytes(packet.begin() + 4, packet.end()), (Bytes{5, 6, 7}));
+    ScrambleRecord(packet, kDate, kTime);
+    EXPECT_EQ(packet, (Bytes{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(ReplayHeader, TextAndSessionInformation)
+{
+    const Bytes text = MakeReplayTextHeader();
+    ASSERT_EQ(text.size(), 100u);
+    EXPECT_EQ(AsText(text).substr(0, 39), "<< Vornakel Replay File Version 0.05 >>");
+    EXPECT_EQ(AsText(text).substr(44, 21), " Do not modify file! ");
+    EXPECT_EQ(AsText(text).substr(95, 2), "\r\n");
+
+    ReplaySessionInfo info{.sex = 1, .playerName = "Elowen", .mapName = "prontera", .totalRecords = 9};
+    info.magic = kReplayMagicWord;
+    const Bytes bytes = BuildSessionInfo(info);
+    EXPECT_EQ(bytes.size(), 254u);
+    ReplaySessionInfo back;
+    EXPECT_EQ(ParseSessionInfo(bytes, kReplayMagicWord, back), 254);
+    EXPECT_EQ(back.playerName, "Elowen");
+    EXPECT_EQ(back.totalRecords, 9u);
+    EXPECT_EQ(ParseSessionInfo(bytes, kReplayRewrittenMagicWord, back), -1) << "another magic word";
+}
+
+TEST_F(ReplayFile, PlaysBackWhatWasRecordedInTime)
+{
+    Record({Walk(0x0080, 1), Walk(0x0087, 2), Walk(0x0080, 3)});
+    const std::string bytes = FileBytes();
+    EXPECT_EQ(ByteView(AsBytes(bytes)).U32(100), kReplayMagicWord);
+    EXPECT_EQ(ByteView(AsBytes(bytes)).U16(112 + 24 * 10), 111) << "the end mark";
+
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(ReplayMgr().Info().playerName, "Elowen");
+    EXPECT_EQ(ReplayMgr().Info().mapName, "prontera");
+    EXPECT_EQ(ReplayMgr().Info().recordedLength, 300);
+    EXPECT_EQ(ReplayMgr().ReadChunk(3), (Bytes{1, 2, 3, 4, 5}));
+    for (int empty : {5, 11, 24, 0, 25})
+        EXPECT_TRUE(ReplayMgr().ReadChunk(empty).empty()) << empty;
+
+    EXPECT_EQ(Due(), std::vector<Bytes>{Walk(0x01d6, 9)}) << "the untimed record is due at once";
+    ReplayMgr().AdvanceFrame();
+    m_clock.Advance(150);
+    ReplayMgr().AdvanceFrame();
+    EXPECT_EQ(Due(), std::vector<Bytes>{Walk(0x0080, 1)});
+    m_clock.Advance(1000);
+    EXPECT_EQ(ReplayMgr().AdvanceFrame(), 0) << "the end";
+    EXPECT_EQ(ReplayMgr().ElapsedPlayTime(), 300);
+    EXPECT_EQ(ReplayMgr().State(), kReplayLoaded);
+    EXPECT_TRUE(ReplayMgr().IsPlaying());
+    EXPECT_TRUE(Due().empty()) << "nothing outside state 7";
+    ReplayMgr().SetState(kReplayPlaying);
+    EXPECT_EQ(Due(), (std::vector<Bytes>{Walk(0x0087, 2), Walk(0x0080, 3)}));
+}
+
+TEST_F(ReplayFile, ChatIsKeptOnlyWithItsBox)
+{
+    std::array<uint8_t, kReplayOptionBoxes> options{1, 1, 1, 1, 1, 1, 0, 1, 1};
+    ReplayMgr().SetInfoBlock(options);
+    EXPECT_FALSE(ReplayMgr().ShouldRecord(0x008d));
+    EXPECT_TRUE(ReplayMgr().ShouldRecord(0x0080));
+    EXPECT_TRUE(ReplayMgr().ShouldRecord(0x08ae)) << "the client's own events";
+    EXPECT_FALSE(ReplayMgr().ShouldRecord(0x0064));
+    options[6] = 1;
+    ReplayMgr().SetInfoBlock(options);
+    EXPECT_TRUE(ReplayMgr().ShouldRecord(0x008d));
+}
+
+TEST_F(ReplayFile, StatesAndTheirFlag)
+{
+    for (auto [state, becomes, playing] : {std::tuple{6, 6, true},
+                                           {0, 1, true},
+                                           {9, 1, true},
+                                           {2, 2, false},
+                                           {5, 6, false},
+                                           {8, 8, true},
+                                           {4, 1, true}}) {
+        ReplayMgr().SetState(state);
+        EXPECT_EQ(ReplayMgr().State(), becomes) << state;
+        EXPECT_EQ(ReplayMgr().IsPlaying(), playing) << state;
+    }
+}
+
+TEST_F(ReplayFile, SpeedsAndTheirClock)
+{
+    m_mgr->SetSpeed(0.25f);
+    m_mgr->SpeedDown();
+    EXPECT_EQ(m_mgr->GetSpeedIndex(), 1);
+    for (int index = 2; index <= 5; ++index) {
+        m_mgr->SpeedUp();
+        EXPECT_EQ(m_mgr->GetSpeedIndex(), index);
+    }
+    m_mgr->SpeedUp();
+    EXPECT_EQ(m_mgr->Speed(), 4.0f);
+    EXPECT_FLOAT_EQ(m_mgr->GetSpeedFactor(), 0.6f);
+    m_mgr->SetSpeed(8);
+    m_mgr->SpeedDown();
+    EXPECT_EQ(m_mgr->GetSpeedIndex(), 6) << "8 cannot be stepped";
+    EXPECT_EQ(m_mgr->GetSpeedInterval(), 0.125f);
+
+    Record({Walk(0x0080, 1)}, 10'000);
+    ASSERT_TRUE(Play());
+    m_mgr->SetSpeed(4);
+    m_mgr->AdvanceFrame();
+    m_clock.Advance(250);
+    m_mgr->AdvanceFrame();
+    EXPECT_EQ(m_mgr->ElapsedPlayTime(), 1000);
+    m_mgr->SetSpeed(0.25f);
+    for (int frame = 0; frame < 4; ++frame) {
+        m_clock.Advance(3);
+        m_mgr->AdvanceFrame();
+    }
+    EXPECT_EQ(m_mgr->ElapsedPlayTime(), 1003) << "quick frames at a quarter of the speed still move the clock";
+}
+
+TEST_F(ReplayFile, PlayTimeIsPacked)
+{
+    m_mgr->ResetTimer();
+    m_clock.Advance(3'725'000);
+    m_mgr->StoreRecordedLength();
+    EXPECT_EQ(m_mgr->GetPlayTime(), 1u | 2u << 16 | 5u << 24);
+}
+
+TEST_F(ReplayFile, HeldStatesKeepTheTimer)
+{
+    m_mgr->ResetTimer();
+    const uint32_t base = m_mgr->RecordingStart();
+    m_clock.Advance(500);
+    for (int held : {kReplayRecordingHeld, kReplayPlayingHeld}) {
+        m_mgr->SetState(held);
+        m_mgr->ResetTimer();
+        EXPECT_EQ(m_mgr->RecordingStart(), base);
+    }
+}
+
+TEST_F(ReplayFile, DamagedFilesAreRefused)
+{
+    Record({Walk(0x0080, 1)});
+    const std::string good = FileBytes();
+    auto refused = [&](std::string bytes) {
+        m_folder.Write("Replay/b.vrp", bytes);
+        return !Play("Replay\\b.vrp") && !m_mgr->IsFileOpen() && m_mgr->Info().mapName.empty();
+    };
+    EXPECT_TRUE(refused(good.substr(0, 200))) << "cut off in the table";
+    EXPECT_TRUE(refused(std::string(good).replace(100, 1, "x"))) << "another magic word";
+    std::string unclosed = good;
+    std::fill(unclosed.begin() + 112, unclosed.begin() + 362, '\0');
+    EXPECT_TRUE(refused(unclosed)) << "a table that was never written";
+    EXPECT_TRUE(Play("Replay\\a.vrp"));
+}
+
+TEST_F(ReplayFile, AMapNameFromTheFileStaysAName)
+{
+    for (std::string_view map : {"", "..\\..\\x", "a/b"}) {
+        ReplayMgr().ResetInfo();
+        ReplayMgr().SetHeaderInfo(kDate, kTime, "Elowen", map.empty() ? "x" : map, 0, {}, 0, 0, 0, 0);
+        if (map.empty())
+            ReplayMgr().SetHeaderInfo(kDate, kTime, "Elowen", std::string(1, '\0'), 0, {}, 0, 0, 0, 0);
+        ASSERT_TRUE(ReplayMgr().OpenFile("Replay\\c.vrp", kReplayWrite));
+        ReplayMgr().WriteHeader(kHeaderFirst);
+        ReplayMgr().MarkRecordStart();
+        ASSERT_TRUE(ReplayMgr().CloseFile());
+        EXPECT_FALSE(ReplayMgr().OpenFile("Replay\\c.vrp", kReplayRead)) << map;
+    }
+}
+
+TEST_F(ReplayFile, ACutOffRecordEndsTheRecords)
+{
+    Record({Walk(0x0080, 1), Walk(0x0080, 2)});
+    const std::string whole = FileBytes();
+    m_folder.Write("Replay/b.vrp", whole.substr(0, whole.size() - 3));
+    ASSERT_TRUE(Play("Replay\\b.vrp"));
+    m_clock.Advance(1000);
+    ReplayMgr().AdvanceFrame();
+    ReplayMgr().SetState(kReplayPlaying);
+    EXPECT_EQ(Due().size(), 2u) << "the untimed one and the first walk";
+}
+
+TEST_F(ReplayFile, OpeningAFileForgetsTheChunksOfTheLast)
+{
+    Record({});
+    ReplayMgr().ResetInfo();
+    ReplayMgr().SetHeaderInfo(kDate, kTime, "Elowen", "prontera", 3, {50, 60}, 2, 0, 1, 1);
+    ASSERT_TRUE(ReplayMgr().OpenFile("Replay\\b.vrp", kReplayWrite));
+    EXPECT_EQ(ReplayMgr().FindChunk(3), -1);
+    ReplayMgr().WriteHeader(kHeaderFirst);
+    ReplayMgr().MarkRecordStart();
+    ASSERT_TRUE(ReplayMgr().CloseFile());
+    ASSERT_TRUE(Play("Replay\\b.vrp"));
+    EXPECT_TRUE(ReplayMgr().ReadChunk(3).empty());
+}
+
+TEST_F(ReplayFile, AnUnstoppedRecordingKeepsItsLength)
+{
+    ReplayMgr().SetHeaderInfo(kDate, kTime, "Elowen", "prontera", 3, {50, 60}, 2, 0, 1, 1);
+    ASSERT_TRUE(ReplayMgr().OpenFile("Replay\\a.vrp", kReplayWrite));
+    ReplayMgr().WriteHeader(kHeaderFirst);
+    ReplayMgr().MarkRecordStart();
+    ReplayMgr().ResetTimer();
+    m_clock.Advance(4000);
+    EXPECT_FALSE(m_folder.Exists("Replay/a.vrp")) << "only a finished recording takes its name";
+    ASSERT_TRUE(ReplayMgr().CloseFile());
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(ReplayMgr().Info().recordedLength, 4000);
+}
+
+TEST_F(ReplayFile, PeriodicRewriteKeepsAPlayableFile)
+{
+    ReplayMgr().SetHeaderInfo(kDate, kTime, "Elowen", "prontera", 3, {50, 60}, 2, 0, 1, 1);
+    ASSERT_TRUE(ReplayMgr().OpenFile("Replay\\a.vrp", kReplayWrite));
+    ReplayMgr().WriteHeader(kHeaderFirst);
+    ReplayMgr().MarkRecordStart();
+    for (int pass = 0; pass < 1200; ++pass)
+        ASSERT_EQ(ReplayMgr().WriteHeader(kHeaderPeriodic), 1);
+    ASSERT_TRUE(ReplayMgr().CloseFile());
+    EXPECT_TRUE(Play());
+}
+
+// Names
+
+TEST_F(ReplayFile, NewRecordingsTakeTheLowestFreeNumber)
+{
+    m_list->m_userDefinedName = false;
+    auto next = [&] {
+        m_list->MakeFileName();
+        return m_list->Path();
+    };
+    m_folder.Write("Replay/VornakelReplay_0002.vrp", "");
+    EXPECT_EQ(next(), "Replay\\VornakelReplay_0001.vrp");
+    m_folder.Write("Replay/VornakelReplay_0001.vrp", "");
+    m_folder.Write("Replay/Fight.vrp", "");
+    EXPECT_EQ(next(), "Replay\\VornakelReplay_0003.vrp");
+    m_folder.Write("Replay/VornakelReplay_0003.VRP", "");
+    EXPECT_EQ(next(), "Replay\\VornakelReplay_0004.vrp") << "a file that the list leaves out is not overwritten";
+}
+
+TEST_F(ReplayFile, TheListHoldsOnlyReplayFiles)
+{
+    m_folder.Write("Replay/OLD.VRP", "");
+    m_folder.Write("Replay/Notes.vrpx", "");
+    m_folder.Write("Replay/X.vrp/inner", "");
+    m_folder.Write("Replay/b.vrp", "");
+    m_folder.Write("Replay/MyReplayFile_0001_x.vrp", "");
+    m_list->Scan();
+    ASSERT_EQ(m_list->Entries().size(), 2u);
+    EXPECT_EQ(m_list->Entries()[0].name, "MyReplayFile_0001_x.vrp");
+    EXPECT_EQ(m_list->Entries()[0].number, 1);
+    EXPECT_EQ(*m_list->GetEntryName(1), "b.vrp");
+    EXPECT_EQ(m_list->GetEntryName(-1), nullptr);
+    EXPECT_TRUE(m_list->Select(5));
+    EXPECT_EQ(m_list->Selected(), 1);
+    EXPECT_FALSE(m_list->Select(-1));
+    EXPECT_EQ(m_list->Selected(), 1);
+}
+
+TEST_F(ReplayFile, TypedNames)
+{
+    m_folder.Write("Replay/Fight.vrp", "old");
+    m_list->SetPath("Fight");
+    EXPECT_EQ(m_list->Open(kReplayWrite), CReplayFileList::kNameExists);
+    EXPECT_EQ(m_list->Path(), "");
+
+    for (std::string_view unsafe : {"..\\..\\data\\x", "a/b", "..."}) {
+        m_list->SetPath(unsafe);
+        EXPECT_EQ(m_list->Open(kReplayWrite), 0) << unsafe;
+    }
+    m_list->SetPath(std::string(300, 'a'));
+    EXPECT_EQ(m_list->Open(kReplayWrite), 0) << "too long";
+
+    m_list->m_repeatedNameCheck = false;
+    m_list->SetPath("Fight");
+    EXPECT_EQ(m_list->Open(kReplayWrite), 1);
+    EXPECT_EQ(m_list->Path(), "Replay\\Fight.vrp");
+    m_mgr->CloseFile();
+
+    m_list->m_userDefinedName = false;
+    EXPECT_EQ(m_list->SetPath("Other"), nullptr);
+}
+
+TEST_F(ReplayFile, TheChosenFileOpensForPlayback)
+{
+    Record({Walk(0x0080, 1)}, 100, "Replay\\VornakelReplay_0001.vrp");
+    m_list->Scan();
+    m_list->Select(0);
+    EXPECT_EQ(m_list->Open(kReplayRead), 1);
+    EXPECT_EQ(m_mgr->Info().playerName, "Elowen");
+    m_list->SetReplayMgr(nullptr);
+    EXPECT_EQ(m_list->Open(kReplayRead), 0);
+}
+
+} // namespace
