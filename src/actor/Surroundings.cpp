@@ -3,6 +3,7 @@
 
 #include "actor/CSkill.h"
 #include "gamemode/CGameMode.h"
+#include "replay/CReplayMgr.h"
 #include "resource/SoundMgr.h"
 #include "session/CSession.h"
 #include "world/CWorld.h"
@@ -47,17 +48,17 @@ void ForgetItemUse()
 
 float ReplayDelayFactor()
 {
-    return 1; // TODO(CReplayMgr): GetSpeedFactor() while a replay plays
+    return IsReplayPlaying() ? ReplayMgr().GetSpeedFactor() : 1;
 }
 
 float ReplayStepFactor()
 {
-    return 1; // TODO(CReplayMgr): GetSpeedInterval() while a replay plays
+    return IsReplayPlaying() ? ReplayMgr().GetSpeedInterval() : 1;
 }
 
 bool IsReplayStarting()
 {
-    return false; // TODO(CReplayMgr): its state is 6
+    return CReplayMgr::Exists() && ReplayMgr().State() == kReplayLoaded;
 }
 
 bool SeesHiddenActors()

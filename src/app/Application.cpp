@@ -21,6 +21,8 @@
 #include "net/Connection.h"
 #include "net/LoginProgress.h"
 #include "platform/Dialogs.h"
+#include "replay/CReplayFileList.h"
+#include "replay/CReplayMgr.h"
 #include "resource/MoviePlayer.h"
 #include "resource/ResourceTypes.h"
 #include "resource/SoundMgr.h"
@@ -48,6 +50,22 @@ struct StartUpFailure {
 };
 
 constexpr std::string_view kManagerCaption = "ERROR";
+
+// What the windows see of the replay manager.
+class ReplayWindowLink : public ReplayLink {
+public:
+    bool IsRecording() const override { return ReplayMgr().State() == kReplayRecording; }
+    bool IsPlayback() const override { return ReplayMgr().IsPlaying(); }
+    bool IsPaused() const override { return ReplayMgr().State() == kReplayLoaded; }
+    bool HasWindowFlag(ReplayWindowFlag flag) const override
+    {
+        return ReplayMgr().HasOption(static_cast<ReplayOption>(flag));
+    }
+    void Record(std::span<const uint8_t> packet, bool timed) override
+    {
+        ReplayMgr().RecordPacket(packet, timed ? kRecordTimed : kRecordUntimed);
+    }
+};
 
 void Require(bool succeeded, std::string_view text, std::string_view caption = "Error")
 {
@@ -232,7 +250,10 @@ void Application::StartInterface()
     WindowMgr().SetScreenSize(Renderer().ScreenSize());
     WindowMgr().m_layout.LoadFromReg();
     // TODO(CSkinMgr): create it and Init
-    // TODO(CReplayMgr): WindowMgr().SetReplayLink
+    Create<CReplayMgr>("CReplayMgr").SetState(kReplayIdle);
+    Create<CReplayFileList>("CReplayFileList").SetReplayMgr(&ReplayMgr());
+    static ReplayWindowLink replayLink; // holds nothing, so it may outlive the managers
+    WindowMgr().SetReplayLink(&replayLink);
     SetKeyboardReceiver(&Own(std::make_unique<WindowKeyboard>()));
 }
 

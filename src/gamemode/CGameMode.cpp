@@ -18,10 +18,12 @@
 #include "gamemode/GameHandlers.h"
 #include "gamemode/MapLooks.h"
 #include "gamemode/NameBalloons.h"
+#include "gamemode/ReplayControl.h"
 #include "graphics/CRenderer.h"
 #include "net/Connection.h"
 #include "net/Send.h"
 #include "platform/SettingsStore.h"
+#include "replay/CReplayMgr.h"
 #include "resource/SoundMgr.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
@@ -130,7 +132,7 @@ void CGameMode::OnInit(std::string_view worldName)
     CSession& session = Session();
     m_worldName = worldName;
     m_names.actorNames[session.m_account.aid] = CutToBytes(session.GetPlayerName(), kNameSize);
-    // TODO(CReplayMgr): when a playback starts (state 6), LoadStoredTimeLimits from chunk 17
+    RestoreReplayTimeLimits(*this);
     session.ResetSelections(true, false, false);
 
     ShowLoadingScreen();
@@ -147,7 +149,7 @@ void CGameMode::OnInit(std::string_view worldName)
     session.m_options.noModelLight = false;
     Renderer().SetBackgroundColour(GetMapBackground(m_worldName));
     ApplyMapFog(session.m_options.fog);
-    // TODO(CReplayMgr): ResetCounters
+    ReplayMgr().ResetCounters();
     MakeMapSettings();
 
     ResendBlockedNames(*this);
@@ -156,7 +158,7 @@ void CGameMode::OnInit(std::string_view worldName)
         PrintChat("Now Auto chat Save System is ENABLED.", kChatYellow);
     if (session.IsCashShopEmpty())
         SendPacket(Packet(0x08c9));
-    // TODO(CReplayMgr): when a playback starts (state 6), restore the saved chunks and rewind
+    RestoreReplayState(*this);
 
     // Opening the guild window is what asks the server about the guild.
     WindowMgr().PostDeleteWnd(WindowMgr().MakeWindow(WindowId::Guild));
@@ -166,7 +168,7 @@ void CGameMode::OnInit(std::string_view worldName)
 
 void CGameMode::OnExit()
 {
-    // TODO(CReplayMgr): while recording (state 2), stop and write the file
+    StopReplayOnExit(*this);
     const bool wasEntered = m_world->Ground() != nullptr;
     SoundMgr().StopAllSamples();
     m_world->ClearScene();

@@ -15,9 +15,11 @@
 #include "gamemode/packets/Dispatch.h"
 #include "graphics/CRenderer.h"
 #include "net/Send.h"
+#include "replay/CReplayMgr.h"
 #include "resource/SoundMgr.h"
 #include "session/CSession.h"
 #include "session/MapTables.h"
+#include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "world/C3dGround.h"
 #include "world/CView.h"
@@ -153,7 +155,8 @@ void CGameMode::OnUpdate()
 {
     ProcessMessages();
     PollNetwork(*this);
-    // TODO(CReplayMgr): when AdvanceFrame gives 0, WindowMsg::SwapPlayPause to the replay control window
+    if (ReplayMgr().AdvanceFrame() == 0)
+        SendToWindow(WindowId::ReplayControl, WindowMsg::SwapPlayPause);
 
     if (IsRunning() && Player())
         Simulate(*this);

@@ -6,6 +6,7 @@
 #include "gamemode/CGameMode.h"
 #include "gamemode/MapLooks.h"
 #include "gamemode/NameBalloons.h"
+#include "gamemode/ReplayControl.h"
 #include "graphics/CRenderer.h"
 #include "net/Send.h"
 #include "resource/SoundMgr.h"
@@ -150,6 +151,6 @@ void CGameMode::MakeMapSettings()
     StartMapWeather(m_worldName);
     ForgetCompanions(Session());
     WindowMgr().FocusChatEdit();
-    // TODO(CReplayMgr): open the control window of a playback or a held recording, and take either up again
+    ResumeReplayAfterMapChange(*this);
     // TODO(CNaviMgr): OnMapEnter
 }

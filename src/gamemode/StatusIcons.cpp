@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/Overlays.h"
+#include "replay/CReplayMgr.h"
 #include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -142,8 +143,7 @@ std::string GetTimeLimitText(int statusId)
     if (status == statuses.end() || IsOneOf(status->endTime, 0u, TimedStatus::kNoLimit))
         return {};
 
-    // TODO(CReplayMgr): in a playback, count from the replay's clock
-    const int seconds = std::max(0, static_cast<int32_t>(status->endTime - Now())) / 1000;
+    const int seconds = std::max(0, static_cast<int32_t>(status->endTime - PlayClockNow())) / 1000;
     const std::pair<int, int> parts[] = {
         {seconds / 3600, kMsgHours}, {seconds / 60 % 60, kMsgMinutes}, {seconds % 60, kMsgSeconds}};
     std::string text;

@@ -70,6 +70,8 @@ private:
     void SendLoginRequest();
     void RequestDeleteChar();
     void EnterReplayState(LoginState state);
+    void ShowReplayFiles();
+    void StartReplay();
 
     // The windows' messages (LoginMessages.cpp)
     void OnCommand(LoginCommand command);

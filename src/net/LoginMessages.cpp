@@ -4,6 +4,7 @@
 #include "core/ModeMsg.h"
 #include "net/CLoginMode.h"
 #include "net/LoginSupport.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "ui/framework/CLanguage.h"
@@ -147,7 +148,7 @@ MsgArg CLoginMode::OnMsg(int msg, const MsgArgs& args)
         GoTo(LoginState::ChooseReplay);
         break;
     case LoginMsg::StartReplay:
-        // TODO(CReplayFileList): SetSexAndJobNames with the sex in the file's header
+        SetSexAndJobNames(ReplayMgr().Info().sex);
         GoTo(LoginState::StartReplay);
         break;
     default:

@@ -9,6 +9,9 @@
 #include "net/LoginSupport.h"
 #include "net/Send.h"
 #include "platform/SettingsStore.h"
+#include "replay/CReplayFileList.h"
+#include "replay/CReplayMgr.h"
+#include "replay/ReplaySaveData.h"
 #include "script/Localization.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -177,7 +180,7 @@ void CLoginMode::ShowConnections(const std::vector<CONNECTION_ENTRY>& entries, L
 
 void CLoginMode::ShowServers()
 {
-    // TODO(CReplayMgr): put it into state 1
+    ReplayMgr().SetState(kReplayIdle);
     TextLines lines;
     for (const SERVER_INFO& server : m_servers)
         lines.push_back(ServerListLine(server));
@@ -289,28 +292,53 @@ void CLoginMode::ConnectMapServer()
     LogInToMapServer();
 }
 
+void CLoginMode::ShowReplayFiles()
+{
+    WindowMgr().ClearScreenImage();
+    ReplayFileList().Scan();
+    // TODO(UISelectReplayDataWnd): list ReplayFileList().Entries() by name
+    WindowMgr().MakeAndSend(WindowId::SelectReplayData, WindowMsg::Select);
+    ReplayFileList().m_servers = m_servers;
+}
+
+// The opened file's header says who the player is and where; chunk 3 brings the character's state.
+void CLoginMode::StartReplay()
+{
+    CReplayMgr& replay = ReplayMgr();
+    replay.SetState(kReplayLoaded);
+    const ReplaySessionInfo& info = replay.Info();
+    CSession& session = Session();
+    session.SetSex(info.sex);
+    session.SetPlayerName(info.playerName);
+    session.m_map.name = info.mapName;
+    session.m_map.type = info.mapType;
+    session.SetPlayerPosDir(info.cellX, info.cellY, info.direction);
+    // TODO(InitForMode): WindowMgr().InitForMode with the chat and shortcut boxes of the recording
+    ResetReplayPlaybackState(session);
+    RestoreReplayGroup1000(session, replay.ReadChunk(ReplayChunk::Character));
+    ModeMgr().Switch(ModeType::Game, info.mapName + ".rsw");
+}
+
 void CLoginMode::EnterReplayState(LoginState state)
 {
     switch (state) {
     case LoginState::ReplayNotice:
         ApplyServiceTextFlag();
+        ReplayFileList().SetReplayMgr(&ReplayMgr());
         return ShowNotice(true, LoginMsg::OpenReplayList);
     case LoginState::OpenReplay:
-        // TODO(CReplayFileList): open the selected file for playback; on success GoTo(StartReplay) and return
+        if (ReplayFileList().Open(kReplayRead) == 1)
+            return GoTo(LoginState::StartReplay);
         WindowMgr().ErrorMsg("리플레이 파일을 찾지 못하였습니다."_ko, {.kind = BoxKind::Cancel});
         return GoTo(LoginState::ReturnToReplays);
     case LoginState::ReturnToReplays:
-        // TODO(CReplayFileList): take m_servers from it
+        m_servers = ReplayFileList().m_servers;
         SendMsg(LoginMsg::OpenReplayList);
         [[fallthrough]];
     case LoginState::ChooseReplay:
-        // TODO(CReplayFileList): Scan and list the files before the Select; give it m_servers
-        WindowMgr().MakeAndSend(WindowId::SelectReplayData, WindowMsg::Select);
-        return;
+        return ShowReplayFiles();
     case LoginState::StartReplay:
-        // TODO(CReplayMgr): state 6; player name, map, kind, cell and direction from the header; InitForMode; restore
-        // the session's group 1000 from chunk 3; switch to the game on that map
-        return;
+        return StartReplay();
     default:
         return;
     }

@@ -69,6 +69,11 @@ bool IsReplayPlaying()
     return CReplayMgr::Exists() && ReplayMgr().IsPlaying();
 }
 
+uint32_t PlayClockNow()
+{
+    return IsReplayPlaying() ? static_cast<uint32_t>(ReplayMgr().ElapsedPlayTime()) : Now();
+}
+
 // Clock and speed
 
 void CReplayMgr::ResetTimer()

@@ -164,3 +164,5 @@ inline CReplayMgr& ReplayMgr()
 
 // False also before the manager exists.
 bool IsReplayPlaying();
+// What timed displays count by: the play clock during a playback, the real clock otherwise.
+uint32_t PlayClockNow();

@@ -3,6 +3,7 @@
 #include "effect/prim/PrimColour.h"
 #include "effect/prim/PrimMotion.h"
 #include "effect/prim/QuadWriter.h"
+#include "replay/CReplayMgr.h"
 #include "session/CSession.h"
 
 namespace {
@@ -22,8 +23,7 @@ const TimedStatus* RunningStatus(const CEffectPrim& prim, uint32_t now)
 
 int SecondsLeft(const CEffectPrim& prim)
 {
-    // TODO(CReplayMgr): during a playback, RunningStatus by the play clock, and (end time - play clock) / 1000
-    const uint32_t now = Now();
+    const uint32_t now = PlayClockNow();
     const TimedStatus* status = RunningStatus(prim, now);
     return status ? static_cast<int>(status->endTime / 1000 - now / 1000) : kNoSecondsToShow;
 }

@@ -2,8 +2,11 @@
 #include "gamemode/packets/Handlers.h"
 
 #include "base/Text.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "ui/framework/MessageBoxStyle.h"
+#include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIWindowMgr.h"
 
 std::string MapNameAt(const ByteView& bytes, size_t offset)
 {
@@ -63,6 +66,12 @@ int GetBaseJobClass(int job)
 
 void HoldReplayForMapChange()
 {
-    // TODO(CReplayMgr): recording (2) becomes 3, WindowMsg::RememberPosition to the recording control window, which is
-    // then deleted; playing (7) becomes 8
+    CReplayMgr& replay = ReplayMgr();
+    if (replay.State() == kReplayRecording) {
+        replay.SetState(kReplayRecordingHeld);
+        SendToWindow(WindowId::ReplayRecControl, WindowMsg::RememberPosition);
+        WindowMgr().DeleteWindow(WindowId::ReplayRecControl);
+    } else if (replay.State() == kReplayPlaying) {
+        replay.SetState(kReplayPlayingHeld);
+    }
 }

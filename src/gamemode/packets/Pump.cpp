@@ -7,7 +7,9 @@
 #include "net/Connection.h"
 #include "net/Send.h"
 #include "platform/Dialogs.h"
+#include "replay/CReplayMgr.h"
 #include "session/CGuildInfo.h"
+#include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "world/CWorld.h"
 
@@ -23,17 +25,26 @@ void AnnouncePlayTime(CGameMode& mode)
                "과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다."_ko);
 }
 
-void HandleLivePackets(CGameMode& mode)
+void HandleLivePackets(CGameMode& mode, bool isRecording)
 {
     // On this stack, since a handler's message box runs the pump again.
     Bytes bytes;
     while (mode.Player() && Connection().RecvPacket(bytes)) {
         const PacketView packet(bytes);
-        // TODO(CReplayMgr): RecordPacket with mark 42, when it was recording as the pump began
+        if (isRecording)
+            ReplayMgr().RecordPacket(bytes, kRecordTimed);
         // Nothing tells where a packet of an unknown kind ends, so what came with it is lost too.
         if (packet.Id() == kUiEventPacketId || !DispatchPacket(mode, packet))
             Connection().ResetQueues();
     }
+}
+
+// A replay's records reach every handler, the client's own events included, but each with its real length only.
+void HandleReplayedPackets(CGameMode& mode)
+{
+    Bytes bytes;
+    while (mode.Player() && ReplayMgr().ReadRecord(bytes))
+        DispatchPacket(mode, PacketView(bytes));
 }
 
 void Zc_AllowInteraction(CGameMode& mode, const PacketView&)
@@ -155,9 +166,15 @@ void PollNetwork(CGameMode& mode)
         if (!Connection().Poll())
             mode.SendMsg(GameMsg::Disconnect);
     }
-    // TODO(CReplayMgr): refresh the control window of a playback; while recording, WriteHeader(12) and
-    // WindowMsg::UpdateRecordTime to its window
+    const int replayState = ReplayMgr().State();
+    if (replayState == kReplayPlaying)
+        SendToWindow(WindowId::ReplayControl, WindowMsg::Refresh);
+    if (replayState == kReplayRecording) {
+        ReplayMgr().WriteHeader(kHeaderPeriodic);
+        SendToWindow(WindowId::ReplayRecControl, WindowMsg::UpdateRecordTime);
+    }
     if (isLive)
-        HandleLivePackets(mode);
-    // TODO(CReplayMgr): otherwise DispatchPacket for each record that ReadRecord gives
+        HandleLivePackets(mode, replayState == kReplayRecording);
+    else
+        HandleReplayedPackets(mode);
 }

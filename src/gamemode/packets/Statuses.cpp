@@ -2,6 +2,7 @@
 #include "actor/Surroundings.h"
 #include "base/Clock.h"
 #include "gamemode/packets/ActorPackets.h"
+#include "replay/CReplayMgr.h"
 #include "resource/SoundMgr.h"
 #include "script/Messages.h"
 
@@ -145,7 +146,7 @@ void ForgetStatus(int status)
 void ListTimedStatus(CGameActor& player, const StatusReport& report)
 {
     const int status = report.status;
-    const uint32_t now = Now(); // TODO(CReplayMgr): in a playback, the replay's clock
+    const uint32_t now = PlayClockNow();
     if (IsOneOf(status, 46, 684))
         return; // TODO(SkillCooltimeList): add skill 577 (for 46) or 9999, until now + remaining, with the total
     if (status == 696)

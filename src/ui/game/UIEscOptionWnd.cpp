@@ -5,6 +5,7 @@
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameMsg.h"
 #include "net/Send.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/TextRules.h"
@@ -107,10 +108,12 @@ constexpr StripButton kStripButtons[] = {
     {"basic_interface\\btn_bank_", ButtonId::Bank, AskForBank, kLettersABC},
 };
 
-// TODO(CReplayMgr): nothing works while its window-use flag is off
+// Nothing works while the recording's window box ("ALL") was off.
 bool WorksInPlayback(ButtonId id)
 {
     const ReplayLink& replay = WindowMgr().Replay();
+    if (!ReplayMgr().HasOption(ReplayOption::All))
+        return false;
     switch (id) {
     case ButtonId::Inventory:
         return replay.HasWindowFlag(ReplayWindowFlag::Item);

@@ -4,7 +4,10 @@
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
 #include "platform/SettingsStore.h"
+#include "replay/CReplayFileList.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
+#include "session/CSession.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIListBox.h"
 #include "ui/login/LoginPrompts.h"
@@ -76,7 +79,11 @@ void UISelectServerWnd::OnCommand(ButtonId id, const MsgArgs&)
     if (id == ButtonId::Ok) {
         Choose();
     } else if (id == ButtonId::Cancel || id == kReplay) {
-        // TODO(CReplayFileList): for kReplay, give it the account id and the sex
+        if (id == kReplay) {
+            ReplayFileList().SetReplayMgr(&ReplayMgr());
+            ReplayFileList().m_accountId = Session().m_account.aid;
+            ReplayFileList().m_sex = Session().GetSex();
+        }
         Close();
         SendToLogin(id == kReplay ? LoginMsg::OpenReplayList : LoginMsg::CancelList);
     } else if (id == ButtonId::Exit && AskToQuit()) {

@@ -1,0 +1,247 @@
+// Companions (group 5000, chunk 9), the memorial dungeon (5500, chunk 10), the battle-field queue (6500, chunk 12),
+// the shortcut bar (7000, chunk 13), and the packets with which a recording begins.
+#include "base/Numeric.h"
+#include "replay/ReplayGroup.h"
+#include "replay/ReplaySaveData.h"
+#include "session/CSession.h"
+
+namespace {
+
+constexpr int kCompanionGroup = 5000;
+constexpr int kDungeonGroup = 5500;
+constexpr int kQueueGroup = 6500;
+constexpr int kShortcutGroup = 7000;
+constexpr size_t kCompanionNameWidth = 32;
+constexpr size_t kTextBuffer = 260;
+constexpr size_t kSkillEntrySize = 37;
+constexpr size_t kSkillNameWidth = 24;
+
+using S = CSession;
+
+template <int N> FieldMember HomunCombat(S& s)
+{
+    return &s.m_homun.combat[N];
+}
+template <int N> FieldMember MercenaryCombat(S& s)
+{
+    return &s.m_mercenary.combat[N];
+}
+FieldMember NoValue(S&)
+{
+    return UnboundField{4};
+}
+
+constexpr GroupField kCompanionFields[] = {
+    {5101, [](S& s) -> FieldMember { return &s.m_homun.id; }},
+    {5102,
+     [](S& s) -> FieldMember {
+         return FixedTextField{&s.m_homun.name, kCompanionNameWidth};
+     }},
+    {5103, [](S& s) -> FieldMember { return &s.m_homun.job; }},
+    {5104, [](S& s) -> FieldMember { return &s.m_homun.level; }},
+    {5105, HomunCombat<0>},
+    {5106, HomunCombat<1>},
+    {5107, HomunCombat<2>},
+    {5108, HomunCombat<3>},
+    {5109, HomunCombat<4>},
+    {5110, HomunCombat<5>},
+    {5111, HomunCombat<6>},
+    {5112, [](S& s) -> FieldMember { return &s.m_homun.attackDelay; }},
+    {5113, [](S& s) -> FieldMember { return &s.m_homun.attackRange; }},
+    {5114, [](S& s) -> FieldMember { return &s.m_homun.hp; }},
+    {5115, [](S& s) -> FieldMember { return &s.m_homun.maxHp; }},
+    {5116, [](S& s) -> FieldMember { return &s.m_homun.sp; }},
+    {5117, [](S& s) -> FieldMember { return &s.m_homun.maxSp; }},
+    {5118, [](S& s) -> FieldMember { return &s.m_homun.skillPoint; }},
+    {5119, [](S& s) -> FieldMember { return &s.m_homun.renamed; }},
+    {5120, [](S& s) -> FieldMember { return &s.m_homun.hunger; }},
+    {5121, [](S& s) -> FieldMember { return &s.m_homun.maxHunger; }},
+    {5122, [](S& s) -> FieldMember { return &s.m_homun.intimacy; }},
+    {5123, [](S& s) -> FieldMember { return &s.m_homun.accessory; }},
+    {5124, [](S& s) -> FieldMember { return &s.m_homun.exp; }},
+    {5125, [](S& s) -> FieldMember { return &s.m_homun.nextExp; }},
+    {5126, [](S& s) -> FieldMember { return &s.m_homun.announcedHunger; }},
+    {5127, [](S& s) -> FieldMember { return &s.m_homun.inSight; }},
+    {5128, NoValue},
+    {5129, NoValue},
+    {5130, NoValue},
+    {5131, NoValue},
+    {5132, NoValue},
+    {5133, NoValue},
+    {5134, NoValue},
+    {5201, [](S& s) -> FieldMember { return &s.m_mercenary.id; }},
+    {5202,
+     [](S& s) -> FieldMember {
+         return FixedTextField{&s.m_mercenary.name, kCompanionNameWidth};
+     }},
+    {5203, [](S& s) -> FieldMember { return &s.m_mercenary.job; }},
+    {5204, [](S& s) -> FieldMember { return &s.m_mercenary.level; }},
+    {5205, MercenaryCombat<0>},
+    {5206, MercenaryCombat<1>},
+    {5207, MercenaryCombat<2>},
+    {5208, MercenaryCombat<3>},
+    {5209, MercenaryCombat<4>},
+    {5210, MercenaryCombat<5>},
+    {5211, MercenaryCombat<6>},
+    {5212, [](S& s) -> FieldMember { return &s.m_mercenary.attackDelay; }},
+    {5213, [](S& s) -> FieldMember { return &s.m_mercenary.attackRange; }},
+    {5214, [](S& s) -> FieldMember { return &s.m_mercenary.hp; }},
+    {5215, [](S& s) -> FieldMember { return &s.m_mercenary.maxHp; }},
+    {5216, [](S& s) -> FieldMember { return &s.m_mercenary.sp; }},
+    {5217, [](S& s) -> FieldMember { return &s.m_mercenary.maxSp; }},
+    {5218, [](S& s) -> FieldMember { return &s.m_mercenary.skillPoint; }},
+    {5219, [](S& s) -> FieldMember { return &s.m_mercenary.contractEnd; }},
+    {5220, [](S& s) -> FieldMember { return &s.m_mercenary.faith; }},
+    {5221, [](S& s) -> FieldMember { return &s.m_mercenary.summonCount; }},
+    {5222, [](S& s) -> FieldMember { return &s.m_mercenary.killCount; }},
+    {5223, [](S& s) -> FieldMember { return &s.m_mercenary.inSight; }},
+    {5224, NoValue},
+    {5225, NoValue},
+    {5226, NoValue},
+    {5227, NoValue},
+    {5228, NoValue},
+    {5229, NoValue},
+    {5301, [](S& s) -> FieldMember { return &s.m_pet.id; }},
+    {5302, [](S& s) -> FieldMember { return &s.m_pet.job; }},
+    {5303,
+     [](S& s) -> FieldMember {
+         return FixedTextField{&s.m_pet.name, kCompanionNameWidth};
+     }},
+    {5304, [](S& s) -> FieldMember { return &s.m_pet.level; }},
+    {5305, [](S& s) -> FieldMember { return &s.m_pet.eggIndex; }},
+    {5306, [](S& s) -> FieldMember { return &s.m_pet.hunger; }},
+    {5307, [](S& s) -> FieldMember { return &s.m_pet.intimacy; }},
+    {5308, [](S& s) -> FieldMember { return &s.m_pet.accessory; }},
+    {5309, [](S& s) -> FieldMember { return &s.m_pet.previousHunger; }},
+    {5310, [](S& s) -> FieldMember { return &s.m_pet.renamed; }},
+    {5401, [](S& s) -> FieldMember { return &s.m_elemental.id; }},
+    {5402, [](S& s) -> FieldMember { return &s.m_elemental.hp; }},
+    {5403, [](S& s) -> FieldMember { return &s.m_elemental.maxHp; }},
+    {5404, [](S& s) -> FieldMember { return &s.m_elemental.sp; }},
+    {5405, [](S& s) -> FieldMember { return &s.m_elemental.maxSp; }},
+};
+
+enum DungeonTag : int { kDungeonName = 5515 };
+
+constexpr GroupField kDungeonFields[] = {
+    {5510, [](S& s) -> FieldMember { return &s.m_dungeon.exists; }},
+    {5511, [](S& s) -> FieldMember { return &s.m_dungeon.windowX; }},
+    {5512, [](S& s) -> FieldMember { return &s.m_dungeon.windowY; }},
+    {5513, NoValue},
+    {5514, NoValue},
+    {kDungeonName, [](S& s) -> FieldMember { return &s.m_dungeon.name; }},
+    {5516, [](S& s) -> FieldMember { return &s.m_dungeon.queueRank; }},
+    {5517, [](S& s) -> FieldMember { return &s.m_dungeon.entryDeadline; }},
+    {5518, [](S& s) -> FieldMember { return &s.m_dungeon.timeLimit; }},
+};
+
+enum QueueTag : int { kQueueWaiting = 6512 };
+enum ShortcutTag : int { kShortcutSlots = 7100, kQuickSlots = 7101 };
+
+Bytes SaveSlots(std::span<const SHORTCUT_SLOT> slots)
+{
+    ByteWriter bytes;
+    for (const SHORTCUT_SLOT& slot : slots)
+        bytes.U8(slot.isSkill).U32(slot.id).U16(slot.level);
+    return bytes.Take();
+}
+
+void RestoreSlots(std::span<SHORTCUT_SLOT> slots, ByteView bytes)
+{
+    constexpr size_t kSlotSize = 7;
+    for (size_t slot = 0; slot < slots.size() && bytes.Has(slot * kSlotSize, kSlotSize); ++slot) {
+        const ByteView field = bytes.Sub(slot * kSlotSize, kSlotSize);
+        slots[slot] = {.isSkill = field.U8(0) == 1, .id = field.U32(1), .level = field.U16(5)};
+    }
+}
+
+} // namespace
+
+Bytes SaveReplayGroup5000(const CSession& session)
+{
+    return SaveGroupFields(kCompanionGroup, kCompanionFields, session);
+}
+
+int RestoreReplayGroup5000(CSession& session, ByteView bytes)
+{
+    return RestoreGroupFields(kCompanionGroup, kCompanionFields, session, bytes);
+}
+
+Bytes SaveReplayGroup5500(const CSession& session)
+{
+    return SaveGroupFields(kDungeonGroup, kDungeonFields, session);
+}
+
+int RestoreReplayGroup5500(CSession& session, ByteView bytes)
+{
+    // The text comes through a buffer of fixed size.
+    const int end = RestoreGroupFields(kDungeonGroup, kDungeonFields, session, bytes);
+    session.m_dungeon.name = BufferedText(AsBytes(session.m_dungeon.name), kTextBuffer);
+    return end;
+}
+
+Bytes SaveReplayGroup6500(const CSession&)
+{
+    // TODO(CEntryQueueMgr): 6511 the selected row's id, 6512 its waiting flag, 6513 and 6514 the queue's and the
+    // entry's names, 6515 the list line of window 157, 6517, 6518 and 6516 of the stand-by window 209
+    return ChunkWriter().Mark(kQueueGroup).U8(kQueueWaiting, 0).Mark(kQueueGroup + 1).Take();
+}
+
+int RestoreReplayGroup6500(CSession&, ByteView bytes)
+{
+    // TODO(CEntryQueueMgr): what the fields of SaveReplayGroup6500 set
+    return ReadGroup(kQueueGroup, bytes, [](const TaggedChunk&) {});
+}
+
+Bytes SaveReplayGroup7000(const CSession& session)
+{
+    return ChunkWriter()
+        .Mark(kShortcutGroup)
+        .Chunk(kShortcutSlots, SaveSlots(session.m_shortcuts.slots))
+        .Chunk(kQuickSlots, SaveSlots(session.m_shortcuts.quickSlots))
+        .Mark(kShortcutGroup + 1)
+        .Take();
+}
+
+int RestoreReplayGroup7000(CSession& session, ByteView bytes)
+{
+    return ReadGroup(kShortcutGroup, bytes, [&](const TaggedChunk& chunk) {
+        if (chunk.tag == kShortcutSlots) {
+            session.ClearShortcutSlots();
+            RestoreSlots(session.m_shortcuts.slots, chunk.data);
+        } else if (chunk.tag == kQuickSlots) {
+            session.ClearShortcutOptions();
+            RestoreSlots(session.m_shortcuts.quickSlots, chunk.data);
+        }
+    });
+}
+
+Bytes MakeReplayMapTypePacket(const CSession& session)
+{
+    return ByteWriter().U16(0x01D6).U16(session.m_map.type).Take();
+}
+
+Bytes MakeReplaySkillListPacket(const CSession& session, uint16_t packetId)
+{
+    switch (packetId) {
+    case 0x010F:
+        return BuildReplaySkillListPacket(packetId, session.m_skills.player);
+    case 0x0235:
+        return BuildReplaySkillListPacket(packetId, session.m_skills.homunculus);
+    case 0x029D:
+        return BuildReplaySkillListPacket(packetId, session.m_skills.mercenary);
+    default:
+        return {};
+    }
+}
+
+Bytes BuildReplaySkillListPacket(uint16_t packetId, const SkillList& skills)
+{
+    ByteWriter packet;
+    packet.U16(packetId).U16(4 + kSkillEntrySize * skills.Size());
+    for (const SKILL_INFO& skill : skills) {
+        packet.U16(skill.m_skillId).U32(skill.m_type).U16(skill.m_level).U16(skill.m_spCost);
+        packet.U16(skill.m_attackRange).Text(skill.m_name, kSkillNameWidth).U8(skill.m_upgradable);
+    }
+    return packet.Take();
+}

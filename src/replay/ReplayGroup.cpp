@@ -1,0 +1,88 @@
+#include "replay/ReplayGroup.h"
+
+#include "session/CSession.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class... Visitors> struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+void WriteField(ChunkWriter& chunks, int tag, const FieldMember& member)
+{
+    std::visit(Overloaded{
+                   [&](const int* value) { chunks.U32(tag, *value); },
+                   [&](const uint32_t* value) { chunks.U32(tag, *value); },
+                   [&](const float* value) { chunks.F32(tag, *value); },
+                   [&](const bool* value) { chunks.U32(tag, *value); },
+                   [&](ByteField field) { chunks.U8(tag, *field.value); },
+                   [&](const std::string* text) { chunks.Text(tag, *text); },
+                   [&](FixedTextField field) { chunks.FixedText(tag, *field.text, field.width); },
+                   [&](UnboundField field) { chunks.Chunk(tag, Bytes(field.width)); },
+               },
+               member);
+}
+
+void ReadField(const TaggedChunk& chunk, const FieldMember& member)
+{
+    std::visit(Overloaded{
+                   [&](int* value) { *value = chunk.Int(); },
+                   [&](uint32_t* value) { *value = static_cast<uint32_t>(chunk.Int()); },
+                   [&](float* value) { *value = chunk.Float(); },
+                   [&](bool* value) { *value = chunk.Bool(); },
+                   [&](ByteField field) { *field.value = chunk.data.I8(0); },
+                   [&](std::string* text) { *text = AsText(chunk.data.Span()); },
+                   [&](FixedTextField field) { *field.text = chunk.data.Text(0, field.width); },
+                   [](UnboundField) {},
+               },
+               member);
+}
+
+} // namespace
+
+Bytes SaveGroupFields(int openTag, std::span<const GroupField> fields, const CSession& session)
+{
+    CSession& readOnly = const_cast<CSession&>(session); // the binders hand out pointers for both directions
+    ChunkWriter chunks;
+    chunks.Mark(openTag);
+    for (const GroupField& field : fields)
+        WriteField(chunks, field.tag, field.member(readOnly));
+    return chunks.Mark(openTag + 1).Take();
+}
+
+int RestoreGroupFields(int openTag, std::span<const GroupField> fields, CSession& session, ByteView bytes,
+                       const std::function<void()>& closing)
+{
+    return ReadGroup(
+        openTag, bytes,
+        [&](const TaggedChunk& chunk) {
+            const auto field = std::ranges::find(fields, chunk.tag, &GroupField::tag);
+            if (field != fields.end())
+                ReadField(chunk, field->member(session));
+        },
+        closing);
+}
+
+int ReadGroup(int openTag, ByteView bytes, const std::function<void(const TaggedChunk&)>& read,
+              const std::function<void()>& closing)
+{
+    ChunkReader reader(bytes);
+    if (!reader.Enter(openTag))
+        return -1;
+    // A chunk cut off by the end of the data ends the group there.
+    while (const std::optional<TaggedChunk> chunk = reader.Next()) {
+        if (chunk->tag == openTag + 1)
+            break;
+        read(*chunk);
+    }
+    if (closing)
+        closing();
+    return static_cast<int>(reader.Position());
+}
+
+std::string BufferedText(ByteView data, size_t bufferSize)
+{
+    return data.Text(0, bufferSize - 1);
+}
