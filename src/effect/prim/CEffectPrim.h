@@ -67,6 +67,7 @@ struct PRIM_PART {
     PartExtra m_extra;                               // further places, speeds and targets
 
     bool IsActive() const { return m_active == 1; }
+    bool IsSwitchedOn() const { return m_active > 0; } // what some steps take in place of IsActive
     bool IsVisible() const { return IsActive() && m_alpha > 0; }
     // The part's four points: m_offset, then m_extra 0..2, 3..5 and 6..8.
     C3dVector& Vec(int index) { return index == 0 ? m_offset : m_extra.points[index - 1]; }

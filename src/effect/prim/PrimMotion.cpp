@@ -117,7 +117,7 @@ void PushTrailEchoes(CEffectPrim& prim, int firstFade, int laterFade)
 void PushGrowingEchoes(CEffectPrim& prim, int fade, float growth)
 {
     for (int i = kPartCount - 1; i > 0; --i) {
-        if (prim.m_parts[i].m_active > 0)
+        if (prim.m_parts[i].IsSwitchedOn())
             CopyEcho(prim.m_parts[i], prim.m_parts[i - 1], fade, growth);
     }
 }

@@ -32,6 +32,7 @@ private:
 };
 using ActiveParts = PartsWhere<&PRIM_PART::IsActive>;
 using VisibleParts = PartsWhere<&PRIM_PART::IsVisible>;
+using SwitchedOnParts = PartsWhere<&PRIM_PART::IsSwitchedOn>;
 
 // Directions.
 

@@ -1,4 +1,4 @@
-// Clusters of four sparks, each of which flares up, dies away and comes back somewhere else.
+// Clusters of four sparks, each of which flares up, dies away and comes back somewhere else: ids 35 and 99.
 #include "effect/prim/PrimMotion.h"
 #include "effect/prim/QuadWriter.h"
 
@@ -55,9 +55,17 @@ bool IsMirrored(const CEffectPrim& prim, const Spark& spark)
     return facesViewer != IsOneOf(spark.texture, 0.0f, 2.0f);
 }
 
-void RenderSparks(CEffectPrim& prim, QuadWriter& out)
+// Puts the spark on its circle around the part's middle, at the height that its step gave it.
+C3dVector& PlaceSpark(PRIM_PART& part, int index)
 {
     constexpr float kOrbit = 4;
+    C3dVector& place = Bubble(part, index);
+    place = Direction(ToInt(SparkOf(part, index).direction)) * kOrbit + C3dVector{0, place.y, 0};
+    return place;
+}
+
+void RenderSparks(CEffectPrim& prim, QuadWriter& out)
+{
     Tint colour{100, 100, 255};
     for (PRIM_PART& part : ActiveParts(prim)) {
         if (part.m_vertexFlags[4] == 1)
@@ -65,10 +73,36 @@ void RenderSparks(CEffectPrim& prim, QuadWriter& out)
         const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale);
         for (int i = 0; i < kSparkCount; ++i) {
             const Spark spark = SparkOf(part, i);
-            C3dVector& place = Bubble(part, i);
-            place = Direction(ToInt(spark.direction)) * kOrbit + C3dVector{0, place.y, 0};
+            const C3dVector& place = PlaceSpark(part, i);
             out.DrawQuad(Moved(IsMirrored(prim, spark) ? Mirrored(square) : square, place),
                          {.alpha = ToInt(spark.brightness), .colour = colour, .texture = ToInt(spark.texture)});
+        }
+    }
+}
+
+// 99: each spark three times, larger and darker each time, and never brighter than its part is old.
+void RenderSparkHalos(CEffectPrim& prim, QuadWriter& out)
+{
+    constexpr float kScales[] = {1, 1.2f, 2};
+    struct Scheme {
+        Tint passes[3];
+    };
+    constexpr Scheme kBlue{{{100, 100, 255}, {0, 0, 120}, {0, 0, 120}}};
+    constexpr Scheme kGrey{{{90, 90, 80}, {60, 60, 50}, {30, 30, 20}}};
+    constexpr Scheme kRed{{{255, 100, 100}, {120, 0, 0}, {120, 0, 0}}};
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int kind = part.m_vertexFlags[4];
+        const Scheme& scheme = kind == 0 ? kBlue : kind == 1 ? kGrey : kRed;
+        for (int pass = 0; pass < 3; ++pass) {
+            const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale * kScales[pass]);
+            for (int i = 0; i < kSparkCount; ++i) {
+                const Spark spark = SparkOf(part, i);
+                const C3dVector& place = PlaceSpark(part, i);
+                out.DrawQuad(Moved(IsMirrored(prim, spark) ? Mirrored(square) : square, place),
+                             {.alpha = std::min(ToInt(spark.brightness), part.m_tick),
+                              .colour = scheme.passes[pass],
+                              .texture = ToInt(spark.texture)});
+            }
         }
     }
 }
@@ -76,6 +110,7 @@ void RenderSparks(CEffectPrim& prim, QuadWriter& out)
 const PrimRows kRows{
     {{35, 99}, StepSparks},
     {.ids = {35}, .render = RenderSparks},
+    {.ids = {99}, .render = RenderSparkHalos},
 };
 
 } // namespace
