@@ -1,0 +1,433 @@
+// Primitives that stand at their place: stacks, plates and grids that face the camera, fences, tubes, domes,
+// blades, wings, rays, and the pieces that fall, scroll and slide.
+#include "actor/CGameActor.h"
+#include "base/Random.h"
+#include "effect/prim/PrimShapes.h"
+#include "graphics/CTexture.h"
+#include "support/WithEffects.h"
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class StandingShape : public WithEffects {
+protected:
+    void TearDown() override
+    {
+        SetRandSource({});
+        WithEffects::TearDown();
+    }
+
+    // Replaces the one before. The part starts switched on.
+    PRIM_PART& Start(int primId, const PRIM_PART& part, int textures = 2)
+    {
+        World().RemoveGameObject(m_prim.Get());
+        m_prim = &Launch(primId, textures);
+        m_prim->m_lifetime = 5000;
+        m_prim->m_parts[0] = part;
+        m_prim->m_parts[0].m_active = 1;
+        return m_prim->m_parts[0];
+    }
+
+    // Gives the textures the names "0", "1" and so on.
+    void NumberTextures()
+    {
+        for (const CTexture*& texture : m_prim->m_textures)
+            texture = m_numbered
+                          .emplace_back(std::make_unique<CTexture>(Image({1, 1}), TextureKind::Picture,
+                                                                   std::to_string(m_numbered.size())))
+                          .get();
+    }
+
+    static std::vector<int> Alphas(const std::vector<QueuedPrimitive>& drawn)
+    {
+        std::vector<int> alphas;
+        for (const QueuedPrimitive& quad : drawn)
+            alphas.push_back(quad.vertices[0].colour.A());
+        return alphas;
+    }
+
+    static bool IsFlat(const QueuedPrimitive& drawn) { return drawn.vertices[0].rhw == 1; }
+
+    Quad AtOwner(const Quad& world) { return Moved(world, C3dVector{} - Owner().m_pos); }
+
+    Handle<CEffectPrim> m_prim;
+    std::vector<std::unique_ptr<CTexture>> m_numbered;
+};
+
+TEST_F(StandingShape, StackedSquaresWidenOutwardsAndTheInnermostIsBrightest)
+{
+    const struct {
+        int mode, smallest, largest;
+        float lift;
+    } cases[] = {{2, 5, 14, -40}, {1, 5, 32, -30}};
+    for (const auto& [mode, smallest, largest, lift] : cases) {
+        PRIM_PART& part = Start(68, {.m_scale = 5.5f});
+        part.m_vertexFlags[4] = static_cast<int8_t>(mode);
+        for (int i = 1; i <= 10; ++i)
+            part.m_values[i] = 100.0f + i;
+        const std::vector<QueuedPrimitive> drawn = Draw();
+        ASSERT_THAT(drawn, SizeIs(10));
+        const auto square = [&](int radius) {
+            return Mirrored(Moved(Oriented(*m_prim, SquareAt(45, radius)), {0, lift, 0}));
+        };
+        EXPECT_TRUE(HasCorners(drawn.front(), square(smallest))) << mode;
+        EXPECT_TRUE(HasCorners(drawn.back(), square(largest))) << mode;
+        EXPECT_EQ(Alphas(drawn).front(), 110);
+    }
+}
+
+TEST_F(StandingShape, StackedSquaresSwellToTheCapsOfTheirMode)
+{
+    const struct {
+        int mode;
+        float innermost, outermost, radiusAt25;
+    } cases[] = {{2, 240, 33, 20}, {1, 247, 70, 17.5f}, {4, 247, 70, 20}};
+    for (const auto& [mode, innermost, outermost, radiusAt25] : cases) {
+        PRIM_PART& part = Start(68, {.m_scale = 20});
+        part.m_vertexFlags[4] = static_cast<int8_t>(mode);
+        Tick(19);
+        EXPECT_EQ(part.m_values[10], innermost) << mode;
+        EXPECT_EQ(part.m_values[1], outermost) << mode;
+        Tick(6);
+        EXPECT_NEAR(part.m_scale, radiusAt25, 0.01f) << mode;
+    }
+}
+
+TEST_F(StandingShape, StackedSquaresOfTheGlowingModesGetAColouredCopy)
+{
+    for (const auto& [mode, quads, red] : {std::tuple{5, 20, 5}, {7, 20, 255}, {3, 11, 10}, {0, 10, 0}}) {
+        PRIM_PART& part = Start(147, {.m_scale = 4});
+        part.m_vertexFlags[4] = static_cast<int8_t>(mode);
+        part.m_values.fill(90);
+        const std::vector<QueuedPrimitive> drawn = Draw();
+        ASSERT_THAT(drawn, SizeIs(quads)) << mode;
+        EXPECT_EQ(drawn[1].vertices[0].colour.R(), red) << mode;
+    }
+}
+
+TEST_F(StandingShape, APlateKeepsTheLighterShadeForTheLaterParts)
+{
+    Start(71, {.m_alpha = 50, .m_scale = 20});
+    m_prim->m_parts[1] = m_prim->m_parts[2] = m_prim->m_parts[0];
+    m_prim->m_parts[1].m_vertexFlags[0] = 1;
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(24));
+    for (const auto& [quad, red] : {std::pair{0, 10}, {7, 10}, {8, 30}, {23, 30}})
+        EXPECT_EQ(drawn[quad].vertices[0].colour.R(), red) << quad;
+    EXPECT_TRUE(HasCorners(drawn[4], Oriented(*m_prim, {{{20, 0, -20}, {70, 0, -20}, {70, 0, 70}, {20, 0, 70}}})));
+}
+
+TEST_F(StandingShape, AGridShiftsWithinItsTileAndRedOnesFadeLate)
+{
+    PRIM_PART& grid = Start(72, {.m_radius = 45, .m_scale = 10});
+    grid.m_vertexFlags[10] = 1;
+    Tick();
+    EXPECT_EQ(grid.m_radius, 15);
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(42));
+    EXPECT_EQ(drawn[0].vertices[0].colour.G(), 0);
+    EXPECT_TRUE(HasCorners(
+        drawn[0], Oriented(*m_prim, {{{-105, -10, -75}, {-95, -10, -75}, {-95, -10, -65}, {-105, -10, -65}}})));
+    Tick(8);
+    EXPECT_EQ(grid.m_alpha, 50);
+    Tick(61);
+    EXPECT_EQ(grid.m_alpha, 0);
+    EXPECT_THAT(Draw(), IsEmpty());
+}
+
+TEST_F(StandingShape, HaloSparksAreNoBrighterThanTheirPartIsOld)
+{
+    PRIM_PART& part = Start(99, {.m_tick = 3, .m_scale = 2}, 5);
+    part.m_vertexFlags[4] = 1;
+    for (int spark = 0; spark < 4; ++spark)
+        part.m_values[4 * spark + 1] = 200;
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(12));
+    EXPECT_THAT(Alphas(drawn), Each(3));
+    for (const auto& [quad, red] : {std::pair{0, 90}, {4, 60}, {8, 30}})
+        EXPECT_EQ(drawn[quad].vertices[0].colour.R(), red);
+}
+
+TEST_F(StandingShape, ABreathingFenceRisesThenBreathesAndMayCrossItself)
+{
+    PRIM_PART& fence = Start(64, {.m_alpha = 128, .m_hold = 1000, .m_radius = 10});
+    fence.m_values[0] = 6;
+    fence.m_values[1] = 3;
+    Tick(90);
+    float lowest = 10, highest = 0;
+    for (int i = 0; i < 360; ++i) {
+        Tick();
+        lowest = std::min(lowest, fence.m_values[2]);
+        highest = std::max(highest, fence.m_values[2]);
+    }
+    EXPECT_NEAR(lowest, 3, 0.01f);
+    EXPECT_NEAR(highest, 10, 0.01f);
+
+    for (const auto& [kind, walls] : {std::pair{0, 4}, {2, 6}, {3, 0}}) {
+        fence.m_values[3] = static_cast<float>(kind);
+        EXPECT_THAT(Draw(), SizeIs(walls)) << kind;
+    }
+    fence.m_values[3] = 2;
+    EXPECT_THAT(Alphas(Draw()), ElementsAre(128, 128, 128, 128, 255, 255));
+}
+
+TEST_F(StandingShape, AFenceOfMovingStyleSinksWhenItsOwnerSteps)
+{
+    PRIM_PART& fence = Start(90, {.m_alpha = 100, .m_hold = 3000, .m_radius = 10});
+    fence.m_values[0] = fence.m_values[1] = 10;
+    fence.m_values[4] = 25;
+    Tick(300);
+    EXPECT_EQ(fence.m_values[2], 10);
+    m_prim->m_pos.x += 1; // as if the owner had stepped
+    Tick(18);
+    EXPECT_GT(fence.m_values[2], 0);
+    Tick();
+    EXPECT_EQ(fence.m_values[2], 0);
+}
+
+TEST_F(StandingShape, AFenceOfPlainStyleSinksAtAFixedTick)
+{
+    PRIM_PART& fence = Start(90, {.m_alpha = 100, .m_hold = 2400, .m_radius = 10, .m_tick = 2414});
+    fence.m_values[0] = fence.m_values[1] = 10;
+    Tick();
+    EXPECT_EQ(fence.m_values[2], 10);
+    Tick(89);
+    EXPECT_GT(fence.m_values[2], 0);
+    Tick();
+    EXPECT_EQ(fence.m_values[2], 0);
+}
+
+TEST_F(StandingShape, TheBandOfAFenceTurnsItsCorner)
+{
+    Start(90, {});
+    PRIM_PART& band = m_prim->m_parts[2] = {.m_active = 1, .m_alpha = 100, .m_scale = 16};
+    band.m_values[0] = band.m_values[1] = 10;
+    band.m_values[2] = 5;
+    band.m_values[3] = 8;
+    m_prim->m_parts[0].m_active = 0;
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(2));
+    EXPECT_TRUE(HasCorners(drawn[0], WallOn({10, -1, -6}, {10, -1, -10}, 5)));
+    EXPECT_TRUE(HasCorners(drawn[1], WallOn({10, -1, -10}, {6, -1, -10}, 5)));
+}
+
+TEST_F(StandingShape, APrismClosesItsFiveFacesAndHalfOfThemBreathe)
+{
+    PRIM_PART& prism = Start(66, {.m_alpha = 50, .m_radius = 3, .m_angle = 400});
+    prism.Vec(1) = Owner().m_pos;
+    prism.Vec(3) = Owner().m_pos + C3dVector{0, -20, 0};
+    PRIM_PART& breathing = m_prim->m_parts[1] = prism;
+    breathing.m_values[0] = 4;
+    Tick();
+    EXPECT_EQ(prism.m_angle, 40);
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(10));
+    const C3dVector a0 = Direction(40) * 3, a1 = Direction(112) * 3, up{0, -20, 0};
+    EXPECT_TRUE(HasCorners(drawn[0], {a0, a1, a1 + up, a0 + up}));
+    Tick(179);
+    EXPECT_EQ(prism.m_radius, 3);
+    EXPECT_FLOAT_EQ(breathing.m_radius, 4.5f);
+}
+
+TEST_F(StandingShape, ABeamHasAnInnerAndAnOuterTube)
+{
+    for (const auto& [style, outer, flat] : {std::tuple{3.0f, 4.0f, false}, {4, 2.25f, true}, {1, 2.25f, false}}) {
+        PRIM_PART& beam = Start(69, {.m_alpha = 50, .m_radius = 2, .m_scale = 30, .m_offset = Owner().m_pos});
+        beam.m_values[4] = style;
+        Tick();
+        EXPECT_EQ(beam.Vec(1).x, Owner().m_pos.x + 30);
+        const std::vector<QueuedPrimitive> drawn = Draw();
+        ASSERT_THAT(drawn, SizeIs(10));
+        EXPECT_EQ(IsFlat(drawn[0]), flat) << style;
+        if (flat)
+            continue;
+        const auto skin = [&](int around) {
+            return C3dVector{outer * GetCos(around) * GetCos(90), outer * GetSin(around),
+                             outer * GetCos(around) * GetSin(90)};
+        };
+        EXPECT_TRUE(HasCorners(drawn[5], {skin(0), skin(72), skin(72) + C3dVector{30, 0, 0}, skin(0) + C3dVector{30, 0, 0}}))
+            << style;
+    }
+}
+
+TEST_F(StandingShape, ABouncingTubeFollowsEverSmallerHopsAndFadesTowardsItsTail)
+{
+    PRIM_PART& path = Start(70, {.m_alpha = 60, .m_tick = 1, .m_scale = 10, .m_offset = Owner().m_pos});
+    path.m_values.fill(90);
+    path.m_vertexFlags[1] = 1;
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(12 * 3));
+    const C3dVector first{10, -15, 0}, second{27, -10.5f, 0};
+    EXPECT_TRUE(HasCorners(drawn[0], {first, first, second, second}));
+    EXPECT_EQ(Alphas(drawn).back(), 5);
+
+    Tick(36);
+    EXPECT_EQ(path.m_alpha, 50);
+    EXPECT_EQ(path.m_vertexFlags[0], 2);
+}
+
+TEST_F(StandingShape, AHalfDomeFollowsItsOwnerOrSpins)
+{
+    Owner().m_heading = 30;
+    PRIM_PART& following = Start(61, {.m_radius = 10});
+    PRIM_PART& spinning = m_prim->m_parts[1] = following;
+    spinning.m_vertexFlags[0] = 1;
+    Tick();
+    EXPECT_EQ(following.m_angle, 300);
+    EXPECT_EQ(spinning.m_angle, 300);
+    Owner().m_heading = 100;
+    Tick();
+    EXPECT_EQ(following.m_angle, 10);
+    EXPECT_EQ(spinning.m_angle, 310);
+    EXPECT_THAT(Draw(), SizeIs(2 * 45));
+    EXPECT_EQ(following.m_scale, 2);
+}
+
+TEST_F(StandingShape, BladesFadeFromTheirEleventhTickUntilTheyAreGone)
+{
+    PRIM_PART& blade = Start(75, {});
+    Tick(10);
+    EXPECT_EQ(blade.m_alpha, 35);
+    EXPECT_THAT(Alphas(Draw()), ElementsAre(11, 35, 11));
+    Tick(17);
+    EXPECT_EQ(blade.m_alpha, 1);
+    Tick();
+    EXPECT_FALSE(blade.IsActive());
+}
+
+TEST_F(StandingShape, WingsBlurTowardsTheirSolidBeat)
+{
+    Start(76, {.m_alpha = 200, .m_radius = 10, .m_scale = 3});
+    m_prim->m_parts.fill(m_prim->m_parts[0]);
+    const std::vector<int> alphas = Alphas(Draw());
+    ASSERT_THAT(alphas, SizeIs(20)) << "parts 2 and 3 are not drawn";
+    EXPECT_THAT(std::vector(alphas.begin(), alphas.begin() + 5), ElementsAre(47, 68, 98, 140, 200));
+}
+
+TEST_F(StandingShape, RaysGrowToTenAndStay)
+{
+    PRIM_PART& ray = Start(81, {.m_scale = 5});
+    Tick(35);
+    EXPECT_LT(ray.m_scale, 10);
+    Tick();
+    const float grown = ray.m_scale;
+    EXPECT_GT(grown, 10);
+    Tick(10);
+    EXPECT_EQ(ray.m_scale, grown);
+}
+
+TEST_F(StandingShape, OnlyTheLastFanStyleIsDrawnOverTheScene)
+{
+    for (const auto& [style, flat] : {std::pair{6.0f, true}, {2.0f, false}}) {
+        PRIM_PART& fan = Start(89, {.m_alpha = 50, .m_scale = 20});
+        fan.m_values[4] = style;
+        const std::vector<QueuedPrimitive> drawn = Draw();
+        ASSERT_THAT(drawn, SizeIs(2));
+        EXPECT_EQ(IsFlat(drawn[0]), flat);
+    }
+}
+
+TEST_F(StandingShape, ATumblingSquareFallsThreeTimes)
+{
+    PRIM_PART& piece = Start(78, {.m_scale = 0.5f, .m_offset = {0, -110, 0}});
+    Tick(200);
+    EXPECT_EQ(piece.m_alpha, 250);
+    Tick();
+    EXPECT_EQ(piece.m_alpha, 240);
+
+    SetRandSource([] { return 7; });
+    Tick(25);
+    EXPECT_EQ(piece.m_spin, 1);
+    EXPECT_EQ(piece.m_tick, 0);
+    EXPECT_EQ(piece.m_offset, C3dVector(-43, -117, -43));
+
+    piece.m_spin = 2;
+    piece.m_offset.y = -10;
+    Tick();
+    EXPECT_EQ(piece.m_spin, 3);
+    EXPECT_GT(piece.m_offset.y, -10) << "it does not start again";
+    EXPECT_TRUE(piece.IsActive());
+}
+
+TEST_F(StandingShape, AStripScrollsItsTilesAndTheirTextures)
+{
+    PRIM_PART& strip = Start(79, {.m_alpha = 100, .m_radius = 80, .m_scale = 20}, 3);
+    NumberTextures();
+    for (int k = 0; k <= 5; ++k)
+        strip.m_values[k] = 40.0f * k;
+    const auto tileAt = [&](int tick) {
+        strip.m_tick = tick;
+        return Draw();
+    };
+    const std::vector<QueuedPrimitive> half = tileAt(40);
+    ASSERT_THAT(half, SizeIs(5));
+    EXPECT_TRUE(HasCorners(half[0], {{{-10, -20, 0}, {10, -20, 0}, {10, 0, 0}, {-10, 0, 0}}}));
+    EXPECT_EQ(half[0].vertices[2].v, 0.5f);
+    EXPECT_TRUE(HasCorners(half[4], {{{-10, -160, 0}, {10, -160, 0}, {10, -140, 0}, {-10, -140, 0}}}));
+    EXPECT_EQ(tileAt(79)[1].textureName, tileAt(80)[0].textureName);
+
+    strip.m_vertexFlags[2] = 20;
+    EXPECT_TRUE(HasCorners(tileAt(0)[3], {{{-10, -80, 0}, {10, -80, 0}, {10, -60, 0}, {-10, -60, 0}}}))
+        << "squeezed to half";
+}
+
+TEST_F(StandingShape, AStillStripShowsOneTileOnlyWhenItScrollsUp)
+{
+    PRIM_PART& strip = Start(79, {.m_alpha = 100, .m_radius = 0.5f, .m_scale = 20}, 3);
+    strip.m_values[1] = 40;
+    strip.m_vertexFlags[1] = 10;
+    std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(1));
+    EXPECT_TRUE(HasCorners(drawn[0], {{{-10, -40, 0}, {10, -40, 0}, {10, 0, 0}, {-10, 0, 0}}}));
+    strip.m_vertexFlags[1] = 0;
+    drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(1));
+    EXPECT_EQ(drawn[0].vertices[0].y, drawn[0].vertices[2].y) << "no height";
+}
+
+TEST_F(StandingShape, FloorSquaresFadeInSpeedUpAndGoOut)
+{
+    for (int id : {86, 92}) {
+        PRIM_PART& square = Start(id, {.m_angle = 0, .m_scale = 3});
+        square.m_values[1] = 1;
+        Tick(10);
+        EXPECT_EQ(square.m_alpha, 90) << id;
+        Tick(18);
+        EXPECT_TRUE(square.IsActive()) << id;
+        const C3dVector place = square.m_offset;
+        Tick();
+        EXPECT_FALSE(square.IsActive()) << id;
+        EXPECT_NE(square.m_offset, place) << "its last move";
+    }
+}
+
+TEST_F(StandingShape, AFloorSquareSetsOffNearlyTowardsItsTarget)
+{
+    const struct {
+        int kind, draw, heading;
+    } cases[] = {{1, 0, 86}, {1, 10, 96}, {0, 0, 76}, {0, 30, 106}};
+    for (const auto& [kind, draw, heading] : cases) {
+        PRIM_PART& square = Start(86, {.m_scale = 3});
+        square.m_vertexFlags[1] = static_cast<int8_t>(kind);
+        m_prim->m_offset = m_prim->m_pos + C3dVector{0, 0, 50};
+        SetRandSource([draw] { return draw; });
+        Tick();
+        EXPECT_EQ(square.m_angle, heading) << kind << " " << draw;
+    }
+}
+
+TEST_F(StandingShape, AnAnimatedFloorSquareChangesTextureEverySixTicks)
+{
+    PRIM_PART& square = Start(92, {.m_alpha = 50, .m_tick = 30, .m_scale = 3}, 4);
+    NumberTextures();
+    square.m_vertexFlags[1] = 1;
+    EXPECT_EQ(Draw().at(0).textureName, "1");
+    square.m_tick = 0;
+    EXPECT_EQ(Draw().at(0).textureName, "0");
+}
+
+} // namespace
