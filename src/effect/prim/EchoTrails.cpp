@@ -42,6 +42,18 @@ void CopyTrail(CEffectPrim& prim)
     }
 }
 
+// The camera angles and the owner's place, then a tick of the head; null while the head is switched off.
+PRIM_PART* StepSpriteHead(CEffectPrim& prim)
+{
+    StoreCameraAngles(prim);
+    FollowOwner(prim);
+    PRIM_PART& head = Head(prim);
+    if (!head.IsActive())
+        return nullptr;
+    ++head.m_tick;
+    return &head;
+}
+
 void LaunchFromPlayer(EffectId id, C3dVector* place, C3dVector* values = nullptr)
 {
     CGameActor* player = CurrentPlayerActor();
@@ -57,12 +69,11 @@ void LaunchFromPlayer(EffectId id, C3dVector* place, C3dVector* values = nullptr
 void StepAimedSprite(CEffectPrim& prim)
 {
     constexpr int kBurstPeriod = 4;
-    StoreCameraAngles(prim);
-    FollowOwner(prim);
-    PRIM_PART& head = Head(prim);
-    if (!head.IsActive())
+    PRIM_PART* const stepped = StepSpriteHead(prim);
+    if (!stepped)
         return;
-    const int tick = ++head.m_tick;
+    PRIM_PART& head = *stepped;
+    const int tick = head.m_tick;
     const bool isClose = head.m_vertexFlags[2] == 1;
     if (isClose) {
         if (tick <= 10)
@@ -82,12 +93,11 @@ void StepAimedSprite(CEffectPrim& prim)
 // 116: a sprite that flies straight on.
 void StepStraightSprite(CEffectPrim& prim)
 {
-    StoreCameraAngles(prim);
-    FollowOwner(prim);
-    PRIM_PART& head = Head(prim);
-    if (!head.IsActive())
+    PRIM_PART* const stepped = StepSpriteHead(prim);
+    if (!stepped)
         return;
-    const int tick = ++head.m_tick;
+    PRIM_PART& head = *stepped;
+    const int tick = head.m_tick;
     if (IsDue(tick, 3))
         PushTrailEchoes(prim);
     Turn(head.m_spin, -15);
@@ -102,12 +112,11 @@ void StepStraightSprite(CEffectPrim& prim)
 // then stays and fades.
 void StepSinkingSprite(CEffectPrim& prim)
 {
-    StoreCameraAngles(prim);
-    FollowOwner(prim);
-    PRIM_PART& head = Head(prim);
-    if (!head.IsActive())
+    PRIM_PART* const stepped = StepSpriteHead(prim);
+    if (!stepped)
         return;
-    const int tick = ++head.m_tick;
+    PRIM_PART& head = *stepped;
+    const int tick = head.m_tick;
     PushTrailEchoes(prim, 100);
     if (tick <= 10)
         head.m_alpha += 20;
