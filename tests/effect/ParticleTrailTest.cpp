@@ -4,8 +4,8 @@
 #include "base/Random.h"
 #include "effect/prim/PrimShapes.h"
 #include "effect/skill/CVorEffect.h"
-#include "world/Scene.h"
 #include "support/WithEffects.h"
+#include "world/Scene.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -249,7 +249,8 @@ TEST_F(StandingShape, ABeamHasAnInnerAndAnOuterTube)
             return C3dVector{outer * GetCos(around) * GetCos(90), outer * GetSin(around),
                              outer * GetCos(around) * GetSin(90)};
         };
-        EXPECT_TRUE(HasCorners(drawn[5], {skin(0), skin(72), skin(72) + C3dVector{30, 0, 0}, skin(0) + C3dVector{30, 0, 0}}))
+        EXPECT_TRUE(
+            HasCorners(drawn[5], {skin(0), skin(72), skin(72) + C3dVector{30, 0, 0}, skin(0) + C3dVector{30, 0, 0}}))
             << style;
     }
 }

@@ -111,11 +111,10 @@ void RenderStackedBillboards(CEffectPrim& prim, QuadWriter& out)
                 continue;
             const C3dVector glowLift{0, kind == kBlueGlow ? -30.0f : -40.0f, 0};
             const Quad glow = Oriented(prim, StackShape(kind, radius * 1.1f, part.m_values[0]));
-            out.DrawQuad(Mirrored(Moved(glow, glowLift)),
-                         {.alpha = alpha,
-                          .colour = kind == 7 ? Tint{255, 5, 5} : Tint{5, 5, 255},
-                          .blend = Add,
-                          .texture = texture});
+            out.DrawQuad(Mirrored(Moved(glow, glowLift)), {.alpha = alpha,
+                                                           .colour = kind == 7 ? Tint{255, 5, 5} : Tint{5, 5, 255},
+                                                           .blend = Add,
+                                                           .texture = texture});
         }
     }
 }
@@ -201,7 +200,8 @@ void RenderGrid(CEffectPrim& prim, QuadWriter& out)
         for (int x = -120; x <= 60; x += kTile) {
             for (int z = -90; z <= 60; z += kTile) {
                 const float left = x + h, near = z + h;
-                const Quad tile{{{left, -10, near}, {left + s, -10, near}, {left + s, -10, near + s}, {left, -10, near + s}}};
+                const Quad tile{
+                    {{left, -10, near}, {left + s, -10, near}, {left + s, -10, near + s}, {left, -10, near + s}}};
                 out.DrawQuad(Oriented(prim, tile), {.alpha = part.m_alpha, .colour = colour, .blend = Alpha});
             }
         }

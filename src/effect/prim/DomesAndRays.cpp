@@ -192,9 +192,8 @@ void RenderRays(CEffectPrim& prim, QuadWriter& out)
         const float level = reach * GetCos(part.m_count);
         const C3dVector tip{level * GetCos(part.m_angle), reach * GetSin(part.m_count) + rootY,
                             level * GetSin(part.m_angle)};
-        const QuadStyle style{
-            .alpha = part.m_alpha,
-            .colour = {ToInt(part.m_values[0]), ToInt(part.m_values[1]), ToInt(part.m_values[2])}};
+        const QuadStyle style{.alpha = part.m_alpha,
+                              .colour = {ToInt(part.m_values[0]), ToInt(part.m_values[1]), ToInt(part.m_values[2])}};
         out.DrawQuad({{{kHalfWidth, rootY, 0}, tip, tip, {-kHalfWidth, rootY, 0}}}, style);
         out.DrawQuad({{{0, rootY, kHalfWidth}, tip, tip, {0, rootY, -kHalfWidth}}}, style);
     }

@@ -269,7 +269,9 @@ void RenderFlatLayerSquares(CEffectPrim& prim, QuadWriter& out)
             continue;
         out.DrawQuad(Moved(SquareAt(part.m_count + 90, part.m_scale), part.m_offset),
                      {.alpha = part.m_alpha,
-                      .colour = kind == 0 ? Tint{80, 80, 255} : kind == 1 ? Tint{80, 255, 80} : Tint{},
+                      .colour = kind == 0   ? Tint{80, 80, 255}
+                                : kind == 1 ? Tint{80, 255, 80}
+                                            : Tint{},
                       .blend = kind == 2 ? Alpha : Add,
                       .absolute = true});
     }
@@ -327,9 +329,11 @@ const PrimRows kRows{
     {{97}, StepAimedSprite},
     {{116}, StepStraightSprite},
     {{127}, StepSinkingSprite},
-    {{119}, [](CEffectPrim& prim) { StepAimedSquare(prim, {.fadeIn = 25, .cap = 250, .fadeOut = 5}); },
+    {{119},
+     [](CEffectPrim& prim) { StepAimedSquare(prim, {.fadeIn = 25, .cap = 250, .fadeOut = 5}); },
      RenderFlatLayerSquares},
-    {{126}, [](CEffectPrim& prim) { StepAimedSquare(prim, {.fadeIn = 6, .cap = 60, .fadeOut = 3}); },
+    {{126},
+     [](CEffectPrim& prim) { StepAimedSquare(prim, {.fadeIn = 6, .cap = 60, .fadeOut = 3}); },
      RenderUprightSquares},
     {{122}, [](CEffectPrim& prim) { StepHomingSquare(prim, {.givesUpAligned = false, .fadeIn = 15, .cap = 250}); }},
     {{125}, [](CEffectPrim& prim) { StepHomingSquare(prim, {.givesUpAligned = true, .fadeIn = 8, .cap = 120}); }},

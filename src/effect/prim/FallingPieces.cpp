@@ -91,11 +91,16 @@ void RenderScrollingStrips(CEffectPrim& prim, QuadWriter& out)
         const float yScale = squeeze > 10 ? 10.0f / squeeze : 1.0f;
         const float halfWidth = part.m_scale / 2, depth = part.m_offset.z;
         const QuadStyle plain{.alpha = part.m_alpha,
-                              .colour = kind == 1 ? Tint{55, 55, 255} : kind == 10 ? Tint{255, 55, 255} : Tint{},
+                              .colour = kind == 1    ? Tint{55, 55, 255}
+                                        : kind == 10 ? Tint{255, 55, 255}
+                                                     : Tint{},
                               .blend = scrollsUp ? Add : Alpha};
         for (int k = 0; k < (period > 1 ? kTiles : 1); ++k) {
             const float low = (shift - part.m_values[k]) * yScale, high = (shift - part.m_values[k + 1]) * yScale;
-            Quad tile{{{-halfWidth, high, depth}, {halfWidth, high, depth}, {halfWidth, low, depth}, {-halfWidth, low, depth}}};
+            Quad tile{{{-halfWidth, high, depth},
+                       {halfWidth, high, depth},
+                       {halfWidth, low, depth},
+                       {-halfWidth, low, depth}}};
             QuadStyle style = plain;
             const float cut = low - share * (low - high);
             if (k == 0) {
@@ -109,7 +114,8 @@ void RenderScrollingStrips(CEffectPrim& prim, QuadWriter& out)
                 for (C3dVector& corner : tile)
                     std::swap(corner.x, corner.z);
             }
-            style.texture = scrollsUp ? Wrap(k % kTextures - textureStep, kTextures) : (k % kTextures + textureStep) % kTextures;
+            style.texture =
+                scrollsUp ? Wrap(k % kTextures - textureStep, kTextures) : (k % kTextures + textureStep) % kTextures;
             out.DrawQuad(tile, style);
         }
     }

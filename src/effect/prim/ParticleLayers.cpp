@@ -88,7 +88,9 @@ void RenderRisingBubbles(CEffectPrim& prim, QuadWriter& out)
             continue; // still under its start
         const int kind = part.m_vertexFlags[0];
         out.DrawQuad(square, {.alpha = part.m_alpha,
-                              .colour = kind == 2 ? Tint{105, 105, 225} : kind == 3 ? Tint{55, 55, 55} : Tint{}});
+                              .colour = kind == 2   ? Tint{105, 105, 225}
+                                        : kind == 3 ? Tint{55, 55, 55}
+                                                    : Tint{}});
     }
 }
 
@@ -166,14 +168,16 @@ void RenderLayerTriplets(CEffectPrim& prim, QuadWriter& out)
     };
     for (PRIM_PART& part : ActiveParts(prim)) {
         const float scheme = part.m_values[kMoteScheme];
-        const auto* colours = scheme == static_cast<float>(ToInt(scheme)) ? ElementAt(kSchemes, ToInt(scheme)) : nullptr;
+        const auto* colours =
+            scheme == static_cast<float>(ToInt(scheme)) ? ElementAt(kSchemes, ToInt(scheme)) : nullptr;
         if (!colours)
             continue;
         for (int i = 0; i < kMotes; ++i) {
             const Quad square = FacingSquareAt(prim, part, Mote(part, i));
             if (square[0].y > 0)
                 continue;
-            out.DrawQuad(square, {.alpha = std::max(ToInt(part.m_values[kMoteAlphas + i]), 0), .colour = (*colours)[i]});
+            out.DrawQuad(square,
+                         {.alpha = std::max(ToInt(part.m_values[kMoteAlphas + i]), 0), .colour = (*colours)[i]});
         }
     }
 }
@@ -317,14 +321,9 @@ void RenderMist(CEffectPrim& prim, QuadWriter& out)
 }
 
 const PrimRows kRows{
-    {{94}, StepHops, RenderHops},
-    {{95}, StepFadingSprite},
-    {{96}, StepRisingBubbles, RenderRisingBubbles},
-    {{111}, StepMoteGroups},
-    {{115}, StepMoteBursts},
-    {.ids = {111, 115}, .render = RenderLayerTriplets},
-    {{123}, StepDriftingMotes},
-    {{130}, StepMist, RenderMist},
+    {{94}, StepHops, RenderHops}, {{95}, StepFadingSprite},      {{96}, StepRisingBubbles, RenderRisingBubbles},
+    {{111}, StepMoteGroups},      {{115}, StepMoteBursts},       {.ids = {111, 115}, .render = RenderLayerTriplets},
+    {{123}, StepDriftingMotes},   {{130}, StepMist, RenderMist},
 };
 
 } // namespace

@@ -39,7 +39,7 @@ void RenderPrisms(CEffectPrim& prim, QuadWriter& out)
     for (PRIM_PART& part : VisibleParts(prim)) {
         const QuadStyle style{.alpha = part.m_alpha,
                               .colour = part.m_vertexFlags[kPrismStyle] == kBluePrism ? Tint{80, 80, 255}
-                                                                                       : Tint{230, 255, 230},
+                                                                                      : Tint{230, 255, 230},
                               .absolute = true};
         const BandEdge axis{part.Vec(1), part.Vec(3)};
         WalkBand(
@@ -100,8 +100,11 @@ void RenderBeam(CEffectPrim& prim, QuadWriter& out)
             BlendKind blend;
         } passes[] = {{radius, style.inner, Alpha}, {kind == 3 ? 2 * radius : radius + 0.25f, style.outer, Add}};
         for (const auto& pass : passes) {
-            const QuadStyle quad{
-                .alpha = part.m_alpha, .colour = pass.colour, .blend = pass.blend, .absolute = true, .flat = style.flat};
+            const QuadStyle quad{.alpha = part.m_alpha,
+                                 .colour = pass.colour,
+                                 .blend = pass.blend,
+                                 .absolute = true,
+                                 .flat = style.flat};
             WalkTube(axis, side, pass.radius, kFaces, [&](const Quad& face, int) { out.DrawQuad(face, quad); });
         }
     }

@@ -154,7 +154,8 @@ void RenderSinkingFence(CEffectPrim& prim, QuadWriter& out)
     for (PRIM_PART& part : VisibleParts(prim)) {
         const bool isBlue = part.m_values[kStyle] >= 10;
         if (IsBand(prim, part)) {
-            RenderRunningBand(part, out, {.alpha = part.m_alpha, .colour = isBlue ? Tint{50, 50, 250} : Tint{150, 250, 150}});
+            RenderRunningBand(part, out,
+                              {.alpha = part.m_alpha, .colour = isBlue ? Tint{50, 50, 250} : Tint{150, 250, 150}});
             continue;
         }
         DrawFence(out, FenceCorners(part), part.m_values[kWallHeight],
