@@ -21,18 +21,7 @@ protected:
         WithEffects::TearDown();
     }
 
-    // Replaces the one before. The part starts switched on.
-    PRIM_PART& Start(int primId, const PRIM_PART& part)
-    {
-        World().RemoveGameObject(m_prim.Get());
-        m_prim = &Launch(primId);
-        m_prim->m_lifetime = 5000;
-        m_prim->m_parts[0] = part;
-        m_prim->m_parts[0].m_active = 1;
-        return m_prim->m_parts[0];
-    }
-
-    PRIM_PART& Part(int index) { return m_prim->m_parts[index]; }
+    PRIM_PART& Part(int index) { return Started().m_parts[index]; }
 
     static std::vector<int> Reds(const std::vector<QueuedPrimitive>& drawn)
     {
@@ -41,13 +30,11 @@ protected:
             reds.push_back(quad.vertices[0].colour.R());
         return reds;
     }
-
-    Handle<CEffectPrim> m_prim;
 };
 
 TEST_F(ParticleTrail, ASparkHopsOutAlongItsHeadingAndLands)
 {
-    PRIM_PART& spark = Start(94, {.m_radius = 1, .m_count = 0});
+    PRIM_PART& spark = StartPart(94, {.m_radius = 1, .m_count = 0});
     Tick(45);
     EXPECT_EQ(spark.Vec(2).x, 45);
     EXPECT_EQ(spark.Vec(2).y, -50);
@@ -59,13 +46,13 @@ TEST_F(ParticleTrail, ASparkHopsOutAlongItsHeadingAndLands)
 
 TEST_F(ParticleTrail, BubblesAndMotesShowOnlyAboveWhereTheyStarted)
 {
-    PRIM_PART& bubble = Start(96, {.m_scale = 1});
+    PRIM_PART& bubble = StartPart(96, {.m_scale = 1});
     bubble.Vec(2).y = 5;
     EXPECT_THAT(Draw(), IsEmpty());
     bubble.Vec(2).y = -5;
     EXPECT_THAT(Draw(), SizeIs(1));
 
-    PRIM_PART& motes = Start(111, {.m_scale = 1});
+    PRIM_PART& motes = StartPart(111, {.m_scale = 1});
     motes.Vec(2).y = motes.Vec(0).y = -5;
     motes.Vec(3).y = 5;
     motes.m_values[15] = 4;
@@ -76,7 +63,7 @@ TEST_F(ParticleTrail, BubblesAndMotesShowOnlyAboveWhereTheyStarted)
 
 TEST_F(ParticleTrail, ABurstOfMotesSlowsDownAndFadesAfter25Ticks)
 {
-    PRIM_PART& burst = Start(115, {.m_radius = 2});
+    PRIM_PART& burst = StartPart(115, {.m_radius = 2});
     burst.m_values[2] = 90; // the first mote flies straight up
     burst.m_values[12] = 100;
     Tick();
@@ -89,7 +76,7 @@ TEST_F(ParticleTrail, ABurstOfMotesSlowsDownAndFadesAfter25Ticks)
 TEST_F(ParticleTrail, MistBlobsStrayAtTheirOwnEdges)
 {
     SetRandSource([] { return 1; });
-    PRIM_PART& mist = Start(130, {});
+    PRIM_PART& mist = StartPart(130, {});
     for (int blob = 0; blob < 4; ++blob)
         mist.m_vertexFlags[11 + blob] = 100;
     mist.Vec(2).x = mist.Vec(3).x = -30;
@@ -100,7 +87,7 @@ TEST_F(ParticleTrail, MistBlobsStrayAtTheirOwnEdges)
 
 TEST_F(ParticleTrail, ARisingBlobStartsOverAfter3000TicksAndHoldsUpTheLaterParts)
 {
-    PRIM_PART& blob = Start(130, {.m_tick = 3000});
+    PRIM_PART& blob = StartPart(130, {.m_tick = 3000});
     blob.m_vertexFlags[0] = 1;
     blob.m_vertexFlags[11] = 2;
     blob.Vec(2) = {5, -7, 5};
@@ -113,7 +100,7 @@ TEST_F(ParticleTrail, ARisingBlobStartsOverAfter3000TicksAndHoldsUpTheLaterParts
 
 TEST_F(ParticleTrail, AMoteThatFadesForeverNeverComesBack)
 {
-    PRIM_PART& mote = Start(123, {.m_alpha = -32765, .m_tick = 60});
+    PRIM_PART& mote = StartPart(123, {.m_alpha = -32765, .m_tick = 60});
     Tick(3);
     EXPECT_EQ(mote.m_alpha, -32768);
     EXPECT_THAT(Draw(), IsEmpty());
@@ -121,17 +108,17 @@ TEST_F(ParticleTrail, AMoteThatFadesForeverNeverComesBack)
 
 TEST_F(ParticleTrail, AnAimedSpriteDropsBurstsAndItsEchoesFollowClose)
 {
-    PRIM_PART& head = Start(97, {.m_alpha = 240, .m_offset = Owner().m_pos});
+    PRIM_PART& head = StartPart(97, {.m_alpha = 240, .m_offset = Owner().m_pos});
     head.m_values[1] = 2;
     head.m_vertexFlags[2] = 1;
-    m_prim->m_offset = Owner().m_pos + C3dVector{100, 0, 0};
+    Started().m_offset = Owner().m_pos + C3dVector{100, 0, 0};
     Tick(2);
     EXPECT_EQ(head.m_alpha, 255);
     EXPECT_EQ(Part(1).m_alpha, 105);
     EXPECT_EQ(head.m_offset, Owner().m_pos + C3dVector(4, 0, 0));
     EXPECT_FALSE(CurrentPlayerActor()->HasEffect(EffectId::ShockBurst));
     Tick();
-    m_prim->OnProcess(); // the fourth step, without stepping the burst, which lives for no tick yet
+    Started().OnProcess(); // the fourth step, without stepping the burst, which lives for no tick yet
     const CVorEffect* burst = CurrentPlayerActor()->FindEffect(EffectId::ShockBurst);
     ASSERT_TRUE(burst);
     EXPECT_EQ(burst->m_targetPos, head.m_offset);
@@ -139,18 +126,18 @@ TEST_F(ParticleTrail, AnAimedSpriteDropsBurstsAndItsEchoesFollowClose)
 
 TEST_F(ParticleTrail, ASinkingSpriteWithoutADepthOnlyFades)
 {
-    PRIM_PART& sprite = Start(127, {});
+    PRIM_PART& sprite = StartPart(127, {});
     Tick(10);
     EXPECT_EQ(sprite.m_alpha, 100);
     Tick(10);
     EXPECT_EQ(sprite.m_alpha, 0);
 
-    PRIM_PART& sinking = Start(127, {});
+    PRIM_PART& sinking = StartPart(127, {});
     sinking.m_values[1] = 1.5f;
     sinking.m_vertexFlags[4] = 5;
     Tick(6);
     EXPECT_EQ(sinking.Vec(2).y, 6);
-    EXPECT_EQ(sinking.m_offset, m_prim->m_pos + C3dVector(0, 6, 0));
+    EXPECT_EQ(sinking.m_offset, Started().m_pos + C3dVector(0, 6, 0));
 }
 
 TEST_F(ParticleTrail, AnAimedSquareSpeedsUpThenFadesOut)
@@ -159,9 +146,9 @@ TEST_F(ParticleTrail, AnAimedSquareSpeedsUpThenFadesOut)
         int id, alphaAt10, lastTick;
     } cases[] = {{119, 225, 55}, {126, 54, 28}};
     for (const auto& [id, alphaAt10, lastTick] : cases) {
-        PRIM_PART& square = Start(id, {.m_offset = Owner().m_pos});
+        PRIM_PART& square = StartPart(id, {.m_offset = Owner().m_pos});
         square.m_values[1] = 1;
-        m_prim->m_offset = m_prim->m_pos + C3dVector{0, 0, 100};
+        Started().m_offset = Started().m_pos + C3dVector{0, 0, 100};
         Tick(3);
         EXPECT_EQ(Part(1).m_alpha, ToInt(0.8f * square.m_alpha)) << id;
         EXPECT_EQ(Part(1).m_offset, square.m_offset) << id;
@@ -178,7 +165,7 @@ TEST_F(ParticleTrail, AnAimedSquareSpeedsUpThenFadesOut)
 TEST_F(ParticleTrail, FlatAndUprightSquaresLieAtTheirPart)
 {
     for (const auto& [kind, red] : {std::pair{0, 80}, {1, 80}, {2, 255}}) {
-        PRIM_PART& square = Start(119, {.m_alpha = 50, .m_scale = 4, .m_offset = Owner().m_pos});
+        PRIM_PART& square = StartPart(119, {.m_alpha = 50, .m_scale = 4, .m_offset = Owner().m_pos});
         square.m_vertexFlags[3] = static_cast<int8_t>(kind);
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(1));
@@ -188,7 +175,7 @@ TEST_F(ParticleTrail, FlatAndUprightSquaresLieAtTheirPart)
     Part(0).m_vertexFlags[3] = 3;
     EXPECT_THAT(Draw(), IsEmpty());
 
-    Start(126, {.m_alpha = 50, .m_scale = 4, .m_offset = Owner().m_pos});
+    StartPart(126, {.m_alpha = 50, .m_scale = 4, .m_offset = Owner().m_pos});
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(1));
     EXPECT_TRUE(HasCorners(drawn[0], {{{0, 4, 0}, {-4, 0, 0}, {0, -4, 0}, {4, 0, 0}}}));
@@ -199,8 +186,8 @@ TEST_F(ParticleTrail, AHomingSquareFindsATargetWhoseIdNoFloatHolds)
     constexpr uint32_t kLargeId = 16'777'217;
     AddActor(kLargeId - 1, {0, 3});
     const CGameActor& target = AddActor(kLargeId, {3, 0});
-    PRIM_PART& head = Start(122, {.m_offset = Owner().m_pos});
-    m_prim->m_targetId = kLargeId;
+    PRIM_PART& head = StartPart(122, {.m_offset = Owner().m_pos});
+    Started().m_targetId = kLargeId;
     const int want = GetAngleFromDir(target.m_pos.x - head.m_offset.x, target.m_pos.z - head.m_offset.z);
     Tick();
     EXPECT_EQ(head.m_angle, Wrap(want + 90, 360));
@@ -217,8 +204,8 @@ TEST_F(ParticleTrail, AShyHomingSquareGivesUpOnceItPointsAtItsTarget)
 {
     SetRandSource([] { return 0; });
     const CGameActor& target = AddActor(120'003, {3, 0});
-    PRIM_PART& head = Start(125, {.m_offset = Owner().m_pos});
-    m_prim->m_targetId = 120'003;
+    PRIM_PART& head = StartPart(125, {.m_offset = Owner().m_pos});
+    Started().m_targetId = 120'003;
     const int want = GetAngleFromDir(target.m_pos.x - head.m_offset.x, target.m_pos.z - head.m_offset.z);
     Tick();
     EXPECT_EQ(head.m_angle, Wrap(want + 25, 360));
@@ -227,17 +214,17 @@ TEST_F(ParticleTrail, AShyHomingSquareGivesUpOnceItPointsAtItsTarget)
     Tick();
     EXPECT_EQ(head.m_vertexFlags[1], 10);
 
-    Start(125, {.m_alpha = 50}).m_vertexFlags[1] = 0;
-    m_prim->m_targetId = 5;
+    StartPart(125, {.m_alpha = 50}).m_vertexFlags[1] = 0;
+    Started().m_targetId = 5;
     Tick();
     EXPECT_EQ(Part(0).m_vertexFlags[1], 10) << "there is nobody to follow";
 }
 
 TEST_F(ParticleTrail, AnUnseenMoverLeavesRingsOrSparksBehind)
 {
-    PRIM_PART& mover = Start(120, {.m_offset = Owner().m_pos});
+    PRIM_PART& mover = StartPart(120, {.m_offset = Owner().m_pos});
     mover.m_values[1] = 1;
-    m_prim->m_offset = m_prim->m_pos + C3dVector{100, 0, 0};
+    Started().m_offset = Started().m_pos + C3dVector{100, 0, 0};
     Tick(8);
     EXPECT_THAT(Draw(), IsEmpty());
     const CVorEffect* ring = CurrentPlayerActor()->FindEffect(EffectId::RingWave);

@@ -21,21 +21,10 @@ protected:
         WithEffects::TearDown();
     }
 
-    // Replaces the one before. The part starts switched on.
-    PRIM_PART& Start(int primId, const PRIM_PART& part, int textures = 2)
-    {
-        World().RemoveGameObject(m_prim.Get());
-        m_prim = &Launch(primId, textures);
-        m_prim->m_lifetime = 5000;
-        m_prim->m_parts[0] = part;
-        m_prim->m_parts[0].m_active = 1;
-        return m_prim->m_parts[0];
-    }
-
     // Gives the textures the names "0", "1" and so on.
     void NumberTextures()
     {
-        for (const CTexture*& texture : m_prim->m_textures)
+        for (const CTexture*& texture : Started().m_textures)
             texture = m_numbered
                           .emplace_back(std::make_unique<CTexture>(Image({1, 1}), TextureKind::Picture,
                                                                    std::to_string(m_numbered.size())))
@@ -52,9 +41,6 @@ protected:
 
     static bool IsFlat(const QueuedPrimitive& drawn) { return drawn.vertices[0].rhw == 1; }
 
-    Quad AtOwner(const Quad& world) { return Moved(world, C3dVector{} - Owner().m_pos); }
-
-    Handle<CEffectPrim> m_prim;
     std::vector<std::unique_ptr<CTexture>> m_numbered;
 };
 
@@ -65,14 +51,14 @@ TEST_F(StandingShape, StackedSquaresWidenOutwardsAndTheInnermostIsBrightest)
         float lift;
     } cases[] = {{2, 5, 14, -40}, {1, 5, 32, -30}};
     for (const auto& [mode, smallest, largest, lift] : cases) {
-        PRIM_PART& part = Start(68, {.m_scale = 5.5f});
+        PRIM_PART& part = StartPart(68, {.m_scale = 5.5f});
         part.m_vertexFlags[4] = static_cast<int8_t>(mode);
         for (int i = 1; i <= 10; ++i)
             part.m_values[i] = 100.0f + i;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(10));
         const auto square = [&](int radius) {
-            return Mirrored(Moved(Oriented(*m_prim, SquareAt(45, radius)), {0, lift, 0}));
+            return Mirrored(Moved(Oriented(Started(), SquareAt(45, radius)), {0, lift, 0}));
         };
         EXPECT_TRUE(HasCorners(drawn.front(), square(smallest))) << mode;
         EXPECT_TRUE(HasCorners(drawn.back(), square(largest))) << mode;
@@ -87,7 +73,7 @@ TEST_F(StandingShape, StackedSquaresSwellToTheCapsOfTheirMode)
         float innermost, outermost, radiusAt25;
     } cases[] = {{2, 240, 33, 20}, {1, 247, 70, 17.5f}, {4, 247, 70, 20}};
     for (const auto& [mode, innermost, outermost, radiusAt25] : cases) {
-        PRIM_PART& part = Start(68, {.m_scale = 20});
+        PRIM_PART& part = StartPart(68, {.m_scale = 20});
         part.m_vertexFlags[4] = static_cast<int8_t>(mode);
         Tick(19);
         EXPECT_EQ(part.m_values[10], innermost) << mode;
@@ -100,7 +86,7 @@ TEST_F(StandingShape, StackedSquaresSwellToTheCapsOfTheirMode)
 TEST_F(StandingShape, StackedSquaresOfTheGlowingModesGetAColouredCopy)
 {
     for (const auto& [mode, quads, red] : {std::tuple{5, 20, 5}, {7, 20, 255}, {3, 11, 10}, {0, 10, 0}}) {
-        PRIM_PART& part = Start(147, {.m_scale = 4});
+        PRIM_PART& part = StartPart(147, {.m_scale = 4});
         part.m_vertexFlags[4] = static_cast<int8_t>(mode);
         part.m_values.fill(90);
         const std::vector<QueuedPrimitive> drawn = Draw();
@@ -111,19 +97,19 @@ TEST_F(StandingShape, StackedSquaresOfTheGlowingModesGetAColouredCopy)
 
 TEST_F(StandingShape, APlateKeepsTheLighterShadeForTheLaterParts)
 {
-    Start(71, {.m_alpha = 50, .m_scale = 20});
-    m_prim->m_parts[1] = m_prim->m_parts[2] = m_prim->m_parts[0];
-    m_prim->m_parts[1].m_vertexFlags[0] = 1;
+    StartPart(71, {.m_alpha = 50, .m_scale = 20});
+    Started().m_parts[1] = Started().m_parts[2] = Started().m_parts[0];
+    Started().m_parts[1].m_vertexFlags[0] = 1;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(24));
     for (const auto& [quad, red] : {std::pair{0, 10}, {7, 10}, {8, 30}, {23, 30}})
         EXPECT_EQ(drawn[quad].vertices[0].colour.R(), red) << quad;
-    EXPECT_TRUE(HasCorners(drawn[4], Oriented(*m_prim, {{{20, 0, -20}, {70, 0, -20}, {70, 0, 70}, {20, 0, 70}}})));
+    EXPECT_TRUE(HasCorners(drawn[4], Oriented(Started(), {{{20, 0, -20}, {70, 0, -20}, {70, 0, 70}, {20, 0, 70}}})));
 }
 
 TEST_F(StandingShape, AGridShiftsWithinItsTileAndRedOnesFadeLate)
 {
-    PRIM_PART& grid = Start(72, {.m_radius = 45, .m_scale = 10});
+    PRIM_PART& grid = StartPart(72, {.m_radius = 45, .m_scale = 10});
     grid.m_vertexFlags[10] = 1;
     Tick();
     EXPECT_EQ(grid.m_radius, 15);
@@ -131,7 +117,7 @@ TEST_F(StandingShape, AGridShiftsWithinItsTileAndRedOnesFadeLate)
     ASSERT_THAT(drawn, SizeIs(42));
     EXPECT_EQ(drawn[0].vertices[0].colour.G(), 0);
     EXPECT_TRUE(HasCorners(
-        drawn[0], Oriented(*m_prim, {{{-105, -10, -75}, {-95, -10, -75}, {-95, -10, -65}, {-105, -10, -65}}})));
+        drawn[0], Oriented(Started(), {{{-105, -10, -75}, {-95, -10, -75}, {-95, -10, -65}, {-105, -10, -65}}})));
     Tick(8);
     EXPECT_EQ(grid.m_alpha, 50);
     Tick(61);
@@ -141,7 +127,7 @@ TEST_F(StandingShape, AGridShiftsWithinItsTileAndRedOnesFadeLate)
 
 TEST_F(StandingShape, HaloSparksAreNoBrighterThanTheirPartIsOld)
 {
-    PRIM_PART& part = Start(99, {.m_tick = 3, .m_scale = 2}, 5);
+    PRIM_PART& part = StartPart(99, {.m_tick = 3, .m_scale = 2});
     part.m_vertexFlags[4] = 1;
     for (int spark = 0; spark < 4; ++spark)
         part.m_values[4 * spark + 1] = 200;
@@ -154,7 +140,7 @@ TEST_F(StandingShape, HaloSparksAreNoBrighterThanTheirPartIsOld)
 
 TEST_F(StandingShape, ABreathingFenceRisesThenBreathesAndMayCrossItself)
 {
-    PRIM_PART& fence = Start(64, {.m_alpha = 128, .m_hold = 1000, .m_radius = 10});
+    PRIM_PART& fence = StartPart(64, {.m_alpha = 128, .m_hold = 1000, .m_radius = 10});
     fence.m_values[0] = 6;
     fence.m_values[1] = 3;
     Tick(90);
@@ -177,12 +163,12 @@ TEST_F(StandingShape, ABreathingFenceRisesThenBreathesAndMayCrossItself)
 
 TEST_F(StandingShape, AFenceOfMovingStyleSinksWhenItsOwnerSteps)
 {
-    PRIM_PART& fence = Start(90, {.m_alpha = 100, .m_hold = 3000, .m_radius = 10});
+    PRIM_PART& fence = StartPart(90, {.m_alpha = 100, .m_hold = 3000, .m_radius = 10});
     fence.m_values[0] = fence.m_values[1] = 10;
     fence.m_values[4] = 25;
     Tick(300);
     EXPECT_EQ(fence.m_values[2], 10);
-    m_prim->m_pos.x += 1; // as if the owner had stepped
+    Started().m_pos.x += 1; // as if the owner had stepped
     Tick(18);
     EXPECT_GT(fence.m_values[2], 0);
     Tick();
@@ -191,7 +177,7 @@ TEST_F(StandingShape, AFenceOfMovingStyleSinksWhenItsOwnerSteps)
 
 TEST_F(StandingShape, AFenceOfPlainStyleSinksAtAFixedTick)
 {
-    PRIM_PART& fence = Start(90, {.m_alpha = 100, .m_hold = 2400, .m_radius = 10, .m_tick = 2414});
+    PRIM_PART& fence = StartPart(90, {.m_alpha = 100, .m_hold = 2400, .m_radius = 10, .m_tick = 2414});
     fence.m_values[0] = fence.m_values[1] = 10;
     Tick();
     EXPECT_EQ(fence.m_values[2], 10);
@@ -203,12 +189,12 @@ TEST_F(StandingShape, AFenceOfPlainStyleSinksAtAFixedTick)
 
 TEST_F(StandingShape, TheBandOfAFenceTurnsItsCorner)
 {
-    Start(90, {});
-    PRIM_PART& band = m_prim->m_parts[2] = {.m_active = 1, .m_alpha = 100, .m_scale = 16};
+    StartPart(90, {});
+    PRIM_PART& band = Started().m_parts[2] = {.m_active = 1, .m_alpha = 100, .m_scale = 16};
     band.m_values[0] = band.m_values[1] = 10;
     band.m_values[2] = 5;
     band.m_values[3] = 8;
-    m_prim->m_parts[0].m_active = 0;
+    Started().m_parts[0].m_active = 0;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(2));
     EXPECT_TRUE(HasCorners(drawn[0], WallOn({10, -1, -6}, {10, -1, -10}, 5)));
@@ -217,10 +203,10 @@ TEST_F(StandingShape, TheBandOfAFenceTurnsItsCorner)
 
 TEST_F(StandingShape, APrismClosesItsFiveFacesAndHalfOfThemBreathe)
 {
-    PRIM_PART& prism = Start(66, {.m_alpha = 50, .m_radius = 3, .m_angle = 400});
+    PRIM_PART& prism = StartPart(66, {.m_alpha = 50, .m_radius = 3, .m_angle = 400});
     prism.Vec(1) = Owner().m_pos;
     prism.Vec(3) = Owner().m_pos + C3dVector{0, -20, 0};
-    PRIM_PART& breathing = m_prim->m_parts[1] = prism;
+    PRIM_PART& breathing = Started().m_parts[1] = prism;
     breathing.m_values[0] = 4;
     Tick();
     EXPECT_EQ(prism.m_angle, 40);
@@ -236,7 +222,7 @@ TEST_F(StandingShape, APrismClosesItsFiveFacesAndHalfOfThemBreathe)
 TEST_F(StandingShape, ABeamHasAnInnerAndAnOuterTube)
 {
     for (const auto& [style, outer, flat] : {std::tuple{3.0f, 4.0f, false}, {4, 2.25f, true}, {1, 2.25f, false}}) {
-        PRIM_PART& beam = Start(69, {.m_alpha = 50, .m_radius = 2, .m_scale = 30, .m_offset = Owner().m_pos});
+        PRIM_PART& beam = StartPart(69, {.m_alpha = 50, .m_radius = 2, .m_scale = 30, .m_offset = Owner().m_pos});
         beam.m_values[4] = style;
         Tick();
         EXPECT_EQ(beam.Vec(1).x, Owner().m_pos.x + 30);
@@ -257,7 +243,7 @@ TEST_F(StandingShape, ABeamHasAnInnerAndAnOuterTube)
 
 TEST_F(StandingShape, ABouncingTubeFollowsEverSmallerHopsAndFadesTowardsItsTail)
 {
-    PRIM_PART& path = Start(70, {.m_alpha = 60, .m_tick = 1, .m_scale = 10, .m_offset = Owner().m_pos});
+    PRIM_PART& path = StartPart(70, {.m_alpha = 60, .m_tick = 1, .m_scale = 10, .m_offset = Owner().m_pos});
     path.m_values.fill(90);
     path.m_vertexFlags[1] = 1;
     const std::vector<QueuedPrimitive> drawn = Draw();
@@ -274,8 +260,8 @@ TEST_F(StandingShape, ABouncingTubeFollowsEverSmallerHopsAndFadesTowardsItsTail)
 TEST_F(StandingShape, AHalfDomeFollowsItsOwnerOrSpins)
 {
     Owner().m_heading = 30;
-    PRIM_PART& following = Start(61, {.m_radius = 10});
-    PRIM_PART& spinning = m_prim->m_parts[1] = following;
+    PRIM_PART& following = StartPart(61, {.m_radius = 10});
+    PRIM_PART& spinning = Started().m_parts[1] = following;
     spinning.m_vertexFlags[0] = 1;
     Tick();
     EXPECT_EQ(following.m_angle, 300);
@@ -290,7 +276,7 @@ TEST_F(StandingShape, AHalfDomeFollowsItsOwnerOrSpins)
 
 TEST_F(StandingShape, BladesFadeFromTheirEleventhTickUntilTheyAreGone)
 {
-    PRIM_PART& blade = Start(75, {});
+    PRIM_PART& blade = StartPart(75, {});
     Tick(10);
     EXPECT_EQ(blade.m_alpha, 35);
     EXPECT_THAT(Alphas(Draw()), ElementsAre(11, 35, 11));
@@ -302,8 +288,8 @@ TEST_F(StandingShape, BladesFadeFromTheirEleventhTickUntilTheyAreGone)
 
 TEST_F(StandingShape, WingsBlurTowardsTheirSolidBeat)
 {
-    Start(76, {.m_alpha = 200, .m_radius = 10, .m_scale = 3});
-    m_prim->m_parts.fill(m_prim->m_parts[0]);
+    StartPart(76, {.m_alpha = 200, .m_radius = 10, .m_scale = 3});
+    Started().m_parts.fill(Started().m_parts[0]);
     const std::vector<int> alphas = Alphas(Draw());
     ASSERT_THAT(alphas, SizeIs(20)) << "parts 2 and 3 are not drawn";
     EXPECT_THAT(std::vector(alphas.begin(), alphas.begin() + 5), ElementsAre(47, 68, 98, 140, 200));
@@ -311,7 +297,7 @@ TEST_F(StandingShape, WingsBlurTowardsTheirSolidBeat)
 
 TEST_F(StandingShape, RaysGrowToTenAndStay)
 {
-    PRIM_PART& ray = Start(81, {.m_scale = 5});
+    PRIM_PART& ray = StartPart(81, {.m_scale = 5});
     Tick(35);
     EXPECT_LT(ray.m_scale, 10);
     Tick();
@@ -324,7 +310,7 @@ TEST_F(StandingShape, RaysGrowToTenAndStay)
 TEST_F(StandingShape, OnlyTheLastFanStyleIsDrawnOverTheScene)
 {
     for (const auto& [style, flat] : {std::pair{6.0f, true}, {2.0f, false}}) {
-        PRIM_PART& fan = Start(89, {.m_alpha = 50, .m_scale = 20});
+        PRIM_PART& fan = StartPart(89, {.m_alpha = 50, .m_scale = 20});
         fan.m_values[4] = style;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(2));
@@ -334,7 +320,7 @@ TEST_F(StandingShape, OnlyTheLastFanStyleIsDrawnOverTheScene)
 
 TEST_F(StandingShape, ATumblingSquareFallsThreeTimes)
 {
-    PRIM_PART& piece = Start(78, {.m_scale = 0.5f, .m_offset = {0, -110, 0}});
+    PRIM_PART& piece = StartPart(78, {.m_scale = 0.5f, .m_offset = {0, -110, 0}});
     Tick(200);
     EXPECT_EQ(piece.m_alpha, 250);
     Tick();
@@ -356,7 +342,7 @@ TEST_F(StandingShape, ATumblingSquareFallsThreeTimes)
 
 TEST_F(StandingShape, AStripScrollsItsTilesAndTheirTextures)
 {
-    PRIM_PART& strip = Start(79, {.m_alpha = 100, .m_radius = 80, .m_scale = 20}, 3);
+    PRIM_PART& strip = StartPart(79, {.m_alpha = 100, .m_radius = 80, .m_scale = 20});
     NumberTextures();
     for (int k = 0; k <= 5; ++k)
         strip.m_values[k] = 40.0f * k;
@@ -378,7 +364,7 @@ TEST_F(StandingShape, AStripScrollsItsTilesAndTheirTextures)
 
 TEST_F(StandingShape, AStillStripShowsOneTileOnlyWhenItScrollsUp)
 {
-    PRIM_PART& strip = Start(79, {.m_alpha = 100, .m_radius = 0.5f, .m_scale = 20}, 3);
+    PRIM_PART& strip = StartPart(79, {.m_alpha = 100, .m_radius = 0.5f, .m_scale = 20});
     strip.m_values[1] = 40;
     strip.m_vertexFlags[1] = 10;
     std::vector<QueuedPrimitive> drawn = Draw();
@@ -393,7 +379,7 @@ TEST_F(StandingShape, AStillStripShowsOneTileOnlyWhenItScrollsUp)
 TEST_F(StandingShape, FloorSquaresFadeInSpeedUpAndGoOut)
 {
     for (int id : {86, 92}) {
-        PRIM_PART& square = Start(id, {.m_angle = 0, .m_scale = 3});
+        PRIM_PART& square = StartPart(id, {.m_angle = 0, .m_scale = 3});
         square.m_values[1] = 1;
         Tick(10);
         EXPECT_EQ(square.m_alpha, 90) << id;
@@ -412,9 +398,9 @@ TEST_F(StandingShape, AFloorSquareSetsOffNearlyTowardsItsTarget)
         int kind, draw, heading;
     } cases[] = {{1, 0, 86}, {1, 10, 96}, {0, 0, 76}, {0, 30, 106}};
     for (const auto& [kind, draw, heading] : cases) {
-        PRIM_PART& square = Start(86, {.m_scale = 3});
+        PRIM_PART& square = StartPart(86, {.m_scale = 3});
         square.m_vertexFlags[1] = static_cast<int8_t>(kind);
-        m_prim->m_offset = m_prim->m_pos + C3dVector{0, 0, 50};
+        Started().m_offset = Started().m_pos + C3dVector{0, 0, 50};
         SetRandSource([draw] { return draw; });
         Tick();
         EXPECT_EQ(square.m_angle, heading) << kind << " " << draw;
@@ -423,7 +409,7 @@ TEST_F(StandingShape, AFloorSquareSetsOffNearlyTowardsItsTarget)
 
 TEST_F(StandingShape, AnAnimatedFloorSquareChangesTextureEverySixTicks)
 {
-    PRIM_PART& square = Start(92, {.m_alpha = 50, .m_tick = 30, .m_scale = 3}, 4);
+    PRIM_PART& square = StartPart(92, {.m_alpha = 50, .m_tick = 30, .m_scale = 3});
     NumberTextures();
     square.m_vertexFlags[1] = 1;
     EXPECT_EQ(Draw().at(0).textureName, "1");
