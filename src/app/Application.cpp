@@ -16,6 +16,7 @@
 #include "core/TimeScheduler.h"
 #include "effect/CEffectMemoryMgr.h"
 #include "effect/CEffectMgr.h"
+#include "graphics/CCooltimerMgr.h"
 #include "graphics/CRenderer.h"
 #include "graphics/CTexMgr.h"
 #include "net/Connection.h"
@@ -221,7 +222,9 @@ void Application::CreateSingletons()
     Create<CWeather>("CWeather");
     // TODO(CUIResourceMgr): create it
     Require(Create<CTownInfoMgr>("CTownInfoMgr").Load(), "TownInfo file Init");
-    // TODO(CCooltimerMgr): create it
+    CCooltimerMgr& wipes = Create<CCooltimerMgr>("CCooltimerMgr");
+    Require(wipes.IsReady(), "CCooltimerMgr::CreateInstance()", kManagerCaption);
+    wipes.SetClock(PlayClockNow);
     Require(Create<CQuestMgr>("CQuestMgr").setQuestLuaData(), "CQuestMgr::setQuestLuaData()", kManagerCaption);
     Create<CClanInfoMgr>("CClanInfoMgr");
     Create<CChampionMonsterMgr>("CChampionMonsterMgr").Load();

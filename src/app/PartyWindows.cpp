@@ -5,6 +5,8 @@
 #include "ui/game/chat/UIBattleMsgOptionWnd.h"
 #include "ui/game/chat/UINewChatWnd.h"
 #include "ui/game/chat/UISubChatHisWnd.h"
+#include "ui/party/UIQuikSlotWnd.h"
+#include "ui/party/UIShortCutWnd.h"
 
 void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
 {
@@ -24,7 +26,7 @@ void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
 
     manager.Register<UINewChatWnd>(WindowId::Chat);
 
-    // TODO(UIQuikSlotWnd): QuickSlot
+    manager.Register<UIQuikSlotWnd>(WindowId::QuickSlot);
 
     manager.Register<UISubChatHisWnd>(WindowId::SubChatStatus);
     manager.Register<UISubChatHisWnd>(WindowId::SubChatBattle);
@@ -41,7 +43,7 @@ void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UINavigationWnd): Navigation; OnOpened runs Refresh, OnPreDraw the map update
     // TODO(UINavigationHelpWnd): NavigationHelp
 
-    // TODO(UIShortCutWnd): Shortcut
+    manager.Register<UIShortCutWnd>(WindowId::Shortcut);
 
     // TODO(UIHotKeyWnd): HotKey; it answers HotKeyInput
 

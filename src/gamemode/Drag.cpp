@@ -51,8 +51,8 @@ void DropOffBar(CGameMode& mode, Point at)
     UIWindow* bar =
         WindowMgr().GetWindow(drag.dragType == DragSource::Shortcut ? WindowId::Shortcut : WindowId::QuickSlot);
     if (drag.isSkill && bar) {
-        bar->RecordReplayItemMsg(at, drag);
-        bar->DragAndDrop(at, drag);
+        bar->RecordReplayItemMsg(bar->ToLocal(at), drag);
+        bar->DragAndDrop(bar->ToLocal(at), drag);
     } else if (!drag.isSkill && Session().IsInInventory(drag.index)) {
         ShowAndPrintChatMsg(kMsgShortcutStays, kChatRed);
     }

@@ -11,6 +11,7 @@
 #include "session/ItemList.h"
 #include "session/PlayerState.h"
 #include "session/SessionOptions.h"
+#include "session/SkillCooltimes.h"
 #include "session/SkillList.h"
 #include "session/SocialState.h"
 
@@ -57,6 +58,7 @@ public:
     StorageState m_storage;
     SkillLists m_skills;
     ShortcutState m_shortcuts;
+    SkillCooltimeList m_skillCooltimes;
 
     PartyState m_party;
     std::vector<MEMBER_INFO> m_friends;

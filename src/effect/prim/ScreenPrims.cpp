@@ -1,10 +1,13 @@
 // The primitives that lie flat on the screen, around their effect's screen anchor.
+#include "actor/CGameActor.h"
 #include "base/Clock.h"
 #include "effect/prim/PrimColour.h"
 #include "effect/prim/PrimMotion.h"
 #include "effect/prim/QuadWriter.h"
+#include "graphics/CCooltimerMgr.h"
 #include "replay/CReplayMgr.h"
 #include "session/CSession.h"
+#include "world/Scene.h"
 
 namespace {
 
@@ -28,11 +31,26 @@ int SecondsLeft(const CEffectPrim& prim)
     return status ? static_cast<int>(status->endTime / 1000 - now / 1000) : kNoSecondsToShow;
 }
 
-void DrawClockWipe(const CEffectPrim&)
+bool IsPlayerBlind()
 {
-    // TODO(CCooltimerMgr): with a RunningStatus (by the play clock during a playback) and a cooldown entry of its id,
-    // store ToInt of the primitive's x and y in the entry and DrawCoolTime(0, 0, 16, 16, entry, 0, 0, 0). In any case
-    // then ClearOverlayQuads while the player is blind, else FlushOverlayQuads.
+    const CGameActor* player = CurrentPlayerActor();
+    return player && (player->m_healthState & kHealthBlind);
+}
+
+void DrawClockWipe(const CEffectPrim& prim)
+{
+    constexpr int kIconHalf = 16;
+    CCooltimerMgr& wipes = CoolTimerMgr();
+    COOLTIME_INFO* entry = wipes.FindCoolTime(ToInt(prim.m_parts[0].m_angle));
+    if (entry && RunningStatus(prim, PlayClockNow())) {
+        entry->x = ToInt(prim.m_pos.x);
+        entry->y = ToInt(prim.m_pos.y);
+        wipes.DrawCoolTime({.halfWidth = kIconHalf, .halfHeight = kIconHalf}, *entry);
+    }
+    if (IsPlayerBlind())
+        wipes.ClearOverlayQuads();
+    else
+        wipes.FlushOverlayQuads();
 }
 
 void ApplyStagedValues(CEffectPrim& prim)

@@ -1,5 +1,6 @@
 // The skills of the player, the companions and the guild: their lists, their cooldowns, and why one failed.
 #include "actor/CGameActor.h"
+#include "base/Clock.h"
 #include "effect/EffectId.h"
 #include "gamemode/packets/Answers.h"
 #include "gamemode/packets/ItemRecords.h"
@@ -84,11 +85,27 @@ void Zc_GuildSkillList(CGameMode& mode, const PacketView& packet)
     SendToWindow(WindowId::GuildSkills, WindowMsg::RefreshItems);
 }
 
-// Taken all the same, because an id without a handler costs the packets behind it.
-void Zc_SkillCooltime(CGameMode&, const PacketView&)
+// One skill used: its slots show the wipe at once.
+void Zc_SkillCooltime(CGameMode&, const PacketView& packet)
 {
-    // TODO(CCooltimerMgr): start one cooldown (0x043d), append a batch (0x043e) or replace them all (0x0985), always
-    // by the play clock during a playback
+    Session().m_skillCooltimes.Start(packet.U16(2), packet.U32(4), CCooltimerMgr::Clock());
+}
+
+// Always by the live clock, even during a playback.
+void Zc_SkillCooltimeBatch(CGameMode&, const PacketView& packet)
+{
+    constexpr size_t kRecordSize = 6;
+    for (const ByteView& record : packet.Records(4, kRecordSize))
+        Session().m_skillCooltimes.Add(record.U16(0), Now() + record.U32(2), 0);
+}
+
+void Zc_SkillCooltimeList(CGameMode&, const PacketView& packet)
+{
+    constexpr size_t kRecordSize = 10;
+    std::vector<SkillCooltimeList::Reported> reported;
+    for (const ByteView& record : packet.Records(4, kRecordSize))
+        reported.push_back({.skillId = record.U16(0), .total = record.U32(2), .remaining = record.U32(6)});
+    Session().m_skillCooltimes.Replace(reported, CCooltimerMgr::Clock());
 }
 
 // Consecutive codes have consecutive messages.
@@ -212,8 +229,8 @@ const PacketHandlers kHandlers{
     {0x0162, Zc_GuildSkillList},
     {0x0110, Zc_SkillFailed},
     {0x043d, Zc_SkillCooltime},
-    {0x043e, Zc_SkillCooltime},
-    {0x0985, Zc_SkillCooltime},
+    {0x043e, Zc_SkillCooltimeBatch},
+    {0x0985, Zc_SkillCooltimeList},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "actor/Surroundings.h"
 #include "base/Clock.h"
 #include "gamemode/packets/ActorPackets.h"
+#include "graphics/CCooltimerMgr.h"
 #include "replay/CReplayMgr.h"
 #include "resource/SoundMgr.h"
 #include "script/Messages.h"
@@ -147,14 +148,19 @@ void ListTimedStatus(CGameActor& player, const StatusReport& report)
 {
     const int status = report.status;
     const uint32_t now = PlayClockNow();
-    if (IsOneOf(status, 46, 684))
-        return; // TODO(SkillCooltimeList): add skill 577 (for 46) or 9999, until now + remaining, with the total
+    if (IsOneOf(status, 46, 684)) {
+        const int covered = status == 46 ? SKILL_COOLTIME::kAnySkill : SKILL_COOLTIME::kCompanionSkills;
+        Session().m_skillCooltimes.Add(covered, now + static_cast<uint32_t>(report.remaining),
+                                       static_cast<uint32_t>(report.total));
+        return;
+    }
     if (status == 696)
         player.SetExtra(1, report.value2);
 
     ForgetStatus(status);
-    // TODO(CCooltimerMgr): remove the status's entry; unless it is endless, SetCoolTime(status, total, now, total -
-    // remaining)
+    CoolTimerMgr().EraseCoolTime(status);
+    if (report.remaining != kEndless)
+        CoolTimerMgr().SetCoolTime(status, report.total, static_cast<int>(now), report.total - report.remaining);
     Session().m_timedStatuses.push_back({
         .id = status,
         .endTime = report.remaining == kEndless ? TimedStatus::kNoLimit : now + report.remaining,

@@ -59,7 +59,7 @@ void OrderStandBy(Companion companion)
 void ForgetCharacterTimers()
 {
     Session().m_timedStatuses.clear();
-    // TODO(SkillCooltimeList): Clear.
+    Session().m_skillCooltimes.Clear();
 }
 
 void EndPlaybackTalk()

@@ -2,6 +2,7 @@
 #include "ui/framework/UIWindowMgr.h"
 
 #include "base/Numeric.h"
+#include "graphics/CCooltimerMgr.h"
 #include "graphics/ScreenDraw.h"
 #include "ui/framework/CSnapMgr.h"
 
@@ -37,7 +38,9 @@ void DrawTopLevel(UIWindow& window)
         window.DrawTransBackground();
     window.DrawToScreen();
     window.SubmitSpriteQuads();
-    // TODO(CCooltimerMgr): FlushQuads here, so that the wipes lie on this window and under the next.
+    // The wipes lie on this window and under the next.
+    if (CCooltimerMgr::Exists())
+        CoolTimerMgr().FlushQuads();
 }
 
 } // namespace

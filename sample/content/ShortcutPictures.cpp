@@ -1,0 +1,31 @@
+// The pictures of the shortcut bar and the quick slots.
+#include "sample/kit/Painter.h"
+
+namespace sample {
+namespace {
+
+constexpr int kSlotPitch = 29;
+
+// The hollows around the icons, which sit 24 pixels square from (5, top) at every pitch.
+std::vector<Picture> Hollows(int count, int top)
+{
+    std::vector<Picture> hollows;
+    for (int slot = 0; slot < count; ++slot)
+        hollows.push_back(Part({4 + kSlotPitch * slot, top - 1, 26, 26}, Kind::Slot));
+    return hollows;
+}
+
+} // namespace
+
+SAMPLE_AREA(ShortcutPictures)
+{
+    std::vector<Picture> quickSlot = Hollows(2, 5);
+    quickSlot.push_back(Part({61, 9, 12, 16}, Kind::Symbol, "", Glyph::Grip, ink::kBrass));
+    AddPictures(folder, InterfaceFolder("basic_interface"),
+                {
+                    {.name = "shortitem_bg.bmp", .size = {280, 33}, .kind = Kind::Panel, .parts = Hollows(9, 4)},
+                    {.name = "quickslot.bmp", .size = {77, 34}, .kind = Kind::Panel, .parts = quickSlot},
+                });
+}
+
+} // namespace sample
