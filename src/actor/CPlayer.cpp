@@ -8,6 +8,7 @@
 #include "base/Numeric.h"
 #include "gamemode/GameMsg.h"
 #include "graphics/CRenderer.h"
+#include "guide/CNaviMgr.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "world/Scene.h"
@@ -130,7 +131,8 @@ void CPlayer::WalkAsTold(const ACTOR_MOVE_INFO& move)
     m_moveSpeed = Session().m_status.speed;
     if (!StartWalk(move, m_moveSpeed))
         StartWalk(MoveFromHere({move.toX, move.toY}, move.startTime), m_moveSpeed);
-    // TODO(CNaviMgr): tell it the player's cell, GetCell(); it advances within 7 cells of its current goal
+    const Point cell = GetCell();
+    NaviMgr().OnPlayerWalk(cell.x, cell.y);
 }
 
 void CPlayer::SendMove(Point cell)

@@ -19,6 +19,8 @@
 #include "graphics/CCooltimerMgr.h"
 #include "graphics/CRenderer.h"
 #include "graphics/CTexMgr.h"
+#include "guide/CNaviMgr.h"
+#include "guide/CWorldViewData.h"
 #include "net/Connection.h"
 #include "net/LoginProgress.h"
 #include "platform/Dialogs.h"
@@ -189,6 +191,9 @@ void Application::StartSession()
                                  m_options.makeMode ? m_options.makeMode : CreateMode));
 
     CSession& session = Create<CSession>("CSession");
+    // The session loads their scripts.
+    Create<CNaviMgr>("CNaviMgr");
+    Create<CWorldViewData>("CWorldViewData");
     session.Reset();
     session.m_preLogin = m_options.commandLine.preLogin;
     session.Init();

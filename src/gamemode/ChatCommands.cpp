@@ -13,6 +13,7 @@
 #include "core/Paths.h"
 #include "gamemode/ChatLog.h"
 #include "gamemode/requests/Requests.h"
+#include "guide/CNaviMgr.h"
 #include "resource/SoundMgr.h"
 #include "script/CClanInfoMgr.h"
 #include "script/CLuaBridge.h"
@@ -71,6 +72,27 @@ void SendChatLine(bool alwaysPublic)
     }
     SendToGame(alwaysPublic ? GameMsg::Chat
                             : RouteChatLine(forParty || IsKeyDown(Key::Control), forGuild || IsKeyDown(Key::Alt)));
+}
+
+// "/navi map x/y" guides with options 1 and 3; "/navi2 map x/y a/b/c" chooses scrolls, paid links and escorts.
+void RunNavigation(ChatCommand command, const ChatArguments& arguments)
+{
+    constexpr int kFirstCommandOptions = 5;
+    constexpr int kCommandValue = 1002;
+    const Point cell = CNaviMgr::ParseCellText(arguments[1]);
+    bool scrolls = false, paidLinks = false, escorts = false;
+    if (cell.x == -1 || cell.y == -1 ||
+        (command == Navigate2 && !CNaviMgr::ParseOptionText(arguments[2], scrolls, paidLinks, escorts)))
+        return NaviMgr().ShowResultMessage(navi_result::kBadRequest, 1);
+    const int options = command == Navigate ? kFirstCommandOptions
+                                            : (paidLinks ? 1 : 0) | (scrolls ? 2 : 0) | (escorts ? 4 : 0);
+    NaviMgr().Navigate({.name = arguments[0],
+                        .kind = navi_step::kCell,
+                        .flags = options,
+                        .quiet = 1,
+                        .x = cell.x,
+                        .y = cell.y,
+                        .value = kCommandValue});
 }
 
 // An on/off command that is confirmed with a numbered message.
@@ -560,7 +582,9 @@ void ExecChatCommand(CGameMode& mode, ChatCommand command, const ChatArguments& 
         placement = BalloonPlacement{(static_cast<int>(placement) + 1) % 4};
         break;
     // TODO(CWebBrowser): ShowAddressBar toggles its address bar; Web makes it and navigates to the first argument
-    // TODO(CNaviMgr): Navigate and Navigate2
+    case Navigate:
+    case Navigate2:
+        return RunNavigation(command, arguments);
     default:
         break;
     }

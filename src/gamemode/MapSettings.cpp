@@ -4,6 +4,7 @@
 #include "core/Mouse.h"
 #include "core/TipOfTheDay.h"
 #include "gamemode/CGameMode.h"
+#include "guide/CNaviMgr.h"
 #include "gamemode/MapLooks.h"
 #include "gamemode/NameBalloons.h"
 #include "gamemode/ReplayControl.h"
@@ -135,7 +136,7 @@ void CGameMode::MakeMapSettings()
 
     SetRunning(true);
     ActorPickTree().Create(1, 0, 0, Renderer().Width(), Renderer().Height());
-    // TODO(CNaviMgr): AttachWorld
+    NaviMgr().AttachWorld();
     ResetInteraction(*this);
     SoundMgr().SetListenerAngle(m_view->m_target.longitude);
     SendMsg(GameMsg::ToggleGauge);
@@ -152,5 +153,5 @@ void CGameMode::MakeMapSettings()
     ForgetCompanions(Session());
     WindowMgr().FocusChatEdit();
     ResumeReplayAfterMapChange(*this);
-    // TODO(CNaviMgr): OnMapEnter
+    NaviMgr().OnMapEnter();
 }

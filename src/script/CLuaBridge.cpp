@@ -107,6 +107,9 @@ void CLuaBridge::RegisterFunctions()
 
 void CLuaBridge::ErrorBox(std::string_view caption, std::string_view error)
 {
+    m_lastError = fmt::format("{}: {}", caption, error);
+    if (m_quiet)
+        return;
     if (!m_reportOnce || m_reportOnce->m_reported.emplace(caption).second)
         ShowErrorBox(caption, std::string(CutToBytes(error, kLongestError)) + '\n');
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 class NLuaState;
 struct lua_State;
@@ -94,6 +95,20 @@ public:
         std::set<std::string> m_reported;
     };
 
+    // While one lives, failures show no box: the caller tells the player once, with the last error's text.
+    class Quiet {
+    public:
+        explicit Quiet(CLuaBridge& bridge) : m_bridge(bridge), m_wasQuiet(std::exchange(bridge.m_quiet, true)) {}
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+        ~Quiet() { m_bridge.m_quiet = m_wasQuiet; }
+
+    private:
+        CLuaBridge& m_bridge;
+        bool m_wasQuiet;
+    };
+    const std::string& LastError() const { return m_lastError; }
+
     // The numbers are -1 for a value that is no number, and 0 while the bridge is closed.
     int GetGlobalNumber(std::string_view name);
     std::string GetGlobalString(std::string_view name);
@@ -119,6 +134,8 @@ private:
 
     std::unique_ptr<NLuaState> m_state;
     ReportOnce* m_reportOnce = nullptr;
+    bool m_quiet = false;
+    std::string m_lastError;
 };
 
 inline CLuaBridge& LuaBridge()

@@ -7,6 +7,7 @@
 #include "core/ClientInfo.h"
 #include "core/Paths.h"
 #include "graphics/EmbedFont.h"
+#include "guide/CNaviMgr.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemMemory.h"
@@ -137,7 +138,8 @@ void CSession::LoadNavigationScripts()
         return;
     for (std::string_view part : {"Map", "Npc", "Mob", "Link", "LinkDistance", "NpcDistance", "Scroll"})
         load(part);
-    // TODO(CNaviMgr): Load(LuaBridge())
+    if (CNaviMgr::Exists())
+        NaviMgr().Load(LuaBridge());
 }
 
 // Stand-ins until a character is chosen. Everything else starts at the value that its record declares.

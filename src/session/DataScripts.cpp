@@ -1,4 +1,5 @@
 // The data scripts, in the order in which they build on each other. A missing one is skipped.
+#include "guide/CWorldViewData.h"
 #include "script/CLuaBridge.h"
 #include "session/CSession.h"
 #include "session/HotKeys.h"
@@ -83,5 +84,6 @@ void CSession::LoadLuaDataFiles()
     LoadScripts("DataInfo\\", {"HelpMsgStr"});
     LoadScripts("EntryQueue\\", {"EntryQueueList"});
     LoadScripts("DataInfo\\", {"WeaponTable", "WeaponTable_F", "JobIdentity", "ShadowTable", "ShadowTable_F"});
-    // TODO(CWorldViewData): the world-map data loads its scripts and reads its tables
+    if (CWorldViewData::Exists())
+        WorldViewData().Load(LuaBridge());
 }

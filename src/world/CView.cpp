@@ -7,6 +7,7 @@
 #include "core/FrameTimer.h"
 #include "effect/CEffectMgr.h"
 #include "graphics/CRenderer.h"
+#include "guide/CNaviMgr.h"
 #include "session/CSession.h"
 #include "world/C3dActor.h"
 #include "world/CSceneNode.h"
@@ -176,7 +177,7 @@ void CView::OnRender()
         m_skyBox->Render(m_viewMatrix, m_eye, m_current.lookAt);
     if (m_world.Ground()) {
         DrawScenery();
-        // TODO(CNaviMgr): DrawGroundPath(m_viewMatrix)
+        NaviMgr().DrawGroundPath(m_viewMatrix, m_world.Ground());
         DrawCellMarkers();
     }
     for (CGameObject& object : m_world.Objects())

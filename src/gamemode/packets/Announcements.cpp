@@ -2,6 +2,7 @@
 #include "base/Clock.h"
 #include "base/CodePage.h"
 #include "gamemode/Notices.h"
+#include "guide/CNaviMgr.h"
 #include "gamemode/packets/ActorPackets.h"
 #include "gamemode/packets/SocialAnswers.h"
 #include "resource/SoundMgr.h"
@@ -177,9 +178,16 @@ void Zc_NpcTalkClear(CGameMode&, const PacketView&)
     SendToWindow(WindowId::SayDialog, WindowMsg::Clear);
 }
 
-void Zc_Navigate(CGameMode&, const PacketView&)
+void Zc_Navigate(CGameMode&, const PacketView& packet)
 {
-    // TODO(CNaviMgr): Navigate with the packet's name, kind, digit flags as bits, window byte and three values
+    constexpr size_t kTargetNameSize = 16;
+    NaviMgr().Navigate({.name = packet.Text(5, kTargetNameSize),
+                        .kind = packet.U8(2),
+                        .flags = NaviOptions::BitsFromDigits(packet.U8(3)),
+                        .quiet = packet.U8(4),
+                        .x = packet.I16(21),
+                        .y = packet.I16(23),
+                        .value = packet.I16(25)});
 }
 
 void Zc_Ignored(CGameMode&, const PacketView&) {}

@@ -4,6 +4,7 @@
 #include "core/ModeMgr.h"
 #include "gamemode/packets/Answers.h"
 #include "graphics/CRenderer.h"
+#include "guide/CNaviMgr.h"
 #include "net/Connection.h"
 #include "net/LoginProgress.h"
 #include "net/LoginRecords.h"
@@ -72,7 +73,7 @@ void Zc_RestartAck(CGameMode&, const PacketView& packet)
 {
     if (packet.U8(2) != 1)
         return;
-    // TODO(CNaviMgr): ResetRoute
+    NaviMgr().ResetRoute(true);
     ClanInfoMgr().Clear();
     Connection().Disconnect();
     Login().startState = LoginState::ConnectCharServer;

@@ -3,6 +3,7 @@
 
 #include "base/Numeric.h"
 #include "base/Text.h"
+#include "guide/CNaviMgr.h"
 #include "script/ItemInfo.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -12,19 +13,6 @@ int NumberAt(const LinkParts& parts, int index)
 {
     const std::string* part = ElementAt(parts, index);
     return part ? ParseInt(*part) : 0;
-}
-
-// The hundreds, the tens and the ones each switch one option on.
-int RouteFlags(int digits)
-{
-    int flags = 0;
-    for (const auto& [place, flag] : {std::pair{100, 1}, {10, 2}, {1, 4}}) {
-        if (digits >= place) {
-            flags |= flag;
-            digits -= place;
-        }
-    }
-    return flags;
 }
 
 } // namespace
@@ -47,7 +35,7 @@ std::optional<RouteLink> ParseRouteLink(const LinkParts& parts)
         return link;
     link.kind = NumberAt(parts, 3);
     link.isSearch = NumberAt(parts, 4) == kSearchCode;
-    link.flags = RouteFlags(NumberAt(parts, 4));
+    link.flags = NaviOptions::BitsFromDigits(NumberAt(parts, 4));
     link.withoutWindow = NumberAt(parts, 5) == 0;
     link.extra = NumberAt(parts, 6);
     if (link.isSearch)
@@ -65,7 +53,16 @@ void FollowWebLink(const LinkParts& parts)
 void FollowRouteLink(const LinkParts& parts)
 {
     if (const std::optional<RouteLink> link = ParseRouteLink(parts)) {
-        // TODO(CNaviMgr): SetSearch(name, kind, 0) for a search, else Navigate with the link's fields in their order
+        if (link->isSearch)
+            NaviMgr().SetSearch({.text = link->name, .kind = link->kind});
+        else
+            NaviMgr().Navigate({.name = link->name,
+                                .kind = link->kind,
+                                .flags = link->flags,
+                                .quiet = link->withoutWindow,
+                                .x = link->cell.x,
+                                .y = link->cell.y,
+                                .value = link->extra});
     }
 }
 

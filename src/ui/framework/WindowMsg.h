@@ -198,6 +198,8 @@ enum class WindowMsg : int {
     ToggleDetails,         // basic information: flip the display switch of hot key 132; a Refresh follows
     Closing,               // any window, when DeleteWindow is about to close it
     StorageCategoryClosed, // storage: (category)
+    FillRouteList,         // navigation: the list again from the route guide's step list
+    UpdateGuideText,       // navigation: (guide mode) its two guide lines
 };
 
 constexpr int kKeyConsumed = 3;

@@ -1,0 +1,240 @@
+// The route guide on the small test map, with a graph of a few maps made here.
+#include "base/Chunks.h"
+#include "guide/CNaviMgr.h"
+#include "session/ChatCommands.h"
+#include "support/InGame.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr Point kGateCell{40, 32};   // on the yard, leads to the meadow
+constexpr Point kPaidCell{32, 44};   // on the yard, leads straight to the cave
+constexpr Point kMeadowExit{20, 20}; // on the meadow, leads to the cave
+
+class NaviRoute : public InGame {
+protected:
+    void SetUp() override
+    {
+        InGame::SetUp();
+        CNaviMgr& navi = NaviMgr();
+        navi.ClearGraph();
+        m_yard = AddMap(std::string(sample::kYard), 64, 64);
+        m_meadow = AddMap("meadow", 40, 40);
+        m_cave = AddMap("cave", 30, 30);
+        m_gate = AddLink(*m_yard, 1, navi_type::kWarp, kGateCell, *m_meadow, {10, 10});
+        m_meadowExit = AddLink(*m_meadow, 2, navi_type::kWarp, kMeadowExit, *m_cave, {5, 5});
+        m_paid = AddLink(*m_yard, 3, navi_type::kLinkPaid, kPaidCell, *m_cave, {5, 5});
+        m_gate->AddExit({m_meadowExit, 15});
+    }
+
+    CNavi_Map* AddMap(std::string name, int width, int height)
+    {
+        NaviMgr().AddMap(std::make_unique<CNavi_Map>(NaviMgr().GetMapCount(), name, name + " land", width, height, 0));
+        return NaviMgr().Maps().back().get();
+    }
+
+    static CNavi_Link* AddLink(CNavi_Map& owner, int id, int type, Point cell, CNavi_Map& to, Point arrival)
+    {
+        auto link = std::make_unique<CNavi_Link>(type, 0, "link " + std::to_string(id), "", cell, &owner, &to, arrival);
+        link->SetId(id);
+        CNavi_Link* added = link.get();
+        owner.AddLink(std::move(link));
+        return added;
+    }
+
+    CNavi_Link* AddScrollTo(CNavi_Map& to)
+    {
+        auto scroll = std::make_unique<CNavi_Link>(navi_type::kScroll, 0, "scroll", "", Point{}, nullptr, &to, Point{5, 5});
+        CNavi_Link* added = scroll.get();
+        NaviMgr().AddScroll(std::move(scroll));
+        return added;
+    }
+
+    static bool GuideTo(std::string_view map, int flags = 0, int kind = navi_step::kMap, Point cell = {-1, -1})
+    {
+        return NaviMgr().Navigate(
+            {.name = std::string(map), .kind = kind, .flags = flags, .quiet = 1, .x = cell.x, .y = cell.y});
+    }
+
+    CNavi_Map* m_yard = nullptr;
+    CNavi_Map* m_meadow = nullptr;
+    CNavi_Map* m_cave = nullptr;
+    CNavi_Link* m_gate = nullptr;
+    CNavi_Link* m_meadowExit = nullptr;
+    CNavi_Link* m_paid = nullptr;
+};
+
+std::vector<CNavi_Link*> Legs()
+{
+    std::vector<CNavi_Link*> legs;
+    for (int i = 0; i < NaviMgr().GetResultListSize(); ++i)
+        legs.push_back(NaviMgr().GetResultEntry(i));
+    return legs;
+}
+
+} // namespace
+
+TEST_F(NaviRoute, AMapTwoWarpsAwayIsReachedThroughTheMeadow)
+{
+    EXPECT_TRUE(GuideTo("cave"));
+    EXPECT_THAT(Legs(), ElementsAre(m_gate, m_meadowExit));
+    EXPECT_EQ(NaviMgr().GetCurrentLeg(), 0);
+    EXPECT_TRUE(NaviMgr().IsDrawingPath());
+    EXPECT_EQ(NaviMgr().GetLocalPath().steps.back().cell, kGateCell);
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] Follow the red trail to the next warp.", "Take link 1,",
+                                         "which leads to meadow."));
+}
+
+TEST_F(NaviRoute, FewerLegsWinOverAFewerCells)
+{
+    constexpr int kPaidLinks = 1;
+    EXPECT_TRUE(GuideTo("cave", kPaidLinks));
+    EXPECT_THAT(Legs(), ElementsAre(m_paid));
+}
+
+TEST_F(NaviRoute, ParallelWarpsAreFollowedFromTheCheapestOnly)
+{
+    // Forty warps between the same two maps each way would make 40^n nodes if every copy went on.
+    CNavi_Map* far = AddMap("far", 20, 20);
+    std::vector<CNavi_Link*> there;
+    for (int i = 0; i < 40; ++i)
+        there.push_back(AddLink(*m_cave, 100 + i, navi_type::kWarp, {i % 20, 2}, *m_meadow, {10, 10}));
+    CNavi_Link* toFar = AddLink(*m_meadow, 200, navi_type::kWarp, {30, 30}, *far, {1, 1});
+    m_meadowExit->AddExit({toFar, 50});
+    for (CNavi_Link* link : there) {
+        m_meadowExit->AddExit({link, 10});
+        link->AddExit({m_meadowExit, 10});
+    }
+    EXPECT_TRUE(GuideTo("far"));
+    EXPECT_THAT(Legs(), ElementsAre(m_gate, m_meadowExit, toFar));
+}
+
+TEST_F(NaviRoute, AMapTargetOnTheCurrentMapEndsTheGuide)
+{
+    NaviMgr().SetTarget(m_cave, -1, -1); // left from an earlier request
+    EXPECT_TRUE(GuideTo(sample::kYard));
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] You have reached the map."));
+    EXPECT_THAT(Legs(), testing::IsEmpty());
+}
+
+TEST_F(NaviRoute, ACellOnThisMapIsWalkedToAndArrivalEndsIt)
+{
+    EXPECT_TRUE(GuideTo(sample::kYard, 0, navi_step::kCell, {20, 50}));
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] Follow the red trail to the place."));
+    EXPECT_TRUE(NaviMgr().IsFinalApproach());
+    NaviMgr().OnPlayerWalk(20 + 8, 50);
+    EXPECT_TRUE(NaviMgr().IsDrawingPath());
+    NaviMgr().OnPlayerWalk(20 + 7, 50 - 7);
+    EXPECT_FALSE(NaviMgr().IsDrawingPath());
+    EXPECT_EQ(NaviMgr().m_guideMode, 0); // a quiet guide leaves no target shown
+}
+
+TEST_F(NaviRoute, StandingBesideTheTargetCellIsArriving)
+{
+    EXPECT_TRUE(GuideTo(sample::kYard, 0, navi_step::kCell, {kStart.x + 1, kStart.y - 1}));
+    EXPECT_TRUE(GuideTo(sample::kYard, 0, navi_step::kCell, {kStart.x + 2, kStart.y}));
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] You are there.", "[Guide] Follow the red trail to the place."));
+}
+
+TEST_F(NaviRoute, AScrollToTheTargetIsReadWhereThePlayerStands)
+{
+    constexpr int kScrolls = 2;
+    AddScrollTo(*m_cave);
+    EXPECT_TRUE(GuideTo("cave", kScrolls));
+    EXPECT_EQ(NaviMgr().GetRouteCost(), 1);
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] Read the scroll first."));
+    EXPECT_FALSE(NaviMgr().IsDrawingPath()); // nothing to walk to, not the map's corner
+    EXPECT_EQ(NaviMgr().GetSearchTarget().kind, navi_step::kLeg);
+}
+
+TEST_F(NaviRoute, UnreachableTargetsAreTold)
+{
+    EXPECT_FALSE(GuideTo("nowhere"));
+    EXPECT_THAT(ChatTexts(), testing::IsEmpty());
+    m_gate->ClearExits();
+    EXPECT_FALSE(GuideTo("cave"));
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] No route leads there."));
+}
+
+TEST_F(NaviRoute, SavedStateGivesBackTheRouteAndTheOptions)
+{
+    ASSERT_TRUE(NaviMgr().Navigate({.name = "cave", .kind = navi_step::kMap, .flags = 4, .quiet = 1}));
+    NaviMgr().m_options.mode = 2;
+    Bytes saved;
+    NaviMgr().SaveState(saved);
+    NaviMgr().ResetRoute(true);
+
+    EXPECT_EQ(NaviMgr().RestoreState(saved), static_cast<int>(saved.size()));
+    EXPECT_THAT(Legs(), ElementsAre(m_gate, m_meadowExit));
+    EXPECT_FALSE(NaviMgr().m_options.paidLinks);
+    EXPECT_FALSE(NaviMgr().m_options.scrolls);
+    EXPECT_TRUE(NaviMgr().m_options.escorts);
+    EXPECT_EQ(NaviMgr().m_options.mode, 2);
+    EXPECT_EQ(NaviMgr().GetGuideTarget().target.Map(), m_cave);
+}
+
+TEST_F(NaviRoute, AnEmptyStateSavesOnlyItsFixedChunks)
+{
+    Bytes saved;
+    NaviMgr().SaveState(saved);
+    std::vector<int> tags;
+    ChunkReader chunks(saved);
+    while (const auto chunk = chunks.Next())
+        tags.push_back(chunk->tag);
+    EXPECT_THAT(tags, ElementsAre(8000, 8002, 8003, 8004, 8005, 8009, 8010, 8011, 8013, 8014, 8016, 8017, 8018, 8019,
+                                  8020, 8023, 8012, 8001));
+    EXPECT_EQ(NaviMgr().RestoreState(Bytes{1, 2, 3}), -1);
+}
+
+TEST_F(NaviRoute, ARestoredTargetOfTheWrongKindIsDropped)
+{
+    auto npc = std::make_unique<CNavi_Object>(100, 46, "Guide", "", Point{10, 10}, m_meadow);
+    CNavi_Object* guide = npc.get();
+    m_meadow->AddNpc(std::move(npc));
+    NaviMgr().m_steps = {{.kind = navi_step::kNpc, .target = guide}, {.kind = navi_step::kMonster, .target = guide}};
+    Bytes saved;
+    NaviMgr().SaveState(saved);
+    NaviMgr().RestoreState(saved);
+    ASSERT_EQ(NaviMgr().GetStepCount(), 1);
+    EXPECT_EQ(NaviMgr().GetRouteStep(0).kind, navi_step::kNpc);
+}
+
+TEST_F(NaviRoute, RouteFileLinesBecomeSteps)
+{
+    CNaviMgr& navi = NaviMgr();
+    EXPECT_TRUE(navi.AddStepFromTokens({"meadow", "120/45", "by", "the", "pond"}));
+    EXPECT_FALSE(navi.AddStepFromTokens({"meadow", "120"}));
+    EXPECT_FALSE(navi.AddStepFromTokens({"mars", "1/1"}));
+    ASSERT_EQ(navi.GetStepCount(), 1);
+    EXPECT_EQ(navi.GetRouteStep(0).text, " by the pond");
+
+    Bytes steps;
+    navi.SerializeSteps(steps);
+    EXPECT_EQ(steps.size(), 4u + 36 + 12);
+    navi.ClearRouteSteps();
+    EXPECT_TRUE(navi.RestoreSteps(steps));
+    ASSERT_EQ(navi.GetStepCount(), 1);
+    EXPECT_EQ(navi.GetRouteStep(0).target.Map(), m_meadow);
+    EXPECT_EQ(navi.GetRouteStep(0).x, 120);
+    EXPECT_TRUE(navi.RestoreSteps(Bytes(4, 0)));
+    EXPECT_EQ(navi.GetStepCount(), 0);
+}
+
+TEST_F(NaviRoute, TheChatCommandGuidesAndRefusesABadCell)
+{
+    SubmitChatLine("/navi yard 20/50");
+    Frames(1);
+    EXPECT_THAT(ChatTexts(), testing::IsEmpty()); // no such map
+    SubmitChatLine("/navi cave 5/5");
+    Frames(1);
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] The target cannot be reached.")); // the cave has no grid file
+    m_chatLines.clear();
+    SubmitChatLine("/navi cave 501/5");
+    Frames(1);
+    EXPECT_THAT(ChatTexts(), ElementsAre(HasSubstr("/navi <map>")));
+}

@@ -1,0 +1,143 @@
+// The navigation and world-map tables of the sample world, the text search over them and the small parsers.
+#include "base/CodePage.h"
+#include "guide/CNaviMgr.h"
+#include "guide/CWorldViewData.h"
+#include "script/CLuaBridge.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+std::vector<std::string> Found(std::string_view text, int kind = 0)
+{
+    std::vector<NAVI_STEP> results;
+    if (!NaviMgr().SearchText(text, kind, results))
+        return {"no search"};
+    std::vector<std::string> names;
+    for (const NAVI_STEP& step : results)
+        names.push_back(step.target.Object() ? step.target.Object()->GetName() : step.target.Map()->NaviGetName());
+    return names;
+}
+
+} // namespace
+
+TEST_F(InGame, TheSampleTablesLinkItsMaps)
+{
+    CNaviMgr& navi = NaviMgr();
+    ASSERT_EQ(navi.GetMapCount(), 4);
+    const CNavi_Map* town = navi.FindMap("tarnwick");
+    ASSERT_TRUE(town);
+    EXPECT_EQ(town->GetLinkCount(), 2);
+    EXPECT_EQ(town->FindLink(1, true)->Exits().size(), 2u);
+    ASSERT_EQ(navi.Scrolls().size(), 1u);
+    // The NPC distances come after the scrolls, so that an NPC can be reached from one.
+    const CNavi_Object* guide = town->FindNpc(1, true);
+    ASSERT_TRUE(guide);
+    ASSERT_EQ(guide->GetLinkCount(), 3);
+    EXPECT_EQ(guide->Links().back().target, navi.Scrolls().front().get());
+    EXPECT_EQ(navi.FindMap("tarn_cave")->FindMobByValue(1007)->GetValueHigh(), 20);
+}
+
+TEST_F(InGame, AFailingNavigationScriptIsToldOnce)
+{
+    m_folder.Write("data/LuaFiles514/Lua Files/Navigation/Navi_Npc_krpri.lua", "Navi_Npc = 7");
+    m_folder.Write("data/LuaFiles514/Lua Files/Navigation/Navi_LinkDistance_krpri.lua",
+                   "Navi_Distance = {{map = 'tarnwick', links = {{id = 1}}}}");
+    m_record.nativeBoxes.clear();
+    Session().LoadNavigationScripts();
+    ASSERT_EQ(m_record.nativeBoxes.size(), 1u);
+    EXPECT_THAT(m_record.nativeBoxes[0].text, testing::StartsWith("Npc "));
+    EXPECT_EQ(NaviMgr().GetMapCount(), 4);
+    EXPECT_EQ(NaviMgr().FindMap("tarnwick")->GetLinkCount(), 0); // the links come after the NPCs
+}
+
+TEST_F(InGame, SearchTextFindsMapsNpcsAndMonsters)
+{
+    const struct {
+        std::string_view text;
+        int kind;
+        std::vector<std::string> found;
+    } kCases[] = {
+        {"GUIDE", 0, {"Guide"}},
+        {"  heron   wolf ", 0, {"Grey Wolf"}},
+        {"meadow", 1, {"tarn_field"}},
+        {"$$LV10", 0, {}},
+        {"$$LV10~", 0, {"Grey Wolf", "Marsh Wisp"}},
+        {"$$LV3~8", 3, {"Mossling", "Hedge Beetle"}},
+        {"$$LV0", 0, {}},
+        {"$$DB MOSSLING", 0, {"Mossling"}},
+        {"$$DB", 0, {}},
+        {"$$ALL", 1, {"tarnwick", "tarn_field", "tarn_cave"}},
+        {"$$ALL", 2, {"Guide", "Innkeeper"}},
+        {"tarn_in", 0, {"Innkeeper"}},
+        {"   ", 0, {"no search"}},
+    };
+    for (const auto& [text, kind, found] : kCases)
+        EXPECT_EQ(Found(text, kind), found) << text;
+}
+
+TEST_F(InGame, CellAndOptionTextsAreChecked)
+{
+    for (auto [text, cell] : {std::pair{"0/500", Point{0, 500}}, {"501/3", Point{-1, -1}}, {"-1/3", Point{-1, -1}},
+                              {"12", Point{-1, -1}}, {"12/", Point{-1, -1}}, {"/5", Point{-1, -1}}})
+        EXPECT_EQ(CNaviMgr::ParseCellText(text), cell) << text;
+    bool a = false, b = true, c = false;
+    EXPECT_TRUE(CNaviMgr::ParseOptionText("1/0/1", a, b, c));
+    EXPECT_TRUE(a && !b && c);
+    EXPECT_FALSE(CNaviMgr::ParseOptionText("1/2/0", a, b, c));
+    EXPECT_FALSE(CNaviMgr::ParseOptionText("1/0", a, b, c));
+    for (auto [digits, bits] : {std::pair{101, 5}, {10, 2}, {111, 7}, {255, 7}, {5, 4}})
+        EXPECT_EQ(NaviOptions::BitsFromDigits(digits), bits) << digits;
+}
+
+TEST_F(InGame, ResultCodesAreToldInTheChat)
+{
+    for (auto [code, text] : {std::pair{9, "Follow the red trail to the place."}, {10, "Guiding."}, {12, "NoMsg."}}) {
+        m_chatLines.clear();
+        NaviMgr().ShowResultMessage(code, 1);
+        EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] " + std::string(text)));
+    }
+}
+
+TEST_F(InGame, PanelLabelsWrapAndGuideTextsShorten)
+{
+    CNaviMgr& navi = NaviMgr();
+    EXPECT_EQ(navi.AddWrappedLabel(1, 8, 40, "abcdefghijklmnopqrstu"), 2);
+    EXPECT_EQ(navi.AddWrappedLabel(1, 8, 40, "abcdefghijklmnopqrstuv"), 3);
+    EXPECT_EQ(navi.m_panel.labels.back().text, "v]");
+    EXPECT_EQ(navi.m_panel.labels[2].y, 40);
+    EXPECT_EQ(navi.m_panel.labels[3].y, 54);
+    navi.ClearLabels();
+    EXPECT_EQ(navi.AddWrappedLabel(1, 8, 40, ""), 1);
+    EXPECT_EQ(navi.m_panel.labels.back().text, "[]");
+
+    // The yard is not in the tables, so no route is found; the target stays.
+    navi.Navigate({.name = "tarnwick", .kind = navi_step::kNpc, .quiet = 1, .x = 94, .y = 96});
+    std::string line;
+    EXPECT_TRUE(navi.GetGuideText(line, 100));
+    EXPECT_EQ(line, "tarnwick 94 96");
+    EXPECT_TRUE(navi.GetGuideText(line, 10));
+    EXPECT_EQ(line, "tarnwi...");
+}
+
+TEST_F(InGame, WorldViewMarksRiseWithWhatWasFound)
+{
+    CWorldViewData& view = WorldViewData();
+    ASSERT_EQ(view.Groups().size(), 1u);
+    EXPECT_TRUE(view.SearchMap("tarnwick.rsw"));
+    EXPECT_EQ(view.Selection().field, 0);
+    for (int value : {30, 80, 10000, 120})
+        EXPECT_TRUE(view.MarkSearchResult("tarn_field.rsw", value));
+    EXPECT_FALSE(view.MarkSearchResult("nowhere.rsw", 1));
+    int picture = 0;
+    ASSERT_TRUE(view.GetMobIcon(picture, 0, false));
+    EXPECT_EQ(picture, 15);
+    EXPECT_EQ(view.MarkPicture(picture), "유저인터페이스\\worldview_interface\\wv_SreachNpc_Mob5.bmp"_ko);
+    EXPECT_EQ(view.Look().routeColour.value, 0xA0E63C32u);
+    EXPECT_EQ(view.Look().searchColours[12].value, view.Look().searchColours[2].value);
+}
