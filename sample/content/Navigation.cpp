@@ -22,7 +22,8 @@ SAMPLE_AREA(Navigation)
     trail.push_back({"NoImage.bmp", {126, 126}, Kind::Panel, "No picture", Glyph::Question});
     trail.push_back({"Interior.bmp", {126, 126}, Kind::Panel, "Indoors", Glyph::House});
     AddPictures(folder, InterfaceFolder("navigation_interface"), trail);
-    AddPictures(folder, InterfaceFolder("collection"), {{"불의주문서.bmp"_ko, {126, 126}, Kind::Card, "Scroll", Glyph::Scroll}});
+    AddPictures(folder, InterfaceFolder("collection"),
+                {{"불의주문서.bmp"_ko, {126, 126}, Kind::Card, "Scroll", Glyph::Scroll}});
 
     // The search marks grow with the level of what was found; the NPC marks carry a second sign.
     std::vector<Picture> marks{{"wv_SreachMap.bmp", {16, 16}, Kind::Icon, "", Glyph::Pin},

@@ -84,8 +84,8 @@ void RunNavigation(ChatCommand command, const ChatArguments& arguments)
     if (cell.x == -1 || cell.y == -1 ||
         (command == Navigate2 && !CNaviMgr::ParseOptionText(arguments[2], scrolls, paidLinks, escorts)))
         return NaviMgr().ShowResultMessage(navi_result::kBadRequest, 1);
-    const int options = command == Navigate ? kFirstCommandOptions
-                                            : (paidLinks ? 1 : 0) | (scrolls ? 2 : 0) | (escorts ? 4 : 0);
+    const int options =
+        command == Navigate ? kFirstCommandOptions : (paidLinks ? 1 : 0) | (scrolls ? 2 : 0) | (escorts ? 4 : 0);
     NaviMgr().Navigate({.name = arguments[0],
                         .kind = navi_step::kCell,
                         .flags = options,

@@ -76,8 +76,8 @@ std::string WorldName(std::string_view mapName)
 CWorldViewData::CWorldViewData()
 {
     constexpr std::string_view kPictureNames[kMarkPictures] = {
-        "Map.bmp",     "Mob1.bmp",     "Mob2.bmp",     "Mob3.bmp",     "Mob4.bmp",     "Mob5.bmp",
-        "NoImage.bmp", "NoImage.bmp",  "NoImage.bmp",  "NoImage.bmp",  "Npc.bmp",      "Npc_Mob1.bmp",
+        "Map.bmp",      "Mob1.bmp",     "Mob2.bmp",     "Mob3.bmp",     "Mob4.bmp", "Mob5.bmp",
+        "NoImage.bmp",  "NoImage.bmp",  "NoImage.bmp",  "NoImage.bmp",  "Npc.bmp",  "Npc_Mob1.bmp",
         "Npc_Mob2.bmp", "Npc_Mob3.bmp", "Npc_Mob4.bmp", "Npc_Mob5.bmp",
     };
     for (size_t i = 0; i < kMarkPictures; ++i)
@@ -275,7 +275,8 @@ void CWorldViewData::ScaleToScreen(Size screen)
         if (!picture || picture->Width() <= 1 || picture->Height() <= 0)
             continue;
         const float factorX = static_cast<float>(screen.width) / static_cast<float>(picture->Width());
-        const float factorY = static_cast<float>(screen.height - kTitleBarHeight) / static_cast<float>(picture->Height());
+        const float factorY =
+            static_cast<float>(screen.height - kTitleBarHeight) / static_cast<float>(picture->Height());
         for (const auto& field : group->fields) {
             Scale(field->rect, factorX, factorY);
             for (const auto& map : field->maps)
@@ -351,8 +352,10 @@ std::optional<WORLDVIEW_MAP_INFO> CWorldViewData::FindSearchable(std::string_vie
                 continue;
             for (const auto& map : fields[f]->maps)
                 if (map->name == mapName)
-                    return WORLDVIEW_MAP_INFO{.group = static_cast<int>(g), .field = static_cast<int>(f),
-                                              .name = map->name, .rect = map->rect};
+                    return WORLDVIEW_MAP_INFO{.group = static_cast<int>(g),
+                                              .field = static_cast<int>(f),
+                                              .name = map->name,
+                                              .rect = map->rect};
         }
     }
     return {};

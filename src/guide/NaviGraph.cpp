@@ -9,7 +9,8 @@
 CNaviMgr::CNaviMgr() : m_host(MakeClientNaviHost())
 {
     for (size_t direction = 0; direction < m_gridTextures.size(); ++direction)
-        m_gridTextures[direction] = fmt::format("{}navigation_interface\\Navi_grid_{}.tga", "유저인터페이스\\"_ko, direction);
+        m_gridTextures[direction] =
+            fmt::format("{}navigation_interface\\Navi_grid_{}.tga", "유저인터페이스\\"_ko, direction);
     // A walking path may cross the whole map.
     m_pathFinder.SetUnbounded(true);
     ResetRoute(true);
@@ -121,7 +122,7 @@ void CNaviMgr::ClearGraph()
 CNavi_Link* CNaviMgr::GetResultEntry(int index) const
 {
     return index >= 0 && static_cast<size_t>(index) < m_route.legs.size() ? m_route.legs[static_cast<size_t>(index)]
-                                                                            : nullptr;
+                                                                          : nullptr;
 }
 
 Size CNaviMgr::GetMapSize(std::string_view name) const

@@ -45,7 +45,10 @@ public:
     void CloseNaviWindow() override { WindowMgr().DeleteWindow(WindowId::Navigation); }
     void RefreshNaviWindow() override { SendToWindow(WindowId::Navigation, WindowMsg::Refresh); }
     void FillNaviRouteList() override { SendToWindow(WindowId::Navigation, WindowMsg::FillRouteList); }
-    void UpdateNaviGuideText(int mode) override { SendToWindow(WindowId::Navigation, WindowMsg::UpdateGuideText, mode); }
+    void UpdateNaviGuideText(int mode) override
+    {
+        SendToWindow(WindowId::Navigation, WindowMsg::UpdateGuideText, mode);
+    }
 
     void InvalidateNaviWindow() override
     {

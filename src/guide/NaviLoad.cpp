@@ -37,7 +37,8 @@ public:
     }
 
     // An item of a list; a failed call ends the list alone.
-    template <class... Results> bool Item(std::string_view function, std::initializer_list<LuaArg> args, Results&... results)
+    template <class... Results>
+    bool Item(std::string_view function, std::initializer_list<LuaArg> args, Results&... results)
     {
         return m_bridge.Call(function, args, results...);
     }
@@ -136,28 +137,28 @@ bool ReadDistanceTable(CNaviMgr& navi, TableReader& tables, std::string_view fun
 // "P" pairs a link with another of its map, "E" gives it an exit on the map it leads to.
 bool ReadLinkDistances(CNaviMgr& navi, TableReader& tables)
 {
-    return ReadDistanceTable(navi, tables, "queryNavi_Distance_Map", "워프 길 정보 읽기 실패 %d"_ko,
-                             [&](CNavi_Map& map, int i, int j) {
-        int id = 0;
-        CNavi_Link* link = tables.Item("queryNavi_Distance_Link", {i, j}, id) ? map.FindLink(id, true) : nullptr;
-        if (!link)
-            return;
-        ForEachPass([&](int k) {
-            std::optional<std::string> marker;
-            int passId = 0, distance = 0;
-            if (!tables.Item("queryNavi_Distance_Pass", {i, j, k}, marker, passId, distance) || !marker ||
-                *marker == kNoMore)
-                return false;
-            if (*marker == "P") {
-                if (CNavi_Link* paired = map.FindLink(passId, true))
-                    link->AddLink({paired, distance});
-            } else if (*marker == "E") {
-                if (CNavi_Link* exit = link->GetDestination()->FindLink(passId, true))
-                    link->AddExit({exit, distance});
-            }
-            return true;
+    return ReadDistanceTable(
+        navi, tables, "queryNavi_Distance_Map", "워프 길 정보 읽기 실패 %d"_ko, [&](CNavi_Map& map, int i, int j) {
+            int id = 0;
+            CNavi_Link* link = tables.Item("queryNavi_Distance_Link", {i, j}, id) ? map.FindLink(id, true) : nullptr;
+            if (!link)
+                return;
+            ForEachPass([&](int k) {
+                std::optional<std::string> marker;
+                int passId = 0, distance = 0;
+                if (!tables.Item("queryNavi_Distance_Pass", {i, j, k}, marker, passId, distance) || !marker ||
+                    *marker == kNoMore)
+                    return false;
+                if (*marker == "P") {
+                    if (CNavi_Link* paired = map.FindLink(passId, true))
+                        link->AddLink({paired, distance});
+                } else if (*marker == "E") {
+                    if (CNavi_Link* exit = link->GetDestination()->FindLink(passId, true))
+                        link->AddExit({exit, distance});
+                }
+                return true;
+            });
         });
-    });
 }
 
 bool ReadScrolls(CNaviMgr& navi, TableReader& tables)
@@ -192,24 +193,25 @@ bool ReadScrolls(CNaviMgr& navi, TableReader& tables)
 // An NPC is reached from the arrival of a link into its map, or of a scroll.
 bool ReadNpcDistances(CNaviMgr& navi, TableReader& tables)
 {
-    return ReadDistanceTable(navi, tables, "queryNavi_NpcDistance_Map", "Npc 워프 길 정보 읽기 실패 %d"_ko,
-                             [&](CNavi_Map& map, int i, int j) {
-        int id = 0;
-        CNavi_Object* npc = tables.Item("queryNavi_NpcDistance_Link", {i, j}, id) ? map.FindNpc(id, true) : nullptr;
-        if (!npc)
-            return;
-        ForEachPass([&](int k) {
-            std::optional<std::string> linkMap;
-            int linkId = 0, distance = 0;
-            if (!tables.Item("queryNavi_NpcDistance_Pass", {i, j, k}, linkMap, linkId, distance) ||
-                (linkId == 0 && distance == 0))
-                return false;
-            const CNavi_Map* on = linkMap ? navi.FindMap(*linkMap) : nullptr;
-            if (CNavi_Object* reached = on ? on->FindLink(linkId, true) : navi.FindScroll(linkId, true))
-                npc->AddLink({reached, distance});
-            return true;
+    return ReadDistanceTable(
+        navi, tables, "queryNavi_NpcDistance_Map", "Npc 워프 길 정보 읽기 실패 %d"_ko,
+        [&](CNavi_Map& map, int i, int j) {
+            int id = 0;
+            CNavi_Object* npc = tables.Item("queryNavi_NpcDistance_Link", {i, j}, id) ? map.FindNpc(id, true) : nullptr;
+            if (!npc)
+                return;
+            ForEachPass([&](int k) {
+                std::optional<std::string> linkMap;
+                int linkId = 0, distance = 0;
+                if (!tables.Item("queryNavi_NpcDistance_Pass", {i, j, k}, linkMap, linkId, distance) ||
+                    (linkId == 0 && distance == 0))
+                    return false;
+                const CNavi_Map* on = linkMap ? navi.FindMap(*linkMap) : nullptr;
+                if (CNavi_Object* reached = on ? on->FindLink(linkId, true) : navi.FindScroll(linkId, true))
+                    npc->AddLink({reached, distance});
+                return true;
+            });
         });
-    });
 }
 
 } // namespace
@@ -219,9 +221,10 @@ bool CNaviMgr::Load(CLuaBridge& bridge)
     ClearGraph();
     TableReader tables(bridge);
     // The first failed table ends the loading; what was read stays.
-    static_cast<void>(ReadMaps(*this, tables) && ReadObjects(*this, tables, true) && ReadObjects(*this, tables, false) &&
-        ReadLinks(*this, tables) && ReadLinkDistances(*this, tables) && ReadScrolls(*this, tables) &&
-        ReadNpcDistances(*this, tables));
+    static_cast<void>(ReadMaps(*this, tables) && ReadObjects(*this, tables, true) &&
+                      ReadObjects(*this, tables, false) && ReadLinks(*this, tables) &&
+                      ReadLinkDistances(*this, tables) && ReadScrolls(*this, tables) &&
+                      ReadNpcDistances(*this, tables));
     m_currentMap = FindMap(kStartMap);
     return true;
 }

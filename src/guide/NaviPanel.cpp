@@ -86,7 +86,8 @@ int CNaviMgr::AddWrappedLabel(int style, int x, int y, std::string_view text)
     do {
         size_t length = std::min(kUnitsPerLine, wide.size() - at);
         // A pair of surrogates stays on one line.
-        if (length > 1 && at + length < wide.size() && wide[at + length - 1] >= 0xD800 && wide[at + length - 1] < 0xDC00)
+        if (length > 1 && at + length < wide.size() && wide[at + length - 1] >= 0xD800 &&
+            wide[at + length - 1] < 0xDC00)
             --length;
         const std::string line = FromUtf16(std::u16string_view(wide).substr(at, length));
         m_panel.labels.push_back({style, x, y + kLineHeight * lines, std::string(CutToBytes(line, kMostLineBytes))});
@@ -151,7 +152,8 @@ void CNaviMgr::AddMonsterLabels(const CNavi_Object& monster, int x0, int y0, int
 
     const int element = properties >> 16 & 0xFF;
     const int elementKind = element % 10;
-    const int elementMessage = elementKind >= 1 && elementKind <= 9 ? kMsgFirstElement + elementKind - 1 : kMsgNoElement;
+    const int elementMessage =
+        elementKind >= 1 && elementKind <= 9 ? kMsgFirstElement + elementKind - 1 : kMsgNoElement;
     add(x0 + size - 44, y0 + 18, Format(GetMsgString(elementMessage), element / 20));
 
     const int race = properties & 0xFF;

@@ -86,8 +86,8 @@ bool CNaviMgr::SetTargetFromGuide(int x, int y)
     case navi_step::kMap:
         return SetTarget(target.Map(), -1, -1);
     case navi_step::kNpc:
-        return target.Object() && SetTarget(target.Object()->GetOwner(), target.Object()->GetPos().x,
-                                            target.Object()->GetPos().y);
+        return target.Object() &&
+               SetTarget(target.Object()->GetOwner(), target.Object()->GetPos().x, target.Object()->GetPos().y);
     case navi_step::kMonster:
         return target.Object() && SetTarget(target.Object()->GetOwner(), -1, -1);
     default:
@@ -281,7 +281,8 @@ int CNaviMgr::FindCheapestRoute(std::vector<CNavi_Link*>& legs, bool arrivalEnou
         // A link reached several times in one level goes on only from its cheapest node, the earliest on ties.
         std::unordered_map<const CNavi_Link*, size_t> cheapest;
         for (size_t i = first; i < end; ++i)
-            if (auto [at, isNew] = cheapest.try_emplace(nodes[i].link, i); !isNew && nodes[i].cost < nodes[at->second].cost)
+            if (auto [at, isNew] = cheapest.try_emplace(nodes[i].link, i);
+                !isNew && nodes[i].cost < nodes[at->second].cost)
                 at->second = i;
 
         for (size_t i = first; i < end; ++i) {
@@ -442,7 +443,8 @@ Point CNaviMgr::CellToPicture(const CNavi_Map* map, int x, int y, int size)
     const int offsetX = static_cast<int>(picture.offsetX);
     const int offsetY = static_cast<int>(picture.offsetY);
     return {static_cast<int>(picture.scale * static_cast<float>(x) + static_cast<float>(offsetX)),
-            static_cast<int>(static_cast<float>(size) - (picture.scale * static_cast<float>(y) + static_cast<float>(offsetY)))};
+            static_cast<int>(static_cast<float>(size) -
+                             (picture.scale * static_cast<float>(y) + static_cast<float>(offsetY)))};
 }
 
 Point CNaviMgr::GetPicturePos(std::string_view mapName, int x, int y, int size) const

@@ -261,8 +261,8 @@ NAVI_STEP CNaviMgr::ReadTargetRecord(ByteView record) const
     }
     // A saved object of the wrong kind, such as a monster where an NPC belongs, is dropped.
     CNavi_Object* object = kind == navi_step::kNpc || kind == navi_step::kMonster ? ReadObjectRecord(rest) : nullptr;
-    const bool fits = object && (kind == navi_step::kNpc) == (object->GetType() >= kFirstNpcType &&
-                                                              object->GetType() <= kLastNpcType);
+    const bool fits = object && (kind == navi_step::kNpc) ==
+                                    (object->GetType() >= kFirstNpcType && object->GetType() <= kLastNpcType);
     return NAVI_STEP{.kind = kind, .target = fits ? NaviTarget(object) : NaviTarget()};
 }
 

@@ -136,8 +136,8 @@ int CNaviMgr::ClassifySearchWords(std::vector<std::string>& words)
         const std::string& separator = GetMsgString(kMsgLevelSeparator);
         // A separator inside the command itself is not the one that parts the levels.
         const size_t at = separator.empty() ? std::string::npos : FindText(first, separator, levelCommand.size());
-        std::string least = first.substr(levelCommand.size(), at == std::string::npos ? std::string::npos
-                                                                                       : at - levelCommand.size());
+        std::string least =
+            first.substr(levelCommand.size(), at == std::string::npos ? std::string::npos : at - levelCommand.size());
         std::string most = at == std::string::npos ? least : first.substr(at + separator.size());
         if (most.empty())
             most = kHighestLevel;

@@ -49,7 +49,8 @@ protected:
 
     CNavi_Link* AddScrollTo(CNavi_Map& to)
     {
-        auto scroll = std::make_unique<CNavi_Link>(navi_type::kScroll, 0, "scroll", "", Point{}, nullptr, &to, Point{5, 5});
+        auto scroll =
+            std::make_unique<CNavi_Link>(navi_type::kScroll, 0, "scroll", "", Point{}, nullptr, &to, Point{5, 5});
         CNavi_Link* added = scroll.get();
         NaviMgr().AddScroll(std::move(scroll));
         return added;

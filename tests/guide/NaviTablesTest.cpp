@@ -83,8 +83,12 @@ TEST_F(InGame, SearchTextFindsMapsNpcsAndMonsters)
 
 TEST_F(InGame, CellAndOptionTextsAreChecked)
 {
-    for (auto [text, cell] : {std::pair{"0/500", Point{0, 500}}, {"501/3", Point{-1, -1}}, {"-1/3", Point{-1, -1}},
-                              {"12", Point{-1, -1}}, {"12/", Point{-1, -1}}, {"/5", Point{-1, -1}}})
+    for (auto [text, cell] : {std::pair{"0/500", Point{0, 500}},
+                              {"501/3", Point{-1, -1}},
+                              {"-1/3", Point{-1, -1}},
+                              {"12", Point{-1, -1}},
+                              {"12/", Point{-1, -1}},
+                              {"/5", Point{-1, -1}}})
         EXPECT_EQ(CNaviMgr::ParseCellText(text), cell) << text;
     bool a = false, b = true, c = false;
     EXPECT_TRUE(CNaviMgr::ParseOptionText("1/0/1", a, b, c));
