@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameHandlers.h"
+#include "guide/CNaviMgr.h"
 #include "net/LoginProgress.h"
 #include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
@@ -64,7 +65,9 @@ void Save(ReplayChunk chunk, const Bytes& bytes)
 
 void SaveOpeningState()
 {
-    // TODO(CNaviMgr): chunk 23 from SaveState
+    Bytes navigation;
+    NaviMgr().SaveState(navigation);
+    Save(ReplayChunk::Navigation, navigation);
     for (const SessionGroup& group : kSessionGroups)
         Save(group.chunk, group.save(Session()));
     // TODO(SaveStoredActors): the mode's bundles, chunks 21, 17, 14, 15, 16 and 22 in this order
@@ -207,7 +210,7 @@ void RestoreReplayState(CGameMode& mode)
     if (Session().m_dungeon.exists)
         WindowMgr().MakeWindow(WindowId::MemorialDungeon);
     // TODO(LoadStoredActors): chunks 21, 14, 15, 16 and 22 into the mode's own readers
-    // TODO(CNaviMgr): chunk 23 into RestoreState
+    NaviMgr().RestoreState(replay.ReadChunk(ReplayChunk::Navigation));
     // TODO(LoadWindowStates): chunks 19, 18 and 20 into LoadUiOptions, LoadWindowStates and LoadReservedSection
     replay.RewindToChunk();
     mode.m_replayPauseStart = 0;

@@ -4,6 +4,7 @@
 
 #include "base/Chunks.h"
 #include "base/Text.h"
+#include "replay/CReplayMgr.h"
 
 #include <algorithm>
 
@@ -322,10 +323,11 @@ NaviRequest CNaviMgr::ReadNavigateEvent(ByteView event)
 
 int CNaviMgr::RecordNavigate(const NaviRequest& request) const
 {
-    // TODO(CReplayMgr): while it records (state 2), RecordPacket(MakeNavigateEvent(request), mark ')', no extra time)
-    // and answer the event's size
-    static_cast<void>(request);
-    return 0;
+    if (!CReplayMgr::Exists() || ReplayMgr().State() != kReplayRecording)
+        return 0;
+    // Untimed, so that a playback guides at once.
+    ReplayMgr().RecordPacket(MakeNavigateEvent(request), kRecordUntimed);
+    return static_cast<int>(kNavigateEventSize);
 }
 
 void CNaviMgr::SerializeSteps(Bytes& out) const

@@ -5,6 +5,7 @@
 #include "core/ModeMgr.h"
 #include "core/ResMgr.h"
 #include "graphics/CDC.h"
+#include "guide/CNaviMgr.h"
 #include "resource/ActRes.h"
 #include "resource/SprRes.h"
 #include "script/ItemTables.h"
@@ -35,9 +36,9 @@ constexpr int kMsgTimeLimit = 2194;
 constexpr int kMsgEndDate = 2195;
 
 // The quest route guide looks NPCs up by name at their cell.
-[[maybe_unused]] constexpr int kNpcTarget = 2;
-[[maybe_unused]] constexpr int kGuideOptions = 5;
-[[maybe_unused]] constexpr int kGuideValue = 1002;
+constexpr int kNpcTarget = 2;
+constexpr int kGuideOptions = 5;
+constexpr int kGuideValue = 1002;
 
 std::string Heading(int msg)
 {
@@ -239,6 +240,11 @@ void UIQuestInfoNpcWnd::OnLBtnUp(Point)
 {
     if (m_routeName.empty())
         return;
-    // TODO(CNaviMgr): NaviMgr().Navigate(m_routeName, kNpcTarget, kGuideOptions, 0, m_routeCell.x, m_routeCell.y,
-    // kGuideValue)
+    NaviMgr().Navigate({.name = m_routeName,
+                        .kind = kNpcTarget,
+                        .flags = kGuideOptions,
+                        .quiet = 0,
+                        .x = m_routeCell.x,
+                        .y = m_routeCell.y,
+                        .value = kGuideValue});
 }
