@@ -13,10 +13,20 @@ constexpr int kStackKind = 4; // in m_vertexFlags
 constexpr int kStackSize = 10;
 constexpr int kTexture = 0; // in m_vertexFlags
 
-enum StackKind { kShadow = 0, kFollowing = 1, kSlow = 2, kDoubledShadow = 3, kSteady = 4, kBlueGlow = 5 };
+enum StackKind {
+    kShadow = 0,
+    kFollowing = 1,
+    kSlow = 2,
+    kDoubledShadow = 3,
+    kSteady = 4,
+    kBlueGlow = 5,
+    kWideGlow = 6,
+    kWideRedGlow = 7,
+};
+
 constexpr bool IsWide(int kind)
 {
-    return kind == 6 || kind == 7;
+    return kind == kWideGlow || kind == kWideRedGlow;
 }
 
 void SwellSlowly(PRIM_PART& part, int tick)
@@ -87,7 +97,7 @@ void RenderStackedBillboards(CEffectPrim& prim, QuadWriter& out)
     for (PRIM_PART& part : ActiveParts(prim)) {
         const int kind = part.m_vertexFlags[kStackKind];
         const bool isTight = IsOneOf(kind, kSlow, kSteady, kBlueGlow);
-        const C3dVector lift{0, IsOneOf(kind, kSlow, kSteady, 6, 7) ? -40.0f : -30.0f, 0};
+        const C3dVector lift{0, IsOneOf(kind, kSlow, kSteady, kWideGlow, kWideRedGlow) ? -40.0f : -30.0f, 0};
         const int texture = part.m_vertexFlags[kTexture];
         for (int k = 0; k < kStackSize; ++k) {
             const int alpha = ToInt(part.m_values[kStackSize - k]);
@@ -111,10 +121,11 @@ void RenderStackedBillboards(CEffectPrim& prim, QuadWriter& out)
                 continue;
             const C3dVector glowLift{0, kind == kBlueGlow ? -30.0f : -40.0f, 0};
             const Quad glow = Oriented(prim, StackShape(kind, radius * 1.1f, part.m_values[0]));
-            out.DrawQuad(Mirrored(Moved(glow, glowLift)), {.alpha = alpha,
-                                                           .colour = kind == 7 ? Tint{255, 5, 5} : Tint{5, 5, 255},
-                                                           .blend = Add,
-                                                           .texture = texture});
+            out.DrawQuad(Mirrored(Moved(glow, glowLift)),
+                         {.alpha = alpha,
+                          .colour = kind == kWideRedGlow ? Tint{255, 5, 5} : Tint{5, 5, 255},
+                          .blend = Add,
+                          .texture = texture});
         }
     }
 }

@@ -61,7 +61,7 @@ void RenderTumblingSquares(CEffectPrim& prim, QuadWriter& out)
 
 constexpr int kScrollKind = 1; // in m_vertexFlags: 1 and 10 scroll up
 constexpr int kAlongZ = 0;     // in m_vertexFlags: 1 = the strip runs along z
-constexpr int kSqueeze = 2;    // in m_vertexFlags: above 10, the strip is that many tenths lower
+constexpr int kSqueeze = 2;    // in m_vertexFlags: above 10, it squeezes the strip to 10 / that of its height
 
 void StepScrollingStrips(CEffectPrim& prim)
 {
@@ -69,24 +69,37 @@ void StepScrollingStrips(CEffectPrim& prim)
         ++part.m_tick;
 }
 
+constexpr float kTile = 40;
+constexpr int kTextures = 3;
+
+// How far the pattern has moved within a tile, and by how many textures.
+struct Scroll {
+    float shift = kTile;
+    int textureStep = 0;
+};
+
+Scroll ScrollOf(const PRIM_PART& part, bool scrollsUp)
+{
+    const int period = ToInt(part.m_radius);
+    Scroll scroll;
+    if (period > 0) {
+        scroll.shift = kTile * static_cast<float>(Wrap(part.m_tick, period)) / static_cast<float>(period);
+        const int64_t cycle = int64_t{kTextures} * period;
+        scroll.textureStep = static_cast<int>((part.m_tick % cycle + cycle) % cycle / period);
+    }
+    if (scrollsUp)
+        scroll.shift = kTile - scroll.shift;
+    return scroll;
+}
+
 void RenderScrollingStrips(CEffectPrim& prim, QuadWriter& out)
 {
-    constexpr float kTile = 40, kPerTile = 1 / kTile;
-    constexpr int kTiles = 5, kTextures = 3;
+    constexpr int kTiles = 5;
     for (PRIM_PART& part : VisibleParts(prim)) {
         const int kind = part.m_vertexFlags[kScrollKind];
         const bool scrollsUp = kind == 1 || kind == 10;
-        const int period = ToInt(part.m_radius);
-        float shift = kTile;
-        int textureStep = 0;
-        if (period > 0) {
-            shift = kTile * static_cast<float>(Wrap(part.m_tick, period)) / static_cast<float>(period);
-            const int64_t cycle = int64_t{kTextures} * period;
-            textureStep = static_cast<int>((part.m_tick % cycle + cycle) % cycle / period);
-        }
-        if (scrollsUp)
-            shift = kTile - shift;
-        const float share = shift * kPerTile;
+        const auto [shift, textureStep] = ScrollOf(part, scrollsUp);
+        const float share = shift / kTile;
         const int8_t squeeze = part.m_vertexFlags[kSqueeze];
         const float yScale = squeeze > 10 ? 10.0f / squeeze : 1.0f;
         const float halfWidth = part.m_scale / 2, depth = part.m_offset.z;
@@ -95,7 +108,7 @@ void RenderScrollingStrips(CEffectPrim& prim, QuadWriter& out)
                                         : kind == 10 ? Tint{255, 55, 255}
                                                      : Tint{},
                               .blend = scrollsUp ? Add : Alpha};
-        for (int k = 0; k < (period > 1 ? kTiles : 1); ++k) {
+        for (int k = 0; k < (ToInt(part.m_radius) > 1 ? kTiles : 1); ++k) {
             const float low = (shift - part.m_values[k]) * yScale, high = (shift - part.m_values[k + 1]) * yScale;
             Quad tile{{{-halfWidth, high, depth},
                        {halfWidth, high, depth},

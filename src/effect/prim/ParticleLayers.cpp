@@ -107,6 +107,17 @@ C3dVector& Mote(PRIM_PART& part, int index)
     return part.Vec(kMotePlaces[index]);
 }
 
+// Drifts a mote by its wander pair while it is above its start.
+C3dVector& DriftMote(PRIM_PART& part, int index, float alongX, float alongZ)
+{
+    C3dVector& mote = Mote(part, index);
+    if (mote.y < 0) {
+        mote.x += WanderSine(part, 2 * index) * alongX;
+        mote.z += WanderSine(part, 2 * index + 1) * alongZ;
+    }
+    return mote;
+}
+
 // The first rises, the second sinks, the third drifts level.
 void StepMoteGroups(CEffectPrim& prim)
 {
@@ -123,17 +134,9 @@ void StepMoteGroups(CEffectPrim& prim)
                 Lower(alpha, 3.0f);
         }
         const float s = part.m_radius;
-        const auto drift = [&](int index, float alongX, float alongZ) {
-            C3dVector& mote = Mote(part, index);
-            if (mote.y < 0) {
-                mote.x += WanderSine(part, 2 * index) * alongX;
-                mote.z += WanderSine(part, 2 * index + 1) * alongZ;
-            }
-            return &mote;
-        };
-        drift(0, s, s)->y -= s;
-        drift(1, -s, -s)->y += s;
-        drift(2, s * 1.2f, -s * 1.2f);
+        DriftMote(part, 0, s, s).y -= s;
+        DriftMote(part, 1, -s, -s).y += s;
+        DriftMote(part, 2, s * 1.2f, -s * 1.2f);
     }
 }
 
