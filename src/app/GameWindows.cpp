@@ -8,6 +8,7 @@
 #include "ui/game/UIEquipWnd.h"
 #include "ui/game/UIItemCollectionWnd.h"
 #include "ui/game/UIMenuWnd.h"
+#include "ui/game/UIMinimapZoomWnd.h"
 #include "ui/game/UIQuitWnd.h"
 #include "ui/game/UIStatusWnd.h"
 #include "ui/game/UIWaitWnd.h"
@@ -17,7 +18,7 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
 {
     manager.Register<UIBasicInfoWnd>(WindowId::BasicInfo);
 
-    // TODO(UIMinimapZoomWnd): MinimapZoom
+    manager.Register<UIMinimapZoomWnd>(WindowId::MinimapZoom);
 
     manager.Register<UIStatusWnd>(WindowId::Status);
 

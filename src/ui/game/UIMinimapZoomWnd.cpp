@@ -1,0 +1,117 @@
+// The minimap's zoom, mark and world map buttons, and the facility marks.
+#include "ui/game/UIMinimapZoomWnd.h"
+
+#include "core/ModeMgr.h"
+#include "gamemode/CGameMode.h"
+#include "script/CTownInfoMgr.h"
+#include "ui/controls/UIButton.h"
+#include "ui/framework/UIWindowMgr.h"
+
+namespace {
+
+constexpr ButtonId kZoomIn = ButtonId::Plus;
+constexpr ButtonId kZoomOut = ButtonId::Minus;
+constexpr ButtonId kFacilities{415};
+constexpr ButtonId kWorldMap{417};
+
+struct MapButton {
+    std::string_view name;
+    ButtonId id;
+    int y;
+};
+
+constexpr MapButton kMapButtons[] = {
+    {"plus", kZoomIn, 0},
+    {"minus", kZoomOut, 12},
+    {"info", kFacilities, 24},
+    {"viewon", kWorldMap, 40},
+};
+
+constexpr ButtonEndings kMapEndings{"0.bmp", "1.bmp", "1.bmp"};
+constexpr ButtonEndings kWholeName{"", "", ""}; // the town table names the file whole
+
+std::string CurrentMapName()
+{
+    const CGameMode* mode = ModeMgr().GetGameMode();
+    return mode ? mode->GetMapName() : std::string();
+}
+
+} // namespace
+
+void UIMinimapZoomWnd::OnCreate(int width, int)
+{
+    for (const MapButton& row : kMapButtons) {
+        const std::string stem = "map\\map_" + std::string(row.name);
+        AddButton({.picture = stem, .id = row.id, .at = {width - 12, row.y}, .endings = kMapEndings});
+    }
+    const std::string map = CurrentMapName();
+    for (int index = 0;; ++index) {
+        const TOWN_INFO facility = TownInfoMgr().GetTownInfo(map, index);
+        if (facility.name.empty())
+            break;
+        if (!facility.icon.empty())
+            AddTownMarkButton(index, facility);
+    }
+}
+
+void UIMinimapZoomWnd::AddTownMarkButton(int index, const TOWN_INFO& facility)
+{
+    UIBitmapButton* button = AddButton(
+        {.picture = facility.icon, .id = ButtonId(kFirstMarkId + index), .at = {}, .tooltip = facility.name,
+         .endings = kWholeName});
+    button->SetActive(false); // until the minimap places it
+    m_marks[index] = button;
+}
+
+void UIMinimapZoomWnd::OnDraw()
+{
+    ClearDC(kTransparent);
+}
+
+void UIMinimapZoomWnd::ShowAllMarks(bool show)
+{
+    for (const auto& [index, button] : m_marks)
+        button->SetActive(show);
+    Invalidate();
+}
+
+void UIMinimapZoomWnd::ShowMark(int index, std::optional<Point> onScreen)
+{
+    if (const auto mark = m_marks.find(index); mark != m_marks.end()) {
+        mark->second->SetActive(onScreen.has_value());
+        if (onScreen)
+            mark->second->Place(*onScreen - Position());
+    }
+    Invalidate();
+}
+
+void UIMinimapZoomWnd::OnCommand(ButtonId id, const MsgArgs& args)
+{
+    MinimapOptions& options = WindowMgr().m_layout.minimap;
+    if (id == kZoomIn) {
+        options.zoom = std::min(options.zoom + options.zoom / 3, kMostZoom);
+    } else if (id == kZoomOut) {
+        options.zoom = std::max(options.zoom - options.zoom * 0.25f, kLeastZoom);
+    } else if (id == kFacilities) {
+        options.showFacilities = !options.showFacilities;
+        ShowAllMarks(options.showFacilities);
+    } else if (id == ButtonId::ShowMapMark) {
+        ShowMark(args[1].Int(), Point{args[2].Int(), args[3].Int()});
+    } else if (id == ButtonId::HideMapMark) {
+        ShowMark(args[1].Int(), std::nullopt);
+    } else if (id == kWorldMap) {
+        WindowMgr().ToggleWindow(WindowId::WorldMap);
+    } else {
+        GuideTo(static_cast<int>(id) - kFirstMarkId);
+    }
+}
+
+void UIMinimapZoomWnd::GuideTo(int index) const
+{
+    const std::string map = CurrentMapName();
+    const TOWN_INFO facility = TownInfoMgr().GetTownInfo(map, index);
+    if (index < 0 || facility.icon.empty())
+        return;
+    [[maybe_unused]] const std::string target = map.substr(0, map.find('.'));
+    // TODO(CNaviMgr): Navigate(target, 0, 5, 1, facility.x, facility.y, 1002)
+}
