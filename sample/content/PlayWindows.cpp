@@ -25,11 +25,32 @@ void AddMinimapButtons(Folder& folder)
     AddPictures(folder, InterfaceFolder("map"), pictures);
 }
 
+void AddTradePictures(Folder& folder)
+{
+    constexpr Size kButton{42, 20};
+    AddPictures(folder, InterfaceFolder(),
+                {{.name = "btn_ok_dis.bmp", .size = kButton, .kind = Kind::Button, .label = "OK", .state = State::Disabled},
+                 {.name = "btn_exchange_dis.bmp",
+                  .size = kButton,
+                  .kind = Kind::Button,
+                  .label = "Trade",
+                  .state = State::Disabled}});
+    AddPictures(folder, InterfaceFolder("basic_interface"),
+                {{.name = "titlebar_fix2.bmp", .size = {560, 17}, .kind = Kind::TitleBar},
+                 {.name = "exchange_bg2.bmp",
+                  .size = {560, 360},
+                  .kind = Kind::Panel,
+                  .parts = {Part({4, 4, 272, 310}, Kind::Field), Part({283, 4, 272, 310}, Kind::Field),
+                            Caption({20, 315}, "Zeny"), Part({150, 311, 84, 20}, Kind::Field),
+                            Caption({300, 315}, "Zeny"), Part({430, 311, 84, 20}, Kind::Field)}}});
+}
+
 } // namespace
 
 SAMPLE_AREA(PlayWindows)
 {
     AddMinimapButtons(folder);
+    AddTradePictures(folder);
 }
 
 } // namespace sample

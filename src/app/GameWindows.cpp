@@ -6,6 +6,7 @@
 #include "ui/game/PictureWnds.h"
 #include "ui/game/UIBasicInfoWnd.h"
 #include "ui/game/UIEquipWnd.h"
+#include "ui/game/UIExchangeWnd.h"
 #include "ui/game/UIItemCollectionWnd.h"
 #include "ui/game/UIMenuWnd.h"
 #include "ui/game/UIMinimapZoomWnd.h"
@@ -85,7 +86,7 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
          {WindowId::ItemDescription, WindowId::CardDescription, WindowId::ItemComparison, WindowId::CardComparison})
         manager.Register<UIItemCollectionWnd>(id, id);
 
-    // TODO(UIExchangeWnd): Exchange
+    manager.Register<UIExchangeWnd>(WindowId::Exchange);
 
     // TODO(UIItemIdentifyWnd): ItemIdentify
     // TODO(UIItemCompositionWnd): ItemComposition
