@@ -20,7 +20,10 @@ void AddMinimapButtons(Folder& folder)
                 {"map_viewon", Glyph::Map, 16}};
     std::vector<Picture> pictures;
     for (const auto& [name, glyph, height] : rows)
-        pictures.push_back({.name = name, .size = {12, height}, .kind = Kind::RoundButton, .glyph = glyph,
+        pictures.push_back({.name = name,
+                            .size = {12, height},
+                            .kind = Kind::RoundButton,
+                            .glyph = glyph,
                             .endings = kMapButtonEndings});
     AddPictures(folder, InterfaceFolder("map"), pictures);
 }
@@ -28,13 +31,14 @@ void AddMinimapButtons(Folder& folder)
 void AddTradePictures(Folder& folder)
 {
     constexpr Size kButton{42, 20};
-    AddPictures(folder, InterfaceFolder(),
-                {{.name = "btn_ok_dis.bmp", .size = kButton, .kind = Kind::Button, .label = "OK", .state = State::Disabled},
-                 {.name = "btn_exchange_dis.bmp",
-                  .size = kButton,
-                  .kind = Kind::Button,
-                  .label = "Trade",
-                  .state = State::Disabled}});
+    AddPictures(
+        folder, InterfaceFolder(),
+        {{.name = "btn_ok_dis.bmp", .size = kButton, .kind = Kind::Button, .label = "OK", .state = State::Disabled},
+         {.name = "btn_exchange_dis.bmp",
+          .size = kButton,
+          .kind = Kind::Button,
+          .label = "Trade",
+          .state = State::Disabled}});
     AddPictures(folder, InterfaceFolder("basic_interface"),
                 {{.name = "titlebar_fix2.bmp", .size = {560, 17}, .kind = Kind::TitleBar},
                  {.name = "exchange_bg2.bmp",

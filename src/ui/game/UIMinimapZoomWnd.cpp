@@ -56,9 +56,11 @@ void UIMinimapZoomWnd::OnCreate(int width, int)
 
 void UIMinimapZoomWnd::AddTownMarkButton(int index, const TOWN_INFO& facility)
 {
-    UIBitmapButton* button = AddButton(
-        {.picture = facility.icon, .id = ButtonId(kFirstMarkId + index), .at = {}, .tooltip = facility.name,
-         .endings = kWholeName});
+    UIBitmapButton* button = AddButton({.picture = facility.icon,
+                                        .id = ButtonId(kFirstMarkId + index),
+                                        .at = {},
+                                        .tooltip = facility.name,
+                                        .endings = kWholeName});
     button->SetActive(false); // until the minimap places it
     m_marks[index] = button;
 }

@@ -28,7 +28,8 @@ protected:
     static float Zoom() { return WindowMgr().m_layout.minimap.zoom; }
     static int ShownMarks()
     {
-        return static_cast<int>(std::ranges::count_if(Window().Marks(), [](auto& mark) { return mark.second->GetShow(); }));
+        return static_cast<int>(
+            std::ranges::count_if(Window().Marks(), [](auto& mark) { return mark.second->GetShow(); }));
     }
 };
 
