@@ -165,9 +165,9 @@ void StepAimedSquare(CEffectPrim& prim, const AimedFade& fade)
 // as soon as it points at the target, or when there is none.
 
 enum HomingState : int8_t { kHoming = 0, kFading = 10, kReturning = 20 };
-constexpr int kHomingState = 1; // in m_vertexFlags
-constexpr int kTurnSense = 2;   // in m_vertexFlags: 0 turns by negative steps
-constexpr int kGivesUpEarly = 4;
+constexpr int kHomingState = 1;  // in m_vertexFlags
+constexpr int kTurnSense = 2;    // in m_vertexFlags: 0 turns by negative steps
+constexpr int kGivesUpEarly = 4; // in m_vertexFlags: 1 makes 122 give up after 90 ticks, not 140
 
 struct Homing {
     bool givesUpAligned; // 125
