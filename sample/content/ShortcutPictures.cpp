@@ -1,4 +1,4 @@
-// The pictures of the shortcut bar and the quick slots.
+// The pictures of the shortcut bar, the quick slots and the hot-key window.
 #include "sample/kit/Painter.h"
 
 namespace sample {
@@ -25,7 +25,9 @@ SAMPLE_AREA(ShortcutPictures)
                 {
                     {.name = "shortitem_bg.bmp", .size = {280, 33}, .kind = Kind::Panel, .parts = Hollows(9, 4)},
                     {.name = "quickslot.bmp", .size = {77, 34}, .kind = Kind::Panel, .parts = quickSlot},
+                    {"arw_left.bmp", {11, 11}, Kind::Symbol, "", Glyph::Left},
                 });
+    AddPictures(folder, InterfaceFolder(), {{"btn_reset", {42, 20}, Kind::Button, "Reset"}});
 }
 
 } // namespace sample

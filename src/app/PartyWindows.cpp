@@ -5,6 +5,7 @@
 #include "ui/game/chat/UIBattleMsgOptionWnd.h"
 #include "ui/game/chat/UINewChatWnd.h"
 #include "ui/game/chat/UISubChatHisWnd.h"
+#include "ui/party/UIHotKeyWnd.h"
 #include "ui/party/UIQuikSlotWnd.h"
 #include "ui/party/UIShortCutWnd.h"
 
@@ -45,7 +46,7 @@ void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
 
     manager.Register<UIShortCutWnd>(WindowId::Shortcut);
 
-    // TODO(UIHotKeyWnd): HotKey; it answers HotKeyInput
+    manager.Register<UIHotKeyWnd>(WindowId::HotKey);
 
     // TODO(UISelCharForUServerWnd): SelectCharAfterMerge
 }
