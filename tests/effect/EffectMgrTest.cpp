@@ -28,24 +28,8 @@ constexpr int kNotes = 1079;
 
 class MapEffects : public WithEffects {
 protected:
-    // A tick of the in-game frame: the effects first, then the world.
-    void Step(int count = 1)
-    {
-        for (int i = 0; i < count; ++i) {
-            Tick();
-            EffectMgr().Process();
-        }
-    }
-
-    // What the effects draw in a frame; the scene's end then destroys what was found dead.
-    std::vector<QueuedPrimitive> DrawFrame()
-    {
-        Renderer().ClearRenderLists();
-        EffectMgr().Render();
-        std::vector<QueuedPrimitive> drawn = Renderer().QueuedPrimitives();
-        Renderer().DrawScene();
-        return drawn;
-    }
+    void Step(int count = 1) { StepMapEffects(count); }
+    std::vector<QueuedPrimitive> DrawFrame() { return DrawMapEffects(); }
 
     int Owner() { return static_cast<int>(kOwnerId); }
 

@@ -6,6 +6,7 @@
 #include "actor/EffectLink.h"
 #include "base/Numeric.h"
 #include "core/FrameTimer.h"
+#include "effect/CEffectMgr.h"
 #include "graphics/CTexMgr.h"
 #include "platform/ImageCodec.h"
 #include "sample/kit/Canvas.h"
@@ -128,6 +129,23 @@ void WithEffects::PassWithoutTick()
     StartFrameTimer();
     GetElapsedFrameTicks();
     World().ProcessObjects();
+}
+
+void WithEffects::StepMapEffects(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Tick();
+        EffectMgr().Process();
+    }
+}
+
+std::vector<QueuedPrimitive> WithEffects::DrawMapEffects()
+{
+    Renderer().ClearRenderLists();
+    EffectMgr().Render();
+    std::vector<QueuedPrimitive> drawn = Renderer().QueuedPrimitives();
+    Renderer().DrawScene();
+    return drawn;
 }
 
 std::vector<QueuedPrimitive> WithEffects::Draw()

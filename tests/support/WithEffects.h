@@ -28,6 +28,10 @@ protected:
     // Passes of the world. A primitive that ends in one is deleted: keep a Handle to outlast it.
     void Tick(int count = 1);
     void PassWithoutTick();
+    // A tick of the in-game frame for the effect manager's effects: the manager first, then the world.
+    void StepMapEffects(int count = 1);
+    // What the effect manager draws in a frame; the scene's end then destroys what was found dead.
+    std::vector<QueuedPrimitive> DrawMapEffects();
     // What the effects and primitives alone would draw now.
     std::vector<QueuedPrimitive> Draw();
     // Effects and primitives together.
