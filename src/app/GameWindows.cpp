@@ -11,6 +11,7 @@
 #include "ui/game/UIMenuWnd.h"
 #include "ui/game/UIMinimapZoomWnd.h"
 #include "ui/game/UIQuitWnd.h"
+#include "ui/game/UISecondPasswordWnd.h"
 #include "ui/game/UIStatusWnd.h"
 #include "ui/game/UIWaitWnd.h"
 #include "ui/item/UIItemDropCntWnd.h"
@@ -79,8 +80,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UIPasswordWnd): Password
     // TODO(UIEmailAddressWnd): SetEmailAddressFactory
 
-    // TODO(UISecondPasswordInputWnd): SecondPasswordInput; OnOpened runs BuildPad and SetMode(0)
-    // TODO(UISecondPasswordEditWnd): SecondPasswordEdit; OnOpened runs BuildPad and SetMode(1)
+    manager.Register<UISecondPasswordInputWnd>(WindowId::SecondPasswordInput);
+    manager.Register<UISecondPasswordEditWnd>(WindowId::SecondPasswordEdit);
 
     for (WindowId id :
          {WindowId::ItemDescription, WindowId::CardDescription, WindowId::ItemComparison, WindowId::CardComparison})

@@ -93,19 +93,20 @@ Size SizeOf(const WindowRow& row)
 }
 
 // Somewhere in the lower right quarter of the free room, so that watching the pointer does not give the digits away.
+// On a screen with no such room the pad stands in the middle.
 Point RandomPadPlace(Size pad)
 {
-    constexpr int kMostDraws = 1000; // a screen can be too small for any place to qualify
     const Size room{ScreenSize().width - pad.width, ScreenSize().height - pad.height};
-    for (int draw = 0; draw < kMostDraws; ++draw) {
-        const int x = RandBelow(room.width);
-        const int y = RandBelow(room.height);
-        if (x > room.width / 2 && y > room.height / 2)
-            return {x, y};
-        Rand();
-        Rand();
-    }
-    return {};
+    const auto inUpperHalf = [](int length) {
+        const int first = length / 2 + 1; // strictly beyond the half, strictly before the end
+        const int count = length - first;
+        return count > 0 ? std::optional(first + RandBelow(count)) : std::nullopt;
+    };
+    const std::optional<int> x = inUpperHalf(room.width);
+    const std::optional<int> y = inUpperHalf(room.height);
+    if (!x || !y)
+        return {std::max(room.width, 0) / 2, std::max(room.height, 0) / 2};
+    return {*x, *y};
 }
 
 std::optional<Point> PlaceOf(const WindowRow& row, Size size)
