@@ -8,6 +8,7 @@
 #include "ui/game/UIEquipWnd.h"
 #include "ui/game/UIExchangeWnd.h"
 #include "ui/game/UIItemCollectionWnd.h"
+#include "ui/game/UIMailWnds.h"
 #include "ui/game/UIMenuWnd.h"
 #include "ui/game/UIMinimapZoomWnd.h"
 #include "ui/game/UIQuitWnd.h"
@@ -107,8 +108,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UIQuestDetailWnd): QuestDetail
     // TODO(UInQuest_CallWnd): QuestCall
 
-    // TODO(UIMailListWnd): MailList
-    // TODO(UIMailViewWnd): MailView
+    manager.Register<UIMailListWnd>(WindowId::MailList);
+    manager.Register<UIMailViewWnd>(WindowId::MailView);
 
     // TODO(UIAuctionWnd): Auction
 

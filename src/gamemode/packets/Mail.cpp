@@ -2,6 +2,7 @@
 #include "gamemode/packets/ItemRecords.h"
 #include "gamemode/packets/SocialAnswers.h"
 #include "ui/framework/ButtonId.h"
+#include "ui/game/UIMailWnds.h"
 
 namespace {
 
@@ -10,7 +11,8 @@ enum WindowOrder { kOpen, kClose };
 
 void RefreshMailList()
 {
-    // TODO(UIMailListWnd): only while it is not blocked, and back on its list view
+    if (auto* mailbox = WindowMgr().GetWindow<UIMailListWnd>(WindowId::MailList))
+        mailbox->ReturnToList();
     SendToWindow(WindowId::MailList, WindowMsg::Refresh);
 }
 
@@ -109,10 +111,11 @@ void Zc_MailSendAck(CGameMode&, const PacketView& packet)
     constexpr ResultLine kResults[] = {{0, 1031, kChatWhite}, {1, 1032}};
     Session().m_mail.sendPending = Session().m_auction.registrationPending = false;
     TellResult(kResults, packet.U8(2));
-    // TODO(UIMailListWnd): after result 1 it updates its buttons
     if (packet.U8(2) == 0) {
         SendToWindow(WindowId::MailList, WindowMsg::Refresh);
         WindowMgr().DeleteWindow(WindowId::MailView);
+    } else if (auto* mailbox = WindowMgr().GetWindow<UIMailListWnd>(WindowId::MailList)) {
+        mailbox->ClearWriteForm(false);
     }
 }
 
