@@ -8,6 +8,7 @@
 #include "ui/game/UIEquipWnd.h"
 #include "ui/game/UIExchangeWnd.h"
 #include "ui/game/UIItemCollectionWnd.h"
+#include "ui/game/UIItemIdentifyWnd.h"
 #include "ui/game/UIMailWnds.h"
 #include "ui/game/UIMenuWnd.h"
 #include "ui/game/UIMinimapZoomWnd.h"
@@ -90,11 +91,11 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
 
     manager.Register<UIExchangeWnd>(WindowId::Exchange);
 
-    // TODO(UIItemIdentifyWnd): ItemIdentify
-    // TODO(UIItemCompositionWnd): ItemComposition
-    // TODO(UIPetEggListWnd): PetEggList
-    // TODO(UIMakingArrowListWnd): MakingArrowList
-    // TODO(UISpellListWnd): SpellList
+    manager.Register<UIItemIdentifyWnd>(WindowId::ItemIdentify);
+    manager.Register<UIItemCompositionWnd>(WindowId::ItemComposition);
+    manager.Register<UIPetEggListWnd>(WindowId::PetEggList);
+    manager.Register<UIMakingArrowListWnd>(WindowId::MakingArrowList);
+    manager.Register<UISpellListWnd>(WindowId::SpellList);
 
     // TODO(UISkillDescribeWnd): SkillDescribe
     // TODO(UISkillNameChangeWnd): SkillNameChange
