@@ -49,12 +49,23 @@ void AddTradePictures(Folder& folder)
                             Caption({300, 315}, "Zeny"), Part({430, 311, 84, 20}, Kind::Field)}}});
 }
 
+// The icons in the corners of the screen that open a window.
+void AddNoticeIcons(Folder& folder)
+{
+    AddPictures(folder, InterfaceFolder("basic_interface"),
+                {{.name = "lv_up", .size = {43, 43}, .kind = Kind::Badge, .glyph = Glyph::Rise, .tint = kGold,
+                  .endings = kOffAndOn},
+                 {.name = "quest", .size = {43, 43}, .kind = Kind::Badge, .glyph = Glyph::Scroll, .tint = kBrass,
+                  .endings = kOffAndOn}});
+}
+
 } // namespace
 
 SAMPLE_AREA(PlayWindows)
 {
     AddMinimapButtons(folder);
     AddTradePictures(folder);
+    AddNoticeIcons(folder);
 }
 
 } // namespace sample

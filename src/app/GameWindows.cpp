@@ -2,6 +2,7 @@
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/InputPrompts.h"
+#include "ui/game/NoticeWnds.h"
 #include "ui/game/NpcTalkWnds.h"
 #include "ui/game/PictureWnds.h"
 #include "ui/game/UIBasicInfoWnd.h"
@@ -100,11 +101,11 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UISkillDescribeWnd): SkillDescribe
     // TODO(UISkillNameChangeWnd): SkillNameChange
 
-    // TODO(UINotifyLevelUpWnd): NotifyLevelUp
-    // TODO(UINotifyJobLevelUpWnd): NotifyJobLevelUp
-    // TODO(UIItemParamChangeDisplayWnd): ItemParamChange
-    // TODO(UINotifyItemObtainWnd): NotifyItemObtain
-    // TODO(UINotifyQuestWnd): NotifyQuest
+    manager.Register<UINotifyLevelUpWnd>(WindowId::NotifyLevelUp);
+    manager.Register<UINotifyJobLevelUpWnd>(WindowId::NotifyJobLevelUp);
+    manager.Register<UIItemParamChangeDisplayWnd>(WindowId::ItemParamChange);
+    manager.Register<UINotifyItemObtainWnd>(WindowId::NotifyItemObtain);
+    manager.Register<UINotifyQuestWnd>(WindowId::NotifyQuest);
 
     // TODO(UIQuestDetailWnd): QuestDetail
     // TODO(UInQuest_CallWnd): QuestCall

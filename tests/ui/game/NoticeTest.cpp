@@ -1,0 +1,85 @@
+// The notice icons, the item-obtained notice and the attack and defence comparison.
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "support/WindowPlay.h"
+#include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/game/NoticeWnds.h"
+
+namespace {
+
+class Notices : public InGame {
+protected:
+    Notices()
+    {
+        m_realWindows = {WindowId::NotifyLevelUp, WindowId::NotifyJobLevelUp, WindowId::NotifyQuest,
+                         WindowId::NotifyItemObtain, WindowId::ItemParamChange};
+    }
+
+    static ITEM_INFO Worn(int index, int id, int location)
+    {
+        ITEM_INFO item;
+        item.SetItemId(id);
+        item.m_itemIndex = index;
+        item.m_count = 1;
+        item.m_isIdentified = true;
+        item.m_location = item.m_wearLocation = location;
+        return item;
+    }
+};
+
+TEST_F(Notices, EachIconOpensItsWindow)
+{
+    for (auto [notice, opens] : {std::pair{WindowId::NotifyLevelUp, WindowId::Equip},
+                                 {WindowId::NotifyJobLevelUp, WindowId::SkillTree},
+                                 {WindowId::NotifyQuest, WindowId::Quest}}) {
+        WindowMgr().MakeWindow(notice);
+        Frames();
+        EXPECT_THAT(PicturesOf(notice),
+                    testing::Contains(notice == WindowId::NotifyQuest ? "quest_off.bmp" : "lv_up_off.bmp"));
+        ClickButton(*this, notice, ButtonId::Open);
+        EXPECT_TRUE(WindowMgr().IsOpen(opens)) << static_cast<int>(notice);
+    }
+}
+
+TEST_F(Notices, AnObtainedNoticeFitsItsTextAndGoesAfterFiveSeconds)
+{
+    const auto notice = [] { return WindowMgr().GetWindow<UINotifyItemObtainWnd>(WindowId::NotifyItemObtain); };
+    WindowMgr().MakeAndSend(WindowId::NotifyItemObtain, WindowMsg::SetObtainedText, true, 1'000'000);
+    Frames();
+    ASSERT_TRUE(notice());
+    EXPECT_EQ(notice()->Text(), "You got 1,000,000 zeny.");
+    EXPECT_EQ(notice()->Width() % 28, 0);
+    EXPECT_GE(notice()->Width(), GetTextWidth(notice()->Text()) + 54);
+    EXPECT_THAT(TextsOf(*notice()), testing::Contains("You got 1,000,000 zeny.")) << "money shows its own text";
+
+    m_clock.Advance(4000);
+    SendToWindow(WindowId::NotifyItemObtain, WindowMsg::SetObtainedText, false, 2, "501");
+    m_clock.Advance(4000);
+    Frames();
+    ASSERT_TRUE(notice()) << "five seconds from the last news";
+    m_clock.Advance(1000);
+    Frames(2);
+    EXPECT_FALSE(notice());
+}
+
+TEST_F(Notices, TheComparisonCountsATwoHandedWeaponOnceAndForgetsTheLastItem)
+{
+    constexpr int kBow = 1701, kBlade = 1102, kArmour = 2302, kCard = 4001;
+    Session().SetEquipItem(Worn(5, kBow, 34));
+    Session().SetEquipItem(Worn(6, kArmour, 16));
+    WindowMgr().MakeAndSend(WindowId::ItemParamChange, WindowMsg::CompareItem, std::to_string(kBlade), true);
+    auto& display = *WindowMgr().GetWindow<UIItemParamChangeDisplayWnd>(WindowId::ItemParamChange);
+    EXPECT_EQ(display.m_atk, 20);
+    EXPECT_EQ(display.m_def, 8);
+    EXPECT_EQ(display.m_resultAtk, 85);
+    EXPECT_EQ(display.m_resultDef, 8);
+
+    SendToWindow(WindowId::ItemParamChange, WindowMsg::CompareItem, std::to_string(kCard), true);
+    EXPECT_EQ(display.m_selectedAtk, 0);
+    EXPECT_EQ(display.m_resultAtk, 20);
+    SendToWindow(WindowId::ItemParamChange, WindowMsg::Refresh);
+    EXPECT_EQ(display.m_atk, 20) << "the sums start afresh";
+}
+
+} // namespace
