@@ -5,6 +5,7 @@
 #include "ui/game/NoticeWnds.h"
 #include "ui/game/NpcTalkWnds.h"
 #include "ui/game/PictureWnds.h"
+#include "ui/game/SkillWnds.h"
 #include "ui/game/UIBasicInfoWnd.h"
 #include "ui/game/UIEquipWnd.h"
 #include "ui/game/UIExchangeWnd.h"
@@ -98,8 +99,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UIMakingArrowListWnd>(WindowId::MakingArrowList);
     manager.Register<UISpellListWnd>(WindowId::SpellList);
 
-    // TODO(UISkillDescribeWnd): SkillDescribe
-    // TODO(UISkillNameChangeWnd): SkillNameChange
+    manager.Register<UISkillDescribeWnd>(WindowId::SkillDescribe);
+    manager.Register<UISkillNameChangeWnd>(WindowId::SkillNameChange);
 
     manager.Register<UINotifyLevelUpWnd>(WindowId::NotifyLevelUp);
     manager.Register<UINotifyJobLevelUpWnd>(WindowId::NotifyJobLevelUp);
