@@ -53,9 +53,17 @@ void AddTradePictures(Folder& folder)
 void AddNoticeIcons(Folder& folder)
 {
     AddPictures(folder, InterfaceFolder("basic_interface"),
-                {{.name = "lv_up", .size = {43, 43}, .kind = Kind::Badge, .glyph = Glyph::Rise, .tint = kGold,
+                {{.name = "lv_up",
+                  .size = {43, 43},
+                  .kind = Kind::Badge,
+                  .glyph = Glyph::Rise,
+                  .tint = kGold,
                   .endings = kOffAndOn},
-                 {.name = "quest", .size = {43, 43}, .kind = Kind::Badge, .glyph = Glyph::Scroll, .tint = kBrass,
+                 {.name = "quest",
+                  .size = {43, 43},
+                  .kind = Kind::Badge,
+                  .glyph = Glyph::Scroll,
+                  .tint = kBrass,
                   .endings = kOffAndOn}});
 }
 
