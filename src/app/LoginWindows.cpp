@@ -1,12 +1,16 @@
 // The classes of the log-in and character windows, by window id.
 #include "app/Windows.h"
+#include "replay/CReplayMgr.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/InputPrompts.h"
 #include "ui/login/UILoginWnd.h"
 #include "ui/login/UIMakeCharWnd.h"
 #include "ui/login/UIMessageBox.h"
 #include "ui/login/UINoticeWnd.h"
+#include "ui/login/UIReplayControlWnd.h"
+#include "ui/login/UIReplayRECControlWnd.h"
 #include "ui/login/UISelectCharWnd.h"
+#include "ui/login/UISelectReplayDataWnd.h"
 #include "ui/login/UISelectServerWnd.h"
 
 void RegisterLoginWindows(UIWindowMgr& manager)
@@ -28,9 +32,13 @@ void RegisterLoginWindows(UIWindowMgr& manager)
     // TODO(UIHomunInfoWnd): HomunInfo
     // TODO(UIMerInfoWnd): MerInfo
 
-    // TODO(UISelectReplayDataWnd): SelectReplayData
-    // TODO(UIReplayControlWnd): ReplayControl
-    // TODO(UIReplayRECControlWnd): ReplayRecControl; told whether a replay is being recorded
+    manager.Register<UISelectReplayDataWnd>(WindowId::SelectReplayData);
+    manager.Register<UIReplayControlWnd>(WindowId::ReplayControl);
+    manager.SetFactory(WindowId::ReplayRecControl, [] {
+        using Face = UIReplayRECControlWnd::Face;
+        return std::make_unique<UIReplayRECControlWnd>(ReplayMgr().State() == kReplayRecording ? Face::Recording
+                                                                                               : Face::Ready);
+    });
 
     // TODO(UIChatRoomWnd): ChatRoom; it answers SaveLog
 

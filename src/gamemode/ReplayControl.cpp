@@ -19,6 +19,7 @@
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "ui/framework/ChatLines.h"
+#include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "world/CWorld.h"
 #include "world/Scene.h"
@@ -71,7 +72,9 @@ void SaveOpeningState()
     for (const SessionGroup& group : kSessionGroups)
         Save(group.chunk, group.save(Session()));
     // TODO(SaveStoredActors): the mode's bundles, chunks 21, 17, 14, 15, 16 and 22 in this order
-    // TODO(SaveWindowStates): chunks 19, 18 and 20 from SaveUiOptions, SaveWindowStates and SaveReservedSection
+    Save(ReplayChunk::UiOptions, WindowMgr().SaveUiOptions());
+    Save(ReplayChunk::WindowStates, WindowMgr().SaveWindowStates());
+    Save(ReplayChunk::Reserved, WindowMgr().SaveReservedSection());
 }
 
 void RecordStartPackets()
@@ -211,7 +214,9 @@ void RestoreReplayState(CGameMode& mode)
         WindowMgr().MakeWindow(WindowId::MemorialDungeon);
     // TODO(LoadStoredActors): chunks 21, 14, 15, 16 and 22 into the mode's own readers
     NaviMgr().RestoreState(replay.ReadChunk(ReplayChunk::Navigation));
-    // TODO(LoadWindowStates): chunks 19, 18 and 20 into LoadUiOptions, LoadWindowStates and LoadReservedSection
+    WindowMgr().LoadUiOptions(replay.ReadChunk(ReplayChunk::UiOptions));
+    WindowMgr().LoadWindowStates(replay.ReadChunk(ReplayChunk::WindowStates));
+    WindowMgr().LoadReservedSection(replay.ReadChunk(ReplayChunk::Reserved));
     replay.RewindToChunk();
     mode.m_replayPauseStart = 0;
     WindowMgr().SetWindowShow(WindowId::Chat, replay.HasOption(ReplayOption::Chatting));
@@ -232,6 +237,8 @@ void ResumeReplayAfterMapChange(CGameMode&)
     CReplayMgr& replay = ReplayMgr();
     if (replay.IsPlaying())
         WindowMgr().MakeWindow(WindowId::ReplayControl);
+    if (replay.State() == kReplayPlayingHeld)
+        SendToWindow(WindowId::ReplayControl, WindowMsg::SwapPlayPause);
     if (replay.State() == kReplayRecordingHeld) {
         replay.SetState(kReplayRecording);
         UIWindow* control = WindowMgr().MakeWindow(WindowId::ReplayRecControl);

@@ -296,9 +296,13 @@ void CLoginMode::ShowReplayFiles()
 {
     WindowMgr().ClearScreenImage();
     ReplayFileList().Scan();
-    // TODO(UISelectReplayDataWnd): list ReplayFileList().Entries() by name
-    WindowMgr().MakeAndSend(WindowId::SelectReplayData, WindowMsg::Select);
     ReplayFileList().m_servers = m_servers;
+    UIWindow* chooser = WindowMgr().MakeWindow(WindowId::SelectReplayData);
+    if (!chooser)
+        return;
+    for (const REPLAY_FILE_ENTRY& entry : ReplayFileList().Entries())
+        chooser->SendMsg(nullptr, WindowMsg::AddItem, entry.name);
+    chooser->SendMsg(nullptr, WindowMsg::Select, 0);
 }
 
 // The opened file's header says who the player is and where; chunk 3 brings the character's state.
@@ -313,7 +317,7 @@ void CLoginMode::StartReplay()
     session.m_map.name = info.mapName;
     session.m_map.type = info.mapType;
     session.SetPlayerPosDir(info.cellX, info.cellY, info.direction);
-    // TODO(InitForMode): WindowMgr().InitForMode with the chat and shortcut boxes of the recording
+    WindowMgr().InitForMode(replay.HasOption(ReplayOption::Chatting), replay.HasOption(ReplayOption::Shortcut));
     ResetReplayPlaybackState(session);
     RestoreReplayGroup1000(session, replay.ReadChunk(ReplayChunk::Character));
     ModeMgr().Switch(ModeType::Game, info.mapName + ".rsw");

@@ -1,62 +1,139 @@
-// A visitor records a walk and a greeting, then watches it again with no server.
+// A visitor records a walk and a greeting with the recording bar, then picks the file and watches it with no server.
 #include "actor/CGameActor.h"
 #include "core/Paths.h"
 #include "gamemode/CGameMode.h"
 #include "net/Connection.h"
 #include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
+#include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
 #include "support/Online.h"
+#include "support/WindowPlay.h"
+#include "ui/controls/UICheckBox.h"
+#include "ui/controls/UIListBox.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/login/UIReplayControlWnd.h"
+#include "ui/login/UIReplayControls.h"
+#include "ui/login/UIReplayRECControlWnd.h"
+#include "ui/login/UISelectReplayDataWnd.h"
 #include "world/Scene.h"
 
 namespace {
+
+constexpr ButtonId kRecord{383};
+constexpr ButtonId kStop{384};
+constexpr ButtonId kOptions{386};
+constexpr ButtonId kBack{387};
 
 struct Seen {
     Point cell;
     int level = 0;
     int hp = 0;
     int inventory = 0;
+    bool greeted = false;
 };
 
 Seen Look()
 {
-    return {GetPlayerCell(), Session().m_status.level, Session().m_status.hp, Session().GetInventoryCount()};
+    return {GetPlayerCell(), Session().m_status.level, Session().m_status.hp, Session().GetInventoryCount(),
+            CurrentPlayerActor()->m_overhead.balloonWnd.Get() != nullptr};
 }
 
-TEST_F(Online, ARecordedWalkPlaysBackWithoutTheServer)
+bool ChatShows(std::string_view text)
 {
-    EnterWorld();
-    ReplayFileList().m_userDefinedName = false;
-    SendToGame(GameMsg::ReplayRecord);
-    ASSERT_EQ(ReplayMgr().State(), kReplayRecording);
+    for (const std::string& line : TextsOf(WindowId::Chat)) {
+        if (line.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
 
-    SubmitChatLine("Hello");
-    const Point goal = GetPlayerCell() + Point{4, 2};
-    SendToGame(GameMsg::RequestMove, goal.x, goal.y);
-    Play(3000);
-    const Seen recorded = Look();
-    SendToGame(GameMsg::ReplayStop);
-    ASSERT_TRUE(IsDiskFile("Replay\\VornakelReplay_0001.vrp"));
+struct ReplayRoad : Online {
+    // Records a greeting and a walk of a few cells under an automatic name.
+    Seen Record()
+    {
+        EnterWorld();
+        auto* bar = WindowMgr().MakeWindow<UIReplayRECControlWnd>(WindowId::ReplayRecControl);
+        ClickButton(*this, bar, kOptions);
+        if (bar->OptionBox(0).IsChecked())
+            bar->OptionBox(0).SetCheckNotify(true);
+        ClickText(*this, bar, "User Defined File Name");
+        EXPECT_FALSE(ReplayFileList().m_userDefinedName);
+        Screenshot("/tmp/replay-options.png");
+        ClickButton(*this, bar, kBack);
+        ClickButton(*this, bar, kRecord);
+        EXPECT_EQ(ReplayMgr().State(), kReplayRecording);
+        EXPECT_EQ(bar->GetFace(), UIReplayRECControlWnd::Face::Recording);
+        EXPECT_TRUE(ChatShows(GetMsgString(1990)));
 
-    // Back to the chooser's road, which opens the file again and enters its map.
+        SubmitChatLine("Hello");
+        const Point goal = GetPlayerCell() + Point{4, 2};
+        SendToGame(GameMsg::RequestMove, goal.x, goal.y);
+        Play(3000);
+        EXPECT_NE(bar->TimeText(), "000:00:00");
+        Screenshot("/tmp/replay-recording.png");
+        const Seen recorded = Look();
+        ClickButton(*this, bar, kStop);
+        EXPECT_EQ(ReplayMgr().State(), kReplayIdle);
+        EXPECT_TRUE(ChatShows("VornakelReplay_0001.vrp"));
+        EXPECT_TRUE(IsDiskFile("Replay\\VornakelReplay_0001.vrp"));
+        return recorded;
+    }
+};
+
+TEST_F(ReplayRoad, ARecordedWalkIsChosenAndPlaysBackWithoutTheServer)
+{
+    const Seen recorded = Record();
+
+    // Leaving a playback that never began is the way back to the chooser.
     Connection().Disconnect();
-    ReplayFileList().Scan();
-    ReplayFileList().Select(0);
-    SendToGame(GameMsg::ReplayEnd);
-    Until([] { return ReplayMgr().IsFileOpen(); });
+    ReplayMgr().SetState(kReplayLoaded);
+    SendToGame(GameMsg::ReplayQuit);
+    UntilOpen(WindowId::SelectReplayData);
+    auto* chooser = WindowMgr().GetWindow<UISelectReplayDataWnd>(WindowId::SelectReplayData);
+    ASSERT_EQ(chooser->List().LineCount(), 1);
+    EXPECT_EQ(chooser->List().LineText(0), "VornakelReplay_0001.vrp");
+    const auto info = chooser->InfoTexts();
+    EXPECT_EQ(info[1], "Character: " + Session().GetPlayerName());
+    EXPECT_EQ(info[4], "Length: 00:00:03");
+    Play(600); // the fade-in
+    Screenshot("/tmp/replay-chooser.png");
+
+    ClickText(*this, chooser, "VornakelReplay_0001.vrp");
+    Press(Key::Return);
     Until([] { return GameMode() && GameMode()->Player() && GameMode()->IsRunning(); });
     EXPECT_EQ(Session().GetInventoryCount(), recorded.inventory) << "restored, not doubled";
+    UntilOpen(WindowId::ReplayControl);
+    auto* control = WindowMgr().GetWindow<UIReplayControlWnd>(WindowId::ReplayControl);
 
-    SendToGame(GameMsg::ReplayResume);
-    Until([] { return ReplayMgr().State() == kReplayLoaded; });
-    Play(1000);
+    ClickButton(*this, control, ButtonId::ReplayStart);
+    EXPECT_TRUE(control->IsPauseShown());
+    EXPECT_EQ(ReplayMgr().State(), kReplayPlaying);
+    ClickButton(*this, control, ButtonId::ReplayFaster);
+    EXPECT_EQ(control->SpeedText(), GetMsgString(1959));
+    Play(500);
+    Screenshot("/tmp/replay-playing.png");
+    ClickButton(*this, control, ButtonId::ReplayPause);
+    const int paused = ReplayMgr().ElapsedPlayTime();
+    Play(500);
+    EXPECT_EQ(ReplayMgr().ElapsedPlayTime(), paused) << "the clock holds while paused";
+    ClickButton(*this, control, ButtonId::ReplayStart);
+    Until([&] { return !control->IsPauseShown(); });
+    Play(500);
+
     const Seen replayed = Look();
     EXPECT_EQ(replayed.cell, recorded.cell);
     EXPECT_EQ(replayed.level, recorded.level);
     EXPECT_EQ(replayed.hp, recorded.hp);
     EXPECT_EQ(replayed.inventory, recorded.inventory);
-    EXPECT_NE(CurrentPlayerActor()->m_overhead.balloonWnd.Get(), nullptr) << "the greeting came back";
+    EXPECT_TRUE(replayed.greeted) << "the greeting came back";
+
+    // Again: the same file from its start, with the same inventory.
+    ClickButton(*this, control, ButtonId::ReplayStop);
+    Until([] { return GameMode() && GameMode()->Player() && GameMode()->IsRunning(); });
+    EXPECT_EQ(Session().GetInventoryCount(), recorded.inventory);
+    EXPECT_EQ(ReplayMgr().ElapsedPlayTime(), 0);
 }
 
 } // namespace

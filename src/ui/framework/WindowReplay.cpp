@@ -1,5 +1,6 @@
 // What windows write into a replay, and which windows take part.
 #include "base/Bytes.h"
+#include "base/Chunks.h"
 #include "base/Numeric.h"
 #include "base/Text.h"
 #include "gamemode/DragInfo.h"
@@ -19,6 +20,19 @@ constexpr int kRecordEditTexts[] = {1,   4,   15,  27,  28,  31,  41,  55,  56, 
 constexpr int kRecordState[] = {16,  17,  23,  24,  25,  28,  31,  32,  33,  35,  39,  41,  43,
                                 44,  45,  70,  73,  74,  79,  80,  94,  105, 107, 109, 110, 111,
                                 119, 157, 161, 174, 176, 177, 178, 179, 203, 209, 210};
+
+// The sections that open a replay: their opening tags; each closes with the tag after.
+constexpr int kWindowStates = 20000;
+constexpr int kFirstWindowState = 20100; // plus the window id
+constexpr int kLastWindowState = 20449;
+constexpr int kUiOptions = 25000;
+constexpr int kShopDragOption = 25010;
+constexpr int kReserved = 26000;
+
+// What a playback shows or opens again only because the recording had it so.
+constexpr LayoutId kNotReopened[] = {LayoutId::Item,           LayoutId::Equip,      LayoutId::Status,
+                                     LayoutId::Option,         LayoutId::Quest,      LayoutId::SkillList,
+                                     LayoutId::MessengerGroup, LayoutId::ShortenItem};
 
 constexpr size_t kLengthOffset = 4;
 constexpr size_t kTextField = 100;
@@ -68,6 +82,23 @@ std::vector<UIWindow*> EditChildren(const UIWindow& window)
     std::vector<UIWindow*> edits = window.Children();
     std::erase_if(edits, [](UIWindow* child) { return !child->AsEditable(); });
     return edits;
+}
+
+// Each chunk of a section goes to the reader, up to the section's closing chunk or the end of the data. -1 for empty
+// data or another opening tag, else the position reached.
+template <class Read> int ReadSection(int openTag, std::span<const uint8_t> section, Read read)
+{
+    ChunkReader reader{ByteView(section)};
+    if (!reader.Enter(openTag))
+        return -1;
+    while (const std::optional<TaggedChunk> chunk = reader.NextBefore(openTag + 1))
+        read(*chunk);
+    return static_cast<int>(reader.Position());
+}
+
+Bytes EmptySection(int openTag)
+{
+    return ChunkWriter().Mark(openTag).Mark(openTag + 1).Take();
 }
 
 } // namespace
@@ -171,4 +202,60 @@ size_t UIWindow::RestoreEditTexts(std::span<const uint8_t> payload)
         child->Invalidate();
     }
     return reader.Position();
+}
+
+// Windows that keep no state of their own still get their chunk, so that the playback opens them.
+std::vector<uint8_t> UIWindowMgr::SaveWindowStates() const
+{
+    ChunkWriter chunks;
+    chunks.Mark(kWindowStates);
+    for (UIWindow* window : TopLevelWindows()) {
+        const WindowId id = window->Id();
+        if (InRange(Raw(id), 0, kWindowIdCount - 1) && IsReplayRecorded(ReplayKind::State, id))
+            chunks.Chunk(kFirstWindowState + Raw(id), window->GetSaveData());
+    }
+    return chunks.Mark(kWindowStates + 1).Take();
+}
+
+int UIWindowMgr::LoadWindowStates(std::span<const uint8_t> section)
+{
+    return ReadSection(kWindowStates, section, [&](const TaggedChunk& chunk) {
+        if (!InRange(chunk.tag, kFirstWindowState, kLastWindowState))
+            return;
+        UIWindow* window = MakeWindow(static_cast<WindowId>(chunk.tag - kFirstWindowState));
+        Bytes state(chunk.data.Span().begin(), chunk.data.Span().end());
+        if (window && !state.empty())
+            window->SendMsg(nullptr, WindowMsg::RestoreState, &state);
+    });
+}
+
+std::vector<uint8_t> UIWindowMgr::SaveUiOptions() const
+{
+    return ChunkWriter().Mark(kUiOptions).U32(kShopDragOption, m_layout.dragAll).Mark(kUiOptions + 1).Take();
+}
+
+int UIWindowMgr::LoadUiOptions(std::span<const uint8_t> section)
+{
+    return ReadSection(kUiOptions, section, [&](const TaggedChunk& chunk) {
+        if (chunk.tag == kShopDragOption)
+            m_layout.dragAll = chunk.Bool();
+    });
+}
+
+std::vector<uint8_t> UIWindowMgr::SaveReservedSection() const
+{
+    return EmptySection(kReserved);
+}
+
+int UIWindowMgr::LoadReservedSection(std::span<const uint8_t> section)
+{
+    return ReadSection(kReserved, section, [](const TaggedChunk&) {});
+}
+
+void UIWindowMgr::InitForMode(bool showChat, bool showShortcuts)
+{
+    for (LayoutId id : kNotReopened)
+        m_layout[id].show = 0;
+    m_layout.chat.show = showChat;
+    m_layout[LayoutId::Shortcut].show = showShortcuts;
 }
