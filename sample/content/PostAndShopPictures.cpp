@@ -85,12 +85,63 @@ void AddPost(Folder& folder)
         });
 }
 
+void AddAuction(Folder& folder)
+{
+    constexpr Size kButton{52, 20};
+    constexpr Size kModeButton{68, 30};
+    const auto sheet = [](int index, std::vector<Picture> parts) {
+        return Picture{.name = fmt::format("auction_bg_{}.bmp", index),
+                       .size = {550, 300},
+                       .kind = Kind::Window,
+                       .index = 40,
+                       .parts = std::move(parts)};
+    };
+    AddPictures(
+        folder, InterfaceFolder("basic_interface"),
+        {
+            sheet(0, {Part({4, 46, 542, 178}, Kind::Field), Part({425, 268, 84, 20}, Kind::Field)}),
+            sheet(1, {Part({4, 46, 542, 178}, Kind::Field), Part({18, 72, 28, 28}, Kind::Slot),
+                      Part({160, 78, 69, 20}, Kind::Field), Part({238, 78, 69, 20}, Kind::Field),
+                      Part({418, 78, 32, 20}, Kind::Field)}),
+            sheet(2, {Part({4, 46, 542, 208}, Kind::Field)}),
+            {.name = "auction_msg.bmp",
+             .size = {236, 161},
+             .kind = Kind::Window,
+             .index = 32,
+             .parts = {Part({98, 86, 69, 20}, Kind::Field)}},
+            {.name = "auction_view",
+             .size = kModeButton,
+             .kind = Kind::Button,
+             .label = "Search",
+             .endings = kTwoStates},
+            {.name = "auction_add", .size = kModeButton, .kind = Kind::Button, .label = "Sell", .endings = kTwoStates},
+            {.name = "auction_sell",
+             .size = kModeButton,
+             .kind = Kind::Button,
+             .label = "My sales",
+             .endings = kTwoStates},
+            {.name = "auction_buy",
+             .size = kModeButton,
+             .kind = Kind::Button,
+             .label = "My bids",
+             .endings = kTwoStates},
+            {.name = "close", .size = {11, 11}, .kind = Kind::RoundButton, .label = "x", .endings = kTwoStates},
+            {.name = "add", .size = kButton, .kind = Kind::Button, .label = "Offer", .endings = kTwoStates},
+            {.name = "cancel", .size = kButton, .kind = Kind::Button, .label = "Cancel", .endings = kTwoStates},
+            {.name = "finish", .size = kButton, .kind = Kind::Button, .label = "End", .endings = kTwoStates},
+            {.name = "buy", .size = kButton, .kind = Kind::Button, .label = "Bid again", .endings = kTwoStates},
+            {.name = "ok", .size = kButton, .kind = Kind::Button, .label = "OK", .endings = kTwoStates},
+            {.name = "search.bmp", .size = {30, 24}, .kind = Kind::Button, .glyph = Glyph::Search},
+        });
+}
+
 } // namespace
 
 SAMPLE_AREA(PostAndShop)
 {
     AddPinPad(folder);
     AddPost(folder);
+    AddAuction(folder);
 }
 
 } // namespace sample

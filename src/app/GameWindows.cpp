@@ -6,6 +6,7 @@
 #include "ui/game/NpcTalkWnds.h"
 #include "ui/game/PictureWnds.h"
 #include "ui/game/SkillWnds.h"
+#include "ui/game/UIAuctionWnds.h"
 #include "ui/game/UIBasicInfoWnd.h"
 #include "ui/game/UIEquipWnd.h"
 #include "ui/game/UIExchangeWnd.h"
@@ -114,9 +115,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UIMailListWnd>(WindowId::MailList);
     manager.Register<UIMailViewWnd>(WindowId::MailView);
 
-    // TODO(UIAuctionWnd): Auction
-
-    // TODO(UIAuctionMsgWnd): AuctionMsg
+    manager.Register<UIAuctionWnd>(WindowId::Auction);
+    manager.Register<UIAuctionMsgWnd>(WindowId::AuctionMsg);
 
     // TODO(UInCashWnd): CashShop
     // TODO(UInCash_CallWnd): CashShopCall

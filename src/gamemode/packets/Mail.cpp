@@ -2,6 +2,7 @@
 #include "gamemode/packets/ItemRecords.h"
 #include "gamemode/packets/SocialAnswers.h"
 #include "ui/framework/ButtonId.h"
+#include "ui/game/UIAuctionWnds.h"
 #include "ui/game/UIMailWnds.h"
 
 namespace {
@@ -197,9 +198,11 @@ void Zc_AuctionItemAck(CGameMode&, const PacketView& packet)
     const int index = packet.U16(2), result = packet.U8(4);
     if (result == 0 && index != 0 && Session().IsInInventory(index))
         Session().RemoveInventoryItem(index, 1);
-    // TODO(UIAuctionWnd): after result 1, first empty the item that it holds
-    if (result == 1)
-        SendToWindow(WindowId::Auction, WindowMsg::Refresh);
+    if (result != 1)
+        return;
+    if (auto* auction = WindowMgr().GetWindow<UIAuctionWnd>(WindowId::Auction))
+        auction->ClearRegisterItem();
+    SendToWindow(WindowId::Auction, WindowMsg::Refresh);
 }
 
 const PacketHandlers kHandlers{

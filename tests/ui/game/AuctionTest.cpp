@@ -1,0 +1,140 @@
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "support/WindowPlay.h"
+#include "ui/controls/UIEditCtrl.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIAuctionWnds.h"
+#include "ui/item/ItemMoves.h"
+
+namespace {
+
+using testing::Contains;
+
+constexpr ButtonId kRegisterMode{275}, kMySales{276};
+constexpr ButtonId kAdd{281}, kEnd{282};
+
+class Auction : public InGame {
+protected:
+    Auction() { m_realWindows = {WindowId::Auction, WindowId::AuctionMsg, WindowId::ImgMenu}; }
+
+    void OpenAuction()
+    {
+        Receive(Packet(0x025f).U32(0));
+        Frames();
+    }
+
+    // Two lots of apples on one page.
+    void ReceiveLots(int pages = 1)
+    {
+        Packet list(0x0252);
+        list.U32(pages).U32(2);
+        for (uint32_t id : {901u, 902u})
+            list.U32(id)
+                .Text("Brin", 24)
+                .U16(512)
+                .U32(3)
+                .U16(1)
+                .U8(1)
+                .Zeros(10)
+                .U32(1000 * id)
+                .U32(2000 * id)
+                .Text("", 24)
+                .U32(0);
+        Receive(list);
+        Frames();
+    }
+
+    static UIWindow& House() { return *WindowMgr().GetWindow(WindowId::Auction); }
+
+    static UIEditable& EditAt(WindowId window, Point at)
+    {
+        UIWindow* hit = WindowMgr().HitTest(WindowMgr().GetWindow(window)->GetGlobalCoor(at));
+        return *hit->AsEditable();
+    }
+};
+
+TEST_F(Auction, ANameSearchAsksForTheWholeNameOnEveryPage)
+{
+    OpenAuction();
+    EXPECT_TRUE(WasSent(Packet(0x0251).U16(0).U32(0).Text("", 24).U16(1)));
+    ReceiveLots(2);
+    Click(House().GetGlobalCoor({440, 277}));
+    Type("Apples");
+    ClickButton(*this, WindowId::Auction, ButtonId::Search);
+    EXPECT_TRUE(WasSent(Packet(0x0251).U16(4).U32(0).Text("Apples", 24).U16(1)));
+    ReceiveLots(2);
+    ClickButton(*this, WindowId::Auction, ButtonId::NextPage);
+    EXPECT_TRUE(WasSent(Packet(0x0251).U16(4).U32(0).Text("Apples", 24).U16(2)));
+    Screenshot("/tmp/auction.png");
+}
+
+TEST_F(Auction, ABidChosenFromTheMenuIsConfirmedInCommaForm)
+{
+    OpenAuction();
+    ReceiveLots();
+    House().SendMsg(nullptr, WindowMsg::TextRightClicked, ButtonId{278}, 902);
+    Frames();
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::ImgMenu));
+    House().SendMsg(nullptr, WindowMsg::MenuSelected, 0, 902);
+    Frames();
+    UIWindow& confirmation = *WindowMgr().GetWindow(WindowId::AuctionMsg);
+    EXPECT_THAT(TextsOf(confirmation), Contains("Current price : 902,000"));
+    EditAt(WindowId::AuctionMsg, {110, 95}).SetText("1500000");
+    Screenshot("/tmp/auctionbid.png");
+    ClickButton(*this, confirmation, ButtonId::Ok);
+    EXPECT_TRUE(WasSent(Packet(0x024f).U32(902).U32(1'500'000)));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::AuctionMsg));
+}
+
+TEST_F(Auction, BuyingNowSendsTheBuyNowPriceAndEndingSendsNoPrice)
+{
+    OpenAuction();
+    ReceiveLots();
+    House().SendMsg(nullptr, WindowMsg::TextRightClicked, ButtonId{278}, 901);
+    House().SendMsg(nullptr, WindowMsg::MenuSelected, 1, 901);
+    Frames();
+    ClickButton(*this, WindowId::AuctionMsg, ButtonId::Ok);
+    EXPECT_TRUE(WasSent(Packet(0x024f).U32(901).U32(1'802'000)));
+
+    ClickButton(*this, WindowId::Auction, kMySales);
+    EXPECT_TRUE(WasSent(Packet(0x025c).U16(0)));
+    ReceiveLots();
+    House().SendMsg(nullptr, WindowMsg::TextClicked, ButtonId{278}, 901);
+    ClickButton(*this, WindowId::Auction, kEnd);
+    ClickButton(*this, WindowId::AuctionMsg, ButtonId::Ok);
+    EXPECT_TRUE(WasSent(Packet(0x025d).U32(901)));
+}
+
+TEST_F(Auction, RegisteringHoldsPricesToTheCapAndNeedsHours)
+{
+    OpenAuction();
+    ClickButton(*this, WindowId::Auction, kRegisterMode);
+    EXPECT_TRUE(WasSent(Packet(0x024b).U16(0)));
+    Session().AddInventoryItem([] {
+        ITEM_INFO sword;
+        sword.SetItemId(1101);
+        sword.m_itemIndex = 7;
+        sword.m_itemType = 5;
+        sword.m_count = 1;
+        sword.m_isIdentified = true;
+        return sword;
+    }());
+    StartItemDrag(DragSource::Inventory, Session().GetInventoryItem(7), 1);
+    House().DragAndDrop({60, 80}, CurrentDrag());
+    EXPECT_TRUE(WasSent(Packet(0x024c).U16(7).U32(1)));
+
+    EditAt(WindowId::Auction, {170, 85}).SetText("99999999999");
+    EditAt(WindowId::Auction, {248, 85}).SetText("5");
+    ClickButton(*this, WindowId::Auction, kAdd);
+    EXPECT_EQ(Sent(0x024d).size(), 0u);
+    EXPECT_THAT(ChatTexts(), Contains(GetMsgString(1072))) << "no hours";
+
+    EditAt(WindowId::Auction, {425, 85}).SetText("99");
+    Frames();
+    EXPECT_THAT(TextsOf(WindowId::Auction), Contains("576,000"));
+    ClickButton(*this, WindowId::Auction, kAdd);
+    EXPECT_TRUE(WasSent(Packet(0x024d).U32(999'999'999).U32(999'999'999).U16(48)));
+}
+
+} // namespace
