@@ -181,7 +181,8 @@ void UIAuctionWnd::OnCreate(int width, int)
         m_categoryRadios[category] =
             m_categories.Add(AddChild<UIRadioBtn>(Rect::Of(kOffScreen, {}), GetMsgString(kCategoryLabels[category])));
     for (size_t kind = 0; kind < kSearchKindLabels.size(); ++kind)
-        m_kindRadios[kind] = m_searchKinds.Add(AddChild<UIRadioBtn>(Rect::Of(kOffScreen, {}), GetMsgString(kSearchKindLabels[kind])));
+        m_kindRadios[kind] =
+            m_searchKinds.Add(AddChild<UIRadioBtn>(Rect::Of(kOffScreen, {}), GetMsgString(kSearchKindLabels[kind])));
     m_categories.Select(0);
     m_searchKinds.Select(0);
     m_searchText = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {80, 16}), EditStyle{.maxLength = 246});
