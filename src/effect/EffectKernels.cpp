@@ -1,6 +1,7 @@
 // Steps that several map effect classes share.
 #include "effect/EffectKernels.h"
 
+#include "base/Numeric.h"
 #include "base/Random.h"
 #include "effect/CEffectMgr.h"
 #include "effect/Particles.h"
@@ -32,6 +33,18 @@ void RibbonJoint::Join(CParticle& particle, const C3dVector& inner, const C3dVec
     }
     prevInner = inner;
     prevOuter = outer;
+}
+
+RibbonPoints RibbonPointsAt(float radius, float lift, int theta, int phi, float length)
+{
+    const C3dVector inner{radius * GetCos(theta), lift, radius * GetSin(theta)};
+    const C3dVector outward{GetCos(phi) * GetCos(theta), -GetSin(phi), GetCos(phi) * GetSin(theta)};
+    return {inner, inner + outward * length};
+}
+
+int RibbonAngle(int index, int spacing, float start)
+{
+    return Wrap(ToInt(static_cast<float>(index * (spacing / 20)) + start), 360);
 }
 
 C3dMatrix FloorMatrix(float scale, float degrees)
@@ -84,6 +97,14 @@ void TrailLink::Remember(const CParticle& particle)
     pos = particle.m_moveOffset;
     angle = particle.m_angle;
     alpha = particle.m_alpha;
+}
+
+void MarkParticle(CParticle& particle, int typeId, int index, int subIndex, int kind)
+{
+    particle.m_effectType = typeId;
+    particle.m_index = index;
+    particle.m_subIndex = subIndex;
+    particle.m_kind = kind;
 }
 
 void PlayEffectSound(std::string_view name, const C3dVector& position)

@@ -29,6 +29,15 @@ constexpr RibbonSpan RibbonU(int index)
     return {static_cast<float>(index - 1) / kRibbonSegments, static_cast<float>(index) / kRibbonSegments};
 }
 
+// A point of a ring of `radius` at `theta` degrees and height `lift`, and the point `length` further on, tilted up by
+// `phi` degrees: the two edges of a ribbon segment.
+struct RibbonPoints {
+    C3dVector inner, outer;
+};
+RibbonPoints RibbonPointsAt(float radius, float lift, int theta, int phi, float length);
+// The angle of segment `index`: whole steps of spacing / 20 degrees from `start`, within 0..359.
+int RibbonAngle(int index, int spacing, float start);
+
 // Lies flat on the ground, turned by `degrees` in its plane: scale (s, s, 1), about Z, then a quarter turn about X.
 C3dMatrix FloorMatrix(float scale, float degrees);
 // Cancels the billboard turn of BuildQuad, so that the quad keeps its orientation in the world.
@@ -53,6 +62,9 @@ struct TrailLink {
     // What the next copy will take over.
     void Remember(const CParticle& particle);
 };
+
+// Where a particle stands in its effect: its type, its numbers and its kind.
+void MarkParticle(CParticle& particle, int typeId, int index, int subIndex, int kind = 1);
 
 // Plays once at the effect's place, relative to the player on the ground plane.
 void PlayEffectSound(std::string_view name, const C3dVector& position);

@@ -143,5 +143,12 @@ private:
     std::string m_folder; // up to and including the last separator
 };
 
+// Queues every particle of a list with the same arguments.
+template <class List> void BuildQuads(const List& particles, const QUAD_BUILD& build = {})
+{
+    for (CParticle* particle : particles)
+        particle->BuildQuad(build);
+}
+
 // The directory part of a file name in code page 949, separator included; empty without one.
 std::string_view FolderOf(std::string_view path);
