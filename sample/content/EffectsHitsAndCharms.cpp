@@ -41,7 +41,7 @@ const EffectSprites kSprites{
     {"이팩트\\Sight", Kind::Orb, kOrange, Glyph::None, 14},
     {"이팩트\\Waterball", Kind::Orb, kBlue, Glyph::None, 24},
     {"이팩트\\ef_snow", Kind::Spark, kWhite, Glyph::None, 10, Motion::Flutter},
-    {"이팩트\\particle3", Kind::Spark, kGreen, Glyph::None, 14, Motion::Rise},
+    {"이팩트\\particle3", Kind::Smoke, kGreen.Lighter(0.3f), Glyph::None, 48, Motion::Rise}, // also the poison cloud
     {"이팩트\\torch_01", Kind::Flame, kOrange, Glyph::None, 30, Motion::Pulse, 10},
     {"이팩트\\굴뚝연기", Kind::Smoke, kStone, Glyph::None, 26, Motion::Rise},
     {"이팩트\\동전", Kind::Orb, kGold, Glyph::None, 10, Motion::Spin},

@@ -22,6 +22,7 @@ public:
     void AddPickBox(const ScreenBox& box, float screenX, float screenY) override;
 
     const C3dActor* TrapModel() const { return m_model.get(); }
+    int Range() const { return m_range; } // cells
 
 protected:
     MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override;

@@ -4,6 +4,8 @@
 #include "actor/CGameActor.h"
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
+#include "effect/CEnergyOrbEffect.h"
+#include "effect/EmitterEffects.h"
 #include "effect/skill/CVorEffect.h"
 #include "effect/skill/EffectTable.h"
 #include "world/CWorld.h"
@@ -64,9 +66,15 @@ void MakeMapEffect(uint32_t ownerId, EffectId id, const C3dVector& position, int
     if (!IsMapEffect(id))
         return;
     CEffect* effect = EffectMgr().MakeEffect(static_cast<int>(ownerId), Raw(id), position);
-    if (effect && orbCount > 0) {
-        // TODO(CEnergyOrbEffect): SetOrbCount(orbCount)
-    }
+    if (auto* orbs = dynamic_cast<CEnergyOrbEffect*>(effect); orbs && orbCount > 0)
+        orbs->SetOrbCount(orbCount);
+}
+
+IEmitterTuning* MakeLooseEmitter(const C3dVector& position)
+{
+    if (!IsMapEffect(EffectId::Emitter))
+        return nullptr;
+    return dynamic_cast<CEmitterEffect*>(EffectMgr().MakeEffect(0, Raw(EffectId::Emitter), position));
 }
 
 bool MakeAimedMapEffect(uint32_t ownerId, EffectId id, const C3dVector& position, uint32_t targetId, int value)

@@ -10,6 +10,7 @@ class CAbleToMakeEffect;
 class CGameActor;
 class CGameObject;
 class CVorEffect;
+class IEmitterTuning;
 
 // Launched effects. A null effect, which LaunchEffect may give, is ignored.
 
@@ -29,6 +30,8 @@ bool HasMapEffect(uint32_t ownerId, EffectId id);
 void MakeMapEffect(uint32_t ownerId, EffectId id, const C3dVector& position = {}, int orbCount = 0);
 // A value other than -1 becomes the effect's value. False when nothing was made.
 bool MakeAimedMapEffect(uint32_t ownerId, EffectId id, const C3dVector& position, uint32_t targetId, int value = -1);
+// A particle fountain without owner, to be given its settings; null when none can be made.
+IEmitterTuning* MakeLooseEmitter(const C3dVector& position);
 void StopMapEffect(uint32_t ownerId, EffectId id);
 void StartOrStopMapEffect(uint32_t ownerId, EffectId id, bool start);
 void SetLightningAura(CGameActor& actor, bool on, int value);

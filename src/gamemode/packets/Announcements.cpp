@@ -1,6 +1,7 @@
 // Small notices and orders from the server: balloons, effects, sounds, and requests to pick a target.
 #include "base/Clock.h"
 #include "base/CodePage.h"
+#include "effect/EffectTuning.h"
 #include "gamemode/Notices.h"
 #include "gamemode/packets/ActorPackets.h"
 #include "gamemode/packets/SocialAnswers.h"
@@ -119,13 +120,38 @@ void Zc_FixedNotice(CGameMode&, const PacketView&)
     PrintChatMsg(kMsgNotNow, kChatRed);
 }
 
+// Yellow smoke that rises where the actor stood, for 1,250 frames.
+void MakeDustSmoke(const C3dVector& at)
+{
+    constexpr int kSmokeFrames = 1250;
+    IEmitterTuning* smoke = MakeLooseEmitter(at);
+    if (!smoke)
+        return;
+    EMITTER_SETTINGS& settings = smoke->EmitterSettings();
+    settings.dirMin = {-2, 2, -2};
+    settings.dirMax = {0, -1, 0};
+    settings.accel = {0, -7.5f, 0};
+    settings.spread = {-1, 2, -1};
+    smoke->SetColorAlpha(255, 255, 100, 100);
+    settings.rateMin = 20, settings.rateMax = 100;
+    settings.sizeMin = 30, settings.sizeMax = 30;
+    settings.lifeMin = 5, settings.lifeMax = 10;
+    settings.srcBlend = 5;
+    settings.destBlend = 2;
+    smoke->SetParticleSpeed(3);
+    smoke->SetParticleCount(30);
+    smoke->SetTextureFile("smoke2.bmp");
+    settings.lifeLimit = kSmokeFrames;
+}
+
 void Zc_ActorEffectById(CGameMode& mode, const PacketView& packet)
 {
     CGameActor* actor = mode.FindActorOrPlayer(packet.U32(2));
     if (!actor)
         return;
     const auto effect = static_cast<EffectId>(packet.I32(6));
-    // TODO(CEmitterEffect): for EffectId::Dust, also an ownerless smoke emitter at the actor that lives 1250 frames
+    if (effect == EffectId::Dust)
+        MakeDustSmoke(actor->m_pos);
     actor->LaunchEffect(effect);
     if (effect == EffectId::HomunLevelUp && IsHomunculusBaseJob(actor->GetDisplayJob())) {
         ++actor->m_bodyStateValue;
