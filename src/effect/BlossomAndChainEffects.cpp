@@ -19,7 +19,7 @@ constexpr float kBandTop = -30;  // a petal that rises past this starts again be
 constexpr float kFadeFrom = -20; // a petal fades once it has risen past this
 constexpr int kInverseSrcAlpha = 6;
 constexpr int kDestAlpha = 7;
-constexpr int kPulse = 600;        // steps of a pulse of the bright arcs
+constexpr int kPulse = 600;         // steps of a pulse of the bright arcs
 constexpr int kPulseBrighten = 251; // of them, brightening
 
 const EffectTypes<CCherryBlossomEffect> kBlossomTypes{kCherryBlossom};

@@ -29,9 +29,12 @@ struct OrbLook {
 };
 
 const OrbLook kLooks[] = {
-    {kThunderOrbs, "effect\\thunder_center.bmp", 0.8f}, {735, "effect\\FireOrb.bmp", 2.3f},
-    {736, "effect\\LightningOrb.bmp", 2.3f},           {737, "effect\\WaterOrb.bmp", 1.3f},
-    {738, "effect\\StoneOrb.bmp", 2.3f},               {kFogOrbs, "effect\\fog1.tga", 6.0f},
+    {kThunderOrbs, "effect\\thunder_center.bmp", 0.8f},
+    {735, "effect\\FireOrb.bmp", 2.3f},
+    {736, "effect\\LightningOrb.bmp", 2.3f},
+    {737, "effect\\WaterOrb.bmp", 1.3f},
+    {738, "effect\\StoneOrb.bmp", 2.3f},
+    {kFogOrbs, "effect\\fog1.tga", 6.0f},
 };
 
 const EffectTypes<CEnergyOrbEffect> kTypes{228, 735, 736, 737, 738, 1005};

@@ -118,8 +118,8 @@ void CHealSp::StepSpark(CSpriteParticle& spark) const
     f[kRise] += f[kRiseChange];
     spark.m_spriteOffset.y += f[kRise];
     const int heading = ToInt(f[kHeading]);
-    spark.m_pos = m_pos + spark.m_spriteOffset +
-                  C3dVector{f[kRadius] * GetSin(heading), 0, f[kRadius] * GetCos(heading)};
+    spark.m_pos =
+        m_pos + spark.m_spriteOffset + C3dVector{f[kRadius] * GetSin(heading), 0, f[kRadius] * GetCos(heading)};
     if (m_age < m_fadeStart) {
         float alpha = static_cast<float>(spark.m_alpha);
         if (static_cast<float>(spark.m_age) == f[kFadeAge])

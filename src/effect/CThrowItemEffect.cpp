@@ -15,12 +15,12 @@ namespace {
 
 constexpr int kInverseSrcAlpha = 6;
 constexpr int kAdditive = 2;
-constexpr int kFanned = 981;       // eight kunai in a fan, and the thrower spins
-constexpr int kSpheres = 989;      // the owner's spirit spheres
-constexpr int kMostSteps = 100;    // a flight that would take longer keeps the steps it had
-constexpr float kArrived = 1.05f;  // of the flight, after which an item fades
-constexpr float kShortThrow = 8;   // without a target, to the owner's -x
-constexpr float kByDistance = 0;   // the speed is the distance over 25
+constexpr int kFanned = 981;      // eight kunai in a fan, and the thrower spins
+constexpr int kSpheres = 989;     // the owner's spirit spheres
+constexpr int kMostSteps = 100;   // a flight that would take longer keeps the steps it had
+constexpr float kArrived = 1.05f; // of the flight, after which an item fades
+constexpr float kShortThrow = 8;  // without a target, to the owner's -x
+constexpr float kByDistance = 0;  // the speed is the distance over 25
 
 struct Colour {
     int r = 255, g = 255, b = 255;
@@ -104,9 +104,17 @@ const ThrowRow kRows[] = {
      .colour = {255, 200, 255},
      .speed = 1.5f,
      .items = 8},
-    {.typeId = 982, .texture = "effect\\coin_a.bmp", .arc = 10, .scale = 2.5f, .colour = {255, 200, 0}, .speed = 2,
+    {.typeId = 982,
+     .texture = "effect\\coin_a.bmp",
+     .arc = 10,
+     .scale = 2.5f,
+     .colour = {255, 200, 0},
+     .speed = 2,
      .items = 10},
-    {.typeId = 983, .texture = "유저인터페이스\\item\\쿠나이_화.bmp"_ko, .scale = 3, .colour = {255, 200, 255},
+    {.typeId = 983,
+     .texture = "유저인터페이스\\item\\쿠나이_화.bmp"_ko,
+     .scale = 3,
+     .colour = {255, 200, 255},
      .speed = 1},
     // The picture and the number come from the owner's spheres.
     {.typeId = kSpheres, .arc = 0, .speed = 1.5f, .lift = -15, .additive = true},
@@ -260,11 +268,10 @@ void CThrowItemEffect::StepParticle(CParticle& particle)
         return;
 
     const C3dVector& at = particle.m_moveOffset;
-    particle.m_matrix = C3dMatrix().MakeScale(particle.m_scale, particle.m_scale, 1) *
-                        C3dMatrix()
-                            .MakeXRotation(ToRadians(CameraLatitudeDegrees()))
-                            .AppendYRotation(ToRadians(particle.m_angle)) *
-                        C3dMatrix().MakeTranslate(at.x, at.y - lift, at.z);
+    particle.m_matrix =
+        C3dMatrix().MakeScale(particle.m_scale, particle.m_scale, 1) *
+        C3dMatrix().MakeXRotation(ToRadians(CameraLatitudeDegrees())).AppendYRotation(ToRadians(particle.m_angle)) *
+        C3dMatrix().MakeTranslate(at.x, at.y - lift, at.z);
 
     if (m_typeId == kFanned && particle.m_index == 0 && particle.m_subIndex == 0) {
         if (CGameActor* owner = FindOwner())

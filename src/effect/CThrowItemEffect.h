@@ -42,6 +42,6 @@ private:
     int m_trailLength = 4; // particles per item: the head and its copies
     float m_heightDelta = 0;
     float m_arcHeight = 0;
-    TrailLink m_trail; // handed from each particle to the next within a step
+    TrailLink m_trail;                   // handed from each particle to the next within a step
     std::vector<CParticle*> m_particles; // item by item, each head first
 };

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kEmitter = 974;
 constexpr int kAnimatedEmitter = 1073;
-constexpr float kSpawnLift = 10;   // new particles start this far above the emitter's centre
-constexpr int kFadeSteps = 60;     // a particle fades out over its last second
+constexpr float kSpawnLift = 10; // new particles start this far above the emitter's centre
+constexpr int kFadeSteps = 60;   // a particle fades out over its last second
 constexpr int kStepsPerSecond = 60;
 
 const EffectTypes<CEmitterEffect> kTypes{kEmitter};
@@ -200,8 +200,9 @@ void CEmitterEffect::MoveParticle(CParticle& particle) const
         particle.m_alpha = std::min(255, ToInt(alpha + fade));
     else
         particle.m_alpha = std::max(0, ToInt(alpha - fade));
-    particle.m_matrix =
-        C3dMatrix().MakeScale(particle.m_scale, particle.m_scale, 1).AppendXRotation(ToRadians(CameraLatitudeDegrees()));
+    particle.m_matrix = C3dMatrix()
+                            .MakeScale(particle.m_scale, particle.m_scale, 1)
+                            .AppendXRotation(ToRadians(CameraLatitudeDegrees()));
     particle.m_moveOffset += particle.m_dir * particle.m_speed * m_timeStep;
     particle.m_pos += particle.m_moveOffset;
     particle.m_dir += m_settings.accel * m_timeStep;

@@ -319,8 +319,9 @@ void CFriggSongEffect::Init()
         particle->m_age = 0;
 
         const int theta = i == kRibbonSegments - 1 ? ToInt(particle->m_angle)
-                                                    : RibbonAngle(i, particle->m_iparam[2], particle->m_angle);
-        const RibbonPoints points = RibbonPointsAt(particle->m_scale, 0, theta, particle->m_iparam[1], particle->m_speed);
+                                                   : RibbonAngle(i, particle->m_iparam[2], particle->m_angle);
+        const RibbonPoints points =
+            RibbonPointsAt(particle->m_scale, 0, theta, particle->m_iparam[1], particle->m_speed);
         if (InRange(i, 1, kRibbonSegments - 1))
             m_joint.Join(*particle, points.inner, points.outer, true);
         else

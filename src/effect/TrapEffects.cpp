@@ -88,10 +88,9 @@ void CBindTrapEffect::Update()
 {
     for (CParticle* particle : m_particles) {
         particle->m_pos = m_pos;
-        particle->m_matrix = C3dMatrix()
-                                 .MakeScale(particle->m_scale, particle->m_scale, 1)
-                                 .AppendXRotation(kQuarterTurn) *
-                             WorldFixedMatrix();
+        particle->m_matrix =
+            C3dMatrix().MakeScale(particle->m_scale, particle->m_scale, 1).AppendXRotation(kQuarterTurn) *
+            WorldFixedMatrix();
         ++particle->m_age;
     }
 }

@@ -114,7 +114,8 @@ TEST_F(ParticleEffects, EachIdMakesItsClassOnce)
     expect.operator()<CSquareRangeEffect>({991});
     expect.operator()<CCherryBlossomEffect>({1013});
     expect.operator()<CMapChainEffect>({1024});
-    expect.operator()<CThrowItemEffect>({298, 299, 308, 539, 541, 600, 613, 614, 615, 616, 914, 980, 981, 982, 983, 989});
+    expect.operator()<CThrowItemEffect>(
+        {298, 299, 308, 539, 541, 600, 613, 614, 615, 616, 914, 980, 981, 982, 983, 989});
     expect.operator()<CEnergyOrbEffect>({228, 735, 736, 737, 738, 1005});
     EXPECT_EQ(EffectMgr().CountEffects(), 40);
 
@@ -401,8 +402,8 @@ TEST_F(ParticleEffects, BindTrapKeepsItsOrientationWhileTheCameraTurns)
         corners.push_back(Renderer().QueuedPrimitives().at(0).vertices[0]);
     }
     // The same world corner lands elsewhere on the screen, but the quad was placed without the camera's turn.
-    const C3dMatrix placed = trap.Particles()[0]->m_matrix *
-                             C3dMatrix().MakeYRotation(ToRadians(CameraLongitudeDegrees()));
+    const C3dMatrix placed =
+        trap.Particles()[0]->m_matrix * C3dMatrix().MakeYRotation(ToRadians(CameraLongitudeDegrees()));
     const C3dMatrix fixed = C3dMatrix().MakeScale(15, 15, 1).AppendXRotation(1.570796f);
     const C3dVector corner{1, 1, 1};
     EXPECT_NEAR((corner * placed).x, (corner * fixed).x, 1e-4f);
