@@ -1,4 +1,4 @@
-// The pictures of the shortcut bar, the quick slots and the hot-key window.
+// The pictures of the shortcut bar, the quick slots, the hot-key window and the skill window.
 #include "sample/kit/Painter.h"
 
 namespace sample {
@@ -26,8 +26,14 @@ SAMPLE_AREA(ShortcutPictures)
                     {.name = "shortitem_bg.bmp", .size = {280, 33}, .kind = Kind::Panel, .parts = Hollows(9, 4)},
                     {.name = "quickslot.bmp", .size = {77, 34}, .kind = Kind::Panel, .parts = quickSlot},
                     {"arw_left.bmp", {11, 11}, Kind::Symbol, "", Glyph::Left},
+                    {.name = "skill_up_",
+                     .size = {16, 16},
+                     .kind = Kind::RoundButton,
+                     .glyph = Glyph::Plus,
+                     .endings = {"a.bmp", "b.bmp", "c.bmp"}},
                 });
-    AddPictures(folder, InterfaceFolder(), {{"btn_reset", {42, 20}, Kind::Button, "Reset"}});
+    AddPictures(folder, InterfaceFolder(),
+                {{"btn_reset", {42, 20}, Kind::Button, "Reset"}, {"btn_apply", {42, 20}, Kind::Button, "Apply"}});
 }
 
 } // namespace sample

@@ -6,6 +6,7 @@
 #include "ui/game/chat/UINewChatWnd.h"
 #include "ui/game/chat/UISubChatHisWnd.h"
 #include "ui/party/UIHotKeyWnd.h"
+#include "ui/party/UINewSkillListWnd.h"
 #include "ui/party/UIQuikSlotWnd.h"
 #include "ui/party/UIShortCutWnd.h"
 
@@ -37,7 +38,7 @@ void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UIEscOptionWnd>(WindowId::EscOption);
     manager.Register<UIButtonsOfBasicWnd>(WindowId::ButtonStrip);
 
-    // TODO(UINewSkillListWnd): SkillTree
+    manager.Register<UINewSkillListWnd>(WindowId::SkillTree);
 
     // TODO(UIVkMapWnd): WorldMap; DrawToScreen draws the overlay first
 

@@ -1,0 +1,143 @@
+// The skill window: its tabs, planning raises in the tree and in the list, applying and resetting them.
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "support/WindowPlay.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/party/UINewSkillListWnd.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kAcolyte = 4;
+constexpr int kWayfaring = 1, kMend = 28, kFleetFoot = 29;
+constexpr uint16_t kSkillUpPacket = 0x0112;
+
+class SkillTree : public InGame {
+protected:
+    SkillTree() { m_realWindows = {WindowId::SkillTree}; }
+
+    void SetUp() override
+    {
+        InGame::SetUp();
+        Session().m_player.look.job = kAcolyte;
+        Session().m_status.skillPoint = 5;
+        Receive(Skills({{kWayfaring, 9, false}, {kMend, 1, true}, {kFleetFoot, 0, true}}));
+        ClearRecords();
+    }
+
+    struct Learned {
+        int id, level;
+        bool upgradable;
+    };
+    static Packet Skills(std::initializer_list<Learned> skills)
+    {
+        Packet packet(0x010f);
+        for (const Learned& skill : skills)
+            packet.U16(skill.id).U32(16).U16(skill.level).U16(10).U16(9).Text("", 24).U8(skill.upgradable);
+        return packet;
+    }
+
+    UINewSkillListWnd& Open()
+    {
+        WindowMgr().MakeWindow(WindowId::SkillTree);
+        Frames();
+        return Window();
+    }
+    static UINewSkillListWnd& Window() { return *WindowMgr().GetWindow<UINewSkillListWnd>(WindowId::SkillTree); }
+    static Point Cell(int cell) { return Window().GetGlobalCoor(Window().CellIcon(cell) + Point{12, 8}); }
+
+    std::vector<int> Raised() const
+    {
+        std::vector<int> ids;
+        for (const Bytes& bytes : Sent(kSkillUpPacket))
+            ids.push_back(PacketView(bytes).U16(2));
+        return ids;
+    }
+};
+
+TEST_F(SkillTree, EachTabShowsItsOwnTierAndANewTierGoesBeforeTheOtherSkills)
+{
+    SkillList& first = Session().m_skills.tree[0];
+    const SkillList kept = first;
+    first.Clear();
+    Session().m_skills.tree[2] = kept;
+    UINewSkillListWnd& window = Open();
+    EXPECT_THAT(window.TabTiers(), ElementsAre(2, UINewSkillListWnd::kOtherSkills));
+    EXPECT_EQ(window.TabList(0).Size(), kept.Size());
+
+    first = kept;
+    window.SendMsg(nullptr, WindowMsg::Refresh);
+    EXPECT_THAT(window.TabTiers(), ElementsAre(0, 2, UINewSkillListWnd::kOtherSkills));
+    EXPECT_EQ(window.CurrentTab(), 1) << "the tier in view stays in view";
+}
+
+TEST_F(SkillTree, ClickPlansTheNeededLevelsFirstAndApplySendsOneRequestPerLevel)
+{
+    UINewSkillListWnd& window = Open();
+    MoveMouse(Cell(8)); // Fleet Foot needs Mend at 3
+    Frames();
+    Click(Cell(8));
+    EXPECT_EQ(window.FreePoints(), 2);
+    EXPECT_EQ(window.TabList(0).Copy(kMend).m_level, 3);
+    EXPECT_EQ(window.TabList(0).Copy(kFleetFoot).m_level, 1);
+
+    m_boxAnswer = ButtonId::No;
+    ClickButton(*this, WindowId::SkillTree, ButtonId{234});
+    EXPECT_THAT(Raised(), testing::IsEmpty()) << "declining keeps the plan";
+    EXPECT_EQ(window.FreePoints(), 2);
+    m_boxAnswer = ButtonId::Yes;
+    ClickButton(*this, WindowId::SkillTree, ButtonId{234});
+    EXPECT_THAT(Raised(), ElementsAre(kMend, kMend, kFleetFoot));
+}
+
+TEST_F(SkillTree, ResetPutsBackThePointsAndLevels)
+{
+    UINewSkillListWnd& window = Open();
+    MoveMouse(Cell(1));
+    Frames();
+    Click(Cell(1));
+    ASSERT_EQ(window.FreePoints(), 4);
+    ClickButton(*this, WindowId::SkillTree, ButtonId::Reset);
+    EXPECT_EQ(window.FreePoints(), 5);
+    EXPECT_EQ(window.TabList(0).Copy(kMend).m_level, 1);
+}
+
+TEST_F(SkillTree, MinimiseSwitchesToTheListWhoseHeightGoesInRows)
+{
+    UINewSkillListWnd& window = Open();
+    ClickButton(*this, WindowId::SkillTree, ButtonId::Minimize);
+    EXPECT_FALSE(window.IsTreeMode());
+    EXPECT_EQ(window.Width(), 280);
+    for (auto [asked, given] : {std::pair{330, 336}, {500, 400}}) {
+        window.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::Bottom, 280, asked);
+        EXPECT_EQ(window.Height(), given) << asked;
+    }
+    ClickButton(*this, WindowId::SkillTree, ButtonId::Minimize);
+    EXPECT_EQ(window.Extent(), (Size{560, 400}));
+}
+
+TEST_F(SkillTree, ListRaisesOnEveryTabAreSent)
+{
+    SkillList& first = Session().m_skills.tree[0];
+    SkillList& second = Session().m_skills.tree[1];
+    second.Append(*first.Find(kMend));
+    first.Remove(kMend);
+    Session().m_options.simpleSkillWnd = true;
+    UINewSkillListWnd& window = Open();
+    ASSERT_THAT(window.TabTiers(), ElementsAre(0, 1, UINewSkillListWnd::kOtherSkills));
+    window.SendMsg(nullptr, WindowMsg::TabSelected, 0);
+    for (int tab : {0, 1}) {
+        window.SendMsg(nullptr, WindowMsg::TabSelected, tab);
+        const SkillList& list = window.TabList(tab);
+        for (int row = 0; row < list.Size(); ++row) {
+            if (list.CopyAt(row).m_upgradable)
+                window.SendMsg(nullptr, WindowMsg::Command, ButtonId(static_cast<int>(ButtonId::SkillUp) + row));
+        }
+    }
+    m_boxAnswer = ButtonId::Yes;
+    ClickButton(*this, WindowId::SkillTree, ButtonId{234});
+    EXPECT_THAT(Raised(), testing::UnorderedElementsAre(kFleetFoot, kMend));
+}
+
+} // namespace
