@@ -4,6 +4,7 @@
 #include "ui/game/InputPrompts.h"
 #include "ui/game/NoticeWnds.h"
 #include "ui/game/NpcTalkWnds.h"
+#include "ui/game/PartyWnds.h"
 #include "ui/game/PictureWnds.h"
 #include "ui/game/SkillWnds.h"
 #include "ui/game/UIAuctionWnds.h"
@@ -122,8 +123,9 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UInCash_CallWnd): CashShopCall
 
     // TODO(UIMessengerGroupWnd): Messenger
-    // TODO(UIPartySettingWnd): PartySetting, PartyCreate
-    // TODO(UIPartyInvitationToWnd): PartyInvitation
+    manager.Register<UIPartySettingWnd>(WindowId::PartySetting);
+    manager.Register<UIPartySettingWnd>(WindowId::PartyCreate);
+    manager.Register<UIPartyInvitationToWnd>(WindowId::PartyInvitation);
 
     // TODO(UICommandListWnd): CommandList
 }
