@@ -9,6 +9,7 @@
 #include "ui/game/SkillWnds.h"
 #include "ui/game/UIAuctionWnds.h"
 #include "ui/game/UIBasicInfoWnd.h"
+#include "ui/game/UICommandListWnd.h"
 #include "ui/game/UIEquipWnd.h"
 #include "ui/game/UIExchangeWnd.h"
 #include "ui/game/UIItemCollectionWnd.h"
@@ -127,5 +128,5 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UIPartySettingWnd>(WindowId::PartyCreate);
     manager.Register<UIPartyInvitationToWnd>(WindowId::PartyInvitation);
 
-    // TODO(UICommandListWnd): CommandList
+    manager.Register<UICommandListWnd>(WindowId::CommandList);
 }
