@@ -48,7 +48,7 @@ SAMPLE_AREA(QuestPictures)
          .label = "Quest",
          .index = 40,
          .parts = {Part({18, 18, 36, 36}, Kind::Slot), Caption({21, 115}, "Description"), Caption({21, 265}, "Summary"),
-                   Part({38, 340, 124, 18}, Kind::Field), Caption({190, 344}, "Hunted")}},
+                   Part({38, 340, 124, 18}, Kind::Field, {}, Glyph::None, kNight), Caption({186, 344}, "Hunted")}},
         {.name = "que_close", .size = {11, 11}, .kind = Kind::RoundButton, .glyph = Glyph::Close, .endings = kOffAndOn},
         {.name = "que_btn_",
          .size = {16, 16},

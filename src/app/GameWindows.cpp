@@ -6,6 +6,7 @@
 #include "ui/game/NpcTalkWnds.h"
 #include "ui/game/PartyWnds.h"
 #include "ui/game/PictureWnds.h"
+#include "ui/game/QuestDetailWnds.h"
 #include "ui/game/SkillWnds.h"
 #include "ui/game/UIAuctionWnds.h"
 #include "ui/game/UIBasicInfoWnd.h"
@@ -111,8 +112,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UINotifyItemObtainWnd>(WindowId::NotifyItemObtain);
     manager.Register<UINotifyQuestWnd>(WindowId::NotifyQuest);
 
-    // TODO(UIQuestDetailWnd): QuestDetail
-    // TODO(UInQuest_CallWnd): QuestCall
+    manager.Register<UIQuestDetailWnd>(WindowId::QuestDetail);
+    manager.Register<UInQuest_CallWnd>(WindowId::QuestCall);
 
     manager.Register<UIMailListWnd>(WindowId::MailList);
     manager.Register<UIMailViewWnd>(WindowId::MailView);

@@ -1,6 +1,7 @@
 // The classes of the item, shop and crafting windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIQuestWnd.h"
 #include "ui/item/UIItemPurchaseWnd.h"
 #include "ui/item/UIItemSellWnd.h"
 #include "ui/item/UIItemShopWnd.h"
@@ -21,7 +22,7 @@ void RegisterItemWindows(UIWindowMgr& manager)
 
     // TODO(UISkillListWnd): HomunSkillList (list 1), MerSkillList (list 2)
 
-    // TODO(UIQuestWnd): OldQuest
+    manager.Register<UIQuestWnd>(WindowId::OldQuest);
 
     // TODO(UIMerchantShopMakeWnd): VendingSetup (0), BuyingStoreSetup (1)
 

@@ -1,0 +1,217 @@
+// The old quest list window.
+#include "ui/game/UIQuestWnd.h"
+
+#include "net/Packet.h"
+#include "net/Send.h"
+#include "script/ItemTables.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "session/ItemFiles.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UICheckBox.h"
+#include "ui/controls/UIStatic.h"
+#include "ui/controls/UITab.h"
+#include "ui/framework/UIWindowMgr.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int kMsgTitle = 1317;
+constexpr int kMsgTracker = 2019;
+constexpr int kActiveTab = 0;
+constexpr int kInactiveTab = 1;
+constexpr int kAllTab = 2;
+constexpr int kListTop = 20;
+constexpr ButtonId kView = ButtonId::Ok;
+
+bool IsOnTab(const QUEST_INFO& quest, int tab)
+{
+    return tab == kAllTab || quest.active == (tab == kActiveTab);
+}
+
+} // namespace
+
+void UIQuestWnd::OnCreate(int width, int height)
+{
+    MakeScrollBarAndGrip();
+    m_tabs = AddChild<UITab>({0, kTitleBarHeight, 20, 94}, UITab::Family::Quests, 3);
+    MakeBaseBtn();
+    MakeMiniBtn("Ctrl+U");
+    MakeCloseBtn("Alt+U");
+    AddButtons(
+        {{"btn_view", kView, {width - 107, height - 24}}, {"btn_close", ButtonId::Close, {width - 61, height - 24}}});
+    // Placed for the size that it is made with, and left there, as the tracker's switch always was.
+    m_trackerBox = AddChild<UICheckBox>({20, height - 38, 100, 20}, ButtonId::QuestTracker, true);
+    m_trackerBox->SetBitmaps("basic_interface\\grp_online.bmp", "basic_interface\\grp_offline.bmp");
+    AddChild<UIStaticText>({37, height - 34, 90, 15}, GetMsgString(kMsgTracker));
+    m_orgHeight = height;
+    Arrange();
+    Refresh();
+}
+
+// Whole rows of 40 pixels, and the widths of the item windows.
+ResizeRule UIQuestWnd::SizeRule() const
+{
+    return {.width = kWidthRule,
+            .height = SideRule{.least = 200, .most = 380, .origin = 0, .step = kRowHeight, .extra = 6}};
+}
+
+void UIQuestWnd::Arrange()
+{
+    const int width = Width();
+    const int height = Height();
+    m_rows = std::max((height - 40) / kRowHeight, 0);
+    PlaceScrollBar(kTitleBarHeight, height - 46);
+    if (UIButton* view = FindButton(kView))
+        view->Place({width - 107, height - 24});
+    for (UIWindow* child : Children()) {
+        if (child->ControlId() == ButtonId::Close && child->Y() > kTitleBarHeight)
+            child->Move({width - 61, height - 24});
+    }
+    if (!IsCollapsed())
+        m_orgHeight = height;
+    Refresh();
+}
+
+std::vector<const QUEST_INFO*> UIQuestWnd::TabQuests() const
+{
+    std::vector<const QUEST_INFO*> quests;
+    for (const QUEST_INFO& quest : Session().m_quests) {
+        if (IsOnTab(quest, m_curTab))
+            quests.push_back(&quest);
+    }
+    return quests;
+}
+
+void UIQuestWnd::Refresh()
+{
+    m_scroller.SetRows(static_cast<int>(TabQuests().size()), m_rows);
+    Invalidate();
+}
+
+void UIQuestWnd::ShowTab(int tab)
+{
+    m_curTab = std::clamp(tab, 0, kAllTab);
+    m_tabs->SetCurrent(m_curTab);
+    Refresh();
+}
+
+MsgArg UIQuestWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    switch (msg) {
+    case WindowMsg::TabSelected:
+        ShowTab(args[0].Int());
+        return {};
+    case WindowMsg::RefreshItems:
+        Refresh();
+        return {};
+    case WindowMsg::ApplyLayout:
+        if (const WNDINFO* layout = AdoptLayoutAndSize(args[0]))
+            ShowTab(layout->curTab);
+        return {};
+    case WindowMsg::FinishDrop:
+        return 0;
+    default:
+        return UIItemBaseWnd::OnMsg(sender, msg, args);
+    }
+}
+
+void UIQuestWnd::OnCommand(ButtonId id, const MsgArgs&)
+{
+    if (id == kView) {
+        ViewSelected();
+    } else if (id == ButtonId::Close) {
+        Close();
+    } else if (id == ButtonId::Minimize) {
+        ToggleCollapsed();
+        WindowMgr().BringToTop(this);
+    } else if (id == ButtonId::QuestTracker) {
+        ToggleTracker();
+    }
+}
+
+void UIQuestWnd::ViewSelected() const
+{
+    if (m_selQuestId != 0)
+        WindowMgr().MakeAndSend(WindowId::QuestDetail, WindowMsg::ShowQuest, m_selQuestId);
+}
+
+void UIQuestWnd::ToggleTracker()
+{
+    bool& shown = Session().m_options.showQuestDisplay;
+    shown = !shown;
+    if (!WindowMgr().DeleteWindow(WindowId::QuestDisplay))
+        WindowMgr().MakeWindow(WindowId::QuestDisplay);
+}
+
+void UIQuestWnd::StoreInfo()
+{
+    UIItemBaseWnd::StoreInfo();
+    if (m_layout) {
+        m_layout->orgHeight = m_orgHeight;
+        m_layout->curTab = m_curTab;
+    }
+}
+
+const QUEST_INFO* UIQuestWnd::QuestAt(Point at) const
+{
+    const std::vector<const QUEST_INFO*> quests = TabQuests();
+    if (quests.empty() || m_rows <= 0)
+        return nullptr;
+    const int row = std::clamp(at.y < kListTop ? 0 : (at.y - kListTop) / kRowHeight, 0, m_rows - 1);
+    const size_t index = static_cast<size_t>(m_scroller.First() + row);
+    return index < quests.size() ? quests[index] : nullptr;
+}
+
+void UIQuestWnd::OnLBtnDown(Point at)
+{
+    if (IsOnTitleBar(at))
+        return UIFrameWnd::OnLBtnDown(at);
+    if (const QUEST_INFO* quest = QuestAt(at)) {
+        m_selQuestId = quest->id;
+        Invalidate();
+    }
+}
+
+void UIQuestWnd::OnLBtnDblClk(Point)
+{
+    ViewSelected();
+}
+
+void UIQuestWnd::OnRBtnDown(Point at)
+{
+    const QUEST_INFO* quest = QuestAt(at);
+    if (!quest)
+        return;
+    m_selQuestId = quest->id;
+    SendPacket(Packet(0x02b6).U32(quest->id).U8(quest->active ? 0 : 1));
+    Invalidate();
+}
+
+void UIQuestWnd::OnDraw()
+{
+    DrawTitleBar(GetMsgString(kMsgTitle));
+    if (IsCollapsed())
+        return;
+    DrawFrame(Height() > 120);
+    const int width = Width();
+    int y = kListTop;
+    const std::vector<const QUEST_INFO*> quests = TabQuests();
+    for (size_t index = m_scroller.First(); index < quests.size() && y < kListTop + m_rows * kRowHeight; ++index) {
+        const QUEST_INFO& quest = *quests[index];
+        const QUEST_DISPLAY& display = GetQuestIdDisplay(static_cast<int>(quest.id));
+        std::string text;
+        if (!display.title.empty()) {
+            DrawPicture({40, y}, GetItemBmpName(display.iconName), Blit::Keyed);
+            text = display.title;
+        } else {
+            text = fmt::format("ID={} , active={}", quest.id, quest.active ? 1 : 0);
+        }
+        if (quest.id == m_selQuestId)
+            FillRect({88, y - 2, width - 110, kRowHeight}, Bgr(0xC8C8C8));
+        TextOut({101, y + 1}, text, {.colour = Bgr(quest.active ? 0x969696 : 0xC8C8C8)});
+        TextOut({100, y}, text, {.colour = quest.active ? kBlack : Bgr(0x464646)});
+        y += kRowHeight;
+    }
+}

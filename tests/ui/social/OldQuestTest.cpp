@@ -1,0 +1,99 @@
+// The old quest list, the quest detail window and the quest call button.
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "support/WindowPlay.h"
+#include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/game/QuestDetailWnds.h"
+#include "ui/game/UIQuestWnd.h"
+
+namespace {
+
+constexpr uint32_t kGuideQuest = 7001, kFieldQuest = 7011, kUnlisted = 9999;
+
+class OldQuest : public InGame {
+protected:
+    OldQuest() { m_realWindows = {WindowId::OldQuest, WindowId::QuestDetail, WindowId::QuestCall, WindowId::ComboBox}; }
+
+    void SetUp() override
+    {
+        InGame::SetUp();
+        QUEST_INFO field{.id = kFieldQuest, .active = true, .endMonth = 4, .endDay = 2, .endHour = 9, .endMinute = 5};
+        field.huntCount = 3;
+        for (int i = 0; i < 3; ++i)
+            field.hunts[i] = {.monsterId = 1002u + i, .name = fmt::format("Beast {}", i + 1), .count = 10 * (i + 1)};
+        Session().m_quests = {{.id = kGuideQuest, .active = false}, field, {.id = kUnlisted, .active = true}};
+    }
+
+    UIQuestWnd& List()
+    {
+        auto& list = *WindowMgr().MakeWindow<UIQuestWnd>(WindowId::OldQuest);
+        list.Move({10, 100});
+        Frames();
+        return list;
+    }
+
+    static Point Row(const UIQuestWnd& list, int row) { return list.GetGlobalCoor({150, 20 + 40 * row + 10}); }
+    static UIQuestDetailWnd* Detail() { return WindowMgr().GetWindow<UIQuestDetailWnd>(WindowId::QuestDetail); }
+};
+
+TEST_F(OldQuest, TabsSplitTheQuestsAndARightClickSwitchesOne)
+{
+    UIQuestWnd& list = List();
+    EXPECT_THAT(TextsOf(list), testing::IsSupersetOf({"ID=7011 , active=1", "ID=9999 , active=1"}))
+        << "quests without a display row, as on this service";
+    RightClick(Row(list, 0));
+    EXPECT_TRUE(WasSent(Packet(0x02b6).U32(kFieldQuest).U8(0)));
+
+    list.SendMsg(nullptr, WindowMsg::TabSelected, 1);
+    Frames();
+    RightClick(Row(list, 0));
+    EXPECT_TRUE(WasSent(Packet(0x02b6).U32(kGuideQuest).U8(1)));
+    EXPECT_EQ(list.SelectedQuest(), kGuideQuest);
+    ClearRecords();
+    RightClick(Row(list, 2));
+    EXPECT_THAT(SentIds(), testing::IsEmpty()) << "an empty row";
+}
+
+TEST_F(OldQuest, TheGripResizesByWholeRows)
+{
+    UIQuestWnd& list = List();
+    for (auto [requested, height, rows] : {std::tuple{500, 366, 8}, {100, 206, 4}, {290, 286, 6}}) {
+        list.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 280, requested);
+        EXPECT_EQ(list.Height(), height) << requested;
+        EXPECT_EQ(list.VisibleRows(), rows) << requested;
+    }
+}
+
+TEST_F(OldQuest, TheDetailShowsOneTargetAtATimeAndForgetsTheLastQuest)
+{
+    UIQuestWnd& list = List();
+    DoubleClick(Row(list, 0));
+    Frames();
+    ASSERT_TRUE(Detail());
+    EXPECT_THAT(TextsOf(*Detail()), testing::IsSupersetOf({"Beast 1", "10", "4/2  9: 5"}));
+
+    ClickButton(*this, WindowId::QuestDetail, ButtonId::SecondDropDown);
+    Frames();
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::ComboBox));
+    EXPECT_EQ(WindowMgr().GetWindow(WindowId::ComboBox)->Height(), 48);
+    ClickText(*this, WindowId::ComboBox, "Beast 3");
+    Frames();
+    EXPECT_EQ(Detail()->TargetLabel(), "Beast 3");
+    EXPECT_THAT(TextsOf(*Detail()), testing::Contains("30"));
+
+    SendToWindow(WindowId::QuestDetail, WindowMsg::ShowQuest, 7003);
+    Frames();
+    EXPECT_EQ(Detail()->SelectedTarget(), 0);
+    EXPECT_THAT(TextsOf(*Detail()), testing::Not(testing::Contains("30"))) << "no values of the quest before";
+}
+
+TEST_F(OldQuest, TheCallButtonOpensTheQuestWindow)
+{
+    WindowMgr().MakeWindow(WindowId::QuestCall);
+    Frames();
+    ClickButton(*this, WindowId::QuestCall, ButtonId::Open);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Quest));
+}
+
+} // namespace
