@@ -1,4 +1,5 @@
 // The pictures of the post, the auction house, the cash shop and the PIN pads.
+#include "base/CodePage.h"
 #include "sample/kit/Painter.h"
 
 #include <fmt/format.h>
@@ -135,6 +136,38 @@ void AddAuction(Folder& folder)
         });
 }
 
+void AddCashShop(Folder& folder)
+{
+    constexpr Size kPageButton{12, 12};
+    const std::pair<const std::string&, std::string_view> tabs[] = {
+        {"신규"_ko, "New"},      {"인기"_ko, "Popular"},  {"한정"_ko, "Limited"}, {"임대장비"_ko, "Hire"},
+        {"영구장비"_ko, "Keep"}, {"버프"_ko, "Blessing"}, {"회복"_ko, "Healing"}, {"기타"_ko, "Other"},
+        {"특가"_ko, "Offers"},   {"검색"_ko, "Found"},
+    };
+    std::vector<Picture> pictures{
+        {.name = "NC_BackGround3.bmp",
+         .size = {640, 540},
+         .kind = Kind::Window,
+         .label = "Cash shop",
+         .index = 60,
+         .parts = {Part({64, 50, 380, 428}, Kind::Field), Part({448, 50, 174, 428}, Kind::Field),
+                   Part({356, 500, 68, 18}, Kind::Field)}},
+        {.name = "NC_FirstPage.bmp", .size = kPageButton, .kind = Kind::Symbol, .glyph = Glyph::Rewind},
+        {.name = "NC_PrevPage.bmp", .size = kPageButton, .kind = Kind::Symbol, .glyph = Glyph::Left},
+        {.name = "NC_NextPage.bmp", .size = kPageButton, .kind = Kind::Symbol, .glyph = Glyph::Right},
+        {.name = "NC_LastPage.bmp", .size = kPageButton, .kind = Kind::Symbol, .glyph = Glyph::Forward},
+        {.name = "NC_CashShop.bmp", .size = {43, 43}, .kind = Kind::Badge, .glyph = Glyph::Gem},
+    };
+    for (const auto& [name, label] : tabs) {
+        pictures.push_back({.name = name + "b.bmp", .size = {58, 44}, .kind = Kind::Tab, .label = std::string(label)});
+        pictures.push_back(
+            {.name = name + "a.bmp", .size = {58, 44}, .kind = Kind::Tab, .label = std::string(label), .on = true});
+    }
+    AddPictures(folder, InterfaceFolder("basic_interface"), pictures);
+    AddPicture(folder, InterfaceFolder(),
+               {.name = "btn_refresh", .size = {52, 20}, .kind = Kind::Button, .label = "Refresh"});
+}
+
 } // namespace
 
 SAMPLE_AREA(PostAndShop)
@@ -142,6 +175,7 @@ SAMPLE_AREA(PostAndShop)
     AddPinPad(folder);
     AddPost(folder);
     AddAuction(folder);
+    AddCashShop(folder);
 }
 
 } // namespace sample

@@ -22,6 +22,7 @@
 #include "ui/game/UISecondPasswordWnd.h"
 #include "ui/game/UIStatusWnd.h"
 #include "ui/game/UIWaitWnd.h"
+#include "ui/game/UInCashWnd.h"
 #include "ui/item/UIItemDropCntWnd.h"
 
 void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
@@ -121,8 +122,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UIAuctionWnd>(WindowId::Auction);
     manager.Register<UIAuctionMsgWnd>(WindowId::AuctionMsg);
 
-    // TODO(UInCashWnd): CashShop
-    // TODO(UInCash_CallWnd): CashShopCall
+    manager.Register<UInCashWnd>(WindowId::CashShop);
+    manager.Register<UInCash_CallWnd>(WindowId::CashShopCall);
 
     // TODO(UIMessengerGroupWnd): Messenger
     manager.Register<UIPartySettingWnd>(WindowId::PartySetting);

@@ -1,0 +1,137 @@
+#include "platform/SettingsStore.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "support/WindowPlay.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UInCashWnd.h"
+
+namespace {
+
+using testing::Contains;
+
+constexpr int kApple = 512, kPotion = 501;
+
+class CashShop : public InGame {
+protected:
+    CashShop()
+    {
+        m_realWindows = {WindowId::CashShop, WindowId::CashShopCall, WindowId::ItemCount};
+    }
+
+    // Goods at 100 cash each, in one tab.
+    void Stock(int tab, std::initializer_list<int> ids)
+    {
+        Packet goods(0x08ca);
+        goods.U16(ids.size()).U16(tab);
+        for (int id : ids)
+            goods.U16(id).U32(100);
+        Receive(goods);
+    }
+
+    UInCashWnd& Open(int cash = 1000, int points = 50)
+    {
+        Receive(Packet(0x0845).U32(cash).U32(points));
+        Frames();
+        return *WindowMgr().GetWindow<UInCashWnd>(WindowId::CashShop);
+    }
+
+    // Drags the first good of the page into the cart, for so many pieces.
+    void PutInCart(UInCashWnd& shop, int count)
+    {
+        Drag(shop.GetGlobalCoor({100, 100}), shop.GetGlobalCoor({520, 100}));
+        Frames();
+        Screenshot("/tmp/cashdrag.png");
+        UIWindow& prompt = *WindowMgr().GetWindow(WindowId::ItemCount);
+        prompt.Children().front()->AsEditable()->SetText(std::to_string(count));
+        ClickButton(*this, prompt, ButtonId::Ok);
+        Frames();
+    }
+
+    static void TypeAt(UInCashWnd& shop, Point at, std::string_view text)
+    {
+        for (UIWindow* child : shop.Children()) {
+            if (child->Bounds().Contains(at) && child->AsEditable())
+                return child->AsEditable()->SetText(text);
+        }
+        ADD_FAILURE() << "no edit there";
+    }
+
+    static void SetPoints(UInCashWnd& shop, std::string_view points)
+    {
+        TypeAt(shop, {370, shop.Height() - 32}, points);
+    }
+};
+
+TEST_F(CashShop, TheButtonAsksForTheShopAndTheAnswerOpensIt)
+{
+    ClickButton(*this, WindowMgr().MakeWindow(WindowId::CashShopCall), ButtonId::Open);
+    EXPECT_TRUE(WasSent(Packet(0x0844)));
+    Stock(0, {kApple});
+    Open();
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::CashShop));
+    ClickButton(*this, WindowId::CashShop, ButtonId::Close);
+    EXPECT_TRUE(WasSent(Packet(0x084A)));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::CashShop));
+}
+
+TEST_F(CashShop, TheCartIsBoughtWholeAfterTheQuestion)
+{
+    Stock(0, {kApple, kPotion});
+    UInCashWnd& shop = Open();
+    PutInCart(shop, 3);
+    EXPECT_EQ(shop.CartTotal(), 300);
+    EXPECT_THAT(TextsOf(shop), Contains("Total              :      300"));
+    Screenshot("/tmp/cashshop.png");
+
+    SetPoints(shop, "-5"); // spends nothing rather than a huge number
+    m_boxAnswer = ButtonId::Yes;
+    ClickButton(*this, shop, ButtonId::Buy);
+    EXPECT_THAT(m_boxTexts, Contains(FormatMsg(1253, 300)));
+    EXPECT_TRUE(WasSent(Packet(0x0848).U16(1).U32(0).U32(kApple).U32(3).U16(0)));
+
+    SetPoints(shop, "50");
+    ClickButton(*this, shop, ButtonId::Buy);
+    EXPECT_THAT(m_boxTexts, Contains(FormatMsg(1312, 250, 50)));
+    EXPECT_EQ(LastSent(0x0848).U32(6), 50u);
+}
+
+TEST_F(CashShop, TooManyPointsOrTooLittleMoneyRefuse)
+{
+    Stock(0, {kApple});
+    UInCashWnd& shop = Open(100, 50);
+    PutInCart(shop, 2);
+    for (auto [points, message] : {std::pair{"60", 1254}, {"50", 1254}}) {
+        SetPoints(shop, points);
+        ClickButton(*this, shop, ButtonId::Buy);
+        EXPECT_THAT(ChatTexts(), Contains(GetMsgString(message))) << points;
+    }
+    EXPECT_EQ(Sent(0x0848).size(), 0u);
+}
+
+TEST_F(CashShop, NineGoodsMakeTwoPagesAndTheSavedTabIsHeldInRange)
+{
+    Stock(3, {501, 502, 503, 504, 505, 506, 507, 508, 509});
+    for (auto [saved, tab] : {std::pair{3, 3}, {12, 9}, {-4, 0}}) {
+        SettingsKey(kCashShopSettings).SetInt("CASH_CATEGORY", saved);
+        UInCashWnd& shop = Open();
+        EXPECT_EQ(shop.CurrentTab(), tab);
+        if (tab == 3) {
+            EXPECT_THAT(TextsOf(shop), Contains("1 / 2"));
+        }
+        ClickButton(*this, shop, ButtonId::Close);
+        Frames();
+    }
+}
+
+TEST_F(CashShop, ASearchWithoutResultsStillShowsItsTab)
+{
+    Stock(0, {kApple});
+    UInCashWnd& shop = Open();
+    TypeAt(shop, {100, 30}, "zzz");
+    ClickButton(*this, shop, ButtonId::Find);
+    EXPECT_THAT(m_boxTexts, Contains(GetMsgString(1069)));
+    EXPECT_EQ(shop.CurrentTab(), UInCashWnd::kSearchTab);
+}
+
+} // namespace
