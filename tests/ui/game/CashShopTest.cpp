@@ -14,10 +14,7 @@ constexpr int kApple = 512, kPotion = 501;
 
 class CashShop : public InGame {
 protected:
-    CashShop()
-    {
-        m_realWindows = {WindowId::CashShop, WindowId::CashShopCall, WindowId::ItemCount};
-    }
+    CashShop() { m_realWindows = {WindowId::CashShop, WindowId::CashShopCall, WindowId::ItemCount}; }
 
     // Goods at 100 cash each, in one tab.
     void Stock(int tab, std::initializer_list<int> ids)
