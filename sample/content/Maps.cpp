@@ -166,6 +166,8 @@ MapPlan Plan(const Materials& materials, const Props& props)
                  .shadowDepth = 0.38f,
                  .landmarks = LandmarksOf(kTown, kTownStart, kTownNpcSpots)};
     Place(plan, props.fountain, {CentreOf(kTownFountain) - Vec{0.5f, 0.5f}});
+    constexpr int kParticleFountain = 974; // its spray is tuned by the town's effect-tool script
+    plan.effects.push_back({kParticleFountain, CentreOf(kTownFountain) - Vec{0.5f, 0.5f}, -4});
     Place(plan, props.inn, {{100.5f, 123}});
     Place(plan, props.windmill, {{100, 156}});
     Place(plan, props.tower, {{94, 61}, {106, 61}});

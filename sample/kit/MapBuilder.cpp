@@ -246,6 +246,11 @@ WorldData BuildWorld(const MapPlan& plan, const Terrain& terrain)
                                 .scale = {placement.scale, placement.scale, placement.scale},
                                 .animationSpeed = placement.prop->animationSpeed});
     }
+    for (const EffectPlacement& effect : plan.effects) {
+        world.effectSources.push_back({.name = fmt::format("effect {}", world.effectSources.size()),
+                                       .position = terrain.SurfaceAt(effect.at) + C3dVector{0, effect.lift, 0},
+                                       .effectId = effect.effectId});
+    }
     return world;
 }
 

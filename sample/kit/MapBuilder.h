@@ -41,6 +41,13 @@ struct Placement {
     float scale = 1;
 };
 
+// A map effect that the world file places, standing `lift` above the ground (negative is up).
+struct EffectPlacement {
+    int effectId;
+    Vec at;
+    float lift = 0;
+};
+
 struct MapPlan {
     std::string name;
     int side = 0; // cells; even
@@ -55,6 +62,7 @@ struct MapPlan {
     float shadowDepth = 0; // the share of the light that a shadow takes away
     float openLight = 1;   // what is left of it outside the shadows
     std::vector<Placement> props;
+    std::vector<EffectPlacement> effects;
     std::vector<Point> landmarks; // it throws unless all of them can be walked to from the first
 };
 
