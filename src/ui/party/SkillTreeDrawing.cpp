@@ -97,7 +97,7 @@ void UINewSkillListWnd::DrawPoints()
 void UINewSkillListWnd::DrawList()
 {
     const TextStyle style{.height = 12};
-    const SkillList& list = TabList(m_currentTab);
+    const SkillList& list = GetTabList(m_currentTab);
     const int first = m_scroller.First() * m_columns;
     int shown = 0;
     for (int place = first; place < list.Size() && shown < m_visibleRows * m_columns; ++place, ++shown) {

@@ -120,7 +120,7 @@ SkillList& UINewSkillListWnd::ListOf(int tab, bool fromSession)
     return fromSession ? Session().m_skills.tree[static_cast<size_t>(*tier)] : m_working[static_cast<size_t>(*tier)];
 }
 
-const SkillList& UINewSkillListWnd::TabList(int tab, bool fromSession) const
+const SkillList& UINewSkillListWnd::GetTabList(int tab, bool fromSession) const
 {
     return const_cast<UINewSkillListWnd*>(this)->ListOf(tab, fromSession);
 }
@@ -153,7 +153,7 @@ void UINewSkillListWnd::FillTabs()
 
 void UINewSkillListWnd::SelectTab(int tab)
 {
-    if (!IsOtherTab(tab) && TabList(tab).IsEmpty()) {
+    if (!IsOtherTab(tab) && GetTabList(tab).IsEmpty()) {
         m_tabs->SetSelected(m_currentTab);
         return;
     }
@@ -170,7 +170,7 @@ void UINewSkillListWnd::SelectTab(int tab)
 
 SKILL_INFO UINewSkillListWnd::GetSkillAt(int cell, bool fromSession) const
 {
-    const SkillList& list = TabList(m_currentTab, fromSession);
+    const SkillList& list = GetTabList(m_currentTab, fromSession);
     if (!IsTreeMode())
         return list.CopyAt(cell);
     const auto found = std::ranges::find(list, cell, &SKILL_INFO::m_treePosition);
@@ -179,13 +179,13 @@ SKILL_INFO UINewSkillListWnd::GetSkillAt(int cell, bool fromSession) const
 
 SKILL_INFO UINewSkillListWnd::GetListRow(int row) const
 {
-    return TabList(m_currentTab).CopyAt(row + m_scroller.First());
+    return GetTabList(m_currentTab).CopyAt(row + m_scroller.First());
 }
 
 SKILL_INFO UINewSkillListWnd::FindSkill(int skillId) const
 {
     for (int tab = 0; tab < static_cast<int>(m_tabTiers.size()); ++tab) {
-        if (SKILL_INFO skill = TabList(tab).Copy(skillId); skill.m_isValid)
+        if (SKILL_INFO skill = GetTabList(tab).Copy(skillId); skill.m_isValid)
             return skill;
     }
     return {};
@@ -204,7 +204,7 @@ void UINewSkillListWnd::SetSkillLevel(int skillId, int level)
 
 bool UINewSkillListWnd::IsLearned(int skillId) const
 {
-    const SKILL_INFO skill = TabList(m_currentTab, true).Copy(skillId);
+    const SKILL_INFO skill = GetTabList(m_currentTab, true).Copy(skillId);
     return skill.m_isValid && skill.m_level != 0;
 }
 
@@ -279,7 +279,7 @@ void UINewSkillListWnd::OnResize(const MsgArgs& request)
 
 void UINewSkillListWnd::UpdateScroll()
 {
-    const SkillList& list = TabList(m_currentTab);
+    const SkillList& list = GetTabList(m_currentTab);
     int total = 0;
     if (IsTreeMode()) {
         m_columns = kTreeColumns;
@@ -326,7 +326,7 @@ void UINewSkillListWnd::UpdateButtons()
         m_lowerArrows[k]->Move(kHidden);
         m_higherArrows[k]->Move(kHidden);
     }
-    const int size = TabList(m_currentTab).Size();
+    const int size = GetTabList(m_currentTab).Size();
     if (!isTree) {
         for (int row = 0; row < kRaiseButtons && row < m_visibleRows && row + m_scroller.First() < size; ++row) {
             const SKILL_INFO skill = GetListRow(row);
@@ -340,7 +340,7 @@ void UINewSkillListWnd::UpdateButtons()
             }
         }
     } else if (!m_areRaisesPlanned) {
-        for (const SKILL_INFO& skill : TabList(m_currentTab)) {
+        for (const SKILL_INFO& skill : GetTabList(m_currentTab)) {
             const int k = skill.m_treePosition - m_scroller.First() * kTreeColumns;
             if (skill.m_treePosition == -1 || !InRange(k, 0, kCells - 1) || !skill.m_isValid || skill.m_level == 0 ||
                 !IsLevelUseSkill(skill.m_skillId))

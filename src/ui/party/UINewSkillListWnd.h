@@ -40,7 +40,7 @@ public:
     int FreePoints() const { return m_freePoints; }
     int CurrentTab() const { return m_currentTab; }
     const std::vector<int>& TabTiers() const { return m_tabTiers; }
-    const SkillList& TabList(int tab, bool fromSession = false) const;
+    const SkillList& GetTabList(int tab, bool fromSession = false) const;
     bool IsInSkillArea(Point at) const;
     int GetCellAt(Point at) const;
     // A cell's place on the window: the top left corner of its icon.

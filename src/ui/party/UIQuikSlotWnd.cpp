@@ -18,12 +18,12 @@ constexpr int kSlotsRight = 30; // within a cell's pitch
 constexpr int kTooltipRise = 17;
 constexpr std::string_view kBackground = "basic_interface\\quickslot.bmp";
 
-Point IconOf(int slot)
-{
-    return {kSlotIconLeft + kSlotPitch * slot, kIconTop};
-}
-
 } // namespace
+
+int UIQuikSlotWnd::GetSlotX(int slot)
+{
+    return kSlotIconLeft + kSlotPitch * slot;
+}
 
 int UIQuikSlotWnd::HitTest(Point at) const
 {
@@ -58,10 +58,11 @@ void UIQuikSlotWnd::OnDraw()
     ClearDC();
     DrawBodyBg(0, 0, kBackground);
     if (m_hoverSlot != -1)
-        DrawSlotHighlight(*this, IconOf(m_hoverSlot));
+        DrawSlotHighlight(*this, Point{GetSlotX(m_hoverSlot), kIconTop});
     Session().m_skillCooltimes.DrawnSlots(SlotWindow::QuickSlots).clear();
     for (int slot = 0; slot < kSlotCount; ++slot)
-        DrawShortcutSlot(*this, IconOf(slot), m_slots[static_cast<size_t>(slot)], slot, SlotWindow::QuickSlots, false);
+        DrawShortcutSlot(*this, {GetSlotX(slot), kIconTop}, m_slots[static_cast<size_t>(slot)], slot,
+                         SlotWindow::QuickSlots, false);
 }
 
 void UIQuikSlotWnd::DrawToScreen()

@@ -19,6 +19,7 @@ public:
     void OnRBtnDown(Point at) override;
     void DragAndDrop(Point at, const DRAG_INFO& drag) override;
 
+    static int GetSlotX(int slot); // of its icon
     // The slot under a point, or -1.
     int HitTest(Point at) const;
     const SHORTCUT_SLOT& Slot(int slot) const { return m_slots.at(static_cast<size_t>(slot)); }

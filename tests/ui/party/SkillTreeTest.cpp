@@ -64,7 +64,7 @@ TEST_F(SkillTree, EachTabShowsItsOwnTierAndANewTierGoesBeforeTheOtherSkills)
     Session().m_skills.tree[2] = kept;
     UINewSkillListWnd& window = Open();
     EXPECT_THAT(window.TabTiers(), ElementsAre(2, UINewSkillListWnd::kOtherSkills));
-    EXPECT_EQ(window.TabList(0).Size(), kept.Size());
+    EXPECT_EQ(window.GetTabList(0).Size(), kept.Size());
 
     first = kept;
     window.SendMsg(nullptr, WindowMsg::Refresh);
@@ -79,8 +79,8 @@ TEST_F(SkillTree, ClickPlansTheNeededLevelsFirstAndApplySendsOneRequestPerLevel)
     Frames();
     Click(Cell(8));
     EXPECT_EQ(window.FreePoints(), 2);
-    EXPECT_EQ(window.TabList(0).Copy(kMend).m_level, 3);
-    EXPECT_EQ(window.TabList(0).Copy(kFleetFoot).m_level, 1);
+    EXPECT_EQ(window.GetTabList(0).Copy(kMend).m_level, 3);
+    EXPECT_EQ(window.GetTabList(0).Copy(kFleetFoot).m_level, 1);
 
     m_boxAnswer = ButtonId::No;
     ClickButton(*this, WindowId::SkillTree, ButtonId{234});
@@ -100,7 +100,7 @@ TEST_F(SkillTree, ResetPutsBackThePointsAndLevels)
     ASSERT_EQ(window.FreePoints(), 4);
     ClickButton(*this, WindowId::SkillTree, ButtonId::Reset);
     EXPECT_EQ(window.FreePoints(), 5);
-    EXPECT_EQ(window.TabList(0).Copy(kMend).m_level, 1);
+    EXPECT_EQ(window.GetTabList(0).Copy(kMend).m_level, 1);
 }
 
 TEST_F(SkillTree, MinimiseSwitchesToTheListWhoseHeightGoesInRows)
@@ -129,7 +129,7 @@ TEST_F(SkillTree, ListRaisesOnEveryTabAreSent)
     window.SendMsg(nullptr, WindowMsg::TabSelected, 0);
     for (int tab : {0, 1}) {
         window.SendMsg(nullptr, WindowMsg::TabSelected, tab);
-        const SkillList& list = window.TabList(tab);
+        const SkillList& list = window.GetTabList(tab);
         for (int row = 0; row < list.Size(); ++row) {
             if (list.CopyAt(row).m_upgradable)
                 window.SendMsg(nullptr, WindowMsg::Command, ButtonId(static_cast<int>(ButtonId::SkillUp) + row));

@@ -1,0 +1,74 @@
+// The character's skills: the list on entering, raises paid with skill points, and a cooldown after each use.
+#include "sample/server/MapServer.h"
+
+namespace sample {
+namespace {
+
+constexpr size_t kRecordSize = 37;
+constexpr uint32_t kCooldownMs = 3000;
+
+struct Learned {
+    int id;
+    int type; // what it is aimed at; 0 for a passive skill, 4 for oneself
+    int level;
+    int most;
+    int sp;
+};
+
+// The novice's two skills; the ids are those of the sample's skill scripts.
+struct SkillBook {
+    std::vector<Learned> skills{{1, 0, 0, 9, 0}, {142, 4, 1, 1, 3}};
+};
+
+Learned* Find(Visitor& player, int id)
+{
+    for (Learned& skill : player.m_character->State<SkillBook>().skills) {
+        if (skill.id == id)
+            return &skill;
+    }
+    return nullptr;
+}
+
+bool IsRaisable(const Character& who, const Learned& skill)
+{
+    return who.skillPoints > 0 && skill.level < skill.most;
+}
+
+void SendSkills(Visitor& player)
+{
+    Character& who = *player.m_character;
+    const std::vector<Learned>& skills = who.State<SkillBook>().skills;
+    Reply list = Reply::Variable(0x010f, 4 + kRecordSize * skills.size());
+    size_t at = 4;
+    for (const Learned& skill : skills) {
+        list.U16(at, skill.id).U32(at + 2, skill.type).U16(at + 6, skill.level).U16(at + 8, skill.sp);
+        list.U8(at + 36, IsRaisable(who, skill));
+        at += kRecordSize;
+    }
+    player.Send(list);
+}
+
+void RaiseSkill(Visitor& player, ByteView request)
+{
+    Character& who = *player.m_character;
+    Learned* skill = Find(player, request.U16(2));
+    if (!skill || !IsRaisable(who, *skill))
+        return;
+    ++skill->level;
+    --who.skillPoints;
+    player.Send(
+        Reply(0x010e, 11).U16(2, skill->id).U16(4, skill->level).U16(6, skill->sp).U8(10, IsRaisable(who, *skill)));
+    player.Send(Reply(0x00b0, 8).U16(2, 12).U32(4, who.skillPoints));
+}
+
+void UseSkill(Visitor& player, ByteView request)
+{
+    if (const Learned* skill = Find(player, request.U16(4)); skill && skill->level > 0)
+        player.Send(Reply(0x043d, 8).U16(2, skill->id).U32(4, kCooldownMs));
+}
+
+const Answers kAnswers{Stage::Map, {{0x0112, RaiseSkill}, {0x083c, UseSkill}}};
+const Hook kSkillList{Event::Entered, SendSkills};
+
+} // namespace
+} // namespace sample
