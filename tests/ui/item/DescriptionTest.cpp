@@ -47,6 +47,25 @@ TEST_F(Description, SecondRequestClosesItUnlessTheItemDiffers)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ItemDescription));
 }
 
+TEST_F(Description, BookButtonsAreOnlyForABookThatThePlayerHolds)
+{
+    constexpr int kBook = 7001;
+    Session().AddInventoryItem(Item(2, kBook));
+    ShowItemDescription(Item(2, kBook));
+    const auto& window = Open<UIItemCollectionWnd>(WindowId::ItemDescription, {400, 60});
+    const auto readButton = [&](ButtonId id) { return dynamic_cast<const UISpriteButton*>(window.FindChild(id)); };
+    ASSERT_TRUE(readButton(ButtonId::Read) && readButton(ButtonId::ReadAloud));
+    EXPECT_EQ(readButton(ButtonId::Read)->Y(), 6);
+    EXPECT_TRUE(readButton(ButtonId::ReadAloud)->m_isAnimated);
+
+    Session().RemoveInventoryItem(2, 1);
+    ITEM_INFO lent = Item(0, kBook);
+    lent.m_refiningLevel = 1;
+    ShowItemDescription(lent);
+    EXPECT_LT(readButton(ButtonId::Read)->Y(), 0) << "no button is left from the book before";
+    EXPECT_FALSE(readButton(ButtonId::ReadAloud)->m_isAnimated);
+}
+
 TEST_F(Description, WornCounterpartAndItsCardStandBesideAndCloseWithTheirLeaders)
 {
     ITEM_INFO worn = Item(3, 1102);
