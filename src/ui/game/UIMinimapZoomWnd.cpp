@@ -3,6 +3,7 @@
 
 #include "core/ModeMgr.h"
 #include "gamemode/CGameMode.h"
+#include "guide/CNaviMgr.h"
 #include "script/CTownInfoMgr.h"
 #include "ui/controls/UIButton.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -114,6 +115,13 @@ void UIMinimapZoomWnd::GuideTo(int index) const
     const TOWN_INFO facility = TownInfoMgr().GetTownInfo(map, index);
     if (index < 0 || facility.icon.empty())
         return;
-    [[maybe_unused]] const std::string target = map.substr(0, map.find('.'));
-    // TODO(CNaviMgr): Navigate(target, 0, 5, 1, facility.x, facility.y, 1002)
+    constexpr int kRouteOptions = 5; // options 1 and 3
+    constexpr int kFacilityValue = 1002;
+    NaviMgr().Navigate({.name = map.substr(0, map.find('.')),
+                        .kind = navi_step::kCell,
+                        .flags = kRouteOptions,
+                        .quiet = 1,
+                        .x = facility.x,
+                        .y = facility.y,
+                        .value = kFacilityValue});
 }

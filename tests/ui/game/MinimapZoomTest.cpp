@@ -1,4 +1,5 @@
 // The minimap's zoom and mark buttons, and the facility marks placed over the minimap.
+#include "guide/CNaviMgr.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIButton.h"
@@ -67,6 +68,15 @@ TEST_F(MinimapZoom, TheTownsFacilitiesBecomeMarksThatTheMinimapPlaces)
     ClickButton(*this, WindowId::MinimapZoom, kFacilities);
     Frames(2);
     EXPECT_GT(ShownMarks(), 0);
+}
+
+TEST_F(MinimapZoom, AMarkGuidesToItsFacility)
+{
+    Window();
+    ASSERT_TRUE(NaviMgr().GetGuideTarget().text.empty());
+    SendToWindow(WindowId::MinimapZoom, WindowMsg::Command, ButtonId(UIMinimapZoomWnd::kFirstMarkId + 1));
+    EXPECT_EQ(NaviMgr().GetGuideTarget().kind, navi_step::kCell);
+    EXPECT_FALSE(NaviMgr().GetGuideTarget().text.empty()) << "the town is the guide's target";
 }
 
 TEST_F(MinimapZoom, MarkMessagesForUnknownIndexesDoNothing)
