@@ -78,13 +78,18 @@ void UIMinimapZoomWnd::ShowAllMarks(bool show)
     Invalidate();
 }
 
+// The minimap tells every mark's place each frame; only a change costs a redraw.
 void UIMinimapZoomWnd::ShowMark(int index, std::optional<Point> onScreen)
 {
-    if (const auto mark = m_marks.find(index); mark != m_marks.end()) {
-        mark->second->SetActive(onScreen.has_value());
-        if (onScreen)
-            mark->second->Place(*onScreen - Position());
-    }
+    const auto mark = m_marks.find(index);
+    if (mark == m_marks.end())
+        return;
+    UIBitmapButton& button = *mark->second;
+    const Point place = onScreen ? *onScreen - Position() : button.Position();
+    if (button.GetShow() == onScreen.has_value() && button.Position() == place)
+        return;
+    button.SetActive(onScreen.has_value());
+    button.Place(place);
     Invalidate();
 }
 
