@@ -1,6 +1,7 @@
 // The old quest list, the quest detail window and the quest call button.
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -94,6 +95,24 @@ TEST_F(OldQuest, TheCallButtonOpensTheQuestWindow)
     Frames();
     ClickButton(*this, WindowId::QuestCall, ButtonId::Open);
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Quest));
+}
+
+using OldQuestOnline = Online;
+
+TEST_F(OldQuestOnline, ARightClickSwitchesAQuestOnTheServer)
+{
+    EnterWorld();
+    Until([] { return Session().FindQuest(kGuideQuest) != nullptr; });
+    auto& list = *WindowMgr().MakeWindow<UIQuestWnd>(WindowId::OldQuest);
+    list.Move({10, 100});
+    Frames();
+    ASSERT_TRUE(Session().FindQuest(kGuideQuest)->active);
+    RightClick(list.GetGlobalCoor({150, 30}));
+    Until([] { return !Session().FindQuest(kGuideQuest)->active; });
+    list.SendMsg(nullptr, WindowMsg::TabSelected, 1);
+    Frames();
+    RightClick(list.GetGlobalCoor({150, 30}));
+    Until([] { return Session().FindQuest(kGuideQuest)->active; });
 }
 
 } // namespace
