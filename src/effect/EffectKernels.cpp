@@ -8,6 +8,7 @@
 #include "resource/SoundMgr.h"
 #include "world/Scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,18 +19,21 @@ constexpr int kSoundNear = 40;
 
 } // namespace
 
+void SetCorner(CParticle& particle, int corner, const C3dVector& point)
+{
+    ScreenVertex& vertex = particle.m_vertex[static_cast<size_t>(corner) % particle.m_vertex.size()];
+    vertex.x = point.x;
+    vertex.y = point.y;
+    vertex.z = point.z;
+}
+
 void RibbonJoint::Join(CParticle& particle, const C3dVector& inner, const C3dVector& outer, bool fromPrevious)
 {
-    const auto put = [&](int corner, const C3dVector& point) {
-        particle.m_vertex[corner].x = point.x;
-        particle.m_vertex[corner].y = point.y;
-        particle.m_vertex[corner].z = point.z;
-    };
-    put(1, outer);
-    put(3, inner);
+    SetCorner(particle, 1, outer);
+    SetCorner(particle, 3, inner);
     if (fromPrevious) {
-        put(0, prevOuter);
-        put(2, prevInner);
+        SetCorner(particle, 0, prevOuter);
+        SetCorner(particle, 2, prevInner);
     }
     prevInner = inner;
     prevOuter = outer;
@@ -111,4 +115,25 @@ void PlayEffectSound(std::string_view name, const C3dVector& position)
 {
     const C3dVector player = GetPlayerPosition();
     SoundMgr().PlayWave(name, position.x - player.x, 0, position.z - player.z, kSoundFar, kSoundNear, 1);
+}
+
+int WholeDegreeDirection(float x, float z)
+{
+    constexpr int kNone = 180;
+    const float length = MathSqrt(x * x + z * z);
+    if (!(length > 0))
+        return kNone;
+    const float cosine = x / length;
+    for (int i = 0; i < kNone; ++i) {
+        if (GetCos(i) <= cosine)
+            return z / length < 0 ? 360 - i : i;
+    }
+    return kNone;
+}
+
+void FadeOutLinearly(int& value, float& step, int age, int fadeAge, int life, int most)
+{
+    if (age == fadeAge)
+        step = static_cast<float>(-(value / std::max(1, life - age)));
+    value = std::clamp(static_cast<int>(static_cast<float>(value) + step), 0, most);
 }

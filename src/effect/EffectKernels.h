@@ -9,7 +9,11 @@
 class CEffect;
 class CParticle;
 
-constexpr int kRibbonSegments = 21; // points of a ring band; u runs in 21sts of the texture
+constexpr int kRibbonSegments = 21;
+
+// One model corner of a particle's quad, 0..3 as in CParticle::m_vertex.
+void SetCorner(CParticle& particle, int corner,
+               const C3dVector& point); // points of a ring band; u runs in 21sts of the texture
 
 // A band of quads whose each segment joins the previous particle's point pair to its own.
 struct RibbonJoint {
@@ -68,3 +72,11 @@ void MarkParticle(CParticle& particle, int typeId, int index, int subIndex, int 
 
 // Plays once at the effect's place, relative to the player on the ground plane.
 void PlayEffectSound(std::string_view name, const C3dVector& position);
+
+// The direction of a ground vector in whole degrees: the first i in 0..179 whose cosine is not above x / length,
+// taken as 360 - i when z is negative; 180 when there is none, the zero vector included.
+int WholeDegreeDirection(float x, float z);
+
+// The linear fade-out: the value moves by `step` in whole numbers until the effect's age reaches `fadeAge`, where the
+// step becomes what brings it to about 0 by the end of the effect's life. Kept within 0..most.
+void FadeOutLinearly(int& value, float& step, int age, int fadeAge, int life, int most);

@@ -84,12 +84,8 @@ void CStormKickEffect::PlaceSquare(CParticle& square)
     const float radius = square.m_speed - square.m_scale * narrowing;
     const int e = Wrapped(static_cast<float>(kSquareTurn * k) + square.m_angle);
     const int cornerAngles[] = {e + 270, e + 180, e, e + 90};
-    for (int corner = 0; corner < 4; ++corner) {
-        const C3dVector point = OnCircle(radius, height, cornerAngles[corner] % 360);
-        square.m_vertex[corner].x = point.x;
-        square.m_vertex[corner].y = point.y;
-        square.m_vertex[corner].z = point.z;
-    }
+    for (int corner = 0; corner < 4; ++corner)
+        SetCorner(square, corner, OnCircle(radius, height, cornerAngles[corner] % 360));
 }
 
 void CStormKickEffect::BuildRings(int set)
