@@ -3,6 +3,8 @@
 
 #include "base/Numeric.h"
 #include "base/Random.h"
+#include "effect/CEffect.h"
+#include "effect/CEffectMemoryMgr.h"
 #include "effect/CEffectMgr.h"
 #include "effect/Particles.h"
 #include "resource/SoundMgr.h"
@@ -18,6 +20,24 @@ constexpr int kSoundFar = 250;
 constexpr int kSoundNear = 40;
 
 } // namespace
+
+CParticle* TakeParticle(std::vector<CParticle*>& list, const CEffect& effect, int index, int ring,
+                        std::string_view texture, int kind, int renderFlags)
+{
+    const C3dVector& at = effect.Position();
+    CParticle* particle = AllocParticle(at.x, at.y, at.z, renderFlags);
+    if (!particle)
+        return nullptr;
+    particle->m_effectType = effect.TypeId();
+    particle->m_kind = kind;
+    particle->m_index = index;
+    particle->m_subIndex = ring;
+    if (!texture.empty())
+        particle->SetTexture(texture);
+    particle->MakeUnitQuad();
+    list.push_back(particle);
+    return particle;
+}
 
 void SetCorner(CParticle& particle, int corner, const C3dVector& point)
 {
@@ -51,6 +71,64 @@ int RibbonAngle(int index, int spacing, float start)
     return Wrap(ToInt(static_cast<float>(index * (spacing / 20)) + start), 360);
 }
 
+void PlaceRingPoint(RibbonJoint& joint, CParticle& particle, float height, float footY)
+{
+    const int at = RibbonAngle(particle.m_index, particle.m_iparam[2], particle.m_angle);
+    const RibbonPoints points = RibbonPointsAt(particle.m_scale, footY, at, particle.m_iparam[1], height);
+    joint.Join(particle, points.inner, points.outer, particle.m_index >= 1);
+}
+
+void DrawRingSegment(CParticle& particle)
+{
+    if (particle.m_index < 1)
+        return;
+    const RibbonSpan span = RibbonU(particle.m_index);
+    particle.BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
+}
+
+void CloudRingWalk::Step(CParticle& segment)
+{
+    constexpr int kTurn = 5;
+    constexpr int kArcGrowth = 3;
+    constexpr int kWidestArc = 180;
+    if (segment.m_index == 0)
+        *this = {.size = segment.m_scale,
+                 .start = static_cast<int>(segment.m_angle),
+                 .arc = segment.m_iparam[2],
+                 .alpha = segment.m_alpha,
+                 .started = true,
+                 .ribbon = ribbon};
+    if (!started)
+        return;
+    start += kTurn;
+    segment.m_angle = static_cast<float>(start % 360);
+    arc = std::min(arc + kArcGrowth, kWidestArc);
+    segment.m_iparam[2] = arc;
+    if (segment.m_age <= 12) {
+        segment.m_alpha = ++alpha;
+    } else {
+        size += 0.1f;
+        segment.m_scale = size;
+        if (segment.m_age >= 51) {
+            alpha = std::max(0, alpha - 1);
+            segment.m_alpha = alpha;
+        }
+    }
+    Place(segment);
+}
+
+void CloudRingWalk::Place(CParticle& segment)
+{
+    const int i = segment.m_index;
+    const int edgeStep = segment.m_iparam[2] / kRibbonSegments;
+    const int at = static_cast<int>(static_cast<float>(edgeStep * i) + segment.m_angle) % 360;
+    const int tilt = segment.m_iparam[1];
+    const C3dVector foot{segment.m_scale * GetCos(at), -segment.m_fparam[0], segment.m_scale * GetSin(at)};
+    const C3dVector top =
+        foot + C3dVector{GetCos(tilt) * GetCos(at), segment.m_fparam[1] - GetSin(tilt), GetCos(tilt) * GetSin(at)};
+    ribbon.Join(segment, foot, top, i > 0);
+}
+
 C3dMatrix FloorMatrix(float scale, float degrees)
 {
     return C3dMatrix().MakeScale(scale, scale, 1).AppendZRotation(ToRadians(degrees)).AppendXRotation(kQuarterTurn);
@@ -59,6 +137,23 @@ C3dMatrix FloorMatrix(float scale, float degrees)
 C3dMatrix WorldFixedMatrix()
 {
     return C3dMatrix().MakeYRotation(CameraLongitude() / -180 * kPi);
+}
+
+C3dVector FacingCorner(const C3dVector& corner)
+{
+    const int pitch = (450 - static_cast<int>(CameraLatitude())) % 360;
+    const int yaw = static_cast<int>(CameraLongitude());
+    const float y = corner.y * GetCos(pitch) + corner.z * GetSin(pitch);
+    const float z = corner.z * GetCos(pitch) - corner.y * GetSin(pitch);
+    return {corner.x * GetCos(yaw) + z * GetSin(yaw), y, z * GetCos(yaw) - corner.x * GetSin(yaw)};
+}
+
+void PlaceFacingSquare(CParticle& particle, float size, int turn, const C3dVector& at)
+{
+    constexpr int kCornerOf[] = {1, 3, 2, 0}; // where the square's point k goes
+    for (int k = 0; k < 4; ++k)
+        SetCorner(particle, kCornerOf[k],
+                  FacingCorner({size * GetCos(turn + 90 * k), 0, size * GetSin(turn + 90 * k)}) + at);
 }
 
 float CameraLatitudeDegrees()

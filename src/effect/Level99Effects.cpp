@@ -83,18 +83,10 @@ void CLevel99Effect::BuildRibbons()
     }
 }
 
-// The band leans outwards by the ring's tilt; its height waves along the ring, 0 at the first segment.
+// The band's height waves along the ring, 0 at the first segment and highest at the tenth.
 void CLevel99Effect::PlaceRibbonSegment(CParticle& particle)
 {
-    const int segment = particle.m_index;
-    const float wave = GetSin(9 * segment) * particle.m_speed;
-    const int edgeStep = particle.m_iparam[2] / 20;
-    const int at = static_cast<int>(static_cast<float>(edgeStep * segment) + particle.m_angle) % 360;
-    const int tilt = particle.m_iparam[1];
-    const C3dVector bottom{particle.m_scale * GetCos(at), 0, particle.m_scale * GetSin(at)};
-    const C3dVector top =
-        bottom + C3dVector{wave * GetCos(tilt) * GetCos(at), -wave * GetSin(tilt), wave * GetCos(tilt) * GetSin(at)};
-    m_ribbon.Join(particle, bottom, top, segment > 0);
+    PlaceRingPoint(m_ribbon, particle, GetSin(9 * particle.m_index) * particle.m_speed);
 }
 
 void CLevel99Effect::Update()
@@ -127,12 +119,8 @@ void CLevel99Effect::Render()
 {
     for (CParticle* particle : m_halo)
         particle->BuildQuad();
-    for (CParticle* particle : m_ribbons) {
-        if (particle->m_index == 0)
-            continue;
-        const RibbonSpan span = RibbonU(particle->m_index);
-        particle->BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
-    }
+    for (CParticle* particle : m_ribbons)
+        DrawRingSegment(*particle);
 }
 
 void CLevel99Effect::ReleaseParticles()

@@ -19,9 +19,6 @@ constexpr int kCopyLag = 5; // degrees behind the particle before
 
 constexpr int kDarkLines = 986;
 constexpr int kBlueLines = 1000;
-constexpr int kRingTurn = 5; // degrees per segment and step
-constexpr int kArcGrowth = 3;
-constexpr int kWidestArc = 180;
 
 const EffectTypes<CRotateItemEffect> kItemTypes{984};
 const EffectTypes<CRotateLineEffect> kLineTypes{kDarkLines, kBlueLines};
@@ -138,59 +135,15 @@ void CRotateLineEffect::Update()
 {
     for (CParticle* particle : m_particles) {
         particle->m_pos = m_pos;
-        StepSegment(*particle);
+        m_rings.Step(*particle);
         ++particle->m_age;
     }
 }
 
-// Segment 0 of a ring loads the ring's state; each later segment stands 5 degrees further, with an arc 3 wider.
-void CRotateLineEffect::StepSegment(CParticle& particle)
-{
-    if (particle.m_index == 0)
-        m_ring = {.size = particle.m_scale,
-                  .start = static_cast<int>(particle.m_angle),
-                  .arc = particle.m_iparam[2],
-                  .alpha = particle.m_alpha,
-                  .started = true};
-    if (!m_ring.started)
-        return;
-    m_ring.start += kRingTurn;
-    particle.m_angle = static_cast<float>(m_ring.start % 360);
-    m_ring.arc = std::min(m_ring.arc + kArcGrowth, kWidestArc);
-    particle.m_iparam[2] = m_ring.arc;
-    if (particle.m_age <= 12) {
-        particle.m_alpha = ++m_ring.alpha;
-    } else {
-        m_ring.size += 0.1f;
-        particle.m_scale = m_ring.size;
-        if (particle.m_age >= 51) {
-            m_ring.alpha = std::max(0, m_ring.alpha - 1);
-            particle.m_alpha = m_ring.alpha;
-        }
-    }
-    PlaceSegment(particle);
-}
-
-void CRotateLineEffect::PlaceSegment(CParticle& particle)
-{
-    const int segment = particle.m_index;
-    const int edgeStep = particle.m_iparam[2] / kRibbonSegments;
-    const int at = Wrapped(static_cast<float>(edgeStep * segment) + particle.m_angle);
-    const int tilt = particle.m_iparam[1];
-    const C3dVector bottom{particle.m_scale * GetCos(at), -particle.m_fparam[0], particle.m_scale * GetSin(at)};
-    const C3dVector top =
-        bottom + C3dVector{GetCos(tilt) * GetCos(at), particle.m_fparam[1] - GetSin(tilt), GetCos(tilt) * GetSin(at)};
-    m_ribbon.Join(particle, bottom, top, segment > 0);
-}
-
 void CRotateLineEffect::Render()
 {
-    for (CParticle* particle : m_particles) {
-        if (particle->m_index == 0)
-            continue;
-        const RibbonSpan span = RibbonU(particle->m_index);
-        particle->BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
-    }
+    for (CParticle* particle : m_particles)
+        DrawRingSegment(*particle);
 }
 
 void CRotateLineEffect::ReleaseParticles()

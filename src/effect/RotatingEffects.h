@@ -43,18 +43,6 @@ public:
     const std::vector<CParticle*>& Particles() const { return m_particles; }
 
 private:
-    void StepSegment(CParticle& particle);
-    void PlaceSegment(CParticle& particle);
-
-    // Carried along a ring from segment to segment within one step.
-    struct RingState {
-        float size = 0;
-        int start = 0;
-        int arc = 0;
-        int alpha = 0;
-        bool started = false;
-    };
-    RingState m_ring;
-    RibbonJoint m_ribbon;
+    CloudRingWalk m_rings;
     std::vector<CParticle*> m_particles; // ring by ring
 };

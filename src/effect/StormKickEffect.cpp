@@ -151,14 +151,7 @@ void CStormKickEffect::StepRingSegment(CParticle& segment)
     if (segment.m_age >= kRingGrowth)
         segment.m_scale += 0.1f;
 
-    const int s = segment.m_index;
-    const int at = Wrapped(segment.m_angle + static_cast<float>(s * (segment.m_iparam[2] / 20)));
-    const int tilt = segment.m_iparam[1];
-    const float reach = segment.m_fparam[0];
-    const C3dVector bottom = OnCircle(segment.m_scale, -segment.m_speed, at);
-    const C3dVector top =
-        bottom + C3dVector{reach * GetCos(tilt) * GetCos(at), -reach * GetSin(tilt), reach * GetCos(tilt) * GetSin(at)};
-    m_ribbon.Join(segment, bottom, top, s > 0);
+    PlaceRingPoint(m_ribbon, segment, segment.m_fparam[0], -segment.m_speed);
 }
 
 void CStormKickEffect::Render()
@@ -167,12 +160,8 @@ void CStormKickEffect::Render()
         square->m_destBlend = 2;
         square->BuildQuad();
     }
-    for (CParticle* segment : m_rings) {
-        if (segment->m_index == 0)
-            continue;
-        const RibbonSpan span = RibbonU(segment->m_index);
-        segment->BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
-    }
+    for (CParticle* segment : m_rings)
+        DrawRingSegment(*segment);
 }
 
 void CStormKickEffect::ReleaseParticles()

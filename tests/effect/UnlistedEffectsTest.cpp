@@ -1,9 +1,15 @@
 // The effect classes that no effect type shows yet, made directly as the manager would make them.
 #include "actor/CGameActor.h"
+#include "base/CodePage.h"
 #include "effect/BurstAndWallEffects.h"
 #include "effect/CEZ2STREffect.h"
+#include "effect/HealZoneAndArcEffects.h"
+#include "effect/LightningFireworkAndBurstEffects.h"
 #include "effect/MarkAndSparkEffects.h"
 #include "effect/Particles.h"
+#include "effect/RingBandEffects.h"
+#include "effect/StormStarAndGlowEffects.h"
+#include "graphics/CTexMgr.h"
 #include "session/CSession.h"
 #include "support/WithEffects.h"
 
@@ -183,6 +189,221 @@ TEST_F(UnlistedEffects, GlassWallFacesItsOwnerAndPlaysTheSafetyWall)
     EXPECT_GT(Drawn(*wall).size(), 4u); // the panels and the animation
     wall->ReleaseParticles();
     EXPECT_EQ(wall->StrEffect(), nullptr);
+}
+
+TEST_F(UnlistedEffects, CastingAndSpreadingRingsChooseTheirLookByType)
+{
+    struct Case {
+        int typeId;
+        size_t particles;
+        bool hasSound;
+    };
+    for (const Case& c : {Case{441, 168, true}, {367, 168, false}, {826, 168, false}, {999, 0, false}}) {
+        const size_t heard = SoundNames().size();
+        auto rings = Build<CSaintCastingEffect>(c.typeId);
+        EXPECT_EQ(rings->Particles().size(), c.particles) << c.typeId;
+        EXPECT_EQ(SoundNames().size() - heard, c.hasSound ? 1u : 0u) << c.typeId;
+    }
+    auto unknown = Build<CSaintCastingEffect>(999);
+    Step(*unknown, 59);
+    EXPECT_TRUE(unknown->IsAlive());
+    EXPECT_TRUE(Drawn(*unknown).empty());
+    Step(*unknown);
+    EXPECT_FALSE(unknown->IsAlive());
+    EXPECT_FALSE(Build<CVolcanoEffect>(999)->IsAlive());
+
+    for (auto [typeId, lowest] : {std::pair{261, 30}, {236, 40}}) {
+        auto volcano = Build<CVolcanoEffect>(typeId);
+        ASSERT_EQ(volcano->Particles().size(), 88u);
+        Step(*volcano, 80);
+        EXPECT_EQ(volcano->Particles()[5]->m_iparam[1], lowest) << typeId;
+        EXPECT_EQ(Drawn(*volcano).size(), 84u);
+    }
+    auto volcano = Build<CVolcanoEffect>(236);
+    Step(*volcano, 200);
+    EXPECT_FALSE(volcano->IsAlive());
+}
+
+TEST_F(UnlistedEffects, RedColumnsShootUpAtAgeHundred)
+{
+    auto lines = Build<CRedLineEffect>();
+    ASSERT_EQ(lines->Particles().size(), 176u);
+    const CParticle& column = *lines->Particles()[5];
+    const auto height = [&] { return column.m_vertex[3].y - column.m_vertex[1].y; };
+    while (column.m_age < 100) {
+        Step(*lines);
+        EXPECT_NEAR(height(), 0, 1e-4f);
+    }
+    Step(*lines, 16);
+    EXPECT_NEAR(height(), 120, 1e-3f);
+    EXPECT_EQ(Drawn(*lines).size(), 168u);
+
+    auto pillar = Build<CMappillarEffect>();
+    EXPECT_EQ(pillar->TypeId(), 247);
+    Step(*pillar, 300);
+    EXPECT_NEAR(pillar->Particles()[0]->m_fparam[0], 120, 1e-3f); // ring 0 has grown to its full height
+    EXPECT_EQ(Drawn(*pillar).size(), 88u);
+
+    auto flower = Build<CFlowerCastingEffect>();
+    EXPECT_THAT(SoundNames(), testing::Contains(std::string("effect\\T_안락한마법.wav"_ko)));
+    EXPECT_EQ(flower->Particles().size(), 168u);
+    Step(*flower, 400);
+    EXPECT_FALSE(flower->IsAlive());
+}
+
+TEST_F(UnlistedEffects, HealingSparksTwinkleOnceUnlessTheTypeSaysNot)
+{
+    for (int typeId : {312, 325}) {
+        auto heal = Build<CHealEffect>(typeId);
+        Step(*heal);
+        ASSERT_GE(heal->Sparks().size(), 4u);
+        const CTexture* twinkle = TexMgr().GetTexture("effect\\pok3.tga");
+        for (int age = 1; age <= 40; ++age) {
+            Step(*heal);
+            for (const CParticle* spark : heal->Sparks()) {
+                if (spark->m_age - 1 != age - 1 || spark->m_subIndex != 0)
+                    continue;
+                const int at = 35 - 7 * spark->m_index;
+                const bool shouldTwinkle = typeId != 312 && (age - 1 == at || age - 1 == at + 1);
+                EXPECT_EQ(spark->m_texture == twinkle, shouldTwinkle) << typeId << " " << age;
+            }
+        }
+    }
+    auto unknown = Build<CHealEffect>(1);
+    Step(*unknown, 99);
+    EXPECT_TRUE(Drawn(*unknown).empty());
+    EXPECT_TRUE(unknown->IsAlive());
+    Step(*unknown);
+    EXPECT_FALSE(unknown->IsAlive());
+}
+
+TEST_F(UnlistedEffects, ZoneRainbowAndWindsDraw)
+{
+    auto zone = Build<CMapMagicZoneEffect>();
+    Step(*zone, 3);
+    EXPECT_EQ(Drawn(*zone).size(), 2u + 2 + 3 * 21);
+    auto rainbow = Build<CRainbowEffect>();
+    Step(*rainbow, 100);
+    EXPECT_EQ(rainbow->Particles()[22]->m_green, 126);
+    EXPECT_EQ(Drawn(*rainbow).size(), 7u * 20);
+    auto gust = Build<CSphereWind2Effect>();
+    Step(*gust, 30);
+    EXPECT_FALSE(Drawn(*gust).empty());
+    Step(*gust, 170);
+    EXPECT_FALSE(gust->IsAlive());
+
+    auto plain = Build<CSphereWindEffect>(1);
+    ASSERT_EQ(plain->Particles().size(), 420u);
+    EXPECT_EQ(plain->Particles()[0]->m_texture, nullptr);
+    EXPECT_EQ(plain->Particles()[0]->m_red, 255);
+    Step(*plain, 300);
+    EXPECT_TRUE(plain->IsAlive());
+    EXPECT_NE(Build<CSphereWindEffect>(346)->Particles()[0]->m_texture, nullptr);
+}
+
+TEST_F(UnlistedEffects, StormsStarsAndGlows)
+{
+    Session().m_options.minEffect = true;
+    auto none = Build<CStormGustEffect>();
+    EXPECT_TRUE(none->Shards().empty());
+    EXPECT_TRUE(none->IsAlive());
+    Session().m_options.minEffect = false;
+    auto shards = Build<CStormGustEffect>();
+    ASSERT_EQ(shards->Shards().size(), 2u);
+    const C3dVector start = shards->Shards()[0]->m_moveOffset;
+    Step(*shards, 10);
+    EXPECT_NEAR((shards->Shards()[0]->m_moveOffset - start).Length(), 4.5f, 1e-3f); // three steps of 1.5
+
+    auto storm = Build<CRotateBgEffect>();
+    Step(*storm, 30);
+    for (const CParticle* square : storm->Storms())
+        EXPECT_EQ(square->m_vertex[3].x, 1);
+    EXPECT_FALSE(Drawn(*storm).empty());
+    Step(*storm, 30);
+    EXPECT_FALSE(storm->IsAlive());
+
+    auto stars = Build<CStarEffect>();
+    ASSERT_EQ(stars->Stars().size(), 260u);
+    const CParticle& star = *stars->Stars()[0];
+    const float height = star.m_moveOffset.y;
+    std::vector<const CTexture*> frames;
+    for (int i = 0; i < 7 * 14; ++i) {
+        Step(*stars);
+        if (i % 14 == 0)
+            frames.push_back(star.m_texture);
+        EXPECT_EQ(star.m_pos.y, height);
+    }
+    EXPECT_EQ(frames[0], TexMgr().GetTexture("effect\\star02.bmp"));
+    EXPECT_EQ(frames[4], TexMgr().GetTexture("effect\\star06.bmp"));
+    EXPECT_EQ(frames[5], TexMgr().GetTexture("effect\\star01.bmp"));
+
+    auto sphere = Build<CLightSphereEffect>();
+    EXPECT_EQ(sphere->Streaks().size(), 640u);
+    Step(*sphere, 100);
+    EXPECT_EQ(Drawn(*sphere).size(), 644u);
+    Step(*sphere, 460);
+    EXPECT_FALSE(sphere->IsAlive());
+}
+
+TEST_F(UnlistedEffects, LightningArcsAfterTwentyStepsAndSoundsAtTwentyFive)
+{
+    auto lightning = Build<CElectricEffect>();
+    Step(*lightning, 20);
+    EXPECT_TRUE(lightning->Particles().empty());
+    Step(*lightning, 4);
+    EXPECT_EQ(lightning->Particles().size(), 2560u);
+    EXPECT_THAT(SoundNames(), testing::IsEmpty());
+    Step(*lightning, 2);
+    EXPECT_THAT(SoundNames(), testing::ElementsAre(std::string("effect\\T_전기.wav"_ko)));
+    // Neither the end segments of an arm nor the first side of a segment are drawn.
+    EXPECT_EQ(Drawn(*lightning).size(), 2560u * 18 / 20 * 3 / 4);
+    Step(*lightning, 274);
+    EXPECT_FALSE(lightning->IsAlive());
+}
+
+TEST_F(UnlistedEffects, RocketsRiseUnseenAndBurstAtAge155)
+{
+    auto fireworks = Build<CPokJukEffect>();
+    ASSERT_EQ(fireworks->Rockets().size(), 640u);
+    int first = 0, last = -1000;
+    for (const CParticle* rocket : fireworks->Rockets()) {
+        first = std::min(first, rocket->m_age);
+        last = std::max(last, rocket->m_age);
+    }
+    EXPECT_GE(first, -349);
+    EXPECT_LE(last, -300);
+    CParticle& rocket = *fireworks->Rockets()[0];
+    const int launch = -rocket.m_age + 1;
+    Step(*fireworks, launch + 154);
+    EXPECT_EQ(rocket.m_alpha, 0);
+    EXPECT_LT(fireworks->Head(rocket).y, -30); // it rose
+    EXPECT_TRUE(Drawn(*fireworks).empty() || rocket.m_alpha == 0);
+    Step(*fireworks);
+    EXPECT_GE(rocket.m_alpha, 248);
+    EXPECT_FALSE(Drawn(*fireworks).empty());
+}
+
+TEST_F(UnlistedEffects, ThrownSpritesBounceOffTheGround)
+{
+    auto steal = Build<CSteal>();
+    ASSERT_EQ(steal->Sprites().size(), 10u);
+    CSpriteParticle& sprite = *steal->Sprites()[0];
+    sprite.m_spriteOffset.y = 30; // under the ground all along
+    bool bounced = false;
+    float previousFall = sprite.m_fparam[3];
+    for (int i = 0; i < 50; ++i) {
+        Step(*steal);
+        const float fall = sprite.m_fparam[3];
+        EXPECT_FALSE(previousFall + sprite.m_fparam[4] < 0 && fall > 0); // rising, it passes through
+        if (previousFall + sprite.m_fparam[4] > 0 && fall < 0) {
+            EXPECT_NEAR(fall, -(previousFall + sprite.m_fparam[4]) / 1.5f, 1e-4f);
+            bounced = true;
+        }
+        previousFall = fall;
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_NEAR(sprite.m_scale, 0, 1e-3f);
+    EXPECT_FALSE(steal->IsAlive());
 }
 
 } // namespace
