@@ -51,12 +51,17 @@ CParticle* CParticleSlots::Acquire()
 
 void CParticleSlots::Release(CParticle* particle)
 {
-    const auto entry = m_orderOf.find(particle);
-    if (entry == m_orderOf.end() || !m_isActive[entry->second])
+    if (const auto entry = m_orderOf.find(particle); entry != m_orderOf.end())
+        ReleaseAt(entry->second);
+}
+
+void CParticleSlots::ReleaseAt(int order)
+{
+    if (!m_isActive[order])
         return;
-    m_isActive[entry->second] = 0;
+    m_isActive[order] = 0;
     --m_inUse;
-    m_free.push_back(entry->second);
+    m_free.push_back(order);
     std::ranges::push_heap(m_free, std::greater{});
 }
 
@@ -137,21 +142,26 @@ int CEmitterEffect::EmitCount()
     return count;
 }
 
-// A script may ask for a huge rate: the loop ends with the first particle that cannot be had, and what is not
-// emitted is not owed later.
 void CEmitterEffect::Update()
 {
-    if (!m_farFromPlayer) {
-        const int count = EmitCount();
-        for (int i = 0; i < count; ++i) {
-            CParticle* particle = m_slots.Acquire();
-            if (!particle)
-                break;
-            InitParticle(*particle);
-        }
+    if (!m_farFromPlayer)
+        Emit();
+    m_facing.MakeXRotation(ToRadians(CameraLatitudeDegrees()));
+    for (int order = 0; order < CountOf(m_particles); ++order)
+        UpdateParticle(*m_particles[order], order);
+}
+
+// A script may ask for a huge rate: the loop ends with the first particle that cannot be had, and what is not
+// emitted is not owed later.
+void CEmitterEffect::Emit()
+{
+    const int count = EmitCount();
+    for (int i = 0; i < count; ++i) {
+        CParticle* particle = m_slots.Acquire();
+        if (!particle)
+            break;
+        InitParticle(*particle);
     }
-    for (CParticle* particle : m_particles)
-        UpdateParticle(*particle);
 }
 
 void CEmitterEffect::InitParticle(CParticle& particle)
@@ -178,14 +188,14 @@ void CEmitterEffect::InitParticle(CParticle& particle)
 }
 
 // Free particles age too, and are drawn, faded out.
-void CEmitterEffect::UpdateParticle(CParticle& particle)
+void CEmitterEffect::UpdateParticle(CParticle& particle, int order)
 {
     particle.m_pos = m_pos;
-    if (m_slots.IsActive(&particle)) {
+    if (m_slots.IsActiveAt(order)) {
         if (particle.m_life == 0 || particle.m_life * kStepsPerSecond > static_cast<float>(particle.m_age))
             MoveParticle(particle);
         else
-            m_slots.Release(&particle);
+            m_slots.ReleaseAt(order);
     }
     ++particle.m_age;
 }
@@ -200,19 +210,22 @@ void CEmitterEffect::MoveParticle(CParticle& particle) const
         particle.m_alpha = std::min(255, ToInt(alpha + fade));
     else
         particle.m_alpha = std::max(0, ToInt(alpha - fade));
-    particle.m_matrix = C3dMatrix()
-                            .MakeScale(particle.m_scale, particle.m_scale, 1)
-                            .AppendXRotation(ToRadians(CameraLatitudeDegrees()));
+    particle.m_matrix = C3dMatrix().MakeScale(particle.m_scale, particle.m_scale, 1) * m_facing;
     particle.m_moveOffset += particle.m_dir * particle.m_speed * m_timeStep;
     particle.m_pos += particle.m_moveOffset;
     particle.m_dir += m_settings.accel * m_timeStep;
 }
 
+// Free particles are drawn too, faded out.
 void CEmitterEffect::Render()
 {
-    const QUAD_BUILD build{.keepDepth = m_settings.keepDepth};
     for (CParticle* particle : m_particles)
-        particle->BuildQuad(build);
+        RenderParticle(*particle);
+}
+
+void CEmitterEffect::RenderParticle(CParticle& particle) const
+{
+    particle.BuildQuad({.keepDepth = m_settings.keepDepth});
 }
 
 void CEmitterEffect::ReleaseParticles()
@@ -289,9 +302,9 @@ void CAnimatedEmitterEffect::InitParticle(CParticle& particle)
     CEmitterEffect::InitParticle(particle);
 }
 
-void CAnimatedEmitterEffect::UpdateParticle(CParticle& particle)
+void CAnimatedEmitterEffect::UpdateParticle(CParticle& particle, int order)
 {
     const int list = particle.m_fparam[0] != 0 ? 1 : 0;
     particle.SetTexture(m_frames[list][(particle.m_age / kStepsPerFrame) % kFrames]);
-    CEmitterEffect::UpdateParticle(particle);
+    CEmitterEffect::UpdateParticle(particle, order);
 }

@@ -22,6 +22,9 @@ public:
     CParticle* Acquire();
     void Release(CParticle* particle);
     bool IsActive(CParticle* particle) const;
+    // By the order in which the particle was added.
+    bool IsActiveAt(int order) const { return m_isActive[order] != 0; }
+    void ReleaseAt(int order);
     void FreeAll();
     void Clear();
 
@@ -63,6 +66,9 @@ public:
 
     // Particles to start this step, by the rate and the fraction carried over.
     int EmitCount();
+    // Starts that many, as far as free particles last.
+    void Emit();
+    void RenderParticle(CParticle& particle) const;
 
     const std::vector<CParticle*>& Particles() const { return m_particles; }
     const CParticleSlots& Slots() const { return m_slots; }
@@ -72,7 +78,8 @@ public:
 
 protected:
     virtual void InitParticle(CParticle& particle);
-    virtual void UpdateParticle(CParticle& particle);
+    // `order` is the particle's place in Particles() and in the slots.
+    virtual void UpdateParticle(CParticle& particle, int order);
     void MoveParticle(CParticle& particle) const;
 
     EMITTER_SETTINGS m_settings;
@@ -87,6 +94,7 @@ private:
     float m_startSpeed = 1;
     std::vector<CParticle*> m_particles; // in the order made, the order of the slots
     CParticleSlots m_slots;
+    C3dMatrix m_facing; // the camera's tilt, for this step
 };
 
 // An emitter whose particles each run through the five frames of a shock wave or of a plasma glow.
@@ -103,7 +111,7 @@ public:
 
 protected:
     void InitParticle(CParticle& particle) override;
-    void UpdateParticle(CParticle& particle) override;
+    void UpdateParticle(CParticle& particle, int order) override;
 
 private:
     std::array<std::vector<std::string>, 2> m_frameNames; // 0 the shock wave, 1 the plasma glow

@@ -155,13 +155,23 @@ void CMagicFloorEffect::StepRibbon(CParticle& particle)
 
 void CMagicFloorEffect::Render()
 {
-    BuildQuads(m_floorParticles);
-    for (CParticle* particle : m_ribbonParticles) {
-        if (particle->m_index <= 0)
-            continue; // the first point pair of its ring
-        const RibbonSpan span = RibbonU(particle->m_index);
-        particle->BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
-    }
+    for (CParticle* particle : m_floorParticles)
+        RenderFloorParticle(*particle);
+    for (CParticle* particle : m_ribbonParticles)
+        RenderRibbonParticle(*particle);
+}
+
+void CMagicFloorEffect::RenderFloorParticle(CParticle& particle)
+{
+    particle.BuildQuad();
+}
+
+void CMagicFloorEffect::RenderRibbonParticle(CParticle& particle)
+{
+    if (particle.m_index <= 0)
+        return;
+    const RibbonSpan span = RibbonU(particle.m_index);
+    particle.BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
 }
 
 void CMagicFloorEffect::ReleaseParticles()

@@ -29,6 +29,10 @@ public:
     const std::vector<CParticle*>& FloorParticles() const { return m_floorParticles; }
     const std::vector<CParticle*>& RibbonParticles() const { return m_ribbonParticles; }
 
+    static void RenderFloorParticle(CParticle& particle);
+    // Segment 0 of a ring only starts it, and is not drawn.
+    static void RenderRibbonParticle(CParticle& particle);
+
 private:
     void StepRibbon(CParticle& particle);
 

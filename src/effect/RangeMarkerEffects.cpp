@@ -89,9 +89,7 @@ void CCellRangeEffect::ReleaseParticles()
 
 void CSquareRangeEffect::Init()
 {
-    const bool isGrey = m_typeId == kSquareRange;
-    if (isGrey)
-        m_size = 7;
+    SetSizeByType();
     CParticle* particle = AllocParticle(m_pos.x, m_pos.y, m_pos.z, RenderFlags::kOwnBlend);
     if (!particle)
         return;
@@ -99,12 +97,23 @@ void CSquareRangeEffect::Init()
     particle->SetColor(255, 255, 255);
     particle->SetTexture("effect\\SquareRange.tga");
     particle->m_scale = m_size * 2.5f;
-    if (isGrey) {
-        m_life = 300;
-        particle->SetColor(92, 92, 92);
-        particle->m_destBlend = kInverseSrcAlpha;
-    }
+    ApplyTypeLook(*particle);
     m_particles.push_back(particle);
+}
+
+void CSquareRangeEffect::SetSizeByType()
+{
+    if (m_typeId == kSquareRange)
+        m_size = 7;
+}
+
+void CSquareRangeEffect::ApplyTypeLook(CParticle& particle)
+{
+    if (m_typeId != kSquareRange)
+        return;
+    m_life = 300;
+    particle.SetColor(92, 92, 92);
+    particle.m_destBlend = kInverseSrcAlpha;
 }
 
 void CSquareRangeEffect::Update()

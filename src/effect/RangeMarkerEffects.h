@@ -42,6 +42,10 @@ public:
 
     const std::vector<CParticle*>& Particles() const { return m_particles; }
 
+    // The grey square of type 991: its size, and its life, colour and blend.
+    void SetSizeByType();
+    void ApplyTypeLook(CParticle& particle);
+
 private:
     float m_size = 1;
     std::vector<CParticle*> m_particles;
