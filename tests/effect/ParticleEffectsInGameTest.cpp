@@ -2,6 +2,7 @@
 // the skill units' clouds and traps.
 #include "actor/CGameActor.h"
 #include "effect/CEffectMgr.h"
+#include "effect/CThrowItemEffect.h"
 #include "effect/EmitterEffects.h"
 #include "effect/Particles.h"
 #include "support/InGame.h"
@@ -46,6 +47,23 @@ TEST_F(ParticleEffectsInGame, DustRaisesYellowSmokeForAWhile)
 
     Receive(Packet(0x01f3).U32(kPlayerId).U32(1020));
     EXPECT_EQ(EffectMgr().GetTunableEffect(974, 0), nullptr) << "only this effect smokes";
+}
+
+TEST_F(ParticleEffectsInGame, ThrownPotionTakesTheColourOfTheSkillLevel)
+{
+    constexpr int kThrowPotion = 231;
+    SpawnMonster(kMonsterId, kStart + Point{4, 0});
+    Receive(Packet(0x09cb).U16(kThrowPotion).U32(5).U32(kMonsterId).U32(kPlayerId).U8(1));
+    auto* bottle = dynamic_cast<CThrowItemEffect*>(EffectMgr().FindEffect(int(kPlayerId), 299));
+    ASSERT_NE(bottle, nullptr);
+    ASSERT_EQ(bottle->Particles().size(), 4u);
+    for (const CParticle* particle : bottle->Particles())
+        EXPECT_EQ(std::tuple(particle->m_red, particle->m_green, particle->m_blue), std::tuple(135, 135, 255));
+    EXPECT_EQ(bottle->ArcHeight(), 30);
+    Frames(299);
+    EXPECT_NE(EffectMgr().FindEffect(int(kPlayerId), 299), nullptr);
+    Frames(2);
+    EXPECT_EQ(EffectMgr().FindEffect(int(kPlayerId), 299), nullptr) << "ends at its life of 300 steps";
 }
 
 TEST_F(ParticleEffectsInGame, SkillUnitsShowTheirCloudAndTrapUntilTheyGo)
