@@ -37,6 +37,10 @@ constexpr Townsman kTownsfolk[] = {
      .head = {.hair = Hair::Parted, .hairTone = {Night, 1}},
      .hat = Hat::WardenHelm,
      .tool = Weapon::Spear},
+    {.name = "4_f_tulve6", // the teleport service's ferrywoman, who stands on the world map
+     .outfit = {.coat = Blue, .trim = White, .cut = Cut::Skirt, .trappings = kCape},
+     .head = {.hair = Hair::Long, .hairTone = {Red, 1}, .hasLashes = true},
+     .hat = Hat::Straw},
     {.name = "innkeeper",
      .outfit = {.coat = Rose, .trim = White, .cut = Cut::Robe, .trappings = kApron, .girth = 1.1f},
      .head = {.hair = Hair::Bun, .hairTone = {Red, -2}, .hasLashes = true}},

@@ -6,9 +6,11 @@
 #include "ui/game/chat/UINewChatWnd.h"
 #include "ui/game/chat/UISubChatHisWnd.h"
 #include "ui/party/UIHotKeyWnd.h"
+#include "ui/party/UINavigationWnd.h"
 #include "ui/party/UINewSkillListWnd.h"
 #include "ui/party/UIQuikSlotWnd.h"
 #include "ui/party/UIShortCutWnd.h"
+#include "ui/party/UIVkMapWnd.h"
 
 void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
 {
@@ -40,10 +42,10 @@ void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
 
     manager.Register<UINewSkillListWnd>(WindowId::SkillTree);
 
-    // TODO(UIVkMapWnd): WorldMap; DrawToScreen draws the overlay first
+    manager.Register<UIVkMapWnd>(WindowId::WorldMap);
 
-    // TODO(UINavigationWnd): Navigation; OnOpened runs Refresh, OnPreDraw the map update
-    // TODO(UINavigationHelpWnd): NavigationHelp
+    manager.Register<UINavigationWnd>(WindowId::Navigation);
+    manager.Register<UINavigationHelpWnd>(WindowId::NavigationHelp);
 
     manager.Register<UIShortCutWnd>(WindowId::Shortcut);
 

@@ -192,9 +192,9 @@ public:
 
     // What the navigation window keeps here, so that a replay saves it.
     struct ViewState {
-        int first = -1;
-        int second = -1;
-        bool flag = false;
+        int listMode = -1;   // 1 while the guide list is shown, else the result list
+        int second = -1;     // saved with the state, unused by the window
+        bool docked = false; // the window is a strip and the world map holds its search bar
     };
     struct Panel {
         int mode = 0; // 0 none, 1 picture, 2 sprite
@@ -213,7 +213,7 @@ public:
     int m_guiding = 0;   // 1 while a guide started by Navigate runs
     int m_searchKind = 0;
     std::string m_searchText;
-    bool m_quiet = false;
+    bool m_quiet = false;           // a search opens no navigation window
     std::vector<NAVI_STEP> m_steps; // search results or the steps of a route file
 
 private:

@@ -55,14 +55,16 @@ struct WORLDVIEW_GROUP {
     std::vector<std::unique_ptr<WORLDVIEW_FIELD>> fields;
 };
 
-// One map, selected or marked.
+// One map, selected, marked, hovered on the world map or holding party members.
 struct WORLDVIEW_MAP_INFO {
     int group = 0;
     int field = 0;
+    int kind = 0;  // the field's id
     int value = 0; // of a search mark: a level, 10000 and more for an NPC
     std::string name;
-    WorldViewRect rect;
-    std::vector<std::string> results;
+    WorldViewRect rect; // the map's
+    WorldViewRect area; // the field's
+    std::vector<std::string> members;
 };
 
 // The world map's display settings, each colour in the order that its drawing wants.

@@ -126,9 +126,9 @@ void CNaviMgr::SaveState(Bytes& out) const
         .U32(kOption4, m_options.mode);
     for (const CNavi_Link* leg : m_route.legs)
         chunks.Chunk(kLeg, WriteLinkRecord(*leg));
-    chunks.U32(kView1, m_view.first)
+    chunks.U32(kView1, m_view.listMode)
         .U32(kView2, m_view.second)
-        .U8(kViewFlag, m_view.flag)
+        .U8(kViewFlag, m_view.docked)
         .U32(kGuiding, m_guiding)
         .U32(kSearchKind, m_searchKind)
         .U32(kPanelMode, m_panel.mode)
@@ -191,13 +191,13 @@ void CNaviMgr::ReadStateChunk(int tag, ByteView data)
         m_options.mode = chunk.Int();
         break;
     case kView1:
-        m_view.first = chunk.Int();
+        m_view.listMode = chunk.Int();
         break;
     case kView2:
         m_view.second = chunk.Int();
         break;
     case kViewFlag:
-        m_view.flag = chunk.Bool();
+        m_view.docked = chunk.Bool();
         break;
     case kGuideMode:
         m_guideMode = chunk.Int();

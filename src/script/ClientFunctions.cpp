@@ -9,6 +9,7 @@
 #include "gamemode/GameMsg.h"
 #include "platform/Dialogs.h"
 #include "script/Messages.h"
+#include "script/TeleportServiceLists.h"
 #include "session/CSession.h"
 #include "session/CommandSwitches.h"
 
@@ -147,6 +148,19 @@ int ChangeDirectoryOfDatas(lua_State* lua)
     return 0;
 }
 
+int AddTeleportDestination(lua_State* lua)
+{
+    TulveServiceMapList()[CheckText(lua, 1)].push_back(CheckText(lua, 2));
+    return 0;
+}
+
+int AddMiniMapOffset(lua_State* lua)
+{
+    ExceptionMiniMapPosList()[CheckText(lua, 1)] = {static_cast<float>(CheckInt(lua, 2)),
+                                                    static_cast<float>(CheckInt(lua, 3))};
+    return 0;
+}
+
 int Ignore(lua_State*)
 {
     return 0;
@@ -169,9 +183,8 @@ constexpr LuaFunction kClientFunctions[] = {
     {"SetEvilsPawInfo", SetEvilsPawInfo},
     {"SetOtherEffectInfo", SetOtherEffectInfo},
     {"SetAnimatedEmitterInfo", SetAnimatedEmitterInfo},
-    // TODO(CTulveMoveMapServiceInfo): the world map's two functions take the place of Ignore
-    {"AddItmeTotulveServiceMapList", Ignore},
-    {"AddItmeToExceptionMiniMapPosList", Ignore},
+    {"AddItmeTotulveServiceMapList", AddTeleportDestination},
+    {"AddItmeToExceptionMiniMapPosList", AddMiniMapOffset},
     // TODO(CEntryQueueMgr): AddEntryQueue takes the place of Ignore
     {"AddEntryQueue", Ignore},
 };
