@@ -100,7 +100,9 @@ void Greet(Visitor& player, ByteView request)
 void OfferChoices(Visitor& player, ByteView)
 {
     Say(player, "What can I do for you?");
-    player.Send(Reply::WithText(0x00b7, 8, "Take me to the field:Where is the inn?").U32(4, kGuideId));
+    player.Send(
+        Reply::WithText(0x00b7, 8, "Take me to the field:Where is the inn?:Open my mailbox:Show me the auctions")
+            .U32(4, kGuideId));
 }
 
 void AnswerChoice(Visitor& player, ByteView request)
@@ -111,6 +113,10 @@ void AnswerChoice(Visitor& player, ByteView request)
     } else if (choice == 2) {
         Say(player, "North of the fountain.");
         player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
+    } else if (choice == 3 || choice == 4) {
+        constexpr int kOpen = 0;
+        player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
+        player.Send(Reply(choice == 3 ? 0x0260 : 0x025f, 6).U32(2, kOpen));
     }
 }
 

@@ -113,7 +113,9 @@ std::string Prices(const AUCTION_ITEM& lot)
 
 void SetIcon(UIBitmapButton2& icon, const ITEM_INFO& item, Point at)
 {
-    icon.SetBitmapNames(GetItemIconName(item.m_itemName, item.m_isIdentified), kOnePicture);
+    const std::string picture = GetItemIconName(item.m_itemName, item.m_isIdentified);
+    for (auto look : {UIBitmapButton::Look::Normal, UIBitmapButton::Look::Hover, UIBitmapButton::Look::Pressed})
+        icon.SetBitmapName(picture, look);
     icon.SetToolTip(FormatMsg(kMsgNameAndCount, item.GetDisplayName(), item.m_count));
     icon.Move(at);
     icon.Invalidate();
