@@ -172,6 +172,16 @@ TEST_F(WorldMap, OpeningAgainReadsTheServiceOnce)
     EXPECT_EQ(TulveServiceMapList().at("tarnwick.rsw").size(), 2u);
 }
 
+TEST_F(WorldMap, AGuidesRouteIsDrawnAcrossItsMaps)
+{
+    ASSERT_TRUE(NaviMgr().Navigate({.name = "tarn_cave", .kind = navi_step::kCell, .quiet = 1, .x = 40, .y = 40}));
+    Map();
+    Frames(1);
+    EXPECT_GE(WorldViewData().GetMobCount(), 2);
+    EXPECT_TRUE(WasDrawn("wv_Airf2.bmp"));
+    EXPECT_TRUE(WasDrawn("wv_End.bmp"));
+}
+
 TEST(AirshipRound, ItsStopsAreFixedByKind)
 {
     const CFlyingShipRouteInfo first(0, "line.bmp", Argb(0xAAFFFFFF));

@@ -1,0 +1,138 @@
+// The navigation window: its lists, its route files, its height and its help page.
+#include "base/CodePage.h"
+#include "guide/CNaviMgr.h"
+#include "support/InGame.h"
+#include "support/WindowPlay.h"
+#include "ui/controls/UIListBox.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/party/UINavigationWnd.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr ButtonId kFolder{154};
+
+class Navigation : public InGame {
+protected:
+    Navigation()
+    {
+        m_map = sample::kTown;
+        m_startCell = sample::kTownStart;
+        m_realWindows = {WindowId::Navigation, WindowId::NavigationHelp, WindowId::ComboBox};
+    }
+
+    static UINavigationWnd& Window()
+    {
+        if (!WindowMgr().IsOpen(WindowId::Navigation))
+            WindowMgr().MakeWindow(WindowId::Navigation);
+        return *WindowMgr().GetWindow<UINavigationWnd>(WindowId::Navigation);
+    }
+
+    static std::vector<std::string> RouteLines()
+    {
+        const UIListBoxNavi& list = Window().RouteList();
+        std::vector<std::string> lines;
+        for (int i = 0; i < list.LineCount(); ++i)
+            lines.emplace_back(list.LineText(i));
+        return lines;
+    }
+};
+
+TEST_F(Navigation, ARouteFileListsItsGoodLinesAndSkipsTheRest)
+{
+    m_folder.Write("Navigationdata/places.txt", "tarn_cave 150/180 Glowing mushrooms\r\n"
+                                                "tarn_field,20/30\tby the pond\r\n"
+                                                "nowhere 10/10 unknown map\r\n"
+                                                "tarn_cave 501/10 too far\n"
+                                                "tarn_cave 10 no slash\n"
+                                                "tarn_cave /10\n"
+                                                "tarn_cave\n");
+    m_folder.Write("Navigationdata/notes.md", "not a route file");
+    UINavigationWnd& window = Window();
+    ClickButton(*this, window, kFolder);
+    EXPECT_THAT(window.FileList(), ElementsAre("places.txt"));
+    UIWindow* list = WindowMgr().GetWindow(WindowId::ComboBox);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Height(), 16);
+    window.SendMsg(list, WindowMsg::ComboSelected, 0);
+
+    EXPECT_THAT(RouteLines(), ElementsAre("2 found", " Glowing mushrooms: tarn_cave (150, 180)",
+                                          " by the pond: tarn_field (20, 30)"));
+    ASSERT_EQ(NaviMgr().GetStepCount(), 2);
+    EXPECT_EQ(NaviMgr().GetRouteStep(0).x, 150);
+    EXPECT_FALSE(window.LoadNavigationData(1));
+    EXPECT_FALSE(window.LoadNavigationData(-1));
+}
+
+TEST_F(Navigation, TheGripKeepsTheHeightInItsRange)
+{
+    UINavigationWnd& window = Window();
+    for (auto [asked, kept] : {std::pair{600, 500}, {100, 174}, {173, 174}, {300, 300}}) {
+        window.SetHeight(asked);
+        EXPECT_EQ(window.Height(), kept) << asked;
+    }
+}
+
+TEST_F(Navigation, LevelsHaveWords)
+{
+    for (auto [level, text] :
+         {std::pair{100, "Champion"}, {99, "Elite"}, {20, "Veteran"}, {5, "Seasoned"}, {1, "Rank: "}})
+        EXPECT_EQ(UINavigationWnd::GetLevelText(level), text) << level;
+    EXPECT_EQ(UINavigationWnd::GetLevelText(0), "없음"_ko);
+}
+
+TEST_F(Navigation, ASearchListsWhatWasFoundAndStartGuides)
+{
+    UINavigationWnd& window = Window();
+    Click(MiddleOf(window) + Point{0, -69}); // the search line
+    Type("cave");
+    Press(Key::Return);
+    ASSERT_GE(NaviMgr().GetStepCount(), 1);
+    EXPECT_EQ(RouteLines().front(), std::to_string(NaviMgr().GetStepCount()) + " found");
+    ClickText(*this, window, RouteLines()[1]);
+    EXPECT_EQ(NaviMgr().GetSearchTarget().kind, NaviMgr().GetRouteStep(0).kind);
+    ClickButton(*this, window, ButtonId::Ok);
+    EXPECT_EQ(NaviMgr().m_guideMode, 2);
+    EXPECT_EQ(NaviMgr().m_view.listMode, 1);
+    EXPECT_THAT(TextsOf(window), Contains("The guide"));
+}
+
+TEST_F(Navigation, ClosingDuringAGuideAsksFirst)
+{
+    UINavigationWnd& window = Window();
+    NaviMgr().m_guideMode = 2;
+    m_boxAnswer = ButtonId::No;
+    ClickButton(*this, window, ButtonId::Close);
+    EXPECT_THAT(m_boxTexts, ElementsAre("A guide is running. Close the window and end it?"));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Navigation));
+    m_boxAnswer = ButtonId::Yes;
+    ClickButton(*this, window, ButtonId::Close);
+    Frames(1);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Navigation));
+    EXPECT_EQ(NaviMgr().m_guideMode, 0);
+}
+
+TEST_F(Navigation, TheHelpButtonTogglesTheHelpPage)
+{
+    ClickButton(*this, Window(), ButtonId::Help);
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::NavigationHelp));
+    EXPECT_THAT(TextsOf(WindowId::NavigationHelp), Contains("Route Guide Help"));
+    ClickButton(*this, Window(), ButtonId::Help);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::NavigationHelp));
+}
+
+TEST_F(Navigation, ShrunkItIsAStripWithTheGuideText)
+{
+    UINavigationWnd& window = Window();
+    ClickButton(*this, window, ButtonId::Minimize);
+    EXPECT_EQ(window.Extent(), (Size{180, 44}));
+    EXPECT_EQ(window.TitleText(), "Route guide");
+    ClickButton(*this, window, ButtonId::Minimize);
+    EXPECT_EQ(window.Width(), 360);
+}
+
+} // namespace
