@@ -23,8 +23,7 @@ void Emitter(benchmark::State& state)
         return state.SkipWithError("the client did not start");
     WorldStage stage(sample::kYard, sample::kYardStart);
     const CGameActor& player = *stage.m_world.PlayerActor();
-    auto* fountain =
-        dynamic_cast<CEmitterEffect*>(EffectMgr().MakeEffect(0, 974, player.m_pos + C3dVector{10, 0, 10}));
+    auto* fountain = dynamic_cast<CEmitterEffect*>(EffectMgr().MakeEffect(0, 974, player.m_pos + C3dVector{10, 0, 10}));
     if (!fountain)
         return state.SkipWithError("no emitter");
     fountain->SetParticleCount(kParticles);
