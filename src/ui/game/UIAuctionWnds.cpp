@@ -1,6 +1,7 @@
 // The auction house and its confirmation window.
 #include "ui/game/UIAuctionWnds.h"
 
+#include "base/Clock.h"
 #include "base/CodePage.h"
 #include "base/Format.h"
 #include "base/Numeric.h"
@@ -15,9 +16,8 @@
 #include "ui/controls/UITextButton.h"
 #include "ui/framework/ChatLines.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/ListLinks.h"
 #include "ui/item/ItemMoves.h"
-
-#include <ctime>
 
 namespace {
 
@@ -77,33 +77,12 @@ constexpr RowLayout kSearchRows{.top = 70, .step = 34, .iconX = 21, .nameWidth =
 constexpr RowLayout kOwnRows{.top = 72, .step = 38, .iconX = 20, .nameWidth = 99, .partyX = 344, .partyWidth = 93};
 constexpr int kNameX = 68;
 
-UITextButton* MakeLink(UIWindow& parent, ButtonId id, std::string_view text = {}, Bgr colour = kBlack)
-{
-    auto* link = parent.AddChild(std::make_unique<UITextButton>());
-    link->SetText(text, {.colour = colour});
-    link->m_hoverColour = kLinkHover;
-    link->SetToolTip(text);
-    link->SetId(id);
-    link->Move(kOffScreen);
-    return link;
-}
-
 // Cut to the width and centred in it.
 void PlaceCentred(UITextButton& link, std::string_view text, int x, int width, int y, Bgr colour = kBlack)
 {
-    link.SetText(text, {.colour = colour});
-    link.m_hoverColour = kLinkHover;
-    link.SetToolTip(text);
-    link.FitToWidth(width, link.Height());
+    link.m_style.colour = colour;
+    ShowInWidth(link, text, width);
     link.Move({x + (width - link.Width()) / 2, y});
-}
-
-std::string LocalTimeText(uint32_t secondsSince1970)
-{
-    const std::time_t time = secondsSince1970;
-    std::tm local{};
-    localtime_r(&time, &local);
-    return FormatTime(GetMsgString(kMsgTimeFormat), local);
 }
 
 std::string Prices(const AUCTION_ITEM& lot)
@@ -119,12 +98,6 @@ void SetIcon(UIBitmapButton2& icon, const ITEM_INFO& item, Point at)
     icon.SetToolTip(FormatMsg(kMsgNameAndCount, item.GetDisplayName(), item.m_count));
     icon.Move(at);
     icon.Invalidate();
-}
-
-void TitleOut(UIWindow& window, Point at, std::string_view title)
-{
-    window.TextOut(at + Point{1, 1}, title, {.colour = kWhite});
-    window.TextOut(at, title, {.colour = kBlack});
 }
 
 } // namespace
@@ -173,12 +146,12 @@ void UIAuctionWnd::OnCreate(int width, int)
                    .endings = kAuctionButton});
     for (Row& row : m_rows) {
         row.icon = MakeButton<UIBitmapButton2>(*this, {.picture = "item\\사과"_ko, .endings = kOnePicture});
-        row.name = MakeLink(*this, kNameButton);
-        row.seller = MakeLink(*this, ButtonId::None);
-        row.buyer = MakeLink(*this, ButtonId::None);
+        row.name = MakeListLink(*this, kNameButton, kBlack, kLinkHover);
+        row.seller = MakeListLink(*this, ButtonId::None, kBlack, kLinkHover);
+        row.buyer = MakeListLink(*this, ButtonId::None, kBlack, kLinkHover);
     }
-    m_previousPage = MakeLink(*this, ButtonId::PreviousPage, GetMsgString(kMsgPrevious), kPageInk);
-    m_nextPage = MakeLink(*this, ButtonId::NextPage, GetMsgString(kMsgNext), kPageInk);
+    m_previousPage = MakeListLink(*this, ButtonId::PreviousPage, kPageInk, kLinkHover, GetMsgString(kMsgPrevious));
+    m_nextPage = MakeListLink(*this, ButtonId::NextPage, kPageInk, kLinkHover, GetMsgString(kMsgNext));
     for (size_t category = 0; category < kCategoryLabels.size(); ++category)
         m_categoryRadios[category] =
             m_categories.Add(AddChild<UIRadioBtn>(Rect::Of(kOffScreen, {}), GetMsgString(kCategoryLabels[category])));
@@ -194,8 +167,8 @@ void UIAuctionWnd::OnCreate(int width, int)
                .endings = kOnePicture});
 
     m_registerIcon = MakeButton<UIBitmapButton2>(*this, {.picture = "item\\사과"_ko, .endings = kOnePicture});
-    m_registerName = MakeLink(*this, ButtonId::None);
-    m_sellerName = MakeLink(*this, ButtonId::None);
+    m_registerName = MakeListLink(*this, ButtonId::None, kBlack, kLinkHover);
+    m_sellerName = MakeListLink(*this, ButtonId::None, kBlack, kLinkHover);
     m_startPrice = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {65, 16}), EditStyle{.maxLength = 11});
     m_buyNowPrice = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {65, 16}), EditStyle{.maxLength = 11});
     m_hours = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {28, 16}), EditStyle{.maxLength = 2});
@@ -332,8 +305,8 @@ void UIAuctionWnd::OnDraw()
                                                            "auction_bg_2.bmp"};
     ClearDC();
     DrawPicture({}, fmt::format("basic_interface\\{}", kBackgrounds[static_cast<int>(m_mode)]));
-    TitleOut(*this, {10, 2},
-             Format("%s - %s", GetMsgString(kMsgAuction), GetMsgString(kModeTitles[static_cast<int>(m_mode)])));
+    TextOutShadow({10, 2},
+                  Format("%s - %s", GetMsgString(kMsgAuction), GetMsgString(kModeTitles[static_cast<int>(m_mode)])));
     TextOut({16, 30}, GetMsgString(kMsgLot));
 
     struct Header {
@@ -378,7 +351,7 @@ void UIAuctionWnd::DrawRows()
         if (m_selection == lot.id)
             FillRect({1, y - 8, 548, 31}, kHighlight);
         const std::string prices = Prices(lot);
-        const std::string ends = LocalTimeText(lot.endTime);
+        const std::string ends = FormatTime(GetMsgString(kMsgTimeFormat), LocalTime(lot.endTime));
         if (isSearch) {
             TextOutCentered({156, y + 2}, prices, 150);
             TextOutCentered({459, y + 2}, ends, 90);
@@ -746,5 +719,5 @@ void UIAuctionMsgWnd::OnDraw()
         TextOut({16, 91}, GetMsgString(look.secondLine));
     if (m_kind == kBuyNow)
         TextOut({16, 130}, GetMsgString(1082));
-    TitleOut(*this, {10, 3}, GetMsgString(look.title));
+    TextOutShadow({10, 3}, GetMsgString(look.title));
 }

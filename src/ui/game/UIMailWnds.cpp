@@ -1,6 +1,7 @@
 // The mailbox and the opened letter.
 #include "ui/game/UIMailWnds.h"
 
+#include "base/Clock.h"
 #include "base/CodePage.h"
 #include "base/Format.h"
 #include "base/Numeric.h"
@@ -20,9 +21,8 @@
 #include "ui/framework/ChatLines.h"
 #include "ui/framework/ItemDrawing.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/ListLinks.h"
 #include "ui/item/ItemMoves.h"
-
-#include <ctime>
 
 namespace {
 
@@ -62,6 +62,7 @@ constexpr Bgr kFrameLit = Bgr::Of(255, 222, 179);
 constexpr Bgr kRefused = Bgr::Of(255, 0, 0);
 
 constexpr Point kTextEditAway{-300, -300};
+constexpr size_t kLongestTime = 127;
 constexpr Rect kItemCell{250, 334, 23, 23}; // the attached item, in both windows
 constexpr Point kItemIconAt{249, 333};
 constexpr Rect kAttachmentBox{145, 328, 134, 35};
@@ -72,36 +73,10 @@ bool CanWriteMail()
     return !IsService(ServiceType::Korea, ServiceType::Malaysia, ServiceType::Singapore);
 }
 
-UITextButton* MakeLink(UIWindow& parent, ButtonId id, Bgr colour, std::string_view text = {})
-{
-    auto* link = parent.AddChild(std::make_unique<UITextButton>());
-    link->SetText(text, {.colour = colour});
-    link->m_hoverColour = kLinkHover;
-    link->SetToolTip(text);
-    link->SetId(id);
-    link->Move(kOffScreen);
-    return link;
-}
-
-void DrawWindowTitle(UIWindow& window, std::string_view title)
-{
-    window.TextOut({26, 4}, title, {.colour = kWhite});
-    window.TextOut({25, 3}, title, {.colour = kBlack});
-}
-
 void ShowAttachedTooltip(const UIWindow& window, const ITEM_INFO& item, Rgb colour)
 {
     window.ShowTooltip(FormatMsg(kMsgNameAndCount, item.GetDisplayName(), item.m_count),
                        window.GetGlobalCoor(kItemIconAt), colour);
-}
-
-std::string LocalTimeText(uint32_t secondsSince1970)
-{
-    const std::time_t time = secondsSince1970;
-    std::tm local{};
-    localtime_r(&time, &local);
-    constexpr size_t kLongest = 127;
-    return FormatTime(GetMsgString(kMsgTimeFormat), local).substr(0, kLongest);
 }
 
 bool IsClean(std::string_view text)
@@ -121,18 +96,17 @@ void UIMailListWnd::OnCreate(int, int)
                .tooltip = "Close",
                .endings = kMailButton});
     for (int row = 0; row < kRowsPerPage; ++row) {
-        m_senders[row] = MakeLink(*this, kSenderButton, kSenderInk);
-        m_titles[row] = MakeLink(*this, kTitleButton, kInk);
+        m_senders[row] = MakeListLink(*this, kSenderButton, kSenderInk, kLinkHover);
+        m_titles[row] = MakeListLink(*this, kTitleButton, kInk, kLinkHover);
     }
-    m_previousPage = MakeLink(*this, ButtonId::PreviousPage, kLabelInk, GetMsgString(kMsgPrevious));
-    m_nextPage = MakeLink(*this, ButtonId::NextPage, kLabelInk, GetMsgString(kMsgNext));
+    m_previousPage = MakeListLink(*this, ButtonId::PreviousPage, kLabelInk, kLinkHover, GetMsgString(kMsgPrevious));
+    m_nextPage = MakeListLink(*this, ButtonId::NextPage, kLabelInk, kLinkHover, GetMsgString(kMsgNext));
 
     const EditStyle field{.maxLength = 50, .background = kFieldPaper, .textColour = kInk};
     m_recipient = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {110, 16}), field);
     m_title = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {170, 16}), field);
     m_text = AddChild<UIEditCtrl3>(Rect::Of(kTextEditAway, {238, 216}),
                                    EditStyle{.maxLength = 198, .background = kTextPaper, .textColour = kInk});
-    WindowMgr().SetFocusEdit(m_text);
     m_zeny = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {65, 16}),
                                    EditStyle{.maxLength = 9, .background = kFieldPaper, .textColour = kInk});
     m_zenyText = AddChild<UIStaticText>(Rect::Of(kOffScreen, {65, 16}));
@@ -165,6 +139,8 @@ void UIMailListWnd::ClearWriteForm(bool all)
         m_title->SetText("");
         m_text->SetText("");
         m_page = 1;
+        if (m_isWriting)
+            WindowMgr().SetFocusEdit(m_text);
     } else {
         WindowMgr().SetFocusEdit(m_recipient);
     }
@@ -178,6 +154,9 @@ void UIMailListWnd::ArrangeControls()
             child->Move(child == m_text ? kTextEditAway : kOffScreen);
     }
     if (!m_isWriting) {
+        // Keys must not go on into the hidden form, nor its caret keep the list drawing.
+        if (const UIWindow* focus = WindowMgr().GetFocusEdit(); focus && focus->Parent() == this)
+            WindowMgr().FocusChatEdit();
         PlaceRows();
         m_previousPage->Move({110, 382});
         m_nextPage->Move({189, 382});
@@ -215,19 +194,11 @@ void UIMailListWnd::PlaceRows()
     for (size_t row = 0; row < kRowsPerPage && first + row < list.size(); ++row) {
         const MAIL_LIST_ENTRY& mail = list[first + row];
         const int y = 49 + 50 * static_cast<int>(row);
-        UITextButton& sender = *m_senders[row];
-        sender.SetText(mail.sender, {.colour = kSenderInk});
-        sender.m_hoverColour = kLinkHover;
-        sender.FitToWidth(kSenderWidth, sender.Height());
-        sender.SetToolTip(mail.sender);
-        sender.Move({70, y - 17});
-        UITextButton& title = *m_titles[row];
-        title.SetText(mail.title, {.colour = kInk});
-        title.m_hoverColour = kLinkHover;
-        title.FitToWidth(kTitleWidth, title.Height());
-        title.SetToolTip(mail.title);
-        title.m_itemValue = static_cast<int>(mail.id);
-        title.Move({70, y});
+        ShowInWidth(*m_senders[row], mail.sender, kSenderWidth);
+        m_senders[row]->Move({70, y - 17});
+        ShowInWidth(*m_titles[row], mail.title, kTitleWidth);
+        m_titles[row]->m_itemValue = static_cast<int>(mail.id);
+        m_titles[row]->Move({70, y});
     }
 }
 
@@ -235,7 +206,7 @@ void UIMailListWnd::OnDraw()
 {
     ClearDC();
     DrawPicture({}, m_isWriting ? "basic_interface\\maillist2_bg.bmp" : "basic_interface\\maillist1_bg.bmp");
-    DrawWindowTitle(*this, GetMsgString(m_isWriting ? kMsgWriteTitle : kMsgListTitle));
+    TextOutShadow({25, 3}, GetMsgString(m_isWriting ? kMsgWriteTitle : kMsgListTitle));
     if (m_isWriting) {
         TextOut({47, 37}, Format("%s:", GetMsgString(kMsgTo)), {.colour = kLabelInk});
         TextOut({55, 68}, Format("%s:", GetMsgString(kMsgTitle)), {.colour = kLabelInk});
@@ -252,7 +223,8 @@ void UIMailListWnd::OnDraw()
         const int y = 49 + 50 * static_cast<int>(row);
         if (!mail.isRead)
             DrawPicture({36, y - 10}, "basic_interface\\envelop.bmp", Blit::Keyed);
-        TextOut({200, y - 14}, LocalTimeText(mail.time), {.colour = kTimeInk, .height = 11});
+        TextOut({200, y - 14}, FormatTime(GetMsgString(kMsgTimeFormat), LocalTime(mail.time)).substr(0, kLongestTime),
+                {.colour = kTimeInk, .height = 11});
     }
     TextOut({148, 383}, fmt::format("{} / {}", m_page, m_pageCount), {.colour = kLabelInk});
 }
@@ -513,7 +485,7 @@ void UIMailViewWnd::OnDraw()
     const MAIL_CONTENT& letter = Session().m_mail.opened;
     ClearDC();
     DrawPicture({}, "basic_interface\\maillist3_bg.bmp");
-    DrawWindowTitle(*this, GetMsgString(kMsgLetterTitle));
+    TextOutShadow({25, 3}, GetMsgString(kMsgLetterTitle));
     const TextStyle title{.colour = kSenderInk};
     const int titleX = (Width() - GetTextWidth(letter.title, title)) / 2;
     TextOut({titleX, 40}, letter.title, title);

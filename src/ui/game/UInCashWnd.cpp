@@ -431,12 +431,17 @@ void UInCashWnd::OnDraw()
     TextOut({427, Height() - 36}, "C");
     TextOut({427, Height() - 17}, "C");
 
+    DrawItems();
+    for (int row = 0; row < kCartRows && m_scroller.First() + row < static_cast<int>(m_cartView.size()); ++row)
+        DrawCartEntry(m_cartView[m_scroller.First() + row], kFirstRowY + kRowHeight * row);
+}
+
+void UInCashWnd::DrawItems()
+{
     for (int index = 0; index < kGoodsPerPage; ++index) {
         if (const ITEM_INFO* good = GoodOnPage(index))
             DrawGood(*good, {index < kCartRows ? 71 : 257, kFirstRowY + kRowHeight * (index % kCartRows)});
     }
-    for (int row = 0; row < kCartRows && m_scroller.First() + row < static_cast<int>(m_cartView.size()); ++row)
-        DrawCartEntry(m_cartView[m_scroller.First() + row], kFirstRowY + kRowHeight * row);
 }
 
 void UInCashWnd::DrawGood(const ITEM_INFO& item, Point at)

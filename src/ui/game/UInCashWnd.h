@@ -50,6 +50,7 @@ private:
     void TakeDrop();
     void RemoveFromCart(const ITEM_INFO& entry, int count);
     void RefreshCart();
+    void DrawItems(); // the goods of the page
     void DrawGood(const ITEM_INFO& item, Point at);
     void DrawCartEntry(const ITEM_INFO& item, int y);
     const ITEM_INFO* GoodOnPage(int index) const;

@@ -77,6 +77,8 @@ TEST_F(Mail, EightLettersMakeTwoPagesAndATitleOpensItsLetter)
 {
     OpenMailbox(8);
     EXPECT_THAT(TextsOf(WindowId::MailList), Contains("1 / 2"));
+    Frames(2);
+    EXPECT_FALSE(Mailbox().IsDirty()) << "an unchanged mailbox is not drawn again";
     ClickText(*this, WindowId::MailList, "Next");
     EXPECT_THAT(TextsOf(WindowId::MailList), Contains("2 / 2"));
     EXPECT_THAT(TextsOf(WindowId::MailList), Not(Contains("Letter 7")));
