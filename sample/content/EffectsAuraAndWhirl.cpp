@@ -29,7 +29,7 @@ const EffectTextures kTextures{
 
 const EffectSprites kSprites{
     {"이팩트\\m_ef03", Kind::Glow, kGold, Glyph::Sparkle, 40, Motion::Spin},
-    {"이팩트\\sakura01", Kind::Spark, kRose, Glyph::Flower, 14, Motion::Flutter},
+    {"이팩트\\sakura01", Kind::Spark, kRose, Glyph::Flower, 36, Motion::Flutter},
 };
 
 const EffectSounds kSounds{

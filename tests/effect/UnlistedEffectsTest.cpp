@@ -3,6 +3,7 @@
 #include "base/CodePage.h"
 #include "effect/BurstAndWallEffects.h"
 #include "effect/CEZ2STREffect.h"
+#include "effect/CEffectMgr.h"
 #include "effect/HealZoneAndArcEffects.h"
 #include "effect/LightningFireworkAndBurstEffects.h"
 #include "effect/MarkAndSparkEffects.h"
@@ -60,6 +61,16 @@ protected:
         return drawn;
     }
 };
+
+TEST_F(UnlistedEffects, TheirDefaultTypesStayWithTheSkillEffects)
+{
+    int registered = 0;
+    for (int id = 0; id <= CEffectMgr::kHighestTypeId; ++id)
+        registered += EffectMgr().IsRegisteredType(id);
+    EXPECT_EQ(registered, 87);
+    for (int id : {293, 279, 330, 16, 13, 17, 247, 800, 650, 410, 408, 89, 945, 348, 297, 18})
+        EXPECT_FALSE(EffectMgr().IsRegisteredType(id)) << id;
+}
 
 TEST_F(UnlistedEffects, MarksKeepTheirDefaultTypesAndFloatAboveTheOwner)
 {
