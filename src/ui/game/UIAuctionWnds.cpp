@@ -291,6 +291,9 @@ void UIAuctionWnd::NormaliseRegisterEdits()
 
 void UIAuctionWnd::OnProcess()
 {
+    // The search button is greyed while there is nothing to search for.
+    if (UIButton* search = FindButton(ButtonId::Search); search->m_isDisabled != m_searchText->GetText().empty())
+        search->SetEnabled(search->m_isDisabled);
     if (m_mode != Mode::Register)
         return;
     const std::string before = m_hours->GetText();
@@ -338,12 +341,8 @@ void UIAuctionWnd::DrawRows()
 {
     const std::vector<AUCTION_ITEM>& list = Session().m_auction.list;
     const bool isSearch = m_mode == Mode::Search;
-    if (isSearch) {
-        FillRect({428, 286, 78, 1}, Bgr::Of(254, 148, 153));
-        if (UIButton* search = FindButton(ButtonId::Search);
-            search && m_searchText->GetText().empty() != search->m_isDisabled)
-            search->SetEnabled(!m_searchText->GetText().empty());
-    }
+    if (isSearch)
+        FillRect({428, 286, 78, 1}, Bgr::Of(254, 148, 153)); // under the search edit
     const RowLayout& layout = isSearch ? kSearchRows : kOwnRows;
     for (size_t row = 0; row < m_rows.size() && row < list.size(); ++row) {
         const AUCTION_ITEM& lot = list[row];

@@ -54,6 +54,16 @@ TEST_F(PostOnline, TheAuctionHouseListsLotsAndTakesABid)
     Until([] { return Session().m_auction.list.size() == 2; });
     Play(100);
     Screenshot("/tmp/auctiononline.png");
+
+    UIWindow& house = *WindowMgr().GetWindow(WindowId::Auction);
+    RightClick(house.GetGlobalCoor({110, 76}));
+    UntilOpen(WindowId::ImgMenu);
+    Click(WindowMgr().GetWindow(WindowId::ImgMenu)->GetGlobalCoor({20, 8}));
+    UntilOpen(WindowId::AuctionMsg);
+    Type("13000");
+    ClickButton(*this, WindowId::AuctionMsg, ButtonId::Ok);
+    Until([this] { return RequestCount(0x024f) == 1; });
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::AuctionMsg));
 }
 
 TEST_F(PostOnline, TheCashButtonOpensTheShopAndACartIsBought)
