@@ -126,6 +126,28 @@ TEST_F(ParticleEffects, EachIdMakesItsClassOnce)
     EXPECT_FALSE(EffectMgr().IsRegisteredType(14));
 }
 
+TEST_F(ParticleEffects, AnOwnerThatVanishesLeavesNothingForEver)
+{
+    constexpr int kIds[] = {974,  1073, 1025, 1056, 1059, 1069, 1080, 978, 979,
+                            1007, 991,  1013, 1024, 298,  981,  989,  228, 1005};
+    for (int vanishAt : {0, 1, 7}) {
+        AddActor(kOwnerId + 1, {2, 0});
+        Owner().SetStatePoint(1);
+        Owner().m_spheres = {.kind = 2, .count = 3};
+        for (int typeId : kIds)
+            EffectMgr().MakeEffect(OwnerGid(), typeId, Owner().m_pos, kOwnerId + 1);
+        Step(vanishAt);
+        World().RemoveActor(kOwnerId);
+        World().RemoveActor(kOwnerId + 1);
+        for (int i = 0; i < 400 && EffectMgr().CountEffects() > 0; ++i) {
+            Step();
+            DrawFrame();
+        }
+        EXPECT_EQ(EffectMgr().CountEffects(), 0) << vanishAt;
+        AddActor(kOwnerId);
+    }
+}
+
 // --- fountains
 
 TEST_F(ParticleEffects, EmitterStartsParticlesAtItsRate)
