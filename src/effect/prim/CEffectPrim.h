@@ -48,6 +48,7 @@ struct PartExtra {
         C3dVector& point = points[index / 3];
         return index % 3 == 0 ? point.x : index % 3 == 1 ? point.y : point.z;
     }
+    float operator[](int index) const { return const_cast<PartExtra&>(*this)[index]; }
 };
 
 // One of the four rings, squares or particles of a composite primitive, each on its own clock.

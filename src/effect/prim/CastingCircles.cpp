@@ -4,7 +4,6 @@
 namespace {
 
 constexpr int kOuterBand = 3;
-constexpr int kGrowthTicks = 90;
 
 struct BandStyle {
     int fadeIn, fullAlpha, fadeOut;
@@ -14,27 +13,6 @@ struct BandStyle {
 constexpr BandStyle kInnerBand{10, 180, 5};
 constexpr BandStyle kSteadyOuterBand{8, 60, 2};
 constexpr BandStyle kBreathingOuterBand{8, 100, 3, true};
-
-void GrowBand(PRIM_PART& part, bool breathes)
-{
-    const float sine = GetSin(Wrap(part.m_tick, 360));
-    for (int i = 0; i < kRingPoints; ++i) {
-        const float full = part.m_radius * GetSin(9 * i);
-        float& height = part.m_values[i];
-        int8_t& isGrown = part.m_vertexFlags[i];
-        if (breathes && (isGrown || part.m_tick > kGrowthTicks)) {
-            height = full * (0.55f + 0.45f * sine);
-        } else if (!isGrown) {
-            if (part.m_tick <= kGrowthTicks)
-                height = full * sine;
-            if (height > full) {
-                isGrown = 1;
-                height = breathes ? height : full;
-            }
-            height = std::max(height, 0.0f);
-        }
-    }
-}
 
 void StepCircle(CEffectPrim& prim, const BandStyle& outer)
 {
@@ -54,7 +32,7 @@ void StepCircle(CEffectPrim& prim, const BandStyle& outer)
             Lower(part.m_alpha, style.fadeOut);
         else if (part.m_tick < kFadeInEnd && (outer.breathes || part.m_hold != kKeepsItsAlpha))
             Raise(part.m_alpha, style.fadeIn, style.fullAlpha);
-        GrowBand(part, style.breathes);
+        GrowProfile(part, style.breathes ? AfterRise::Breathes : AfterRise::Keeps);
     }
 }
 

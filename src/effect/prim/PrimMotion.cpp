@@ -149,6 +149,31 @@ void ShapeRise(PRIM_PART& part, int start, int degreesPerTick)
     part.m_values.fill(std::max(0.0f, part.m_radius * share));
 }
 
+void GrowProfile(PRIM_PART& part, AfterRise after)
+{
+    constexpr int kGrowthTicks = 90;
+    const bool isRising = part.m_tick <= kGrowthTicks;
+    const float sine = GetSin(Wrap(part.m_tick, 360));
+    for (int i = 0; i < kRingPoints; ++i) {
+        const float full = part.m_radius * GetSin(kDegreesPerRingPoint * i);
+        float& height = part.m_values[i];
+        int8_t& isGrown = part.m_vertexFlags[i];
+        if (after == AfterRise::Breathes && (isGrown || !isRising)) {
+            height = full * (0.55f + 0.45f * sine);
+        } else if (!isGrown) {
+            if (isRising)
+                height = full * sine;
+            else if (after == AfterRise::Full)
+                height = full;
+            if (height > full) {
+                isGrown = 1;
+                height = after == AfterRise::Breathes ? height : full;
+            }
+            height = std::max(height, 0.0f);
+        }
+    }
+}
+
 void Breathe(PRIM_PART& part, const Breath& breath)
 {
     part.m_scale += breath.growth;
@@ -157,7 +182,7 @@ void Breathe(PRIM_PART& part, const Breath& breath)
         part.m_alpha = 0;
     }
     if (part.m_scale < breath.fadeScale) {
-        part.m_alpha += breath.fadeIn;
+        Raise(part.m_alpha, static_cast<int16_t>(breath.fadeIn), breath.brightest);
         return;
     }
     Lower(part.m_alpha, breath.fadeOut);

@@ -95,6 +95,12 @@ void ShapeDome(PRIM_PART& part, float amplitude, int phase);
 // Level all round: nothing before tick `start`, then up a quarter sine.
 void ShapeRise(PRIM_PART& part, int start, int degreesPerTick);
 
+// Grows the points not yet full to a half-sine profile of m_radius along a quarter sine over 90 ticks; a point that
+// gets past its full height is marked full in m_vertexFlags. After those ticks the points keep their height, take the
+// full one, or breathe between a tenth and the whole of it.
+enum class AfterRise { Keeps, Full, Breathes };
+void GrowProfile(PRIM_PART& part, AfterRise after = AfterRise::Keeps);
+
 // A ring that widens and leans outwards while it fades in and then out, and starts over.
 struct Breath {
     float fadeScale = 4; // it fades from this radius on
@@ -104,5 +110,6 @@ struct Breath {
     int fadeOut = 3;
     float growth = 0.07f;
     bool restarts = true;
+    int16_t brightest = std::numeric_limits<int16_t>::max(); // while it fades in
 };
 void Breathe(PRIM_PART& part, const Breath& breath);

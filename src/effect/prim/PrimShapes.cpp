@@ -88,8 +88,13 @@ float BreathingRadius(PRIM_PART& part, float factor)
 
 Quad PulsingSquare(PRIM_PART& part, int angle)
 {
+    return PulsingSquare(part, angle, part.m_values[0]);
+}
+
+Quad PulsingSquare(PRIM_PART& part, int angle, float y)
+{
     const float radius = part.m_scale * 0.8f + part.m_scale * 0.1f * (GetSin(part.m_count) + 1);
-    const Quad square = SquareAt(angle, radius, part.m_values[0]);
+    const Quad square = SquareAt(angle, radius, y);
     part.Vec(2) = square[0];
     part.Vec(0) = square[1];
     part.Vec(1) = square[2];

@@ -63,9 +63,10 @@ Quad SquareAt(int angle, float radius, float y = 0);
 Quad FacingSquare(const CEffectPrim& prim, int angle, float radius, const C3dVector& centre = {});
 // m_scale times the factor, give or take a twentieth of m_scale. Resets a breathing angle that has left 0..359.
 float BreathingRadius(PRIM_PART& part, float factor = 1);
-// The flat square that swings between 0.8 and 1 times m_scale with m_count, at the height m_values[0]. Its corners are
-// also left in Vec 2, 0, 1 and 3.
+// The flat square that swings between 0.8 and 1 times m_scale with m_count, at the height m_values[0] or the one given.
+// Its corners are also left in Vec 2, 0, 1 and 3.
 Quad PulsingSquare(PRIM_PART& part, int angle);
+Quad PulsingSquare(PRIM_PART& part, int angle, float y);
 // Stands on the line from a to b.
 Quad WallOn(const C3dVector& a, const C3dVector& b, float height);
 
