@@ -42,18 +42,6 @@ void CopyTrail(CEffectPrim& prim)
     }
 }
 
-// The camera angles and the owner's place, then a tick of the head; null while the head is switched off.
-PRIM_PART* StepSpriteHead(CEffectPrim& prim)
-{
-    StoreCameraAngles(prim);
-    FollowOwner(prim);
-    PRIM_PART& head = Head(prim);
-    if (!head.IsActive())
-        return nullptr;
-    ++head.m_tick;
-    return &head;
-}
-
 void LaunchFromPlayer(EffectId id, C3dVector* place, C3dVector* values = nullptr)
 {
     CGameActor* player = CurrentPlayerActor();
@@ -69,7 +57,7 @@ void LaunchFromPlayer(EffectId id, C3dVector* place, C3dVector* values = nullptr
 void StepAimedSprite(CEffectPrim& prim)
 {
     constexpr int kBurstPeriod = 4;
-    PRIM_PART* const stepped = StepSpriteHead(prim);
+    PRIM_PART* const stepped = StepFacingHead(prim);
     if (!stepped)
         return;
     PRIM_PART& head = *stepped;
@@ -93,7 +81,7 @@ void StepAimedSprite(CEffectPrim& prim)
 // 116: a sprite that flies straight on.
 void StepStraightSprite(CEffectPrim& prim)
 {
-    PRIM_PART* const stepped = StepSpriteHead(prim);
+    PRIM_PART* const stepped = StepFacingHead(prim);
     if (!stepped)
         return;
     PRIM_PART& head = *stepped;
@@ -112,7 +100,7 @@ void StepStraightSprite(CEffectPrim& prim)
 // then stays and fades.
 void StepSinkingSprite(CEffectPrim& prim)
 {
-    PRIM_PART* const stepped = StepSpriteHead(prim);
+    PRIM_PART* const stepped = StepFacingHead(prim);
     if (!stepped)
         return;
     PRIM_PART& head = *stepped;

@@ -254,12 +254,10 @@ void StepPetals(CEffectPrim& prim)
 
 void StepBobbingSquare(CEffectPrim& prim)
 {
-    StoreCameraAngles(prim);
-    FollowOwner(prim);
-    PRIM_PART& part = prim.m_parts[0];
-    if (!part.IsActive())
+    PRIM_PART* const stepped = StepFacingHead(prim);
+    if (!stepped)
         return;
-    ++part.m_tick;
+    PRIM_PART& part = *stepped;
     Turn(part.m_values[kBreathingAngle], 5);
     Turn(part.m_angle, 1);
     part.m_extra[4] = prim.m_pos.y - 6;

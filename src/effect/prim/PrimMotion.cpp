@@ -27,6 +27,17 @@ void StoreCameraAngles(CEffectPrim& prim)
     prim.m_parts[1].m_hold = Wrap(450 - Wrap(ToInt(CameraLatitude()), 360), 360);
 }
 
+PRIM_PART* StepFacingHead(CEffectPrim& prim)
+{
+    StoreCameraAngles(prim);
+    FollowOwner(prim);
+    PRIM_PART& head = prim.m_parts[0];
+    if (!head.IsActive())
+        return nullptr;
+    ++head.m_tick;
+    return &head;
+}
+
 void SwingAlpha(CEffectPrim& prim)
 {
     const bool isAtBound = prim.m_alphaSpeed >= 0 ? prim.m_alpha >= prim.m_alphaMax : prim.m_alpha <= prim.m_alphaMin;

@@ -50,6 +50,8 @@ void FollowOwner(CEffectPrim& prim);
 void AnchorToOwner(CEffectPrim& prim);
 // Into m_hold of parts 0 and 1, by which Oriented turns a flat shape towards the camera.
 void StoreCameraAngles(CEffectPrim& prim);
+// The camera angles and the owner's place, then a tick of part 0; null while part 0 is switched off.
+PRIM_PART* StepFacingHead(CEffectPrim& prim);
 // With kPrimSwingAlpha, reverses m_alphaSpeed at either bound.
 void SwingAlpha(CEffectPrim& prim);
 // Sets m_matrix from m_pitch (about x) and m_angle (about y), in the order named.

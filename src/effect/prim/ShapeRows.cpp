@@ -43,15 +43,26 @@ void ClampAlpha(PRIM_PART& part)
     part.m_alpha = std::clamp<int16_t>(part.m_alpha, 0, 255);
 }
 
+struct Fade {
+    int inEnd, in, outStart, out; // ticks before the first and after the second
+};
+
+void FadeInThenOut(PRIM_PART& part, const Fade& fade)
+{
+    if (part.m_tick < fade.inEnd)
+        part.m_alpha += fade.in;
+    if (part.m_tick > fade.outStart)
+        part.m_alpha -= fade.out;
+    ClampAlpha(part);
+}
+
 // 128: part 0 stands at the effect, Vec 2's y high, changing its texture every 8 ticks, or 6 with m_vertexFlags[4].
 void StepCyclingSprite(CEffectPrim& prim)
 {
-    StoreCameraAngles(prim);
-    FollowOwner(prim);
-    PRIM_PART& part = prim.m_parts[0];
-    if (!part.IsActive())
+    PRIM_PART* const stepped = StepFacingHead(prim);
+    if (!stepped)
         return;
-    ++part.m_tick;
+    PRIM_PART& part = *stepped;
     CycleTexture(prim, part, part.m_vertexFlags[4] == 0 ? 8 : 6);
     ClampAlpha(part);
     part.m_offset = {prim.m_pos.x, part.Vec(2).y, prim.m_pos.z};
@@ -90,18 +101,14 @@ float PulseOf(const PRIM_PART& part)
 
 void StepShapeRow(CEffectPrim& prim)
 {
-    constexpr int kFrameTicks = 4, kFadeInEnd = 30, kFadeOutStart = 80;
+    constexpr int kFrameTicks = 4;
     StoreCameraAngles(prim);
     PRIM_PART& part = prim.m_parts[0];
     if (!part.IsActive())
         return;
-    const int tick = ++part.m_tick;
+    ++part.m_tick;
     CycleTexture(prim, part, kFrameTicks);
-    if (tick < kFadeInEnd)
-        part.m_alpha += 10;
-    if (tick > kFadeOutStart)
-        part.m_alpha -= 3;
-    ClampAlpha(part);
+    FadeInThenOut(part, {.inEnd = 30, .in = 10, .outStart = 80, .out = 3});
 }
 
 // Shape 12 lies over the point, and five more beyond it, each larger than the one before.
@@ -133,16 +140,11 @@ void RenderShapeRow(CEffectPrim& prim, QuadWriter& out)
 
 void StepTravellingShape(CEffectPrim& prim)
 {
-    constexpr int kFadeInEnd = 10, kFadeOutStart = 40;
     StoreCameraAngles(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         Turn(part.m_spin, 1);
-        const int tick = ++part.m_tick;
-        if (tick < kFadeInEnd)
-            part.m_alpha += 25;
-        if (tick > kFadeOutStart)
-            part.m_alpha -= 5;
-        ClampAlpha(part);
+        ++part.m_tick;
+        FadeInThenOut(part, {.inEnd = 10, .in = 25, .outStart = 40, .out = 5});
     }
 }
 
