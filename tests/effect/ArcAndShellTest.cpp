@@ -147,8 +147,8 @@ TEST_F(ArcAndShell, AWhirlwindStacksNarrowingSquaresInItsColour)
     }
     whirl.m_vertexFlags[4] = 0;
     const Quad second = SquareAt(45, 10 - 2.0f, 1);
-    EXPECT_TRUE(HasCorners(Draw()[1], {second[0] + C3dVector{0, -1, 0}, second[1] + C3dVector{0, -1, 0}, second[2],
-                                       second[3]}));
+    EXPECT_TRUE(HasCorners(Draw()[1],
+                           {second[0] + C3dVector{0, -1, 0}, second[1] + C3dVector{0, -1, 0}, second[2], second[3]}));
     Tick(80);
     EXPECT_EQ(whirl.m_alpha, 100 + 40 - 20); // fades from tick 61
 }
@@ -223,8 +223,8 @@ TEST_F(ArcAndShell, ShellsStayBesideTheBearerAsItTurns)
     EXPECT_FALSE(IsAdditive(drawn[0]));
     // The last step closes at the start.
     const auto at = [&](int latitude, int angle) {
-        return C3dVector{5 + GetCos(angle) * 3 * GetSin(latitude), 3 * GetCos(latitude) - 4, GetSin(angle) * 3 *
-                                                                                               GetSin(latitude)};
+        return C3dVector{5 + GetCos(angle) * 3 * GetSin(latitude), 3 * GetCos(latitude) - 4,
+                         GetSin(angle) * 3 * GetSin(latitude)};
     };
     EXPECT_TRUE(HasCorners(drawn[9], {at(0, 234), at(0, 270), at(18, 270), at(18, 234)}));
     sphere.m_spin = 9;

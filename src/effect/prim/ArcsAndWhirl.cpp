@@ -13,8 +13,8 @@ using enum BlendKind;
 // ticks while it brightens, then on while it fades.
 
 constexpr int kRainbowBands = 7;
-constexpr Tint kRainbowColours[kRainbowBands] = {{255, 0, 0},   {255, 126, 0}, {255, 255, 0},  {0, 255, 0},
-                                                 {0, 0, 255},   {115, 50, 200}, {255, 0, 255}};
+constexpr Tint kRainbowColours[kRainbowBands] = {{255, 0, 0}, {255, 126, 0},  {255, 255, 0}, {0, 255, 0},
+                                                 {0, 0, 255}, {115, 50, 200}, {255, 0, 255}};
 
 void StepRainbow(CEffectPrim& prim)
 {
@@ -259,8 +259,8 @@ void RenderWavyBolt(CEffectPrim& prim, QuadWriter& out)
     const auto pointAt = [](const PRIM_PART& part, const Jitter& jitter, int i) {
         const float reach = i / 5.0f * part.m_scale;
         const float height = GetSin(ToInt(part.m_values[i])) * -15 * part.m_extra[0] + jitter[i].y - 8;
-        return part.m_offset +
-               C3dVector{GetCos(part.m_count) * reach + jitter[i].x, height, GetSin(part.m_count) * reach + jitter[i].z};
+        return part.m_offset + C3dVector{GetCos(part.m_count) * reach + jitter[i].x, height,
+                                         GetSin(part.m_count) * reach + jitter[i].z};
     };
     for (PRIM_PART& part : prim.m_parts) {
         const Jitter jitter = DrawJitter(part, 11, -0.5f);
@@ -308,9 +308,10 @@ struct WhirlStyle {
 };
 
 constexpr WhirlStyle kWhirlStyles[] = {
-    {0, {50, 50, 255}, Add},  {1, {164, 136, 55}},         {2, {155, 255, 155}}, {3, {130, 130, 255}},
-    {4, {255, 50, 50}},       {5, {5, 5, 5}},              {6, {255, 255, 255}}, {7, {255, 125, 255}},
-    {8, {225, 225, 255}, Alpha, 10}, {10, {125, 125, 255}, Add},
+    {0, {50, 50, 255}, Add},    {1, {164, 136, 55}},  {2, {155, 255, 155}},
+    {3, {130, 130, 255}},       {4, {255, 50, 50}},   {5, {5, 5, 5}},
+    {6, {255, 255, 255}},       {7, {255, 125, 255}}, {8, {225, 225, 255}, Alpha, 10},
+    {10, {125, 125, 255}, Add},
 };
 constexpr int kGlowingWhirl = 11; // a faint white square under a red one
 
@@ -332,9 +333,9 @@ void RenderWhirlwind(CEffectPrim& prim, QuadWriter& out)
             square[0].y -= 1;
             square[1].y -= 1;
             if (style) {
-                out.DrawQuad(square, {.alpha = part.m_alpha / style->alphaDivisor,
-                                      .colour = style->colour,
-                                      .blend = style->blend});
+                out.DrawQuad(
+                    square,
+                    {.alpha = part.m_alpha / style->alphaDivisor, .colour = style->colour, .blend = style->blend});
             } else {
                 out.DrawQuad(square, {.alpha = part.m_alpha / 3, .colour = {255, 255, 255}, .blend = Alpha});
                 out.DrawQuad(square, {.alpha = part.m_alpha, .colour = {255, 55, 55}, .blend = Add});
@@ -344,8 +345,10 @@ void RenderWhirlwind(CEffectPrim& prim, QuadWriter& out)
 }
 
 const PrimRows kRows{
-    {{93}, StepRainbow, RenderRainbow},           {{100}, StepGlowingArch, RenderGlowingArch},
-    {{101}, StepCracklingArch, RenderCracklingArch}, {{102}, StepWavyBolt, RenderWavyBolt},
+    {{93}, StepRainbow, RenderRainbow},
+    {{100}, StepGlowingArch, RenderGlowingArch},
+    {{101}, StepCracklingArch, RenderCracklingArch},
+    {{102}, StepWavyBolt, RenderWavyBolt},
     {{103}, StepWhirlwind, RenderWhirlwind},
 };
 

@@ -1,5 +1,5 @@
-// Ring bands whose heights along the band rise out of the ground, ripple, breathe, spin or pulse: 107, 108, 113, 118 and
-// 169 around their effect, 121 around a point of the world.
+// Ring bands whose heights along the band rise out of the ground, ripple, breathe, spin or pulse: 107, 108, 113, 118
+// and 169 around their effect, 121 around a point of the world.
 #include "effect/prim/PrimMotion.h"
 #include "effect/prim/QuadWriter.h"
 

@@ -1,6 +1,6 @@
 // Light-like shapes: a spark over an arch that scatters rings on an actor (109), a turning mark painted on the ground
-// (112), a cone of light between two points (129), rings that widen and fade facing the camera (131) and a breathing orb
-// (171).
+// (112), a cone of light between two points (129), rings that widen and fade facing the camera (131) and a breathing
+// orb (171).
 #include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
 #include "effect/prim/PrimMotion.h"
@@ -89,9 +89,9 @@ void RenderGroundMark(CEffectPrim& prim, QuadWriter& out)
             };
             for (int row = 0; row < kCells; ++row) {
                 for (int column = 0; column < kCells; ++column) {
-                    ground->DrawCellTexture(out.View(), first + Point{column, row}, pass.colour, texture,
-                                            {uvAt(column, row), uvAt(column + 1, row), uvAt(column, row + 1),
-                                             uvAt(column + 1, row + 1)});
+                    ground->DrawCellTexture(
+                        out.View(), first + Point{column, row}, pass.colour, texture,
+                        {uvAt(column, row), uvAt(column + 1, row), uvAt(column, row + 1), uvAt(column + 1, row + 1)});
                 }
             }
         }
@@ -180,10 +180,9 @@ void RenderWideningRings(CEffectPrim& prim, QuadWriter& out)
             part.Vec(3) = square[3];
             const int alpha = ToInt(part.m_values[ring]);
             if (alpha > 0)
-                out.DrawQuad(Mirrored(square),
-                             {.alpha = alpha,
-                              .colour = ring == kRings ? Tint{55, 55, 255} : Tint{5, 5, 255},
-                              .texture = part.m_vertexFlags[0]});
+                out.DrawQuad(Mirrored(square), {.alpha = alpha,
+                                                .colour = ring == kRings ? Tint{55, 55, 255} : Tint{5, 5, 255},
+                                                .texture = part.m_vertexFlags[0]});
         }
     }
 }
@@ -240,8 +239,8 @@ void RenderGlowingOrb(CEffectPrim& prim, QuadWriter& out)
 }
 
 const PrimRows kRows{
-    {{109}, StepArchSpark, RenderArchSpark},         {{112}, StepGroundMark, RenderGroundMark},
-    {{129}, StepLightCone, RenderLightCone},         {{131}, StepWideningRings, RenderWideningRings},
+    {{109}, StepArchSpark, RenderArchSpark},   {{112}, StepGroundMark, RenderGroundMark},
+    {{129}, StepLightCone, RenderLightCone},   {{131}, StepWideningRings, RenderWideningRings},
     {{171}, StepGlowingOrb, RenderGlowingOrb},
 };
 

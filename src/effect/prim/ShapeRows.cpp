@@ -132,8 +132,8 @@ void RenderShapeRow(CEffectPrim& prim, QuadWriter& out)
                                      .texture = Wrap(part.m_vertexFlags[0] + j, prim.m_actFrameCount),
                                      .absolute = true});
             else
-                out.DrawQuad(shape,
-                             {.alpha = part.m_alpha, .blend = Alpha, .texture = part.m_vertexFlags[0], .absolute = true});
+                out.DrawQuad(
+                    shape, {.alpha = part.m_alpha, .blend = Alpha, .texture = part.m_vertexFlags[0], .absolute = true});
         }
     }
 }

@@ -77,7 +77,9 @@ void RenderSideSphere(CEffectPrim& prim, QuadWriter& out)
             const int latitude = kBandDegrees * band;
             WalkBand(
                 BandWalk::Of(part, 10),
-                [&](int angle, int) { return BandEdge{pointAt(latitude, angle), pointAt(latitude + kBandDegrees, angle)}; },
+                [&](int angle, int) {
+                    return BandEdge{pointAt(latitude, angle), pointAt(latitude + kBandDegrees, angle)};
+                },
                 [&](const Quad& quad, int) { out.DrawQuad(quad, style); });
         }
     }
@@ -160,11 +162,14 @@ void RenderSweepingDome(CEffectPrim& prim, QuadWriter& out)
         const auto pointAt = [&](int polar, int angle) {
             const float across = part.m_scale * GetSin(polar);
             const float reach = 3 + GetCos(polar) * part.m_radius;
-            return C3dVector{across * GetSin(angle) * cosBack + reach * side.x,
-                             across * GetCos(angle) - part.m_radius, across * GetSin(angle) * sinBack + reach * side.z};
+            return C3dVector{across * GetSin(angle) * cosBack + reach * side.x, across * GetCos(angle) - part.m_radius,
+                             across * GetSin(angle) * sinBack + reach * side.z};
         };
         WalkBand(
-            SweepOf(part), [&](int angle, int) { return BandEdge{pointAt(from, angle), pointAt(to, angle)}; },
+            SweepOf(part),
+            [&](int angle, int) {
+                return BandEdge{pointAt(from, angle), pointAt(to, angle)};
+            },
             [&](const Quad& quad, int strip) {
                 for (int copy = 0; copy < 2; ++copy)
                     out.DrawPresetQuad(quad, strip, part.m_alpha);
@@ -272,12 +277,9 @@ void RenderSwellingSquares(CEffectPrim& prim, QuadWriter& out)
 }
 
 const PrimRows kRows{
-    {{98}, StepDiamond, RenderDiamond},
-    {{104}, StepSideSphere, RenderSideSphere},
-    {{105}, StepSideFunnel, RenderSideFunnel},
-    {{106}, StepSweepingDome, RenderSweepingDome},
-    {{114}, StepCrystalBox, RenderCrystalBox},
-    {{132}, StepSwellingSquares, RenderSwellingSquares},
+    {{98}, StepDiamond, RenderDiamond},        {{104}, StepSideSphere, RenderSideSphere},
+    {{105}, StepSideFunnel, RenderSideFunnel}, {{106}, StepSweepingDome, RenderSweepingDome},
+    {{114}, StepCrystalBox, RenderCrystalBox}, {{132}, StepSwellingSquares, RenderSwellingSquares},
 };
 
 } // namespace
