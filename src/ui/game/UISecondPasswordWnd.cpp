@@ -198,7 +198,7 @@ void UISecondPasswordInputWnd::OnCommand(ButtonId id, const MsgArgs&)
         StartChange();
     else if (IsOneOf(id, ButtonId::Ok, ButtonId::Next))
         StepRow();
-    else if (id == ButtonId::Cancel && AskToQuit())
+    else if (id == ButtonId::Cancel && AskToQuit() && !IsRetired())
         Close();
 }
 
@@ -247,9 +247,11 @@ void UISecondPasswordInputWnd::SendAndWait(const Packet& request)
     DisableAll();
 }
 
-void UISecondPasswordInputWnd::Refuse()
+// The box runs frames, in which the server's answer may have closed the pad.
+bool UISecondPasswordInputWnd::Refuse(int message)
 {
-    TellPlayer(GetMsgString(kMsgWrongLength));
+    TellPlayer(GetMsgString(message));
+    return !IsRetired();
 }
 
 void UISecondPasswordInputWnd::StepRow()
@@ -260,7 +262,8 @@ void UISecondPasswordInputWnd::StepRow()
     case Entry::Pin:
         if (isComplete)
             return SendAndWait(Packet(m_isEditPad ? 0x08BC : 0x08B8).U32(account).UnterminatedText(m_currentText, 4));
-        Refuse();
+        if (!Refuse(kMsgWrongLength))
+            return;
         ClearRows(true);
         StartRow(Entry::Pin);
         return ShowOkOrNext(false);
@@ -269,12 +272,14 @@ void UISecondPasswordInputWnd::StepRow()
             ClearRows(false);
             return StartRow(Entry::NewPin);
         }
-        Refuse();
+        if (!Refuse(kMsgWrongLength))
+            return;
         ClearRows(true);
         return StartRow(Entry::CurrentPin);
     case Entry::NewPin:
         if (!isComplete) {
-            Refuse();
+            if (!Refuse(kMsgWrongLength))
+                return;
             ClearRows(false);
             return StartRow(Entry::NewPin);
         }
@@ -283,12 +288,14 @@ void UISecondPasswordInputWnd::StepRow()
         return ShowOkOrNext(true);
     case Entry::ConfirmPin:
         if (!isComplete) {
-            Refuse();
+            if (!Refuse(kMsgWrongLength))
+                return;
             m_confirmText.clear();
             return StartRow(Entry::ConfirmPin);
         }
         if (m_confirmText != m_newText) {
-            TellPlayer(GetMsgString(kMsgNotTheSame));
+            if (!Refuse(kMsgNotTheSame))
+                return;
             ClearRows(false);
             StartRow(Entry::NewPin);
             return ShowOkOrNext(false);

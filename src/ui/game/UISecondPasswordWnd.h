@@ -80,7 +80,7 @@ private:
     void StartChange();
     void StepRow();
     bool IsRowComplete() const;
-    void Refuse();
+    bool Refuse(int message); // false when the pad is gone meanwhile
     void SendAndWait(const Packet& request);
     void ShowOkOrNext(bool ok);
 
