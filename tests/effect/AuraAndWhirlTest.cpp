@@ -83,11 +83,20 @@ TEST_F(AuraAndWhirl, HaloPulsesInOppositePhaseAndRibbonsTurn)
     EXPECT_EQ(DrawFrame().size(), 2u + 3 * 21);
 }
 
-TEST_F(AuraAndWhirl, ActorShowsTheAuraAndLightsWhileInSight)
+TEST_F(AuraAndWhirl, LevelNinetyNineShowsTheAuraAndLightsWhileInSight)
 {
-    Session().m_options.aura = true;
     Owner().SetJob(4008);
-    Owner().SendMsg(nullptr, ActorMsg::ShowAura99);
+    Owner().m_bodyStateValue = 99; // the level
+    Session().m_options.aura = false;
+    Owner().UpdateBodyState();
+    EXPECT_FALSE(Has(200)); // the halo and ribbons only with the aura option
+    EXPECT_TRUE(Has(976));
+    Owner().StopStateEffects();
+    Step();
+    EXPECT_FALSE(Has(976));
+
+    Session().m_options.aura = true;
+    Owner().UpdateBodyState();
     EXPECT_TRUE(Has(200));
     EXPECT_TRUE(Has(976));
     Step(700); // the longest unseen rise

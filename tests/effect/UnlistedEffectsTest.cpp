@@ -391,7 +391,11 @@ TEST_F(UnlistedEffects, RocketsRiseUnseenAndBurstAtAge155)
     EXPECT_TRUE(Drawn(*fireworks).empty() || rocket.m_alpha == 0);
     Step(*fireworks);
     EXPECT_GE(rocket.m_alpha, 248);
-    EXPECT_FALSE(Drawn(*fireworks).empty());
+    // Each rocket queues its head and the point behind it as two quads of their own.
+    const std::vector<QueuedPrimitive> drawn = Drawn(*fireworks);
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn.size() % 2, 0u);
+    EXPECT_NE(drawn[0].vertices[0].y, drawn[1].vertices[0].y);
 }
 
 TEST_F(UnlistedEffects, ThrownSpritesBounceOffTheGround)
