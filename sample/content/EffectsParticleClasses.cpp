@@ -9,7 +9,7 @@ using namespace ink;
 
 const EffectTextures kTextures{
     // fountains
-    {"smoke2.bmp", Kind::Smoke, kSteel},
+    {"smoke2.bmp", Kind::Smoke, kSteel.Alpha(0.35f)}, // forty of them are added over each other
     {"effect\\shockwave_a.bmp", Kind::Ring, kSky},
     {"effect\\shockwave_b.bmp", Kind::Ring, kSky},
     {"effect\\shockwave_c.bmp", Kind::Ring, kSky},
@@ -52,7 +52,7 @@ const EffectTextures kTextures{
     {"유저인터페이스\\item\\폭탄버섯포자.bmp", Kind::Icon, kRose, Glyph::Leaf},
     {"유저인터페이스\\item\\염산병.bmp", Kind::Icon, kGreen, Glyph::Drop},
     {"유저인터페이스\\item\\쿠나이_화.bmp", Kind::Icon, kRed, Glyph::Dagger},
-    {"effect\\coin_a.bmp", Kind::Orb, kGold},
+    {"effect\\coin_a.bmp", Kind::Icon, kGold, Glyph::Coin}, // drawn over what lies behind, not added
     {"effect\\WaterOrb.bmp", Kind::Orb, kBlue},
     {"effect\\StoneOrb.bmp", Kind::Orb, kStone},
     {"effect\\FireOrb.bmp", Kind::Orb, kOrange},

@@ -217,6 +217,14 @@ Image Canvas::ToImageOn(Ink ground) const
     return Converted(m_width, m_height, m_pixels, [=](Ink pixel) { return Over(pixel, ground).Packed() | 0xFF000000; });
 }
 
+Image Canvas::ToAddableImage() const
+{
+    constexpr float kFaint = 0.02f; // over black, at most 5 of 255: nothing to see when added
+    return Converted(m_width, m_height, m_pixels, [](Ink pixel) {
+        return pixel.a < kFaint ? kColourKey.value : Over(pixel, ink::kBlack).Packed() | 0xFF000000;
+    });
+}
+
 float Scatter(int a, int b, int c)
 {
     uint32_t bits = uint32_t(a) * 0x9E3779B1u ^ uint32_t(b) * 0x85EBCA77u ^ (uint32_t(c) + 1) * 0xC2B2AE3Du;

@@ -61,6 +61,9 @@ public:
     Image ToImage() const;             // with alpha
     Image ToKeyedImage() const;        // opaque, magenta where less than half covered
     Image ToImageOn(Ink ground) const; // opaque
+    // On black, but the key colour where next to nothing is drawn: the same when added, and without its square when
+    // blended.
+    Image ToAddableImage() const;
 
 private:
     void Blend(int x, int y, Ink ink, float coverage);

@@ -73,7 +73,7 @@ void AssetMaker::AddOnce(const std::string& name, const Picture& picture)
         const bool isKeyed = format == ImageFormat::Bmp && picture.kind < Kind::Glow;
         file = EncodeImage(format == ImageFormat::Tga ? canvas.ToImage()
                            : isKeyed                  ? canvas.ToKeyedImage()
-                                                      : canvas.ToImageOn(ink::kBlack),
+                                                      : canvas.ToAddableImage(),
                            format);
     }
     if (!m_folder.Contains("texture\\" + name))

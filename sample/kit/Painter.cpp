@@ -26,7 +26,7 @@ void AddFile(Folder& folder, const std::string& name, const Picture& picture)
         throw std::invalid_argument("the picture " + ToUtf8(name) + " has no size");
     const Canvas canvas = Paint(picture);
     if (picture.kind >= Kind::Glow && ImageFormatOfName(name) != ImageFormat::Tga)
-        AddTexture(folder, name, canvas.ToImageOn(ink::kBlack));
+        AddTexture(folder, name, canvas.ToAddableImage());
     else
         AddTexture(folder, name, canvas);
 }
