@@ -148,6 +148,9 @@ std::vector<std::string> RunAll(const std::vector<std::string>& names, const Opt
 
 int main(int argc, char** argv)
 {
+    // The software GL driver starts a thread per core in every test process; with a test per core running at once,
+    // that many threads starve each other and the leak checker's stop of all of them. Two draw the same pixels.
+    setenv("LP_NUM_THREADS", "2", 0);
     GTEST_FLAG_SET(brief, true);
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(filter) != "*" || GTEST_FLAG_GET(list_tests))
