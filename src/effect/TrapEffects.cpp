@@ -27,18 +27,6 @@ C3dMatrix Upward()
     return C3dMatrix().MakeXRotation(GetRadian(90));
 }
 
-const C3dVector kNoOffset{};
-
-const C3dVector& NoBase(const CSpriteParticle&)
-{
-    return kNoOffset;
-}
-
-const C3dVector& RingPlace(const CSpriteParticle& cloud)
-{
-    return cloud.m_baseOffset;
-}
-
 // Brightens by the rate in fparam 0 up to 254, and from the age in fparam 1 fades to 0 by `endAge`.
 void RampAlpha(CSpriteParticle& particle, int endAge)
 {
@@ -115,10 +103,10 @@ void CCloudKillEffect::Update()
 {
     if (m_emitting && m_age % 5 == 0)
         AddPuff();
-    StepAll(m_puffs, NoBase, m_puffLife);
+    StepAll(m_puffs, false, m_puffLife);
     if (m_emitting && m_age % 9 == 0)
         AddCloudRing();
-    StepAll(m_clouds, RingPlace, m_cloudLife);
+    StepAll(m_clouds, true, m_cloudLife);
     // The end is set once: set again at every step it would never come.
     if (m_emitting && !IsOwnerAlive()) {
         m_emitting = false;
@@ -126,8 +114,7 @@ void CCloudKillEffect::Update()
     }
 }
 
-void CCloudKillEffect::StepAll(std::list<CSpriteParticle*>& particles,
-                               const C3dVector& (*placeOf)(const CSpriteParticle&), int endAge)
+void CCloudKillEffect::StepAll(std::list<CSpriteParticle*>& particles, bool areClouds, int endAge)
 {
     for (auto at = particles.begin(); at != particles.end();) {
         CSpriteParticle& particle = **at;
@@ -138,7 +125,7 @@ void CCloudKillEffect::StepAll(std::list<CSpriteParticle*>& particles,
         }
         particle.m_frameDelay += particle.m_frameDelayStep;
         particle.m_spriteOffset += C3dVector{0, 0, particle.m_frameDelay} * particle.m_auxMatrix;
-        particle.m_pos = m_pos + placeOf(particle) + particle.m_spriteOffset;
+        particle.m_pos = m_pos + (areClouds ? particle.m_baseOffset : C3dVector{}) + particle.m_spriteOffset;
         particle.m_angle += particle.m_spin;
         RampAlpha(particle, endAge);
         ++particle.m_age;

@@ -46,9 +46,8 @@ public:
 private:
     void AddPuff();
     void AddCloudRing();
-    // Steps each particle, and gives back those whose time is over.
-    void StepAll(std::list<CSpriteParticle*>& particles, const C3dVector& (*placeOf)(const CSpriteParticle&),
-                 int endAge);
+    // Steps each particle, and gives back those whose time is over. Clouds rise from their place in the ring.
+    void StepAll(std::list<CSpriteParticle*>& particles, bool areClouds, int endAge);
 
     std::list<CSpriteParticle*> m_puffs;
     std::list<CSpriteParticle*> m_clouds;

@@ -413,23 +413,24 @@ TEST_F(ParticleEffects, BindTrapKeepsItsOrientationWhileTheCameraTurns)
     stray.Init();
     EXPECT_THAT(stray.Particles(), IsEmpty());
 
+    // Whichever way the camera looks, each corner stays at one point of the ground.
     auto& trap = Make<CBindTrapEffect>(1070);
-    std::vector<ScreenVertex> corners;
-    for (float turn : {0.0f, 40.0f}) {
+    const C3dMatrix flat = C3dMatrix().MakeScale(15, 15, 1).AppendXRotation(1.570796f);
+    for (float turn : {0.0f, 40.0f, 95.0f}) {
         View().AddLongitude(turn);
         View().SnapToTarget();
         trap.Update();
         Renderer().ClearRenderLists();
         trap.Particles()[0]->BuildQuad();
-        corners.push_back(Renderer().QueuedPrimitives().at(0).vertices[0]);
+        const QueuedPrimitive drawn = Renderer().QueuedPrimitives().at(0);
+        const C3dVector corners[] = {{-1, 1, 1}, {1, 1, 1}, {-1, -1, 1}, {1, -1, 1}};
+        for (int k = 0; k < 4; ++k) {
+            const ScreenVertex expected =
+                Renderer().ProjectVertex(corners[k] * flat + Owner().m_pos, View().ViewMatrix());
+            EXPECT_NEAR(drawn.vertices[k].x, expected.x, 0.05f) << turn;
+            EXPECT_NEAR(drawn.vertices[k].y, expected.y, 0.05f) << turn;
+        }
     }
-    // The same world corner lands elsewhere on the screen, but the quad was placed without the camera's turn.
-    const C3dMatrix placed =
-        trap.Particles()[0]->m_matrix * C3dMatrix().MakeYRotation(ToRadians(CameraLongitudeDegrees()));
-    const C3dMatrix fixed = C3dMatrix().MakeScale(15, 15, 1).AppendXRotation(1.570796f);
-    const C3dVector corner{1, 1, 1};
-    EXPECT_NEAR((corner * placed).x, (corner * fixed).x, 1e-4f);
-    EXPECT_NEAR((corner * placed).z, (corner * fixed).z, 1e-4f);
 }
 
 TEST_F(ParticleEffects, CloudKillPuffsAndRingsRiseAndEndFiftyStepsAfterTheOwner)
