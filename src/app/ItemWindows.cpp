@@ -7,7 +7,13 @@
 #include "ui/item/UIItemShopWnd.h"
 #include "ui/item/UIItemStoreWnd.h"
 #include "ui/item/UIItemWnd.h"
+#include "ui/item/UIMerchantItemLogWnd.h"
+#include "ui/item/UIMerchantItemMyShopWnd.h"
+#include "ui/item/UIMerchantItemPurchaseWnd.h"
+#include "ui/item/UIMerchantItemShopWnd.h"
 #include "ui/item/UIMerchantItemWnd.h"
+#include "ui/item/UIMerchantMirrorItemWnd.h"
+#include "ui/item/UIMerchantShopMakeWnd.h"
 
 void RegisterItemWindows(UIWindowMgr& manager)
 {
@@ -24,15 +30,22 @@ void RegisterItemWindows(UIWindowMgr& manager)
 
     manager.Register<UIQuestWnd>(WindowId::OldQuest);
 
-    // TODO(UIMerchantShopMakeWnd): VendingSetup (0), BuyingStoreSetup (1)
+    manager.Register<UIMerchantShopMakeWnd>(WindowId::VendingSetup, false);
+    manager.Register<UIMerchantShopMakeWnd>(WindowId::BuyingStoreSetup, true);
 
-    // TODO(UIMerchantMirrorItemWnd): VendingMirror (0), BuyingStoreMirror (1), BuyingStoreSellMirror (2)
-    // TODO(UIMerchantItemShopWnd): VendingShop (0), BuyingStoreShop (1)
-    // TODO(UIMerchantItemPurchaseWnd): VendingPurchase (0), BuyingStoreSell (1)
-    // TODO(UIMerchantItemMyShopWnd): VendingMyShop (0), BuyingStoreMyShop (1)
-    // TODO(UIMerchantItemPurchaseMSGWnd): VendingConfirm
+    manager.Register<UIMerchantMirrorItemWnd>(WindowId::VendingMirror, MirrorKind::Vending);
+    manager.Register<UIMerchantMirrorItemWnd>(WindowId::BuyingStoreMirror, MirrorKind::Buying);
+    manager.Register<UIMerchantMirrorItemWnd>(WindowId::BuyingStoreSellMirror, MirrorKind::Selling);
+    manager.Register<UIMerchantItemShopWnd>(WindowId::VendingShop, false);
+    manager.Register<UIMerchantItemShopWnd>(WindowId::BuyingStoreShop, true);
+    manager.Register<UIMerchantItemPurchaseWnd>(WindowId::VendingPurchase, false);
+    manager.Register<UIMerchantItemPurchaseWnd>(WindowId::BuyingStoreSell, true);
+    manager.Register<UIMerchantItemMyShopWnd>(WindowId::VendingMyShop, false);
+    manager.Register<UIMerchantItemMyShopWnd>(WindowId::BuyingStoreMyShop, true);
+    manager.Register<UIMerchantItemPurchaseMSGWnd>(WindowId::VendingConfirm);
 
-    // TODO(UIMerchantItemLogWnd): VendingLog (0), BuyingStoreLog (1)
+    manager.Register<UIMerchantItemLogWnd>(WindowId::VendingLog, false);
+    manager.Register<UIMerchantItemLogWnd>(WindowId::BuyingStoreLog, true);
 
     // TODO(UIMakeTargetListWnd): MakeTargetList
     // TODO(UIMakeTargetProcessWnd): MakeTargetProcess

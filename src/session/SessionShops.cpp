@@ -297,7 +297,7 @@ bool CSession::RemoveShopMakeItem(const ITEM_INFO& item, bool buyingStore)
     const int row = list.PositionOf(key) + 1;
     const int sizeBefore = list.Size();
     const bool found = buyingStore ? list.Remove(key) : list.Subtract(key, item.m_count);
-    RefreshShopMakeWnd(buyingStore, !buyingStore && list.Size() < sizeBefore ? row : 0);
+    RefreshShopMakeWnd(buyingStore, list.Size() < sizeBefore ? row : 0);
     return found;
 }
 

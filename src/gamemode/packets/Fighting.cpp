@@ -7,6 +7,7 @@
 #include "script/Messages.h"
 #include "session/TalkTables.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/item/UIMerchantItemShopWnd.h"
 
 namespace {
 
@@ -120,8 +121,8 @@ void KillPlayer(CGameMode& mode)
 
 void CloseShopOf(CGameMode& mode, uint32_t id)
 {
-    const uint32_t owner = kNoActor; // TODO(UIMerchantItemShopWnd): the owner of WindowId::VendingShop, when it is open
-    if (owner != id)
+    const auto* shop = WindowMgr().GetWindow<UIMerchantItemShopWnd>(WindowId::VendingShop);
+    if (!shop || shop->OwnerId() != id)
         return;
     mode.SendMsg(GameMsg::CloseShopWnds);
     Session().ClearVendingLists();

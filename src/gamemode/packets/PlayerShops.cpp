@@ -3,6 +3,7 @@
 #include "gamemode/packets/Answers.h"
 #include "gamemode/packets/ItemRecords.h"
 #include "ui/framework/ButtonId.h"
+#include "ui/item/UIMerchantShopMakeWnd.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ void Zc_MyVendingList(CGameMode& mode, const PacketView& packet)
 
 void Zc_MyBuyingStoreList(CGameMode& mode, const PacketView& packet)
 {
-    // TODO(UIMerchantShopMakeWnd): unless IsPlayback(), PrintBuyList of WindowId::BuyingStoreSetup
+    if (const auto* setup = WindowMgr().GetWindow<UIMerchantShopMakeWnd>(WindowId::BuyingStoreSetup); setup && !IsPlayback())
+        setup->PrintBuyList();
     CloseBuyingStoreSetup();
     Session().ClearMyShop();
     OpenOwnShop(mode, ReadWantedItems(packet, 12), WindowId::BuyingStoreMyShop);

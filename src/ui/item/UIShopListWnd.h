@@ -27,6 +27,8 @@ protected:
     // Sends itself FinishDrop with the argument, at once or after asking for a count.
     void TakeOrAsk(const DRAG_INFO& drag, CountPurpose purpose, int argument = 0);
 
+    int SelectedPos() const { return m_selectedPos; }
+
     bool m_isCashShop = false;
 
 private:

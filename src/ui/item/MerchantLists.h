@@ -1,0 +1,18 @@
+// What the windows of players' shops share: their steps in size, and the buying store's money limit.
+#pragma once
+
+#include "ui/framework/ResizeRule.h"
+
+#include <cstdint>
+#include <string>
+
+// In whole cells: 232 wide below the least width, else 280 and steps of 32 either way; from 120 high in steps of 32.
+constexpr ResizeRule MerchantListRule(ResizeEdge edge, int mostWidth, int mostHeight)
+{
+    return {.edge = edge,
+            .width = SideRule{.least = 232, .most = mostWidth, .origin = 280, .below = 232},
+            .height = SideRule{.least = 120, .most = mostHeight}};
+}
+
+// What a buying store may still spend, as its label says it.
+std::string MoneyLimitText(int64_t limit);
