@@ -133,7 +133,7 @@ void UIMerchantItemMyShopWnd::CloseShop()
     SendToGame(GameMsg::CloseNpcWnds);
     Close();
     if (UIWindow* log = WindowMgr().MakeWindow(m_isBuyingStore ? WindowId::BuyingStoreLog : WindowId::VendingLog)) {
-        WindowMgr().SetWindowShow(log->Id(), true);
+        log->SetShow(true);
         log->Move(at);
     }
     Session().ClearMyShop();

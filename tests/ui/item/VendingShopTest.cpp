@@ -1,0 +1,186 @@
+// Visiting players' shops, the own shop while it is open, and the log of its trades.
+#include "script/Messages.h"
+#include "support/WindowPlay.h"
+#include "ui/item/UIMerchantItemLogWnd.h"
+#include "ui/item/VendingTest.h"
+
+namespace {
+
+constexpr uint32_t kOwner = 2'000'050;
+constexpr uint32_t kStore = 77;
+
+class VisitedShop : public WithShops {
+protected:
+    void Visit(std::initializer_list<ITEM_INFO> goods, WindowId shop, WindowId picks)
+    {
+        for (const ITEM_INFO& item : goods)
+            Session().AddStoreListItem(item);
+        m_shop = WindowMgr().MakeWindow<UIItemBaseWnd>(shop);
+        m_picks = WindowMgr().MakeWindow<UIItemBaseWnd>(picks);
+        m_shop->Move({20, 300});
+        m_picks->Move({600, 300});
+        m_shop->SendMsg(nullptr, WindowMsg::RefreshItems);
+        m_picks->SendMsg(nullptr, WindowMsg::SetNpcId, kOwner, kStore);
+        Frames();
+    }
+
+    static ITEM_INFO Priced(ITEM_INFO item, int price)
+    {
+        item.m_listPrice = item.m_price = price;
+        return item;
+    }
+
+    void Pick(int row, std::string_view count = {})
+    {
+        Drag(CellOf(*m_shop, 0, row), Inside(*m_picks));
+        if (!count.empty())
+            AnswerCount(count);
+    }
+
+    UIItemBaseWnd* m_shop = nullptr;
+    UIItemBaseWnd* m_picks = nullptr;
+};
+
+TEST_F(VisitedShop, PicksStayWithinTheStockAndTheMoney)
+{
+    Session().m_status.money = 1000;
+    Visit({Priced(Item(4, kTonic, 3), 100), Priced(Item(5, kApple, 10), 100), Priced(Item(6, kSword), 0)},
+          WindowId::VendingShop, WindowId::VendingPurchase);
+    Pick(0, "5");
+    EXPECT_EQ(Session().GetVendingItemCountByIndex(4), 3);
+    Pick(1, "8");
+    Pick(1, "7");
+    EXPECT_EQ(Session().GetVendingItemCountByIndex(5), 7);
+    Pick(2);
+    Pick(2);
+    EXPECT_EQ(ChatTexts(), (std::vector{FormatMsg(1706, 3), GetMsgString(55), GetMsgString(119)}));
+    EXPECT_EQ(Session().GetVendingPurchaseTotal(), 1000);
+    EXPECT_THAT(TextsOf(*m_picks), testing::Contains("Total : 1,000 Zeny"));
+}
+
+TEST_F(VisitedShop, BuyingIsConfirmedAndSent)
+{
+    Session().m_status.money = 1000;
+    Visit({Priced(Item(4, kTonic, 3), 100)}, WindowId::VendingShop, WindowId::VendingPurchase);
+    Pick(0, "2");
+    ClickButton(*this, m_picks, ButtonId::Ok);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingShop));
+    EXPECT_THAT(TextsOf(WindowId::VendingConfirm), testing::Contains("200" + GetMsgString(2328)));
+    ClickButton(*this, WindowId::VendingConfirm, ButtonId::Ok);
+    const PacketView sent = LastSent(0x0801);
+    ASSERT_EQ(sent.Size(), 16u);
+    EXPECT_EQ(std::tuple(sent.U32(4), sent.U32(8), sent.U16(12), sent.U16(14)), std::tuple(kOwner, kStore, 2, 4));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingConfirm));
+}
+
+TEST_F(VisitedShop, PicksGoBackToTheShop)
+{
+    Session().m_status.money = 1000;
+    Visit({Priced(Item(4, kTonic, 3), 100)}, WindowId::VendingShop, WindowId::VendingPurchase);
+    Pick(0, "3");
+    Drag(CellOf(*m_picks, 0), Inside(*m_shop));
+    AnswerCount("2");
+    EXPECT_EQ(Session().GetVendingItemCountByIndex(4), 1);
+    ClickButton(*this, m_picks, ButtonId::Cancel);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingShop));
+    EXPECT_EQ(Session().GetStoreListCount() + Session().GetVendingItemCount(), 0);
+}
+
+TEST_F(VisitedShop, SellingAboveTheStoresLimitIsRefused)
+{
+    ASSERT_TRUE(Session().LoadBuyingStoreItemList());
+    Session().AddInventoryItem(Item(9, kApple, 5));
+    ITEM_INFO wanted = Priced(Item(1, kApple, 10), 300);
+    Visit({wanted}, WindowId::BuyingStoreShop, WindowId::BuyingStoreSell);
+    m_shop->SendMsg(nullptr, WindowMsg::SetMoneyLimit, 1000);
+    UIItemBaseWnd& mine = *WindowMgr().MakeWindow<UIItemBaseWnd>(WindowId::BuyingStoreSellMirror);
+    mine.Move({600, 100});
+    Frames();
+    ASSERT_EQ(Indexes(mine), std::vector{9});
+    Drag(CellOf(mine, 0), Inside(*m_picks));
+    AnswerCount("4");
+    EXPECT_EQ(mine.GetItemByPos(0).m_count, 1);
+    ClickButton(*this, m_picks, ButtonId::Ok);
+    EXPECT_EQ(m_boxTexts, std::vector{GetMsgString(1740)});
+    EXPECT_TRUE(Sent(0x0811).empty());
+
+    Drag(CellOf(*m_picks, 0), Inside(mine));
+    AnswerCount("1");
+    ClickButton(*this, m_picks, ButtonId::Ok);
+    const PacketView sent = LastSent(0x0811);
+    ASSERT_EQ(sent.Size(), 18u);
+    EXPECT_EQ(std::tuple(sent.U16(12), sent.U16(14), sent.U16(16)), std::tuple(9, kApple, 3));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::BuyingStoreSellMirror));
+}
+
+TEST_F(VisitedShop, ListsGrowInWholeCells)
+{
+    struct Case {
+        WindowId window;
+        Size asked, given;
+    };
+    const Case cases[] = {
+        {WindowId::BuyingStoreShop, {500, 400}, {408, 312}},
+        {WindowId::VendingShop, {500, 400}, {312, 312}},
+        {WindowId::VendingShop, {200, 100}, {232, 120}},
+        {WindowId::VendingMirror, {500, 400}, {312, 216}},
+    };
+    for (const Case& test : cases) {
+        UIWindow& window = *WindowMgr().MakeWindow(test.window);
+        const int edge = test.window == WindowId::VendingMirror ? 7 : 3;
+        window.SendMsg(nullptr, WindowMsg::Resize, edge, test.asked.width, test.asked.height);
+        EXPECT_EQ(window.Extent(), test.given) << static_cast<int>(test.window);
+        WindowMgr().DeleteWindow(test.window);
+        Frames();
+    }
+}
+
+class OwnShop : public WithShops {};
+
+TEST_F(OwnShop, ClosingTheShopShowsItsLogInItsPlace)
+{
+    Session().m_ownShop.title = "Fine goods";
+    Session().AddMyShopItem(Item(4, kTonic, 10));
+    UIWindow& shop = *WindowMgr().MakeWindow(WindowId::BuyingStoreMyShop);
+    shop.Move({100, 320});
+    shop.SendMsg(nullptr, WindowMsg::RefreshShopTitle);
+    shop.SendMsg(nullptr, WindowMsg::SetMoneyLimit, 1'234'567);
+    Frames();
+    EXPECT_THAT(TextsOf(shop), testing::IsSupersetOf({GetMsgString(1734) + " : Fine goods", FormatMsg(1735, "1,234,567")}));
+
+    for (int count : {1, 2, 3}) {
+        ITEM_INFO sold = Item(4, kTonic, count);
+        sold.m_listPrice = 10 * count;
+        WindowMgr().MakeAndSend(WindowId::BuyingStoreLog, WindowMsg::AddSale, &sold, kOtherPlayerId, 0);
+    }
+    auto* log = WindowMgr().GetWindow<UIMerchantItemLogWnd>(WindowId::BuyingStoreLog);
+    ASSERT_TRUE(log && !log->GetShow());
+
+    ClickButton(*this, shop, ButtonId::Close);
+    EXPECT_EQ(Sent(0x0817).size(), 1u);
+    EXPECT_TRUE(log->GetShow());
+    EXPECT_EQ(log->Position(), (Point{100, 320}));
+    EXPECT_EQ(Session().GetMyShopItemCount(), 0);
+    ASSERT_EQ(log->Items().size(), 3u);
+    EXPECT_EQ(log->Items()[2].m_count, 3);
+    EXPECT_EQ(log->Records().size(), 3u);
+}
+
+TEST_F(OwnShop, TheLogGrowsInWholeRowsAndScrollsTheRest)
+{
+    UIMerchantItemLogWnd& log = *WindowMgr().MakeWindow<UIMerchantItemLogWnd>(WindowId::VendingLog);
+    log.SetShow(true);
+    for (int sale = 0; sale < 10; ++sale) {
+        ITEM_INFO sold = Item(sale + 1, kApple);
+        log.SendMsg(nullptr, WindowMsg::AddSale, &sold, kOtherPlayerId, 0);
+    }
+    EXPECT_EQ(log.RowCount(), 3);
+    for (auto [asked, given] : {std::pair{600, 312}, {100, 120}, {200, 184}}) {
+        log.SendMsg(nullptr, WindowMsg::Resize, 3, 900, asked);
+        EXPECT_EQ(log.Extent(), (Size{450, given}));
+    }
+    ClickButton(*this, log, ButtonId::Close);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingLog));
+}
+
+} // namespace
