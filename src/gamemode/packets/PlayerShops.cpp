@@ -164,7 +164,8 @@ void Zc_MyVendingList(CGameMode& mode, const PacketView& packet)
 
 void Zc_MyBuyingStoreList(CGameMode& mode, const PacketView& packet)
 {
-    if (const auto* setup = WindowMgr().GetWindow<UIMerchantShopMakeWnd>(WindowId::BuyingStoreSetup); setup && !IsPlayback())
+    if (const auto* setup = WindowMgr().GetWindow<UIMerchantShopMakeWnd>(WindowId::BuyingStoreSetup);
+        setup && !IsPlayback())
         setup->PrintBuyList();
     CloseBuyingStoreSetup();
     Session().ClearMyShop();

@@ -46,7 +46,9 @@ struct Variant {
 };
 
 const Variant kVending{228, "btn_buy", DragSource::VendingPurchase, {WindowId::VendingShop, WindowId::VendingPurchase}};
-const Variant kBuying{168, "btn_sell", DragSource::BuyingStoreSell,
+const Variant kBuying{168,
+                      "btn_sell",
+                      DragSource::BuyingStoreSell,
                       {WindowId::BuyingStoreShop, WindowId::BuyingStoreSell, WindowId::BuyingStoreSellMirror}};
 
 int64_t PicksTotal()

@@ -114,7 +114,8 @@ void Tell(std::string_view text)
 
 std::string ZenyLine()
 {
-    return fmt::format("                                          Current Zeny : {} Z", GroupDigits(Session().m_status.money));
+    return fmt::format("                                          Current Zeny : {} Z",
+                       GroupDigits(Session().m_status.money));
 }
 
 void PrintListFrame(std::string_view heading, const std::vector<std::string>& lines)
@@ -140,7 +141,8 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height)
     m_scroller.Attach(*this, {width - 15, kTitleBarHeight}, height - 58);
 
     const int most = m_isBuyingStore ? kMostBuyingRows : kMostVendingRows;
-    m_slotCount = std::clamp(m_isBuyingStore ? Session().m_ownShop.buyingSlots : Session().m_ownShop.vendingSlots, 0, most);
+    m_slotCount =
+        std::clamp(m_isBuyingStore ? Session().m_ownShop.buyingSlots : Session().m_ownShop.vendingSlots, 0, most);
     for (int row = 0; row < m_slotCount; ++row) {
         const int y = 40 + 18 * row;
         if (m_isBuyingStore) {
@@ -149,9 +151,9 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height)
             m_rows[row].count->SetText("0");
         }
         m_rows[row].price = AddChild<UIEditCtrlWheel>(
-            {width - 89, y, 64, 16},
-            EditStyle{.maxLength = 12, .background = m_isBuyingStore ? kEditGrey : kDisabledGrey,
-                      .isDisabled = !m_isBuyingStore});
+            {width - 89, y, 64, 16}, EditStyle{.maxLength = 12,
+                                               .background = m_isBuyingStore ? kEditGrey : kDisabledGrey,
+                                               .isDisabled = !m_isBuyingStore});
         m_rows[row].price->SetText(kEmptyPrice);
     }
     if (m_isBuyingStore) {
@@ -165,8 +167,8 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height)
     if (!IsReplayPlayback())
         Session().ClearShopMake();
     if (!m_isBuyingStore)
-        m_priceCheckBox =
-            AddChild<UICheckBox>({12, height - 20}, ButtonId::CheckBox, g_shopPriceCheck, GetMsgString(kMsgCheckPrices));
+        m_priceCheckBox = AddChild<UICheckBox>({12, height - 20}, ButtonId::CheckBox, g_shopPriceCheck,
+                                               GetMsgString(kMsgCheckPrices));
     SendMsg(this, WindowMsg::RefreshItems);
     WindowMgr().SetFocusEdit(m_titleEdit);
 }

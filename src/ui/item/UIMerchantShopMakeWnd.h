@@ -71,7 +71,7 @@ private:
 
     const bool m_isBuyingStore;
     UIEditCtrl* m_titleEdit = nullptr;
-    UIEditCtrl* m_limitEdit = nullptr; // buying store only
+    UIEditCtrl* m_limitEdit = nullptr;     // buying store only
     UICheckBox* m_priceCheckBox = nullptr; // vending only
     std::array<Row, kMostVendingRows> m_rows{};
     int m_slotCount = 0;

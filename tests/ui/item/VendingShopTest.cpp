@@ -146,7 +146,8 @@ TEST_F(OwnShop, ClosingTheShopShowsItsLogInItsPlace)
     shop.SendMsg(nullptr, WindowMsg::RefreshShopTitle);
     shop.SendMsg(nullptr, WindowMsg::SetMoneyLimit, 1'234'567);
     Frames();
-    EXPECT_THAT(TextsOf(shop), testing::IsSupersetOf({GetMsgString(1734) + " : Fine goods", FormatMsg(1735, "1,234,567")}));
+    EXPECT_THAT(TextsOf(shop),
+                testing::IsSupersetOf({GetMsgString(1734) + " : Fine goods", FormatMsg(1735, "1,234,567")}));
 
     for (int count : {1, 2, 3}) {
         ITEM_INFO sold = Item(4, kTonic, count);
