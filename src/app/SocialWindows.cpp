@@ -1,28 +1,35 @@
 // The classes of the guild, friend and quest windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/social/UIGuildHelperWnd.h"
+#include "ui/social/UIGuildInfoManageWnd.h"
+#include "ui/social/UIGuildListPages.h"
+#include "ui/social/UIGuildMemberManageWnd.h"
+#include "ui/social/UIGuildPositionManageWnd.h"
+#include "ui/social/UIGuildSkillWnd.h"
 #include "ui/social/UINewQuestWnd.h"
 #include "ui/social/UIQuestDisplay.h"
 
 void RegisterSocialWindows(UIWindowMgr& manager)
 {
-    // TODO(UIGuildBanishedMemberWnd): GuildBanished
-    // TODO(UIGuildNoticeWnd): GuildNotice
-    // TODO(UIGuildTotalInfoWnd): GuildSummary
+    manager.Register<UIGuildBanishedMemberWnd>(WindowId::GuildBanished);
+    manager.Register<UIGuildNoticeWnd>(WindowId::GuildNotice);
+    manager.Register<UIGuildTotalInfoWnd>(WindowId::GuildSummary);
 
-    // TODO(UIGuildInfoManageWnd): GuildInfo
+    manager.Register<UIGuildInfoManageWnd>(WindowId::GuildInfo);
 
-    // TODO(UIGuildMemberManageWnd): GuildMembers
+    manager.Register<UIGuildMemberManageWnd>(WindowId::GuildMembers);
 
-    // TODO(UIGuildPositionManageWnd): GuildPositions
+    manager.Register<UIGuildPositionManageWnd>(WindowId::GuildPositions);
 
-    // TODO(UIGuildSkillWnd): GuildSkills
+    manager.Register<UIGuildSkillWnd>(WindowId::GuildSkills);
 
-    // TODO(UIGuildLeaveReasonDescWnd): GuildLeaveReason
-    // TODO(UIGuildBanReasonDescWnd): GuildBanReason
-    // TODO(UIGuildHelperWnd): GuildHelper
-    // TODO(UICreateGuildWnd): CreateGuild (0), DisbandGuild (1)
-    // TODO(UIGuildTipWnd): GuildTip
+    manager.Register<UIGuildLeaveReasonDescWnd>(WindowId::GuildLeaveReason);
+    manager.Register<UIGuildBanReasonDescWnd>(WindowId::GuildBanReason);
+    manager.Register<UIGuildHelperWnd>(WindowId::GuildHelper);
+    manager.Register<UICreateGuildWnd>(WindowId::CreateGuild, 0);
+    manager.Register<UICreateGuildWnd>(WindowId::DisbandGuild, 1);
+    manager.Register<UIGuildTipWnd>(WindowId::GuildTip);
 
     // TODO(UIFriendOptionWnd): FriendOption
 

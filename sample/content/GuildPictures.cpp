@@ -1,0 +1,36 @@
+// The buttons of the guild window and its helper, and two emblems that a guild master may upload.
+#include "platform/ImageCodec.h"
+#include "sample/kit/Painter.h"
+
+namespace sample {
+
+SAMPLE_AREA(GuildPictures)
+{
+    constexpr Size kButton{42, 20};
+    AddPictures(folder, InterfaceFolder(),
+                {
+                    {"btn_edit", {36, 16}, Kind::Button, "Edit"},
+                    {"btn_disBand", {56, 20}, Kind::Button, "Disband"},
+                    {"btn_use", kButton, Kind::Button, "Use"},
+                    {"btn_send", kButton, Kind::Button, "Send"},
+                });
+    AddPictures(folder, InterfaceFolder("guild_helper"),
+                {
+                    {"btn_help", {58, 20}, Kind::Button, "Tips"},
+                    {"create_guild", {58, 20}, Kind::Button, "Found"},
+                    {"btn_ok", kButton, Kind::Button, "OK"},
+                });
+
+    // The folder of emblems beside the program, where a master keeps the pictures to choose from.
+    const struct {
+        std::string_view name;
+        Glyph glyph;
+        Ink tint;
+    } emblems[] = {{"lion.bmp", Glyph::Shield, ink::kGold}, {"tower.bmp", Glyph::Tower, ink::kGreen}};
+    for (const auto& [name, glyph, tint] : emblems) {
+        const Canvas canvas = Paint({.size = {24, 24}, .kind = Kind::Badge, .glyph = glyph, .tint = tint});
+        folder.AddLoose("emblem\\" + std::string(name), EncodeImage(canvas.ToKeyedImage(), ImageFormat::Bmp));
+    }
+}
+
+} // namespace sample

@@ -1,0 +1,62 @@
+// Founding a guild against the sample server, and its pages as the answers fill them.
+#include "session/CGuildInfo.h"
+#include "session/CSession.h"
+#include "support/Online.h"
+#include "support/WindowPlay.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/social/UIGuildHelperWnd.h"
+#include "ui/social/UIGuildInfoManageWnd.h"
+#include "ui/social/UIGuildMemberManageWnd.h"
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+namespace {
+
+struct GuildOnline : Online {
+    void FoundGuild(std::string_view name)
+    {
+        EnterWorld();
+        Press(Key::G, {Key::Alt});
+        UntilOpen(WindowId::GuildHelper);
+        ClickButton(*this, WindowId::GuildHelper, UIGuildHelperWnd::kCreate);
+        UntilOpen(WindowId::CreateGuild);
+        Type(name);
+        ClickButton(*this, WindowId::CreateGuild, ButtonId::Ok);
+        Until([] { return GuildInfo().m_guildId != 0; });
+    }
+
+    UIGuildWnd& OpenGuild()
+    {
+        Press(Key::G, {Key::Alt});
+        Until([] { return !GuildInfo().m_masterName.empty() && WindowMgr().IsOpen(WindowId::Guild); });
+        Frames(2);
+        return *WindowMgr().GetWindow<UIGuildWnd>(WindowId::Guild);
+    }
+};
+
+TEST_F(GuildOnline, TheHelperFoundsAGuildWhosePagesFillAsTheAnswersArrive)
+{
+    FoundGuild("Lanterns");
+    EXPECT_EQ(RequestCount(0x0165), 1u);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::GuildHelper)) << "the founding closes the helper";
+
+    const size_t rightsAsked = RequestCount(0x014d), pagesAsked = RequestCount(0x014f);
+    UIGuildWnd& info = OpenGuild();
+    EXPECT_EQ(info.PageId(), WindowId::GuildInfo);
+    EXPECT_EQ(RequestCount(0x014d), rightsAsked + 1) << "the rights are asked for while unknown";
+    EXPECT_EQ(RequestCount(0x014f), pagesAsked + 2) << "the information and the members";
+    Until([] { return GuildInfo().m_relationList.size() == 2; });
+    Frames(2);
+    EXPECT_THAT(TextsOf(info), IsSupersetOf<std::string>({"Guild : Lanterns", "Master : " + Session().GetPlayerName(), "Riverwatch", "Ashen Hand"}));
+    Screenshot("/tmp/guild-info.png");
+
+    ClickText(*this, info, "Members");
+    Until([] { return GuildInfo().m_memberList.size() == 4; });
+    Frames(2);
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::GuildMembers));
+    EXPECT_THAT(TextsOf(WindowId::GuildMembers), IsSupersetOf({"Bram", "Warden", "Corra"}));
+    Screenshot("/tmp/guild-members.png");
+}
+
+} // namespace
