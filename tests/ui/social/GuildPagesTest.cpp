@@ -1,0 +1,284 @@
+// The guild pages and the windows around them, over a guild store filled by hand.
+#include "core/Compression.h"
+#include "core/File.h"
+#include "platform/ImageCodec.h"
+#include "session/CGuildInfo.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "support/WindowPlay.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UICheckBox.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/social/UIGuildHelperWnd.h"
+#include "ui/social/UIGuildInfoManageWnd.h"
+#include "ui/social/UIGuildListPages.h"
+#include "ui/social/UIGuildMemberManageWnd.h"
+#include "ui/social/UIGuildPositionManageWnd.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr int kGuildId = 77;
+constexpr GUILD_MEMBER_INFO kNoMember{};
+
+GUILD_MEMBER_INFO Member(int id, std::string name, int position)
+{
+    return {.m_accountId = 1000 + id, .m_charId = 2000 + id, .m_name = std::move(name), .m_positionId = position,
+            .m_online = 1};
+}
+
+class GuildPages : public InGame {
+protected:
+    GuildPages()
+    {
+        m_realWindows = {WindowId::GuildInfo,    WindowId::GuildMembers,  WindowId::GuildPositions,
+                         WindowId::GuildSkills,  WindowId::GuildBanished, WindowId::GuildNotice,
+                         WindowId::GuildSummary, WindowId::Menu,          WindowId::ComboBox,
+                         WindowId::GuildBanReason, WindowId::GuildHelper, WindowId::CreateGuild,
+                         WindowId::DisbandGuild, WindowId::GuildTip};
+    }
+
+    void SetUp() override
+    {
+        InGame::SetUp();
+        CGuildInfo& guild = GuildInfo();
+        guild.Clear();
+        guild.m_guildId = kGuildId;
+        guild.m_guildName = "Lanterns";
+        guild.m_masterName = std::string(kPlayerName);
+        guild.m_isMaster = true;
+        guild.m_pageMask = 0xff;
+        guild.m_positionNames = {{0, "Master"}, {1, "Warden"}, {2, "Member"}};
+        guild.m_positionList = {{.m_serverValue = 1, .m_positionId = 0, .m_name = "Master"},
+                                {.m_serverValue = 2, .m_positionId = 1, .m_name = "Warden"},
+                                {.m_serverValue = 3, .m_positionId = 2, .m_name = "Member"}};
+        guild.m_memberList = {Member(0, std::string(kPlayerName), 0), Member(1, "Bram", 1), Member(2, "Corra", 2)};
+        guild.m_memberList[0].m_charId = static_cast<int>(Session().m_player.gid);
+        guild.m_memberList[0].m_accountId = static_cast<int>(Session().m_account.aid);
+        guild.UpdateMemberShares();
+    }
+
+    template <class Page> Page& Open(WindowId id)
+    {
+        auto& page = *WindowMgr().MakeWindow<Page>(id);
+        page.Move({20, 100});
+        Frames();
+        ClearRecords();
+        return page;
+    }
+
+    static Point RowOf(const UIWindow& page, int rowTop, int pitch, int row)
+    {
+        return page.GetGlobalCoor({60, rowTop + pitch * row + pitch / 2});
+    }
+};
+
+TEST_F(GuildPages, TabsOpenOnlyThePagesThatTheRightsAllow)
+{
+    GuildInfo().m_pageMask = 0x1; // the member page, and those that need no right
+    auto& info = Open<UIGuildInfoManageWnd>(WindowId::GuildInfo);
+    for (auto [tab, opens] : {std::pair{"Positions", false}, {"Expelled", false}, {"Notice", false}}) {
+        ClickText(*this, info, tab);
+        Frames();
+        EXPECT_TRUE(WindowMgr().IsOpen(WindowId::GuildInfo)) << tab;
+    }
+    Click(info.GetGlobalCoor({398, 30}));
+    Frames();
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::GuildSummary)) << "no tab leads to the summary";
+
+    ClickText(*this, info, "Skills");
+    Frames();
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::GuildSkills));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::GuildInfo));
+    EXPECT_EQ(WindowMgr().GetWindow(WindowId::GuildSkills)->Position(), Point(20, 100)) << "in the same place";
+    ClickText(*this, WindowId::GuildSkills, "Members");
+    Frames();
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::GuildMembers));
+}
+
+TEST_F(GuildPages, TheMenuActsOnTheMemberItWasOpenedForThoughTheListChanges)
+{
+    auto& page = Open<UIGuildMemberManageWnd>(WindowId::GuildMembers);
+    EXPECT_EQ(page.SelectedIndex(), 10) << "before the first click";
+    RightClick(RowOf(page, 81, 35, 1));
+    Frames();
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::Menu));
+
+    // Corra now stands where Bram stood.
+    std::swap(GuildInfo().m_memberList[1], GuildInfo().m_memberList[2]);
+    WindowMgr().RefreshGuildWnds();
+    ClickText(*this, WindowId::Menu, "Expel");
+    Frames();
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::GuildBanReason));
+    Type("Idle");
+    ClickButton(*this, WindowId::GuildBanReason, ButtonId::Ok);
+    const PacketView expel = LastSent(0x015b);
+    EXPECT_EQ(expel.U32(2), static_cast<uint32_t>(kGuildId));
+    EXPECT_EQ(expel.U32(6), 1001u) << "Bram, not Corra";
+    EXPECT_EQ(expel.U32(10), 2001u);
+    EXPECT_THAT(std::string(expel.Text(14, 40)), testing::EndsWith("Idle"));
+
+    RightClick(RowOf(page, 81, 35, 2));
+    Frames();
+    GuildInfo().m_memberList.pop_back();
+    WindowMgr().RefreshGuildWnds();
+    ClickText(*this, WindowId::Menu, "Expel");
+    Frames();
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::GuildBanReason)) << "the member has gone";
+}
+
+TEST_F(GuildPages, TheMastersOwnRowOffersOnlyTheDetailsAndAClickBesideTheRowsNoMenu)
+{
+    auto& page = Open<UIGuildMemberManageWnd>(WindowId::GuildMembers);
+    RightClick(RowOf(page, 81, 35, 0));
+    Frames();
+    EXPECT_THAT(TextsOf(WindowId::Menu), testing::ElementsAre("Member details"));
+    RightClick(RowOf(page, 81, 35, 4));
+    Frames();
+    EXPECT_EQ(page.SelectedIndex(), -1);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu));
+}
+
+TEST_F(GuildPages, AssignedPositionsGoTogetherOnOk)
+{
+    auto& page = Open<UIGuildMemberManageWnd>(WindowId::GuildMembers);
+    EXPECT_FALSE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position())) << "nothing to send yet";
+    std::vector<UIWindow*> buttons;
+    for (UIWindow* child : page.Children()) {
+        if (child->ControlId() == ButtonId::DropButton && page.LocalBounds().Contains(child->Position()))
+            buttons.push_back(child);
+    }
+    ASSERT_EQ(buttons.size(), 3u);
+    Click(buttons[2]->GetGlobalCoor({4, 4}));
+    Frames();
+    ClickText(*this, WindowId::ComboBox, "Warden");
+    Frames();
+    Click(buttons[0]->GetGlobalCoor({4, 4}));
+    Frames();
+    ClickText(*this, WindowId::ComboBox, "Member");
+    Frames();
+    EXPECT_EQ(page.PendingPositions().size(), 1u) << "the master keeps position 0";
+    EXPECT_THAT(TextsOf(page), Contains("Warden"));
+
+    ClickButton(*this, page, ButtonId::Ok);
+    const PacketView sent = LastSent(0x0155);
+    ASSERT_EQ(sent.U16(2), 4 + 12);
+    EXPECT_EQ(sent.U32(4), 1002u);
+    EXPECT_EQ(sent.U32(8), 2002u);
+    EXPECT_EQ(sent.U32(12), 1u);
+}
+
+TEST_F(GuildPages, UnsentPositionEditsOutliveARefreshAndAreWhatOkSends)
+{
+    auto& page = Open<UIGuildPositionManageWnd>(WindowId::GuildPositions);
+    EXPECT_EQ(page.SelectedIndex(), 0);
+    std::vector<UICheckBox*> boxes;
+    for (UIWindow* child : page.Children()) {
+        if (auto* box = dynamic_cast<UICheckBox*>(child); box && page.LocalBounds().Contains(box->Position()))
+            boxes.push_back(box);
+    }
+    ASSERT_EQ(boxes.size(), 9u);
+    Click(boxes[3]->GetGlobalCoor({3, 3})); // the Warden may invite
+    Frames();
+    EXPECT_EQ(page.PendingChanges().size(), 1u);
+
+    GuildInfo().m_positionList[2].m_percent = 9; // another change arrives meanwhile
+    WindowMgr().RefreshGuildWnds();
+    Frames();
+    EXPECT_TRUE(boxes[3]->IsChecked()) << "the row still shows the edit";
+    EXPECT_THAT(TextsOf(page), Contains("9"));
+    ClickButton(*this, page, ButtonId::Ok);
+    const PacketView sent = LastSent(0x0161);
+    ASSERT_EQ(sent.U16(2), 4 + 40);
+    EXPECT_EQ(sent.U32(4), 1u);
+    EXPECT_EQ(sent.U32(8), 0x1u);
+    EXPECT_EQ(std::string(sent.Text(20, 24)), "Warden");
+}
+
+TEST_F(GuildPages, AnEmblemIsUploadedOnlyFromA24By24Bitmap)
+{
+    m_folder.Write("emblem/huge.bmp", EncodeImage(Image(Size{32, 32}, Argb(0xFF336699)), ImageFormat::Bmp));
+    m_folder.Write("emblem/broken.bmp", "not a picture");
+    const std::optional<Bytes> packed = UIGuildInfoManageWnd::CompressEmblem("lion.bmp");
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(Uncompress(*packed, 10'000), LoadFile("emblem\\lion.bmp", FileRoot::Client, FileSource::Disk));
+    for (std::string_view refused : {"huge.bmp", "broken.bmp", "missing.bmp", "..\\data.zvf"})
+        EXPECT_FALSE(UIGuildInfoManageWnd::CompressEmblem(refused)) << refused;
+
+    auto& info = Open<UIGuildInfoManageWnd>(WindowId::GuildInfo);
+    ClickButton(*this, info, UIGuildInfoManageWnd::kEditEmblem);
+    Frames();
+    ClickText(*this, WindowId::ComboBox, "huge.bmp");
+    EXPECT_THAT(Sent(0x0153), IsEmpty());
+    ClickButton(*this, info, UIGuildInfoManageWnd::kEditEmblem);
+    Frames();
+    ClickText(*this, WindowId::ComboBox, "lion.bmp");
+    const std::vector<Bytes> uploads = Sent(0x0153);
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Bytes(uploads[0].begin() + 4, uploads[0].end()), *packed);
+    EXPECT_TRUE(WasSent(Packet(0x0151).U32(kGuildId)));
+}
+
+TEST_F(GuildPages, TheMasterEndsARelationFromTheBoxMenu)
+{
+    GuildInfo().m_relationList = {{.m_relatedGuildId = 5, .m_relationKind = 1, .m_name = "Ashen Hand"},
+                                  {.m_relatedGuildId = 6, .m_relationKind = 0, .m_name = "Riverwatch"}};
+    auto& info = Open<UIGuildInfoManageWnd>(WindowId::GuildInfo);
+    RightClick(info.GetGlobalCoor({220, 180})); // an empty row of the allies
+    Frames();
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu));
+    RightClick(info.GetGlobalCoor({220, 236}));
+    Frames();
+    ClickText(*this, WindowId::Menu, "Active / inactive");
+    EXPECT_TRUE(WasSent(Packet(0x0183).U32(5).U32(1)));
+}
+
+TEST_F(GuildPages, TheNoticeJoinsItsLinesAndIsSentByTheMaster)
+{
+    auto& notice = Open<UIGuildNoticeWnd>(WindowId::GuildNotice);
+    EXPECT_THAT(PicturesOf(notice), Not(Contains("btn_send.bmp")));
+    Type("Muster");
+    Press(Key::Tab);
+    Type("At dusk");
+    Press(Key::Return);
+    Frames();
+    ClickButton(*this, notice, UIGuildNoticeWnd::kSend);
+    const PacketView sent = LastSent(0x016e);
+    EXPECT_EQ(sent.U32(2), static_cast<uint32_t>(kGuildId));
+    EXPECT_THAT(std::string(sent.Text(6, 60)), testing::EndsWith("Muster"));
+    EXPECT_THAT(std::string(sent.Text(66, 120)), testing::EndsWith("At dusk "));
+}
+
+TEST_F(GuildPages, TheCreationWindowRefusesAnEmptyNameAndTravelsWithTheHelper)
+{
+    GuildInfo().Clear();
+    WindowMgr().MakeWindow(WindowId::GuildHelper);
+    Frames();
+    ClickButton(*this, WindowId::GuildHelper, UIGuildHelperWnd::kCreate);
+    Frames();
+    ClickButton(*this, WindowId::CreateGuild, ButtonId::Ok);
+    EXPECT_THAT(SentIds(), Not(Contains(0x0165)));
+    EXPECT_THAT(ChatTexts(), Contains("Please enter a guild name."));
+
+    UIWindow& helper = *WindowMgr().GetWindow(WindowId::GuildHelper);
+    UIWindow& creation = *WindowMgr().GetWindow(WindowId::CreateGuild);
+    EXPECT_EQ(creation.X(), helper.X() + helper.Width() + 2);
+    Drag(helper.GetGlobalCoor({60, 5}), helper.GetGlobalCoor({160, 85}));
+    Frames();
+    EXPECT_EQ(creation.GetGlobalCoor(), helper.GetGlobalCoor({helper.Width() + 2, 0}));
+
+    Type("Lanterns");
+    ClickButton(*this, WindowId::CreateGuild, ButtonId::Ok);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::CreateGuild)) << "until the answer";
+    EXPECT_EQ(std::string(LastSent(0x0165).Text(6, 24)), "Lanterns");
+    ClickButton(*this, WindowId::GuildHelper, UIGuildHelperWnd::kCreate);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::CreateGuild)) << "the button toggles";
+    ClickButton(*this, WindowId::GuildHelper, ButtonId::Help);
+    Frames();
+    EXPECT_THAT(TextsOf(WindowId::GuildTip), Contains("Founding a guild"));
+}
+
+} // namespace
