@@ -141,7 +141,10 @@ Reply Positions(const GuildRecord& guild)
     for (size_t i = 0; i < guild.positions.size(); ++i) {
         const Position& position = guild.positions[i];
         const size_t at = 4 + kRecord * i;
-        list.U32(at, position.id).U32(at + 4, position.rights).U32(at + 8, position.id + 1).U32(at + 12, position.percent);
+        list.U32(at, position.id)
+            .U32(at + 4, position.rights)
+            .U32(at + 8, position.id + 1)
+            .U32(at + 12, position.percent);
     }
     return list;
 }

@@ -110,8 +110,8 @@ void UIGuildInfoManageWnd::OnDraw()
     TextOut({8, 49}, WithLabel(kMsgName, guild.m_guildName));
     TextOut({8, 65}, WithLabel(kMsgLevel, guild.m_level));
     TextOut({8, 81}, WithLabel(kMsgMaster, guild.m_masterName));
-    TextOut({8, 97}, fmt::format("{} : {} / {}", GetMsgString(kMsgMembers), guild.m_memberCount,
-                                 guild.m_maxMemberCount));
+    TextOut({8, 97},
+            fmt::format("{} : {} / {}", GetMsgString(kMsgMembers), guild.m_memberCount, guild.m_maxMemberCount));
     DrawOnlineCount();
     TextOut({8, 113}, WithLabel(kMsgAverageLevel, guild.m_averageLevel));
     TextOut({8, 129}, WithLabel(kMsgInfo, guild.m_infoText));

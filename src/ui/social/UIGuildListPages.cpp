@@ -127,8 +127,8 @@ void UIGuildNoticeWnd::OnCreate(int width, int height)
 {
     MakeTabs();
     RequestGuildInfoIfUnknown();
-    m_subject = AddChild<UIEditCtrlVarId>({50, 66, width - 60, 16},
-                                          EditStyle{.maxLength = 60, .background = kEditBackground});
+    m_subject =
+        AddChild<UIEditCtrlVarId>({50, 66, width - 60, 16}, EditStyle{.maxLength = 60, .background = kEditBackground});
     m_subject->SetId(kSubject);
     for (int line = 0; line < kBodyLines; ++line) {
         UIEditCtrlVarId*& edit = m_body[static_cast<size_t>(line)];

@@ -3,8 +3,8 @@
 
 #include "core/ClientInfo.h"
 #include "core/ResMgr.h"
-#include "graphics/CDC.h"
 #include "gamemode/GameMsg.h"
+#include "graphics/CDC.h"
 #include "resource/ActRes.h"
 #include "resource/SprRes.h"
 #include "script/Messages.h"
@@ -41,13 +41,30 @@ struct JobMessages {
 };
 
 constexpr JobMessages kJobMessages[] = {
-    {true, 861, 861, 861},      {true, 1, 12, 862},          {true, 14, 19, 958},    {true, 23, 23, 1115},
-    {true, 970, 970, 970},      {true, 4002, 4007, 971},     {true, 4008, 4013, 984}, {true, 4015, 4020, 996},
-    {true, 4046, 4046, 1117},   {true, 4047, 4048, 1119, true}, {true, 4049, 4049, 1121},
-    {false, 861, 861, 874},     {false, 1, 12, 875},         {false, 14, 18, 964},   {false, 20, 20, 969},
-    {false, 23, 23, 1116},      {false, 970, 970, 977},      {false, 4002, 4007, 978}, {false, 4008, 4013, 990},
-    {false, 4015, 4019, 1002},  {false, 4021, 4021, 1007},   {false, 4046, 4046, 1118},
-    {false, 4047, 4048, 1120, true}, {false, 4049, 4049, 1122},
+    {true, 861, 861, 861},
+    {true, 1, 12, 862},
+    {true, 14, 19, 958},
+    {true, 23, 23, 1115},
+    {true, 970, 970, 970},
+    {true, 4002, 4007, 971},
+    {true, 4008, 4013, 984},
+    {true, 4015, 4020, 996},
+    {true, 4046, 4046, 1117},
+    {true, 4047, 4048, 1119, true},
+    {true, 4049, 4049, 1121},
+    {false, 861, 861, 874},
+    {false, 1, 12, 875},
+    {false, 14, 18, 964},
+    {false, 20, 20, 969},
+    {false, 23, 23, 1116},
+    {false, 970, 970, 977},
+    {false, 4002, 4007, 978},
+    {false, 4008, 4013, 990},
+    {false, 4015, 4019, 1002},
+    {false, 4021, 4021, 1007},
+    {false, 4046, 4046, 1118},
+    {false, 4047, 4048, 1120, true},
+    {false, 4049, 4049, 1122},
 };
 
 std::string PositionNameOf(int positionId)
@@ -76,11 +93,10 @@ void DrawHead(UIWindow& page, Point at, const GUILD_MEMBER_INFO& member)
     const SpriteLayer picture{.image = sprite->GetImage(layer)};
     if (!picture.image)
         return;
-    const CPaletteRes* palette =
-        member.m_headPalette != 0
-            ? FindResource<CPaletteRes>(
-                  GetHeadPalettePath(member.m_head, member.m_job, member.m_sex, member.m_headPalette))
-            : nullptr;
+    const CPaletteRes* palette = member.m_headPalette != 0
+                                     ? FindResource<CPaletteRes>(GetHeadPalettePath(member.m_head, member.m_job,
+                                                                                    member.m_sex, member.m_headPalette))
+                                     : nullptr;
     page.Surface()->DrawSpriteCached(page.LocalBounds(), std::span(&picture, 1),
                                      palette ? palette->Palette() : sprite->Palette(), at, 1);
 }
@@ -247,7 +263,8 @@ void UIGuildMemberManageWnd::OpenMenu()
     if (static_cast<uint32_t>(member.m_charId) != Session().m_player.gid) {
         if (playerName == guild.m_masterName || (guild.m_canExpel && member.m_name != guild.m_masterName))
             m_menu.Add(GetMsgString(kMsgExpel), Command::Expel);
-        if (member.m_online != 0 && Session().m_party.joined && !Session().GetPartyMemberByName(member.m_name).m_isValid)
+        if (member.m_online != 0 && Session().m_party.joined &&
+            !Session().GetPartyMemberByName(member.m_name).m_isValid)
             m_menu.Add(FormatMsg(kMsgInviteToParty, member.m_name), Command::PartyInvite);
     } else if (member.m_name != guild.m_masterName) {
         m_menu.Add(GetMsgString(kMsgLeave), Command::Leave);

@@ -116,8 +116,8 @@ void UIGuildPositionManageWnd::OnDraw()
         }
         TextOut({kNameX, ControlY(row)}, FitTextToWidth(position.m_name, 96));
         for (size_t right = 0; right < std::size(kRightX); ++right)
-            DrawPicture({kRightX[right], y}, RightOf(position, right) ? UICheckBox::kOnPicture : UICheckBox::kOffPicture,
-                        Blit::Keyed);
+            DrawPicture({kRightX[right], y},
+                        RightOf(position, right) ? UICheckBox::kOnPicture : UICheckBox::kOffPicture, Blit::Keyed);
         TextOut({kPercentX, ControlY(row)}, fmt::format("{} %", position.m_percent));
     }
 }
@@ -144,7 +144,7 @@ GUILD_POSITION_INFO* UIGuildPositionManageWnd::PositionOfRow(int row)
 {
     const int index = m_scroller.First() + row;
     return index >= 0 && index < static_cast<int>(m_positions.size()) ? &m_positions[static_cast<size_t>(index)]
-                                                                       : nullptr;
+                                                                      : nullptr;
 }
 
 void UIGuildPositionManageWnd::Change(int row, const std::function<void(GUILD_POSITION_INFO&)>& edit)

@@ -37,8 +37,7 @@ void UIGuildSkillWnd::OnCreate(int width, int height)
                                   .id = ButtonId::SkillUp + row,
                                   .at = {78, 45 + kRowPitch * row},
                                   .endings = kLettersABC});
-        m_down[r] = AddButton(
-            {.picture = "basic_interface\\arw_left", .id = kLevelDown + row, .endings = kOnePicture});
+        m_down[r] = AddButton({.picture = "basic_interface\\arw_left", .id = kLevelDown + row, .endings = kOnePicture});
         m_up[r] = AddButton({.picture = "basic_interface\\arw_right", .id = kLevelUp + row, .endings = kOnePicture});
     }
     AddButtons({{.picture = "btn_use", .id = kUse, .at = {46, height - 24}},

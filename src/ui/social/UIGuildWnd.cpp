@@ -140,8 +140,7 @@ void DrawGuildTableSelection(UIWindow& page, const GuildTable& table, int row)
     page.FillRect({5, table.RowTop(row), page.Width() - 24, table.rowPitch - 1}, GetColorChip(6, 2));
 }
 
-std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table, const RowScroller& scroller,
-                                   Point at)
+std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table, const RowScroller& scroller, Point at)
 {
     if (at.x <= 3 || at.x > page.Width() - 14)
         return std::nullopt;

@@ -47,7 +47,7 @@ private:
 struct GuildTable {
     std::span<const int> columnX;
     std::span<const int> columnWidth;
-    int rowPitch = 19;  // a cell is one pixel less
+    int rowPitch = 19; // a cell is one pixel less
     int visibleRows = 11;
     int bodyMargin = 88; // the body frame ends this far above the page's bottom
 

@@ -48,7 +48,8 @@ TEST_F(GuildOnline, TheHelperFoundsAGuildWhosePagesFillAsTheAnswersArrive)
     EXPECT_EQ(RequestCount(0x014f), pagesAsked + 2) << "the information and the members";
     Until([] { return GuildInfo().m_relationList.size() == 2; });
     Frames(2);
-    EXPECT_THAT(TextsOf(info), IsSupersetOf<std::string>({"Guild : Lanterns", "Master : " + Session().GetPlayerName(), "Riverwatch", "Ashen Hand"}));
+    EXPECT_THAT(TextsOf(info), IsSupersetOf<std::string>({"Guild : Lanterns", "Master : " + Session().GetPlayerName(),
+                                                          "Riverwatch", "Ashen Hand"}));
     Screenshot("/tmp/guild-info.png");
 
     ClickText(*this, info, "Members");

@@ -26,7 +26,10 @@ constexpr GUILD_MEMBER_INFO kNoMember{};
 
 GUILD_MEMBER_INFO Member(int id, std::string name, int position)
 {
-    return {.m_accountId = 1000 + id, .m_charId = 2000 + id, .m_name = std::move(name), .m_positionId = position,
+    return {.m_accountId = 1000 + id,
+            .m_charId = 2000 + id,
+            .m_name = std::move(name),
+            .m_positionId = position,
             .m_online = 1};
 }
 
@@ -34,11 +37,11 @@ class GuildPages : public InGame {
 protected:
     GuildPages()
     {
-        m_realWindows = {WindowId::GuildInfo,    WindowId::GuildMembers,  WindowId::GuildPositions,
-                         WindowId::GuildSkills,  WindowId::GuildBanished, WindowId::GuildNotice,
-                         WindowId::GuildSummary, WindowId::Menu,          WindowId::ComboBox,
-                         WindowId::GuildBanReason, WindowId::GuildHelper, WindowId::CreateGuild,
-                         WindowId::DisbandGuild, WindowId::GuildTip};
+        m_realWindows = {WindowId::GuildInfo,      WindowId::GuildMembers,  WindowId::GuildPositions,
+                         WindowId::GuildSkills,    WindowId::GuildBanished, WindowId::GuildNotice,
+                         WindowId::GuildSummary,   WindowId::Menu,          WindowId::ComboBox,
+                         WindowId::GuildBanReason, WindowId::GuildHelper,   WindowId::CreateGuild,
+                         WindowId::DisbandGuild,   WindowId::GuildTip};
     }
 
     void SetUp() override
