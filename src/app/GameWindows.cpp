@@ -1,6 +1,7 @@
 // The classes of the general in-game windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/AcceptPrompts.h"
 #include "ui/game/InputPrompts.h"
 #include "ui/game/NoticeWnds.h"
 #include "ui/game/NpcTalkWnds.h"
@@ -73,17 +74,17 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     // TODO(UIPetTamingDeceiveWnd): PetTaming
     // TODO(UISelectCartWnd): SelectCart
 
-    // TODO(UIChooseSellBuyWnd): ChooseSellBuy
-    // TODO(UIExchangeAcceptWnd): ExchangeAccept
-    // TODO(UIJoinPartyAcceptWnd): JoinPartyAccept
-    // TODO(UIJoinGuildAcceptWnd): JoinGuildAccept
-    // TODO(UICoupleAcceptWnd): CoupleAccept
-    // TODO(UIBabyAcceptWnd): BabyAccept
-    // TODO(UIJoinFriendAcceptWnd): JoinFriendAccept
-    // TODO(UIBabyAcceptWnd2): BabyConfirm
-    // TODO(UIStarPlaceAcceptWnd): StarPlaceAccept
-    // TODO(UIYourItemWnd): WearConfirm
-    // TODO(UIMixAcceptWnd): MixAccept
+    manager.Register<UIChooseSellBuyWnd>(WindowId::ChooseSellBuy);
+    manager.Register<UIExchangeAcceptWnd>(WindowId::ExchangeAccept);
+    manager.Register<UIJoinPartyAcceptWnd>(WindowId::JoinPartyAccept);
+    manager.Register<UIJoinGuildAcceptWnd>(WindowId::JoinGuildAccept);
+    manager.Register<UICoupleAcceptWnd>(WindowId::CoupleAccept);
+    manager.Register<UIBabyAcceptWnd>(WindowId::BabyAccept);
+    manager.Register<UIJoinFriendAcceptWnd>(WindowId::JoinFriendAccept);
+    manager.Register<UIBabyAcceptWnd2>(WindowId::BabyConfirm);
+    manager.Register<UIStarPlaceAcceptWnd>(WindowId::StarPlaceAccept);
+    manager.Register<UIYourItemWnd>(WindowId::WearConfirm);
+    manager.Register<UIMixAcceptWnd>(WindowId::MixAccept);
 
     manager.Register<UIItemDropCntWnd>(WindowId::ItemCount);
     // TODO(UIPasswordWnd): Password
