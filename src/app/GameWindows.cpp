@@ -8,6 +8,7 @@
 #include "ui/game/PartyWnds.h"
 #include "ui/game/PictureWnds.h"
 #include "ui/game/QuestDetailWnds.h"
+#include "ui/game/SecretPrompts.h"
 #include "ui/game/SkillWnds.h"
 #include "ui/game/UIAuctionWnds.h"
 #include "ui/game/UIBasicInfoWnd.h"
@@ -87,8 +88,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UIMixAcceptWnd>(WindowId::MixAccept);
 
     manager.Register<UIItemDropCntWnd>(WindowId::ItemCount);
-    // TODO(UIPasswordWnd): Password
-    // TODO(UIEmailAddressWnd): SetEmailAddressFactory
+    manager.Register<UIPasswordWnd>(WindowId::Password);
+    manager.SetEmailAddressFactory([] { return std::make_unique<UIEmailAddressWnd>(); });
 
     manager.Register<UISecondPasswordInputWnd>(WindowId::SecondPasswordInput);
     manager.Register<UISecondPasswordEditWnd>(WindowId::SecondPasswordEdit);

@@ -27,28 +27,28 @@ enum class Filling {
 
 // What OK and Cancel send.
 enum class Answering {
-    TradeCode,         // the reply with 3 or 4
-    SubjectAndAnswer,  // the reply with the subject id and 1 or 0
-    IdsAndAnswer,      // the reply with both ids of a friend request and 1 or 0
-    KindOnAccept,      // OK sends the reply with the kind; Cancel sends nothing
-    WearPacket,        // OK sends the wear request itself; Cancel sends nothing
-    NextStep,          // OK asks the second adoption question; Cancel refuses with the reply
-    ExchangeOnAccept,  // OK closes the exchange lists and sends the reply; Cancel sends nothing
+    TradeCode,        // the reply with 3 or 4
+    SubjectAndAnswer, // the reply with the subject id and 1 or 0
+    IdsAndAnswer,     // the reply with both ids of a friend request and 1 or 0
+    KindOnAccept,     // OK sends the reply with the kind; Cancel sends nothing
+    WearPacket,       // OK sends the wear request itself; Cancel sends nothing
+    NextStep,         // OK asks the second adoption question; Cancel refuses with the reply
+    ExchangeOnAccept, // OK closes the exchange lists and sends the reply; Cancel sends nothing
 };
 
 struct AcceptPrompt {
     WindowId id;
     WindowMsg fill;
     Filling filling;
-    int question;              // a message; it follows "(name)" where the fill message gives a name
-    int otherQuestion = 0;     // the star place of kind 10
+    int question;          // a message; it follows "(name)" where the fill message gives a name
+    int otherQuestion = 0; // the star place of kind 10
     GameMsg reply = GameMsg::Ignored;
     Answering answering = Answering::SubjectAndAnswer;
     std::array<WindowId, 3> alsoClosed = {WindowId::None, WindowId::None, WindowId::None}; // on OK
-    int tags = 0;              // the group of the save data: begin; end + 1, data + 2
-    bool savesData = true;     // a data chunk between begin and end
-    bool restores = true;      // from a replay's save data
-    bool records = true;       // the clicks, while a replay is recorded
+    int tags = 0;          // the group of the save data: begin; end + 1, data + 2
+    bool savesData = true; // a data chunk between begin and end
+    bool restores = true;  // from a replay's save data
+    bool records = true;   // the clicks, while a replay is recorded
 };
 
 namespace {
@@ -206,13 +206,15 @@ MsgArg UIChooseSellBuyWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs&
     if (msg == WindowMsg::SetNpcId) {
         m_subjectId = args[0].UInt();
     } else if (msg == WindowMsg::RestoreState) {
-        ReadGroup(kDealTags, args[0].Record<Bytes>(), [](const TaggedChunk&) {}, [this] {
-            if (CGameMode* mode = ModeMgr().GetGameMode())
-                mode->m_isNpcTalking = true;
-            m_subjectId = 0;
-            for (const WindowId list : kShopLists)
-                WindowMgr().DeleteWindow(list);
-        });
+        ReadGroup(
+            kDealTags, args[0].Record<Bytes>(), [](const TaggedChunk&) {},
+            [this] {
+                if (CGameMode* mode = ModeMgr().GetGameMode())
+                    mode->m_isNpcTalking = true;
+                m_subjectId = 0;
+                for (const WindowId list : kShopLists)
+                    WindowMgr().DeleteWindow(list);
+            });
     } else {
         return UIFrameWnd::OnMsg(sender, msg, args);
     }

@@ -1,5 +1,6 @@
 // The small boxes that put one question of a merchant, another player or the mode to the player: buy or sell, and
-// whether to accept a trade, a party, a guild, a marriage, an adoption, a friend, a star place, a binding item or a deal.
+// whether to accept a trade, a party, a guild, a marriage, an adoption, a friend, a star place, a binding item or a
+// deal.
 #pragma once
 
 #include "ui/framework/UIFrameWnd.h"
@@ -51,7 +52,7 @@ private:
     void RestoreData(const TaggedChunk& chunk);
 
     const AcceptPrompt& m_row;
-    std::string m_name;   // or the party's or the guild's, as the fill message gave it; what the save data holds
+    std::string m_name;       // or the party's or the guild's, as the fill message gave it; what the save data holds
     uint32_t m_accountId = 0; // of a friend request
     int m_kind = 0;           // of a star place
     int m_itemIndex = 0;      // of the item to wear

@@ -18,8 +18,8 @@ class AcceptPrompts : public InGame {
 protected:
     AcceptPrompts()
     {
-        m_realWindows = {WindowId::ChooseSellBuy,   WindowId::ExchangeAccept, WindowId::JoinPartyAccept,
-                         WindowId::JoinGuildAccept, WindowId::CoupleAccept,   WindowId::BabyAccept,
+        m_realWindows = {WindowId::ChooseSellBuy,   WindowId::ExchangeAccept,   WindowId::JoinPartyAccept,
+                         WindowId::JoinGuildAccept, WindowId::CoupleAccept,     WindowId::BabyAccept,
                          WindowId::BabyConfirm,     WindowId::JoinFriendAccept, WindowId::StarPlaceAccept,
                          WindowId::WearConfirm,     WindowId::MixAccept};
     }
@@ -101,8 +101,8 @@ TEST_F(AcceptPrompts, EachRequestIsAnsweredWithItsOwnPacket)
 {
     const std::string name = "Brin";
     const PromptCase cases[] = {
-        {WindowId::JoinPartyAccept, Packet(0x02c6).U32(77).Text("Millers", 24), "(Millers) invites you to join the party.",
-         Packet(0x02c7).U32(77).U8(1), Packet(0x02c7).U32(77).U8(0)},
+        {WindowId::JoinPartyAccept, Packet(0x02c6).U32(77).Text("Millers", 24),
+         "(Millers) invites you to join the party.", Packet(0x02c7).U32(77).U8(1), Packet(0x02c7).U32(77).U8(0)},
         {WindowId::JoinGuildAccept, Packet(0x016a).U32(88).Text("Wheel", 24), "(Wheel) invites you to join the guild.",
          Packet(0x016b).U32(88).U32(1), Packet(0x016b).U32(88).U32(0)},
         {WindowId::CoupleAccept, Packet(0x01e2).U32(kAccountId).U32(kCharacterId).Text(name, 24),
