@@ -7,6 +7,8 @@
 #include "ui/item/UIItemShopWnd.h"
 #include "ui/item/UIItemStoreWnd.h"
 #include "ui/item/UIItemWnd.h"
+#include "ui/item/UIMakeTargetListWnd.h"
+#include "ui/item/UIMakeTargetProcessWnd.h"
 #include "ui/item/UIMerchantItemLogWnd.h"
 #include "ui/item/UIMerchantItemMyShopWnd.h"
 #include "ui/item/UIMerchantItemPurchaseWnd.h"
@@ -47,12 +49,12 @@ void RegisterItemWindows(UIWindowMgr& manager)
     manager.Register<UIMerchantItemLogWnd>(WindowId::VendingLog, false);
     manager.Register<UIMerchantItemLogWnd>(WindowId::BuyingStoreLog, true);
 
-    // TODO(UIMakeTargetListWnd): MakeTargetList
-    // TODO(UIMakeTargetProcessWnd): MakeTargetProcess
-    // TODO(UIMakeTargetResultWnd): MakeTargetResult
+    manager.Register<UIMakeTargetListWnd>(WindowId::MakeTargetList);
+    manager.Register<UIMakeTargetProcessWnd>(WindowId::MakeTargetProcess);
+    manager.Register<UIMakeTargetResultWnd>(WindowId::MakeTargetResult);
 
-    // TODO(UIItemRepairWnd): ItemRepair
-    // TODO(UIWeaponRefineWnd): WeaponRefine
+    manager.Register<UIItemRepairWnd>(WindowId::ItemRepair);
+    manager.Register<UIWeaponRefineWnd>(WindowId::WeaponRefine);
 
     // TODO(UIIllustWnd): Illust
 
