@@ -1,6 +1,7 @@
 // The composite primitives: drifting motes, and ids 135 to 170.
 #include "actor/CGameActor.h"
 #include "base/CodePage.h"
+#include "base/Random.h"
 #include "effect/prim/PrimShapes.h"
 #include "support/WithEffects.h"
 
@@ -126,6 +127,17 @@ TEST_F(Cluster, AnArcIsLaidOutOnceAndFadesAlongItsLength)
     m_prim->m_parts[1] = arc;
     arc.m_alpha = 0;
     EXPECT_THAT(Draw(), IsEmpty()) << "a ribbon has nothing to reach to without the tube";
+}
+
+TEST_F(Cluster, AHiddenArcStillShakesSoTheNextLooksTheSame)
+{
+    PRIM_PART& arc = Start(135, {.m_alpha = 0, .m_tick = 1, .m_scale = 20});
+    arc.m_extra[1] = 20;
+    int draws = 0;
+    SetRandSource([&] { return ++draws; });
+    Draw();
+    SetRandSource({});
+    EXPECT_EQ(draws, 3 * 20) << "three jitters for each point of the hidden arc";
 }
 
 TEST_F(Cluster, TheGateCyclesItsFourLoops)

@@ -76,15 +76,16 @@ void DrawArcTube(QuadWriter& out, const PRIM_PART& part, const BandEdge& axis, i
     });
 }
 
-// Part 0 is a tube; the others trail behind it as ribbons that reach to it.
+// Part 0 is a tube; the others trail behind it as ribbons that reach to it. Every part draws its jitter, shown or
+// not, so that what a part looks like does not hang on whether the ones before it are shown.
 void RenderBoltTube(CEffectPrim& prim, QuadWriter& out)
 {
     std::array<std::optional<BandEdge>, kLastSegment + 1> leader;
-    for (PRIM_PART& part : VisibleParts(prim)) {
-        if (part.m_tick <= 0)
+    for (PRIM_PART& part : prim.m_parts) {
+        const ArcPoints points = JitteredArc(prim, part);
+        if (!part.IsVisible() || part.m_tick <= 0)
             continue;
         const int index = prim.IndexOf(part);
-        const ArcPoints points = JitteredArc(prim, part);
         for (int i = 1; i <= kLastSegment && i < part.m_extra[kPointCount]; ++i) {
             const BandEdge axis{points[i], points[i + 1]};
             const int side = SideAngle(axis.base, axis.top);
