@@ -294,6 +294,8 @@ MapPlan Plan(const Materials& materials, const Props& props)
             return nullptr;
         return chance < 0.35f ? &props.glowcap : chance < 0.65f ? &props.stalagmite : nullptr;
     });
+    constexpr int kParticleFountain = 974; // the pool's mist, tuned by the cave's effect-tool script
+    plan.effects.push_back({kParticleFountain, kPool, -1});
     return plan;
 }
 

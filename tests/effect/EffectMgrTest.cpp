@@ -8,6 +8,7 @@
 #include "effect/CEffectMemoryMgr.h"
 #include "effect/CEffectMgr.h"
 #include "effect/CEffectPreviewMgr.h"
+#include "effect/EffectId.h"
 #include "effect/EffectTuning.h"
 #include "effect/Particles.h"
 #include "sample/kit/Writers.h"
@@ -83,6 +84,18 @@ TEST_F(MapEffects, RegistryKnowsEveryStrIdOnce)
     std::set<int> ids;
     for (const EffectTypeRow& row : RegisteredEffectTypeRows())
         EXPECT_TRUE(ids.insert(row.typeId).second) << row.typeId;
+}
+
+TEST(EffectHelpers, FortyTwoIdsShowWithEffectsOff)
+{
+    int shown = 0;
+    for (int id = -1; id <= CEffectMgr::kHighestTypeId; ++id)
+        shown += IsAlwaysShownEffect(EffectId{id});
+    EXPECT_EQ(shown, 42);
+    for (int id : {35, 164, 357, 475, 484, 718, 1072})
+        EXPECT_TRUE(IsAlwaysShownEffect(EffectId{id})) << id;
+    for (int id : {34, 474, 485, 1071})
+        EXPECT_FALSE(IsAlwaysShownEffect(EffectId{id})) << id;
 }
 
 TEST_F(MapEffects, RefusedAndRepeatedRequests)

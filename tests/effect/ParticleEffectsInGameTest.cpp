@@ -5,6 +5,8 @@
 #include "effect/CThrowItemEffect.h"
 #include "effect/EmitterEffects.h"
 #include "effect/Particles.h"
+#include "session/ChatCommands.h"
+#include "session/CSession.h"
 #include "support/InGame.h"
 
 namespace {
@@ -12,6 +14,12 @@ namespace {
 class ParticleEffectsInGame : public InGame {
 protected:
     static bool HasEffect(uint32_t ownerId, int typeId) { return EffectMgr().HasEffect(int(ownerId), typeId); }
+
+    static CEmitterEffect* Fountain() { return dynamic_cast<CEmitterEffect*>(EffectMgr().GetTunableEffect(974, 0)); }
+
+    bool DrewFountain() const { return WasDrawn("WaterOrb.bmp"); }
+
+    void PlayerTo(Point cell) { Receive(Packet(0x0088).U32(kPlayerId).U16(cell.x).U16(cell.y)); }
 };
 
 TEST_F(ParticleEffectsInGame, TownFountainSpraysAsItsMapScriptSays)
@@ -26,6 +34,84 @@ TEST_F(ParticleEffectsInGame, TownFountainSpraysAsItsMapScriptSays)
     EXPECT_EQ(fountain->EmitterSettings().accel.y, 42);
     Frames(30);
     EXPECT_GT(fountain->Slots().CountInUse(), 20);
+}
+
+TEST_F(ParticleEffectsInGame, CaveMistIsTunedByTheOlderScriptLayout)
+{
+    Enter(sample::kCave, sample::kCaveStart);
+    CEmitterEffect* mist = Fountain();
+    ASSERT_NE(mist, nullptr);
+    EXPECT_EQ(mist->TextureFile(), "smoke2.bmp");
+    EXPECT_EQ(mist->ParticleCount(), 60);
+    EXPECT_EQ(mist->EmitterSettings().spread.x, 6);
+    EXPECT_EQ(mist->EmitterSettings().lifeMax, 6);
+}
+
+TEST_F(ParticleEffectsInGame, FountainRestsWhileThePlayerIsFarAndSpraysOnReturn)
+{
+    Enter(sample::kTown, sample::kTownStart);
+    CEmitterEffect* fountain = Fountain();
+    ASSERT_NE(fountain, nullptr);
+    Frames(30);
+    ASSERT_GT(fountain->Slots().CountInUse(), 0);
+
+    PlayerTo({100, 62}); // 41 cells, far beyond 130 units
+    Frames(2);
+    EXPECT_TRUE(fountain->IsFarFromPlayer());
+    EXPECT_FALSE(fountain->IsCulled()) << "what flies goes on flying";
+    Frames(100); // more than the longest life the script gives
+    EXPECT_EQ(fountain->Slots().CountInUse(), 0);
+    EXPECT_TRUE(fountain->IsCulled());
+    const int restingAge = fountain->Age();
+    Frames(10);
+    EXPECT_EQ(fountain->Age(), restingAge);
+
+    PlayerTo(sample::kTownStart);
+    Frames(30);
+    EXPECT_FALSE(fountain->IsCulled());
+    EXPECT_GT(fountain->Slots().CountInUse(), 0);
+    EXPECT_TRUE(DrewFountain());
+}
+
+TEST_F(ParticleEffectsInGame, EffectCommandHidesEffectsThatGoOnMovingAndAMapChangeLeavesNone)
+{
+    Enter(sample::kTown, sample::kTownStart);
+    CEmitterEffect* fountain = Fountain();
+    ASSERT_NE(fountain, nullptr);
+    Frames(10);
+    ASSERT_TRUE(DrewFountain());
+
+    SubmitChatLine("/effect");
+    Frames(2);
+    ASSERT_FALSE(Session().m_options.effectOn);
+    const int hiddenAt = fountain->Age();
+    Frames(20);
+    EXPECT_FALSE(DrewFountain());
+    EXPECT_EQ(fountain->Age(), hiddenAt + 20) << "hidden, not stopped";
+
+    SubmitChatLine("/effect");
+    Frames(1);
+    EXPECT_TRUE(DrewFountain());
+
+    Enter(sample::kField, sample::kFieldStart);
+    Frames(1);
+    EXPECT_EQ(EffectMgr().CountEffects(), 0);
+    EXPECT_EQ(EffectMgr().CountQueued(), 0);
+    EXPECT_EQ(Fountain(), nullptr);
+}
+
+TEST_F(ParticleEffectsInGame, UsedPotionPlaysOnceOverTheUserAndAgainWhenUsedAgain)
+{
+    constexpr int kRedPotion = 501, kPotionAnimation = 204;
+    const auto use = [&] { Receive(Packet(0x01c8).U16(2).U16(kRedPotion).U32(kPlayerId).U16(4).U8(1)); };
+    use();
+    ASSERT_TRUE(HasEffect(kPlayerId, kPotionAnimation));
+    int frames = 0;
+    while (HasEffect(kPlayerId, kPotionAnimation) && frames < 600)
+        Frames(1), ++frames;
+    EXPECT_LT(frames, 600) << "a once-only animation ends";
+    use();
+    EXPECT_TRUE(HasEffect(kPlayerId, kPotionAnimation));
 }
 
 TEST_F(ParticleEffectsInGame, DustRaisesYellowSmokeForAWhile)
