@@ -59,7 +59,7 @@ private:
     std::vector<CParticle*> m_particles;
 };
 
-// Lasts until it is stopped.
+// Lasts until it is stopped, or until its owner, if it has one, is gone: it would otherwise outlive it.
 class CEvilsPawEffect : public CEffect, public IEvilsPawTuning {
 public:
     static constexpr int kImages = 20;
@@ -70,7 +70,7 @@ public:
     void Update() override;
     void Render() override;
     void ReleaseParticles() override;
-    bool IsAlive() override { return true; }
+    bool IsAlive() override { return IsOwnerAlive(); }
     void Restart() override;
 
     EVILS_PAW_SETTINGS& PawSettings() override { return m_settings; }

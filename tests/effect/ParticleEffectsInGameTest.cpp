@@ -5,8 +5,8 @@
 #include "effect/CThrowItemEffect.h"
 #include "effect/EmitterEffects.h"
 #include "effect/Particles.h"
-#include "session/ChatCommands.h"
 #include "session/CSession.h"
+#include "session/ChatCommands.h"
 #include "support/InGame.h"
 
 namespace {

@@ -128,7 +128,7 @@ TEST_F(ParticleEffects, EachIdMakesItsClassOnce)
 
 TEST_F(ParticleEffects, AnOwnerThatVanishesLeavesNothingForEver)
 {
-    constexpr int kIds[] = {974,  1073, 1025, 1056, 1059, 1069, 1080, 978, 979,
+    constexpr int kIds[] = {974,  1073, 1025, 1056, 1059, 1069, 1080, 978, 979, 1039,
                             1007, 991,  1013, 1024, 298,  981,  989,  228, 1005};
     for (int vanishAt : {0, 1, 7}) {
         AddActor(kOwnerId + 1, {2, 0});
