@@ -375,6 +375,21 @@ TEST_F(ArcAndShell, RingsWidenFacingTheCameraAndTheNarrowOnesSitHigher)
     EXPECT_EQ(rings.Vec(2), Moved(Oriented(Started(), SquareAt(45, rings.m_scale + 9)), {0, -40, 0})[0]);
 }
 
+TEST_F(ArcAndShell, RingsWidenFasterOnlyOnceTheInnermostFades)
+{
+    PRIM_PART& rings = StartPart(131, {.m_scale = 5});
+    float expected = 5;
+    for (int tick = 1; tick <= 102; ++tick) {
+        Tick();
+        expected *= 1.01f;
+        if (tick > 100)
+            expected *= 1.01f; // the innermost ring is still there
+        ASSERT_FLOAT_EQ(rings.m_scale, expected) << "tick " << tick;
+    }
+    EXPECT_EQ(rings.m_values[10], 13 * 19 - 2 * 5);
+    EXPECT_EQ(rings.m_values[9], 0);
+}
+
 TEST_F(ArcAndShell, AGlowingOrbBreathesAndItsGlowOutgrowsItsCore)
 {
     PRIM_PART& orb = StartPart(171, {.m_alpha = 253, .m_scale = 10});
@@ -452,7 +467,7 @@ TEST_F(ArcAndShell, ShapesCycleTexturesAndRunAlongTheLineWithEchoes)
     const Quad square = Oriented(Started(), QuadOnCircle(0, {-90, -90, -90}, radius));
     EXPECT_TRUE(HasCorners(drawn[12 - 4], Moved(square, {24, -12, 0})));
     EXPECT_FALSE(IsAdditive(drawn[0]));
-    row.m_values[10] = 3; // all four corners in one place
+    row.m_values[10] = 1.5f; // no shape: all four corners in one place
     const C3dVector point = Oriented(Started(), QuadOnCircle(0, {}, radius))[0] + C3dVector{24, -12, 0};
     EXPECT_TRUE(HasCorners(Draw()[12 - 4], {point, point, point, point}));
     row.m_vertexFlags[2] = 5;

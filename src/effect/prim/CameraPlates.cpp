@@ -50,20 +50,7 @@ void SwellSlowly(PRIM_PART& part, int tick)
 
 void Swell(PRIM_PART& part, int tick, int kind)
 {
-    if (tick < 20) {
-        for (int i = 1; i <= kStackSize; ++i)
-            Raise(part.m_values[i], 13, 70 + 20 * (i - 1));
-    } else {
-        for (int i = 1; i < kStackSize; ++i)
-            Lower(part.m_values[i], 5);
-        if (tick > (kind == kSteady ? 25 : 140)) {
-            float& outer = part.m_values[kStackSize];
-            outer -= 5;
-            if (outer > 0)
-                part.m_scale *= 1.01f;
-            outer = std::max(outer, 0.0f);
-        }
-    }
+    SwellStack(part, tick, kind == kSteady ? 25 : 140);
     if (kind != kSteady && tick < 50)
         part.m_scale -= 0.1f;
 }

@@ -142,25 +142,12 @@ constexpr int kRingSpacing = 4, kFollows = 1, kNarrow = 2; // in m_vertexFlags
 
 bool StepWideningRings(CEffectPrim& prim)
 {
-    constexpr int kFadeInEnd = 20, kInnerFadeStart = 100;
+    constexpr int kInnerFadeStart = 100;
     StoreCameraAngles(prim);
     if (prim.m_parts[0].m_vertexFlags[kRingSpacing] == kFollows)
         FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
-        const int tick = ++part.m_tick;
-        float& innermost = part.m_values[kRings];
-        if (tick < kFadeInEnd) {
-            for (int ring = 1; ring <= kRings; ++ring)
-                Raise(part.m_values[ring], 13.0f, 50.0f + 20 * ring);
-        } else {
-            for (int ring = 1; ring < kRings; ++ring)
-                Lower(part.m_values[ring], 5.0f);
-            if (tick > kInnerFadeStart)
-                innermost -= 5;
-            if (innermost > 0)
-                part.m_scale *= 1.01f;
-        }
-        innermost = std::max(innermost, 0.0f);
+        SwellStack(part, ++part.m_tick, kInnerFadeStart);
         part.m_scale *= 1.01f;
     }
     return true;

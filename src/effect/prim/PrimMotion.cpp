@@ -133,6 +133,25 @@ void PushGrowingEchoes(CEffectPrim& prim, int fade, float growth)
     }
 }
 
+void SwellStack(PRIM_PART& part, int tick, int innerFadeAfter)
+{
+    constexpr int kSquares = 10, kSwellTicks = 20;
+    if (tick < kSwellTicks) {
+        for (int i = 1; i <= kSquares; ++i)
+            Raise(part.m_values[i], 13.0f, 50.0f + 20 * i);
+        return;
+    }
+    for (int i = 1; i < kSquares; ++i)
+        Lower(part.m_values[i], 5.0f);
+    if (tick <= innerFadeAfter)
+        return;
+    float& innermost = part.m_values[kSquares];
+    innermost -= 5;
+    if (innermost > 0)
+        part.m_scale *= 1.01f;
+    innermost = std::max(innermost, 0.0f);
+}
+
 int RingPhase(const CEffectPrim& prim, const PRIM_PART& part)
 {
     const int index = prim.IndexOf(part);

@@ -86,6 +86,10 @@ void PushTrailEchoes(CEffectPrim& prim, int firstFade = 150, int laterFade = 25)
 // The same for the parts that are switched on.
 void PushGrowingEchoes(CEffectPrim& prim, int fade = 50, float growth = 0.5f);
 
+// Ten nested squares whose alphas, m_values 1 to 10, rise by 13 for 20 ticks to 70, 90, ... 250 and then fall by 5;
+// the innermost, m_values[10], only after tick `innerFadeAfter`, and while it lasts m_scale widens by 1 % a tick.
+void SwellStack(PRIM_PART& part, int tick, int innerFadeAfter);
+
 // The heights of a ring, from its m_radius.
 
 // Parts 0 and 1 swing once in 360 ticks, parts 2 and 3 twice; each is a quarter ahead of the one before.

@@ -73,6 +73,17 @@ Quad SquareAt(int angle, float radius, float y)
     return QuadOnCircle(angle, {90, 90, 90}, radius, y);
 }
 
+Quad ShapeOnCircle(int angle, float mark, float radius)
+{
+    struct Shape {
+        float mark;
+        std::array<int, 3> steps; // from each corner to the next
+    };
+    constexpr Shape kShapes[] = {{0.0f, {-90, -90, -90}}, {1.0f, {-60, -120, -60}}, {2.0f, {-130, -50, -130}}};
+    const Shape* listed = FindRow(kShapes, &Shape::mark, mark);
+    return QuadOnCircle(angle, listed ? listed->steps : std::array<int, 3>{}, radius);
+}
+
 Quad FacingSquare(const CEffectPrim& prim, int angle, float radius, const C3dVector& centre)
 {
     return Moved(Oriented(prim, SquareAt(angle, radius)), centre);

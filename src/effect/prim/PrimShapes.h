@@ -59,6 +59,9 @@ Quad Oriented(const CEffectPrim& prim, Quad quad);
 // Flat, with its corners on a circle: the first at `angle`, and each next one a step further.
 Quad QuadOnCircle(int angle, const std::array<int, 3>& steps, float radius, float y = 0);
 Quad SquareAt(int angle, float radius, float y = 0);
+// The flat shape that a mark names: exactly 0 a square, 1 and 2 oblongs of different proportion. Any other mark puts
+// all four corners on the first, at `angle`.
+Quad ShapeOnCircle(int angle, float mark, float radius);
 // A square that faces the camera.
 Quad FacingSquare(const CEffectPrim& prim, int angle, float radius, const C3dVector& centre = {});
 // m_scale times the factor, give or take a twentieth of m_scale. Resets a breathing angle that has left 0..359.

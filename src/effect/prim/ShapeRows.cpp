@@ -77,9 +77,7 @@ constexpr int kDrawKind = 2, kTravelTicks = 5; // in part 0's m_vertexFlags
 
 Quad FacingShape(const CEffectPrim& prim, const PRIM_PART& part, float radius)
 {
-    constexpr std::array<int, 3> kSteps[] = {{-90, -90, -90}, {-60, -120, -60}, {-130, -50, -130}};
-    const std::array<int, 3>* steps = ElementAt(kSteps, ToInt(part.m_values[kShapeValue]));
-    return Oriented(prim, QuadOnCircle(part.m_spin, steps ? *steps : std::array<int, 3>{}, radius));
+    return Oriented(prim, ShapeOnCircle(part.m_spin, part.m_values[kShapeValue], radius));
 }
 
 float DistanceToPoint(const CEffectPrim& prim, const PRIM_PART& part)

@@ -9,15 +9,7 @@ namespace {
 
 using enum BlendKind;
 
-// The shapes that m_values[10] names, by the steps from one corner to the next; any other value gives a point.
-struct Shape {
-    float mark;
-    std::array<int, 3> steps;
-};
-
-constexpr int kShapeMark = 10;
-constexpr Shape kShapes[] = {{0.0f, {-90, -90, -90}}, {1.0f, {-60, -120, -60}}, {2.0f, {-130, -50, -130}}};
-constexpr Shape kPoint{0, {0, 0, 0}};
+constexpr int kShapeMark = 10; // in m_values
 
 // The stacks of kinds 2 to 15 are tails of one row of colours.
 constexpr Tint kStackColours[] = {{130, 130, 250}, {255, 255, 255}, {125, 255, 125},
@@ -63,8 +55,7 @@ void RenderShapedBillboards(CEffectPrim& prim, QuadWriter& out)
 {
     for (PRIM_PART& part : VisibleParts(prim)) {
         const float radius = part.m_scale + GetSin(ToInt(part.m_values[kBreathingAngle])) * part.m_scale * 0.05f;
-        const Shape* listed = FindRow(kShapes, &Shape::mark, part.m_values[kShapeMark]);
-        Quad quad = QuadOnCircle(part.m_spin, (listed ? *listed : kPoint).steps, radius);
+        Quad quad = ShapeOnCircle(part.m_spin, part.m_values[kShapeMark], radius);
         const int kind = part.m_vertexFlags[2];
         if (kind == kShiftedKind)
             quad = Moved(quad, {3.1f, 0, 6.0f});
