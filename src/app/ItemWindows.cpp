@@ -2,6 +2,7 @@
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/UIQuestWnd.h"
+#include "ui/item/UIIllustWnd.h"
 #include "ui/item/UIItemPurchaseWnd.h"
 #include "ui/item/UIItemSellWnd.h"
 #include "ui/item/UIItemShopWnd.h"
@@ -56,7 +57,7 @@ void RegisterItemWindows(UIWindowMgr& manager)
     manager.Register<UIItemRepairWnd>(WindowId::ItemRepair);
     manager.Register<UIWeaponRefineWnd>(WindowId::WeaponRefine);
 
-    // TODO(UIIllustWnd): Illust
+    manager.Register<UIIllustWnd>(WindowId::Illust);
 
     manager.Register<UIItemShopWnd>(WindowId::ItemShop);
     manager.Register<UIItemPurchaseWnd>(WindowId::ItemPurchase);

@@ -1,0 +1,52 @@
+// The picture that the game shows over the scene, at its place and in its frame.
+#include "support/WindowPlay.h"
+#include "ui/item/UIIllustWnd.h"
+#include "ui/item/WithItems.h"
+
+namespace {
+
+class Illust : public WithItems {
+protected:
+    Illust() { m_realWindows.push_back(WindowId::Illust); }
+
+    UIIllustWnd* Shown(std::string_view name, int place)
+    {
+        Mode().SendMsg(GameMsg::SetNpcImage, name, place);
+        Frames(2);
+        return WindowMgr().GetWindow<UIIllustWnd>(WindowId::Illust);
+    }
+};
+
+TEST_F(Illust, APlainPictureLetsTheMousePassAndAFramedOneCloses)
+{
+    UIIllustWnd* picture = Shown("guide", 0);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Extent(), (Size{160, 200}));
+    EXPECT_NE(WindowMgr().HitTest(MiddleOf(*picture)), picture);
+
+    picture = Shown("smith", 3);
+    ASSERT_TRUE(picture);
+    EXPECT_THAT(picture->BitmapPath(), testing::EndsWith("Illust\\smith.bmp"));
+    EXPECT_GT(picture->Height(), 200);
+    EXPECT_TRUE(picture->IsInSubtree(WindowMgr().HitTest(MiddleOf(*picture))));
+    ClickButton(*this, picture, ButtonId::Close);
+    Frames(2);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Illust));
+}
+
+TEST_F(Illust, ACardPictureIsTheFallbackAndNamesStayInTheirFolders)
+{
+    UIIllustWnd* picture = Shown("card_wisp", 1);
+    ASSERT_TRUE(picture);
+    EXPECT_THAT(picture->BitmapPath(), testing::EndsWith("cardbmp\\card_wisp.bmp"));
+    EXPECT_EQ(picture->Extent(), (Size{300, 400}));
+
+    for (std::string_view name : {"..\\cardbmp\\card_wisp", "\\card_wisp", "c:card_wisp", "x/../../card_wisp"}) {
+        picture = Shown(name, 1);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(picture->BitmapPath().empty()) << name;
+        EXPECT_EQ(picture->Extent(), (Size{300, 400})) << name;
+    }
+}
+
+} // namespace
