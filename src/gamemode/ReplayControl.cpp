@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameHandlers.h"
+#include "gamemode/ReplayBundles.h"
 #include "guide/CNaviMgr.h"
 #include "net/LoginProgress.h"
 #include "replay/CReplayFileList.h"
@@ -64,14 +65,17 @@ void Save(ReplayChunk chunk, const Bytes& bytes)
     ReplayMgr().SaveChunk(static_cast<int>(chunk), bytes);
 }
 
-void SaveOpeningState()
+void SaveOpeningState(const CGameMode& mode)
 {
     Bytes navigation;
     NaviMgr().SaveState(navigation);
     Save(ReplayChunk::Navigation, navigation);
     for (const SessionGroup& group : kSessionGroups)
         Save(group.chunk, group.save(Session()));
-    // TODO(SaveStoredActors): the mode's bundles, chunks 21, 17, 14, 15, 16 and 22 in this order
+    // TODO(BuildNameBundle): chunk 21 here
+    Save(ReplayChunk::TimeLimits, BuildTimeLimitBundle());
+    // TODO(BuildActorBundle, BuildItemBundle, BuildSkillUnitBundle): chunks 14, 15 and 16 here
+    Save(ReplayChunk::ModeFlag, BuildTalkBundle(mode));
     Save(ReplayChunk::UiOptions, WindowMgr().SaveUiOptions());
     Save(ReplayChunk::WindowStates, WindowMgr().SaveWindowStates());
     Save(ReplayChunk::Reserved, WindowMgr().SaveReservedSection());
@@ -105,7 +109,7 @@ void OnRecord(CGameMode& mode, const MsgArgs&)
     }
     PrintChatMsg(kMsgRecordingStarted, kChatOrange);
     replay.SetState(kReplayRecording);
-    SaveOpeningState();
+    SaveOpeningState(mode);
     replay.WriteHeader(kHeaderFirst);
     replay.MarkRecordStart();
     RecordStartPackets();
@@ -195,9 +199,8 @@ const MessageHandlers kHandlers{
 
 void RestoreReplayTimeLimits(CGameMode&)
 {
-    if (ReplayMgr().State() != kReplayLoaded)
-        return;
-    // TODO(LoadStoredTimeLimits): chunk 17
+    if (ReplayMgr().State() == kReplayLoaded)
+        LoadStoredTimeLimits(ReplayMgr().ReadChunk(ReplayChunk::TimeLimits));
 }
 
 void RestoreReplayState(CGameMode& mode)
@@ -212,7 +215,8 @@ void RestoreReplayState(CGameMode& mode)
     }
     if (Session().m_dungeon.exists)
         WindowMgr().MakeWindow(WindowId::MemorialDungeon);
-    // TODO(LoadStoredActors): chunks 21, 14, 15, 16 and 22 into the mode's own readers
+    // TODO(LoadStoredNames, LoadStoredActors, LoadStoredItems, LoadStoredSkillUnits): chunks 21, 14, 15 and 16
+    LoadStoredTalk(mode, replay.ReadChunk(ReplayChunk::ModeFlag));
     NaviMgr().RestoreState(replay.ReadChunk(ReplayChunk::Navigation));
     WindowMgr().LoadUiOptions(replay.ReadChunk(ReplayChunk::UiOptions));
     WindowMgr().LoadWindowStates(replay.ReadChunk(ReplayChunk::WindowStates));

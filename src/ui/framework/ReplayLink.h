@@ -31,6 +31,8 @@ enum class UiEvent : uint16_t {
     Text = 907,
     MessageWithText = 908,
     WindowMade = 909,
+    Navigate = 910,  // a route guide request
+    RouteList = 911, // a saved route loaded into the navigation window
 };
 
 // The base class stands for "no replay".

@@ -1,0 +1,110 @@
+// What a playback does with the client's own recorded events and with the mode's saved state.
+#include "base/Chunks.h"
+#include "base/Clock.h"
+#include "base/Numeric.h"
+#include "gamemode/ReplayBundles.h"
+#include "graphics/CCooltimerMgr.h"
+#include "replay/CReplayMgr.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "ui/framework/UIWindowMgr.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct InPlayback : InGame {
+    void SetUp() override
+    {
+        InGame::SetUp();
+        ReplayMgr().SetState(kReplayPlaying);
+    }
+    void TearDown() override { ReplayMgr().SetState(kReplayIdle); }
+
+    // An event with its kind, its length and the payload.
+    static Packet Event(int kind, const ByteWriter& payload)
+    {
+        return Packet::Unframed(0x08AE).U16(kind).U16(6 + payload.Size()).Append(payload.Data());
+    }
+};
+
+TEST_F(InPlayback, RecordedClicksReachTheirWindowsExceptTheShopSetupsOk)
+{
+    for (WindowId id : {WindowId::VendingSetup, WindowId::BuyingStoreSetup, WindowId::Inventory})
+        WindowMgr().MakeWindow(id);
+    for (WindowId id : {WindowId::VendingSetup, WindowId::BuyingStoreSetup, WindowId::Inventory})
+        Receive(Event(900, ByteWriter().U32(Raw(id)).U32(Raw(ButtonId::Ok)).U32(5).U32(0).U32(0)));
+    Receive(Event(900, ByteWriter().U32(70'000).U32(Raw(ButtonId::Ok))));
+
+    ASSERT_EQ(MessagesTo(WindowId::VendingSetup, WindowMsg::Command).size(), 1u);
+    EXPECT_EQ(MessagesTo(WindowId::VendingSetup, WindowMsg::Command)[0].args[0].As<ButtonId>(), ButtonId::Cancel);
+    EXPECT_THAT(MessagesTo(WindowId::BuyingStoreSetup, WindowMsg::Command), IsEmpty());
+    ASSERT_EQ(MessagesTo(WindowId::Inventory, WindowMsg::Command).size(), 1u);
+    EXPECT_EQ(MessagesTo(WindowId::Inventory, WindowMsg::Command)[0].args[1].Int(), 5);
+}
+
+TEST_F(InPlayback, ADropOfSeveralPiecesWaitsForItsCountAndAShortcutDropNever)
+{
+    const auto drop = [](WindowId target, int count) {
+        ByteWriter payload;
+        payload.U32(Raw(target)).U32(4).U32(8).U32(Raw(DragSource::Inventory)).U32(2).U32(0).U32(0).U32(count);
+        payload.U32(-1).U32(0).U32(0).U8(1).Zeros(100).Text("501", 100).Zeros(100).U32(0).Zeros(16).U8(0);
+        return Event(901, payload);
+    };
+    Receive(drop(WindowId::Exchange, 5));
+    EXPECT_TRUE(Mode().m_isReplayDragLocked);
+    EXPECT_EQ(Mode().m_dragInfo.name, "501");
+
+    Receive(drop(WindowId::Exchange, 1));
+    EXPECT_TRUE(Mode().m_isReplayDragLocked) << "a single piece leaves the lock as it was";
+    Receive(drop(WindowId::Shortcut, 5));
+    EXPECT_FALSE(Mode().m_isReplayDragLocked);
+}
+
+TEST_F(InPlayback, WhispersChatRoomsTitlesAndTradeAmountsComeBack)
+{
+    Receive(Event(906, ByteWriter().Text("Bram", 25).Text("see you", 223)));
+    Receive(Event(903, ByteWriter().U32(1200)));
+    Receive(Event(904, ByteWriter().U32(4).U32(2).U32(1).U32(3).U32(20).U32(77).Append("Cafe").Append("pw")));
+    Receive(Event(907, ByteWriter().U32(Raw(WindowId::Cart)).U32(0).Text("Not this", 100)));
+    Receive(Event(907, ByteWriter().U32(Raw(WindowId::VendingSetup)).U32(0).Text("Cheap pots", 100)));
+    Receive(Event(999, ByteWriter().U32(1)));
+
+    EXPECT_EQ(Mode().m_chat.lastWhisperName, "Bram");
+    EXPECT_EQ(Mode().m_chat.lastWhisperText, "see you");
+    EXPECT_EQ(Mode().m_trade.addAmount, 1200);
+    EXPECT_EQ(Mode().m_chatRoomInfo.title, "Cafe");
+    EXPECT_EQ(Mode().m_chatRoomInfo.password, "pw");
+    EXPECT_EQ(Mode().m_chatRoomInfo.userLimit, 20);
+    EXPECT_EQ(Session().m_ownShop.title, "Cheap pots");
+}
+
+TEST_F(InPlayback, TimeLimitsComeBackRelativeToTheRecordingsStart)
+{
+    Session().m_timedStatuses = {{.id = 12, .endTime = Now() + 5000, .totalTime = 9000, .remainingTime = 5000},
+                                 {.id = 40, .endTime = TimedStatus::kNoLimit}};
+    const Bytes bundle = BuildTimeLimitBundle();
+    Session().m_timedStatuses.clear();
+
+    EXPECT_EQ(LoadStoredTimeLimits(bundle), static_cast<int>(bundle.size()));
+    ASSERT_EQ(Session().m_timedStatuses.size(), 2u);
+    EXPECT_EQ(Session().m_timedStatuses[0].endTime, 5000u);
+    EXPECT_EQ(Session().m_timedStatuses[1].endTime, TimedStatus::kNoLimit);
+    EXPECT_NE(CoolTimerMgr().FindCoolTime(12), nullptr);
+    EXPECT_EQ(CoolTimerMgr().FindCoolTime(40), nullptr);
+    EXPECT_EQ(LoadStoredTimeLimits(ChunkWriter().Mark(19001).Take()), -1);
+    EXPECT_EQ(LoadStoredTimeLimits({}), -1);
+}
+
+TEST_F(InPlayback, TheTalkFlagComesBack)
+{
+    Mode().m_isNpcTalking = true;
+    const Bytes bundle = BuildTalkBundle(Mode());
+    EXPECT_EQ(bundle.size(), 22u);
+    Mode().m_isNpcTalking = false;
+    EXPECT_EQ(LoadStoredTalk(Mode(), bundle), 22);
+    EXPECT_TRUE(Mode().m_isNpcTalking);
+}
+
+} // namespace
