@@ -11,6 +11,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <map>
 #include <sys/wait.h>
 #include <thread>
@@ -116,14 +118,31 @@ void Conclude(const RunningTest& test, bool passed, bool verbose)
     std::fclose(test.output);
 }
 
+// The leak checker stops every thread of the process through ptrace at exit. On a loaded machine that can fail, which
+// says nothing about the test: such a test runs once more.
+bool LeakCheckerBroke(std::FILE* output)
+{
+    std::string text;
+    std::rewind(output);
+    for (int byte; (byte = std::fgetc(output)) != EOF;)
+        text += static_cast<char>(byte);
+    return text.find("LeakSanitizer has encountered a fatal error") != std::string::npos ||
+           text.find("LeakSanitizer does not work under ptrace") != std::string::npos;
+}
+
 // Returns the names of the tests that failed.
 std::vector<std::string> RunAll(const std::vector<std::string>& names, const Options& options)
 {
-    std::map<pid_t, RunningTest> running;
+    std::deque<std::pair<std::string, bool>> queue; // name, and whether it is a second run
+    for (const std::string& name : names)
+        queue.emplace_back(name, false);
+    std::map<pid_t, std::pair<RunningTest, bool>> running;
     std::vector<std::string> failed;
-    for (auto next = names.begin(); next != names.end() || !running.empty();) {
-        if (next != names.end() && running.size() < options.jobs) {
-            const RunningTest test{*next++, std::tmpfile(), SteadyClock::now()};
+    while (!queue.empty() || !running.empty()) {
+        if (!queue.empty() && running.size() < options.jobs) {
+            const auto [name, isRerun] = queue.front();
+            queue.pop_front();
+            const RunningTest test{name, std::tmpfile(), SteadyClock::now()};
             std::fflush(nullptr);
             const pid_t child = test.output ? fork() : -1;
             if (child == 0)
@@ -131,14 +150,20 @@ std::vector<std::string> RunAll(const std::vector<std::string>& names, const Opt
             if (child < 0)
                 failed.push_back(test.name + " (could not be started)");
             else
-                running[child] = test;
+                running[child] = {test, isRerun};
             continue;
         }
         int status = 0;
         if (const auto ended = running.extract(wait(&status))) {
-            Conclude(ended.mapped(), status == 0, options.verbose);
+            const auto& [test, isRerun] = ended.mapped();
+            if (status != 0 && !isRerun && LeakCheckerBroke(test.output)) {
+                std::fclose(test.output);
+                queue.emplace_back(test.name, true);
+                continue;
+            }
+            Conclude(test, status == 0, options.verbose);
             if (status != 0)
-                failed.push_back(ended.mapped().name);
+                failed.push_back(test.name);
         }
     }
     return failed;
