@@ -1,4 +1,4 @@
-// The buttons of the guild window and its helper, and two emblems that a guild master may upload.
+// The buttons of the guild window, its helper and its storage log, and two emblems that a guild master may upload.
 #include "platform/ImageCodec.h"
 #include "sample/kit/Painter.h"
 
@@ -19,6 +19,16 @@ SAMPLE_AREA(GuildPictures)
                     {"btn_help", {58, 20}, Kind::Button, "Tips"},
                     {"create_guild", {58, 20}, Kind::Button, "Found"},
                     {"btn_ok", kButton, Kind::Button, "OK"},
+                });
+
+    AddPictures(folder, InterfaceFolder("basic_interface"),
+                {
+                    {"btn_close", kButton, Kind::Button, "Close"},
+                    // The chat window has the other two states of these.
+                    {.name = "stickon.bmp", .size = {11, 11}, .kind = Kind::Button, .glyph = Glyph::Left},
+                    {.name = "stickoff.bmp", .size = {11, 11}, .kind = Kind::Button, .glyph = Glyph::Right},
+                    {.name = "in.bmp", .size = {12, 12}, .kind = Kind::Icon, .glyph = Glyph::Down, .tint = ink::kGreen},
+                    {.name = "out.bmp", .size = {12, 12}, .kind = Kind::Icon, .glyph = Glyph::Up, .tint = ink::kRed},
                 });
 
     // The folder of emblems beside the program, where a master keeps the pictures to choose from.

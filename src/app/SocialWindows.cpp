@@ -7,6 +7,7 @@
 #include "ui/social/UIGuildMemberManageWnd.h"
 #include "ui/social/UIGuildPositionManageWnd.h"
 #include "ui/social/UIGuildSkillWnd.h"
+#include "ui/social/UIGuild_Storage_Log.h"
 #include "ui/social/UINewQuestWnd.h"
 #include "ui/social/UIQuestDisplay.h"
 
@@ -35,7 +36,7 @@ void RegisterSocialWindows(UIWindowMgr& manager)
 
     manager.Register<UIQuestDisplay>(WindowId::QuestDisplay);
 
-    // TODO(UIGuild_Storage_Log): GuildStorageLog
+    manager.Register<UIGuild_Storage_Log>(WindowId::GuildStorageLog);
 
     // TODO(UIClanInfoManageWnd): ClanInfo
 

@@ -1,8 +1,10 @@
 // The player's guild: the answers to requests, and the lists behind its pages.
 #include "actor/CGameActor.h"
 #include "gamemode/packets/SocialAnswers.h"
+#include "script/ItemInfo.h"
 #include "session/CGuildInfo.h"
 #include "session/EmblemCache.h"
+#include "session/GuildStorageLog.h"
 
 namespace {
 
@@ -260,7 +262,8 @@ void Zc_GuildMemberExpelled(CGameMode& mode, const PacketView& packet)
     constexpr int kMsgMemberExpelled = 370, kMsgYouWereExpelled = 490;
     const GUILD_EXPELLED_INFO expelled = ReadExpelled(packet.Sub(2));
     if (expelled.m_name == Session().GetPlayerName()) {
-        GuildInfo().m_guildId = 0;
+        // Nothing of the old guild may stay in use: its name, rights, members and pages.
+        GuildInfo().Clear();
         TellOwnDeparture(mode, kMsgYouWereExpelled);
         return;
     }
@@ -347,16 +350,45 @@ void Zc_GuildPositionInfo(CGameMode&, const PacketView& packet)
     WindowMgr().RefreshGuildWnds();
 }
 
+GUILD_STORAGE_LOG ReadStorageLog(const ByteView& record)
+{
+    GUILD_STORAGE_LOG entry{.m_id = record.I32(0),
+                            .m_amount = record.I32(6),
+                            .m_direction = record.U8(10),
+                            .m_text1 = record.Text(34, kNameSize),
+                            .m_text2 = record.Text(58, kNameSize),
+                            .m_itemId = record.U16(4),
+                            .m_itemValue = record.I32(11),
+                            .m_itemFlag = record.U8(23),
+                            .m_itemLevel = record.I16(24),
+                            .m_highlight = record.U8(82) == 1};
+    ITEM_INFO item;
+    item.SetItemId(entry.m_itemId);
+    item.m_isIdentified = true;
+    for (size_t card = 0; card < entry.m_cards.size(); ++card)
+        item.m_slot[card] = entry.m_cards[card] = record.U16(26 + 2 * card);
+    entry.m_itemDisplayName = item.GetDisplayName();
+    return entry;
+}
+
+// The log comes in pages; the last one opens the window.
 void Zc_GuildStorageLog(CGameMode&, const PacketView& packet)
 {
     constexpr int kPage = 0, kLastPage = 1, kEmpty = 2, kMsgEmpty = 2543, kMsgFailed = 1816;
-    // TODO(UIGuild_Storage_Log): append the 83-byte records from 8 to its list; after the last page sort them by time
-    // and split them by action; empty the lists on a failure
+    constexpr size_t kRecordSize = 83;
+    GuildStorageLogs& log = GuildStorageLog();
     const int result = packet.I16(4);
-    if (result == kLastPage)
-        WindowMgr().MakeWindow(WindowId::GuildStorageLog);
-    else if (result != kPage)
+    if (result != kPage && result != kLastPage) {
+        log.Clear();
         PrintChatMsg(result == kEmpty ? kMsgEmpty : kMsgFailed, kChatRed);
+        return;
+    }
+    for (const ByteView& record : packet.Records(8, kRecordSize))
+        log.lists[GuildStorageLogs::kAll].push_back(ReadStorageLog(record));
+    if (result == kLastPage) {
+        log.Finish();
+        WindowMgr().MakeWindow(WindowId::GuildStorageLog);
+    }
 }
 
 const PacketHandlers kHandlers{

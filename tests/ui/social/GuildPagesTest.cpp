@@ -14,9 +14,11 @@
 #include "ui/social/UIGuildListPages.h"
 #include "ui/social/UIGuildMemberManageWnd.h"
 #include "ui/social/UIGuildPositionManageWnd.h"
+#include "ui/social/UIGuild_Storage_Log.h"
 
 using testing::Contains;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 namespace {
@@ -282,6 +284,75 @@ TEST_F(GuildPages, TheCreationWindowRefusesAnEmptyNameAndTravelsWithTheHelper)
     ClickButton(*this, WindowId::GuildHelper, ButtonId::Help);
     Frames();
     EXPECT_THAT(TextsOf(WindowId::GuildTip), Contains("Founding a guild"));
+}
+
+TEST_F(GuildPages, BeingExpelledForgetsTheWholeGuild)
+{
+    Receive(Packet(0x0839).Text(kPlayerName, 24).Text("Idle", 40));
+    Frames();
+    EXPECT_EQ(GuildInfo().m_guildId, 0);
+    EXPECT_THAT(GuildInfo().m_guildName, IsEmpty());
+    EXPECT_FALSE(GuildInfo().m_isMaster);
+    EXPECT_THAT(GuildInfo().m_memberList, IsEmpty());
+    EXPECT_EQ(GuildInfo().m_pageMask, GuildState::kPagesUnknown);
+}
+
+class StorageLog : public GuildPages {
+protected:
+    StorageLog() { m_realWindows.push_back(WindowId::GuildStorageLog); }
+
+    static Packet Page(int result, int first, int count, int direction)
+    {
+        Packet page(0x09da);
+        page.U16(result).U16(count);
+        for (int i = first; i < first + count; ++i) {
+            page.U32(i).U16(501).U32(i + 1).U8(direction).U32(0).U32(0).U32(0).U8(0).U16(0);
+            page.U16(0).U16(0).U16(0).U16(0).Text("Bram", 24).Text(fmt::format("2026-12-{:02d}", 30 - i), 24);
+            page.U8(i == 0);
+        }
+        return page;
+    }
+};
+
+TEST_F(StorageLog, TheLastPageOpensTheLogInTabsOfTenRows)
+{
+    Arrive({Page(0, 0, 20, 1)});
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::GuildStorageLog)) << "more pages follow";
+    Arrive({Page(1, 20, 5, 2)});
+    auto* log = WindowMgr().GetWindow<UIGuild_Storage_Log>(WindowId::GuildStorageLog);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->PageCount(0), 3);
+    EXPECT_EQ(log->PageCount(1), 2);
+    EXPECT_EQ(log->PageCount(2), 1);
+    EXPECT_THAT(TextsOf(*log), Contains("01 / 03"));
+    EXPECT_THAT(TextsOf(*log), Contains("2026-12-06")) << "sorted by time: the last entry comes first";
+    Screenshot("/tmp/guild-log.png");
+
+    for (auto [button, page] : {std::pair{ButtonId::Next, 2},
+                                {ButtonId::Next, 3},
+                                {ButtonId::Next, 3},
+                                {ButtonId::Back, 2},
+                                {ButtonId::Back, 1},
+                                {ButtonId::Back, 1}}) {
+        ClickButton(*this, *log, button);
+        EXPECT_EQ(log->Page(), page);
+    }
+    ClickText(*this, *log, "Taken");
+    EXPECT_THAT(TextsOf(*log), IsSupersetOf({"01 / 01", "2026-12-06"}));
+
+    ClickButton(*this, *log, ButtonId::Ok);
+    Frames(2);
+    WindowMgr().MakeWindow(WindowId::GuildStorageLog);
+    Frames();
+    EXPECT_THAT(TextsOf(WindowId::GuildStorageLog), Contains("01 / 00")) << "the log is shown once";
+}
+
+TEST_F(StorageLog, AFailureEmptiesTheLog)
+{
+    Arrive({Page(0, 0, 3, 1), Page(2, 0, 0, 1)});
+    EXPECT_THAT(ChatTexts(), Contains("The guild storage has no log yet."));
+    Arrive({Page(1, 0, 1, 1)});
+    EXPECT_EQ(WindowMgr().GetWindow<UIGuild_Storage_Log>(WindowId::GuildStorageLog)->PageCount(0), 1);
 }
 
 } // namespace
