@@ -2,6 +2,7 @@
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/AcceptPrompts.h"
+#include "ui/game/ChatRoomSetupWnds.h"
 #include "ui/game/InputPrompts.h"
 #include "ui/game/NoticeWnds.h"
 #include "ui/game/NpcTalkWnds.h"
@@ -60,8 +61,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UINpcTextEditDialogWnd>(WindowId::NpcTextInput);
     manager.Register<UIMonsterDisplayWnd>(WindowId::MonsterDisplay);
 
-    // TODO(UIChatRoomMakeWnd): ChatRoomMake
-    // TODO(UIChatRoomChangeWnd): ChatRoomChange
+    manager.Register<UIChatRoomMakeWnd>(WindowId::ChatRoomMake);
+    manager.Register<UIChatRoomChangeWnd>(WindowId::ChatRoomChange);
 
     // TODO(UIOptionWnd): SoundOption
     // TODO(UIDetailLevelWnd): DetailLevel
