@@ -2,6 +2,7 @@
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/AcceptPrompts.h"
+#include "ui/game/AwayAndGraffitiWnds.h"
 #include "ui/game/ChatRoomSetupWnds.h"
 #include "ui/game/InputPrompts.h"
 #include "ui/game/NoticeWnds.h"
@@ -48,9 +49,9 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UINoticeConfirmWnd>(WindowId::NoticeConfirm);
     manager.Register<UIQuitWnd>(WindowId::Quit);
 
-    // TODO(UIGraffiStrboxWnd): Graffiti
+    manager.Register<UIGraffiStrboxWnd>(WindowId::Graffiti);
     // TODO(UIProhibitListWnd): ProhibitList
-    // TODO(UIAutoMessageWnd): AutoMessage
+    manager.Register<UIAutoMessageWnd>(WindowId::AutoMessage);
 
     manager.Register<UISayDialogWnd>(WindowId::SayDialog);
     manager.Register<UIChooseWnd>(WindowId::Choose);
