@@ -22,6 +22,7 @@
 #include "ui/game/UIMailWnds.h"
 #include "ui/game/UIMenuWnd.h"
 #include "ui/game/UIMinimapZoomWnd.h"
+#include "ui/game/UIProhibitListWnd.h"
 #include "ui/game/UIQuitWnd.h"
 #include "ui/game/UISecondPasswordWnd.h"
 #include "ui/game/UIStatusWnd.h"
@@ -50,7 +51,7 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UIQuitWnd>(WindowId::Quit);
 
     manager.Register<UIGraffiStrboxWnd>(WindowId::Graffiti);
-    // TODO(UIProhibitListWnd): ProhibitList
+    manager.Register<UIProhibitListWnd>(WindowId::ProhibitList);
     manager.Register<UIAutoMessageWnd>(WindowId::AutoMessage);
 
     manager.Register<UISayDialogWnd>(WindowId::SayDialog);
