@@ -7,6 +7,7 @@
 #include "ui/game/InputPrompts.h"
 #include "ui/game/NoticeWnds.h"
 #include "ui/game/NpcTalkWnds.h"
+#include "ui/game/OptionWnds.h"
 #include "ui/game/PartyWnds.h"
 #include "ui/game/PictureWnds.h"
 #include "ui/game/QuestDetailWnds.h"
@@ -66,8 +67,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UIChatRoomMakeWnd>(WindowId::ChatRoomMake);
     manager.Register<UIChatRoomChangeWnd>(WindowId::ChatRoomChange);
 
-    // TODO(UIOptionWnd): SoundOption
-    // TODO(UIDetailLevelWnd): DetailLevel
+    manager.Register<UIOptionWnd>(WindowId::SoundOption);
+    manager.Register<UIDetailLevelWnd>(WindowId::DetailLevel);
 
     manager.Register<UIMenuWnd>(WindowId::Menu);
     manager.Register<UIComboBoxWnd>(WindowId::ComboBox);
