@@ -17,6 +17,7 @@
 #include "ui/item/UIMerchantItemWnd.h"
 #include "ui/item/UIMerchantMirrorItemWnd.h"
 #include "ui/item/UIMerchantShopMakeWnd.h"
+#include "ui/item/UIParaItemShopWnd.h"
 
 void RegisterItemWindows(UIWindowMgr& manager)
 {
@@ -65,9 +66,9 @@ void RegisterItemWindows(UIWindowMgr& manager)
     manager.Register<UIItemShopWnd>(WindowId::ItemExchangeSource, true);
     manager.Register<UIItemSellWnd2>(WindowId::ItemExchangeList);
 
-    // TODO(UIParaItemShopWnd): LimitedShop
-    // TODO(UIParaItemPurchaseWnd): LimitedPurchase
-    // TODO(UIParaResultWnd): LimitedResult
+    manager.Register<UIParaItemShopWnd>(WindowId::LimitedShop);
+    manager.Register<UIParaItemPurchaseWnd>(WindowId::LimitedPurchase);
+    manager.Register<UIParaResultWnd>(WindowId::LimitedResult);
 
     // TODO(CMergeItemWnd): MergeItem
 }

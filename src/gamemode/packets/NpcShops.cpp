@@ -2,6 +2,7 @@
 #include "base/CodePage.h"
 #include "gamemode/packets/Answers.h"
 #include "net/Send.h"
+#include "ui/item/UIParaItemShopWnd.h"
 
 namespace {
 
@@ -148,8 +149,10 @@ void Zc_ParaShopList(CGameMode&, const PacketView& packet)
             Session().AddShopItemFromRecord(Goods(entry.U16(0), entry.U8(2), price, price), stock,
                                             entry.U16(11) / kWeightScale);
     }
-    WindowMgr().MakeWindow(WindowId::LimitedShop);
-    WindowMgr().MakeWindow(WindowId::LimitedPurchase);
+    for (WindowId id : {WindowId::LimitedShop, WindowId::LimitedPurchase}) {
+        WindowMgr().MakeAndSend(id, WindowMsg::SetShopMode, 0);
+        SendToWindow(id, WindowMsg::RefreshItems);
+    }
 }
 
 void Zc_ParaShopResult(CGameMode&, const PacketView& packet)
@@ -157,13 +160,16 @@ void Zc_ParaShopResult(CGameMode&, const PacketView& packet)
     constexpr int kLeastHeight = 120, kRowHeight = 32, kRowsThatFit = 2;
     constexpr int kMsgPurchaseFailed = 2534;
     const std::vector<ByteView> entries = packet.Records(5, 8);
-    WindowMgr().MakeWindow(WindowId::LimitedResult);
+    auto* result = WindowMgr().MakeWindow<UIParaResultWnd>(WindowId::LimitedResult);
     for (const ByteView& entry : entries) {
+        // Each record is the item id, the amount bought and the price of one.
         ITEM_INFO item;
         item.m_itemIndex = -1;
         item.SetItemId(entry.U16(0));
-        item.m_count = entry.I32(4);
-        // TODO(UIParaResultWnd): add the item, with entry.U16(2)
+        item.m_listPrice = item.m_price = entry.I32(4);
+        item.m_isIdentified = true;
+        if (result)
+            result->AddItem(item, entry.U16(2));
     }
     const int height = kLeastHeight + kRowHeight * std::max(CountOf(entries) - kRowsThatFit, 0);
     SendToWindow(WindowId::LimitedResult, WindowMsg::SetResultHeight, height);
