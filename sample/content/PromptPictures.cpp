@@ -1,7 +1,64 @@
-// The pictures of the small set-up and question windows.
+// The pictures of the small set-up and question windows, the cart looks and the taming slot machine.
+#include "base/CodePage.h"
 #include "sample/kit/Painter.h"
+#include "sample/kit/SpriteBuilder.h"
 
 namespace sample {
+namespace {
+
+using namespace ink;
+
+ACT_LAYER AddCentred(SpriteBuilder& sprite, const Picture& picture)
+{
+    return sprite.AddImage(Paint(picture), {picture.size.width / 2, picture.size.height / 2}, SpriteType::TrueColour);
+}
+
+// The looks after the plain cart, which another area paints: numbered carts, then three special ones.
+void AddCartLooks(Folder& folder)
+{
+    const Ink tints[] = {kWood, kGreen, kBlue, kViolet, kRose, kTeal, kOrange, kSteel, kRed, kGold, kSky};
+    const char* names[] = {"손수레1", "손수레2", "손수레3",      "손수레4",      "손수레5", "손수레6",
+                           "손수레7", "손수레8", "선물상자카트", "포링싣은카트", "포링카트"};
+    for (size_t look = 0; look < std::size(names); ++look) {
+        SpriteBuilder sprite;
+        const ACT_LAYER cart =
+            AddCentred(sprite, {.size = {44, 44}, .kind = Kind::Badge, .glyph = Glyph::Cart, .tint = tints[look]});
+        ACT_ACTION rolling;
+        for (const int rise : {0, -1, -2, -1}) {
+            rolling.motions.push_back({{cart}});
+            rolling.motions.back().layers[0].y += rise;
+        }
+        sprite.AddAction(rolling);
+        sprite.AddTo(folder, "이팩트\\"_ko + FromUtf8(names[look], CodePage::Korean));
+    }
+}
+
+// Spinning shows the symbols in turn; resting ends on a miss at frame 3 and a catch at frame 7.
+void AddSlotMachine(Folder& folder)
+{
+    SpriteBuilder sprite;
+    const Glyph symbols[] = {Glyph::Star, Glyph::Heart, Glyph::Coin, Glyph::Paw};
+    std::vector<ACT_LAYER> faces;
+    for (const Glyph symbol : symbols)
+        faces.push_back(AddCentred(sprite, {.size = {96, 96}, .kind = Kind::Badge, .glyph = symbol, .tint = kSand}));
+    const ACT_LAYER miss = AddCentred(
+        sprite, {.size = {96, 96}, .kind = Kind::Card, .label = "Missed", .glyph = Glyph::Cross, .tint = kRed});
+    const ACT_LAYER caught = AddCentred(
+        sprite, {.size = {96, 96}, .kind = Kind::Card, .label = "Tamed!", .glyph = Glyph::Paw, .tint = kGold});
+    ACT_ACTION spinning;
+    ACT_ACTION resting;
+    for (int frame = 0; frame < 8; ++frame) {
+        spinning.motions.push_back({{faces[static_cast<size_t>(frame) % faces.size()]}});
+        resting.motions.push_back({{frame == 3   ? miss
+                                    : frame == 7 ? caught
+                                                 : faces[static_cast<size_t>(frame) % faces.size()]}});
+    }
+    sprite.AddAction(spinning);
+    sprite.AddAction(resting);
+    sprite.AddTo(folder, "SlotMachine");
+}
+
+} // namespace
 
 SAMPLE_AREA(PromptPictures)
 {
@@ -12,6 +69,8 @@ SAMPLE_AREA(PromptPictures)
                   .kind = Kind::Panel,
                   .parts = {Caption({8, 8}, "Title"), Caption({8, 33}, "Seats"), Caption({150, 33}, "Kind"),
                             Caption({142, 54}, "Key"), Part({0, 76, 280, 27}, Kind::ButtonBar)}}});
+    AddCartLooks(folder);
+    AddSlotMachine(folder);
 }
 
 } // namespace sample

@@ -3,6 +3,7 @@
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/AcceptPrompts.h"
 #include "ui/game/AwayAndGraffitiWnds.h"
+#include "ui/game/CartAndTamingWnds.h"
 #include "ui/game/ChatRoomSetupWnds.h"
 #include "ui/game/InputPrompts.h"
 #include "ui/game/NoticeWnds.h"
@@ -76,8 +77,8 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
 
     // TODO(UIBookWnd): Book
 
-    // TODO(UIPetTamingDeceiveWnd): PetTaming
-    // TODO(UISelectCartWnd): SelectCart
+    manager.Register<UIPetTamingDeceiveWnd>(WindowId::PetTaming);
+    manager.Register<UISelectCartWnd>(WindowId::SelectCart);
 
     manager.Register<UIChooseSellBuyWnd>(WindowId::ChooseSellBuy);
     manager.Register<UIExchangeAcceptWnd>(WindowId::ExchangeAccept);
