@@ -2,6 +2,7 @@
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/UIQuestWnd.h"
+#include "ui/item/CMergeItemWnd.h"
 #include "ui/item/UIIllustWnd.h"
 #include "ui/item/UIItemPurchaseWnd.h"
 #include "ui/item/UIItemSellWnd.h"
@@ -70,5 +71,5 @@ void RegisterItemWindows(UIWindowMgr& manager)
     manager.Register<UIParaItemPurchaseWnd>(WindowId::LimitedPurchase);
     manager.Register<UIParaResultWnd>(WindowId::LimitedResult);
 
-    // TODO(CMergeItemWnd): MergeItem
+    manager.Register<CMergeItemWnd>(WindowId::MergeItem);
 }
