@@ -1,6 +1,7 @@
 // The classes of the guild, friend and quest windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/social/UIEmotionWnd.h"
 #include "ui/social/UIGuildHelperWnd.h"
 #include "ui/social/UIGuildInfoManageWnd.h"
 #include "ui/social/UIGuildListPages.h"
@@ -40,8 +41,8 @@ void RegisterSocialWindows(UIWindowMgr& manager)
 
     // TODO(UIClanInfoManageWnd): ClanInfo
 
-    // TODO(UIEmotionWnd): Emotion
-    // TODO(UIEmotionListWnd): EmotionList
+    manager.Register<UIEmotionWnd>(WindowId::Emotion);
+    manager.Register<UIEmotionListWnd>(WindowId::EmotionList);
 
     manager.Register<UINewQuestWnd>(WindowId::Quest);
 }

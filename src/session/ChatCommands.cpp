@@ -469,7 +469,7 @@ void SubmitChatLine(std::string_view line, const std::function<bool(ChatCommand)
 
 void InitEmotionCommands()
 {
-    constexpr size_t kLongestShortcut = 49;
+    constexpr size_t kLongestShortcut = 50; // as many as the macro window takes
     const SettingsKey stored("ShortCutList");
     for (int index = 0; index < CountOf(kEmotionShortcuts); ++index) {
         const EmotionShortcut& row = kEmotionShortcuts[index];

@@ -1,0 +1,80 @@
+// The emotion list and the chat macros.
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "support/WindowPlay.h"
+#include "ui/controls/UIEditCtrl.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/social/UIEmotionWnd.h"
+
+using testing::Contains;
+
+namespace {
+
+class Emotions : public InGame {
+protected:
+    Emotions() { m_realWindows = {WindowId::Emotion, WindowId::EmotionList}; }
+
+    UIEmotionListWnd& List()
+    {
+        Press(Key::L, {Key::Alt});
+        Frames();
+        return *WindowMgr().GetWindow<UIEmotionListWnd>(WindowId::EmotionList);
+    }
+
+    static int IconsInView(const UIEmotionListWnd& list)
+    {
+        int shown = 0;
+        for (int index = 0; index < UIEmotionListWnd::kPageSize; ++index)
+            shown += list.IconCentre(index).has_value();
+        return shown;
+    }
+};
+
+TEST_F(Emotions, TheListShowsThirtyAPageAndADoubleClickPerformsOne)
+{
+    UIEmotionListWnd& list = List();
+    ASSERT_EQ(list.Count(), 34) << "the sample's emotion script";
+    EXPECT_EQ(list.PageCount(), 2);
+    EXPECT_EQ(IconsInView(list), 30);
+    EXPECT_THAT(TextsOf(list), Contains("1 / 2"));
+    Screenshot("/tmp/emotions.png");
+
+    ClickText(*this, list, "Next");
+    EXPECT_EQ(list.Page(), 2);
+    EXPECT_EQ(IconsInView(list), 4);
+    EXPECT_THAT(TextsOf(list), testing::Not(Contains("Next"))) << "no page after the last";
+    m_clock.Advance(3000); // emotions are some seconds apart
+    DoubleClick(*list.IconCentre(0));
+    EXPECT_TRUE(WasSent(Packet(0x00bf).U8(31)));
+    Click(list.GetGlobalCoor({120, 250})); // below the last row
+    EXPECT_EQ(list.Page(), 2);
+}
+
+TEST_F(Emotions, AClickPutsTheWordIntoTheFocusedMacroAndMacrosOutliveARestart)
+{
+    Press(Key::M, {Key::Alt});
+    Frames();
+    UIEmotionListWnd& list = List();
+    ClickButton(*this, WindowId::Emotion, UIEmotionWnd::kList);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::EmotionList)) << "the button closes the list";
+    ClickButton(*this, WindowId::Emotion, UIEmotionWnd::kList);
+    Frames();
+    auto& reopened = *WindowMgr().GetWindow<UIEmotionListWnd>(WindowId::EmotionList);
+    (void)list;
+
+    auto* first = dynamic_cast<UIEditCtrl*>(WindowMgr().GetFocusEdit());
+    ASSERT_TRUE(first) << "the first macro has the keyboard";
+    Click(*reopened.IconCentre(0));
+    EXPECT_EQ(first->GetText(), "/!");
+
+    WindowMgr().SetFocusEdit(first);
+    first->SetText("");
+    Type("Well met");
+    Press(Key::Return);
+    WindowMgr().DeleteWindow(WindowId::Emotion);
+    Frames();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Session().m_chat.emotionShortcuts[0], "Well met");
+}
+
+} // namespace
