@@ -1,4 +1,5 @@
 // The buttons of the guild window, its helper and its storage log, and two emblems that a guild master may upload.
+#include "base/CodePage.h"
 #include "platform/ImageCodec.h"
 #include "sample/kit/Painter.h"
 
@@ -30,6 +31,28 @@ SAMPLE_AREA(GuildPictures)
                     {.name = "in.bmp", .size = {12, 12}, .kind = Kind::Icon, .glyph = Glyph::Down, .tint = ink::kGreen},
                     {.name = "out.bmp", .size = {12, 12}, .kind = Kind::Icon, .glyph = Glyph::Up, .tint = ink::kRed},
                 });
+
+    AddPictures(folder, InterfaceFolder("clan_system"),
+                {
+                    {.name = "clan_emblem01.bmp",
+                     .size = {24, 24},
+                     .kind = Kind::Badge,
+                     .glyph = Glyph::Star,
+                     .tint = ink::kTeal},
+                    {.name = "clan_illust01.bmp",
+                     .size = {170, 140},
+                     .kind = Kind::Scenery,
+                     .label = "The Tidewardens",
+                     .tint = ink::kTeal,
+                     .index = 3},
+                });
+    AddPicture(folder, InterfaceFolder("illust"),
+               {.name = "펫_포포링.bmp"_ko,
+                .size = {100, 100},
+                .kind = Kind::Card,
+                .label = "No clan",
+                .glyph = Glyph::Flag,
+                .tint = ink::kStone});
 
     // The folder of emblems beside the program, where a master keeps the pictures to choose from.
     const struct {

@@ -1,6 +1,7 @@
 // The classes of the guild, friend and quest windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/social/UIClanInfoManageWnd.h"
 #include "ui/social/UIEmotionWnd.h"
 #include "ui/social/UIGuildHelperWnd.h"
 #include "ui/social/UIGuildInfoManageWnd.h"
@@ -39,7 +40,7 @@ void RegisterSocialWindows(UIWindowMgr& manager)
 
     manager.Register<UIGuild_Storage_Log>(WindowId::GuildStorageLog);
 
-    // TODO(UIClanInfoManageWnd): ClanInfo
+    manager.Register<UIClanInfoManageWnd>(WindowId::ClanInfo);
 
     manager.Register<UIEmotionWnd>(WindowId::Emotion);
     manager.Register<UIEmotionListWnd>(WindowId::EmotionList);

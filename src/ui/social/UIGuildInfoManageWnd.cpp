@@ -27,8 +27,6 @@ constexpr std::string_view kEmblemFolder = "emblem";
 constexpr Size kEmblemSize{24, 24};
 constexpr std::string_view kOnlineIcon = "basic_interface\\grp_online.bmp";
 
-constexpr int kMostRelationRows = 3;
-constexpr int kRelationPitch = 16;
 constexpr int kAllyTop = 155, kEnemyTop = 229;
 constexpr int kBoxLeft = 200, kBoxRight = 288;
 
@@ -162,16 +160,12 @@ void UIGuildInfoManageWnd::DrawChart()
 
 void UIGuildInfoManageWnd::DrawRelations(int kind, int top, int selected)
 {
-    FillRect({kBoxLeft, top, 168, 48}, GetColorChip(14, 6));
-    for (int row = 0; row < kMostRelationRows; ++row) {
-        const GUILD_RELATION_INFO* relation = RelationAt(kind, row);
-        if (!relation)
-            break;
-        const int y = top + 2 + kRelationPitch * row;
-        if (row == selected)
-            FillRect({204, y, 80, kRelationPitch}, GetColorChip(6, 2));
-        TextOut({204, y}, relation->m_name);
+    std::vector<std::string> names;
+    for (const GUILD_RELATION_INFO& relation : GuildInfo().m_relationList) {
+        if (relation.m_relationKind == kind)
+            names.push_back(relation.m_name);
     }
+    DrawRelationBox(*this, top, names, selected);
 }
 
 // A right click in a box selects a row of it and offers the master to end that relation.

@@ -150,3 +150,15 @@ std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table
     const int index = scroller.First() + below / table.rowPitch;
     return index < scroller.Total() ? std::optional(index) : std::nullopt;
 }
+
+void DrawRelationBox(UIWindow& page, int top, std::span<const std::string> names, int selected)
+{
+    constexpr int kLeft = 200, kTextLeft = 204;
+    page.FillRect({kLeft, top, 168, 48}, GetColorChip(14, 6));
+    for (int row = 0; row < kMostRelationRows && row < static_cast<int>(names.size()); ++row) {
+        const int y = top + 2 + kRelationPitch * row;
+        if (row == selected)
+            page.FillRect({kTextLeft, y, 80, kRelationPitch}, GetColorChip(6, 2));
+        page.TextOut({kTextLeft, y}, names[static_cast<size_t>(row)]);
+    }
+}

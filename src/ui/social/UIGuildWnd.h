@@ -65,3 +65,8 @@ void DrawGuildTableSelection(UIWindow& page, const GuildTable& table, int row);
 // The list index under a point, counted from the first row shown.
 std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table, const RowScroller& scroller,
                                    Point at);
+
+// A box of at most three guild or clan names under the information pages' headings, the selected one highlighted.
+constexpr int kMostRelationRows = 3;
+constexpr int kRelationPitch = 16;
+void DrawRelationBox(UIWindow& page, int top, std::span<const std::string> names, int selected);
