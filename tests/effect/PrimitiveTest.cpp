@@ -2,6 +2,7 @@
 #include "actor/CGameActor.h"
 #include "base/CodePage.h"
 #include "effect/prim/QuadWriter.h"
+#include "replay/CReplayMgr.h"
 #include "session/CSession.h"
 #include "support/WithEffects.h"
 
@@ -218,6 +219,28 @@ TEST_F(Primitive, ATimerCountsTheSecondsOfItsStatusInEveryPass)
         PassWithoutTick();
         EXPECT_EQ(timer.m_tick, seconds);
     }
+}
+
+TEST_F(Primitive, DuringAReplayATimerCountsTheWholeSecondsLeftOnThePlayClock)
+{
+    CReplayMgr& replay = ReplayMgr();
+    replay.ResetCounters();
+    replay.ResetTimer();
+    m_clock.Advance(10'000);
+    replay.StoreRecordedLength();
+    replay.SetState(kReplayPlaying);
+    replay.ResetTimer();
+    m_clock.Advance(4'600);
+    replay.AdvanceFrame();
+    ASSERT_EQ(PlayClockNow(), 4'600u);
+
+    PRIM_PART& timer = Launch(0).m_parts[0] = {.m_active = kTimerMode, .m_angle = 12};
+    for (const auto& [endTime, seconds] : {std::pair{5'500u, 0}, {7'000u, 2}, {4'000u, 999}}) {
+        Session().m_timedStatuses = {{.id = 12, .endTime = endTime}};
+        PassWithoutTick();
+        EXPECT_EQ(timer.m_tick, seconds) << endTime;
+    }
+    replay.SetState(kReplayIdle);
 }
 
 TEST(PrimShapes, ADirectionRoundsAwayFromTheXAxis)

@@ -28,7 +28,11 @@ int SecondsLeft(const CEffectPrim& prim)
 {
     const uint32_t now = PlayClockNow();
     const TimedStatus* status = RunningStatus(prim, now);
-    return status ? static_cast<int>(status->endTime / 1000 - now / 1000) : kNoSecondsToShow;
+    if (!status)
+        return kNoSecondsToShow;
+    // A replay counts the time left on its own clock; live play counts the seconds the system clock still has to pass.
+    const uint32_t seconds = IsReplayPlaying() ? (status->endTime - now) / 1000 : status->endTime / 1000 - now / 1000;
+    return static_cast<int>(seconds);
 }
 
 bool IsPlayerBlind()
