@@ -140,15 +140,10 @@ void CHealSp::Render()
         const float lower = particle->m_fparam[kFootRadius];
         const float upper = particle->m_fparam[kTopRadius];
         const float top = -particle->m_scale;
-        const C3dVector corners[4] = {{lower * GetCos(from), 0, lower * GetSin(from)},
-                                      {lower * GetCos(to), 0, lower * GetSin(to)},
-                                      {upper * GetCos(from), top, upper * GetSin(from)},
-                                      {upper * GetCos(to), top, upper * GetSin(to)}};
-        for (int k = 0; k < 4; ++k) {
-            particle->m_vertex[k].x = corners[k].x;
-            particle->m_vertex[k].y = corners[k].y;
-            particle->m_vertex[k].z = corners[k].z;
-        }
+        SetCorner(*particle, 0, {lower * GetCos(from), 0, lower * GetSin(from)});
+        SetCorner(*particle, 1, {lower * GetCos(to), 0, lower * GetSin(to)});
+        SetCorner(*particle, 2, {upper * GetCos(from), top, upper * GetSin(from)});
+        SetCorner(*particle, 3, {upper * GetCos(to), top, upper * GetSin(to)});
         const float uLeft = static_cast<float>(particle->m_index % 4) * 0.25f;
         particle->BuildQuad({.vTop = 1, .vBottom = 0, .uLeft = uLeft, .uRight = uLeft + 0.25f});
     }

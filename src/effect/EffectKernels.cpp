@@ -66,9 +66,9 @@ RibbonPoints RibbonPointsAt(float radius, float lift, int theta, int phi, float 
     return {inner, inner + outward * length};
 }
 
-int RibbonAngle(int index, int spacing, float start)
+int RibbonAngle(int index, int spacing, float start, int edges)
 {
-    return Wrap(ToInt(static_cast<float>(index * (spacing / 20)) + start), 360);
+    return Wrap(ToInt(static_cast<float>(index * (spacing / edges)) + start), 360);
 }
 
 void PlaceRingPoint(RibbonJoint& joint, CParticle& particle, float height, float footY)
@@ -119,14 +119,10 @@ void CloudRingWalk::Step(CParticle& segment)
 
 void CloudRingWalk::Place(CParticle& segment)
 {
-    const int i = segment.m_index;
-    const int edgeStep = segment.m_iparam[2] / kRibbonSegments;
-    const int at = static_cast<int>(static_cast<float>(edgeStep * i) + segment.m_angle) % 360;
-    const int tilt = segment.m_iparam[1];
-    const C3dVector foot{segment.m_scale * GetCos(at), -segment.m_fparam[0], segment.m_scale * GetSin(at)};
-    const C3dVector top =
-        foot + C3dVector{GetCos(tilt) * GetCos(at), segment.m_fparam[1] - GetSin(tilt), GetCos(tilt) * GetSin(at)};
-    ribbon.Join(segment, foot, top, i > 0);
+    const int at = RibbonAngle(segment.m_index, segment.m_iparam[2], segment.m_angle, kRibbonSegments);
+    RibbonPoints points = RibbonPointsAt(segment.m_scale, -segment.m_fparam[0], at, segment.m_iparam[1], 1);
+    points.outer.y = points.inner.y + (segment.m_fparam[1] - GetSin(segment.m_iparam[1])); // lowered by the height
+    ribbon.Join(segment, points.inner, points.outer, segment.m_index > 0);
 }
 
 C3dMatrix FloorMatrix(float scale, float degrees)

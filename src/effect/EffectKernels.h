@@ -68,8 +68,9 @@ struct RibbonPoints {
     C3dVector inner, outer;
 };
 RibbonPoints RibbonPointsAt(float radius, float lift, int theta, int phi, float length);
-// The angle of segment `index`: whole steps of spacing / 20 degrees from `start`, within 0..359.
-int RibbonAngle(int index, int spacing, float start);
+// The angle of segment `index`: whole steps of spacing / edges degrees from `start`, within 0..359. Most rings
+// spread their arc over 20 edges; the cloud rings over 21.
+int RibbonAngle(int index, int spacing, float start, int edges = 20);
 
 // Lies flat on the ground, turned by `degrees` in its plane: scale (s, s, 1), about Z, then a quarter turn about X.
 C3dMatrix FloorMatrix(float scale, float degrees);

@@ -55,16 +55,12 @@ void CMappillarEffect::PlacePoint(CParticle& particle)
     const int i = particle.m_index;
     const int at = i == 20 ? static_cast<int>(particle.m_angle)
                            : static_cast<int>(static_cast<float>(i * kEdgeStep) + particle.m_angle) % 360;
-    const int tilt = particle.m_iparam[1];
-    const float height = particle.m_speed;
-    const C3dVector foot{particle.m_scale * GetCos(at), 0, particle.m_scale * GetSin(at)};
-    const C3dVector top = foot + C3dVector{height * GetCos(tilt) * GetCos(at), -(height * GetSin(tilt)),
-                                           height * GetCos(tilt) * GetSin(at)};
+    const RibbonPoints points = RibbonPointsAt(particle.m_scale, 0, at, particle.m_iparam[1], particle.m_speed);
     if (i >= 1 && i <= 20) {
-        m_ribbon.Join(particle, foot, top, true);
+        m_ribbon.Join(particle, points.inner, points.outer, true);
     } else {
-        m_ribbon.prevInner = foot;
-        m_ribbon.prevOuter = top;
+        m_ribbon.prevInner = points.inner;
+        m_ribbon.prevOuter = points.outer;
     }
 }
 

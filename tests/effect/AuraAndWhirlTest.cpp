@@ -196,6 +196,9 @@ TEST_F(AuraAndWhirl, RotatingLineRingsCarryTheirStateAlong)
     // Its edge stands 4 x 20 degrees after its angle, 28 units above the effect.
     EXPECT_NEAR(Corner(last, 3).x, 10 * GetCos(185), 1e-4f);
     EXPECT_EQ(Corner(last, 3).y, -28);
+    // Its other point leans out by the tilt, with the band's height of 3 below it.
+    EXPECT_NEAR(Corner(last, 1).y, -28 + 3 - GetSin(last.m_iparam[1]), 1e-4f);
+    EXPECT_NEAR(Corner(last, 1).x, (10 + GetCos(last.m_iparam[1])) * GetCos(185), 1e-4f);
     EXPECT_EQ(DrawFrame().size(), 80u);
 
     auto& dark = *static_cast<CRotateLineEffect*>(EffectMgr().MakeEffect(0, 986, Owner().m_pos));

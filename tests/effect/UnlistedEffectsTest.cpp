@@ -251,6 +251,17 @@ TEST_F(UnlistedEffects, RedColumnsShootUpAtAgeHundred)
 
     auto pillar = Build<CMappillarEffect>();
     EXPECT_EQ(pillar->TypeId(), 247);
+    // Edges 18 degrees apart, 120 high and leaning out by a degree; the 20th closes the ring at its start and the
+    // last keeps the unit quad.
+    const CParticle& edge = *pillar->Particles()[1];
+    EXPECT_NEAR(edge.m_vertex[3].x, 11 * GetCos(18), 1e-4f);
+    EXPECT_NEAR(edge.m_vertex[1].y, -120 * GetSin(89), 1e-3f);
+    EXPECT_NEAR(edge.m_vertex[1].z - edge.m_vertex[3].z, 120 * GetCos(89) * GetSin(18), 1e-3f);
+    EXPECT_NEAR(edge.m_vertex[2].x, 11, 1e-4f);
+    EXPECT_NEAR(pillar->Particles()[20]->m_vertex[3].x, 11, 1e-4f);
+    CParticle unit(0, 0, 0, 1);
+    unit.MakeUnitQuad();
+    EXPECT_EQ(pillar->Particles()[21]->m_vertex[1].y, unit.m_vertex[1].y);
     Step(*pillar, 300);
     EXPECT_NEAR(pillar->Particles()[0]->m_fparam[0], 120, 1e-3f); // ring 0 has grown to its full height
     EXPECT_EQ(Drawn(*pillar).size(), 88u);
