@@ -58,6 +58,20 @@ void AddSlotMachine(Folder& folder)
     sprite.AddTo(folder, "SlotMachine");
 }
 
+// The book's mark, its page arrows and its close button.
+void AddBookButtons(Folder& folder)
+{
+    const std::pair<const char*, Glyph> buttons[] = {
+        {"책갈피", Glyph::Pin}, {"책왼쪽", Glyph::Left}, {"책오른쪽", Glyph::Right}, {"책닫기", Glyph::Close}};
+    for (const auto& [name, glyph] : buttons) {
+        SpriteBuilder sprite;
+        const ACT_LAYER layer = sprite.AddImage(Paint({.size = {18, 18}, .kind = Kind::Button, .glyph = glyph}), {},
+                                                SpriteType::TrueColour);
+        sprite.AddAction({.motions = {{{layer}}}});
+        sprite.AddTo(folder, "book\\" + FromUtf8(name, CodePage::Korean));
+    }
+}
+
 } // namespace
 
 SAMPLE_AREA(PromptPictures)
@@ -71,6 +85,7 @@ SAMPLE_AREA(PromptPictures)
                             Caption({142, 54}, "Key"), Part({0, 76, 280, 27}, Kind::ButtonBar)}}});
     AddCartLooks(folder);
     AddSlotMachine(folder);
+    AddBookButtons(folder);
 }
 
 } // namespace sample

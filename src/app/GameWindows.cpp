@@ -16,6 +16,7 @@
 #include "ui/game/SkillWnds.h"
 #include "ui/game/UIAuctionWnds.h"
 #include "ui/game/UIBasicInfoWnd.h"
+#include "ui/game/UIBookWnd.h"
 #include "ui/game/UICommandListWnd.h"
 #include "ui/game/UIEquipWnd.h"
 #include "ui/game/UIExchangeWnd.h"
@@ -75,7 +76,7 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UIComboBoxWnd>(WindowId::ComboBox);
     manager.Register<UIImgMenuWnd>(WindowId::ImgMenu);
 
-    // TODO(UIBookWnd): Book
+    manager.Register<UIBookWnd>(WindowId::Book);
 
     manager.Register<UIPetTamingDeceiveWnd>(WindowId::PetTaming);
     manager.Register<UISelectCartWnd>(WindowId::SelectCart);
