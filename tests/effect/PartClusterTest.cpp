@@ -171,6 +171,17 @@ TEST_F(Cluster, BubblesShowOnlyJustAboveTheGround)
     EXPECT_THAT(DrawnAlphas(), ElementsAre(50, 35, 25));
 }
 
+TEST_F(Cluster, APanelStandsOnTheGlowAndLeavesItsFootInThePart)
+{
+    PRIM_PART& glow = Start(145, {.m_alpha = 90, .m_count = 200, .m_scale = 1, .m_offset = {1, -3, 2}}, 2);
+    glow.m_values[12] = 4; // the panel's size
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(3));
+    EXPECT_TRUE(HasCorners(drawn[2], {{{3, -1, 2}, {-1, -1, 2}, {-1, -5, 2}, {3, -5, 2}}}));
+    EXPECT_EQ(glow.Vec(3), (C3dVector{3, -1, 2}));
+    EXPECT_EQ(glow.Vec(1), (C3dVector{-1, -1, 2}));
+}
+
 TEST_F(Cluster, CirclingLightsFindATargetWhoseIdNoFloatHolds)
 {
     constexpr uint32_t kLargeId = 16'777'217;

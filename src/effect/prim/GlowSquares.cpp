@@ -153,13 +153,16 @@ void RenderBluePanels(CEffectPrim& prim, QuadWriter& out)
     out.DrawQuad(FacingSquare(prim, kFixedSquareAngle, BreathingRadius(glow, 0.5f), glow.m_offset),
                  {.alpha = glow.m_alpha, .colour = {155, 155, 255}});
 
-    for (const PRIM_PART& part : prim.m_parts) {
+    for (PRIM_PART& part : prim.m_parts) {
         const float size = part.m_values[kPanelSize];
         if (size <= 0)
             continue;
         const C3dVector foot = glow.m_offset + C3dVector{0, size / 2, 0}, aside = Direction(part.m_angle) * (size / 2);
-        out.DrawQuad(WallOn(foot + aside, foot - aside, size),
-                     {.alpha = part.m_count, .colour = kPanelColours[prim.IndexOf(part)], .texture = 1});
+        const Quad panel = WallOn(foot + aside, foot - aside, size);
+        // Like the squares on the ground, a panel leaves its lower corners in the part it belongs to.
+        part.Vec(3) = panel[0];
+        part.Vec(1) = panel[1];
+        out.DrawQuad(panel, {.alpha = part.m_count, .colour = kPanelColours[prim.IndexOf(part)], .texture = 1});
     }
 }
 
@@ -304,10 +307,7 @@ void StepDiamond(CEffectPrim& prim)
 
 Quad DiamondOf(const CEffectPrim& prim, const PRIM_PART& part, float radius)
 {
-    const float shape = part.m_values[10];
-    const int wide = shape == 0 ? 90 : shape == 1 ? 60 : shape == 2 ? 130 : 0;
-    const int narrow = wide == 0 ? 0 : 180 - wide;
-    const Quad flat = QuadOnCircle(part.m_spin, {-wide, -narrow, -wide}, radius);
+    const Quad flat = ShapeOnCircle(part.m_spin, part.m_values[10], radius);
     const float farthest = std::ranges::max(flat, {}, &C3dVector::z).z;
     return Moved(Oriented(prim, Moved(flat, {0, 0, -farthest})), part.m_offset);
 }
