@@ -101,7 +101,8 @@ void OfferChoices(Visitor& player, ByteView)
 {
     Say(player, "What can I do for you?");
     player.Send(
-        Reply::WithText(0x00b7, 8, "Take me to the field:Where is the inn?:Open my mailbox:Show me the auctions")
+        Reply::WithText(0x00b7, 8,
+                        "Take me to the field:Where is the inn?:Open my mailbox:Show me the auctions:Find me a trader")
             .U32(4, kGuideId));
 }
 
@@ -117,6 +118,11 @@ void AnswerChoice(Visitor& player, ByteView request)
         constexpr int kOpen = 0;
         player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
         player.Send(Reply(choice == 3 ? 0x0260 : 0x025f, 6).U32(2, kOpen));
+    } else if (choice == 5) {
+        constexpr uint32_t kTraderId = 12'345;
+        constexpr int kTraderLevel = 50;
+        player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
+        player.Send(Reply(0x01f4, 32).Text(2, 24, "Brin").U32(26, kTraderId).U16(30, kTraderLevel));
     }
 }
 
