@@ -182,8 +182,6 @@ constexpr int kLong = 99999;
 constexpr int kFullZoom = 45;
 
 // TODO(MakeThunderSparks): ThunderSparks, 300 ticks, calls it five times a tick.
-// TODO(MakeStormSwirl): StormSwirlShort (100 ticks, kind 3), ReverberationSwirl (100, 11; "effect\REVERBERATION.wav" at
-// tick 0) and StormSwirlLong (1000, 2) call it with "effect\storm2.tga", then MakeCloudSwirl with 2 and with 3.
 const EffectRows kRows{
     {EffectId::BodyGlow, kLong, [](CVorEffect& e) { ClaimLook(e, kLookGlow); }},
     {EffectId::FadeToBlue, 200, FadeToBlue},

@@ -1,11 +1,15 @@
-// The rings laid on the ground around a character: which rings each effect lays, and what its owner shows.
+// The rings laid on the ground around a character, and the columns of light, lightning and whirls that rise from
+// it: what each effect launches and when, and what its owner shows.
 #include "actor/CGameActor.h"
 #include "core/FrameTimer.h"
+#include "effect/prim/PrimShapes.h"
 #include "support/WithEffects.h"
+
+#include <numeric>
 
 namespace {
 
-class GroundRings : public WithEffects {
+class RingsAndColumns : public WithEffects {
 protected:
     // The primitives of an effect as its first tick has built them, before they have moved.
     std::vector<CEffectPrim*> FirstPrims(EffectId id, float param = 0)
@@ -19,6 +23,19 @@ protected:
         return m_effect->Prims();
     }
 
+    // How many primitives the effect launches in each of so many ticks.
+    std::vector<int> LaunchesPerTick(EffectId id, int ticks)
+    {
+        m_effect = Play(id);
+        std::vector<int> counts;
+        for (int i = 0; i < ticks && m_effect; ++i) {
+            m_effect->ReleasePrims();
+            Tick();
+            counts.push_back(m_effect ? static_cast<int>(m_effect->Prims().size()) : 0);
+        }
+        return counts;
+    }
+
     static int ActiveParts(const CEffectPrim& prim)
     {
         return static_cast<int>(std::ranges::count_if(prim.m_parts, &PRIM_PART::IsActive));
@@ -27,7 +44,7 @@ protected:
     Handle<CVorEffect> m_effect;
 };
 
-TEST_F(GroundRings, EachEffectLaysItsOwnRings)
+TEST_F(RingsAndColumns, EachEffectLaysItsOwnRings)
 {
     const struct {
         EffectId id;
@@ -60,7 +77,7 @@ TEST_F(GroundRings, EachEffectLaysItsOwnRings)
     }
 }
 
-TEST_F(GroundRings, RingsAreLaidOnceThoughTheStepRunsEveryTick)
+TEST_F(RingsAndColumns, RingsAreLaidOnceThoughTheStepRunsEveryTick)
 {
     for (EffectId id : {EffectId::BlueGroundRing, EffectId::GrandCross, EffectId::RingFountain}) {
         const size_t first = FirstPrims(id).size();
@@ -69,7 +86,7 @@ TEST_F(GroundRings, RingsAreLaidOnceThoughTheStepRunsEveryTick)
     }
 }
 
-TEST_F(GroundRings, TheTornadoStacksWiderRingsInItsFirstFourTicks)
+TEST_F(RingsAndColumns, TheTornadoStacksWiderRingsInItsFirstFourTicks)
 {
     FirstPrims(EffectId::RingTornado);
     Tick(6);
@@ -82,7 +99,7 @@ TEST_F(GroundRings, TheTornadoStacksWiderRingsInItsFirstFourTicks)
     }
 }
 
-TEST_F(GroundRings, AFountainOfTheEffectsLifeHoldsAtMost30000Ticks)
+TEST_F(RingsAndColumns, AFountainOfTheEffectsLifeHoldsAtMost30000Ticks)
 {
     for (auto [id, hold] : {std::pair{EffectId::BlueRingFountain, 30000}, {EffectId::BlueRingFountain2, 270}}) {
         const std::vector<CEffectPrim*> prims = FirstPrims(id);
@@ -94,7 +111,7 @@ TEST_F(GroundRings, AFountainOfTheEffectsLifeHoldsAtMost30000Ticks)
     }
 }
 
-TEST_F(GroundRings, TheWhitePillarFlashesItsOwnerInTwoTickPulses)
+TEST_F(RingsAndColumns, TheWhitePillarFlashesItsOwnerInTwoTickPulses)
 {
     m_effect = Play(EffectId::WhiteRingPillar4);
     std::vector<int> flashed;
@@ -107,7 +124,7 @@ TEST_F(GroundRings, TheWhitePillarFlashesItsOwnerInTwoTickPulses)
     EXPECT_EQ(flashed, (std::vector<int>{12, 13, 16, 17, 20, 21, 24, 25, 28, 29, 32, 33}));
 }
 
-TEST_F(GroundRings, TintedPillarsGlowTheirOwnerForThirtyTicks)
+TEST_F(RingsAndColumns, TintedPillarsGlowTheirOwnerForThirtyTicks)
 {
     m_effect = Play(EffectId::RedRingPillar4);
     Tick(31);
@@ -117,7 +134,7 @@ TEST_F(GroundRings, TintedPillarsGlowTheirOwnerForThirtyTicks)
     EXPECT_EQ(Owner().m_colour.G(), 0);
 }
 
-TEST_F(GroundRings, TheGlowCircleStandsTenLayersHigh)
+TEST_F(RingsAndColumns, TheGlowCircleStandsTenLayersHigh)
 {
     const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::MapMagicCircle2);
     ASSERT_EQ(prims.size(), 12u);
@@ -129,7 +146,7 @@ TEST_F(GroundRings, TheGlowCircleStandsTenLayersHigh)
     }
 }
 
-TEST_F(GroundRings, AMapSizesItsMagicCircleByItsFirstParameter)
+TEST_F(RingsAndColumns, AMapSizesItsMagicCircleByItsFirstParameter)
 {
     for (auto [param, scale] : {std::pair{0.0f, 40.0f}, {55.0f, 55.0f}, {-3.0f, 40.0f}}) {
         const std::vector<CEffectPrim*> plates = FirstPrims(EffectId::MagicCirclePlates1, param);
@@ -140,7 +157,7 @@ TEST_F(GroundRings, AMapSizesItsMagicCircleByItsFirstParameter)
     }
 }
 
-TEST_F(GroundRings, TheDarkGrandCrossStandsOnTheCornersOfItsSquare)
+TEST_F(RingsAndColumns, TheDarkGrandCrossStandsOnTheCornersOfItsSquare)
 {
     const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::DarkGrandCross);
     ASSERT_EQ(prims.size(), 2u);
@@ -152,6 +169,79 @@ TEST_F(GroundRings, TheDarkGrandCrossStandsOnTheCornersOfItsSquare)
         EXPECT_EQ(cross.m_parts[i].m_vertexFlags[1], corners[i][1]);
     }
     EXPECT_EQ(ActiveParts(*prims[1]), 2);
+}
+
+TEST_F(RingsAndColumns, LightningStrikesInTwoFansOverFourTicks)
+{
+    const std::vector<int> counts = LaunchesPerTick(EffectId::LightningStrikeLate, 30);
+    for (int tick = 0; tick < 30; ++tick)
+        EXPECT_EQ(counts[tick], InRange(tick, 20, 23) ? 2 : 0) << tick;
+}
+
+TEST_F(RingsAndColumns, ColumnsRiseInTheTicksOfTheirKind)
+{
+    const struct {
+        EffectId id;
+        std::vector<int> counts;
+    } cases[]{
+        {EffectId::WhiteColumn, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}, // kind 0 has no column
+        {EffectId::WhiteColumn1, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {EffectId::WhiteColumn3, {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {EffectId::WhiteColumnLate, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0}},
+        {EffectId::WhiteSparks, {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(LaunchesPerTick(row.id, 11), row.counts) << static_cast<int>(row.id);
+}
+
+TEST_F(RingsAndColumns, AShortColumnHasGrownTenTicksBeforeItIsDrawn)
+{
+    const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::WhiteColumn1);
+    ASSERT_EQ(prims.size(), 1u);
+    for (const PRIM_PART& part : prims[0]->m_parts)
+        EXPECT_EQ((std::vector<float>{part.m_values.begin(), part.m_values.begin() + 5}),
+                  (std::vector<float>{60, 60, 54, 48, 0}));
+}
+
+TEST_F(RingsAndColumns, TurnedColumnsLeanAwayFromTheTarget)
+{
+    m_effect = Play(EffectId::WhiteColumnTurned);
+    m_effect->m_targetPos = Owner().m_pos + C3dVector{50, 0, 0};
+    Tick();
+    ASSERT_FALSE(m_effect->Prims().empty());
+    const int away = GetAngleFromDir(-50, 0);
+    for (const PRIM_PART& part : m_effect->Prims().front()->m_parts) {
+        const int off = Wrap(part.m_count - away + 180, 360) - 180;
+        EXPECT_LE(std::abs(off), 60);
+    }
+}
+
+TEST_F(RingsAndColumns, SparksBurstAndPuffsPopInTheirOwnTick)
+{
+    const std::vector<int> bursts = LaunchesPerTick(EffectId::PopCloud, 40);
+    EXPECT_EQ(bursts[35], 30 + 4);
+    EXPECT_EQ(std::accumulate(bursts.begin(), bursts.end(), 0), 34);
+    const std::vector<int> dodges = LaunchesPerTick(EffectId::DodgeBurst, 3);
+    EXPECT_EQ(dodges, (std::vector<int>{30, 0, 0}));
+}
+
+TEST_F(RingsAndColumns, TheDodgeStrikesAHeldPoseAsItsSparksFly)
+{
+    Play(EffectId::MotionSequence);
+    Tick(15);
+    EXPECT_NE(Owner().m_state, ActorState::HeldStrike);
+    Tick();
+    EXPECT_EQ(Owner().m_state, ActorState::HeldStrike);
+}
+
+TEST_F(RingsAndColumns, TheStormKickTurnsItsOwnerUntilTick47)
+{
+    Owner().m_heading = 0;
+    Play(EffectId::StormKick);
+    Tick(47);
+    EXPECT_EQ(Owner().m_heading, 330); // 47 turns of 30 degrees, kept in 1 to 360
+    Tick(10);
+    EXPECT_EQ(Owner().m_heading, 360);
 }
 
 } // namespace
