@@ -26,8 +26,8 @@ const EffectTextures kTextures{
 
 const EffectSounds kSounds{
     {"effect\\wl_whiteimprison.wav", SoundKind::Chime, 4}, {"effect\\MAGNETICFIELD.wav", SoundKind::Boom, 2},
-    {"effect\\T_회피.wav", SoundKind::Swish, 5},             {"effect\\rog_intimidate.wav", SoundKind::Fall, -5},
-    {"effect\\triangle.wav", SoundKind::Chime, 12},          {"ice_titan_attack.wav", SoundKind::Clang, -8},
+    {"effect\\T_회피.wav", SoundKind::Swish, 5},           {"effect\\rog_intimidate.wav", SoundKind::Fall, -5},
+    {"effect\\triangle.wav", SoundKind::Chime, 12},        {"ice_titan_attack.wav", SoundKind::Clang, -8},
 };
 
 } // namespace

@@ -55,14 +55,10 @@ TEST_F(RingsAndColumns, EachEffectLaysItsOwnRings)
         int lean;
     } cases[]{
         {EffectId::WhiteRingPillar, 31, 0, 4, 15, 70}, // the low pillar
-        {EffectId::RedRingPillar, 31, 0, 4, 25, 80},
-        {EffectId::TintedBluePillar, 31, 17, 4, 25, 80},
-        {EffectId::RedGroundRing, 41, 6, 4, 120, 89},
-        {EffectId::Providence, 41, 5, 4, 120, 83},
-        {EffectId::BlueSpinningRing2, 36, 14, 1, 15, 80},
-        {EffectId::SafetyLineCone, 48, 0, 2, 0, 0},
-        {EffectId::SafetyLine, 49, 1, 2, 0, 0},
-        {EffectId::HeartRings, 110, 10, 2, 12, 86},
+        {EffectId::RedRingPillar, 31, 0, 4, 25, 80},      {EffectId::TintedBluePillar, 31, 17, 4, 25, 80},
+        {EffectId::RedGroundRing, 41, 6, 4, 120, 89},     {EffectId::Providence, 41, 5, 4, 120, 83},
+        {EffectId::BlueSpinningRing2, 36, 14, 1, 15, 80}, {EffectId::SafetyLineCone, 48, 0, 2, 0, 0},
+        {EffectId::SafetyLine, 49, 1, 2, 0, 0},           {EffectId::HeartRings, 110, 10, 2, 12, 86},
     };
     for (const auto& row : cases) {
         const std::vector<CEffectPrim*> prims = FirstPrims(row.id);

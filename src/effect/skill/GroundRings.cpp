@@ -123,7 +123,8 @@ void MakeSpinningRing(CVorEffect& effect, std::string_view texture, int kind)
     prim.m_size = static_cast<float>(kind);
     const int angle = RandBelow(360);
     const int alpha = RandBelow(100);
-    SetRing(SoleRing(prim), {.spin = kClosed, .radius = 15, .angle = angle, .alpha = alpha, .scale = 2.6f, .count = 80});
+    SetRing(SoleRing(prim),
+            {.spin = kClosed, .radius = 15, .angle = angle, .alpha = alpha, .scale = 2.6f, .count = 80});
 }
 
 struct RippleKind {
@@ -198,10 +199,10 @@ struct HeartPoint {
 
 // Around the outline from the dip at the top, first down the left lobe.
 constexpr HeartPoint kHeartOutline[] = {
-    {0, 9.99f},      {-3.51f, 11.88f}, {-7.83f, 12.96f}, {-12.42f, 11.34f}, {-15.12f, 7.02f},
+    {0, 9.99f},       {-3.51f, 11.88f},  {-7.83f, 12.96f}, {-12.42f, 11.34f}, {-15.12f, 7.02f},
     {-15.39f, 1.62f}, {-13.77f, -3.24f}, {-10.8f, -7.02f}, {-6.75f, -10.26f}, {-2.7f, -12.69f},
-    {0, -16.2f},     {2.97f, -12.69f}, {7.02f, -10.26f}, {11.07f, -7.02f},  {14.04f, -3.24f},
-    {15.66f, 1.62f}, {15.39f, 7.02f},  {12.69f, 11.34f}, {8.1f, 12.96f},    {3.78f, 11.88f},
+    {0, -16.2f},      {2.97f, -12.69f},  {7.02f, -10.26f}, {11.07f, -7.02f},  {14.04f, -3.24f},
+    {15.66f, 1.62f},  {15.39f, 7.02f},   {12.69f, 11.34f}, {8.1f, 12.96f},    {3.78f, 11.88f},
 };
 
 void MakeHeartRings(CVorEffect& effect)
@@ -225,11 +226,9 @@ void MakeRingTornado(CVorEffect& effect, std::string_view texture, int kind)
     for (int p = 0; p < kPartCount; ++p) {
         const int angle = RandBelow(360);
         const int alpha = RandBelow(100);
-        PRIM_PART& part = SetRing(prim.m_parts[p], {.spin = kClosed,
-                                                    .radius = static_cast<float>(15 + p),
-                                                    .angle = angle,
-                                                    .alpha = alpha,
-                                                    .count = 80});
+        PRIM_PART& part = SetRing(
+            prim.m_parts[p],
+            {.spin = kClosed, .radius = static_cast<float>(15 + p), .angle = angle, .alpha = alpha, .count = 80});
         const float base = 2.0f * static_cast<float>(effect.m_frame) + 0.5f * static_cast<float>(p + 1);
         part.m_extra[0] = base;
         const float wobble = 0.1f * static_cast<float>(RandBelow(21));
@@ -255,12 +254,18 @@ FountainJet FountainJetOf(int kind)
 {
     constexpr int kOfLife = -1;
     switch (kind) {
-    case 0: return {30, 65, 2415, 12.5f};
-    case 10: return {30, 65, kOfLife, 7};
-    case 20: return {30, 65, 2170, 7};
-    case 11: return {20, 32, kOfLife, 8.5f};
-    case 21: return {20, 32, 2140, 8.5f};
-    default: return {20, 32, InRange(kind, 12, 19) ? kOfLife : 2385, 14};
+    case 0:
+        return {30, 65, 2415, 12.5f};
+    case 10:
+        return {30, 65, kOfLife, 7};
+    case 20:
+        return {30, 65, 2170, 7};
+    case 11:
+        return {20, 32, kOfLife, 8.5f};
+    case 21:
+        return {20, 32, 2140, 8.5f};
+    default:
+        return {20, 32, InRange(kind, 12, 19) ? kOfLife : 2385, 14};
     }
 }
 
@@ -271,12 +276,16 @@ struct FountainSpray {
 FountainSpray FountainSprayOf(int kind)
 {
     switch (kind) {
-    case 0: return {32, 0, 53.2f, 13.3f, 26.6f};
+    case 0:
+        return {32, 0, 53.2f, 13.3f, 26.6f};
     case 10:
-    case 20: return {32, 0, 30.2f, 7.8f, 18.6f};
+    case 20:
+        return {32, 0, 30.2f, 7.8f, 18.6f};
     case 11:
-    case 21: return {22, 15.1f, 30.2f, 9.3f, 18.6f};
-    default: return {22, 26.6f, 53.2f, 14.8f, kind < 10 ? 26.6f : 18.6f};
+    case 21:
+        return {22, 15.1f, 30.2f, 9.3f, 18.6f};
+    default:
+        return {22, 26.6f, 53.2f, 14.8f, kind < 10 ? 26.6f : 18.6f};
     }
 }
 

@@ -106,8 +106,8 @@ void MakeWhiteColumnLate(CVorEffect& effect, int kind)
 void MakeWhiteColumnTurned(CVorEffect& effect, int kind)
 {
     FollowOwner(effect);
-    const Column column = kind == 3 ? Column{0, 2, 25, 21, 0.06f, 121, 6, 7, 0.8f, 3}
-                                    : Column{0, 2, 15, 26, 0.07f, 121, 6, 7, 0.8f, 3};
+    const Column column =
+        kind == 3 ? Column{0, 2, 25, 21, 0.06f, 121, 6, 7, 0.8f, 3} : Column{0, 2, 15, 26, 0.07f, 121, 6, 7, 0.8f, 3};
     CEffectPrim* prim = LaunchColumn(effect, 100, column, kind);
     if (!prim)
         return;
@@ -189,8 +189,8 @@ void MakeLightBurst(CVorEffect& effect, std::string_view texture, int kind)
         part.m_active = 1;
         part.m_radius = isSmall ? 0.08f + 0.005f * static_cast<float>(RandBelow(11))
                                 : 0.1f + 0.01f * static_cast<float>(RandBelow(16));
-        part.m_scale = isSmall ? 2 + 0.05f * static_cast<float>(RandBelow(11))
-                               : 3 + 0.1f * static_cast<float>(RandBelow(11));
+        part.m_scale =
+            isSmall ? 2 + 0.05f * static_cast<float>(RandBelow(11)) : 3 + 0.1f * static_cast<float>(RandBelow(11));
         part.m_tick = -RandBelow(26);
         part.m_alpha = 0;
         part.m_extra[4] = static_cast<float>(-RandBelow(8));
@@ -341,7 +341,12 @@ struct Whirl {
 };
 
 const Whirl kWhirls[] = {
-    {.id = StormKick, .lifetime = 100, .kind = 0, .sound = "effect\\T_회오리차기.wav"_ko, .turn = 30, .lastTurningTick = 47},
+    {.id = StormKick,
+     .lifetime = 100,
+     .kind = 0,
+     .sound = "effect\\T_회오리차기.wav"_ko,
+     .turn = 30,
+     .lastTurningTick = 47},
     {.id = StormSwirl1, .lifetime = 100, .kind = 1, .turn = 14, .lastTurningTick = 50},
     {.id = IceSwirl, .lifetime = 100, .kind = 6, .sound = "ice_titan_attack.wav"},
     {.id = StormSwirlShort, .lifetime = 100, .kind = 3},
