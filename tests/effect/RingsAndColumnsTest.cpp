@@ -1,48 +1,14 @@
 // The rings laid on the ground around a character, and the columns of light, lightning and whirls that rise from
 // it: what each effect launches and when, and what its owner shows.
 #include "actor/CGameActor.h"
-#include "core/FrameTimer.h"
+#include "effect/EffectSteps.h"
 #include "effect/prim/PrimShapes.h"
-#include "support/WithEffects.h"
 
 #include <numeric>
 
 namespace {
 
-class RingsAndColumns : public WithEffects {
-protected:
-    // The primitives of an effect as its first tick has built them, before they have moved.
-    std::vector<CEffectPrim*> FirstPrims(EffectId id, float param = 0)
-    {
-        m_effect = Play(id);
-        m_effect->m_param[0] = param;
-        StartFrameTimer();
-        m_clock.Advance(kTickMs);
-        GetElapsedFrameTicks();
-        m_effect->OnProcess();
-        return m_effect->Prims();
-    }
-
-    // How many primitives the effect launches in each of so many ticks.
-    std::vector<int> LaunchesPerTick(EffectId id, int ticks)
-    {
-        m_effect = Play(id);
-        std::vector<int> counts;
-        for (int i = 0; i < ticks && m_effect; ++i) {
-            m_effect->ReleasePrims();
-            Tick();
-            counts.push_back(m_effect ? static_cast<int>(m_effect->Prims().size()) : 0);
-        }
-        return counts;
-    }
-
-    static int ActiveParts(const CEffectPrim& prim)
-    {
-        return static_cast<int>(std::ranges::count_if(prim.m_parts, &PRIM_PART::IsActive));
-    }
-
-    Handle<CVorEffect> m_effect;
-};
+using RingsAndColumns = EffectSteps;
 
 TEST_F(RingsAndColumns, EachEffectLaysItsOwnRings)
 {

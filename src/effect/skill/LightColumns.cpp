@@ -552,3 +552,24 @@ void MakeGlowDisc(CVorEffect& effect, std::string_view texture)
     part.m_vertexFlags[2] = 1;
     part.m_values[7] = 0;
 }
+
+void MakeCenterGlowPillar(CVorEffect& effect, std::string_view texture, int slot, int kind)
+{
+    constexpr int kRisingDelay = 24;
+    if (!FollowAndStart(effect))
+        return;
+    CEffectPrim& prim = LaunchStandard(effect, 89, {texture});
+    const bool isPrompt = kind == 2 || kind == 3 || kind == 6;
+    const int slotTurn = kind == 3 ? 7 : 22;
+    for (int i = 0; i < kPartCount; ++i) {
+        PRIM_PART& part = prim.m_parts[i];
+        part.m_active = 1;
+        part.m_values[4] = static_cast<float>(kind);
+        part.m_tick = isPrompt ? 0 : -kRisingDelay;
+        part.m_scale = 2;
+        part.m_count = static_cast<int16_t>(slotTurn * slot + 90 * i);
+        part.m_angle = RandBelow(360);
+        part.m_alpha = 0;
+        part.m_values[0] = -12;
+    }
+}

@@ -14,5 +14,8 @@ void MakeWhiteFlash(CVorEffect& effect, int kind);
 void MakeStormSwirl(CVorEffect& effect, std::string_view texture, int kind);
 // Four rings of cloud that turn around the owner, kinds 0 to 3.
 void MakeCloudSwirl(CVorEffect& effect, int kind);
+// Four thin pillars of glow a quarter turn apart, turned by 22 degrees for each slot (7 for kind 3). Most kinds rise
+// after 24 ticks.
+void MakeCenterGlowPillar(CVorEffect& effect, std::string_view texture, int slot, int kind);
 // A disc of glow under the owner. Follows in every tick.
 void MakeGlowDisc(CVorEffect& effect, std::string_view texture);

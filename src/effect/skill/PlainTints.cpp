@@ -1,4 +1,5 @@
 // Effects that only tint their owner, or count down unseen, and the tint of a sacrifice.
+#include "effect/skill/LightColumns.h"
 #include "effect/skill/Pacing.h"
 
 namespace {
@@ -7,7 +8,8 @@ void MakeSacrifice(CVorEffect& effect)
 {
     if (effect.m_frame == 22)
         PlaySoundAtOwner(effect, "effect\\세크리파이스.wav"_ko);
-    // TODO(MakeCenterGlowPillar): ("effect\\alpha_center.tga", k, 0) for k = 0 to 4, every tick
+    for (int slot = 0; slot <= 4; ++slot)
+        MakeCenterGlowPillar(effect, "effect\\alpha_center.tga", slot, 0);
     if (IsDuring(effect, 20, 40))
         TintOwner(effect, 255, 200, 200, kLookGlow);
 }

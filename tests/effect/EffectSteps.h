@@ -1,0 +1,40 @@
+// A fixture for the effects whose builders launch their primitives on chosen ticks.
+#pragma once
+
+#include "core/FrameTimer.h"
+#include "support/WithEffects.h"
+
+class EffectSteps : public WithEffects {
+protected:
+    // The primitives of an effect as its first tick has built them, before they have moved.
+    std::vector<CEffectPrim*> FirstPrims(EffectId id, float param = 0)
+    {
+        m_effect = Play(id);
+        m_effect->m_param[0] = param;
+        StartFrameTimer();
+        m_clock.Advance(kTickMs);
+        GetElapsedFrameTicks();
+        m_effect->OnProcess();
+        return m_effect->Prims();
+    }
+
+    // How many primitives the effect launches in each of so many ticks.
+    std::vector<int> LaunchesPerTick(EffectId id, int ticks)
+    {
+        m_effect = Play(id);
+        std::vector<int> counts;
+        for (int i = 0; i < ticks && m_effect; ++i) {
+            m_effect->ReleasePrims();
+            Tick();
+            counts.push_back(m_effect ? static_cast<int>(m_effect->Prims().size()) : 0);
+        }
+        return counts;
+    }
+
+    static int ActiveParts(const CEffectPrim& prim)
+    {
+        return static_cast<int>(std::ranges::count_if(prim.m_parts, &PRIM_PART::IsActive));
+    }
+
+    Handle<CVorEffect> m_effect;
+};
