@@ -3,6 +3,8 @@
 #include "platform/ImageCodec.h"
 #include "sample/kit/Painter.h"
 
+#include <fmt/format.h>
+
 namespace sample {
 
 SAMPLE_AREA(GuildPictures)
@@ -53,6 +55,20 @@ SAMPLE_AREA(GuildPictures)
                 .label = "No clan",
                 .glyph = Glyph::Flag,
                 .tint = ink::kStone});
+
+    // The messenger's buttons, "mesbtn_001" to "mesbtn_010", over a strip of three pieces.
+    constexpr Glyph kMessengerGlyphs[] = {Glyph::Letter, Glyph::Speech, Glyph::Hand, Glyph::Gear,  Glyph::Minus,
+                                          Glyph::Key,    Glyph::Lock,   Glyph::Flag, Glyph::Close, Glyph::People};
+    std::vector<Picture> messenger;
+    for (size_t n = 0; n < std::size(kMessengerGlyphs); ++n)
+        messenger.push_back({.name = fmt::format("mesbtn_0{:02d}", n + 1),
+                             .size = {24, 20},
+                             .kind = Kind::Button,
+                             .glyph = kMessengerGlyphs[n]});
+    messenger.push_back({.name = "mesbtn_left.bmp", .size = {7, 22}, .kind = Kind::ButtonBar, .edges = kRowStart});
+    messenger.push_back({.name = "mesbtn_mid.bmp", .size = {7, 22}, .kind = Kind::ButtonBar, .edges = kRowMiddle});
+    messenger.push_back({.name = "mesbtn_right.bmp", .size = {7, 22}, .kind = Kind::ButtonBar, .edges = kRowEnd});
+    AddPictures(folder, InterfaceFolder("basic_interface"), messenger);
 
     // The folder of emblems beside the program, where a master keeps the pictures to choose from.
     const struct {

@@ -32,6 +32,7 @@
 #include "ui/game/UIWaitWnd.h"
 #include "ui/game/UInCashWnd.h"
 #include "ui/item/UIItemDropCntWnd.h"
+#include "ui/social/UIMessengerGroupWnd.h"
 
 void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
 {
@@ -133,7 +134,7 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UInCashWnd>(WindowId::CashShop);
     manager.Register<UInCash_CallWnd>(WindowId::CashShopCall);
 
-    // TODO(UIMessengerGroupWnd): Messenger
+    manager.Register<UIMessengerGroupWnd>(WindowId::Messenger);
     manager.Register<UIPartySettingWnd>(WindowId::PartySetting);
     manager.Register<UIPartySettingWnd>(WindowId::PartyCreate);
     manager.Register<UIPartyInvitationToWnd>(WindowId::PartyInvitation);

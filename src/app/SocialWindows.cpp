@@ -3,6 +3,7 @@
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/social/UIClanInfoManageWnd.h"
 #include "ui/social/UIEmotionWnd.h"
+#include "ui/social/UIFriendOptionWnd.h"
 #include "ui/social/UIGuildHelperWnd.h"
 #include "ui/social/UIGuildInfoManageWnd.h"
 #include "ui/social/UIGuildListPages.h"
@@ -34,7 +35,7 @@ void RegisterSocialWindows(UIWindowMgr& manager)
     manager.Register<UICreateGuildWnd>(WindowId::DisbandGuild, 1);
     manager.Register<UIGuildTipWnd>(WindowId::GuildTip);
 
-    // TODO(UIFriendOptionWnd): FriendOption
+    manager.Register<UIFriendOptionWnd>(WindowId::FriendOption);
 
     manager.Register<UIQuestDisplay>(WindowId::QuestDisplay);
 

@@ -1,0 +1,123 @@
+// The messenger and its friend options.
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "support/WindowPlay.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/social/UIMessengerGroupWnd.h"
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+namespace {
+
+MEMBER_INFO Contact(uint32_t id, std::string name, int state, std::string map = {}, int role = 1)
+{
+    return {.m_isValid = true,
+            .m_aid = id,
+            .m_gid = id + 100,
+            .m_characterName = std::move(name),
+            .m_mapName = std::move(map),
+            .m_role = role,
+            .m_state = state};
+}
+
+class Messenger : public InGame {
+protected:
+    Messenger()
+    {
+        m_realWindows = {WindowId::Messenger, WindowId::FriendOption, WindowId::Menu};
+        m_boxAnswer = ButtonId::Yes;
+    }
+
+    UIMessengerGroupWnd& Open(int tab)
+    {
+        Session().m_friends = {Contact(501, "Bram", 0), Contact(502, "Corra", 1)};
+        Session().m_party.members = {Contact(Session().m_account.aid, std::string(kPlayerName), 0, "", 0),
+                                     Contact(503, "Dagna", 0), Contact(504, "Evert", 1)};
+        Session().m_party.isLeader = true;
+        Session().m_party.joined = true;
+        Session().m_party.name = "Lamplighters";
+        auto& messenger = *WindowMgr().MakeWindow<UIMessengerGroupWnd>(WindowId::Messenger);
+        messenger.SendMsg(nullptr, WindowMsg::Command, ButtonId::Radio, tab + 1);
+        Frames();
+        ClearRecords();
+        return messenger;
+    }
+};
+
+TEST_F(Messenger, FriendsAreListedAndADoubleClickOpensAWhisper)
+{
+    UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kFriends);
+    EXPECT_THAT(TextsOf(messenger), IsSupersetOf({"Friend(2/40)", "Bram", "Corra"}));
+    EXPECT_EQ(messenger.Width(), 220) << "the smallest size";
+    Screenshot("/tmp/messenger-friends.png");
+
+    DoubleClick(*messenger.NameAt(0));
+    Frames();
+    UIWindow* typing = WindowMgr().GetFocusEdit();
+    ASSERT_TRUE(typing);
+    EXPECT_NE(typing->GetRootWnd(), &messenger);
+    Type("hello");
+    Press(Key::Return);
+    EXPECT_EQ(std::string(LastSent(0x0096).Text(4, 24)), "Bram");
+}
+
+TEST_F(Messenger, TheLockStopsTheMenuAndTheActionsButNotTheSelection)
+{
+    UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kFriends);
+    ClickButton(*this, messenger, UIMessengerGroupWnd::kLock);
+    ASSERT_TRUE(Session().m_options.lockMessenger);
+    RightClick(*messenger.NameAt(1));
+    Frames();
+    EXPECT_EQ(messenger.SelectedRow(), 1);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu));
+    ClickButton(*this, messenger, UIMessengerGroupWnd::kRemove);
+    EXPECT_THAT(SentIds(), Not(Contains(0x0203)));
+
+    ClickButton(*this, messenger, UIMessengerGroupWnd::kLock);
+    EXPECT_FALSE(Session().m_options.lockMessenger);
+    ClickButton(*this, messenger, UIMessengerGroupWnd::kRemove);
+    EXPECT_TRUE(WasSent(Packet(0x0203).U32(502).U32(602)));
+}
+
+TEST_F(Messenger, ThePartyTabShowsGaugesAndItsMenuRunsTheParty)
+{
+    UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kParty);
+    Session().m_status.hp = 30;
+    Session().m_status.maxHp = 40;
+    EXPECT_EQ(messenger.SendMsg(nullptr, WindowMsg::Command, ButtonId::PartyHp, Session().m_account.aid).Int(), 1);
+    EXPECT_EQ(messenger.SendMsg(nullptr, WindowMsg::Command, ButtonId::PartyHp, 504u, 5, 9).Int(), 0) << "off line";
+    EXPECT_THAT(TextsOf(messenger), IsSupersetOf({"Party(Lamplighters)", "30/40", "Dagna"}));
+    Screenshot("/tmp/messenger-party.png");
+
+    RightClick(*messenger.NameAt(1));
+    Frames();
+    EXPECT_THAT(TextsOf(WindowId::Menu),
+                testing::ElementsAre("Member details", "Whisper", "Expel from the party", "Make party leader"));
+    ClickText(*this, WindowId::Menu, "Make party leader");
+    EXPECT_TRUE(WasSent(Packet(0x07da).U32(503)));
+
+    RightClick(*messenger.NameAt(2));
+    Frames();
+    ClickText(*this, WindowId::Menu, "Make party leader");
+    EXPECT_THAT(ChatTexts(), Contains("That member is not on line."));
+}
+
+TEST_F(Messenger, TheFriendOptionsOpenBesideItAndSetTheWhisperSwitches)
+{
+    UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kFriends);
+    Session().m_options.showWhisperWnd = true;
+    ClickButton(*this, messenger, UIMessengerGroupWnd::kOptions);
+    Frames();
+    UIWindow* options = WindowMgr().GetWindow(WindowId::FriendOption);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->GetGlobalCoor(), messenger.GetGlobalCoor({messenger.Width() + 2, 0}));
+    ClickText(*this, *options, "Others' whispers open a window");
+    EXPECT_FALSE(Session().m_options.showWhisperWnd);
+    Screenshot("/tmp/friend-options.png");
+    ClickButton(*this, messenger, UIMessengerGroupWnd::kOptions);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::FriendOption)) << "the button toggles";
+}
+
+} // namespace
