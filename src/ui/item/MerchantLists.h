@@ -4,7 +4,12 @@
 #include "ui/framework/ResizeRule.h"
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
+
+class MsgArg;
+struct TaggedChunk;
 
 // In whole cells: 232 wide below the least width, else 280 and steps of 32 either way; from 120 high in steps of 32.
 constexpr ResizeRule MerchantListRule(ResizeEdge edge, int mostWidth, int mostHeight)
@@ -16,3 +21,8 @@ constexpr ResizeRule MerchantListRule(ResizeEdge edge, int mostWidth, int mostHe
 
 // What a buying store may still spend, as its label says it.
 std::string MoneyLimitText(int64_t limit);
+
+// The saved state of a replay, when it opens with one of the tags: `each` sees every chunk after that one, until it
+// answers false.
+void WalkSavedState(const MsgArg& state, std::initializer_list<int> openingTags,
+                    const std::function<bool(const TaggedChunk&)>& each);

@@ -101,20 +101,16 @@ std::vector<uint8_t> UIMerchantItemMyShopWnd::GetSaveData()
 
 void UIMerchantItemMyShopWnd::Restore(const MsgArg& state)
 {
-    const Bytes bytes = state.Record<Bytes>();
-    ChunkReader reader{ByteView(bytes)};
-    const std::optional<int> first = reader.PeekTag();
-    if (!first || !IsOneOf(*first, kTagVendingOpen, kTagBuyingOpen) || !reader.Enter(*first))
-        return;
-    while (const std::optional<TaggedChunk> chunk = reader.Next()) {
-        if (chunk->tag == kTagVendingClose || chunk->tag == kTagBuyingClose) {
+    WalkSavedState(state, {kTagVendingOpen, kTagBuyingOpen}, [this](const TaggedChunk& chunk) {
+        if (chunk.tag == kTagVendingClose || chunk.tag == kTagBuyingClose) {
             SendMsg(this, WindowMsg::RefreshItems);
             SendMsg(this, WindowMsg::RefreshShopTitle);
-            return;
+            return false;
         }
-        if (chunk->tag == kTagBuyingLimit)
-            ShowLimit(chunk->Int());
-    }
+        if (chunk.tag == kTagBuyingLimit)
+            ShowLimit(chunk.Int());
+        return true;
+    });
 }
 
 void UIMerchantItemMyShopWnd::OnCommand(ButtonId id, const MsgArgs& args)

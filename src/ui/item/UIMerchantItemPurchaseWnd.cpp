@@ -226,17 +226,13 @@ std::vector<uint8_t> UIMerchantItemPurchaseWnd::GetSaveData()
 
 void UIMerchantItemPurchaseWnd::Restore(const MsgArg& state)
 {
-    const Bytes bytes = state.Record<Bytes>();
-    ChunkReader reader{ByteView(bytes)};
-    const std::optional<int> first = reader.PeekTag();
-    if (!first || !IsOneOf(*first, kTagVendingOpen, kTagBuyingOpen) || !reader.Enter(*first))
-        return;
-    while (const std::optional<TaggedChunk> chunk = reader.Next()) {
-        if (chunk->tag == kTagBuyingClose)
+    WalkSavedState(state, {kTagVendingOpen, kTagBuyingOpen}, [this](const TaggedChunk& chunk) {
+        if (chunk.tag == kTagBuyingClose)
             SendMsg(this, WindowMsg::SetNpcId, 0, 0);
-        if (chunk->tag == kTagBuyingClose || chunk->tag == kTagVendingClose)
+        if (chunk.tag == kTagBuyingClose || chunk.tag == kTagVendingClose)
             SendMsg(this, WindowMsg::RefreshItems);
-    }
+        return true;
+    });
 }
 
 // The confirmation

@@ -217,13 +217,9 @@ std::vector<uint8_t> UIMerchantItemShopWnd::GetSaveData()
 
 void UIMerchantItemShopWnd::Restore(const MsgArg& state)
 {
-    const Bytes bytes = state.Record<Bytes>();
-    ChunkReader reader{ByteView(bytes)};
-    const std::optional<int> first = reader.PeekTag();
-    if (!first || !IsOneOf(*first, kTagVendingOpen, kTagBuyingOpen) || !reader.Enter(*first))
-        return;
-    while (const std::optional<TaggedChunk> chunk = reader.Next()) {
-        if (chunk->tag == kTagBuyingLimit)
-            ShowLimit(chunk->Int());
-    }
+    WalkSavedState(state, {kTagVendingOpen, kTagBuyingOpen}, [this](const TaggedChunk& chunk) {
+        if (chunk.tag == kTagBuyingLimit)
+            ShowLimit(chunk.Int());
+        return true;
+    });
 }

@@ -23,6 +23,7 @@
 #include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/item/ItemMoves.h"
+#include "ui/item/MerchantLists.h"
 #include "ui/item/UIItemBaseWnd.h"
 
 #include <fmt/format.h>
@@ -192,19 +193,15 @@ MsgArg UIMerchantShopMakeWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgAr
     case WindowMsg::FinishDrop:
         TakeDraggedItem();
         return {};
-    case WindowMsg::RestoreState: {
-        const Bytes bytes = args[0].Record<Bytes>();
-        ChunkReader reader{ByteView(bytes)};
-        if (!reader.Enter(m_isBuyingStore ? kTagBuyingOpen : kTagVendingOpen))
-            return {};
-        while (const std::optional<TaggedChunk> chunk = reader.Next()) {
-            if (chunk->tag == kTagVendingClose || chunk->tag == kTagBuyingClose)
-                WindowMgr().MakeAndSend(chunk->tag == kTagVendingClose ? WindowId::VendingMirror
-                                                                       : WindowId::BuyingStoreMirror,
+    case WindowMsg::RestoreState:
+        WalkSavedState(args[0], {m_isBuyingStore ? kTagBuyingOpen : kTagVendingOpen}, [](const TaggedChunk& chunk) {
+            if (chunk.tag == kTagVendingClose || chunk.tag == kTagBuyingClose)
+                WindowMgr().MakeAndSend(chunk.tag == kTagVendingClose ? WindowId::VendingMirror
+                                                                      : WindowId::BuyingStoreMirror,
                                         WindowMsg::RefreshItems);
-        }
+            return true;
+        });
         return {};
-    }
     default:
         return {};
     }
