@@ -92,6 +92,8 @@ void Greet(Visitor& player, ByteView request)
 {
     if (request.U32(2) != kGuideId)
         return;
+    constexpr int kBeside = 2;
+    player.Send(Reply(0x01b3, 67).Text(2, 64, "guide.bmp").U8(66, kBeside));
     Say(player, "^0000FF[Guide]^000000");
     Say(player, "Welcome to Tarnwick, " + player.m_character->name + ".");
     player.Send(Reply(0x00b5, 6).U32(2, kGuideId));
@@ -100,10 +102,10 @@ void Greet(Visitor& player, ByteView request)
 void OfferChoices(Visitor& player, ByteView)
 {
     Say(player, "What can I do for you?");
-    player.Send(
-        Reply::WithText(0x00b7, 8,
-                        "Take me to the field:Where is the inn?:Open my mailbox:Show me the auctions:Find me a trader")
-            .U32(4, kGuideId));
+    player.Send(Reply::WithText(0x00b7, 8,
+                                "Take me to the field:Where is the inn?:Open my mailbox:Show me the auctions:Find me a "
+                                "trader:Let me open a stall")
+                    .U32(4, kGuideId));
 }
 
 void AnswerChoice(Visitor& player, ByteView request)
@@ -123,6 +125,9 @@ void AnswerChoice(Visitor& player, ByteView request)
         constexpr int kTraderLevel = 50;
         player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
         player.Send(Reply(0x01f4, 32).Text(2, 24, "Brin").U32(26, kTraderId).U16(30, kTraderLevel));
+    } else if (choice == 6) {
+        player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
+        OpenStall(player);
     }
 }
 

@@ -17,6 +17,9 @@ void StopAttacking(Visitor& player);
 // All the numbers of the character, after a change to any of them.
 void SendStatus(Visitor& player);
 
+// Fills the cart with goods and lets the player set up a vending shop with them.
+void OpenStall(Visitor& player);
+
 // A line in the chat, as if the player had said it.
 void Tell(Visitor& player, std::string_view text);
 

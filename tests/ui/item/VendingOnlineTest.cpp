@@ -1,0 +1,60 @@
+// A market stall against the sample server: the guide offers it, the player stocks and opens it, and a sale comes in.
+#include "actor/CGameActor.h"
+#include "gamemode/CGameMode.h"
+#include "session/CSession.h"
+#include "support/Online.h"
+#include "support/WindowPlay.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/item/UIItemBaseWnd.h"
+#include "world/CWorld.h"
+#include "world/Scene.h"
+
+namespace {
+
+class VendingOnline : public Online {};
+
+TEST_F(VendingOnline, TheGuidesStallIsStockedOpenedAndSellsToItsFirstCustomer)
+{
+    EnterWorld();
+    Click(FindActor(sample::kGuideId)->m_screenPos - Point{0, 12});
+    UntilOpen(WindowId::SayDialog);
+    UntilOpen(WindowId::Illust);
+    Play(400);
+    ClickButton(*this, WindowId::SayDialog, ButtonId::Next);
+    UntilOpen(WindowId::Choose);
+    Play(400);
+    for (int line = 0; line < 5; ++line) // to the last answer, below the others
+        Press(Key::Down);
+    Press(Key::Return);
+    UntilOpen(WindowId::VendingSetup);
+    Play(100);
+
+    UIWindow& setup = *WindowMgr().GetWindow(WindowId::VendingSetup);
+    auto& mirror = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::VendingMirror);
+    setup.Move({20, 200});
+    mirror.Move({500, 200});
+    Play(50);
+    ASSERT_EQ(mirror.Items().size(), 3u);
+    Drag(mirror.GetGlobalCoor({56, 33}), setup.GetGlobalCoor({140, 60}));
+    Play(50);
+    Type("5");
+    ClickButton(*this, WindowId::ItemCount, ButtonId::Ok);
+    Play(50);
+    Type("120");
+    Click(setup.GetGlobalCoor({100, 30}));
+    Type("Fresh tonics");
+    Play(50);
+    ClickButton(*this, setup, ButtonId::Ok);
+
+    UntilOpen(WindowId::VendingMyShop);
+    Until([] { return Session().GetMyShopItemByPos(0).m_count == 4; });
+    Play(100);
+    UIWindow& shop = *WindowMgr().GetWindow(WindowId::VendingMyShop);
+    ClickButton(*this, shop, ButtonId::Close);
+    Play(100);
+    UIItemBaseWnd* log = WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::VendingLog);
+    ASSERT_TRUE(log && log->GetShow());
+    EXPECT_EQ(log->Items().size(), 1u);
+}
+
+} // namespace
