@@ -197,6 +197,12 @@ void UIGuildInfoManageWnd::OpenMenu()
 {
     m_menu.Clear();
     WindowMgr().DeleteWindow(WindowId::Menu);
+    const bool isAlly = m_selectedAlly >= 0;
+    const GUILD_RELATION_INFO* relation =
+        isAlly || m_selectedEnemy >= 0 ? RelationAt(isAlly ? GUILD_RELATION_INFO::kAlly : GUILD_RELATION_INFO::kEnemy,
+                                                    isAlly ? m_selectedAlly : m_selectedEnemy)
+                                       : nullptr;
+    m_menuRelation = relation ? std::optional(*relation) : std::nullopt;
     if (GuildInfo().m_isMaster)
         m_menu.Add(GetMsgString(kMsgEndRelation), Command::EndRelation);
     OpenGuildMenu(m_menu);
@@ -204,13 +210,15 @@ void UIGuildInfoManageWnd::OpenMenu()
 
 void UIGuildInfoManageWnd::EndSelectedRelation()
 {
-    const bool isAlly = m_selectedAlly >= 0;
-    if (!isAlly && m_selectedEnemy < 0)
+    if (!m_menuRelation || m_menuRelation->m_relatedGuildId == 0)
         return;
-    const int kind = isAlly ? GUILD_RELATION_INFO::kAlly : GUILD_RELATION_INFO::kEnemy;
-    const GUILD_RELATION_INFO* relation = RelationAt(kind, isAlly ? m_selectedAlly : m_selectedEnemy);
-    if (relation && relation->m_relatedGuildId != 0)
-        SendToGame(GameMsg::EndGuildRelation, relation->m_relatedGuildId, kind);
+    const auto& relations = GuildInfo().m_relationList;
+    const bool isStillThere = std::ranges::any_of(relations, [&](const GUILD_RELATION_INFO& relation) {
+        return relation.m_relatedGuildId == m_menuRelation->m_relatedGuildId &&
+               relation.m_relationKind == m_menuRelation->m_relationKind;
+    });
+    if (isStillThere)
+        SendToGame(GameMsg::EndGuildRelation, m_menuRelation->m_relatedGuildId, m_menuRelation->m_relationKind);
 }
 
 void UIGuildInfoManageWnd::OpenEmblemList()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "session/CGuildInfo.h"
 #include "ui/social/UIGuildWnd.h"
 
 class UIBitmapButton;
@@ -50,4 +51,6 @@ private:
     int m_emblemVersion = 0;
     int m_selectedAlly = -1;
     int m_selectedEnemy = -1;
+    // The relation that the menu was opened for: a refresh may reorder the boxes while it is open.
+    std::optional<GUILD_RELATION_INFO> m_menuRelation;
 };

@@ -148,8 +148,11 @@ void UIGuildSkillWnd::OpenMenu()
 {
     m_menu.Clear();
     WindowMgr().DeleteWindow(WindowId::Menu);
-    if (m_selected >= 0 && m_selected < static_cast<int>(m_skills.size()))
+    m_menuSkillId = 0;
+    if (m_selected >= 0 && m_selected < static_cast<int>(m_skills.size())) {
+        m_menuSkillId = m_skills[static_cast<size_t>(m_selected)].m_skillId;
         m_menu.Add(GetMsgString(kMsgDescribe), Command::Describe);
+    }
     OpenGuildMenu(m_menu);
 }
 
@@ -188,16 +191,14 @@ MsgArg UIGuildSkillWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
         OpenMenu();
         return {};
     case WindowMsg::MenuSelected:
-        if (m_selected < 0 || m_selected >= static_cast<int>(m_skills.size()))
+        if (m_menuSkillId == 0)
             return {};
         switch (m_menu.CommandAt(args[0].Int()).value_or(Command{})) {
         case Command::Describe:
-            WindowMgr().MakeAndSend(WindowId::SkillDescribe, WindowMsg::ShowSkill,
-                                    m_skills[static_cast<size_t>(m_selected)].m_skillId);
+            WindowMgr().MakeAndSend(WindowId::SkillDescribe, WindowMsg::ShowSkill, m_menuSkillId);
             break;
         case Command::Rename:
-            WindowMgr().MakeAndSend(WindowId::SkillNameChange, WindowMsg::SetSkill,
-                                    m_skills[static_cast<size_t>(m_selected)].m_skillId);
+            WindowMgr().MakeAndSend(WindowId::SkillNameChange, WindowMsg::SetSkill, m_menuSkillId);
             break;
         }
         return {};

@@ -46,4 +46,5 @@ private:
     std::array<UIBitmapButton*, kRows> m_up{};
     ContextMenu<Command> m_menu;
     int m_selected = -1;
+    int m_menuSkillId = 0; // the skill that the menu was opened for, which a refresh cannot change
 };

@@ -14,6 +14,7 @@
 #include "ui/social/UIGuildListPages.h"
 #include "ui/social/UIGuildMemberManageWnd.h"
 #include "ui/social/UIGuildPositionManageWnd.h"
+#include "ui/social/UIGuildSkillWnd.h"
 #include "ui/social/UIGuild_Storage_Log.h"
 
 using testing::Contains;
@@ -237,8 +238,13 @@ TEST_F(GuildPages, TheMasterEndsARelationFromTheBoxMenu)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu));
     RightClick(info.GetGlobalCoor({220, 236}));
     Frames();
+    // Another rival comes first while the menu is up.
+    GuildInfo().m_relationList.insert(GuildInfo().m_relationList.begin(),
+                                      {.m_relatedGuildId = 8, .m_relationKind = 1, .m_name = "Grey Fen"});
+    WindowMgr().RefreshGuildWnds();
     ClickText(*this, WindowId::Menu, "Active / inactive");
     EXPECT_TRUE(WasSent(Packet(0x0183).U32(5).U32(1)));
+    EXPECT_THAT(Sent(0x0183), testing::SizeIs(1));
 }
 
 TEST_F(GuildPages, TheNoticeJoinsItsLinesAndIsSentByTheMaster)
@@ -295,6 +301,31 @@ TEST_F(GuildPages, BeingExpelledForgetsTheWholeGuild)
     EXPECT_FALSE(GuildInfo().m_isMaster);
     EXPECT_THAT(GuildInfo().m_memberList, IsEmpty());
     EXPECT_EQ(GuildInfo().m_pageMask, GuildState::kPagesUnknown);
+}
+
+TEST_F(GuildPages, TheSkillPageListsWhatTheGuildHasOrMayLearnAndUsesIt)
+{
+    Session().m_skills.guild.Clear();
+    Session().m_skills.guildSkillPoint = 1;
+    for (auto [id, type, level, upgradable] :
+         {std::tuple{10000, 0, 1, false}, {10001, 4, 0, false}, {10002, 4, 0, true}, {10003, 4, 2, false}})
+        Session().AddGuildSkill({.m_isValid = true,
+                                 .m_skillId = id,
+                                 .m_type = type,
+                                 .m_level = level,
+                                 .m_spCost = 10,
+                                 .m_upgradable = upgradable});
+    auto& page = Open<UIGuildSkillWnd>(WindowId::GuildSkills);
+    ASSERT_EQ(page.Skills().size(), 3u) << "not a skill of level 0 that cannot be learnt";
+    EXPECT_THAT(TextsOf(page), IsSupersetOf({"Lv : 1", "Passive", "Sp : 10", "SkillPoint : 1"}));
+
+    ClickButton(*this, page, ButtonId::SkillUp + 1); // the one that may be learnt, in the second row
+    EXPECT_TRUE(WasSent(Packet(0x0112).U16(10002)));
+    Click(page.GetGlobalCoor({150, 41 + 34 * 2 + 10}));
+    EXPECT_EQ(page.SelectedIndex(), 2);
+    ClearRecords();
+    ClickButton(*this, page, UIGuildSkillWnd::kUse);
+    EXPECT_THAT(SentIds(), Not(IsEmpty())) << "the skill is used";
 }
 
 class StorageLog : public GuildPages {
