@@ -12,6 +12,7 @@
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameHandlers.h"
 #include "gamemode/ReplayBundles.h"
+#include "gamemode/ReplayStoredState.h"
 #include "guide/CNaviMgr.h"
 #include "net/LoginProgress.h"
 #include "replay/CReplayFileList.h"
@@ -72,9 +73,11 @@ void SaveOpeningState(const CGameMode& mode)
     Save(ReplayChunk::Navigation, navigation);
     for (const SessionGroup& group : kSessionGroups)
         Save(group.chunk, group.save(Session()));
-    // TODO(BuildNameBundle): chunk 21 here
+    Save(ReplayChunk::ModeState, BuildNameBundle(mode));
     Save(ReplayChunk::TimeLimits, BuildTimeLimitBundle());
-    // TODO(BuildActorBundle, BuildItemBundle, BuildSkillUnitBundle): chunks 14, 15 and 16 here
+    // TODO(BuildActorBundle): chunk 14 here
+    Save(ReplayChunk::GroundItems, BuildItemBundle(mode));
+    Save(ReplayChunk::SkillUnits, BuildSkillUnitBundle(mode));
     Save(ReplayChunk::ModeFlag, BuildTalkBundle(mode));
     Save(ReplayChunk::UiOptions, WindowMgr().SaveUiOptions());
     Save(ReplayChunk::WindowStates, WindowMgr().SaveWindowStates());
@@ -215,7 +218,10 @@ void RestoreReplayState(CGameMode& mode)
     }
     if (Session().m_dungeon.exists)
         WindowMgr().MakeWindow(WindowId::MemorialDungeon);
-    // TODO(LoadStoredNames, LoadStoredActors, LoadStoredItems, LoadStoredSkillUnits): chunks 21, 14, 15 and 16
+    LoadStoredNames(mode, replay.ReadChunk(ReplayChunk::ModeState));
+    // TODO(LoadStoredActors): chunk 14 here
+    LoadStoredItems(mode, replay.ReadChunk(ReplayChunk::GroundItems));
+    LoadStoredSkillUnits(mode, replay.ReadChunk(ReplayChunk::SkillUnits));
     LoadStoredTalk(mode, replay.ReadChunk(ReplayChunk::ModeFlag));
     NaviMgr().RestoreState(replay.ReadChunk(ReplayChunk::Navigation));
     WindowMgr().LoadUiOptions(replay.ReadChunk(ReplayChunk::UiOptions));
