@@ -190,6 +190,7 @@ TEST_F(GuildPages, UnsentPositionEditsOutliveARefreshAndAreWhatOkSends)
     Click(boxes[3]->GetGlobalCoor({3, 3})); // the Warden may invite
     Frames();
     EXPECT_EQ(page.PendingChanges().size(), 1u);
+    Screenshot("/tmp/guild-positions.png");
 
     GuildInfo().m_positionList[2].m_percent = 9; // another change arrives meanwhile
     WindowMgr().RefreshGuildWnds();
@@ -282,6 +283,7 @@ TEST_F(GuildPages, TheCreationWindowRefusesAnEmptyNameAndTravelsWithTheHelper)
     EXPECT_EQ(creation.GetGlobalCoor(), helper.GetGlobalCoor({helper.Width() + 2, 0}));
 
     Type("Lanterns");
+    Screenshot("/tmp/guild-helper.png");
     ClickButton(*this, WindowId::CreateGuild, ButtonId::Ok);
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::CreateGuild)) << "until the answer";
     EXPECT_EQ(std::string(LastSent(0x0165).Text(6, 24)), "Lanterns");
