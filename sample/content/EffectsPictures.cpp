@@ -6,7 +6,12 @@ namespace {
 
 using namespace ink;
 
+// Some effects show the item picture named after a skill; "zero skill" is the name of a skill the scripts lack.
 const EffectTextures kTextures{
+    {"유저인터페이스\\item\\zero skill.bmp", Kind::Icon, kStone, Glyph::Question},
+    {"유저인터페이스\\item\\frost_dart.bmp", Kind::Icon, kSky, Glyph::Snow},
+    {"유저인터페이스\\item\\ember_dart.bmp", Kind::Icon, kOrange, Glyph::Flame},
+    {"유저인터페이스\\item\\spark_dart.bmp", Kind::Icon, kGold, Glyph::Bolt},
     {"effect\\Tarot01.tga", Kind::Card, kViolet, Glyph::Star, "1"},
     {"effect\\Tarot02.tga", Kind::Card, kViolet, Glyph::Star, "2"},
     {"effect\\Tarot03.tga", Kind::Card, kViolet, Glyph::Star, "3"},
