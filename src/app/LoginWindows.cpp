@@ -3,6 +3,8 @@
 #include "replay/CReplayMgr.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/InputPrompts.h"
+#include "ui/login/UIBankWnd.h"
+#include "ui/login/UIBargainSaleToolWnd.h"
 #include "ui/login/UILoginWnd.h"
 #include "ui/login/UIMakeCharWnd.h"
 #include "ui/login/UIMessageBox.h"
@@ -42,9 +44,9 @@ void RegisterLoginWindows(UIWindowMgr& manager)
 
     // TODO(UIChatRoomWnd): ChatRoom; it answers SaveLog
 
-    // TODO(UIBankWnd): Bank
+    manager.Register<UIBankWnd>(WindowId::Bank);
 
-    // TODO(UIBargainSaleToolWnd): BargainSaleTool
+    manager.Register<UIBargainSaleToolWnd>(WindowId::BargainSaleTool);
 
     // TODO(UIAllyGuildAcceptWnd): AllyGuildAccept
     manager.Register<UITalkboxTrapInputWnd>(WindowId::TalkboxTrapInput);

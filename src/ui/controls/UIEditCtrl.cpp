@@ -70,6 +70,12 @@ void UIEditCtrl::SetBackColor(Bgr colour)
     Invalidate();
 }
 
+void UIEditCtrl::SetFramed(bool framed)
+{
+    m_style.hasFrame = framed;
+    Invalidate();
+}
+
 void UIEditCtrl::SetDisabled(bool disabled)
 {
     m_style.isDisabled = disabled;

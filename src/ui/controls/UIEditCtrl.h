@@ -38,6 +38,7 @@ public:
     void SetTextColor(Bgr colour);
     void SetBackColor(Bgr colour);
     void SetFrameColor(Bgr colour) { m_style.frameColour = colour; }
+    void SetFramed(bool framed);
     void SetDisabled(bool disabled);
     void SetMaxLength(int length); // at most 246
     void SetCaretPos(int position);
