@@ -17,6 +17,9 @@ struct Sound {
 const Sound kSounds[] = {
     {"버튼소리.wav"_ko, Kind::Click},
     {"party_alarm.wav", Kind::Chime, 3},
+    {"se_btg_request.wav", Kind::Chime, 5},
+    {"se_btg_ready.wav", Kind::Rise, 2},
+    {"se_btg_forward.wav", Kind::Boom, -3},
     {"effect\\number_change.wav", Kind::Chime, 7},
     {"_heal_effect.wav", Kind::Rise, 3},
     {"_attack_mace.wav", Kind::Swish, -5},

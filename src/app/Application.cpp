@@ -19,6 +19,7 @@
 #include "graphics/CCooltimerMgr.h"
 #include "graphics/CRenderer.h"
 #include "graphics/CTexMgr.h"
+#include "guide/CEntryQueueMgr.h"
 #include "guide/CNaviMgr.h"
 #include "guide/CWorldViewData.h"
 #include "net/Connection.h"
@@ -222,7 +223,7 @@ void Application::CreateSingletons()
     // The pools are made first so that they outlast every effect, whose particles go back to them.
     Create<CEffectMemoryMgr>("CEffectMemoryMgr");
     Create<CEffectMgr>("CEffectMgr");
-    // TODO(CEntryQueueMgr): create it
+    Create<CEntryQueueMgr>("CEntryQueueMgr");
     Create<CTimeScheduler>("CTimeScheduler");
     Create<CWeather>("CWeather");
     // TODO(CUIResourceMgr): create it

@@ -1,11 +1,12 @@
 // The classes of the entry queue's windows, by window id.
 #include "app/Windows.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/party/UIEntryQueueWnd.h"
 
-void RegisterGuideWindows([[maybe_unused]] UIWindowMgr& manager)
+void RegisterGuideWindows(UIWindowMgr& manager)
 {
-    // TODO(UIEntryQueueWnd): EntryQueue
-    // TODO(UIEntryQueueStandByWnd): EntryQueueStandBy; its Build is OnCreate
-    // TODO(UIEntryQueueRequestWnd): EntryQueueRequest; its Build is OnCreate
-    // TODO(UIEntryQueueHelpWnd): EntryQueueHelp
+    manager.Register<UIEntryQueueWnd>(WindowId::EntryQueue);
+    manager.Register<UIEntryQueueStandByWnd>(WindowId::EntryQueueStandBy);
+    manager.Register<UIEntryQueueRequestWnd>(WindowId::EntryQueueRequest);
+    manager.Register<UIEntryQueueHelpWnd>(WindowId::EntryQueueHelp);
 }

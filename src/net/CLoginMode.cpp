@@ -9,6 +9,7 @@
 #include "core/ResMgr.h"
 #include "gamemode/GameState.h"
 #include "graphics/CRenderer.h"
+#include "guide/CEntryQueueMgr.h"
 #include "net/LoginSupport.h"
 #include "net/Send.h"
 #include "resource/SoundMgr.h"
@@ -57,7 +58,7 @@ void CLoginMode::OnInit(std::string_view)
     PreloadCommonSprites();
     SoundMgr().PlayBgm("bgm\\01.mp3");
     Session().ClearAllCashShopTabs();
-    // TODO(CEntryQueueMgr): clear its two request fields
+    EntryQueueMgr().ForgetRequest();
 }
 
 void CLoginMode::OnExit()

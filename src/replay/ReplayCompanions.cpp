@@ -1,9 +1,12 @@
 // Companions (group 5000, chunk 9), the memorial dungeon (5500, chunk 10), the battle-field queue (6500, chunk 12),
 // the shortcut bar (7000, chunk 13), and the packets with which a recording begins.
 #include "base/Numeric.h"
+#include "guide/CEntryQueueMgr.h"
 #include "replay/ReplayGroup.h"
 #include "replay/ReplaySaveData.h"
 #include "session/CSession.h"
+#include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIWindowMgr.h"
 
 namespace {
 
@@ -135,7 +138,19 @@ constexpr GroupField kDungeonFields[] = {
     {5518, [](S& s) -> FieldMember { return &s.m_dungeon.timeLimit; }},
 };
 
-enum QueueTag : int { kQueueWaiting = 6512 };
+enum QueueTag : int {
+    kQueueRow = 6511,
+    kQueueWaiting = 6512,
+    kQueueName = 6513,
+    kQueueEntryName = 6514,
+    kQueueListLine = 6515,
+    kQueueStandByName = 6516,
+    kQueueStandByTotal = 6517,
+    kQueueStandByValue = 6518,
+};
+// The buffers through which a recording's queue texts were read.
+constexpr size_t kQueueNameBuffer = 48;
+constexpr size_t kStandByNameBuffer = 100;
 enum ShortcutTag : int { kShortcutSlots = 7100, kQuickSlots = 7101 };
 
 Bytes SaveSlots(std::span<const SHORTCUT_SLOT> slots)
@@ -180,17 +195,68 @@ int RestoreReplayGroup5500(CSession& session, ByteView bytes)
     return end;
 }
 
+// The queue's state lives in its manager and in two windows, which are asked by id.
 Bytes SaveReplayGroup6500(const CSession&)
 {
-    // TODO(CEntryQueueMgr): 6511 the selected row's id, 6512 its waiting flag, 6513 and 6514 the queue's and the
-    // entry's names, 6515 the list line of window 157, 6517, 6518 and 6516 of the stand-by window 209
-    return ChunkWriter().Mark(kQueueGroup).U8(kQueueWaiting, 0).Mark(kQueueGroup + 1).Take();
+    const CEntryQueueMgr& queue = EntryQueueMgr();
+    ChunkWriter group;
+    group.Mark(kQueueGroup);
+    if (const ENTRY_QUEUE_INFO* row = queue.GetSelectedRow())
+        group.U32(kQueueRow, row->id);
+    group.U8(kQueueWaiting, queue.IsWaiting());
+    if (!queue.QueueName().empty())
+        group.Text(kQueueName, queue.QueueName());
+    if (!queue.EntryName().empty())
+        group.Text(kQueueEntryName, queue.EntryName());
+    if (WindowMgr().IsOpen(WindowId::EntryQueue))
+        group.U32(kQueueListLine, SendToWindow(WindowId::EntryQueue, WindowMsg::GetQueueLine).Int());
+    if (WindowMgr().IsOpen(WindowId::EntryQueueStandBy)) {
+        const auto state = [](int field) {
+            return SendToWindow(WindowId::EntryQueueStandBy, WindowMsg::GetQueueState, field);
+        };
+        group.U32(kQueueStandByTotal, state(1).Int()).U32(kQueueStandByValue, state(2).Int());
+        group.Text(kQueueStandByName, state(0).Text());
+    }
+    return group.Mark(kQueueGroup + 1).Take();
 }
 
 int RestoreReplayGroup6500(CSession&, ByteView bytes)
 {
-    // TODO(CEntryQueueMgr): what the fields of SaveReplayGroup6500 set
-    return ReadGroup(kQueueGroup, bytes, [](const TaggedChunk&) {});
+    CEntryQueueMgr& queue = EntryQueueMgr();
+    int total = 0;
+    int value = 0;
+    return ReadGroup(kQueueGroup, bytes, [&](const TaggedChunk& chunk) {
+        switch (chunk.tag) {
+        case kQueueRow:
+            if (const ENTRY_QUEUE_INFO* row = queue.FindRow(chunk.Int()))
+                queue.SetSelectedRow(row);
+            break;
+        case kQueueWaiting:
+            queue.SetWaiting(chunk.Bool());
+            break;
+        case kQueueName:
+            queue.RestoreQueueName(BufferedText(chunk.data, kQueueNameBuffer));
+            break;
+        case kQueueEntryName:
+            queue.RestoreEntryName(BufferedText(chunk.data, kQueueNameBuffer));
+            break;
+        case kQueueListLine:
+            SendToWindow(WindowId::EntryQueue, WindowMsg::QueueRowSelected, 0, chunk.Int());
+            break;
+        case kQueueStandByTotal:
+            total = chunk.Int();
+            break;
+        case kQueueStandByValue:
+            value = chunk.Int();
+            break;
+        case kQueueStandByName:
+            SendToWindow(WindowId::EntryQueueStandBy, WindowMsg::ShowQueueState,
+                         BufferedText(chunk.data, kStandByNameBuffer), total, value);
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 Bytes SaveReplayGroup7000(const CSession& session)

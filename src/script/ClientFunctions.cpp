@@ -7,6 +7,7 @@
 #include "core/Paths.h"
 #include "effect/EffectTuning.h"
 #include "gamemode/GameMsg.h"
+#include "guide/CEntryQueueMgr.h"
 #include "platform/Dialogs.h"
 #include "script/Messages.h"
 #include "script/TeleportServiceLists.h"
@@ -161,11 +162,6 @@ int AddMiniMapOffset(lua_State* lua)
     return 0;
 }
 
-int Ignore(lua_State*)
-{
-    return 0;
-}
-
 constexpr LuaFunction kClientFunctions[] = {
     {"TraceValue", TraceValue},
     {"c_GetMsgString", GetMessage},
@@ -185,8 +181,7 @@ constexpr LuaFunction kClientFunctions[] = {
     {"SetAnimatedEmitterInfo", SetAnimatedEmitterInfo},
     {"AddItmeTotulveServiceMapList", AddTeleportDestination},
     {"AddItmeToExceptionMiniMapPosList", AddMiniMapOffset},
-    // TODO(CEntryQueueMgr): AddEntryQueue takes the place of Ignore
-    {"AddEntryQueue", Ignore},
+    {"AddEntryQueue", AddEntryQueue},
 };
 
 } // namespace

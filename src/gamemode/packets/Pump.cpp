@@ -4,6 +4,7 @@
 #include "base/CodePage.h"
 #include "gamemode/Notices.h"
 #include "gamemode/packets/Handlers.h"
+#include "guide/CEntryQueueMgr.h"
 #include "net/Connection.h"
 #include "net/Send.h"
 #include "platform/Dialogs.h"
@@ -116,10 +117,9 @@ void Zc_NoEncryption(CGameMode&, const PacketView&)
     ErrorMsg("No Packet Encryption !!!");
 }
 
-void Zc_EntryQueue(CGameMode&, const PacketView&)
+void Zc_EntryQueue(CGameMode&, const PacketView& packet)
 {
-    // TODO(CEntryQueueMgr): 0x08d8 OnApplyAck, 0x08d9 OnQueueState, 0x08db OnQueueResult, 0x08de OnApplyResult,
-    // 0x08df OnReady, 0x08e1 OnForward, 0x090e ClearSelection
+    EntryQueueMgr().HandlePacket(packet);
 }
 
 // The server checks that it is talking to a real client: each of these ids has another for an answer.

@@ -200,6 +200,9 @@ enum class WindowMsg : int {
     StorageCategoryClosed, // storage: (category)
     FillRouteList,         // navigation: the list again from the route guide's step list
     UpdateGuideText,       // navigation: (guide mode) its two guide lines
+    ShowQueueState,        // entry-queue stand-by: (queue name, total, queue value)
+    GetQueueState,         // entry-queue stand-by: (0 the queue name, 1 the total, 2 the queue value)
+    GetQueueLine,          // entry queue: -> the list's selected line, -1 for none
 };
 
 constexpr int kKeyConsumed = 3;

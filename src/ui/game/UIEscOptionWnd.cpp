@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameMsg.h"
+#include "guide/CEntryQueueMgr.h"
 #include "net/Send.h"
 #include "replay/CReplayMgr.h"
 #include "script/Messages.h"
@@ -67,8 +68,10 @@ void ToggleRecorder()
 
 void ToggleBattlefield()
 {
-    // TODO(CEntryQueueMgr): with an active queue entry, SendQueueName instead
-    Toggle<WindowId::EntryQueue>();
+    if (EntryQueueMgr().IsWaiting())
+        EntryQueueMgr().SendQueueName();
+    else
+        Toggle<WindowId::EntryQueue>();
 }
 
 void ToggleNavigation()
