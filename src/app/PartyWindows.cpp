@@ -9,16 +9,19 @@
 #include "ui/party/UINavigationWnd.h"
 #include "ui/party/UINewSkillListWnd.h"
 #include "ui/party/UIQuikSlotWnd.h"
+#include "ui/party/UISeekPartyListWnd.h"
+#include "ui/party/UISeekPartyMBWnd.h"
+#include "ui/party/UISeekPartyWnd.h"
 #include "ui/party/UIShortCutWnd.h"
 #include "ui/party/UIVkMapWnd.h"
 
 void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
 {
-    // TODO(UISeekPartyWnd): SeekParty; OnOpened sets the booking store's open flag, Closing clears it
-    // TODO(UISeekPartyMBWnd): SeekPartyForm
-    // TODO(UISeekPartyListWnd): SeekPartyList
-    // TODO(UIJobListWnd): JobList
-    // TODO(UIPartyBookingHelpWnd): PartyBookingHelp
+    manager.Register<UISeekPartyWnd>(WindowId::SeekParty);
+    manager.Register<UISeekPartyMBWnd>(WindowId::SeekPartyForm);
+    manager.Register<UISeekPartyListWnd>(WindowId::SeekPartyList);
+    manager.Register<UIJobListWnd>(WindowId::JobList);
+    manager.Register<UIPartyBookingHelpWnd>(WindowId::PartyBookingHelp);
 
     // TODO(UIChangeNameWnd): ChangeName
     // TODO(UIRebirthWnd): Rebirth

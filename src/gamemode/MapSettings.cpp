@@ -17,6 +17,7 @@
 #include "ui/framework/CLanguage.h"
 #include "ui/framework/ChatLines.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/party/CPartyBookingData.h"
 #include "world/CActorPickNode.h"
 #include "world/CView.h"
 
@@ -48,7 +49,7 @@ void OpenStandingWindows(std::string_view worldName)
         {WindowId::CashShopCall, worldName != "new_event.rsw"},
         {WindowId::MemorialDungeon, session.m_dungeon.exists},
         {WindowId::QuickSlot, !windows.Replay().IsPlayback()},
-        {WindowId::SeekParty, session.m_party.bookingTick != 0},
+        {WindowId::SeekParty, session.PartyBooking().postedWindowOpen},
         {WindowId::SearchStore, session.m_storeSearch.windowOpen},
     };
     for (const auto& [id, isWanted] : wanted) {

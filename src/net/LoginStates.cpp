@@ -20,6 +20,7 @@
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/UIWaitWnd.h"
 #include "ui/login/UISelectServerWnd.h"
+#include "ui/party/CPartyBookingData.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ void CLoginMode::SendLoginRequest()
 
 void CLoginMode::ConnectCharServer()
 {
-    // TODO(CPartyBooking): reset the party-booking data
+    Session().PartyBooking().Reset();
     if (!ConnectTo(Login().charServer))
         return;
     const AccountState& account = Session().m_account;

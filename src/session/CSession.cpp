@@ -20,6 +20,7 @@
 #include "session/DataTables.h"
 #include "session/HitSounds.h"
 #include "session/MapPropertyMgr.h"
+#include "ui/party/CPartyBookingData.h"
 
 #include <cmath>
 
@@ -60,7 +61,8 @@ std::string_view NavigationSuffix()
 
 CSession::CSession()
     : m_itemInfo(CItemInfoMgr::CreateInstance()), m_mapProperties(CMapPropertyMgr::CreateInstance()),
-      m_luaBridge(std::make_unique<CLuaBridge>()), m_tables(std::make_unique<DataTables>())
+      m_luaBridge(std::make_unique<CLuaBridge>()), m_tables(std::make_unique<DataTables>()),
+      m_partyBooking(std::make_unique<CPartyBookingData>())
 {
 }
 

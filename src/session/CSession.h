@@ -21,6 +21,7 @@ class CGameActor;
 class CItemInfoMgr;
 class CLuaBridge;
 class CMapPropertyMgr;
+class CPartyBookingData;
 struct DataTables;
 
 // The three windows that offer candidates for a player's shop.
@@ -88,6 +89,8 @@ public:
     void ClearInventoryAndEquipment();
 
     DataTables& Tables() { return *m_tables; }
+    CPartyBookingData& PartyBooking() { return *m_partyBooking; }
+    const CPartyBookingData& PartyBooking() const { return *m_partyBooking; }
     const DataTables& Tables() const { return *m_tables; }
 
     // Scripts and options (Options.cpp)
@@ -487,6 +490,7 @@ private:
     std::unique_ptr<CMapPropertyMgr> m_mapProperties;
     std::unique_ptr<CLuaBridge> m_luaBridge;
     std::unique_ptr<DataTables> m_tables;
+    std::unique_ptr<CPartyBookingData> m_partyBooking;
     std::string m_playerName;
     std::vector<int> m_buyingStoreItemIds;
     std::map<int, int> m_skillUseLevels;

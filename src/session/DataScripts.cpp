@@ -3,6 +3,7 @@
 #include "script/CLuaBridge.h"
 #include "session/CSession.h"
 #include "session/HotKeys.h"
+#include "ui/party/CPartyBookingData.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void LoadPartyBooking()
 {
     LuaBridge().LoadFile("lua files\\seekparty\\party_booking_config");
     LuaBridge().LoadFile("lua files\\seekparty\\party_booking_function");
-    // TODO(CPartyBookingData): the store reads its map list from these scripts
+    Session().PartyBooking().LoadMapList();
 }
 
 void LoadOptionScripts()

@@ -33,7 +33,6 @@ struct PartyState {
     int expShare = 0; // 0 each his own, 1 shared, 2 each his own and not to be changed
     int itemPickup = 0;
     int itemShare = 0;
-    uint32_t bookingTick = 0; // when the player's call for a party was registered; 0 without one
 };
 
 struct ChatBanRecord {

@@ -3,6 +3,9 @@
 #include "base/Clock.h"
 #include "gamemode/packets/SocialAnswers.h"
 #include "ui/framework/MessageBoxStyle.h"
+#include "ui/party/CPartyBookingData.h"
+#include "ui/party/UISeekPartyMBWnd.h"
+#include "ui/party/UISeekPartyWnd.h"
 
 namespace {
 
@@ -197,19 +200,35 @@ void Zc_BookingRegisterAck(CGameMode&, const PacketView& packet)
         TellPlayer(GetMsgString(result == kDuplicate ? kMsgDuplicate : kMsgFailed));
         return;
     }
-    Session().m_party.bookingTick = Now();
-    // TODO(UISeekPartyWnd): it takes over the settings of the form before that closes
+    Session().PartyBooking().registeredTick = Now();
+    if (const auto* form = WindowMgr().GetWindow<UISeekPartyMBWnd>(WindowId::SeekPartyForm))
+        UISeekPartyWnd::SetRecruitJobs(form->RequestedJobs());
     if (WindowMgr().MakeWindow(WindowId::SeekParty))
         WindowMgr().DeleteWindow(WindowId::SeekPartyForm);
+}
+
+PARTY_BOOKING_RECORD BookingRecordAt(const PacketView& packet, size_t offset)
+{
+    return PARTY_BOOKING_RECORD::Read(packet.Sub(offset, PARTY_BOOKING_RECORD::kSize));
 }
 
 void Zc_BookingSearchResult(CGameMode&, const PacketView& packet)
 {
     constexpr int kMsgNoResults = 1827;
-    // TODO(CPartyBookingData): mark it as received; with the list open AddEntries(entries, packet.U8(4)), or reset the
-    // search page when there are none
-    if (WindowMgr().IsOpen(WindowId::SeekPartyList) && packet.Records(5, 48).empty())
+    constexpr size_t kFirstRecord = 5;
+    CPartyBookingData& booking = Session().PartyBooking();
+    booking.searched = true;
+    if (!WindowMgr().IsOpen(WindowId::SeekPartyList))
+        return;
+    std::vector<PARTY_BOOKING_RECORD> records;
+    for (const ByteView record : packet.Records(kFirstRecord, PARTY_BOOKING_RECORD::kSize))
+        records.push_back(PARTY_BOOKING_RECORD::Read(record));
+    if (records.empty()) {
+        booking.SetMoreOnServer(false);
         TellPlayer(GetMsgString(kMsgNoResults));
+    } else {
+        booking.AddEntries(records, packet.U8(4) != 0);
+    }
     RedrawWindow(WindowId::SeekPartyList);
 }
 
@@ -223,20 +242,35 @@ void Zc_BookingDeleteAck(CGameMode&, const PacketView& packet)
         WindowMgr().DeleteWindow(WindowId::SeekParty);
 }
 
-void Zc_BookingEntryChanged(CGameMode&, const PacketView&)
+void Zc_BookingAnnounced(CGameMode&, const PacketView& packet)
 {
-    // TODO(CPartyBookingData): AddNewEntry (0x0809), UpdateEntry (0x080a), RemoveEntry (0x080b)
+    Session().PartyBooking().AddNewEntry(BookingRecordAt(packet, 2));
+    RedrawWindow(WindowId::SeekPartyList);
+}
+
+void Zc_BookingJobsChanged(CGameMode&, const PacketView& packet)
+{
+    std::array<int16_t, PARTY_BOOKING_RECORD::kJobCount> jobs{};
+    for (size_t job = 0; job < jobs.size(); ++job)
+        jobs[job] = packet.I16(6 + 2 * job);
+    Session().PartyBooking().UpdateEntry(packet.U32(2), jobs);
+    RedrawWindow(WindowId::SeekPartyList);
+}
+
+void Zc_BookingWithdrawn(CGameMode&, const PacketView& packet)
+{
+    Session().PartyBooking().RemoveEntry(packet.U32(2));
     RedrawWindow(WindowId::SeekPartyList);
 }
 
 const PacketHandlers kHandlers{
-    {0x00fa, Zc_PartyCreateAck},      {0x0101, Zc_PartyExpOption},      {0x07d8, Zc_PartyOptions},
-    {0x02c9, Zc_PartyInviteSetting},  {0x02df, Zc_PartyMemberPos},      {0x00fe, Zc_PartyInvite},
-    {0x02c6, Zc_PartyInvite},         {0x00fd, Zc_PartyInviteAck},      {0x02c5, Zc_PartyInviteAck},
-    {0x00fb, Zc_PartyList},           {0x0104, Zc_PartyMemberInfo},     {0x01e9, Zc_PartyMemberInfo2},
-    {0x0105, Zc_PartyMemberLeft},     {0x07fc, Zc_PartyLeaderChanged},  {0x0803, Zc_BookingRegisterAck},
-    {0x0805, Zc_BookingSearchResult}, {0x0807, Zc_BookingDeleteAck},    {0x0809, Zc_BookingEntryChanged},
-    {0x080a, Zc_BookingEntryChanged}, {0x080b, Zc_BookingEntryChanged},
+    {0x00fa, Zc_PartyCreateAck},      {0x0101, Zc_PartyExpOption},     {0x07d8, Zc_PartyOptions},
+    {0x02c9, Zc_PartyInviteSetting},  {0x02df, Zc_PartyMemberPos},     {0x00fe, Zc_PartyInvite},
+    {0x02c6, Zc_PartyInvite},         {0x00fd, Zc_PartyInviteAck},     {0x02c5, Zc_PartyInviteAck},
+    {0x00fb, Zc_PartyList},           {0x0104, Zc_PartyMemberInfo},    {0x01e9, Zc_PartyMemberInfo2},
+    {0x0105, Zc_PartyMemberLeft},     {0x07fc, Zc_PartyLeaderChanged}, {0x0803, Zc_BookingRegisterAck},
+    {0x0805, Zc_BookingSearchResult}, {0x0807, Zc_BookingDeleteAck},   {0x0809, Zc_BookingAnnounced},
+    {0x080a, Zc_BookingJobsChanged},  {0x080b, Zc_BookingWithdrawn},
 };
 
 } // namespace
