@@ -5,13 +5,19 @@
 #include "ui/game/chat/UIBattleMsgOptionWnd.h"
 #include "ui/game/chat/UINewChatWnd.h"
 #include "ui/game/chat/UISubChatHisWnd.h"
+#include "ui/party/CUICollectionSystemWnd.h"
+#include "ui/party/UIChangeNameWnd.h"
 #include "ui/party/UIHotKeyWnd.h"
+#include "ui/party/UIMemorialDunWnd.h"
 #include "ui/party/UINavigationWnd.h"
 #include "ui/party/UINewSkillListWnd.h"
 #include "ui/party/UIQuikSlotWnd.h"
+#include "ui/party/UIRebirthWnd.h"
 #include "ui/party/UISeekPartyListWnd.h"
 #include "ui/party/UISeekPartyMBWnd.h"
 #include "ui/party/UISeekPartyWnd.h"
+#include "ui/party/UISelCharForUServerWnd.h"
+#include "ui/party/UISerachStoreInfoWnd.h"
 #include "ui/party/UIShortCutWnd.h"
 #include "ui/party/UIVkMapWnd.h"
 
@@ -23,13 +29,13 @@ void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UIJobListWnd>(WindowId::JobList);
     manager.Register<UIPartyBookingHelpWnd>(WindowId::PartyBookingHelp);
 
-    // TODO(UIChangeNameWnd): ChangeName
-    // TODO(UIRebirthWnd): Rebirth
+    manager.Register<UIChangeNameWnd>(WindowId::ChangeName);
+    manager.Register<UIRebirthWnd>(WindowId::Rebirth);
 
-    // TODO(UISerachStoreInfoWnd): SearchStore
+    manager.Register<UISerachStoreInfoWnd>(WindowId::SearchStore);
 
-    // TODO(UIMemorialDunWnd): MemorialDungeon
-    // TODO(CUICollectionSystemWnd): CollectionSystem
+    manager.Register<UIMemorialDunWnd>(WindowId::MemorialDungeon);
+    manager.Register<CUICollectionSystemWnd>(WindowId::CollectionSystem);
 
     manager.Register<UINewChatWnd>(WindowId::Chat);
 
@@ -54,5 +60,5 @@ void RegisterPartyWindows([[maybe_unused]] UIWindowMgr& manager)
 
     manager.Register<UIHotKeyWnd>(WindowId::HotKey);
 
-    // TODO(UISelCharForUServerWnd): SelectCharAfterMerge
+    manager.Register<UISelCharForUServerWnd>(WindowId::SelectCharAfterMerge);
 }

@@ -1,0 +1,53 @@
+// After a merge of servers: every character of the account in its slot, with a box to tick the ones to keep (at
+// most nine). The server deletes the others. A balloon shows the facts of the character under the pointer.
+#pragma once
+
+#include "base/Handle.h"
+#include "ui/controls/UIBalloonText.h"
+#include "ui/framework/UIFrameWnd.h"
+
+#include <array>
+
+class UICheckBox;
+struct CHARACTER_INFO;
+
+// Pairs of lines, a label and its value.
+class UICharInfoBalloonText : public UITransBalloonText {
+public:
+    void SetPairs(TextLines lines);
+    void OnDraw() override;
+
+private:
+    TextLines m_pairs;
+};
+
+class UISelCharForUServerWnd : public UIFrameWnd {
+public:
+    static constexpr int kMostSlots = 18;
+    static constexpr int kMostKept = 9;
+
+    void OnCreate(int width, int height) override;
+    void OnDestroy() override;
+    void OnDraw() override;
+    void OnMouseMove(Point at) override;
+
+    // The character of the slot under a point, or null.
+    const CHARACTER_INFO* GetCharacterAt(Point at) const;
+    int TickedCount() const { return m_tickedCount; }
+    UICharInfoBalloonText* Balloon() const { return m_balloon.Get(); }
+
+protected:
+    MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
+    void OnCommand(ButtonId id, const MsgArgs& args) override;
+
+private:
+    void ShowCharInfo(Point at, uint32_t colour);
+    void Confirm();
+    int SlotCount() const;
+    Point PicturePlace(int slot) const;
+
+    std::array<UICheckBox*, kMostSlots> m_boxes{};
+    Handle<UICharInfoBalloonText> m_balloon; // a window of its own, which goes with this one
+    int m_tickedCount = 0;
+    int m_perRow = 6;
+};

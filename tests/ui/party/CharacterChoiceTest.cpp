@@ -1,0 +1,178 @@
+// The windows of the character selection: keeping characters after a server merge, and renaming one.
+#include "net/LoginMsg.h"
+#include "net/LoginRecords.h"
+#include "script/Messages.h"
+#include "session/CSession.h"
+#include "support/Client.h"
+#include "support/StageMode.h"
+#include "support/WindowPlay.h"
+#include "ui/controls/UIEditCtrl.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "ui/party/UIChangeNameWnd.h"
+#include "ui/party/UISelCharForUServerWnd.h"
+
+#include <map>
+
+namespace {
+
+using testing::IsEmpty;
+
+class CharacterChoice : public Client {
+protected:
+    void SetUp() override
+    {
+        Client::SetUp();
+        Stage().onMessage = [this](int msg, const MsgArgs& args) {
+            if (msg != static_cast<int>(LoginMsg::FindCharacter))
+                return MsgArg();
+            const auto found = m_characters.find(args[0].Int());
+            return found != m_characters.end() ? MsgArg(&found->second) : MsgArg();
+        };
+    }
+
+    void AddCharacters(int count)
+    {
+        for (int slot = 0; slot < count; ++slot)
+            m_characters[slot] = {.gid = static_cast<uint32_t>(100 + slot),
+                                  .name = "Hero" + std::to_string(slot),
+                                  .slot = slot,
+                                  .level = 10 + slot};
+        Session().m_roster.mergeCount = count;
+    }
+
+    std::vector<Bytes> Sent(uint16_t id) const
+    {
+        std::vector<Bytes> found;
+        for (const Bytes& packet : m_record.sent) {
+            if (ByteView(packet).U16(0) == id)
+                found.push_back(packet);
+        }
+        return found;
+    }
+
+    std::map<int, CHARACTER_INFO> m_characters;
+};
+
+TEST_F(CharacterChoice, TheMergeWindowHasSixOrNineSlotsARow)
+{
+    for (auto [count, width] : {std::pair{12, 540}, {13, 783}}) {
+        AddCharacters(count);
+        WindowMgr().DeleteWindow(WindowId::SelectCharAfterMerge);
+        Frames();
+        EXPECT_EQ(WindowMgr().MakeWindow(WindowId::SelectCharAfterMerge)->Width(), width) << count;
+    }
+    auto* window = WindowMgr().GetWindow<UISelCharForUServerWnd>(WindowId::SelectCharAfterMerge);
+    EXPECT_EQ(window->GetCharacterAt({27 + 81 * 8 + 5, 260}), &m_characters[17]);
+    for (const Point miss : {Point{26, 100}, Point{window->Width() - 26, 100}, Point{100, 230}})
+        EXPECT_EQ(window->GetCharacterAt(miss), nullptr) << miss.x << "," << miss.y;
+}
+
+TEST_F(CharacterChoice, TheBalloonShowsTheFactsOfTheCharacterUnderThePointer)
+{
+    AddCharacters(3);
+    auto* window = WindowMgr().MakeWindow<UISelCharForUServerWnd>(WindowId::SelectCharAfterMerge);
+    Frames();
+    MoveMouse(window->GetGlobalCoor({27 + 81 + 10, 150}));
+    Frames();
+    ASSERT_TRUE(window->Balloon());
+    EXPECT_EQ(window->Balloon()->Width(), 140);
+    EXPECT_THAT(TextsOf(window->Balloon()), testing::Contains("Hero1"));
+    MoveMouse(window->GetGlobalCoor({27 + 81 * 4 + 10, 150})); // an empty slot
+    Frames();
+    EXPECT_FALSE(window->Balloon());
+
+    MoveMouse(window->GetGlobalCoor({27 + 10, 150}));
+    Frames();
+    const Handle<UICharInfoBalloonText> balloon = window->Balloon();
+    ASSERT_TRUE(balloon);
+    WindowMgr().DeleteWindow(WindowId::SelectCharAfterMerge);
+    Frames(2);
+    EXPECT_FALSE(balloon) << "it goes with its window";
+}
+
+TEST_F(CharacterChoice, TwoTickedCharactersAreKept)
+{
+    AddCharacters(3);
+    UIWindow* window = WindowMgr().MakeWindow(WindowId::SelectCharAfterMerge);
+    Frames();
+    WhenBox(*this, ButtonId::No);
+    ClickButton(*this, window, ButtonId::Ok);
+    WhenBox(*this, ButtonId::Yes);
+    WhenBox(*this, ButtonId::Ok, GetMsgString(1217));
+    ClickButton(*this, window, ButtonId::Ok);
+    EXPECT_THAT(Sent(0x028C), IsEmpty());
+
+    Click(window->GetGlobalCoor({63 + 5, 77 + 5}));
+    Click(window->GetGlobalCoor({63 + 81 * 2 + 5, 77 + 5}));
+    WhenBox(*this, ButtonId::Yes);
+    ClickButton(*this, window, ButtonId::Ok);
+    ASSERT_EQ(Sent(0x028C).size(), 1u);
+    const Bytes sent = Sent(0x028C)[0];
+    const ByteView keep(sent);
+    EXPECT_EQ(keep.U32(6), 2u);
+    EXPECT_EQ(keep.U32(10), 100u);
+    EXPECT_EQ(keep.U32(14), 102u);
+    EXPECT_EQ(keep.U32(18), 0u);
+}
+
+TEST_F(CharacterChoice, ATenthTickIsTakenBack)
+{
+    AddCharacters(12);
+    auto* window = WindowMgr().MakeWindow<UISelCharForUServerWnd>(WindowId::SelectCharAfterMerge);
+    Frames();
+    for (int slot = 0; slot < 9; ++slot)
+        Click(window->GetGlobalCoor({63 + 81 * (slot % 6) + 5, 77 + 149 * (slot / 6) + 5}));
+    WhenBox(*this, ButtonId::Ok, GetMsgString(1212));
+    Click(window->GetGlobalCoor({63 + 81 * 3 + 5, 77 + 149 + 5}));
+    EXPECT_EQ(window->TickedCount(), 9);
+}
+
+TEST_F(CharacterChoice, ANameIsCheckedBeforeTheRenameIsAsked)
+{
+    CHARACTER_INFO character{.gid = 77, .name = "Ansa"};
+    const struct {
+        std::string name;
+        int refusal; // 0 for a silent one, -1 for none
+    } cases[] = {
+        {"abc", 21},      {"abcdefghijklmnopqrstuvwx", 531},
+        {" Lead", 199},   {"a[gmX", 0},
+        {"myTamsery", 0}, {"xtaMSERYx", 0},
+        {"abc[gm", -1},
+    };
+    for (const auto& [name, refusal] : cases) {
+        WindowMgr().DeleteWindow(WindowId::ChangeName);
+        Frames();
+        UIWindow* window = WindowMgr().MakeWindow(WindowId::ChangeName);
+        window->SendMsg(nullptr, WindowMsg::SetCharacter, &character);
+        auto* edit = dynamic_cast<UIEditCtrl*>(window->Children().back());
+        ASSERT_TRUE(edit);
+        edit->SetText(name);
+        if (refusal > 0)
+            WhenBox(*this, ButtonId::Ok, GetMsgString(refusal));
+        else if (refusal < 0)
+            WhenBox(*this, ButtonId::No, "abc[gm");
+        ClickButton(*this, window, ButtonId::Ok);
+        EXPECT_THAT(Sent(0x08FC), IsEmpty()) << name;
+        EXPECT_EQ(edit->GetText(), refusal == 531 ? "" : name);
+    }
+
+    UIWindow* window = WindowMgr().GetWindow(WindowId::ChangeName);
+    WhenBox(*this, ButtonId::Yes);
+    ClickButton(*this, window, ButtonId::Ok);
+    ASSERT_EQ(Sent(0x08FC).size(), 1u);
+    const Bytes sent = Sent(0x08FC)[0];
+    EXPECT_EQ(ByteView(sent).U32(2), 77u);
+    EXPECT_EQ(ByteView(sent).Text(6, 24), "abc[gm");
+    EXPECT_EQ(Session().m_roster.renameName, "abc[gm");
+}
+
+TEST_F(CharacterChoice, NameWidthCountsDoubleByteCharactersTwice)
+{
+    EXPECT_TRUE(UIChangeNameWnd::IsNameWidthBelow(std::string(23, 'a'), 24));
+    EXPECT_FALSE(UIChangeNameWnd::IsNameWidthBelow(std::string(24, 'a'), 24));
+    const std::string twelveHangul = std::string(24, '\xB0'); // lead and trail bytes alike
+    EXPECT_FALSE(UIChangeNameWnd::IsNameWidthBelow(twelveHangul, 24));
+    EXPECT_TRUE(UIChangeNameWnd::IsNameWidthBelow(twelveHangul.substr(0, 22), 24));
+}
+
+} // namespace
