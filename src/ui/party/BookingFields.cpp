@@ -24,10 +24,10 @@ void BookingFields::FillRegions()
     for (const std::string& name : maps.regionNames)
         region->AddItem(name);
     region->SelectItem(0);
-    FillMaps(0);
+    FillMapCombo(0);
 }
 
-void BookingFields::FillMaps(int regionItem)
+void BookingFields::FillMapCombo(int regionItem)
 {
     regionIndex = regionItem;
     mapIndex = 0;

@@ -23,7 +23,7 @@ struct BookingFields {
 
     // The region items are the regions of the map list from its first region on; each region item chooses its maps.
     void FillRegions();
-    void FillMaps(int regionItem);
+    void FillMapCombo(int regionItem);
     // The text of the chosen region item, a blank and that of the map item.
     std::string ChosenPlace() const;
 };

@@ -220,7 +220,7 @@ MsgArg UISeekPartyListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs&
     if (msg == WindowMsg::ComboSelected && sender) {
         const int item = args[0].Int();
         if (sender == m_fields.region)
-            m_fields.FillMaps(item);
+            m_fields.FillMapCombo(item);
         else if (sender == m_fields.map)
             m_fields.mapIndex = item;
         else if (sender == m_category)

@@ -108,7 +108,7 @@ MsgArg UISeekPartyMBWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
 {
     if (msg == WindowMsg::ComboSelected && sender) {
         if (sender == m_fields.region)
-            m_fields.FillMaps(args[0].Int());
+            m_fields.FillMapCombo(args[0].Int());
         else if (sender == m_fields.map)
             m_fields.mapIndex = args[0].Int();
         else if (sender == m_jobGroup)
