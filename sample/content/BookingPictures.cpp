@@ -57,10 +57,6 @@ SAMPLE_AREA(BookingPictures)
                     {.name = "direct_chat.bmp", .size = {56, 20}, .kind = Kind::Button, .label = "Whisper"},
                     {.name = "more_info.bmp", .size = {506, 37}, .kind = Kind::Panel, .label = "More calls..."},
                 });
-    AddPictures(folder, InterfaceFolder("battle_field"),
-                {
-                    {"btn_help", kButton, Kind::Button, "Help"},
-                });
     AddAnimation(folder, {"wave", Glyph::Flag, 6, ink::kSky}, {{0, 6}, {1, 6}});
     AddAnimation(folder, {"march", Glyph::People, 18, ink::kGold}, {{2, 18}, {3, 12}});
     AddAnimation(folder, {"cheer", Glyph::Star, 12, ink::kGreen}, {{4, 12}});
