@@ -226,7 +226,7 @@ void Application::CreateSingletons()
     Create<CEntryQueueMgr>("CEntryQueueMgr");
     Create<CTimeScheduler>("CTimeScheduler");
     Create<CWeather>("CWeather");
-    // TODO(CUIResourceMgr): create it
+    // The sprite-path look-ups (SpritePaths.h) hold no state of their own, so nothing is made for them here.
     Require(Create<CTownInfoMgr>("CTownInfoMgr").Load(), "TownInfo file Init");
     CCooltimerMgr& wipes = Create<CCooltimerMgr>("CCooltimerMgr");
     Require(wipes.IsReady(), "CCooltimerMgr::CreateInstance()", kManagerCaption);
