@@ -346,7 +346,7 @@ void Zc_GuildPositionInfo(CGameMode&, const PacketView& packet)
     positions.clear();
     for (const ByteView& record : packet.Records(4, 16))
         positions.push_back(ReadPosition(record));
-    std::ranges::sort(positions, {}, &GUILD_POSITION_INFO::m_positionId);
+    std::ranges::stable_sort(positions, {}, &GUILD_POSITION_INFO::m_positionId); // equal ids keep their order
     WindowMgr().RefreshGuildWnds();
 }
 

@@ -47,12 +47,7 @@ std::vector<std::string> RelatedOfKind(RelatedClan::Kind kind)
 
 void UIClanWnd::OnDraw()
 {
-    FillRect({0, kTitleBarHeight, Width(), 24}, GetColorChip(10, 2));
-    FillRect({1, 18, 64, 23}, BodyColour());
-    DrawTitleBar("");
-    FillRect({0, 41, Width(), Height() - 41}, GetColorChip(14, 6));
-    FillRect({1, 41, Width() - 2, Height() - 41}, BodyColour());
-    DrawButtonBar(2, 1);
+    DrawTabbedFrame(*this, 1, GetPageIndex());
 }
 
 MsgArg UIClanWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)

@@ -134,8 +134,7 @@ void UIGuildTipWnd::OnCreate(int width, int height)
 {
     m_viewer = AddChild<UITextViewer>({10, 22, width - 15, height - 55});
     m_viewer->m_background = BodyColour();
-    GuildTips().Load();
-    for (const CGuildTipList::Tip& tip : GuildTips().GetTips()) {
+    for (const CGuildTipList::Tip& tip : GuildTips().GetTips()) { // read on the first opening only
         for (const std::string& line : tip)
             m_viewer->AddText(line, {.bytesPerLine = kTipBytesPerLine});
     }

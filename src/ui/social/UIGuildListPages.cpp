@@ -123,7 +123,7 @@ void UIGuildTotalInfoWnd::OnDraw()
 
 // Notice
 
-void UIGuildNoticeWnd::OnCreate(int width, int height)
+void UIGuildNoticeWnd::OnCreate(int width, int)
 {
     MakeTabs();
     RequestGuildInfoIfUnknown();
@@ -140,7 +140,6 @@ void UIGuildNoticeWnd::OnCreate(int width, int height)
     m_body[0]->SetText(GuildInfo().m_noticeText);
     WindowMgr().SetFocusEdit(m_subject);
     m_send = AddButton({.picture = "btn_send", .id = kSend});
-    (void)height;
     PlaceSendButton();
 }
 

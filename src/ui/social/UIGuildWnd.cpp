@@ -59,20 +59,22 @@ void UIGuildWnd::RequestGuildInfoIfUnknown()
         SendToGame(GameMsg::RequestGuildPage, 0);
 }
 
-void UIGuildWnd::DrawTabs(int current)
+void DrawTabbedFrame(UIFrameWnd& page, int tabCount, int current)
 {
-    FillRect({0, kTabStripTop, Width(), 24}, GetColorChip(10, 2));
-    for (int tab = 0; tab < kTabCount; ++tab)
-        FillRect({1 + kTabPitch * tab, 18, 64, 23}, tab == current ? BodyColour() : GetColorChip(14, 6));
+    constexpr int kStripTop = UIGuildWnd::kTabStripTop, kBodyTop = UIGuildWnd::kTabStripBottom;
+    page.FillRect({0, kStripTop, page.Width(), kBodyTop - kStripTop}, GetColorChip(10, 2));
+    for (int tab = 0; tab < tabCount; ++tab)
+        page.FillRect({1 + kTabPitch * tab, kStripTop + 1, 64, 23},
+                      tab == current ? BodyColour() : GetColorChip(14, 6));
+    page.DrawTitleBar("");
+    page.FillRect({0, kBodyTop, page.Width(), page.Height() - kBodyTop}, GetColorChip(14, 6));
+    page.FillRect({1, kBodyTop, page.Width() - 2, page.Height() - kBodyTop}, BodyColour());
+    page.DrawButtonBar(2, 1);
 }
 
 void UIGuildWnd::OnDraw()
 {
-    DrawTabs(GetPageIndex());
-    DrawTitleBar("");
-    FillRect({0, kTabStripBottom, Width(), Height() - kTabStripBottom}, GetColorChip(14, 6));
-    FillRect({1, kTabStripBottom, Width() - 2, Height() - kTabStripBottom}, BodyColour());
-    DrawButtonBar(2, 1);
+    DrawTabbedFrame(*this, kTabCount, GetPageIndex());
 }
 
 void UIGuildWnd::OnLBtnDown(Point at)

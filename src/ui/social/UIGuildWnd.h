@@ -27,7 +27,6 @@ public:
 protected:
     // Called first by every page's OnCreate; it also asks for the rights while they are unknown.
     void MakeTabs();
-    void DrawTabs(int current);
     // The guild's master name arrives with the page of general information, which every page needs for its rights.
     static void RequestGuildInfoIfUnknown();
 
@@ -42,6 +41,10 @@ private:
 
     std::array<UIStaticText*, kTabCount> m_tabs{};
 };
+
+// The frame of a tabbed page: the tab strip with the current tab's face lit, the title bar, the body and the button
+// bar. The clan window has the same frame with a single tab.
+void DrawTabbedFrame(UIFrameWnd& page, int tabCount, int current);
 
 // The grid that the list pages share: a header row over rows of cells, a selected row, and a scroll bar.
 struct GuildTable {

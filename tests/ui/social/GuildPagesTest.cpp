@@ -175,6 +175,16 @@ TEST_F(GuildPages, AssignedPositionsGoTogetherOnOk)
     EXPECT_EQ(sent.U32(4), 1002u);
     EXPECT_EQ(sent.U32(8), 2002u);
     EXPECT_EQ(sent.U32(12), 1u);
+
+    // Bram's list is open when the members change places; the choice stays his.
+    Click(buttons[1]->GetGlobalCoor({4, 4}));
+    Frames();
+    std::swap(GuildInfo().m_memberList[1], GuildInfo().m_memberList[2]);
+    WindowMgr().RefreshGuildWnds();
+    ClickText(*this, WindowId::ComboBox, "Member");
+    Frames();
+    ASSERT_EQ(page.PendingPositions().size(), 1u);
+    EXPECT_EQ(page.PendingPositions().begin()->second.charId, 2001);
 }
 
 TEST_F(GuildPages, UnsentPositionEditsOutliveARefreshAndAreWhatOkSends)
@@ -296,6 +306,7 @@ TEST_F(GuildPages, TheCreationWindowRefusesAnEmptyNameAndTravelsWithTheHelper)
 
 TEST_F(GuildPages, BeingExpelledForgetsTheWholeGuild)
 {
+    GuildInfo().m_onlineCount = 3;
     Receive(Packet(0x0839).Text(kPlayerName, 24).Text("Idle", 40));
     Frames();
     EXPECT_EQ(GuildInfo().m_guildId, 0);
@@ -303,6 +314,49 @@ TEST_F(GuildPages, BeingExpelledForgetsTheWholeGuild)
     EXPECT_FALSE(GuildInfo().m_isMaster);
     EXPECT_THAT(GuildInfo().m_memberList, IsEmpty());
     EXPECT_EQ(GuildInfo().m_pageMask, GuildState::kPagesUnknown);
+    EXPECT_EQ(GuildInfo().m_onlineCount, 0);
+}
+
+TEST_F(GuildPages, PositionsAreOrderedByIdAndEqualIdsKeepTheirOrder)
+{
+    // Enough positions that a sort of its own would reorder equals; the server value tells the packet order.
+    constexpr int kCount = 40;
+    Packet positions(0x0160);
+    for (int entry = 0; entry < kCount; ++entry)
+        positions.U32(static_cast<uint32_t>(entry % 3 - 1)).U32(0x11).U32(entry).U32(10);
+    Receive(positions);
+    const std::vector<GUILD_POSITION_INFO>& list = GuildInfo().m_positionList;
+    ASSERT_EQ(list.size(), size_t{kCount});
+    EXPECT_EQ(list.front().m_positionId, -1) << "a signed order";
+    for (size_t entry = 1; entry < list.size(); ++entry) {
+        const auto& [before, after] = std::tie(list[entry - 1], list[entry]);
+        EXPECT_TRUE(before.m_positionId < after.m_positionId ||
+                    (before.m_positionId == after.m_positionId && before.m_serverValue < after.m_serverValue))
+            << entry;
+    }
+    EXPECT_TRUE(list[0].m_canInvite && list[0].m_canExpel && !list[0].m_rightBit8);
+}
+
+TEST_F(GuildPages, TheStoreRemovesTheFirstOfTwoNamesakesAndSharesNothingOutOfNothing)
+{
+    CGuildInfo& guild = GuildInfo();
+    guild.m_memberList = {Member(1, "Bo", 7), Member(2, "Cy", 1), Member(3, "Bo", 1)};
+    guild.UpdateMemberShares();
+    for (const GUILD_MEMBER_INFO& member : guild.m_memberList)
+        EXPECT_EQ(member.m_share, 0) << "no one has contributed";
+    EXPECT_THAT(guild.m_memberList[0].m_positionName, IsEmpty());
+    EXPECT_TRUE(guild.m_positionNames.contains(7)) << "a position without a name is entered empty";
+
+    EXPECT_FALSE(guild.RemoveMemberByName("bo"));
+    EXPECT_TRUE(guild.RemoveMemberByName("Bo"));
+    EXPECT_EQ(guild.FindMemberIdByName("Bo"), 1003);
+    EXPECT_EQ(guild.GetMemberByAccountId(1001).m_name, "") << "an empty record for one who has gone";
+
+    guild.m_memberList.clear();
+    guild.UpdateMemberShares();
+    guild.Clear();
+    EXPECT_FALSE(guild.m_infoRequested || guild.m_memberRequested || guild.m_positionRequested ||
+                 guild.m_skillRequested || guild.m_expelledRequested);
 }
 
 TEST_F(GuildPages, TheSkillPageListsWhatTheGuildHasOrMayLearnAndUsesIt)
