@@ -30,6 +30,7 @@ struct PcLook {
     int weapon = 0;                   // a class, or the item ids of the right hand (low 16 bits) and the left
     std::array<int, 3> accessories{}; // lower, upper, middle
     int shield = 0;                   // a class
+    int shieldItem = 0;               // the item that shows it, when one was told
     int robe = -1;
     int extra = 0;
 
@@ -85,6 +86,8 @@ public:
     void SetHeadPaletteId(int id) override;
     void SetRobe(int robe, bool keep) override;
     int GetWeapon() const override { return m_worn.weapon; }
+    // The weapon in the low half and the shield or second weapon in the high half, as the newer entries tell them.
+    int GetWeaponWord() const;
 
     // Drawing (PcDrawing.cpp)
 

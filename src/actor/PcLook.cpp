@@ -136,6 +136,7 @@ void CPc::SetLook2(const CharacterLook& look, uint32_t option)
     const int left = LeftHand(look.weapon);
     m_worn.weapon = look.weapon;
     m_worn.shield = GetItemViewClass(left) < 0 ? ShieldClassOf(left) : 0;
+    m_worn.shieldItem = m_worn.shield != 0 ? left : 0;
     m_worn.headPalette = look.headPalette;
     m_usePalName = look.bodyPalette >= 2 ? look.bodyPalette : InRange(look.job, 4001, 4007);
     SetJob(look.job);
@@ -311,7 +312,14 @@ void CPc::SetSprAccessory3(int view)
 void CPc::SetSprShield(int itemId)
 {
     m_worn.shield = ShieldClassOf(itemId);
+    m_worn.shieldItem = m_worn.shield != 0 ? itemId : 0;
     LoadShield();
+}
+
+int CPc::GetWeaponWord() const
+{
+    const int left = LeftHand(m_worn.weapon) != 0 ? LeftHand(m_worn.weapon) : m_worn.shieldItem;
+    return static_cast<int>(static_cast<uint32_t>(left) << 16 | static_cast<uint32_t>(RightHand(m_worn.weapon)));
 }
 
 void CPc::LoadShield()

@@ -75,7 +75,7 @@ void SaveOpeningState(const CGameMode& mode)
         Save(group.chunk, group.save(Session()));
     Save(ReplayChunk::ModeState, BuildNameBundle(mode));
     Save(ReplayChunk::TimeLimits, BuildTimeLimitBundle());
-    // TODO(BuildActorBundle): chunk 14 here
+    Save(ReplayChunk::Actors, BuildActorBundle(mode));
     Save(ReplayChunk::GroundItems, BuildItemBundle(mode));
     Save(ReplayChunk::SkillUnits, BuildSkillUnitBundle(mode));
     Save(ReplayChunk::ModeFlag, BuildTalkBundle(mode));
@@ -219,7 +219,7 @@ void RestoreReplayState(CGameMode& mode)
     if (Session().m_dungeon.exists)
         WindowMgr().MakeWindow(WindowId::MemorialDungeon);
     LoadStoredNames(mode, replay.ReadChunk(ReplayChunk::ModeState));
-    // TODO(LoadStoredActors): chunk 14 here
+    LoadStoredActors(mode, replay.ReadChunk(ReplayChunk::Actors));
     LoadStoredItems(mode, replay.ReadChunk(ReplayChunk::GroundItems));
     LoadStoredSkillUnits(mode, replay.ReadChunk(ReplayChunk::SkillUnits));
     LoadStoredTalk(mode, replay.ReadChunk(ReplayChunk::ModeFlag));

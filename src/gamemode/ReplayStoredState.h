@@ -7,7 +7,14 @@
 #include <set>
 #include <string>
 
+class CGameActor;
 class CGameMode;
+
+// The actors in sight with the titles over them (replay chunk 14), each as the packets that would show it again.
+Bytes BuildActorBundle(const CGameMode& mode);
+// The entry packet of the actor as it is now: the walking form while it walks, else the standing form.
+Bytes BuildActorEntryPacket(const CGameMode& mode, const CGameActor& actor);
+int LoadStoredActors(CGameMode& mode, ByteView bytes);
 
 // The items on the ground (replay chunk 15) and the skill units (replay chunk 16), each as its entry packet.
 Bytes BuildItemBundle(const CGameMode& mode);

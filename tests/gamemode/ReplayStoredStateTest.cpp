@@ -2,14 +2,19 @@
 #include "gamemode/ReplayStoredState.h"
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
+#include "actor/CPc.h"
 #include "actor/CSkill.h"
 #include "base/Chunks.h"
 #include "core/File.h"
 #include "core/Paths.h"
+#include "actor/Heading.h"
+#include "net/PackedCell.h"
+#include "replay/CReplayMgr.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "session/EmblemCache.h"
 #include "support/InGame.h"
+#include "ui/controls/UISignboard.h"
 #include "world/CWorld.h"
 #include "world/Scene.h"
 
@@ -21,6 +26,110 @@ constexpr uint32_t kCasterId = 9201;
 constexpr int kTrapType = 130;
 
 using StoredState = InGame;
+
+// What a player sees of an actor.
+struct ActorSeen {
+    int job = 0;
+    int sex = 0;
+    int head = 0;
+    int weapon = 0;
+    std::array<int, 3> accessories{};
+    int headPalette = 0;
+    int bodyPalette = 0;
+    int robe = 0;
+    int guildId = 0;
+    int level = 0;
+    Point cell;
+    int direction = 0;
+    ActorState state = ActorState::Stand;
+    Point destination;
+    std::string name;
+    std::string shopTitle;
+    std::string chatRoom;
+    bool hasGauge = false;
+
+    bool operator==(const ActorSeen&) const = default;
+};
+
+void PrintTo(const ActorSeen& seen, std::ostream* out)
+{
+    *out << "job " << seen.job << " head " << seen.head << " weapon " << seen.weapon << " level " << seen.level
+         << " at " << seen.cell.x << "," << seen.cell.y << " facing " << seen.direction << " state "
+         << static_cast<int>(seen.state) << " to " << seen.destination.x << "," << seen.destination.y << " \"" << seen.name
+         << "\" shop \"" << seen.shopTitle << "\" room \"" << seen.chatRoom << "\" gauge " << seen.hasGauge;
+}
+
+std::string TitleOf(const Handle<UIWindow>& window)
+{
+    const auto* sign = dynamic_cast<const UISignboard*>(window.Get());
+    return sign ? sign->Title() : "";
+}
+
+ActorSeen See(const CGameMode& mode, uint32_t id)
+{
+    const CGameActor* actor = mode.FindActor(id);
+    if (!actor)
+        return {};
+    ActorSeen seen{.job = actor->GetJob(),
+                   .sex = actor->GetSex(),
+                   .guildId = actor->GetGuildId(),
+                   .level = actor->m_bodyStateValue,
+                   .cell = actor->GetCell(),
+                   .direction = HeadingToDirection(actor->m_heading),
+                   .state = actor->m_state,
+                   .destination = actor->m_walk.destination,
+                   .name = mode.m_names.actorNames.contains(id) ? mode.m_names.actorNames.at(id) : "",
+                   .shopTitle = TitleOf(actor->m_overhead.barWnd2),
+                   .hasGauge = actor->m_overhead.gaugeWnd.Get() != nullptr};
+    if (const auto* room = dynamic_cast<const UIChatRoomTitle*>(actor->m_overhead.barWnd1.Get()))
+        seen.chatRoom = room->Room().title + "/" + std::to_string(room->Room().userCount) + "/" +
+                        std::to_string(room->Room().userLimit);
+    if (const auto* pc = dynamic_cast<const CPc*>(actor)) {
+        seen.head = pc->Look().head;
+        seen.weapon = pc->GetWeaponWord();
+        seen.accessories = pc->Look().accessories;
+        seen.headPalette = pc->Look().headPalette;
+        seen.bodyPalette = pc->m_usePalName;
+        seen.robe = pc->Look().robe;
+    }
+    return seen;
+}
+
+// A character of the newer standing form, sitting, with a name.
+Packet SittingCharacter(uint32_t id, Point cell)
+{
+    constexpr int kSeated = 2;
+    return Packet(0x0857)
+        .U8(0)
+        .U32(id)
+        .U16(150)
+        .U16(0)
+        .U16(0)
+        .U32(0)
+        .U16(4)                    // job
+        .U16(5)                    // hair
+        .U32(1201 | 2101 << 16)    // a dagger and a guard
+        .U16(0)                    // accessory
+        .U16(0)                    // accessory 2
+        .U16(0)                    // accessory 3
+        .U16(3)                    // head palette
+        .U16(0)                    // body palette
+        .U16(1)                    // head direction
+        .U16(0)                    // robe
+        .U32(31)                   // guild
+        .U16(1)                    // emblem version
+        .U16(0)                    // honor
+        .U32(0)                    // virtue
+        .U8(0)                     // PK mode
+        .U8(1)                     // sex
+        .Append(EncodePackedCell({.cell = cell, .direction = 3}))
+        .U8(0)
+        .U8(0)
+        .U8(kSeated)
+        .U16(77)                   // level
+        .U16(0)                    // font
+        .Append("Kessa");
+}
 
 TEST_F(StoredState, GroundItemsSkillUnitsAndNamesComeBackFromTheirBundles)
 {
@@ -159,6 +268,69 @@ TEST_F(StoredState, EmblemsAreStoredOnceAndWrittenBackOnlyInsideTheirFolder)
     EXPECT_FALSE(IsDiskFile("out.ebm"));
     EXPECT_EQ(GuildInfo().m_guildId, 0) << "a version alone belongs to guild 0";
     EXPECT_EQ(GuildInfo().m_emblemVersion, 6);
+}
+
+TEST_F(StoredState, ActorsComeBackWithTheirLooksSignsGaugesAndWalks)
+{
+    constexpr uint32_t kVendorId = 2'000'101;
+    constexpr uint32_t kHostId = 2'000'102;
+    Receive(SittingCharacter(kVendorId, kStart + Point{2, 2}));
+    Receive(Packet(0x0131).U32(kVendorId).Text("Fresh bread", 80));
+    SpawnPc(kHostId, kStart + Point{-2, 1});
+    Name(kHostId, "Oda");
+    Receive(Packet(0x00d7).U32(kHostId).U32(601).U16(20).U16(3).U8(1).Append("Tea at noon"));
+    SpawnNpc(kNpcId, kStart + Point{0, 3});
+    Receive(Packet(0x09d1).U32(kNpcId).U32(0).U32(6));
+    CGameActor& monster = SpawnMonster(kMonsterId, kStart + Point{3, -2});
+    monster.SendMsg(nullptr, ActorMsg::WalkFromHere, kStart.x + 8, kStart.y - 2, 150, false);
+    Frames(3);
+
+    const uint32_t ids[] = {kVendorId, kHostId, kNpcId, kMonsterId};
+    std::vector<ActorSeen> before;
+    for (uint32_t id : ids)
+        before.push_back(See(Mode(), id));
+    ASSERT_EQ(before[0].state, ActorState::Sit);
+    ASSERT_EQ(before[3].state, ActorState::Walk);
+    const Bytes bundle = BuildActorBundle(Mode());
+
+    for (uint32_t id : ids)
+        Mode().World().RemoveActor(id);
+    Mode().m_names.actorNames.clear();
+    Frames();
+    ReplayMgr().SetState(kReplayLoaded);
+    EXPECT_EQ(LoadStoredActors(Mode(), bundle), static_cast<int>(bundle.size()));
+    ReplayMgr().SetState(kReplayIdle);
+    Frames(3);
+
+    for (size_t i = 0; i < std::size(ids); ++i) {
+        ActorSeen after = See(Mode(), ids[i]);
+        if (before[i].state == ActorState::Walk) { // it has walked on meanwhile, turning as its path goes
+            after.cell = before[i].cell;
+            after.direction = before[i].direction;
+        }
+        EXPECT_EQ(after, before[i]) << ids[i];
+    }
+    EXPECT_FALSE(Player().m_overhead.gaugeWnd) << "another actor's gauge stays over that actor";
+    EXPECT_EQ(Mode().FindActor(kVendorId)->m_objectType, ObjectType::Character);
+    EXPECT_NE(Mode().FindActor(kNpcId)->m_objectType, ObjectType::Character);
+}
+
+TEST_F(StoredState, TheActorReaderGivesEachRecordOnlyToItsOwnHandler)
+{
+    const Bytes title = Packet(0x0131).U32(kNpcId).Text("Not for the entry", 80).Build();
+    SpawnNpc(kNpcId, kStart + Point{0, 3});
+    const Bytes bundle = ChunkWriter()
+                             .Mark(10000)
+                             .Chunk(205, title)                       // another group's tag
+                             .Chunk(210, title)                       // the wrong packet
+                             .Chunk(202, Bytes{0x31})                 // too short for an id
+                             .Chunk(203, Packet(0x02f0).U32(0).U32(4).Build()) // the player's own form
+                             .Take();                                 // and no closing mark
+    EXPECT_EQ(LoadStoredActors(Mode(), bundle), static_cast<int>(bundle.size()));
+    EXPECT_FALSE(Mode().FindActor(kNpcId)->m_overhead.barWnd2);
+    EXPECT_TRUE(Player().m_overhead.gaugeWnd);
+    EXPECT_EQ(LoadStoredActors(Mode(), {}), -1);
+    EXPECT_EQ(LoadStoredActors(Mode(), ChunkWriter().Mark(15000).Take()), -1);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ void UISignboard::OnMouseShape(Point at)
 
 void UISignboard::SetTitle(std::string_view title, int fontStyle)
 {
+    m_titleText = title;
     if (!m_title)
         return;
     m_title->SetFont(FontOfStyle(fontStyle), 12);

@@ -13,11 +13,15 @@ public:
     void OnCreate(int width, int height) override;
     void OnMouseShape(Point at) override;
 
+    // Whole, as it was told; the sign may show it cut short.
+    const std::string& Title() const { return m_titleText; }
+
 protected:
     void SetTitle(std::string_view title, int fontStyle);
 
 private:
     UIStaticText* m_title = nullptr;
+    std::string m_titleText;
 };
 
 // Takes SetNpcId with the owner's account id, and SetShopTitle.
