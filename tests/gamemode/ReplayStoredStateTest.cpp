@@ -9,11 +9,17 @@
 #include "core/Paths.h"
 #include "actor/Heading.h"
 #include "net/PackedCell.h"
+#include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "session/EmblemCache.h"
 #include "support/InGame.h"
+#include "support/Online.h"
+#include "support/WindowPlay.h"
+#include "net/Connection.h"
+#include "sample/server/Reply.h"
+#include "ui/framework/UIWindowMgr.h"
 #include "ui/controls/UISignboard.h"
 #include "world/CWorld.h"
 #include "world/Scene.h"
@@ -331,6 +337,91 @@ TEST_F(StoredState, TheActorReaderGivesEachRecordOnlyToItsOwnHandler)
     EXPECT_TRUE(Player().m_overhead.gaugeWnd);
     EXPECT_EQ(LoadStoredActors(Mode(), {}), -1);
     EXPECT_EQ(LoadStoredActors(Mode(), ChunkWriter().Mark(15000).Take()), -1);
+}
+
+// A story of the whole client: a visitor records a moment in a busy yard, and the playback, with no server, shows the
+// same people where they were.
+struct BusyYard : Online {
+    static constexpr uint32_t kVendorId = 2'000'201;
+    static constexpr uint32_t kHostId = 2'000'202;
+    static constexpr uint32_t kStrayId = 2'000'203;
+
+    static sample::Reply Character(uint32_t id, Point cell, int stance, std::string_view name)
+    {
+        return sample::Reply::Variable(0x0857, 65 + name.size() + 1)
+            .U32(5, id)
+            .U16(9, 150)
+            .U16(19, 4)               // job
+            .U16(21, 3)               // hair
+            .U32(23, 1201)            // weapon
+            .U16(33, 2)               // head palette
+            .U16(37, 2)               // head direction
+            .U32(41, 31)              // guild
+            .U8(54, id % 2)           // sex
+            .Place(55, cell, 3)
+            .U8(60, stance)
+            .U16(61, 60)              // level
+            .Text(65, name.size() + 1, name);
+    }
+
+    void Populate()
+    {
+        constexpr int kSeated = 2;
+        const Point here = GetPlayerCell();
+        ServerSide().Send(Character(kVendorId, here + Point{2, 2}, kSeated, "Kessa"));
+        ServerSide().Send(sample::Reply(0x0131, 86).U32(2, kVendorId).Text(6, 80, "Fresh bread"));
+        ServerSide().Send(Character(kHostId, here + Point{-3, 1}, 0, "Oda"));
+        ServerSide().Send(sample::Reply::WithText(0x00d7, 17, "Tea at noon")
+                              .U32(4, kHostId)
+                              .U32(8, 601)
+                              .U16(12, 20)
+                              .U16(14, 3)
+                              .U8(16, 1));
+        ServerSide().Send(sample::Reply(0x0078, 55)
+                              .U8(2, 5)
+                              .U32(3, kStrayId)
+                              .U16(7, 300)
+                              .U16(15, 1002)
+                              .Place(47, here + Point{1, -3}, 2));
+        Play(800);
+    }
+
+    static std::map<uint32_t, ActorSeen> InSight()
+    {
+        std::map<uint32_t, ActorSeen> seen;
+        for (const CGameActor* actor : GameMode()->World().Actors())
+            seen[actor->Gid()] = See(*GameMode(), actor->Gid());
+        return seen;
+    }
+};
+
+TEST_F(BusyYard, ThePeopleInSightWhenARecordingStartsAreThereInItsPlayback)
+{
+    EnterWorld();
+    Populate();
+    const std::map<uint32_t, ActorSeen> recorded = InSight();
+    ASSERT_TRUE(recorded.contains(kVendorId) && recorded.contains(kHostId) && recorded.contains(kStrayId));
+    EXPECT_EQ(recorded.at(kVendorId).shopTitle, "Fresh bread");
+    EXPECT_EQ(recorded.at(kHostId).chatRoom, "Tea at noon/3/20");
+    Screenshot("/tmp/replay-actors-recorded.png");
+
+    ReplayFileList().m_userDefinedName = false;
+    SendToGame(GameMsg::ReplayRecord);
+    ASSERT_EQ(ReplayMgr().State(), kReplayRecording);
+    Play(500);
+    SendToGame(GameMsg::ReplayStop);
+
+    Connection().Disconnect();
+    ReplayMgr().SetState(kReplayLoaded);
+    SendToGame(GameMsg::ReplayQuit);
+    UntilOpen(WindowId::SelectReplayData);
+    ClickText(*this, WindowMgr().GetWindow(WindowId::SelectReplayData), "VornakelReplay_0001.vrp");
+    Press(Key::Return);
+    Until([] { return GameMode() && GameMode()->Player() && GameMode()->IsRunning(); });
+    Frames(30);
+
+    EXPECT_EQ(InSight(), recorded);
+    Screenshot("/tmp/replay-actors-played.png");
 }
 
 } // namespace
