@@ -49,9 +49,12 @@ struct StoredPacket {
     bool Holds(uint16_t id) const { return id != 0 && std::ranges::find(ids, id) != ids.end(); }
 };
 constexpr StoredPacket kStoredPackets[] = {
-    {kChatRoomRecord, {kChatRoomTitle}},     {kShopRecord, {kShopTitle}},
-    {kProgressRecord, {kActorProgressBar, kProgressBar}}, {kBuyingStoreRecord, {kBuyingStoreTitle}},
-    {kWalkingRecord, {kWalkingEntry}},       {kStandingRecord, {kStandingEntry}},
+    {kChatRoomRecord, {kChatRoomTitle}},
+    {kShopRecord, {kShopTitle}},
+    {kProgressRecord, {kActorProgressBar, kProgressBar}},
+    {kBuyingStoreRecord, {kBuyingStoreTitle}},
+    {kWalkingRecord, {kWalkingEntry}},
+    {kStandingRecord, {kStandingEntry}},
 };
 
 // What both entry forms tell of an actor's look, as the actor now shows it.

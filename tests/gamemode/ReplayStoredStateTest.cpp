@@ -4,23 +4,23 @@
 #include "actor/CItem.h"
 #include "actor/CPc.h"
 #include "actor/CSkill.h"
+#include "actor/Heading.h"
 #include "base/Chunks.h"
 #include "core/File.h"
 #include "core/Paths.h"
-#include "actor/Heading.h"
+#include "net/Connection.h"
 #include "net/PackedCell.h"
 #include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
+#include "sample/server/Reply.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "session/EmblemCache.h"
 #include "support/InGame.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
-#include "net/Connection.h"
-#include "sample/server/Reply.h"
-#include "ui/framework/UIWindowMgr.h"
 #include "ui/controls/UISignboard.h"
+#include "ui/framework/UIWindowMgr.h"
 #include "world/CWorld.h"
 #include "world/Scene.h"
 
@@ -61,8 +61,9 @@ void PrintTo(const ActorSeen& seen, std::ostream* out)
 {
     *out << "job " << seen.job << " head " << seen.head << " weapon " << seen.weapon << " level " << seen.level
          << " at " << seen.cell.x << "," << seen.cell.y << " facing " << seen.direction << " state "
-         << static_cast<int>(seen.state) << " to " << seen.destination.x << "," << seen.destination.y << " \"" << seen.name
-         << "\" shop \"" << seen.shopTitle << "\" room \"" << seen.chatRoom << "\" gauge " << seen.hasGauge;
+         << static_cast<int>(seen.state) << " to " << seen.destination.x << "," << seen.destination.y << " \""
+         << seen.name << "\" shop \"" << seen.shopTitle << "\" room \"" << seen.chatRoom << "\" gauge "
+         << seen.hasGauge;
 }
 
 std::string TitleOf(const Handle<UIWindow>& window)
@@ -112,28 +113,28 @@ Packet SittingCharacter(uint32_t id, Point cell)
         .U16(0)
         .U16(0)
         .U32(0)
-        .U16(4)                    // job
-        .U16(5)                    // hair
-        .U32(1201 | 2101 << 16)    // a dagger and a guard
-        .U16(0)                    // accessory
-        .U16(0)                    // accessory 2
-        .U16(0)                    // accessory 3
-        .U16(3)                    // head palette
-        .U16(0)                    // body palette
-        .U16(1)                    // head direction
-        .U16(0)                    // robe
-        .U32(31)                   // guild
-        .U16(1)                    // emblem version
-        .U16(0)                    // honor
-        .U32(0)                    // virtue
-        .U8(0)                     // PK mode
-        .U8(1)                     // sex
+        .U16(4)                 // job
+        .U16(5)                 // hair
+        .U32(1201 | 2101 << 16) // a dagger and a guard
+        .U16(0)                 // accessory
+        .U16(0)                 // accessory 2
+        .U16(0)                 // accessory 3
+        .U16(3)                 // head palette
+        .U16(0)                 // body palette
+        .U16(1)                 // head direction
+        .U16(0)                 // robe
+        .U32(31)                // guild
+        .U16(1)                 // emblem version
+        .U16(0)                 // honor
+        .U32(0)                 // virtue
+        .U8(0)                  // PK mode
+        .U8(1)                  // sex
         .Append(EncodePackedCell({.cell = cell, .direction = 3}))
         .U8(0)
         .U8(0)
         .U8(kSeated)
-        .U16(77)                   // level
-        .U16(0)                    // font
+        .U16(77) // level
+        .U16(0)  // font
         .Append("Kessa");
 }
 
@@ -327,11 +328,11 @@ TEST_F(StoredState, TheActorReaderGivesEachRecordOnlyToItsOwnHandler)
     SpawnNpc(kNpcId, kStart + Point{0, 3});
     const Bytes bundle = ChunkWriter()
                              .Mark(10000)
-                             .Chunk(205, title)                       // another group's tag
-                             .Chunk(210, title)                       // the wrong packet
-                             .Chunk(202, Bytes{0x31})                 // too short for an id
+                             .Chunk(205, title)                                // another group's tag
+                             .Chunk(210, title)                                // the wrong packet
+                             .Chunk(202, Bytes{0x31})                          // too short for an id
                              .Chunk(203, Packet(0x02f0).U32(0).U32(4).Build()) // the player's own form
-                             .Take();                                 // and no closing mark
+                             .Take();                                          // and no closing mark
     EXPECT_EQ(LoadStoredActors(Mode(), bundle), static_cast<int>(bundle.size()));
     EXPECT_FALSE(Mode().FindActor(kNpcId)->m_overhead.barWnd2);
     EXPECT_TRUE(Player().m_overhead.gaugeWnd);
@@ -351,16 +352,16 @@ struct BusyYard : Online {
         return sample::Reply::Variable(0x0857, 65 + name.size() + 1)
             .U32(5, id)
             .U16(9, 150)
-            .U16(19, 4)               // job
-            .U16(21, 3)               // hair
-            .U32(23, 1201)            // weapon
-            .U16(33, 2)               // head palette
-            .U16(37, 2)               // head direction
-            .U32(41, 31)              // guild
-            .U8(54, id % 2)           // sex
+            .U16(19, 4)     // job
+            .U16(21, 3)     // hair
+            .U32(23, 1201)  // weapon
+            .U16(33, 2)     // head palette
+            .U16(37, 2)     // head direction
+            .U32(41, 31)    // guild
+            .U8(54, id % 2) // sex
             .Place(55, cell, 3)
             .U8(60, stance)
-            .U16(61, 60)              // level
+            .U16(61, 60) // level
             .Text(65, name.size() + 1, name);
     }
 
