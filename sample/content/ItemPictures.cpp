@@ -82,7 +82,8 @@ const Look kSkills[] = {
     {"spark_dart", Bolt, kViolet},  {"thunderhead", Cloud, kViolet},
     {"mend", Cross, kSky},          {"fleet_foot", Boot, kGreen},
     {"open_stall", Coin, kWood},    {"twin_shot", Bow, kPine},
-    {"vanish", Moon, kNight},       {"am_berserkpitcher", Question, kStone}, // any skill without an icon
+    {"vanish", Moon, kNight},       {"guild_charter", Flag, kGold},
+    {"rally_call", People, kGold},  {"am_berserkpitcher", Question, kStone}, // any skill without an icon
 };
 
 const Look kStatuses[] = {

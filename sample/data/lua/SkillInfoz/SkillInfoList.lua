@@ -19,6 +19,8 @@ SkillInfoList = {
     [S.OPEN_STALL] = {name = "Open Stall", max = 10, sp = {30, 0}},
     [S.TWIN_SHOT] = {name = "Twin Shot", max = 10, sp = {12, 0}, range = 9},
     [S.VANISH] = {name = "Vanish", max = 10, sp = {10, 0}},
+    [S.GUILD_CHARTER] = {name = "Guild Charter", max = 1},
+    [S.RALLY_CALL] = {name = "Rally Call", max = 5, sp = {10, 0}},
 }
 
 for key, id in pairs(SkillId) do SkillInfoList[id].idName = key:lower() end
