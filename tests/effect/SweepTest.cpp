@@ -10,6 +10,7 @@
 #include "resource/SprRes.h"
 #include "support/PlainActor.h"
 #include "support/WithEffects.h"
+#include "world/Scene.h"
 
 using testing::IsEmpty;
 
@@ -42,6 +43,12 @@ protected:
         World().RemoveGameObject(&owner);
         Draw();
         Tick(2);
+        // Some primitives leave effects of their own on the player, which outlast the owner.
+        if (CGameActor* player = CurrentPlayerActor()) {
+            for (EffectId id : {EffectId::RingWave, EffectId::ThunderSparkleBurst, EffectId::ShockBurst})
+                player->StopEffects(id);
+            Tick();
+        }
     }
 
     std::vector<EffectId> ListedIds() const

@@ -125,7 +125,25 @@ void MakeYellowHalluCopy(CVorEffect& effect)
     effect.m_targetPos += between * 0.5f;
 }
 
+// The owner takes the colour, and leaves a copy of itself in it every `period` ticks.
+void MakeBlurImages(CVorEffect& effect, int period, const Colour& colour)
+{
+    effect.m_pos = {static_cast<float>(colour.red), static_cast<float>(colour.green), static_cast<float>(colour.blue)};
+    Colourise(effect.Owner(), colour);
+    RestartAtEnd(effect);
+    if (IsDue(effect.m_frame, period))
+        MakeFadingCopy<CBlurPC>(effect, Asked(effect));
+}
+
 const EffectRows kRows{
+    {EffectId::BlurImages, 9999,
+     [](CVorEffect& effect) {
+         MakeBlurImages(effect, 20, {155, 155, 255});
+     }},
+    {EffectId::BlurImagesFast, 9999,
+     [](CVorEffect& effect) {
+         MakeBlurImages(effect, 10, {225, 225, 255});
+     }},
     {EffectId::BlurCopies, 9999, MakeBlurCopies},
     {EffectId::HalluCopies, 9999, [](CVorEffect& effect) { MakeHalluCopies<CHalluPC>(effect, false); }},
     {EffectId::RedHalluCopies, 9999, [](CVorEffect& effect) { MakeHalluCopies<CHalluPC2>(effect, false); }},

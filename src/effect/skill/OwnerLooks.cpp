@@ -3,6 +3,7 @@
 #include "actor/CGameActor.h"
 #include "effect/skill/Building.h"
 #include "effect/skill/CastingRings.h"
+#include "effect/skill/SparksAndOrbs.h"
 
 namespace {
 
@@ -181,8 +182,12 @@ void ComfortRings(CVorEffect& effect)
 constexpr int kLong = 99999;
 constexpr int kFullZoom = 45;
 
-// TODO(MakeThunderSparks): ThunderSparks, 300 ticks, calls it five times a tick.
 const EffectRows kRows{
+    {EffectId::ThunderSparks, 300,
+     [](CVorEffect& e) {
+         for (int i = 0; i < 5; ++i)
+             MakeThunderSparks(e);
+     }},
     {EffectId::BodyGlow, kLong, [](CVorEffect& e) { ClaimLook(e, kLookGlow); }},
     {EffectId::FadeToBlue, 200, FadeToBlue},
     {EffectId::MagicCrash, 100, MagicCrash},
