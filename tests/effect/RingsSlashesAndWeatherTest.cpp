@@ -1,10 +1,12 @@
 // Ring stacks, sparks and orbs, sprite animations, slashes and streaks, pillars and guards, weather and spell starts.
 #include "actor/CGameActor.h"
+#include "actor/PcCopies.h"
 #include "base/CodePage.h"
 #include "effect/EffectSteps.h"
 #include "effect/skill/EffectTable.h"
 
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -200,18 +202,19 @@ TEST_F(RingsSlashesAndWeather, FogLiesOnTheGroundAndTheFourthFlameHasNoPicture)
     EXPECT_GE(m_effect->m_lifeTime, 1000);
 }
 
-TEST_F(RingsSlashesAndWeather, AfterImagesAreCopiesOfPlayersOnlyAndRestartAfterTheirLastTick)
+TEST_F(RingsSlashesAndWeather, AfterImagesComeEveryTwentyTicksAndStartOverAfterTheLast)
 {
-    const auto countObjects = [&] {
-        int count = 0;
-        for ([[maybe_unused]] const CGameObject& object : World().Objects())
-            ++count;
-        return count;
-    };
+    std::set<const CGameObject*> copies;
     m_effect = Play(EffectId::BlurImages);
-    const auto before = countObjects();
-    Tick();
-    EXPECT_EQ(countObjects() - before, 1); // a copy at once
+    for (int tick = 0; tick <= 40; ++tick) {
+        Tick();
+        for (const CGameObject& object : World().Objects()) {
+            if (dynamic_cast<const CBlurPC*>(&object))
+                copies.insert(&object);
+        }
+    }
+    EXPECT_EQ(copies.size(), 3u); // at ticks 0, 20 and 40
+    EXPECT_EQ(Owner().m_colour.B(), 255);
     m_effect->m_frame = 9998;
     Tick();
     EXPECT_EQ(m_effect->m_frame, 1);
