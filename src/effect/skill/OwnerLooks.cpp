@@ -1,13 +1,11 @@
 // Effects that change how their owner is drawn. A look lasts for one drawing, so it is switched on in every tick; a
 // tint or a turn stays until something else undoes it.
+#include "effect/skill/OwnerLooks.h"
+
 #include "actor/CGameActor.h"
-#include "effect/skill/Building.h"
 #include "effect/skill/CastingRings.h"
 #include "effect/skill/SparksAndOrbs.h"
 
-namespace {
-
-// Null when another effect has the look in this tick: the first keeps the counters.
 LookCounters* ClaimLook(CVorEffect& effect, LookFlag look)
 {
     CRenderObject& owner = effect.Owner();
@@ -17,11 +15,7 @@ LookCounters* ClaimLook(CVorEffect& effect, LookFlag look)
     return &owner.m_look;
 }
 
-template <class T> void ShowLook(CVorEffect& effect, LookFlag look, T LookCounters::*counter, int value)
-{
-    if (LookCounters* counters = ClaimLook(effect, look))
-        counters->*counter = static_cast<T>(value);
-}
+namespace {
 
 // The counter follows the ticks up to the last one, and is left alone from then on.
 template <class T>
