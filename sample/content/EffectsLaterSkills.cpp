@@ -8,7 +8,8 @@ namespace {
 using namespace ink;
 
 const EffectTextures kTextures{
-    {"effect\\target3.bmp", Kind::Sigil, kRed},
+    {"effect\\target3.bmp", Kind::Sigil, kRed},       {"effect\\freezing_stick.bmp", Kind::Streak, kSky},
+    {"effect\\line3.tga", Kind::Streak, kWhite},      {"effect\\line3y.tga", Kind::Streak, kGold},
 };
 
 const EffectSounds kSounds{
@@ -17,7 +18,7 @@ const EffectSounds kSounds{
     {"chainlight.wav", SoundKind::Clang, 8},         {"aimed.wav", SoundKind::Swish, 5},
     {"arrowstorm.wav", SoundKind::Swish, 0},         {"effect\\빙정락.wav", SoundKind::Chime, 4},
     {"effect\\wideb.wav", SoundKind::Swish, -2},     {"effect\\dragonfear.wav", SoundKind::Boom, -9},
-    {"effect\\데스페라도.wav", SoundKind::Thud, 2},
+    {"effect\\데스페라도.wav", SoundKind::Thud, 2},   {"effect\\INFRAREDSCAN.wav", SoundKind::Chime, 9},
 };
 
 } // namespace

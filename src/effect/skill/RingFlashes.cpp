@@ -4,6 +4,7 @@
 
 #include "effect/skill/HitBursts.h"
 #include "effect/skill/Pacing.h"
+#include "effect/skill/RingParts.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ void MakeRedRingPulse(CVorEffect& effect, bool white)
 void MakePulseAndBurst(CVorEffect& effect)
 {
     MakeRedRingPulse(effect, true);
-    // TODO(MakeRingBurst): three times with "effect\\ring_white.tga" and 11
+    for (int i = 0; i < 3; ++i)
+        MakeRingBurst(effect, "effect\\ring_white.tga", 11);
 }
 
 void MakeCurseMark(CVorEffect& effect)
