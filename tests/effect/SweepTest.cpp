@@ -1,6 +1,7 @@
 // Every effect id and every primitive id: nothing hangs, crashes, lingers, or asks for a file that the sample lacks.
 #include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
+#include "actor/PcCopies.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "core/ResMgr.h"
@@ -37,10 +38,15 @@ protected:
         }
     }
 
-    // The owner goes, and its effects with it.
+    // The owner goes, and its effects with it. The look-alikes that some effects leave stay for a while and burst as
+    // they go, with effects of their own: they go too.
     void Dismiss(CGameObject& owner)
     {
         World().RemoveGameObject(&owner);
+        for (CGameObject& object : World().Objects()) {
+            if (dynamic_cast<CPcCopy*>(&object))
+                World().RemoveGameObject(&object);
+        }
         Draw();
         Tick(2);
         // Some primitives leave effects of their own on the player, which outlast the owner.

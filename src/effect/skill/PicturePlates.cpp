@@ -4,6 +4,7 @@
 
 #include "actor/CRenderObject.h"
 #include "effect/skill/Building.h"
+#include "effect/skill/FlakesAndVortices.h"
 #include "effect/skill/LightColumns.h"
 #include "resource/ActRes.h"
 #include "script/SkillInfo.h"
@@ -427,7 +428,7 @@ const EffectRows kRows{
      [](CVorEffect& effect) {
          SoundAt(effect, 10, "effect\\t_에너지방출.wav"_ko);
          MakeFreezePicture(effect, "effect\\freeze_a.bmp");
-         // TODO(MakeSnowFlurry): ("", 1)
+         MakeSnowFlurry(effect, 1);
      }},
     {WeaponSpray, 300,
      [](CVorEffect& effect) {
