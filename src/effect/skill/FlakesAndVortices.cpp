@@ -49,8 +49,8 @@ void MakeFlakeBurst(CVorEffect& effect, std::string_view texture, int kind)
     if (effect.m_frame > 20 || !IsDue(effect.m_frame, 4))
         return;
     const bool pieces = kind == 2;
-    CEffectPrim& prim = pieces ? LaunchFlakes(effect, texture, texture)
-                               : LaunchFlakes(effect, "effect\\pok1.tga", "effect\\pok3.tga");
+    CEffectPrim& prim =
+        pieces ? LaunchFlakes(effect, texture, texture) : LaunchFlakes(effect, "effect\\pok1.tga", "effect\\pok3.tga");
     const int style = kind == 0 || kind == 2 ? 11 : kind == 3 ? 18 : 1;
     for (int k = 0; k < kPartCount; ++k) {
         PRIM_PART& part = prim.m_parts[k];
@@ -101,11 +101,16 @@ void MakeThrowStreaks(CVorEffect& effect, int kind, std::string_view texture)
 int VortexBand(EffectId id)
 {
     switch (id) {
-    case TetraVortexVariant1: return 20;
-    case TetraVortexVariant2: return 18;
-    case TetraVortexVariant3: return 17;
-    case TetraVortexVariant4: return 19;
-    default: return 0;
+    case TetraVortexVariant1:
+        return 20;
+    case TetraVortexVariant2:
+        return 18;
+    case TetraVortexVariant3:
+        return 17;
+    case TetraVortexVariant4:
+        return 19;
+    default:
+        return 0;
     }
 }
 

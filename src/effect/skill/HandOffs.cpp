@@ -101,19 +101,22 @@ const EffectRows kRows{
 };
 
 constexpr EffectId kEndlessBlanks[] = {
-    Blank968,      Emitter,      Level99Orb1,  Level99Orb2,   Level175Aura,    Level175SubAura, ThrownAcid,
-    ThrownSpinningKunai, ThrownCoin2, ThrownFireKunai, RotatingItem, Blank985, RotatingLine, ThrownSphere,
-    Sprite,        SquareRange,  SpellSpread3, SpellSpread4,  SpellSpread2,    SpellSpread5,    CrossSlash,
-    Sever,         RedCross,     QuickCure,    RotatingLine2, EmptyShadow,     Scatter,         FogOrbs,
-    CellRange,     SpellRelease, RedMoonlight, CrescentMoon,  HazyMoonlight,   Blank1012,       CherryBlossom,
-    Blank1014,
+    Blank968,      Emitter,         Level99Orb1,   Level99Orb2,
+    Level175Aura,  Level175SubAura, ThrownAcid,    ThrownSpinningKunai,
+    ThrownCoin2,   ThrownFireKunai, RotatingItem,  Blank985,
+    RotatingLine,  ThrownSphere,    Sprite,        SquareRange,
+    SpellSpread3,  SpellSpread4,    SpellSpread2,  SpellSpread5,
+    CrossSlash,    Sever,           RedCross,      QuickCure,
+    RotatingLine2, EmptyShadow,     Scatter,       FogOrbs,
+    CellRange,     SpellRelease,    RedMoonlight,  CrescentMoon,
+    HazyMoonlight, Blank1012,       CherryBlossom, Blank1014,
 };
 constexpr EffectId kShortBlanks[] = {
     Level150Aura, Level150SubAura, MapChain, MagicFloor, Blank1027, MoonStar, StrangeLights, SuperStar, EvilsPaw,
 };
 constexpr EffectId kLongBlanks[] = {
-    CommonFloor, Blank1058, Blank1060, Defender2, HammerOfGod, GunBurst, Vanishing,  Slug,     DragonTail, BindTrap1,
-    BindTrap2,   BindTrap3, AnimatedEmitter, Boom, CrimsonMark, QuickDraw, Platinum, Note, CloudKill,
+    CommonFloor, Blank1058, Blank1060,       Defender2, HammerOfGod, GunBurst,  Vanishing, Slug, DragonTail, BindTrap1,
+    BindTrap2,   BindTrap3, AnimatedEmitter, Boom,      CrimsonMark, QuickDraw, Platinum,  Note, CloudKill,
 };
 
 struct Blanks {

@@ -43,32 +43,62 @@ void SnowFlakes(CVorEffect& /*effect*/)
 
 constexpr FlashRow kFlashes[] = {
     {EffectId::BlueFlash, 120, 0, 30, kLookGlow, {0, 0, 255}},
-    {EffectId::LongYellowFlash, 200, 0, 140, kLookGlow, {250, 250, 100},
+    {EffectId::LongYellowFlash,
+     200,
+     0,
+     140,
+     kLookGlow,
+     {250, 250, 100},
      [](CVorEffect& e) { SoundOnTick(e, 0, "effect\\EF_BeginSpell.wav"); }},
-    {EffectId::YellowFlash, 200, 10, 35, 0, {250, 250, 100},
+    {EffectId::YellowFlash,
+     200,
+     10,
+     35,
+     0,
+     {250, 250, 100},
      [](CVorEffect& e) { SoundHereOnTick(e, 0, "effect\\priest_suffragium.wav"); }},
     {EffectId::RedFlash, 120, 10, 50, kLookGlow, {255, 0, 0}},
     {EffectId::GreenFlash, 120, 0, 30, kLookGlow, {0, 255, 0}},
-    {EffectId::ShortYellowFlash, 200, 5, 25, 0, {250, 250, 100},
+    {EffectId::ShortYellowFlash,
+     200,
+     5,
+     25,
+     0,
+     {250, 250, 100},
      [](CVorEffect& e) { SoundHereOnTick(e, 5, "effect\\EF_BeginSpell.wav"); }},
     {EffectId::MagentaFlash, 120, 0, 30, kLookGlow, {255, 0, 255}},
     // TODO(MakeSoulChange): (2) on every tick
     {EffectId::SoulChange2, 100, 0, 60, kLookGlow, {155, 155, 255}},
     // TODO(MakeSoulChange): (3) on every tick
     {EffectId::SoulChange3, 100, 0, 60, kLookGlow, {155, 155, 255}},
-    {EffectId::TargetFlash, 100, 10, 90, 0, {250, 250, 250},
+    {EffectId::TargetFlash,
+     100,
+     10,
+     90,
+     0,
+     {250, 250, 250},
      [](CVorEffect& e) {
          MakeFlashBurst(e, 5);
          MakePicturePlate(e, "effect\\target3.bmp", 21);
      }},
-    {EffectId::IceFlakes, 200, 6, 40, kLookGlow, {0, 0, 255},
+    {EffectId::IceFlakes,
+     200,
+     6,
+     40,
+     kLookGlow,
+     {0, 0, 255},
      [](CVorEffect& e) {
          if (e.m_frame == 0)
              PlaySoundAtListener("ice_titan_attack.wav");
          SnowFlakes(e);
      }},
     {EffectId::SilentIceFlakes, 200, 6, 40, kLookGlow, {0, 0, 255}, SnowFlakes},
-    {EffectId::Stasis, 300, 6, 40, 0, {0, 0, 255},
+    {EffectId::Stasis,
+     300,
+     6,
+     40,
+     0,
+     {0, 0, 255},
      [](CVorEffect& e) {
          if (e.m_frame == 6)
              PlaySoundAtListener("effect\\wl_stasis.wav");
@@ -76,7 +106,12 @@ constexpr FlashRow kFlashes[] = {
      }},
     {EffectId::PinkSparkles, 100, 4, 90, 0, {255, 89, 182}, [](CVorEffect& e) { MakeScreenSparklesAlt(e, 1); }},
     {EffectId::VioletSparkles, 100, 4, 90, 0, {182, 89, 255}, [](CVorEffect& e) { MakeScreenSparklesAlt(e, 2); }},
-    {EffectId::VioletSparkles2, 100, 4, 90, 0, {182, 89, 255},
+    {EffectId::VioletSparkles2,
+     100,
+     4,
+     90,
+     0,
+     {182, 89, 255},
      [](CVorEffect& e) {
          MakeScreenSparklesAlt(e, 2);
          MakeScreenSparkles(e, 6);
