@@ -3,23 +3,12 @@
 #include "actor/ActorMsg.h"
 #include "actor/PcCopies.h"
 #include "effect/skill/Building.h"
-#include "resource/SoundMgr.h"
 #include "world/CWorld.h"
 #include "world/Scene.h"
 
 namespace {
 
 using enum EffectId;
-
-// On five ticks the sound drops below the listener, by 50 at most.
-void KickSound(CVorEffect& effect)
-{
-    if (!IsOneOf(effect.m_frame, 5, 20, 35, 50, 65))
-        return;
-    FollowOwner(effect);
-    const float depth = effect.m_frame <= 50 ? static_cast<float>(5 - effect.m_frame) : -50;
-    SoundMgr().PlayWave("effect\\T_날라차기.wav"_ko, 0, depth, 0);
-}
 
 void ShowNumberOne(CVorEffect& effect, uint32_t colour)
 {
@@ -51,7 +40,6 @@ void Explosion(CVorEffect& effect, int /*kind*/)
 }
 
 const EffectRows kRows{
-    {Weather9, kEndless, [](CVorEffect&) { /* TODO(MakeWeatherParticle): (9), 65 times */ }},
     {CrushLensGlow, 300,
      [](CVorEffect& e) {
          if (e.m_frame == 5)
@@ -60,10 +48,6 @@ const EffectRows kRows{
      }},
     {Explosion4, 200, [](CVorEffect& e) { Explosion(e, 4); }},
     {Explosion10, 200, [](CVorEffect& e) { Explosion(e, 10); }},
-    // TODO(MakeWindKick): ("effect\\270바람.tga", 0), then with 1
-    {WindKick, 200, KickSound},
-    // TODO(MakeWindKick): ("유저인터페이스\\item\\마사무네.bmp", 2), then with 3
-    {SwordKick, 200, KickSound},
     {LongShake, 200,
      [](CVorEffect& e) {
          if (e.m_frame < 100 && IsDue(e.m_frame, 5))

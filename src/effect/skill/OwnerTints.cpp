@@ -67,10 +67,6 @@ constexpr FlashRow kFlashes[] = {
      {250, 250, 100},
      [](CVorEffect& e) { SoundHereOnTick(e, 5, "effect\\EF_BeginSpell.wav"); }},
     {EffectId::MagentaFlash, 120, 0, 30, kLookGlow, {255, 0, 255}},
-    // TODO(MakeSoulChange): (2) on every tick
-    {EffectId::SoulChange2, 100, 0, 60, kLookGlow, {155, 155, 255}},
-    // TODO(MakeSoulChange): (3) on every tick
-    {EffectId::SoulChange3, 100, 0, 60, kLookGlow, {155, 155, 255}},
     {EffectId::TargetFlash,
      100,
      10,
@@ -167,26 +163,6 @@ void DoubleFlashBurst(CVorEffect& effect)
     MakeFlashBurst(effect, 6);
 }
 
-struct SolidRow {
-    EffectId id;
-    int lifetime;
-    Colour colour;
-};
-
-constexpr SolidRow kSonicTints[] = {
-    {EffectId::OchreFlash, 300, {205, 205, 0}},
-    {EffectId::PaleBlueFlash, 300, {155, 155, 255}},
-};
-
-void SonicTint(CVorEffect& effect)
-{
-    const Colour& colour = RowOf(kSonicTints, effect).colour;
-    if (effect.m_frame <= 10)
-        TintOwner(effect, colour.red, colour.green, colour.blue, kLookAdditive);
-    SoundOnTick(effect, 20, "effect\\기공포.wav"_ko);
-    // TODO(MakeSonicWave): (1) on every tick
-}
-
 // The turn of each tick; after the last row the owner stands still.
 struct SpinStep {
     int lastTick;
@@ -237,7 +213,6 @@ void QuickLeap(CVorEffect& effect)
 }
 
 const EffectRows kFlashRows(kFlashes, Flash);
-const EffectRows kSonicRows(kSonicTints, SonicTint);
 
 const EffectRows kRows{
     {EffectId::BodyTrick, 60, BodyTrick},
