@@ -2,12 +2,15 @@
 #include "app/Windows.h"
 #include "replay/CReplayMgr.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/AcceptPrompts.h"
 #include "ui/game/InputPrompts.h"
+#include "ui/login/CompanionInfoWnds.h"
 #include "ui/login/UIBankWnd.h"
 #include "ui/login/UIBargainSaleToolWnd.h"
 #include "ui/login/UILoginWnd.h"
 #include "ui/login/UIMakeCharWnd.h"
 #include "ui/login/UIMessageBox.h"
+#include "ui/login/UIMonsterInfoWnd.h"
 #include "ui/login/UINoticeWnd.h"
 #include "ui/login/UIReplayControlWnd.h"
 #include "ui/login/UIReplayRECControlWnd.h"
@@ -29,10 +32,10 @@ void RegisterLoginWindows(UIWindowMgr& manager)
         return box;
     });
 
-    // TODO(UIMonsterInfoWnd): MonsterInfo
-    // TODO(UIPetInfoWnd): PetInfo
-    // TODO(UIHomunInfoWnd): HomunInfo
-    // TODO(UIMerInfoWnd): MerInfo
+    manager.Register<UIMonsterInfoWnd>(WindowId::MonsterInfo);
+    manager.Register<UIPetInfoWnd>(WindowId::PetInfo);
+    manager.Register<UIHomunInfoWnd>(WindowId::HomunInfo);
+    manager.Register<UIMerInfoWnd>(WindowId::MerInfo);
 
     manager.Register<UISelectReplayDataWnd>(WindowId::SelectReplayData);
     manager.Register<UIReplayControlWnd>(WindowId::ReplayControl);
@@ -48,6 +51,6 @@ void RegisterLoginWindows(UIWindowMgr& manager)
 
     manager.Register<UIBargainSaleToolWnd>(WindowId::BargainSaleTool);
 
-    // TODO(UIAllyGuildAcceptWnd): AllyGuildAccept
+    manager.Register<UIAllyGuildAcceptWnd>(WindowId::AllyGuildAccept);
     manager.Register<UITalkboxTrapInputWnd>(WindowId::TalkboxTrapInput);
 }

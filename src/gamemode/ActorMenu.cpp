@@ -201,28 +201,10 @@ void OrderStandBy(const CGameMode& mode, int who)
         companion->SetAiMsg({.kind = kFollow}, who);
 }
 
-void Feed(GameMsg companionMenu)
-{
-    constexpr int kMsgFeed = 601;
-    if (AskPlayer(GetMsgString(kMsgFeed)))
-        SendToGame(companionMenu, 1);
-}
-
 void ShowInfo(GameMsg request, int kind, WindowId window)
 {
     SendToGame(request, kind);
     WindowMgr().ToggleWindow(window);
-}
-
-void ReturnPetToEgg()
-{
-    SendToGame(GameMsg::PetCommand, 3);
-    ITEM_INFO egg = Session().GetInventoryItem(Session().m_pet.eggIndex);
-    egg.m_stateFlag = false;
-    Session().UpdateInventoryItem(egg);
-    Session().ClearPetInfo();
-    Session().RefreshItemWnds();
-    WindowMgr().DeleteWindow(WindowId::PetInfo);
 }
 
 void SetBlocked(uint32_t actorId, const std::string& name, bool blocked)
@@ -308,7 +290,7 @@ void Run(CGameMode& mode, Command command)
         ShowInfo(GameMsg::PetCommand, 0, WindowId::PetInfo);
         break;
     case FeedPet:
-        Feed(GameMsg::PetCommand);
+        FeedCompanion(GameMsg::PetCommand);
         break;
     case PetPerformance:
         SendToGame(GameMsg::PetCommand, 2);
@@ -323,7 +305,7 @@ void Run(CGameMode& mode, Command command)
         ShowInfo(GameMsg::HomunMenu, 0, WindowId::HomunInfo);
         break;
     case FeedHomunculus:
-        Feed(GameMsg::HomunMenu);
+        FeedCompanion(GameMsg::HomunMenu);
         break;
     case HomunculusStandBy:
         OrderStandBy(mode, kHomunculusAi);
@@ -394,6 +376,24 @@ const MessageHandlers kHandlers{
 };
 
 } // namespace
+
+void FeedCompanion(GameMsg companionMenu)
+{
+    constexpr int kMsgFeed = 601;
+    if (AskPlayer(GetMsgString(kMsgFeed)))
+        SendToGame(companionMenu, 1);
+}
+
+void ReturnPetToEgg()
+{
+    SendToGame(GameMsg::PetCommand, 3);
+    ITEM_INFO egg = Session().GetInventoryItem(Session().m_pet.eggIndex);
+    egg.m_stateFlag = false;
+    Session().UpdateInventoryItem(egg);
+    Session().ClearPetInfo();
+    Session().RefreshItemWnds();
+    WindowMgr().DeleteWindow(WindowId::PetInfo);
+}
 
 void OpenActorMenu(const InputPass& pass)
 {

@@ -1,5 +1,6 @@
 // The answers to the questions for names.
 #include "gamemode/packets/Handlers.h"
+#include "ui/framework/SendToWindow.h"
 
 namespace {
 
@@ -10,8 +11,10 @@ void Zc_ActorNameAck(CGameMode& mode, const PacketView& packet)
     mode.m_names.actorNames[id] = name;
     mode.m_names.actorFullNames[id].name = name;
     mode.m_names.fullNameRequestTimes.erase(id);
-    if (Session().IsMyPetId(id))
-        Session().m_pet.name = name; // TODO(UIPetInfoWnd): and the name that it shows, when it is open
+    if (Session().IsMyPetId(id)) {
+        Session().m_pet.name = name;
+        SendToWindow(WindowId::PetInfo, WindowMsg::Refresh);
+    }
 }
 
 void Zc_CharNameAck(CGameMode& mode, const PacketView& packet)

@@ -86,6 +86,15 @@ constexpr AcceptPrompt kMarriage{.id = WindowId::CoupleAccept,
                                  .tags = kTradeTags,
                                  .restores = false,
                                  .records = false};
+// It keeps the trade prompt's save data and neither records nor restores.
+constexpr AcceptPrompt kAlliance{.id = WindowId::AllyGuildAccept,
+                                 .fill = WindowMsg::SetAllianceRequest,
+                                 .filling = Filling::SubjectAndName,
+                                 .question = 393,
+                                 .reply = GameMsg::GuildAllyReply,
+                                 .tags = kTradeTags,
+                                 .restores = false,
+                                 .records = false};
 constexpr AcceptPrompt kAdoption{.id = WindowId::BabyAccept,
                                  .fill = WindowMsg::SetAdoptionRequest,
                                  .filling = Filling::SubjectAndName,
@@ -244,6 +253,7 @@ UIExchangeAcceptWnd::UIExchangeAcceptWnd() : m_row(kTrade) {}
 UIJoinPartyAcceptWnd::UIJoinPartyAcceptWnd() : UIExchangeAcceptWnd(kParty) {}
 UIJoinGuildAcceptWnd::UIJoinGuildAcceptWnd() : UIExchangeAcceptWnd(kGuild) {}
 UICoupleAcceptWnd::UICoupleAcceptWnd() : UIExchangeAcceptWnd(kMarriage) {}
+UIAllyGuildAcceptWnd::UIAllyGuildAcceptWnd() : UIExchangeAcceptWnd(kAlliance) {}
 UIBabyAcceptWnd::UIBabyAcceptWnd() : UIExchangeAcceptWnd(kAdoption) {}
 UIBabyAcceptWnd2::UIBabyAcceptWnd2() : UIExchangeAcceptWnd(kAdoptionConfirm) {}
 UIJoinFriendAcceptWnd::UIJoinFriendAcceptWnd() : UIExchangeAcceptWnd(kFriend) {}

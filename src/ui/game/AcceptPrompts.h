@@ -74,6 +74,12 @@ public:
     UICoupleAcceptWnd();
 };
 
+// Whether the player's guild allies with the one that asks.
+class UIAllyGuildAcceptWnd : public UIExchangeAcceptWnd {
+public:
+    UIAllyGuildAcceptWnd();
+};
+
 // The first of two questions before an adoption; OK asks the second.
 class UIBabyAcceptWnd : public UIExchangeAcceptWnd {
 public:
