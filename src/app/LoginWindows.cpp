@@ -4,6 +4,7 @@
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/AcceptPrompts.h"
 #include "ui/game/InputPrompts.h"
+#include "ui/game/chat/UIChatRoomWnd.h"
 #include "ui/login/CompanionInfoWnds.h"
 #include "ui/login/UIBankWnd.h"
 #include "ui/login/UIBargainSaleToolWnd.h"
@@ -45,7 +46,7 @@ void RegisterLoginWindows(UIWindowMgr& manager)
                                                                                                : Face::Ready);
     });
 
-    // TODO(UIChatRoomWnd): ChatRoom; it answers SaveLog
+    manager.Register<UIChatRoomWnd>(WindowId::ChatRoom);
 
     manager.Register<UIBankWnd>(WindowId::Bank);
 
