@@ -20,11 +20,7 @@ SAMPLE_AREA(CompanionPictures)
         parts.push_back(Caption({8, 24 + 18 * row}, kCombat[row]));
     parts.push_back(Caption({8, 150}, kCombat[7])); // the attack speed stands apart
     AddPictures(folder, InterfaceFolder("basic_interface"),
-                {{.name = "homuninfo_bg.bmp",
-                  .size = {280, 180},
-                  .kind = Kind::Window,
-                  .index = 29,
-                  .parts = parts}});
+                {{.name = "homuninfo_bg.bmp", .size = {280, 180}, .kind = Kind::Window, .index = 29, .parts = parts}});
 }
 
 } // namespace sample

@@ -3,8 +3,8 @@
 
 #include "base/Format.h"
 #include "gamemode/ActorMenu.h"
-#include "script/Messages.h"
 #include "resource/BitmapRes.h"
+#include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/PetTables.h"
 #include "session/SpriteNames.h"
@@ -54,7 +54,8 @@ constexpr int kMsgTimeFormat = 1260;
 constexpr int kMsgEndContract = 1370;
 
 constexpr UICompanionInfoWnd::RenameTexts kPetRename{.question = 683, .tooLong = 682, .request = GameMsg::RenamePet};
-constexpr UICompanionInfoWnd::RenameTexts kHomunRename{.question = 939, .tooLong = 938, .request = GameMsg::RenameHomun};
+constexpr UICompanionInfoWnd::RenameTexts kHomunRename{
+    .question = 939, .tooLong = 938, .request = GameMsg::RenameHomun};
 
 // The pet's commands, in the order of the drop-down list.
 enum PetCommand { kFeed, kPerform, kBackToEgg, kTakeOffAccessory };
@@ -114,8 +115,7 @@ int PetIntimacyWord(int intimacy, int ownerJobWithMount)
 
 int HomunIntimacyWord(int intimacy)
 {
-    constexpr MoodStep kSteps[] = {{3, 1022},   {10, 1021}, {100, 672}, {250, 673},
-                                   {750, 669},  {910, 674}, {1000, 675}};
+    constexpr MoodStep kSteps[] = {{3, 1022}, {10, 1021}, {100, 672}, {250, 673}, {750, 669}, {910, 674}, {1000, 675}};
     return WordOf(kSteps, intimacy);
 }
 
@@ -177,7 +177,8 @@ void UIPetInfoWnd::DrawIllustration(std::string_view name)
     if (!bitmap || bitmap->Extent().width <= 0 || bitmap->Extent().height <= 0)
         return;
     const Size size = bitmap->Extent();
-    const float scale = std::min({1.0f, float(kSpace.width) / float(size.width), float(kSpace.height) / float(size.height)});
+    const float scale =
+        std::min({1.0f, float(kSpace.width) / float(size.width), float(kSpace.height) / float(size.height)});
     DrawBitmapScaled({kSpace.x, kSpace.y, int(float(size.width) * scale), int(float(size.height) * scale)}, bitmap,
                      Blit::Keyed);
 }
@@ -191,10 +192,8 @@ void UIPetInfoWnd::OnCreate(int, int)
         pet.name = GetJobSpriteName(pet.job);
     MakeNameEdit({135, 24}, {230, 21}, pet.renamed || !hasPet, pet.name);
     AddChild<UINoneVisibleButton>({150, 44, 120, 18})->SetId(kCommands);
-    UIBitmapButton* commands = AddButton({.picture = "basic_interface\\txtbox_btn_",
-                                          .id = kCommands,
-                                          .tooltip = "Pet Command",
-                                          .endings = kLettersABC});
+    UIBitmapButton* commands = AddButton(
+        {.picture = "basic_interface\\txtbox_btn_", .id = kCommands, .tooltip = "Pet Command", .endings = kLettersABC});
     commands->Move({270 - commands->Width(), 44});
     m_enterButton = ButtonId::Close;
     m_cancelButton = ButtonId::Close;
@@ -208,7 +207,8 @@ void UIPetInfoWnd::OnDraw()
     const Size leftCorner = PictureSize("basic_interface\\sysboxs_ld.bmp");
     const Size rightCorner = PictureSize("basic_interface\\sysboxs_rd.bmp");
     DrawPicture({0, Height() - leftCorner.height}, "basic_interface\\sysboxs_ld.bmp", Blit::Keyed);
-    DrawPicture({Width() - rightCorner.width, Height() - rightCorner.height}, "basic_interface\\sysboxs_rd.bmp", Blit::Keyed);
+    DrawPicture({Width() - rightCorner.width, Height() - rightCorner.height}, "basic_interface\\sysboxs_rd.bmp",
+                Blit::Keyed);
     constexpr int kFirstPetJob = 1000, kLastPetJob = 3998;
     const bool isKnownPet = pet.job >= kFirstPetJob && pet.job <= kLastPetJob;
     if (isKnownPet)

@@ -1,10 +1,10 @@
 // The monster information window.
 #include "ui/login/UIMonsterInfoWnd.h"
 
+#include "base/CodePage.h"
 #include "base/Format.h"
 #include "core/ResMgr.h"
 #include "gamemode/CGameMode.h"
-#include "base/CodePage.h"
 #include "resource/ActRes.h"
 #include "resource/SprRes.h"
 #include "script/Messages.h"

@@ -1,10 +1,10 @@
+#include "ui/login/CompanionInfoWnds.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/framework/UIWindowMgr.h"
-#include "ui/login/CompanionInfoWnds.h"
 
 namespace {
 
@@ -22,22 +22,15 @@ class CompanionInfo : public InGame {
 protected:
     CompanionInfo()
     {
-        m_realWindows = {WindowId::PetInfo,        WindowId::HomunInfo,   WindowId::MerInfo,
-                         WindowId::MonsterInfo,    WindowId::ComboBox,    WindowId::HomunSkillList,
-                         WindowId::MerSkillList};
+        m_realWindows = {WindowId::PetInfo,  WindowId::HomunInfo,      WindowId::MerInfo,     WindowId::MonsterInfo,
+                         WindowId::ComboBox, WindowId::HomunSkillList, WindowId::MerSkillList};
     }
 
     void HavePet(std::string_view name, bool renamed, int fullness, int intimacy)
     {
         Receive(Packet(0x01a4).U8(0).U32(kPetId).U32(0));
-        Receive(Packet(0x01a2)
-                    .Text(name, 24)
-                    .U8(renamed ? 1 : 0)
-                    .U16(7)
-                    .U16(fullness)
-                    .U16(intimacy)
-                    .U16(0)
-                    .U16(kPetJob));
+        Receive(
+            Packet(0x01a2).Text(name, 24).U8(renamed ? 1 : 0).U16(7).U16(fullness).U16(intimacy).U16(0).U16(kPetJob));
     }
 
     void HaveHomunculus(std::string_view name, int fullness, int intimacy)
@@ -50,11 +43,22 @@ protected:
                     .U16(fullness)
                     .U16(intimacy)
                     .U16(0)
-                    .U16(31).U16(32).U16(33).U16(34).U16(35).U16(36).U16(37).U16(600)
-                    .U16(410).U16(500)
-                    .U16(40).U16(90)
-                    .U32(50).U32(200)
-                    .U16(0).U16(1));
+                    .U16(31)
+                    .U16(32)
+                    .U16(33)
+                    .U16(34)
+                    .U16(35)
+                    .U16(36)
+                    .U16(37)
+                    .U16(600)
+                    .U16(410)
+                    .U16(500)
+                    .U16(40)
+                    .U16(90)
+                    .U32(50)
+                    .U32(200)
+                    .U16(0)
+                    .U16(1));
     }
 
     static UIEditable* NameEdit(WindowId id)
@@ -183,12 +187,25 @@ TEST_F(CompanionInfo, MercenaryWindowShowsTheContractAndEndsIt)
 {
     Receive(Packet(0x029b)
                 .U32(kMercenaryId)
-                .U16(51).U16(52).U16(53).U16(54).U16(55).U16(56).U16(57).U16(1000)
+                .U16(51)
+                .U16(52)
+                .U16(53)
+                .U16(54)
+                .U16(55)
+                .U16(56)
+                .U16(57)
+                .U16(1000)
                 .Text("Halvard", 24)
                 .U16(9)
-                .U32(700).U32(800).U32(20).U32(30)
+                .U32(700)
+                .U32(800)
+                .U32(20)
+                .U32(30)
                 .U32(0)
-                .U16(4).U32(2).U32(17).U16(1));
+                .U16(4)
+                .U32(2)
+                .U32(17)
+                .U16(1));
     Open(WindowId::MerInfo);
     const auto texts = TextsOf(WindowId::MerInfo);
     for (const std::string_view shown : {"Halvard", "700 / 800", "20 / 30", "4", "2", "17", "100"})
@@ -213,7 +230,15 @@ TEST_F(CompanionInfo, SensedMonsterShowsItsElementByTheUnits)
                 .U16(2)
                 .U16(2)
                 .U16(23)
-                .U8(100).U8(90).U8(150).U8(25).U8(100).U8(100).U8(100).U8(100).U8(100));
+                .U8(100)
+                .U8(90)
+                .U8(150)
+                .U8(25)
+                .U8(100)
+                .U8(100)
+                .U8(100)
+                .U8(100)
+                .U8(100));
     Frames();
     ASSERT_TRUE(WindowMgr().IsOpen(WindowId::MonsterInfo));
     const auto texts = TextsOf(WindowId::MonsterInfo);

@@ -297,7 +297,8 @@ void UIChatRoomWnd::OpenMenu()
         return;
     const bool isOwner = role->second == kOwner;
     const std::string selected = SelectedMember();
-    const bool mayBefriend = selected != self && Config().serverType != ServerType::InstantEvent && !Session().IsFriendName(selected);
+    const bool mayBefriend =
+        selected != self && Config().serverType != ServerType::InstantEvent && !Session().IsFriendName(selected);
     if (selected.empty()) {
         if (isOwner)
             m_menu.Add(GetMsgString(kMsgSettings), MenuCommand::Settings);
