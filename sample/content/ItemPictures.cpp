@@ -84,6 +84,8 @@ const Look kSkills[] = {
     {"open_stall", Coin, kWood},    {"twin_shot", Bow, kPine},
     {"vanish", Moon, kNight},       {"guild_charter", Flag, kGold},
     {"rally_call", People, kGold},  {"am_berserkpitcher", Question, kStone}, // any skill without an icon
+    {"moss_mend", Leaf, kGreen},    {"burrow", Shield, kWood},
+    {"pierce_volley", Bow, kRed},   {"guard_stance", Shield, kStone},
 };
 
 const Look kStatuses[] = {

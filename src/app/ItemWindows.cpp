@@ -19,6 +19,7 @@
 #include "ui/item/UIMerchantMirrorItemWnd.h"
 #include "ui/item/UIMerchantShopMakeWnd.h"
 #include "ui/item/UIParaItemShopWnd.h"
+#include "ui/item/UISkillListWnd.h"
 
 void RegisterItemWindows(UIWindowMgr& manager)
 {
@@ -31,7 +32,8 @@ void RegisterItemWindows(UIWindowMgr& manager)
         manager.Register<UIItemStoreSubWnd>(WindowId::StorageSub + category, category);
     manager.Register<UIItemStoreFindWnd>(WindowId::StorageFind);
 
-    // TODO(UISkillListWnd): HomunSkillList (list 1), MerSkillList (list 2)
+    manager.Register<UISkillListWnd>(WindowId::HomunSkillList, UISkillListWnd::Owner::Homunculus);
+    manager.Register<UISkillListWnd>(WindowId::MerSkillList, UISkillListWnd::Owner::Mercenary);
 
     manager.Register<UIQuestWnd>(WindowId::OldQuest);
 

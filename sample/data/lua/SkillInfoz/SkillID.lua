@@ -5,4 +5,6 @@ SkillId = {
     VANISH = 51, LUNGE = 56, BANDAGE = 142,
     -- The guild's own skills, on the guild window's skill page.
     GUILD_CHARTER = 10000, RALLY_CALL = 10010,
+    -- A homunculus's, then a mercenary's.
+    MOSS_MEND = 8001, BURROW = 8002, PIERCE_VOLLEY = 8201, GUARD_STANCE = 8202,
 }

@@ -21,6 +21,10 @@ SkillInfoList = {
     [S.VANISH] = {name = "Vanish", max = 10, sp = {10, 0}},
     [S.GUILD_CHARTER] = {name = "Guild Charter", max = 1},
     [S.RALLY_CALL] = {name = "Rally Call", max = 5, sp = {10, 0}},
+    [S.MOSS_MEND] = {name = "Moss Mend", max = 5, sp = {13, 3}, range = 9, pick = true},
+    [S.BURROW] = {name = "Burrow", max = 5},
+    [S.PIERCE_VOLLEY] = {name = "Pierce Volley", max = 10, sp = {10, 2}, range = 9},
+    [S.GUARD_STANCE] = {name = "Guard Stance", max = 5, sp = {20, 0}},
 }
 
 for key, id in pairs(SkillId) do SkillInfoList[id].idName = key:lower() end
