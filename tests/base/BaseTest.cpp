@@ -121,6 +121,12 @@ TEST(Chunks, AGroupEndsAtItsMarkOrAtACutOffChunk)
     EXPECT_FALSE(reader.Ok());
 }
 
+TEST(Chunks, AreTheTagTheLengthAndTheBytes)
+{
+    EXPECT_THAT(ChunkWriter().Text(20503, "abc").Data(), ElementsAre(0x17, 0x50, 3, 0, 0, 0, 'a', 'b', 'c'));
+    EXPECT_THAT(ChunkWriter().Mark(20500).Data(), ElementsAre(0x14, 0x50, 0, 0, 0, 0));
+}
+
 TEST(Text, ConvertsEveryScriptBothWays)
 {
     for (auto [utf8, page] : {std::pair{"한글 똠", CodePage::Korean},

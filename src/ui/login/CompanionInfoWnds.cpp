@@ -396,14 +396,11 @@ int MercenaryTitle(int job)
     return 1367;
 }
 
-std::string LocalTime(uint32_t seconds, const std::string& format)
+std::string LocalTime(uint32_t seconds, std::string_view format)
 {
     const std::time_t time = seconds;
     std::tm local{};
-    if (!localtime_r(&time, &local))
-        return {};
-    std::array<char, 128> text{};
-    return std::string(text.data(), std::strftime(text.data(), text.size(), format.c_str(), &local));
+    return localtime_r(&time, &local) ? FormatTime(format, local) : std::string();
 }
 
 } // namespace
