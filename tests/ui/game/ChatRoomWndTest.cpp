@@ -1,6 +1,7 @@
 // Sitting in a chat room: its title and members, what a typed line becomes, the grip and the saved state.
 #include "base/Chunks.h"
 #include "base/CodePage.h"
+#include "core/ClientInfo.h"
 #include "core/Paths.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -89,6 +90,23 @@ TEST_F(ChatRoom, ALineGoesToTheRoomOrToTheSelectedMember)
     Find<UIMemberListBox>().SetSelection(2); // in the order of arrival: Kim, the player, Bo
     Say("just you");
     EXPECT_TRUE(WasSent(Packet(0x0096).Text("Bo", 24).TerminatedText("just you")));
+}
+
+struct AmericanChatRoom : ChatRoom {
+    AmericanChatRoom()
+    {
+        m_setup.configure = [](ClientInfo& config) { config.serviceType = ServiceType::America; };
+    }
+};
+
+TEST_F(AmericanChatRoom, ALineOfOtherLettersIsRefusedAndKept)
+{
+    Join();
+    const std::string line = "caf\xE9";
+    Say(line);
+    EXPECT_THAT(m_chatLines, Contains(ChatLine{GetMsgString(190), Bgr{0x0000FF}}));
+    EXPECT_THAT(SentIds(), testing::IsEmpty());
+    EXPECT_EQ(Find<UIChatEditCtrl>().GetText(), line);
 }
 
 TEST_F(ChatRoom, TheGripResizesInStepsOf32)

@@ -189,7 +189,7 @@ void UIChatRoomWnd::SendTypedLine()
     const std::string line = m_input->GetText();
     if (line.empty())
         return;
-    if (IsService(ServiceType::Korea) && !IsAsciiText(line)) {
+    if (IsService(ServiceType::America) && !IsAsciiText(line)) {
         PrintChatMsg(kMsgNotPlainText, kRefusal);
         return;
     }
