@@ -21,7 +21,7 @@ protected:
         m_realWindows = {WindowId::ChooseSellBuy,   WindowId::ExchangeAccept,   WindowId::JoinPartyAccept,
                          WindowId::JoinGuildAccept, WindowId::CoupleAccept,     WindowId::BabyAccept,
                          WindowId::BabyConfirm,     WindowId::JoinFriendAccept, WindowId::StarPlaceAccept,
-                         WindowId::WearConfirm,     WindowId::MixAccept};
+                         WindowId::WearConfirm,     WindowId::MixAccept,        WindowId::AllyGuildAccept};
     }
 
     // The question's lines, run together.
@@ -105,6 +105,8 @@ TEST_F(AcceptPrompts, EachRequestIsAnsweredWithItsOwnPacket)
          "(Millers) invites you to join the party.", Packet(0x02c7).U32(77).U8(1), Packet(0x02c7).U32(77).U8(0)},
         {WindowId::JoinGuildAccept, Packet(0x016a).U32(88).Text("Wheel", 24), "(Wheel) invites you to join the guild.",
          Packet(0x016b).U32(88).U32(1), Packet(0x016b).U32(88).U32(0)},
+        {WindowId::AllyGuildAccept, Packet(0x0171).U32(99).Text("Hearth", 24),
+         "(Hearth) asks your guild for an alliance.", Packet(0x0172).U32(99).U32(1), Packet(0x0172).U32(99).U32(0)},
         {WindowId::CoupleAccept, Packet(0x01e2).U32(kAccountId).U32(kCharacterId).Text(name, 24),
          "(Brin) asks for your hand in marriage.", Packet(0x01e3).U32(kAccountId).U32(kCharacterId).U32(1),
          Packet(0x01e3).U32(kAccountId).U32(kCharacterId).U32(0)},
