@@ -156,9 +156,10 @@ std::string Tagged(std::string_view text)
     return Language().GetCharsetTag() + std::string(text);
 }
 
+// The emblem and the position edits are the master's alone.
 void SendGuildList(const Packet& request)
 {
-    if (HasGuild() && request.Build().size() <= kMostRequestBytes)
+    if (HasGuild() && GuildInfo().m_isMaster && request.Build().size() <= kMostRequestBytes)
         SendPacket(request);
 }
 
@@ -230,7 +231,7 @@ void OnGuildLeave(CGameMode&, const MsgArgs& args)
 
 void OnGuildExpel(CGameMode&, const MsgArgs& args)
 {
-    if (HasGuild())
+    if (HasGuild() && (GuildInfo().m_isMaster || GuildInfo().m_canExpel))
         SendPacket(Packet(0x015b)
                        .U32(args[0].Int())
                        .U32(args[1].Int())

@@ -1,6 +1,7 @@
 // The guild pages and the windows around them, over a guild store filled by hand.
 #include "core/Compression.h"
 #include "core/File.h"
+#include "gamemode/GameMsg.h"
 #include "platform/ImageCodec.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
@@ -315,6 +316,29 @@ TEST_F(GuildPages, BeingExpelledForgetsTheWholeGuild)
     EXPECT_THAT(GuildInfo().m_memberList, IsEmpty());
     EXPECT_EQ(GuildInfo().m_pageMask, GuildState::kPagesUnknown);
     EXPECT_EQ(GuildInfo().m_onlineCount, 0);
+}
+
+TEST_F(GuildPages, OnlyTheMasterChangesPositionsAndTheEmblemAndOnlyTheEntitledExpel)
+{
+    const Bytes emblem{1, 2, 3};
+    const auto sendAll = [&] {
+        GuildInfo().m_memberPositionRequests = {{2001, {1001, 2001, 2}}};
+        GuildInfo().m_positionRequests = {{1, GuildInfo().m_positionList[1]}};
+        SendToGame(GameMsg::GuildMemberPositions);
+        SendToGame(GameMsg::GuildPositions);
+        SendToGame(GameMsg::SendEmblem, &emblem, 3, kGuildId);
+        SendToGame(GameMsg::GuildExpel, kGuildId, 1001, 2001, "Idle");
+    };
+    GuildInfo().m_isMaster = false;
+    sendAll();
+    EXPECT_THAT(SentIds(), testing::IsEmpty());
+    GuildInfo().m_canExpel = true;
+    sendAll();
+    EXPECT_THAT(SentIds(), testing::ElementsAre(0x015b));
+    ClearRecords();
+    GuildInfo().m_isMaster = true;
+    sendAll();
+    EXPECT_THAT(SentIds(), testing::ElementsAre(0x0155, 0x0161, 0x0153, 0x015b));
 }
 
 TEST_F(GuildPages, PositionsAreOrderedByIdAndEqualIdsKeepTheirOrder)
