@@ -104,6 +104,11 @@ TEST_F(GuildPages, TabsOpenOnlyThePagesThatTheRightsAllow)
     ClickText(*this, WindowId::GuildSkills, "Members");
     Frames();
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::GuildMembers));
+
+    GuildInfo().m_pageMask = GuildState::kPagesUnknown; // every page opens until the rights arrive
+    ClickText(*this, WindowId::GuildMembers, "Notice");
+    Frames();
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::GuildNotice));
 }
 
 TEST_F(GuildPages, TheMenuActsOnTheMemberItWasOpenedForThoughTheListChanges)
