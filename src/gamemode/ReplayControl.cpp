@@ -2,6 +2,7 @@
 #include "gamemode/ReplayControl.h"
 
 #include "actor/CGameActor.h"
+#include "actor/Heading.h"
 #include "base/Clock.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
@@ -99,7 +100,7 @@ void OnRecord(CGameMode& mode, const MsgArgs&)
     const CGameActor* player = mode.Player();
     const CSession& session = Session();
     replay.SetHeaderInfo(PackReplayDate(now), PackReplayTime(now), session.GetPlayerName(), session.m_map.name,
-                         session.m_map.type, GetPlayerCell(), player ? player->GetDirection(player->m_heading) : 0,
+                         session.m_map.type, GetPlayerCell(), player ? HeadingToDirection(player->m_heading) : 0,
                          Raw(Config().serviceType), Raw(Config().serverType), session.GetSex());
 
     ReplayFileList().SetReplayMgr(&replay);

@@ -401,6 +401,7 @@ TEST_F(BusyYard, ThePeopleInSightWhenARecordingStartsAreThereInItsPlayback)
     EnterWorld();
     Populate();
     const std::map<uint32_t, ActorSeen> recorded = InSight();
+    const int facing = HeadingToDirection(GameMode()->Player()->m_heading);
     ASSERT_TRUE(recorded.contains(kVendorId) && recorded.contains(kHostId) && recorded.contains(kStrayId));
     EXPECT_EQ(recorded.at(kVendorId).shopTitle, "Fresh bread");
     EXPECT_EQ(recorded.at(kHostId).chatRoom, "Tea at noon/3/20");
@@ -422,6 +423,7 @@ TEST_F(BusyYard, ThePeopleInSightWhenARecordingStartsAreThereInItsPlayback)
     Frames(30);
 
     EXPECT_EQ(InSight(), recorded);
+    EXPECT_EQ(HeadingToDirection(GameMode()->Player()->m_heading), facing) << "the player faces the same way";
     Screenshot("/tmp/replay-actors-played.png");
 }
 
