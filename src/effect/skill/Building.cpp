@@ -65,6 +65,16 @@ CEffectPrim& LaunchStandard(CVorEffect& effect, int primId, std::initializer_lis
     return prim;
 }
 
+PRIM_PART& SolePart(CEffectPrim& prim)
+{
+    for (PRIM_PART& part : prim.m_parts)
+        part.m_active = 0;
+    PRIM_PART& part = prim.m_parts[0];
+    part.m_active = 1;
+    part.m_tick = 0;
+    return part;
+}
+
 PRIM_PART& SetRing(PRIM_PART& part, const RingRow& row)
 {
     part.m_active = 1;

@@ -52,6 +52,8 @@ struct RingRow {
     int vertexFlags = 0; // likewise
 };
 
+// Part 0 alone is on, from its first tick.
+PRIM_PART& SolePart(CEffectPrim& prim);
 // Switches the part on.
 PRIM_PART& SetRing(PRIM_PART& part, const RingRow& row);
 // Parts 0, 1 and so on.

@@ -104,17 +104,6 @@ void MakeRingWall(CVorEffect& effect, std::string_view texture)
                     {.spin = kClosed, .radius = 37, .angle = 90, .scale = 7.7f, .count = 90}});
 }
 
-// One ring in part 0, the others off.
-PRIM_PART& SoleRing(CEffectPrim& prim)
-{
-    for (PRIM_PART& part : prim.m_parts)
-        part.m_active = 0;
-    PRIM_PART& part = prim.m_parts[0];
-    part.m_active = 1;
-    part.m_tick = 0;
-    return part;
-}
-
 void MakeSpinningRing(CVorEffect& effect, std::string_view texture, int kind)
 {
     if (!FollowAndStart(effect))
@@ -123,7 +112,7 @@ void MakeSpinningRing(CVorEffect& effect, std::string_view texture, int kind)
     prim.m_size = static_cast<float>(kind);
     const int angle = RandBelow(360);
     const int alpha = RandBelow(100);
-    SetRing(SoleRing(prim),
+    SetRing(SolePart(prim),
             {.spin = kClosed, .radius = 15, .angle = angle, .alpha = alpha, .scale = 2.6f, .count = 80});
 }
 
@@ -148,7 +137,7 @@ void MakeRingRipple(CVorEffect& effect, std::string_view texture, int kind)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 64, {texture});
     prim.m_size = 1;
-    PRIM_PART& part = SoleRing(prim);
+    PRIM_PART& part = SolePart(prim);
     part.m_spin = RandBelow(360);
     part.m_angle = 0;
     part.m_values[2] = 0;
@@ -380,7 +369,7 @@ void MakeMagicCirclePlate(CVorEffect& effect, std::string_view texture, int kind
     CEffectPrim& prim = LaunchStandard(effect, 26, {texture});
     const bool isSized = kind == 4 || kind == 14; // by the map that places it
     prim.m_size = isSized ? 111 : kind == 5 ? 112 : 110;
-    PRIM_PART& plate = SoleRing(prim);
+    PRIM_PART& plate = SolePart(prim);
     if (kind == 2 || kind == 3)
         plate.m_scale = kUsualScale;
     else if (isSized)

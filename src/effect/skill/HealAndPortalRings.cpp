@@ -17,6 +17,24 @@ int RandomAngle()
     return RandBelow(360);
 }
 
+// A ring that sweeps a whole turn and fades in from nothing.
+RingRow Turning(float height, int angle, float scale, int lean, int hold, int flags = 0)
+{
+    return {.spin = 360,
+            .radius = height,
+            .angle = angle,
+            .scale = scale,
+            .count = lean,
+            .hold = hold,
+            .vertexFlags = flags};
+}
+
+// A cloud that turns slowly; its points all stand at 1.5.
+RingRow Drifting(float height, int angle, float scale, int hold)
+{
+    return {.spin = 30, .radius = height, .angle = angle, .scale = scale, .count = 90, .hold = hold, .values = 1.5f};
+}
+
 struct Shower {
     bool twoTextures;
     float scaleBase;
@@ -65,17 +83,11 @@ void MakeRisingRings(CVorEffect& effect, std::string_view texture, float size, i
 {
     CEffectPrim& prim = LaunchStandard(effect, 63, {texture});
     prim.m_size = size;
-    SetRings(
-        prim,
-        {{.spin = 360, .radius = kLiftByTwo, .count = 2, .hold = hold, .vertexFlags = 1},
-         {.tick = -apart, .spin = 360, .radius = kLiftByTwo, .angle = 25, .count = 3, .hold = hold, .vertexFlags = 1},
-         {.tick = -2 * apart,
-          .spin = 360,
-          .radius = kLiftByTwo,
-          .angle = 50,
-          .count = 4,
-          .hold = hold,
-          .vertexFlags = 1}});
+    for (int i = 0; i < 3; ++i) {
+        RingRow row = Turning(kLiftByTwo, 25 * i, 0, 2 + i, hold, 1);
+        row.tick = -apart * i;
+        SetRing(prim.m_parts[i], row);
+    }
     PRIM_PART& last = prim.m_parts[3];
     last.m_active = 0;
     last.m_tick = 0;
@@ -136,23 +148,16 @@ void MakeHealRings(CVorEffect& effect, std::string_view texture, int kind)
     if (effect.m_frame == 0) {
         CEffectPrim& prim = LaunchRings(effect, 60, texture, quick ? 5.0f : 9.0f);
         if (quick) {
-            const int radius = RandBelow(20);
+            const int height = RandBelow(20);
             const int angle = RandomAngle();
             const int scale = RandBelow(100);
-            const RingRow first{.spin = 360,
-                                .radius = 40.0f + radius,
-                                .angle = angle,
-                                .scale = 4.5f + 0.005f * scale,
-                                .count = 90,
-                                .hold = 30};
+            const RingRow first = Turning(40.0f + height, angle, 4.5f + 0.005f * scale, 90, 30);
             RingRow second = first;
             second.angle = RandomAngle();
             second.scale += 0.2f;
             SetRings(prim, {first, second});
         } else {
-            SetRings(prim,
-                     {{.spin = 360, .radius = 40, .angle = RandomAngle(), .scale = 4.6f, .count = 90, .hold = 60},
-                      {.spin = 360, .radius = 40, .angle = RandomAngle(), .scale = 4.8f, .count = 90, .hold = 60}});
+            SetRings(prim, {Turning(40, RandomAngle(), 4.6f, 90, 60), Turning(40, RandomAngle(), 4.8f, 90, 60)});
         }
         PlaySoundAtEffect(effect, kHealSound);
     }
@@ -169,10 +174,8 @@ void MakeHealColumn(CVorEffect& effect, std::string_view texture, int kind)
         const int hold = kind == 0 ? 60 : 40;
         const float inner = kind == 0 ? 12.0f : 18.0f;
         SetRings(LaunchRings(effect, 60, texture, silent ? 4.0f : 9.0f),
-                 {{.spin = 360, .radius = 60, .scale = 4.6f, .count = 90, .hold = hold},
-                  {.spin = 360, .radius = 60, .angle = 180, .scale = 5.0f, .count = 90, .hold = hold},
-                  {.spin = 360, .radius = inner, .angle = RandomAngle(), .scale = 5.0f, .count = 50, .hold = hold},
-                  {.spin = 360, .radius = inner, .angle = RandomAngle(), .scale = 5.2f, .count = 48, .hold = hold}});
+                 {Turning(60, 0, 4.6f, 90, hold), Turning(60, 180, 5.0f, 90, hold),
+                  Turning(inner, RandomAngle(), 5.0f, 50, hold), Turning(inner, RandomAngle(), 5.2f, 48, hold)});
         if (!silent)
             PlaySoundAtEffect(effect, kHealSound);
     }
@@ -182,10 +185,8 @@ void MakeHealColumn(CVorEffect& effect, std::string_view texture, int kind)
         return;
     if (effect.m_frame == 1)
         SetRings(LaunchRings(effect, 60, "effect\\alpha_down.tga", 9.0f),
-                 {{.spin = 360, .radius = 90, .scale = 4.2f, .count = 90, .hold = 40},
-                  {.spin = 360, .radius = 90, .angle = 90, .scale = 4.3f, .count = 90, .hold = 40},
-                  {.spin = 360, .radius = 10, .angle = RandomAngle(), .scale = 5.3f, .count = 46, .hold = 30},
-                  {.spin = 360, .radius = 10, .angle = RandomAngle(), .scale = 5.4f, .count = 44, .hold = 30}});
+                 {Turning(90, 0, 4.2f, 90, 40), Turning(90, 90, 4.3f, 90, 40), Turning(10, RandomAngle(), 5.3f, 46, 30),
+                  Turning(10, RandomAngle(), 5.4f, 44, 30)});
     if (effect.m_frame <= 50 && effect.m_frame % 9 == 2)
         MakeSparkleShower(effect, kGreatColumnSecondShower);
 }
@@ -196,10 +197,10 @@ void MakeWarpRings(CVorEffect& effect, std::string_view texture)
         return;
     PlaySoundAtEffect(effect, kTeleportSound);
     CEffectPrim& prim = LaunchRings(effect, 60, texture, 4.0f);
-    SetRing(prim.m_parts[3], {.spin = 360, .radius = 20, .scale = 2.4f, .count = 84, .hold = 60});
-    SetRing(prim.m_parts[2], {.spin = 360, .radius = 45, .angle = 90, .scale = 2.2f, .count = 86, .hold = 60});
-    SetRing(prim.m_parts[1], {.spin = 360, .radius = 70, .angle = 180, .scale = 2.0f, .count = 88, .hold = 60});
-    SetRing(prim.m_parts[0], {.spin = 360, .radius = 180, .angle = 270, .scale = 1.8f, .count = 90, .hold = 58});
+    SetRing(prim.m_parts[3], Turning(20, 0, 2.4f, 84, 60));
+    SetRing(prim.m_parts[2], Turning(45, 90, 2.2f, 86, 60));
+    SetRing(prim.m_parts[1], Turning(70, 180, 2.0f, 88, 60));
+    SetRing(prim.m_parts[0], Turning(180, 270, 1.8f, 90, 58));
 }
 
 void MakeTeleportRings(CVorEffect& effect, std::string_view texture, int spread)
@@ -208,15 +209,19 @@ void MakeTeleportRings(CVorEffect& effect, std::string_view texture, int spread)
         return;
     PlaySoundAtEffect(effect, kTeleportSound);
     CEffectPrim& prim = LaunchRings(effect, 57, texture, 4.0f);
-    const float wider = 60.0f * spread;
-    const float thinner = 2.0f * spread;
-    SetRings(prim,
-             {{.spin = 360, .radius = wider + 100, .angle = 180, .alpha = 100, .scale = 1.5f - thinner, .count = 90},
-              {.spin = 360, .radius = wider + 70, .angle = 270, .alpha = 80, .scale = 3 - thinner, .count = 89},
-              {.spin = 360, .radius = wider + 40, .alpha = 60, .scale = 4 - thinner, .count = 88},
-              {.spin = 360, .radius = wider + 15, .angle = 90, .alpha = 40, .scale = 5 - thinner, .count = 87}});
-    for (PRIM_PART& part : prim.m_parts)
+    struct Ring {
+        float height;
+        int angle, alpha;
+        float scale;
+    };
+    static constexpr Ring kRings[] = {{100, 180, 100, 1.5f}, {70, 270, 80, 3}, {40, 0, 60, 4}, {15, 90, 40, 5}};
+    for (int i = 0; i < kPartCount; ++i) {
+        const Ring& ring = kRings[i];
+        RingRow row = Turning(60.0f * spread + ring.height, ring.angle, ring.scale - 2.0f * spread, 90 - i, 0);
+        row.alpha = ring.alpha;
+        PRIM_PART& part = SetRing(prim.m_parts[i], row);
         part.m_vertexFlags[1] = static_cast<int8_t>(ToInt(part.m_radius));
+    }
 }
 
 void MakePortal(CVorEffect& effect)
@@ -224,30 +229,9 @@ void MakePortal(CVorEffect& effect)
     if (!FollowAndStart(effect))
         return;
     PlaySoundAtEffect(effect, "effect\\EF_Portal.wav", -150);
-    SetRings(
-        LaunchRings(effect, 60, "effect\\ring_blue.tga", 4.0f),
-        {{.spin = 360,
-          .radius = 30,
-          .angle = RandomAngle(),
-          .scale = 3.7f,
-          .count = 90,
-          .hold = 1400,
-          .vertexFlags = 2},
-         {.spin = 360,
-          .radius = 30,
-          .angle = RandomAngle(),
-          .scale = 3.4f,
-          .count = 90,
-          .hold = 1400,
-          .vertexFlags = 2},
-         {.spin = 360, .radius = 4, .angle = RandomAngle(), .scale = 3.6f, .count = 10, .hold = 1400, .vertexFlags = 2},
-         {.spin = 360,
-          .radius = 4,
-          .angle = RandomAngle(),
-          .scale = 3.7f,
-          .count = 5,
-          .hold = 1400,
-          .vertexFlags = 2}});
+    SetRings(LaunchRings(effect, 60, "effect\\ring_blue.tga", 4.0f),
+             {Turning(30, RandomAngle(), 3.7f, 90, 1400, 2), Turning(30, RandomAngle(), 3.4f, 90, 1400, 2),
+              Turning(4, RandomAngle(), 3.6f, 10, 1400, 2), Turning(4, RandomAngle(), 3.7f, 5, 1400, 2)});
 }
 
 // The sound comes again every 14 ticks, and only then does the effect move to its owner.
@@ -272,9 +256,8 @@ bool MakeGlassWall(CVorEffect& effect, std::string_view texture)
     if (FollowAndStart(effect)) {
         PlaySoundAtEffect(effect, kGlassWallSound);
         SetRings(LaunchRings(effect, 60, texture, 10.0f),
-                 {{.spin = 360, .radius = 34, .angle = RandomAngle(), .scale = 3.6f, .count = 90, .hold = 5500},
-                  {.spin = 360, .radius = 37, .angle = RandomAngle(), .scale = 3.3f, .count = 90, .hold = 3080},
-                  {.spin = 360, .radius = 40, .angle = RandomAngle(), .scale = 3.0f, .count = 90, .hold = 3080}});
+                 {Turning(34, RandomAngle(), 3.6f, 90, 5500), Turning(37, RandomAngle(), 3.3f, 90, 3080),
+                  Turning(40, RandomAngle(), 3.0f, 90, 3080)});
     }
     effect.ProcessStrAnim(kUsualStrOffset);
     return effect.m_frame != effect.m_lifeTime;
@@ -302,12 +285,7 @@ bool MakeGlassWallPillars(CVorEffect& effect, std::string_view texture, int /*ki
             PlaySoundAtEffect(effect, kGlassWallSound);
         CEffectPrim& prim = LaunchRings(effect, 60, texture, 16.0f);
         for (int i = 0; i < 3; ++i)
-            SetRing(prim.m_parts[i], {.spin = 360,
-                                      .radius = pillar.radii[i],
-                                      .angle = RandomAngle(),
-                                      .scale = pillar.scales[i],
-                                      .count = pillar.lean,
-                                      .hold = 3080});
+            SetRing(prim.m_parts[i], Turning(pillar.radii[i], RandomAngle(), pillar.scales[i], pillar.lean, 3080));
     }
     return effect.m_frame != effect.m_lifeTime;
 }
@@ -318,37 +296,16 @@ void MakeMagicCircle(CVorEffect& effect, int kind)
     const float size = red ? 10.0f : 4.0f;
     if (effect.m_frame == 0) {
         SetRings(LaunchRings(effect, 60, red ? "effect\\ring_red.tga" : "effect\\magic_violet.tga", size),
-                 {{.spin = 360,
-                   .radius = 50,
-                   .angle = RandomAngle(),
-                   .scale = 4,
-                   .count = 90,
-                   .hold = 1400,
-                   .vertexFlags = 1},
-                  {.spin = 360,
-                   .radius = 50,
-                   .angle = RandomAngle(),
-                   .scale = 3,
-                   .count = 90,
-                   .hold = 1400,
-                   .vertexFlags = 1},
-                  {.spin = 360,
-                   .radius = 50,
-                   .angle = RandomAngle(),
-                   .scale = 2,
-                   .count = 90,
-                   .hold = 1400,
-                   .vertexFlags = 1}});
+                 {Turning(50, RandomAngle(), 4, 90, 1400, 1), Turning(50, RandomAngle(), 3, 90, 1400, 1),
+                  Turning(50, RandomAngle(), 2, 90, 1400, 1)});
     } else if (effect.m_frame == 1) {
         FollowOwner(effect);
         MakeRisingRings(effect, red ? "effect\\ring_red.tga" : "effect\\ring_blue.tga", size, 3111, red ? 20 : 10,
                         kind);
     } else if (effect.m_frame == 2) {
         MakeCircleClouds(effect, size,
-                         {{.spin = 30, .radius = 1.5f, .scale = 9, .count = 90, .values = 1.5f},
-                          {.spin = 30, .radius = 3.5f, .angle = 90, .scale = 7.5f, .count = 90, .values = 1.5f},
-                          {.spin = 30, .radius = 5.5f, .angle = 180, .scale = 6, .count = 90, .values = 1.5f},
-                          {.spin = 30, .radius = 7.5f, .angle = 270, .scale = 4.5f, .count = 90, .values = 1.5f}});
+                         {Drifting(1.5f, 0, 9, 0), Drifting(3.5f, 90, 7.5f, 0), Drifting(5.5f, 180, 6, 0),
+                          Drifting(7.5f, 270, 4.5f, 0)});
     }
 }
 
@@ -356,34 +313,13 @@ void MakeMagicCircle2(CVorEffect& effect, int kind)
 {
     if (effect.m_frame == 0) {
         const int hold = kind == 0 ? 1400 : -1;
-        SetRings(LaunchRings(effect, 60, "effect\\magic_violet.tga", 4.0f), {{.spin = 360,
-                                                                              .radius = 80,
-                                                                              .angle = RandomAngle(),
-                                                                              .scale = 7,
-                                                                              .count = 90,
-                                                                              .hold = hold,
-                                                                              .vertexFlags = 3},
-                                                                             {.spin = 360,
-                                                                              .radius = 80,
-                                                                              .angle = RandomAngle(),
-                                                                              .scale = 5.5f,
-                                                                              .count = 90,
-                                                                              .hold = hold,
-                                                                              .vertexFlags = 3},
-                                                                             {.spin = 360,
-                                                                              .radius = 80,
-                                                                              .angle = RandomAngle(),
-                                                                              .scale = 4,
-                                                                              .count = 90,
-                                                                              .hold = hold,
-                                                                              .vertexFlags = 3}});
+        SetRings(LaunchRings(effect, 60, "effect\\magic_violet.tga", 4.0f),
+                 {Turning(80, RandomAngle(), 7, 90, hold, 3), Turning(80, RandomAngle(), 5.5f, 90, hold, 3),
+                  Turning(80, RandomAngle(), 4, 90, hold, 3)});
     } else if (effect.m_frame == 2) {
         MakeCircleClouds(
             effect, 4.0f,
-            {{.spin = 30, .radius = 2.5f, .scale = 13, .count = 90, .hold = 3, .values = 1.5f},
-             {.spin = 30, .radius = 5, .angle = 90, .scale = 11, .count = 90, .hold = 3, .values = 1.5f},
-             {.spin = 30, .radius = 7.5f, .angle = 180, .scale = 9, .count = 90, .hold = 3, .values = 1.5f},
-             {.spin = 30, .radius = 10, .angle = 270, .scale = 8, .count = 90, .hold = 3, .values = 1.5f}});
+            {Drifting(2.5f, 0, 13, 3), Drifting(5, 90, 11, 3), Drifting(7.5f, 180, 9, 3), Drifting(10, 270, 8, 3)});
     }
 }
 
@@ -402,9 +338,7 @@ void LaunchNestedRings(CVorEffect& effect, int primId, std::string_view texture,
     CEffectPrim& prim = LaunchRings(effect, primId, texture, size);
     for (int i = 0; i < kPartCount; ++i) {
         const float scale = row.scale + 2.5f * i;
-        SetRing(
-            prim.m_parts[i],
-            {.spin = 360, .radius = scale, .angle = (row.angle + 90 * i) % 360, .scale = scale, .count = row.leans[i]});
+        SetRing(prim.m_parts[i], Turning(scale, (row.angle + 90 * i) % 360, scale, row.leans[i], 0));
     }
 }
 

@@ -1,4 +1,6 @@
 // Blocks of ice and stone that rise from the ground, in lines, clusters and walls; and the shards and rings of a hit.
+#include "effect/skill/IceAndEarth.h"
+
 #include "effect/skill/Pacing.h"
 #include "gamemode/GameMsg.h"
 
@@ -8,13 +10,6 @@ constexpr std::string_view kIce = "effect\\ice.tga";
 constexpr std::string_view kStone = "effect\\stone.bmp";
 constexpr float kBuried = 30; // how far under the ground a block starts
 
-struct Block {
-    int lifetime;
-    C3dVector start;
-    float size, height;
-    int angle, pitch;
-};
-
 C3dVector UnderCircle(float radius, float depth)
 {
     const int angle = RandBelow(360);
@@ -22,22 +17,13 @@ C3dVector UnderCircle(float radius, float depth)
 }
 
 // It shoots up and comes to rest after 20 ticks.
-CEffectPrim& LaunchBlock(CVorEffect& effect, std::string_view texture, const Block& shape)
+CEffectPrim& LaunchRisingBlock(CVorEffect& effect, std::string_view texture, const Block& shape)
 {
-    CEffectPrim& block = LaunchFor(effect, 9, shape.lifetime);
-    block.m_flags |= 0x1;
-    block.m_anchorOffset = shape.start;
-    block.m_size = shape.size;
-    block.m_height = shape.height;
-    block.m_angle = shape.angle;
-    block.m_pitch = shape.pitch;
-    RotateXY(block);
-    block.m_matrix2 = block.m_matrix;
+    CEffectPrim& block = LaunchBlock(effect, texture, shape);
     block.m_speed = 3;
     block.m_accel = -0.15f;
     block.m_period = 20;
     FadeOutOver(block, 10);
-    block.SetTexture(texture);
     return block;
 }
 
@@ -57,13 +43,13 @@ void MakeIceBlocks(CVorEffect& effect, int8_t kind)
         return;
     if (effect.GetDistance(target.x - effect.m_workVec.x, target.z - effect.m_workVec.z) <= 2.5f)
         effect.m_state = 1;
-    CEffectPrim& block = LaunchBlock(effect, kIce,
-                                     {.lifetime = 40,
-                                      .start = UnderCircle(RandFraction(5, 10, 10), kBuried) + effect.m_workVec,
-                                      .size = RandFraction(60, 40, 100),
-                                      .height = RandFraction(150, 30, 10),
-                                      .angle = RandBelow(360),
-                                      .pitch = 75 + RandBelow(30)});
+    CEffectPrim& block = LaunchRisingBlock(effect, kIce,
+                                           {.lifetime = 40,
+                                            .start = UnderCircle(RandFraction(5, 10, 10), kBuried) + effect.m_workVec,
+                                            .size = RandFraction(60, 40, 100),
+                                            .height = RandFraction(150, 30, 10),
+                                            .angle = RandBelow(360),
+                                            .pitch = 75 + RandBelow(30)});
     block.m_parts[0].m_vertexFlags[0] = kind;
     effect.m_workVec -= effect.m_targetPos2;
 }
@@ -80,7 +66,7 @@ void MakeFrostDiver(CVorEffect& effect)
                           .height = RandFraction(200, 100, 10),
                           .angle = RandBelow(360),
                           .pitch = 80 + RandBelow(20)};
-        LaunchBlock(effect, kIce, shape).m_alpha = 200;
+        LaunchRisingBlock(effect, kIce, shape).m_alpha = 200;
     }
 }
 
@@ -97,7 +83,7 @@ void MakeBlockWall(CVorEffect& effect, std::string_view texture)
                           .height = RandFraction(300, 100, 10),
                           .angle = RandBelow(360),
                           .pitch = 87 + RandBelow(6)};
-        LaunchBlock(effect, texture, shape).m_alpha = 200;
+        LaunchRisingBlock(effect, texture, shape).m_alpha = 200;
     }
 }
 
@@ -111,13 +97,13 @@ void MakeEarthSpikeRise(CVorEffect& effect, bool ofIce)
     ShakeCamera(1);
     SendToGame(GameMsg::ShakeParams, 1.0f, 0.24f, 0.2f);
 
-    CEffectPrim& centre = LaunchBlock(effect, texture,
-                                      {.lifetime = 240,
-                                       .start = {0, 10, 0},
-                                       .size = RandFraction(300, 50, 100),
-                                       .height = 18,
-                                       .angle = RandBelow(360),
-                                       .pitch = 80 + RandBelow(20)});
+    CEffectPrim& centre = LaunchRisingBlock(effect, texture,
+                                            {.lifetime = 240,
+                                             .start = {0, 10, 0},
+                                             .size = RandFraction(300, 50, 100),
+                                             .height = 18,
+                                             .angle = RandBelow(360),
+                                             .pitch = 80 + RandBelow(20)});
     centre.m_flags = 0x3;
     centre.m_speed = 1;
     centre.m_accel = 0.01f;
@@ -128,13 +114,13 @@ void MakeEarthSpikeRise(CVorEffect& effect, bool ofIce)
     centre.m_nextAccel = 0;
 
     for (int sector = 60; sector <= 360; sector += 60) {
-        CEffectPrim& spike = LaunchBlock(effect, texture,
-                                         {.lifetime = 240,
-                                          .start = UnderCircle(3.5f, 20),
-                                          .size = RandFraction(400, 100, 100),
-                                          .height = 20,
-                                          .angle = std::min(sector - 60 + RandBelow(sector), 360),
-                                          .pitch = 100});
+        CEffectPrim& spike = LaunchRisingBlock(effect, texture,
+                                               {.lifetime = 240,
+                                                .start = UnderCircle(3.5f, 20),
+                                                .size = RandFraction(400, 100, 100),
+                                                .height = 20,
+                                                .angle = std::min(sector - 60 + RandBelow(sector), 360),
+                                                .pitch = 100});
         spike.m_speed = 1.5f;
         spike.m_accel = 0;
         spike.m_alpha = 250;
@@ -221,3 +207,18 @@ const EffectRows kRows{
 };
 
 } // namespace
+
+CEffectPrim& LaunchBlock(CVorEffect& effect, std::string_view texture, const Block& shape)
+{
+    CEffectPrim& block = LaunchFor(effect, 9, shape.lifetime);
+    block.m_flags |= 0x1;
+    block.m_anchorOffset = shape.start;
+    block.m_size = shape.size;
+    block.m_height = shape.height;
+    block.m_angle = shape.angle;
+    block.m_pitch = shape.pitch;
+    RotateXY(block);
+    block.m_matrix2 = block.m_matrix;
+    block.SetTexture(texture);
+    return block;
+}

@@ -12,17 +12,6 @@ using enum EffectId;
 
 constexpr int kLateOwnBlend = RenderFlags::kOwnBlend | RenderFlags::kLateBit;
 
-// Part 0 only, from its first tick.
-PRIM_PART& SinglePart(CEffectPrim& prim)
-{
-    for (PRIM_PART& part : prim.m_parts)
-        part.m_active = 0;
-    PRIM_PART& part = prim.m_parts[0];
-    part.m_active = 1;
-    part.m_tick = 0;
-    return part;
-}
-
 // Level 0 is the plain pillar; levels 1 to 10 grow narrower.
 void MakeLightPillar(CVorEffect& effect, int level)
 {
@@ -31,7 +20,7 @@ void MakeLightPillar(CVorEffect& effect, int level)
     CEffectPrim& prim = LaunchStandard(effect, 71, {"effect\\fullb.tga", "effect\\white02.bmp"});
     prim.m_renderFlags |= RenderFlags::kLateBit;
     effect.m_pos.y -= 9;
-    PRIM_PART& pillar = SinglePart(prim);
+    PRIM_PART& pillar = SolePart(prim);
     pillar.m_scale = level == 0 ? 50.0f : static_cast<float>(140 - 10 * level);
     pillar.m_vertexFlags[0] = level == 0 ? 0 : 1;
     pillar.m_alpha = 0;
@@ -49,7 +38,7 @@ void MakePoisonPillar(CVorEffect& effect, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 72, {kind == 0 ? "effect\\poison_f.bmp" : "effect\\white02.bmp"});
     prim.m_renderFlags |= RenderFlags::kLateBit;
     effect.m_pos.y -= 9;
-    PRIM_PART& pillar = SinglePart(prim);
+    PRIM_PART& pillar = SolePart(prim);
     pillar.m_scale = 30;
     pillar.m_radius = 0;
     pillar.m_alpha = 0;
@@ -64,7 +53,7 @@ void MakeRisingFlash(CVorEffect& effect, std::string_view texture)
     FollowOwner(effect);
     CEffectPrim& prim = LaunchStandard(effect, 74, {texture});
     effect.m_pos.y -= 10;
-    PRIM_PART& flash = SinglePart(prim);
+    PRIM_PART& flash = SolePart(prim);
     flash.m_scale = 8;
     flash.m_alpha = 0;
     flash.m_spin = 360;
@@ -78,7 +67,7 @@ void MakeShield(CVorEffect& effect, std::string_view sound, std::string_view tex
     PlaySoundAtEffect(effect, sound);
     CEffectPrim& prim = LaunchStandard(effect, 61, {texture, second});
     prim.m_size = 11.0f;
-    PRIM_PART& shield = SinglePart(prim);
+    PRIM_PART& shield = SolePart(prim);
     shield.m_radius = radius;
     shield.m_alpha = 0;
     shield.m_scale = 1;

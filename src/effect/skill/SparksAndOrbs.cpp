@@ -51,6 +51,24 @@ void MakeThunderShower(CVorEffect& effect)
     }
 }
 
+// Four sparkles that rise from somewhere within `reach` of the centre, 6 above it.
+void SpreadSparkles(CEffectPrim& prim, const C3dVector& centre, float scale, float scaleStep, int reach, int8_t style)
+{
+    for (PRIM_PART& part : prim.m_parts) {
+        StartParticle(part);
+        part.m_tick = 0;
+        part.m_scale = scale + scaleStep * RandBelow(10);
+        const int x = RandBelow(2 * reach + 1);
+        const int z = RandBelow(2 * reach + 1);
+        part.m_offset = {centre.x - reach + x, centre.y - 6, centre.z - reach + z};
+        part.m_values[1] = 0;
+        part.m_values[2] = 0.1f + 0.01f * RandBelow(20);
+        part.m_values[8] = 0;
+        part.m_vertexFlags[1] = 1;
+        part.m_vertexFlags[2] = style;
+    }
+}
+
 // Kind 2 starts later and lasts as long; kinds 0 and 3 draw another style of sparkle.
 void MakeSparkleFountain(CVorEffect& effect, int kind)
 {
@@ -59,21 +77,8 @@ void MakeSparkleFountain(CVorEffect& effect, int kind)
     const int first = kind == 2 ? 40 : 0;
     if (!IsDuring(effect, first, first + 80) || !IsDue(effect.m_frame, 4))
         return;
-    CEffectPrim& prim = LaunchParticles(effect, {"effect\\pok1.tga", "effect\\pok3.tga"});
-    const C3dVector& centre = effect.m_pos;
-    for (PRIM_PART& part : prim.m_parts) {
-        StartParticle(part);
-        part.m_tick = 0;
-        part.m_scale = 2.0f + 0.1f * RandBelow(10);
-        const int x = RandBelow(11);
-        const int z = RandBelow(11);
-        part.m_offset = {centre.x - 5 + x, centre.y - 6, centre.z - 5 + z};
-        part.m_values[1] = 0;
-        part.m_values[2] = 0.1f + 0.01f * RandBelow(20);
-        part.m_values[8] = 0;
-        part.m_vertexFlags[1] = 1;
-        part.m_vertexFlags[2] = kStyles[std::clamp(kind, 0, 3)];
-    }
+    SpreadSparkles(LaunchParticles(effect, {"effect\\pok1.tga", "effect\\pok3.tga"}), effect.m_pos, 2.0f, 0.1f, 5,
+                   kStyles[std::clamp(kind, 0, 3)]);
 }
 
 // At the target point; the effect stays where it was launched.
@@ -85,20 +90,7 @@ void MakeSparkleBurst(CVorEffect& effect, int kind)
         kind == 1   ? LaunchParticles(effect, {"effect\\thunder_ball_0002.bmp", "effect\\thunder_ball_0003.bmp"})
         : kind == 2 ? LaunchParticles(effect, {"effect\\meteo_comet_b.bmp", "effect\\meteo_comet_c.bmp"})
                     : LaunchParticles(effect, {"effect\\pok1.tga", "effect\\pok3.tga"});
-    const C3dVector& target = effect.m_targetPos;
-    for (PRIM_PART& part : prim.m_parts) {
-        StartParticle(part);
-        part.m_tick = 0;
-        part.m_scale = 1.2f + 0.08f * RandBelow(10);
-        const int x = RandBelow(9);
-        const int z = RandBelow(9);
-        part.m_offset = {target.x - 4 + x, target.y - 6, target.z - 4 + z};
-        part.m_values[1] = 0;
-        part.m_values[2] = 0.1f + 0.01f * RandBelow(20);
-        part.m_values[8] = 0;
-        part.m_vertexFlags[1] = 1;
-        part.m_vertexFlags[2] = kind == 1 ? 1 : kind == 2 ? 7 : 11;
-    }
+    SpreadSparkles(prim, effect.m_targetPos, 1.2f, 0.08f, 4, kind == 1 ? 1 : kind == 2 ? 7 : 11);
 }
 
 // Each call lowers the effect by 9 again, from the owner's place.

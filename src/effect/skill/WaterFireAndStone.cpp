@@ -1,6 +1,7 @@
 // Elemental skills: water bursting from the ground, a water ball, an icy ring, fire ivy, stones thrown along a line,
 // standing shards, a field of earth spikes, the shards of a storm and the two rings of a magnum break.
 #include "effect/skill/Flights.h"
+#include "effect/skill/IceAndEarth.h"
 
 namespace {
 
@@ -103,28 +104,6 @@ void MakeIceRingBurst(CVorEffect& effect)
     inner.InitTrail();
 }
 
-struct Stone {
-    int lifetime;
-    C3dVector start;
-    float size, height;
-    int angle, pitch;
-};
-
-CEffectPrim& LaunchStone(CVorEffect& effect, std::string_view texture, const Stone& shape)
-{
-    CEffectPrim& stone = LaunchFor(effect, 9, shape.lifetime);
-    stone.m_flags |= 0x1;
-    stone.m_anchorOffset = shape.start;
-    stone.m_size = shape.size;
-    stone.m_height = shape.height;
-    stone.m_angle = shape.angle;
-    stone.m_pitch = shape.pitch;
-    RotateXY(stone);
-    stone.m_matrix2 = stone.m_matrix;
-    stone.SetTexture(texture);
-    return stone;
-}
-
 // A stone every third tick along the line to the target; m_workVec is the next place, m_targetPos2 the step.
 void MakeFrostDiverStones(CVorEffect& effect)
 {
@@ -145,7 +124,7 @@ void MakeFrostDiverStones(CVorEffect& effect)
         const float size = RandFraction(60, 40, 100);
         const int angle = RandBelow(360);
         const int pitch = 75 + RandBelow(30);
-        CEffectPrim& stone = LaunchStone(effect, kStone,
+        CEffectPrim& stone = LaunchBlock(effect, kStone,
                                          {.lifetime = 40,
                                           .start = C3dVector{0, 20, 0} + effect.m_workVec,
                                           .size = size,
@@ -166,7 +145,7 @@ void MakeStoneShards(CVorEffect& effect)
         return;
     effect.m_lifeTime = 1000;
     for (int i = 0; i < 3; ++i) {
-        CEffectPrim& stone = LaunchStone(
+        CEffectPrim& stone = LaunchBlock(
             effect, kStone,
             {.lifetime = 1000, .start = kPlaces[i], .size = 0.9f, .height = 25, .angle = 720 - 120 * i, .pitch = 75});
         stone.m_renderFlags += RenderFlags::kLateBit;
@@ -196,7 +175,7 @@ void MakeEarthSpikeStones(CVorEffect& effect)
             const float height = (1 + spread % 60) / 10.0f + 9;
             const int angle = RandBelow(360);
             const int pitch = 80 + RandBelow(20);
-            CEffectPrim& stone = LaunchStone(effect, kStone,
+            CEffectPrim& stone = LaunchBlock(effect, kStone,
                                              {.lifetime = lifetime,
                                               .start = {static_cast<float>(x), 10, static_cast<float>(z)},
                                               .size = size,
@@ -227,7 +206,7 @@ bool MakeStormGust(CVorEffect& effect)
             const float out = 3 + RandBelow(25);
             const int around = RandBelow(360);
             const float size = RandFraction(400, 100, 100);
-            CEffectPrim& shard = LaunchStone(effect, kIce,
+            CEffectPrim& shard = LaunchBlock(effect, kIce,
                                              {.lifetime = 215 - effect.m_frame,
                                               .start = {GetSin(around) * out, 20, -out * GetCos(around)},
                                               .size = size,
