@@ -4,6 +4,7 @@
 #include "base/CodePage.h"
 #include "effect/EffectSteps.h"
 #include "effect/skill/EffectTable.h"
+#include "support/PlainActor.h"
 
 #include <numeric>
 #include <set>
@@ -218,6 +219,23 @@ TEST_F(RingsSlashesAndWeather, AfterImagesComeEveryTwentyTicksAndStartOverAfterT
     m_effect->m_frame = 9998;
     Tick();
     EXPECT_EQ(m_effect->m_frame, 1);
+
+    // A monster is tinted, and copied never.
+    World().RemoveGameObject(m_effect.Get());
+    Tick(60);
+    PlainActor& monster = World().Spawn<PlainActor>();
+    monster.m_pos = Owner().m_pos;
+    m_effect = monster.LaunchEffect(EffectId::BlurImagesFast);
+    ASSERT_TRUE(m_effect);
+    copies.clear();
+    for (int tick = 0; tick <= 20; ++tick) {
+        Tick();
+        for (const CGameObject& object : World().Objects()) {
+            if (dynamic_cast<const CBlurPC*>(&object) && copies.insert(&object).second)
+                ADD_FAILURE() << "a copy of a monster at tick " << tick;
+        }
+    }
+    EXPECT_EQ(monster.m_colour.R(), 225);
 }
 
 } // namespace

@@ -208,7 +208,7 @@ void MakeStormParticles(CVorEffect& effect)
     first.m_spin = static_cast<int16_t>(RandBelow(360));
     first.m_vertexFlags[0] = 0;
     first.m_vertexFlags[2] = 2;
-    first.m_vertexFlags[4] = static_cast<int8_t>(ToInt(spread));
+    first.m_vertexFlags[4] = static_cast<int8_t>(std::clamp(ToInt(spread), 0, INT8_MAX)); // as far as it holds
     for (int i = 1; i < kPartCount; ++i) {
         prim.m_parts[i].m_active = 1;
         prim.m_parts[i].m_alpha = 0;
