@@ -41,7 +41,7 @@ void UIFriendOptionWnd::OnDraw()
 {
     DrawTitleBar(GetMsgString(kMsgTitle));
     DrawBodyBg();
-    const int barHeight = DrawButtonBar(2, 1);
+    const int barHeight = DrawButtonBar();
     FillRect({0, Height() - barHeight, Width(), 1}, kLine);
 }
 
