@@ -10,8 +10,6 @@ namespace {
 
 using enum EffectId;
 
-constexpr int kLateOwnBlend = RenderFlags::kOwnBlend | RenderFlags::kLateBit;
-
 // Level 0 is the plain pillar; levels 1 to 10 grow narrower.
 void MakeLightPillar(CVorEffect& effect, int level)
 {
@@ -99,8 +97,8 @@ struct Disc {
     float climb; // m_values[1], per part
 };
 
-constexpr Disc kFlashDisc{104, kLateOwnBlend, 0, 1, 180, 0, 0, 0};
-constexpr Disc kRingStar{105, kLateOwnBlend, 100.0f, 4, 360, 20, 45, 0};
+constexpr Disc kFlashDisc{104, RenderFlags::kLate, 0, 1, 180, 0, 0, 0};
+constexpr Disc kRingStar{105, RenderFlags::kLate, 100.0f, 4, 360, 20, 45, 0};
 constexpr Disc kCloudRings{106, RenderFlags::kOwnBlend, 4.0f, 4, 360, 10, 45, 22};
 
 void LaunchDisc(CVorEffect& effect, std::string_view texture, const Disc& disc)

@@ -55,7 +55,7 @@ void MakeStreakLines(CVorEffect& effect, int kind)
     };
     const StreakRange& range = kRanges[std::clamp(kind / 10, 0, 2)];
     CEffectPrim& prim = LaunchStandard(effect, 56, {kind < 10 ? "effect\\line3.tga" : "effect\\line3y.tga"});
-    prim.m_renderFlags = RenderFlags::kOwnBlend | RenderFlags::kLateBit;
+    prim.m_renderFlags = RenderFlags::kLate;
     const int side = kind % 10;
     const int direction = DirectionToTarget(effect);
     for (PRIM_PART& part : prim.m_parts) {

@@ -26,7 +26,7 @@ struct SpriteKind {
     int delaySpan = 0; // and up to this many less one more, at random
     bool loop = false;
     float lift = 0;         // m_anchorOffset.y
-    bool plain = false;     // drawn with RenderFlags 1 in place of the scene's blend
+    bool plain = false;     // sorted with the alpha-blended quads, not in the scene's own blend
     bool ownColours = true; // of the act file
     int alpha = -1;         // -1 leaves it
     Pick pick = Pick::None;
@@ -213,7 +213,7 @@ void ApplyKind(CVorEffect& effect, CEffectPrim& sprite, const SpriteKind& row)
         sprite.m_actLoop = row.loop;
         sprite.m_anchorOffset.y = row.lift;
         if (row.plain)
-            sprite.m_renderFlags = 1;
+            sprite.m_renderFlags = RenderFlags::kAlpha;
         if (!row.ownColours)
             sprite.m_flags = 0;
         if (row.alpha >= 0)
@@ -356,10 +356,12 @@ void FinishStandingSprite(CEffectPrim& sprite)
         sprite.m_parts[i].m_active = 0;
 }
 
+// Moves to its owner only when it is made.
 void MakeDemonstrationSprite(CVorEffect& effect)
 {
-    if (!FollowAndStart(effect))
+    if (effect.m_frame != 0)
         return;
+    FollowOwner(effect);
     CEffectPrim& sprite = LaunchStandingSprite(effect, 1.2f, -1, 0);
     sprite.m_alpha = 200;
     sprite.SetSprAndAct("이팩트\\데몬스트레이션"_ko);
