@@ -82,6 +82,9 @@ StoredLook LookOf(const CGameActor& actor)
         const ObjectType type = actor.m_objectType == ObjectType::Character ? ObjectType::Unknown : actor.m_objectType;
         const auto guildId = static_cast<uint32_t>(actor.GetGuildId());
         look.objectType = Raw(type);
+        // The entry of the player's own pet tells the session its accessory; only the session still knows it.
+        if (type == ObjectType::Pet && Session().IsMyPetId(actor.Gid()))
+            look.accessory = Session().m_pet.accessory;
         look.accessory2 = static_cast<int>(guildId >> 16);
         look.accessory3 = static_cast<int>(guildId & 0xFFFF);
         return look;

@@ -288,11 +288,26 @@ TEST_F(StoredState, ActorsComeBackWithTheirLooksSignsGaugesAndWalks)
     Receive(Packet(0x00d7).U32(kHostId).U32(601).U16(20).U16(3).U8(1).Append("Tea at noon"));
     SpawnNpc(kNpcId, kStart + Point{0, 3});
     Receive(Packet(0x09d1).U32(kNpcId).U32(0).U32(6));
+    constexpr uint32_t kPetId = 110'003;
+    constexpr int kPetType = 7;
+    constexpr int kPetAccessory = 10013;
+    Session().m_pet.id = kPetId;
+    Receive(Packet(0x0857)
+                .U8(kPetType)
+                .U32(kPetId)
+                .At(19)
+                .U16(1002)
+                .At(27)
+                .U16(kPetAccessory)
+                .At(55)
+                .Append(EncodePackedCell({.cell = kStart + Point{-1, -2}}))
+                .At(65));
+    ASSERT_EQ(Session().m_pet.accessory, kPetAccessory);
     CGameActor& monster = SpawnMonster(kMonsterId, kStart + Point{3, -2});
     monster.SendMsg(nullptr, ActorMsg::WalkFromHere, kStart.x + 8, kStart.y - 2, 150, false);
     Frames(3);
 
-    const uint32_t ids[] = {kVendorId, kHostId, kNpcId, kMonsterId};
+    const uint32_t ids[] = {kVendorId, kHostId, kNpcId, kMonsterId, kPetId};
     std::vector<ActorSeen> before;
     for (uint32_t id : ids)
         before.push_back(See(Mode(), id));
@@ -318,6 +333,8 @@ TEST_F(StoredState, ActorsComeBackWithTheirLooksSignsGaugesAndWalks)
         EXPECT_EQ(after, before[i]) << ids[i];
     }
     EXPECT_FALSE(Player().m_overhead.gaugeWnd) << "another actor's gauge stays over that actor";
+    EXPECT_NE(Mode().FindActor(kPetId), nullptr);
+    EXPECT_EQ(Session().m_pet.accessory, kPetAccessory) << "the own pet's entry keeps its accessory";
     EXPECT_EQ(Mode().FindActor(kVendorId)->m_objectType, ObjectType::Character);
     EXPECT_NE(Mode().FindActor(kNpcId)->m_objectType, ObjectType::Character);
 }
