@@ -203,7 +203,7 @@ void UIPetInfoWnd::OnDraw()
 {
     const PetState& pet = Session().m_pet;
     ClearDC(BodyColour());
-    DrawBodyBg(DrawTitleBar({}));
+    DrawBodyBg(DrawTitleBar({}, false)); // the title is written where the icon would be
     const Size leftCorner = PictureSize("basic_interface\\sysboxs_ld.bmp");
     const Size rightCorner = PictureSize("basic_interface\\sysboxs_rd.bmp");
     DrawPicture({0, Height() - leftCorner.height}, "basic_interface\\sysboxs_ld.bmp", Blit::Keyed);

@@ -130,6 +130,7 @@ TEST_F(CompanionInfo, PetIsRenamedOnlyOnYes)
     EXPECT_TRUE(Session().m_pet.renamed);
     Frames();
     EXPECT_THAT(TextsOf(WindowId::PetInfo), Contains("Bramble"));
+    Screenshot("/tmp/pet-renamed.png");
 }
 
 TEST_F(CompanionInfo, PetCommandsGoThroughTheDropDown)
@@ -152,6 +153,7 @@ TEST_F(CompanionInfo, PetCommandsGoThroughTheDropDown)
     ClearRecords();
     ClickButton(*this, WindowId::PetInfo, ButtonId{231});
     Frames();
+    Screenshot("/tmp/pet-commands.png");
     ClickText(*this, WindowId::ComboBox, GetMsgString(594));
     Frames();
     EXPECT_TRUE(WasSent(Packet(0x01a1).U8(3)));
