@@ -24,6 +24,8 @@
 #include "world/CWorld.h"
 #include "world/Scene.h"
 
+#include <random>
+
 namespace {
 
 constexpr uint32_t kItemId = 9001;
@@ -355,6 +357,25 @@ TEST_F(StoredState, TheActorReaderGivesEachRecordOnlyToItsOwnHandler)
     EXPECT_TRUE(Player().m_overhead.gaugeWnd);
     EXPECT_EQ(LoadStoredActors(Mode(), {}), -1);
     EXPECT_EQ(LoadStoredActors(Mode(), ChunkWriter().Mark(15000).Take()), -1);
+}
+
+// A replay file is outside input: whatever its actor records hold, the handlers read only their bytes.
+TEST_F(StoredState, GarbledActorRecordsAreReadSafely)
+{
+    Receive(SittingCharacter(2'000'101, kStart + Point{2, 2}));
+    Receive(Packet(0x0131).U32(2'000'101).Text("Fresh bread", 80));
+    Receive(Packet(0x09d1).U32(2'000'101).U32(0).U32(6));
+    const Bytes bundle = BuildActorBundle(Mode());
+    std::mt19937 chance(1969);
+    for (int round = 0; round < 300; ++round) {
+        Bytes garbled = bundle;
+        for (int flips = 1 + round % 4; flips > 0; --flips)
+            garbled[chance() % garbled.size()] = static_cast<uint8_t>(chance());
+        garbled.resize(garbled.size() - chance() % 8);
+        const int end = LoadStoredActors(Mode(), garbled);
+        EXPECT_LE(end, static_cast<int>(garbled.size()));
+    }
+    Frames();
 }
 
 // A story of the whole client: a visitor records a moment in a busy yard, and the playback, with no server, shows the
