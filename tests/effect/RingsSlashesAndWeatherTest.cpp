@@ -125,6 +125,20 @@ TEST_F(RingsSlashesAndWeather, TheTripleActionSoundsBeforeItsSpriteIsMade)
     EXPECT_EQ(SoundNames(), (std::vector<std::string>{"effect\\트리플액션.wav"_ko}));
 }
 
+TEST_F(RingsSlashesAndWeather, ASpriteAimedAtItsOwnPlaceTurnsWithTheCamera)
+{
+    std::set<int> actions;
+    for (const float turn : {0.0f, 90.0f, 90.0f}) {
+        View().AddLongitude(turn);
+        View().SnapToTarget();
+        m_effect = Play(EffectId::SpriteHit1);
+        m_effect->m_targetPos = Owner().m_pos; // no direction: the fallback angle
+        Tick();
+        actions.insert(m_effect->Prims().at(0)->m_curAction);
+    }
+    EXPECT_EQ(actions.size(), 3u);
+}
+
 TEST_F(RingsSlashesAndWeather, TheBreezeHoldsTwoImagesAndTheHundredSpearsSoundEveryTick)
 {
     EXPECT_EQ(FirstPrims(EffectId::Breeze).size(), 2u);
