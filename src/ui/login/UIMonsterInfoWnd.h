@@ -22,4 +22,5 @@ private:
     void DrawStatBox(Point at, std::string_view name, int value, Bgr outer, Bgr inner);
 
     MONSTER_INFO m_monster;
+    uint32_t m_actorId = 0; // the monster it describes, for its name
 };

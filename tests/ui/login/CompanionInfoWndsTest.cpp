@@ -223,6 +223,8 @@ TEST_F(CompanionInfo, MercenaryWindowShowsTheContractAndEndsIt)
 
 TEST_F(CompanionInfo, SensedMonsterShowsItsElementByTheUnits)
 {
+    SpawnMonster(kMonsterId, {kStart.x + 3, kStart.y});
+    Name(kMonsterId, "Mossling#7");
     Receive(Packet(0x018c)
                 .U16(1002)
                 .U16(18)
@@ -244,8 +246,9 @@ TEST_F(CompanionInfo, SensedMonsterShowsItsElementByTheUnits)
     Frames();
     ASSERT_TRUE(WindowMgr().IsOpen(WindowId::MonsterInfo));
     const auto texts = TextsOf(WindowId::MonsterInfo);
-    for (const std::string& shown : {std::string("18"), std::string("900"), std::string("14"), GetMsgString(444),
-                                     std::string("Animal"), GetMsgString(417), GetMsgString(417) + ":150"})
+    for (const std::string& shown :
+         {std::string("Mossling"), std::string("18"), std::string("900"), std::string("14"), GetMsgString(444),
+          std::string("Animal"), GetMsgString(417), GetMsgString(417) + ":150"})
         EXPECT_THAT(texts, Contains(shown));
     Screenshot("/tmp/monster-info.png");
     ClickButton(*this, WindowId::MonsterInfo, ButtonId::Ok);
