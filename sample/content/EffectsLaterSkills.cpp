@@ -17,6 +17,19 @@ const EffectTextures kTextures{
     {"effect\\throw.bmp", Kind::Streak, kSteel},
     {"effect\\tv-{1..8}.bmp", Kind::Smoke, kViolet},
     {"유저인터페이스\\item\\스패너.bmp", Kind::Icon, kSteel, Glyph::Gear},
+    {"effect\\dust{01..09}.bmp", Kind::Smoke, kSand},
+    {"effect\\torch_red{01..13}.bmp", Kind::Flame, kOrange},
+    {"effect\\W_A_water_{00..29}.tga", Kind::Ripples, kSky},
+    {"effect\\W_B_water_{00..29}.tga", Kind::Ripples, kBlue},
+    {"effect\\W_C_water_{00..29}.tga", Kind::Ripples, kTeal},
+    {"effect\\W_c_{00..50}.tga", Kind::Smoke, kSeaGlass},
+    {"effect\\W_Comp_00.tga", Kind::Ripples, kSky},
+    {"effect\\W_Comp_24.tga", Kind::Ripples, kBlue},
+    {"effect\\waterp1.tga", Kind::Orb, kSky},
+    {"effect\\freeze_a_small.bmp", Kind::Spark, kSky, Glyph::Snow},
+    {"effect\\kiss2.bmp", Kind::Icon, kRose, Glyph::Heart},
+    {"effect\\priest_spell.bmp", Kind::MagicCircle, kGold},
+    {"effect\\회전카운터{1..10}.tga", Kind::Icon, kWhite, Glyph::Hourglass},
 };
 
 const EffectSounds kSounds{
