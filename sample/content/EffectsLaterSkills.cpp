@@ -32,6 +32,10 @@ const EffectTextures kTextures{
     {"effect\\회전카운터{1..10}.tga", Kind::Icon, kWhite, Glyph::Hourglass},
 };
 
+const EffectSprites kSprites{
+    {"이팩트\\남_로켓트펀치", Kind::Icon, kSteel, Glyph::Fist, 20, Motion::Steady},
+};
+
 const EffectSounds kSounds{
     {"effect\\wl_stasis.wav", SoundKind::Chime, -5},
     {"effect\\기공포.wav", SoundKind::Boom, 3},
