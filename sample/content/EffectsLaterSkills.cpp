@@ -29,6 +29,9 @@ const EffectTextures kTextures{
     {"effect\\freeze_a_small.bmp", Kind::Spark, kSky, Glyph::Snow},
     {"effect\\kiss2.bmp", Kind::Icon, kRose, Glyph::Heart},
     {"effect\\priest_spell.bmp", Kind::MagicCircle, kGold},
+    {"effect\\ef_epitree.tga", Kind::Glow, kGreen, Glyph::Tree},
+    {"effect\\stone_part.bmp", Kind::Spark, kStone},
+    {"effect\\번개1.bmp", Kind::Lightning, kGold},
     {"effect\\회전카운터{1..10}.tga", Kind::Icon, kWhite, Glyph::Hourglass},
 };
 
@@ -50,6 +53,9 @@ const EffectSounds kSounds{
     {"effect\\데스페라도.wav", SoundKind::Thud, 2},
     {"effect\\INFRAREDSCAN.wav", SoundKind::Chime, 9},
     {"effect\\wl_tetravortex.wav", SoundKind::Boom, 4},
+    {"effect\\LG_EXEEDBREAK.wav", SoundKind::Clang, -4},
+    {"effect\\LG_BANDING.wav", SoundKind::Chime, -2},
+    {"effect\\LG_INSPIRATION.wav", SoundKind::Rise, 5},
 };
 
 } // namespace
