@@ -29,6 +29,8 @@ const EffectTextures kTextures{
     {"effect\\freeze_a_small.bmp", Kind::Spark, kSky, Glyph::Snow},
     {"effect\\kiss2.bmp", Kind::Icon, kRose, Glyph::Heart},
     {"effect\\priest_spell.bmp", Kind::MagicCircle, kGold},
+    {"effect\\cir0002.bmp", Kind::MagicCircle, kSky},
+    {"effect\\YBfire_{01..04}.bmp", Kind::Flame, kOrange},
     {"effect\\ef_epitree.tga", Kind::Glow, kGreen, Glyph::Tree},
     {"effect\\stone_part.bmp", Kind::Spark, kStone},
     {"effect\\번개1.bmp", Kind::Lightning, kGold},

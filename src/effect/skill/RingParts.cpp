@@ -105,19 +105,6 @@ void StartRingBurst(CVorEffect& effect, std::string_view texture, int kind, bool
     }
 }
 
-struct FanRing {
-    float radius[3]; // kind 2, kind 22, any other
-    int angle;
-    int alpha; // over the base
-};
-
-constexpr FanRing kFanRings[kPartCount] = {
-    {{25, 15, 20}, 180, 135},
-    {{24, 14, 19}, 270, 90},
-    {{23, 13, 18}, 0, 45},
-    {{22, 12, 17}, 90, 0},
-};
-
 // A short effect fades its rings in one after the other.
 void MakeRingFan(CVorEffect& effect, int alphaBase, std::string_view texture, int kind)
 {
@@ -128,16 +115,9 @@ void MakeRingFan(CVorEffect& effect, int alphaBase, std::string_view texture, in
     effect.m_lifeTime = std::max(effect.m_lifeTime, kLeastLifetime);
     CEffectPrim& prim = LaunchStandard(effect, 139, {texture});
     prim.m_size = 4;
-    const int column = kind == 2 ? 0 : kind == 22 ? 1 : 2;
+    SetRingFan(prim, alphaBase, kind == 2 ? 25 : kind == 22 ? 15 : 20, 4.1f, kind);
     for (int k = 0; k < kPartCount; ++k) {
-        const FanRing& row = kFanRings[k];
-        PRIM_PART& part = SetRing(prim.m_parts[k], {.spin = 360,
-                                                    .radius = row.radius[column],
-                                                    .angle = row.angle,
-                                                    .alpha = alphaBase + row.alpha,
-                                                    .scale = 4.1f,
-                                                    .count = 80,
-                                                    .hold = static_cast<int8_t>(kind)});
+        PRIM_PART& part = prim.m_parts[k];
         if (effect.m_lifeTime <= kStaggeredUpTo) {
             part.m_alpha = 0;
             part.m_tick = -5 * k;
@@ -231,4 +211,17 @@ void MakeRingPulse(CVorEffect& effect, int kind)
                                   .hold = 100,
                                   .vertexFlags = 1});
     prim.m_parts[3].m_hold = 4;
+}
+
+void SetRingFan(CEffectPrim& prim, int alphaBase, float outerRadius, float scale, int kind)
+{
+    constexpr int kAngles[kPartCount] = {180, 270, 0, 90};
+    for (int k = 0; k < kPartCount; ++k)
+        SetRing(prim.m_parts[k], {.spin = 360,
+                                  .radius = outerRadius - static_cast<float>(k),
+                                  .angle = kAngles[k],
+                                  .alpha = alphaBase + 45 * (3 - k),
+                                  .scale = scale,
+                                  .count = 80,
+                                  .hold = static_cast<int8_t>(kind)});
 }
