@@ -60,14 +60,35 @@ int CountChapters(int kind, int episode)
     });
 }
 
-int CountQuests(int kind, int episode, int chapter)
+// One answer of queryQuest.
+struct QuestAnswer {
+    bool answered = false;
+    int episode = 0;
+    int chapter = 0;
+    int quest = 0;
+    int id = 0;
+    std::optional<std::string> title;
+    std::optional<std::string> table;
+};
+
+QuestAnswer AskQuest(int kind, int episode, int chapter, int quest)
 {
-    return CountEntries([&](int n, std::optional<std::string>& title) {
-        int episodeNo = 0, chapterNo = 0, questNo = 0, questId = 0;
-        std::optional<std::string> table;
-        return LuaBridge().Call("queryQuest", {kind, episode, chapter, n}, episodeNo, chapterNo, questNo, title, table,
-                                questId);
-    });
+    QuestAnswer answer;
+    answer.answered = LuaBridge().Call("queryQuest", {kind, episode, chapter, quest}, answer.episode, answer.chapter,
+                                       answer.quest, answer.title, answer.table, answer.id);
+    return answer;
+}
+
+// The chapter number of the answer is not compared: some lists number their chapters on their own.
+bool IsQuest(const QuestAnswer& answer, int episode, int quest)
+{
+    return answer.answered && answer.title && answer.episode == episode && answer.quest == quest;
+}
+
+// Without a detail table the quest is still listed, and its details come from the display table.
+QUEST_TITLE_INFO TitleOf(const QuestAnswer& answer)
+{
+    return {.title = *answer.title, .text = answer.table.value_or(std::string(kQuestError)), .questId = answer.id};
 }
 
 template <class Map> const typename Map::mapped_type* Find(const Map& map, int key)
@@ -159,21 +180,34 @@ QUEST_TITLE_INFO CQuestMgr::GetChapter(int kind, int episode, int chapter) const
 
 QUEST_TITLE_INFO CQuestMgr::GetQuestInfo(int kind, int episode, int chapter, int quest)
 {
-    QUEST_TITLE_INFO info;
     if (!IsListKind(kind))
-        return info;
-    int episodeNo = 0, chapterNo = 0, questNo = 0, questId = 0;
-    std::optional<std::string> title, table;
-    // The chapter number of the answer is not compared: some lists number their chapters on their own.
-    if (!LuaBridge().Call("queryQuest", {kind, episode + 1, chapter + 1, quest + 1}, episodeNo, chapterNo, questNo,
-                          title, table, questId) ||
-        !title || episodeNo != episode + 1 || questNo != quest + 1)
-        return info;
-    // Without a detail table the quest is still listed, and its details come from the display table.
-    info = {.title = *title, .text = table.value_or(std::string(kQuestError)), .questId = questId};
-    m_tableNames.try_emplace(questId, info.text);
-    m_titles.try_emplace(questId, info.title);
+        return {};
+    const QuestAnswer answer = AskQuest(kind, episode + 1, chapter + 1, quest + 1);
+    if (!IsQuest(answer, episode + 1, quest + 1))
+        return {};
+    const QUEST_TITLE_INFO info = TitleOf(answer);
+    Remember(info);
     return info;
+}
+
+// The first list that names a quest gives its title and table.
+void CQuestMgr::Remember(const QUEST_TITLE_INFO& quest)
+{
+    m_tableNames.try_emplace(quest.questId, quest.text);
+    m_titles.try_emplace(quest.questId, quest.title);
+}
+
+// Each quest met on the way is remembered, so that look-ups by id work from the start: the tracker names the player's
+// quests before the quest book was ever opened, and the quests of a list without a tab are known as well.
+int CQuestMgr::CountQuests(int kind, int episode, int chapter)
+{
+    return CountEntries([&](int n, std::optional<std::string>& title) {
+        const QuestAnswer answer = AskQuest(kind, episode, chapter, n);
+        if (IsQuest(answer, episode, n))
+            Remember(TitleOf(answer));
+        title = answer.title;
+        return answer.answered;
+    });
 }
 
 std::string CQuestMgr::GetQuestTableName(int questId) const

@@ -1,6 +1,6 @@
 // The quest texts of the quest book. The scripts hold them; at start-up the manager walks every quest list that they
-// define and keeps its shape: how many episodes, chapters and quests it has. Titles and details are asked of the
-// scripts again on every look-up.
+// define and keeps its shape: how many episodes, chapters and quests it has, and the title and detail table of each
+// quest by its id. The texts of an entry are asked of the scripts again on every look-up.
 #pragma once
 
 #include "base/Singleton.h"
@@ -65,7 +65,7 @@ public:
     // Also remembers the quest's title and detail table by its id, for the look-ups below.
     QUEST_TITLE_INFO GetQuestInfo(int kind, int episode, int chapter, int quest);
 
-    // "Error" for an id that no quest row has asked for yet.
+    // "Error" for an id that no list holds.
     std::string GetQuestTableName(int questId) const;
     std::string GetQuestText(int questId) const;
     QUEST_DETAIL_INFO GetQuestInfoById(int questId) const;
@@ -75,6 +75,8 @@ private:
     using Episodes = std::map<int, Chapters>; // episode number to its chapters
 
     const Chapters* FindChapters(int kind, int episode) const;
+    int CountQuests(int kind, int episode, int chapter);
+    void Remember(const QUEST_TITLE_INFO& quest);
 
     std::vector<std::string> m_listNames;
     std::map<int, Episodes> m_episodes; // by list kind

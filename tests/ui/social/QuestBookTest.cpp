@@ -45,13 +45,21 @@ TEST_F(QuestBook, ListsTheActiveQuestsAndShowsOneWithItsNpc)
     Screenshot("/tmp/quest_book_active.png");
 }
 
+// The tracker names the quests from the scripts before the quest book was ever opened.
 TEST_F(QuestBook, TheTrackerMenuMakesAQuestInactive)
 {
-    UINewQuestWnd& book = OpenBook();
+    EnterWorld();
+    Until([] { return Session().FindQuest(7001) != nullptr; });
+    Frames(2);
     UIWindow* tracker = WindowMgr().GetWindow(WindowId::QuestDisplay);
     ASSERT_TRUE(tracker);
-    EXPECT_THAT(TextsOf(tracker), Contains("Wild thing ( 1 / 3 )"));
-    EXPECT_THAT(TextsOf(tracker), Contains("Crag golem ( complete )"));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Quest));
+    const auto texts = TextsOf(tracker);
+    EXPECT_THAT(texts, Contains("A Word with the Guide"));
+    EXPECT_THAT(texts, Contains("Thinning the Field"));
+    EXPECT_THAT(texts, Contains("Wild thing ( 1 / 3 )"));
+    EXPECT_THAT(texts, Contains("Crag golem ( complete )"));
+    EXPECT_THAT(texts, Not(Contains("Tools for the Road"))); // inactive
     Screenshot("/tmp/quest_tracker.png");
 
     RightClick(tracker->GetGlobalCoor({20, 45})); // the second title
@@ -60,6 +68,11 @@ TEST_F(QuestBook, TheTrackerMenuMakesAQuestInactive)
     Until([] { return !Session().FindQuest(7011)->active; });
     Frames(2);
     EXPECT_THAT(TextsOf(tracker), Not(Contains("Thinning the Field")));
+
+    Press(Key::U, {Key::Alt});
+    UntilOpen(WindowId::Quest);
+    Frames(2);
+    UINewQuestWnd& book = *WindowMgr().GetWindow<UINewQuestWnd>(WindowId::Quest);
     ClickTab(book, 1);
     EXPECT_THAT(TextsOf(book), Contains("Thinning the Field"));
 }
