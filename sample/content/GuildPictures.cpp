@@ -56,12 +56,12 @@ SAMPLE_AREA(GuildPictures)
                 .glyph = Glyph::Flag,
                 .tint = ink::kStone});
 
-    // The messenger's buttons, "mesbtn_001" to "mesbtn_010", over a strip of three pieces.
+    // The messenger's buttons, "mesbtn_01" to "mesbtn_09" and "mesbtn_010", over a strip of three pieces.
     constexpr Glyph kMessengerGlyphs[] = {Glyph::Letter, Glyph::Speech, Glyph::Hand, Glyph::Gear,  Glyph::Minus,
                                           Glyph::Key,    Glyph::Lock,   Glyph::Flag, Glyph::Close, Glyph::People};
     std::vector<Picture> messenger;
     for (size_t n = 0; n < std::size(kMessengerGlyphs); ++n)
-        messenger.push_back({.name = fmt::format("mesbtn_0{:02d}", n + 1),
+        messenger.push_back({.name = fmt::format("mesbtn_0{}", n + 1),
                              .size = {24, 20},
                              .kind = Kind::Button,
                              .glyph = kMessengerGlyphs[n]});

@@ -211,6 +211,7 @@ public:
     virtual void SetStatePoint2(int /*honor*/, int /*virtue*/) {}
     virtual int GetStatePoint() const { return 0; }
     virtual int GetWeapon() const { return -1; }
+    virtual const UIPcGage* GetHpGauge() const { return nullptr; } // a character's, under its feet
     virtual void ReapplyStatusEffects() {} // the local player's
 
     // Companions. The class that runs the scripts owns them. `who` is kHomunculusAi or kMercenaryAi.

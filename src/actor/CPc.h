@@ -88,6 +88,7 @@ public:
     int GetWeapon() const override { return m_worn.weapon; }
     // The weapon in the low half and the shield or second weapon in the high half, as the newer entries tell them.
     int GetWeaponWord() const;
+    const UIPcGage* GetHpGauge() const override { return m_gauge.Get(); }
 
     // Drawing (PcDrawing.cpp)
 

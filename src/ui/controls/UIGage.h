@@ -43,6 +43,7 @@ class UIPcGage : public UIGage {
 public:
     void SetHp(int hp, int maxHp);
     void SetSp(int sp, int maxSp);
+    const GaugeValue& Hp() const { return m_hp; }
     void SetTwoBars(bool twoBars) { m_hasTwoBars = twoBars; }
     void OnDraw() override;
 

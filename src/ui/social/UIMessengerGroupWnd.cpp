@@ -1,6 +1,7 @@
 // The messenger.
 #include "ui/social/UIMessengerGroupWnd.h"
 
+#include "actor/CGameActor.h"
 #include "core/ClientInfo.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameMsg.h"
@@ -83,7 +84,7 @@ void UIMessengerGroupWnd::OnCreate(int width, int height)
     m_title = AddChild<UIStaticText>({16, 2, width - 32, 15});
     MakeCloseBtn("Alt+Z");
     for (size_t n = 0; n < m_buttons.size(); ++n) {
-        const std::string stem = fmt::format("basic_interface\\mesbtn_0{:02d}", n + 1);
+        const std::string stem = fmt::format("basic_interface\\mesbtn_0{}", n + 1); // the tenth is "mesbtn_010"
         m_buttons[n] = AddButton({.picture = stem,
                                   .id = kButtons[n].id,
                                   .at = {5 + 26 * static_cast<int>(n), height - 40},
@@ -109,15 +110,19 @@ void UIMessengerGroupWnd::Reload()
             m_rows.push_back(std::move(row));
     }
     if (m_tab == kParty) {
+        const CGameMode* mode = GameMode();
         for (size_t index = 0; index < m_rows.size(); ++index) {
             const MEMBER_INFO& row = m_rows[index];
             if (!IsOnline(row))
                 continue;
-            if (IsPlayer(row))
-                m_hp[index] = {session.m_status.hp, session.m_status.maxHp};
-            else if (const CGameMode* mode = GameMode(); !mode || !mode->FindActor(row.m_aid))
-                m_hp[index] = {0, 0};
-            m_gauges[index]->SetHp(m_hp[index].first, m_hp[index].second);
+            if (IsPlayer(row)) {
+                m_gauges[index]->SetHp(session.m_status.hp, session.m_status.maxHp);
+            } else if (const CGameActor* actor = mode ? mode->FindActor(row.m_aid) : nullptr) {
+                // A member in sight shows what the gauge over its head shows.
+                const UIPcGage* own = actor->GetHpGauge();
+                const GaugeValue hp = own ? own->Hp() : GaugeValue{};
+                m_gauges[index]->SetHp(hp.current, hp.maximum);
+            }
         }
     }
     m_selected = -1;
@@ -175,9 +180,10 @@ bool UIMessengerGroupWnd::SetPartyHp(uint32_t accountId, int hp, int maxHp)
     for (size_t index = 0; index < m_rows.size(); ++index) {
         if (!IsOnline(m_rows[index]) || m_rows[index].m_aid != accountId)
             continue;
-        m_hp[index] =
-            IsPlayer(m_rows[index]) ? std::pair{Session().m_status.hp, Session().m_status.maxHp} : std::pair{hp, maxHp};
-        m_gauges[index]->SetHp(m_hp[index].first, m_hp[index].second);
+        if (IsPlayer(m_rows[index]))
+            m_gauges[index]->SetHp(Session().m_status.hp, Session().m_status.maxHp);
+        else
+            m_gauges[index]->SetHp(hp, maxHp);
         PlaceGauges();
         return true;
     }
@@ -310,7 +316,7 @@ void UIMessengerGroupWnd::OnDraw()
             TextOut({kTextOrigin + 22, y + 23}, text, style);
         const UIPcGage& gauge = *m_gauges[static_cast<size_t>(index)];
         if (m_tab == kParty && IsOnline(row) && gauge.Y() >= 0)
-            TextOut({kTextOrigin + 90, y + 35}, fmt::format("{}/{}", m_hp[index].first, m_hp[index].second),
+            TextOut({kTextOrigin + 90, y + 35}, fmt::format("{}/{}", gauge.Hp().current, gauge.Hp().maximum),
                     {.height = 10});
     }
     PlaceButtons();
@@ -443,7 +449,7 @@ void UIMessengerGroupWnd::Press(ButtonId id, UIWindow* sender)
     } else if (id == kInvite) {
         WindowMgr().DeleteWindow(WindowId::FriendOption);
         WindowMgr().DeleteWindow(WindowId::PartySetting);
-        if (!WindowMgr().DeleteWindow(WindowId::PartyInvitation)) {
+        if (!WindowMgr().IsOpen(WindowId::PartyInvitation)) {
             if (Session().m_party.isLeader)
                 WindowMgr().MakeWindow(WindowId::PartyInvitation);
             else

@@ -76,7 +76,6 @@ private:
     int m_tab = kParty;
     int m_selected = -1;
     std::array<UIPcGage*, kMostRows> m_gauges{};
-    std::array<std::pair<int, int>, kMostRows> m_hp{}; // what each gauge shows
     std::array<UIRadioBtn*, 2> m_tabs{};
     std::array<UIBitmapButton*, 10> m_buttons{};
     UIStaticText* m_title = nullptr;

@@ -83,12 +83,15 @@ TEST_F(Messenger, TheLockStopsTheMenuAndTheActionsButNotTheSelection)
 
 TEST_F(Messenger, ThePartyTabShowsGaugesAndItsMenuRunsTheParty)
 {
+    SpawnPc(503, kStart + Point{2, 0}); // in sight, with the gauge under her feet before the list is opened
+    Receive(Packet(0x0106).U32(503).U16(12).U16(20));
     UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kParty);
     Session().m_status.hp = 30;
     Session().m_status.maxHp = 40;
     EXPECT_EQ(messenger.SendMsg(nullptr, WindowMsg::Command, ButtonId::PartyHp, Session().m_account.aid).Int(), 1);
     EXPECT_EQ(messenger.SendMsg(nullptr, WindowMsg::Command, ButtonId::PartyHp, 504u, 5, 9).Int(), 0) << "off line";
-    EXPECT_THAT(TextsOf(messenger), IsSupersetOf({"Party(Lamplighters)", "30/40", "Dagna"}));
+    EXPECT_THAT(TextsOf(messenger), IsSupersetOf({"Party(Lamplighters)", "30/40", "Dagna", "12/20"}));
+    EXPECT_THAT(PicturesOf(messenger), IsSupersetOf({"mesbtn_01.bmp", "mesbtn_09.bmp", "mesbtn_010.bmp"}));
     Screenshot("/tmp/messenger-party.png");
 
     RightClick(*messenger.NameAt(1));
