@@ -106,7 +106,7 @@ Bytes SaveQuest(const QUEST_INFO& quest)
 QUEST_INFO RestoreQuest(ByteView bytes)
 {
     ByteReader record(bytes.Sub(0, kQuestRecordSize));
-    QUEST_INFO quest{.id = record.U32(), .active = record.U32() != 0};
+    QUEST_INFO quest{.id = record.U32(), .active = static_cast<uint8_t>(record.U32())};
     for (int* field :
          {&quest.endYear, &quest.endMonth, &quest.endDay, &quest.endHour, &quest.endMinute, &quest.huntCount})
         *field = record.I32();

@@ -134,8 +134,8 @@ struct QuestHunt {
 // A quest that the player holds.
 struct QUEST_INFO {
     uint32_t id = 0;
-    bool active = false;
-    int endYear = 0; // 1970 when it has no end
+    uint8_t active = 0; // 1 active, 0 inactive, as the server says; the windows show no other value
+    int endYear = 0;    // 1970 when it has no end
     int endMonth = 0;
     int endDay = 0;
     int endHour = 0;

@@ -20,7 +20,7 @@ QUEST_INFO ReadQuest(const ByteView& record)
 {
     QUEST_INFO quest;
     quest.id = record.U32(0);
-    quest.active = record.U8(4) != 0;
+    quest.active = record.U8(4);
     return quest;
 }
 
@@ -141,7 +141,7 @@ void Zc_QuestHuntUpdate2(CGameMode&, const PacketView& packet)
 void Zc_QuestActive(CGameMode&, const PacketView& packet)
 {
     if (QUEST_INFO* quest = Session().FindQuest(packet.U32(2)))
-        quest->active = packet.U8(6) != 0;
+        quest->active = packet.U8(6);
     Session().RefreshQuestDisplay();
     for (int tab : {0, 1})
         SendToWindow(WindowId::Quest, WindowMsg::RebuildQuestTab, tab);

@@ -1,8 +1,6 @@
 // The old quest list window.
 #include "ui/game/UIQuestWnd.h"
 
-#include "net/Packet.h"
-#include "net/Send.h"
 #include "script/ItemTables.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -10,6 +8,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIStatic.h"
+#include "ui/social/QuestRequests.h"
 #include "ui/controls/UITab.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -27,7 +26,7 @@ constexpr ButtonId kView = ButtonId::Ok;
 
 bool IsOnTab(const QUEST_INFO& quest, int tab)
 {
-    return tab == kAllTab || quest.active == (tab == kActiveTab);
+    return tab == kAllTab || quest.active == (tab == kActiveTab ? 1 : 0);
 }
 
 } // namespace
@@ -185,7 +184,7 @@ void UIQuestWnd::OnRBtnDown(Point at)
     if (!quest)
         return;
     m_selQuestId = quest->id;
-    SendPacket(Packet(0x02b6).U32(quest->id).U8(quest->active ? 0 : 1));
+    RequestQuestSwitch(quest->id);
     Invalidate();
 }
 
@@ -206,12 +205,13 @@ void UIQuestWnd::OnDraw()
             DrawPicture({40, y}, GetItemBmpName(display.iconName), Blit::Keyed);
             text = display.title;
         } else {
-            text = fmt::format("ID={} , active={}", quest.id, quest.active ? 1 : 0);
+            text = fmt::format("ID={} , active={}", quest.id, quest.active);
         }
         if (quest.id == m_selQuestId)
             FillRect({88, y - 2, width - 110, kRowHeight}, Bgr(0xC8C8C8));
-        TextOut({101, y + 1}, text, {.colour = Bgr(quest.active ? 0x969696 : 0xC8C8C8)});
-        TextOut({100, y}, text, {.colour = quest.active ? kBlack : Bgr(0x464646)});
+        const bool active = quest.active == 1;
+        TextOut({101, y + 1}, text, {.colour = Bgr(active ? 0x969696 : 0xC8C8C8)});
+        TextOut({100, y}, text, {.colour = active ? kBlack : Bgr(0x464646)});
         y += kRowHeight;
     }
 }

@@ -18,5 +18,5 @@ const QUEST_INFO* FindHeldQuest(uint32_t questId)
 void RequestQuestSwitch(uint32_t questId)
 {
     if (const QUEST_INFO* quest = FindHeldQuest(questId))
-        SendPacket(Packet(kQuestActivePacket).U32(questId).U8(quest->active ? 0 : 1));
+        SendPacket(Packet(kQuestActivePacket).U32(questId).U8(quest->active == 1 ? 0 : 1));
 }

@@ -81,6 +81,7 @@ void UIMessengerGroupWnd::OnCreate(int width, int height)
     m_tab = kParty;
     m_tabs[0] = AddChild<UIRadioBtn>({4, height - 16}, GetMsgString(kMsgFriends));
     m_tabs[1] = AddChild<UIRadioBtn>({64, height - 16}, GetMsgString(kMsgParty));
+    m_tabs[kParty]->SetCheck(true);
     m_title = AddChild<UIStaticText>({16, 2, width - 32, 15});
     MakeCloseBtn("Alt+Z");
     for (size_t n = 0; n < m_buttons.size(); ++n) {

@@ -45,7 +45,7 @@ std::vector<Entry> ShownEntries()
     std::vector<Entry> entries;
     int top = 0;
     for (const QUEST_INFO& quest : Session().m_quests) {
-        if (!quest.active)
+        if (quest.active != 1)
             continue;
         if (CountOf(entries) == UIQuestDisplay::kMostShown)
             break;

@@ -87,7 +87,7 @@ void UIQuestListWnd::Rebuild()
     }
 
     for (const QUEST_INFO& quest : Session().m_quests) {
-        if (quest.active != (m_kind == kActiveQuestsTab))
+        if (quest.active != (m_kind == kActiveQuestsTab ? 1 : 0))
             continue;
         std::string name = QuestMgr().GetQuestText(static_cast<int>(quest.id));
         if (name == kQuestError)

@@ -3,6 +3,7 @@
 #include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UITab.h"
+#include "ui/controls/UITextButton.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/social/UINewQuestWnd.h"
 
@@ -12,14 +13,33 @@ using testing::Not;
 namespace {
 
 struct QuestBook : Online {
-    UINewQuestWnd& OpenBook()
+    void EnterWithQuests()
     {
         EnterWorld();
         Until([] { return Session().FindQuest(7001) != nullptr; });
+        Frames(2);
+    }
+
+    UINewQuestWnd& OpenBook()
+    {
+        if (!Session().FindQuest(7001))
+            EnterWithQuests();
         Press(Key::U, {Key::Alt});
         UntilOpen(WindowId::Quest);
         Frames(2);
         return *WindowMgr().GetWindow<UINewQuestWnd>(WindowId::Quest);
+    }
+
+    static const UIWindow* FindQuestRow(const UIWindow& window, std::string_view title)
+    {
+        for (const UIWindow* child : window.Children()) {
+            const auto* row = dynamic_cast<const UITextButton*>(child);
+            if (row && row->GetShow() && row->ShownText() == title)
+                return row;
+            if (const UIWindow* found = FindQuestRow(*child, title))
+                return found;
+        }
+        return nullptr;
     }
 
     // The labels stand on end, a letter a line, so the tab is clicked where it lies.
@@ -48,9 +68,7 @@ TEST_F(QuestBook, ListsTheActiveQuestsAndShowsOneWithItsNpc)
 // The tracker names the quests from the scripts before the quest book was ever opened.
 TEST_F(QuestBook, TheTrackerMenuMakesAQuestInactive)
 {
-    EnterWorld();
-    Until([] { return Session().FindQuest(7001) != nullptr; });
-    Frames(2);
+    EnterWithQuests();
     UIWindow* tracker = WindowMgr().GetWindow(WindowId::QuestDisplay);
     ASSERT_TRUE(tracker);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Quest));
@@ -69,12 +87,32 @@ TEST_F(QuestBook, TheTrackerMenuMakesAQuestInactive)
     Frames(2);
     EXPECT_THAT(TextsOf(tracker), Not(Contains("Thinning the Field")));
 
-    Press(Key::U, {Key::Alt});
-    UntilOpen(WindowId::Quest);
-    Frames(2);
-    UINewQuestWnd& book = *WindowMgr().GetWindow<UINewQuestWnd>(WindowId::Quest);
+    UINewQuestWnd& book = OpenBook();
     ClickTab(book, 1);
     EXPECT_THAT(TextsOf(book), Contains("Thinning the Field"));
+}
+
+// Only 1 is active and only 0 inactive: a quest with another flag is listed nowhere, and asking turns it active.
+TEST_F(QuestBook, AQuestWithAnotherFlagIsOnNeitherTabNorTheTracker)
+{
+    EnterWithQuests();
+    Session().FindQuest(7012)->active = 2;
+    Session().RefreshQuestWnds();
+    UINewQuestWnd& book = OpenBook();
+    EXPECT_THAT(TextsOf(WindowId::QuestDisplay), Not(Contains("Into the Cave")));
+    EXPECT_THAT(TextsOf(book), Not(Contains("Into the Cave")));
+    ClickTab(book, 1);
+    EXPECT_THAT(TextsOf(book), Not(Contains("Into the Cave")));
+
+    ClickTab(book, 3);
+    ClickText(*this, book, "The Tarn Awakens(4)");
+    Frames(2);
+    ClickText(*this, book, "Beyond the Gate(2)");
+    Frames(2);
+    const UIWindow* row = FindQuestRow(book, "Into the Cave");
+    ASSERT_TRUE(row);
+    RightClick(MiddleOf(*row));
+    Until([] { return Session().FindQuest(7012)->active == 1; });
 }
 
 TEST_F(QuestBook, StoryTabMasksLaterQuestsThatAreNotHeld)
