@@ -211,7 +211,8 @@ public:
     virtual void SetStatePoint2(int /*honor*/, int /*virtue*/) {}
     virtual int GetStatePoint() const { return 0; }
     virtual int GetWeapon() const { return -1; }
-    virtual const UIPcGage* GetHpGauge() const { return nullptr; } // a character's, under its feet
+    // A character's HP gauge, under its feet.
+    virtual const UIPcGage* GetHpGauge() const { return nullptr; }
     virtual void ReapplyStatusEffects() {} // the local player's
 
     // Companions. The class that runs the scripts owns them. `who` is kHomunculusAi or kMercenaryAi.

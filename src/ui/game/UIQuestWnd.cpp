@@ -8,9 +8,9 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIStatic.h"
-#include "ui/social/QuestRequests.h"
 #include "ui/controls/UITab.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/social/QuestRequests.h"
 
 #include <fmt/format.h>
 
