@@ -156,8 +156,7 @@ bool CWorldViewData::Load(CLuaBridge& bridge)
         }
         m_groups.push_back(std::move(group));
     }
-    ReadLook(bridge);
-    return true;
+    return ReadLook(bridge);
 }
 
 void CWorldViewData::AddMapEntry(WORLDVIEW_GROUP& group, int fieldId, std::unique_ptr<WORLDVIEW_MAP_ENTRY> map)
@@ -173,8 +172,8 @@ void CWorldViewData::AddMapEntry(WORLDVIEW_GROUP& group, int fieldId, std::uniqu
     field->maps.push_back(std::move(map));
 }
 
-// Each setting keeps its default when its function fails.
-void CWorldViewData::ReadLook(CLuaBridge& bridge)
+// Each setting keeps its default when its function fails. True when the last one was read.
+bool CWorldViewData::ReadLook(CLuaBridge& bridge)
 {
     WorldViewLook& look = m_look;
     int r[7] = {};
@@ -232,8 +231,10 @@ void CWorldViewData::ReadLook(CLuaBridge& bridge)
     }
     if (read4("Get_Worldview_info_Run_font"))
         sizes(look.routeFontSizes);
-    if (read4("Get_Worldview_info_SelectBox_Color"))
-        look.selectBoxColour = Argb(r[3], r[0], r[1], r[2]);
+    if (!read4("Get_Worldview_info_SelectBox_Color"))
+        return false;
+    look.selectBoxColour = Argb(r[3], r[0], r[1], r[2]);
+    return true;
 }
 
 void CWorldViewData::DrawCurrentGroup(int x, int y, int width, int height)

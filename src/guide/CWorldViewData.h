@@ -110,6 +110,7 @@ public:
     CWorldViewData();
     ~CWorldViewData();
 
+    // False when a script cannot be run or the last display setting cannot be read.
     bool Load(CLuaBridge& bridge);
 
     int GetCurrentGroup() const { return m_currentGroup; }
@@ -163,7 +164,7 @@ public:
 private:
     std::optional<WORLDVIEW_MAP_INFO> FindSearchable(std::string_view mapName) const;
     void AddMapEntry(WORLDVIEW_GROUP& group, int fieldId, std::unique_ptr<WORLDVIEW_MAP_ENTRY> map);
-    void ReadLook(CLuaBridge& bridge);
+    bool ReadLook(CLuaBridge& bridge);
     void ScaleToScreen(Size screen);
 
     std::vector<WORLDVIEW_MAP_INFO> m_routeMarks;

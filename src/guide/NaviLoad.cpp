@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "script/CLuaBridge.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -25,7 +26,7 @@ class TableReader {
 public:
     explicit TableReader(CLuaBridge& bridge) : m_bridge(bridge), m_quiet(bridge) {}
 
-    // A row of a table. A failed call is told and ends the loading.
+    // A row of a table. A failed call is told, and ends the table.
     template <class... Results>
     bool Row(std::string_view function, std::string_view failureText, int row, std::initializer_list<LuaArg> args,
              Results&... results)
@@ -55,23 +56,22 @@ void ForEachPass(const std::function<bool(int k)>& item)
     }
 }
 
-bool ReadMaps(CNaviMgr& navi, TableReader& tables)
+void ReadMaps(CNaviMgr& navi, TableReader& tables)
 {
     for (int i = 1; i <= kMostMaps; ++i) {
         std::optional<std::string> name;
         std::string subName;
         int kind = 0, width = 0, height = 0;
         if (!tables.Row("queryNavi_MapInfo", "Map 루아 읽기 실패 %d"_ko, i, {i}, name, subName, kind, width, height))
-            return false;
+            return;
         if (!name)
             break;
         navi.AddMap(std::make_unique<CNavi_Map>(navi.GetMapCount(), *name, subName, width, height, kind));
     }
-    return true;
 }
 
 // NPCs and monsters share their row format.
-bool ReadObjects(CNaviMgr& navi, TableReader& tables, bool areNpcs)
+void ReadObjects(CNaviMgr& navi, TableReader& tables, bool areNpcs)
 {
     const std::string_view function = areNpcs ? "queryNavi_NpcInfo" : "queryNavi_MobInfo";
     const std::string_view failure = areNpcs ? "Npc 루아 읽기 실패 %d"_ko : "몬스터 루아 읽기 실패 %d"_ko;
@@ -80,7 +80,7 @@ bool ReadObjects(CNaviMgr& navi, TableReader& tables, bool areNpcs)
         std::string name, subName;
         int id = 0, type = 0, value = 0, x = 0, y = 0;
         if (!tables.Row(function, failure, i, {i}, mapName, id, type, value, name, subName, x, y))
-            return false;
+            return;
         if (!mapName)
             break;
         CNavi_Map* map = navi.FindMap(*mapName);
@@ -90,10 +90,9 @@ bool ReadObjects(CNaviMgr& navi, TableReader& tables, bool areNpcs)
         object->SetId(id);
         areNpcs ? map->AddNpc(std::move(object)) : map->AddMob(std::move(object));
     }
-    return true;
 }
 
-bool ReadLinks(CNaviMgr& navi, TableReader& tables)
+void ReadLinks(CNaviMgr& navi, TableReader& tables)
 {
     for (int i = 1; i <= kMostRows; ++i) {
         std::optional<std::string> from;
@@ -101,7 +100,7 @@ bool ReadLinks(CNaviMgr& navi, TableReader& tables)
         int id = 0, type = 0, value = 0, x = 0, y = 0, arrivalX = 0, arrivalY = 0;
         if (!tables.Row("queryNavi_LinkInfo", "Link 루아 읽기 실패 %d"_ko, i, {i}, from, id, type, value, name, subName,
                         x, y, to, arrivalX, arrivalY))
-            return false;
+            return;
         if (!from)
             break;
         CNavi_Map* owner = navi.FindMap(*from);
@@ -113,31 +112,30 @@ bool ReadLinks(CNaviMgr& navi, TableReader& tables)
         link->SetId(id);
         owner->AddLink(std::move(link));
     }
-    return true;
 }
 
 // A distance table: every third index names a map and how many of its links or NPCs have a list of passes.
-bool ReadDistanceTable(CNaviMgr& navi, TableReader& tables, std::string_view function, std::string_view failure,
+void ReadDistanceTable(CNaviMgr& navi, TableReader& tables, std::string_view function, std::string_view failure,
                        const std::function<void(CNavi_Map&, int i, int j)>& readLists)
 {
     for (int i = 1; i < kMostDistanceIndex; i += kDistanceIndexStep) {
         std::optional<std::string> mapName;
         int count = 0;
         if (!tables.Row(function, failure, i, {i}, mapName, count))
-            return false;
+            return;
         if (!mapName)
             break;
+        // The count comes from the script: a map has no more lists than a table has rows.
         if (CNavi_Map* map = navi.FindMap(*mapName))
-            for (int j = 1; j <= count; ++j)
+            for (int j = 1; j <= std::min(count, kMostRows); ++j)
                 readLists(*map, i, j);
     }
-    return true;
 }
 
 // "P" pairs a link with another of its map, "E" gives it an exit on the map it leads to.
-bool ReadLinkDistances(CNaviMgr& navi, TableReader& tables)
+void ReadLinkDistances(CNaviMgr& navi, TableReader& tables)
 {
-    return ReadDistanceTable(
+    ReadDistanceTable(
         navi, tables, "queryNavi_Distance_Map", "워프 길 정보 읽기 실패 %d"_ko, [&](CNavi_Map& map, int i, int j) {
             int id = 0;
             CNavi_Link* link = tables.Item("queryNavi_Distance_Link", {i, j}, id) ? map.FindLink(id, true) : nullptr;
@@ -161,14 +159,14 @@ bool ReadLinkDistances(CNaviMgr& navi, TableReader& tables)
         });
 }
 
-bool ReadScrolls(CNaviMgr& navi, TableReader& tables)
+void ReadScrolls(CNaviMgr& navi, TableReader& tables)
 {
     for (int i = 1; i <= kMostScrolls; ++i) {
         std::optional<std::string> name, to;
         int id = 0, value = 0, arrivalX = 0, arrivalY = 0;
         if (!tables.Row("queryNavi_Scroll", "Scroll 정보 읽기 실패 %d"_ko, i, {i}, name, id, value, to, arrivalX,
                         arrivalY))
-            return false;
+            return;
         if (!name || !to || (*name == kNoMore && *to == kNoMore))
             break;
         CNavi_Map* destination = navi.FindMap(*to);
@@ -187,13 +185,12 @@ bool ReadScrolls(CNaviMgr& navi, TableReader& tables)
         });
         navi.AddScroll(std::move(scroll));
     }
-    return true;
 }
 
 // An NPC is reached from the arrival of a link into its map, or of a scroll.
-bool ReadNpcDistances(CNaviMgr& navi, TableReader& tables)
+void ReadNpcDistances(CNaviMgr& navi, TableReader& tables)
 {
-    return ReadDistanceTable(
+    ReadDistanceTable(
         navi, tables, "queryNavi_NpcDistance_Map", "Npc 워프 길 정보 읽기 실패 %d"_ko,
         [&](CNavi_Map& map, int i, int j) {
             int id = 0;
@@ -220,11 +217,15 @@ bool CNaviMgr::Load(CLuaBridge& bridge)
 {
     ClearGraph();
     TableReader tables(bridge);
-    // The first failed table ends the loading; what was read stays.
-    static_cast<void>(ReadMaps(*this, tables) && ReadObjects(*this, tables, true) &&
-                      ReadObjects(*this, tables, false) && ReadLinks(*this, tables) &&
-                      ReadLinkDistances(*this, tables) && ReadScrolls(*this, tables) &&
-                      ReadNpcDistances(*this, tables));
+    // A failed table is told and ends alone; the tables after it are still read. The scrolls come before the NPC
+    // distances, which may name them.
+    ReadMaps(*this, tables);
+    ReadObjects(*this, tables, true);
+    ReadObjects(*this, tables, false);
+    ReadLinks(*this, tables);
+    ReadLinkDistances(*this, tables);
+    ReadScrolls(*this, tables);
+    ReadNpcDistances(*this, tables);
     m_currentMap = FindMap(kStartMap);
     return true;
 }

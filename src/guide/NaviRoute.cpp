@@ -196,6 +196,8 @@ bool CNaviMgr::FindGoalLinks(int x, int y)
     if (kind != navi_step::kCell && kind != navi_step::kMap && kind != navi_step::kMonster)
         return false;
     CNavi_Map* targetMap = target.MapOf();
+    if (!targetMap)
+        return false;
     const Point cell = kind == navi_step::kCell ? Point{x, y} : Point{-1, -1};
 
     // A cell is walked to on the target map's own grid, which serves this computation only.

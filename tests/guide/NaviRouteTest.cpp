@@ -1,6 +1,8 @@
 // The route guide on the small test map, with a graph of a few maps made here.
 #include "base/Chunks.h"
+#include "graphics/CRenderer.h"
 #include "guide/CNaviMgr.h"
+#include "session/CSession.h"
 #include "session/ChatCommands.h"
 #include "support/InGame.h"
 
@@ -113,6 +115,120 @@ TEST_F(NaviRoute, ParallelWarpsAreFollowedFromTheCheapestOnly)
     }
     EXPECT_TRUE(GuideTo("far"));
     EXPECT_THAT(Legs(), ElementsAre(m_gate, m_meadowExit, toFar));
+}
+
+TEST_F(NaviRoute, BetweenRoutesOfEqualLegsTheCheaperWinsAndTheEarlierOnATie)
+{
+    // A second gate to the meadow as far from the player as the first, with an exit of its own there.
+    CNavi_Link* sideGate = AddLink(*m_yard, 4, navi_type::kWarp, kGateCell + Point{0, 4}, *m_meadow, {12, 12});
+    CNavi_Link* sideExit = AddLink(*m_meadow, 5, navi_type::kWarp, {24, 20}, *m_cave, {6, 6});
+    for (auto [distance, legs] : {std::pair{16, std::vector{m_gate, m_meadowExit}},
+                                  {15, {m_gate, m_meadowExit}}, // a tie: the first gate's node came first
+                                  {14, {sideGate, sideExit}}}) {
+        sideGate->ClearExits();
+        sideGate->AddExit({sideExit, distance});
+        EXPECT_TRUE(GuideTo("cave"));
+        EXPECT_EQ(Legs(), legs) << distance;
+    }
+}
+
+TEST_F(NaviRoute, LinkTypesNeedTheirOptions)
+{
+    const struct {
+        int type;
+        NaviOptions options;
+        bool taken;
+    } kCases[] = {
+        {navi_type::kLinkPaid, {}, false},
+        {navi_type::kLinkPaid, {.paidLinks = true}, true},
+        {navi_type::kLinkEscort, {.paidLinks = true}, false},
+        {navi_type::kLinkEscort, {.escorts = true}, true},
+        {navi_type::kLinkPartyA, {.paidLinks = true, .mode = 1}, false},
+        {navi_type::kLinkPartyA, {.paidLinks = true, .mode = 2}, true},
+        {navi_type::kLinkPartyA, {.mode = 2}, false},
+        {navi_type::kLinkPartyB, {.paidLinks = true, .mode = 1}, true},
+        {navi_type::kLinkPartyB, {.paidLinks = true, .mode = 2}, false},
+        {navi_type::kLastLink, {}, true},
+    };
+    ASSERT_TRUE(GuideTo("cave"));
+    ASSERT_TRUE(NaviMgr().FindStartLinks());
+    // The straight link to the cave is taken when it may be, else the way through the meadow.
+    for (const auto& row : kCases) {
+        m_paid->SetType(row.type);
+        std::vector<CNavi_Link*> legs;
+        EXPECT_GT(NaviMgr().FindCheapestRoute(legs, true, row.options), 0);
+        ASSERT_FALSE(legs.empty());
+        EXPECT_EQ(legs.front() == m_paid, row.taken) << row.type << " " << row.options.mode;
+    }
+}
+
+TEST_F(NaviRoute, TheTrailIsDrawnAroundThePlayerWithOneBrightCell)
+{
+    const auto trail = [this] {
+        std::vector<Argb> colours;
+        for (const QueuedPrimitive& primitive : Drawn())
+            if (primitive.textureName.find("Navi_grid_") != std::string::npos)
+                colours.push_back(primitive.vertices.front().colour);
+        return colours;
+    };
+    const auto count = [](const std::vector<Argb>& colours, uint32_t colour) {
+        return std::ranges::count(colours, Argb(colour));
+    };
+    EXPECT_TRUE(GuideTo(sample::kYard, 0, navi_step::kCell, kStart + Point{2, 0}));
+    Frames(1);
+    EXPECT_EQ(trail().size(), 1u) << "neither end of a path is drawn";
+
+    const Point target = kStart + Point{-12, 12};
+    EXPECT_TRUE(GuideTo(sample::kYard, 0, navi_step::kCell, target));
+    Frames(1);
+    const std::vector<Argb> near = trail();
+    EXPECT_EQ(near.size(), 10u) << "ten cells of the player";
+    EXPECT_EQ(count(near, 0xAAFF0000), 1);
+    EXPECT_EQ(count(near, 0x77990000), 9);
+
+    // Far from every drawn cell, the trail starts again from the player.
+    const Point away = kStart + Point{14, -14};
+    Receive(Packet(0x0088).U32(kPlayerId).U16(away.x).U16(away.y));
+    Frames(1);
+    ASSERT_FALSE(NaviMgr().GetLocalPath().steps.empty());
+    EXPECT_EQ(NaviMgr().GetLocalPath().steps.front().cell, away);
+    EXPECT_EQ(NaviMgr().GetLocalPath().steps.back().cell, target);
+}
+
+TEST_F(NaviRoute, ObjectsKeepTheirFirstIdAndTheirKindOfType)
+{
+    CNavi_Object npc(100, 5 * 65536 + 291, "Guide", "", {3, 4}, m_meadow);
+    EXPECT_TRUE(npc.SetId(-1) && npc.SetId(7)) << "-1 is no id yet";
+    EXPECT_FALSE(npc.SetId(8));
+    EXPECT_EQ(npc.GetId(), 7);
+    EXPECT_EQ(npc.GetValue(), 5 * 65536 + 291);
+    npc.SetType(300);
+    EXPECT_EQ(npc.GetType(), navi_type::kBareObject);
+    const CNavi_Object monster(navi_type::kPackedMonster, 5 * 65536 + 291, "Wolf", "WOLF", {}, m_meadow);
+    EXPECT_EQ(monster.GetValue(), 291);
+    EXPECT_EQ(monster.GetValueHigh(), 5);
+
+    for (auto [type, stored] : {std::pair{199, 200}, {207, 200}, {204, 204}, {200, 200}, {206, 206}}) {
+        m_gate->SetType(type);
+        EXPECT_EQ(m_gate->GetType(), stored) << type;
+    }
+
+    // The same cells between maps of the same names are the same link, whatever else differs.
+    const CNavi_Link copy(navi_type::kLinkPaid, 9, "other", "", kGateCell, m_yard, m_meadow, {10, 10});
+    EXPECT_EQ(m_yard->FindSameLink(copy), m_gate);
+    EXPECT_EQ(m_yard->FindLink(5, false), nullptr);
+    EXPECT_EQ(m_yard->FindLink(3, true), m_paid);
+    EXPECT_EQ(m_yard->FindLink(1, false), m_paid);
+}
+
+TEST_F(NaviRoute, AScrollStandsOnWhicheverMapThePlayerIsOn)
+{
+    const CNavi_Link* scroll = AddScrollTo(*m_cave);
+    EXPECT_EQ(scroll->GetOwner(), m_yard);
+    Session().m_map.name = "meadow";
+    EXPECT_EQ(scroll->GetOwner(), m_meadow);
+    Session().m_map.name = "mars";
+    EXPECT_EQ(scroll->GetOwner(), nullptr);
 }
 
 TEST_F(NaviRoute, AMapTargetOnTheCurrentMapEndsTheGuide)

@@ -43,7 +43,7 @@ TEST_F(InGame, TheSampleTablesLinkItsMaps)
     EXPECT_EQ(navi.FindMap("tarn_cave")->FindMobByValue(1007)->GetValueHigh(), 20);
 }
 
-TEST_F(InGame, AFailingNavigationScriptIsToldOnce)
+TEST_F(InGame, AFailingNavigationTableIsToldOnceAndTheOthersAreStillRead)
 {
     m_folder.Write("data/LuaFiles514/Lua Files/Navigation/Navi_Npc_krpri.lua", "Navi_Npc = 7");
     m_folder.Write("data/LuaFiles514/Lua Files/Navigation/Navi_LinkDistance_krpri.lua",
@@ -52,8 +52,13 @@ TEST_F(InGame, AFailingNavigationScriptIsToldOnce)
     Session().LoadNavigationScripts();
     ASSERT_EQ(m_record.nativeBoxes.size(), 1u);
     EXPECT_THAT(m_record.nativeBoxes[0].text, testing::StartsWith("Npc "));
-    EXPECT_EQ(NaviMgr().GetMapCount(), 4);
-    EXPECT_EQ(NaviMgr().FindMap("tarnwick")->GetLinkCount(), 0); // the links come after the NPCs
+    const CNaviMgr& navi = NaviMgr();
+    EXPECT_EQ(navi.GetMapCount(), 4);
+    EXPECT_EQ(navi.FindMap("tarnwick")->FindNpc(0, false), nullptr);
+    EXPECT_TRUE(navi.FindMap("tarn_cave")->FindMobByValue(1007)); // the tables after the NPCs'
+    EXPECT_EQ(navi.FindMap("tarnwick")->GetLinkCount(), 2);
+    EXPECT_TRUE(navi.FindMap("tarnwick")->FindLink(1, true)->Exits().empty()); // its failing pass list ended
+    EXPECT_EQ(navi.Scrolls().size(), 1u);
 }
 
 TEST_F(InGame, SearchTextFindsMapsNpcsAndMonsters)
