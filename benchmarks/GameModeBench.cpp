@@ -1,4 +1,5 @@
 // What a frame costs the client itself while the player just stands in the town, and what a crowd's packets do.
+#include "benchmarks/InTown.h"
 #include "benchmarks/Stopwatch.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/packets/Dispatch.h"
@@ -7,29 +8,10 @@
 #include "sample/Landmarks.h"
 #include "session/CSession.h"
 #include "support/Harness.h"
-#include "world/CWorld.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-bool EnterTown(Harness& client)
-{
-    client.m_setup.makeMode = [&client](ModeType type) -> std::unique_ptr<CMode> {
-        if (type == ModeType::Game)
-            return std::make_unique<CGameMode>();
-        return std::make_unique<StageMode>(client.m_record.modeMessages);
-    };
-    if (!client.Start())
-        return false;
-
-    Session().m_account.aid = 1;
-    Session().m_map.name = sample::kTown;
-    Session().SetPlayerInfo(0, kMale, "Ansa", 150);
-    Session().SetPlayerPosDir(sample::kTownStart.x, sample::kTownStart.y, 4);
-    client.EnterMode(ModeType::Game, std::string(sample::kTown) + ".rsw");
-    return client.RunUntil([] { return GameMode() && !GameMode()->World().IsLoadingModels(); });
-}
 
 void StandingInTown(benchmark::State& state)
 {

@@ -9,16 +9,17 @@ namespace sample {
 
 SAMPLE_AREA(Navigation)
 {
-    // One arrow for each walking direction; direction 0 points north and each further one turns 45 degrees left.
+    // One arrow for each walking direction; direction 0 points north and each further one turns 45 degrees left. The
+    // ground lays a picture's top row along a cell's southern edge, so each arrow is painted upside down.
     constexpr int kDirections = 8;
     std::vector<Picture> trail;
     for (int direction = 0; direction < kDirections; ++direction)
         trail.push_back({.name = fmt::format("Navi_grid_{}.tga", direction),
                          .size = {32, 32},
                          .kind = Kind::Symbol,
-                         .glyph = Glyph::Up,
+                         .glyph = Glyph::Down,
                          .tint = ink::kWhite,
-                         .degrees = -45.0f * static_cast<float>(direction)});
+                         .degrees = 45.0f * static_cast<float>(direction)});
     trail.push_back({"NoImage.bmp", {126, 126}, Kind::Panel, "No picture", Glyph::Question});
     trail.push_back({"Interior.bmp", {126, 126}, Kind::Panel, "Indoors", Glyph::House});
     AddPictures(folder, InterfaceFolder("navigation_interface"), trail);

@@ -273,7 +273,8 @@ void CWorldViewData::ScaleToScreen(Size screen)
 {
     for (const auto& group : m_groups) {
         const CTexture* picture = group->texture;
-        if (!picture || picture->Width() <= 1 || picture->Height() <= 0)
+        // A picture that did not load is the default texture, and says nothing of the group's size.
+        if (!picture || picture == TexMgr().DefaultTexture() || picture->Width() <= 0 || picture->Height() <= 0)
             continue;
         const float factorX = static_cast<float>(screen.width) / static_cast<float>(picture->Width());
         const float factorY =

@@ -61,6 +61,21 @@ TEST_F(InGame, AFailingNavigationTableIsToldOnceAndTheOthersAreStillRead)
     EXPECT_EQ(navi.Scrolls().size(), 1u);
 }
 
+TEST_F(InGame, AListWithoutItsEndStopsAtItsLastPossibleItem)
+{
+    // Every pass names the town's first link, and none is the terminator.
+    m_folder.Write("data/LuaFiles514/Lua Files/Navigation/Navi_Scroll_krpri.lua",
+                   "Navi_Scroll = {{name = 'Scroll', id = 1, value = 602, map = 'tarnwick', x = 100, y = 92}}\n"
+                   "function queryNavi_Scroll_Pass(i, k) return 1, k end");
+    m_record.nativeBoxes.clear();
+    Session().LoadNavigationScripts();
+    EXPECT_TRUE(m_record.nativeBoxes.empty());
+    ASSERT_EQ(NaviMgr().Scrolls().size(), 1u);
+    const std::vector<NAVI_EDGE>& exits = NaviMgr().Scrolls().front()->Exits();
+    ASSERT_EQ(exits.size(), 19999u);
+    EXPECT_EQ(exits.back().distance, 19999);
+}
+
 TEST_F(InGame, SearchTextFindsMapsNpcsAndMonsters)
 {
     const struct {

@@ -70,9 +70,9 @@ TEST_F(WorldView, OnlyFieldsFromOneHundredAreSearchedAndEdgesAreOutside)
 
     const struct {
         Point at;
-        int field;     // by HitTestMap, -1 for none
-        int anyField;  // by hit-testing every field
-        bool onAMap;   // by HitTestArea
+        int field;    // by HitTestMap, -1 for none
+        int anyField; // by hit-testing every field
+        bool onAMap;  // by HitTestArea
     } kCases[] = {
         {{20, 30}, 0, 0, true},    // inside the first map of field 7
         {{10, 30}, -1, -1, false}, // on its left edge
