@@ -1,5 +1,6 @@
 // The quest book and the tracker against the sample server, whose journal holds four quests of the sample scripts.
 #include "session/CSession.h"
+#include "support/InGame.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UITab.h"
@@ -8,6 +9,7 @@
 #include "ui/social/UINewQuestWnd.h"
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 namespace {
@@ -115,6 +117,29 @@ TEST_F(QuestBook, AQuestWithAnotherFlagIsOnNeitherTabNorTheTracker)
     Until([] { return Session().FindQuest(7012)->active == 1; });
 }
 
+// The road's quest names the merchant; the festival's draws the same figure under another name, for 90 hours.
+TEST_F(QuestBook, ThePaneShowsTheNameOfEachNpcAndWholeHours)
+{
+    UINewQuestWnd& book = OpenBook();
+    ClickTab(book, 1);
+    ClickText(*this, book, "Tools for the Road");
+    Frames(2);
+    EXPECT_THAT(TextsOf(book), Contains("Merchant"));
+    EXPECT_THAT(TextsOf(book), Contains(HasSubstr("[01:00:00]")));
+
+    ClickTab(book, 5);
+    for (std::string_view row : {"Lantern Festival", "Lights on the Tarn", "Paper Lanterns"}) {
+        ClickText(*this, book, row);
+        Frames(2);
+    }
+    const auto texts = TextsOf(book);
+    EXPECT_THAT(texts, Contains("QUEST : Paper Lanterns"));
+    EXPECT_THAT(texts, Contains("Peddler"));
+    EXPECT_THAT(texts, Not(Contains("Merchant")));
+    EXPECT_THAT(texts, Contains(HasSubstr("[90:00:00]")));
+    Screenshot("/tmp/quest_book_festival.png");
+}
+
 TEST_F(QuestBook, StoryTabMasksLaterQuestsThatAreNotHeld)
 {
     UINewQuestWnd& book = OpenBook();
@@ -128,6 +153,38 @@ TEST_F(QuestBook, StoryTabMasksLaterQuestsThatAreNotHeld)
     EXPECT_THAT(texts, Contains("????????????")); // the smith's errand, not held
     EXPECT_THAT(texts, Not(Contains("The Smith's Errand")));
     Screenshot("/tmp/quest_book_story.png");
+}
+
+// Six active quests without objectives stand 40 pixels apart, and only five are drawn.
+class Tracker : public InGame {
+protected:
+    Tracker() { m_realWindows = {WindowId::QuestDisplay, WindowId::Menu}; }
+};
+
+TEST_F(Tracker, OnlyDrawnTitlesTakeTheRightClickAndAnOpenMenuGivesWay)
+{
+    Session().m_quests.clear();
+    for (uint32_t id : {7001u, 7002u, 7003u, 7101u, 7102u, 7201u})
+        Session().m_quests.push_back({.id = id, .active = 1});
+    Session().RefreshQuestWnds();
+    Frames(2);
+    UIWindow* tracker = WindowMgr().GetWindow(WindowId::QuestDisplay);
+    ASSERT_TRUE(tracker);
+    EXPECT_THAT(TextsOf(tracker), Contains("Fresh Water"));
+    EXPECT_THAT(TextsOf(tracker), Not(Contains("Paper Lanterns")));
+
+    RightClick(tracker->GetGlobalCoor({20, 205})); // where the sixth would stand
+    Frames(2);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu));
+
+    RightClick(tracker->GetGlobalCoor({20, 45})); // the second
+    Frames(2);
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::Menu));
+    RightClick(tracker->GetGlobalCoor({20, 5})); // the first, while the menu is up
+    Frames(2);
+    EXPECT_TRUE(tracker->GetShow());
+    ClickText(*this, WindowId::Menu, "Active / inactive");
+    EXPECT_TRUE(WasSent(Packet(0x02b6).U32(7001).U8(0)));
 }
 
 } // namespace
