@@ -29,16 +29,6 @@ enum Depth { kPageDepth = 0, kChapterDepth = 1, kQuestDepth = 3 };
 const ButtonId kOpenBox = ButtonId::CheckBox;
 const ButtonId kTitle = ButtonId::Ok;
 
-// Shows the whole text when it fits, else the text cut to the width with the whole as a tooltip.
-void FitRow(UITextButton& row, std::string_view text, bool bold)
-{
-    row.SetTextStr(text);
-    row.m_hasOutline = bold;
-    row.FitToWidth(kRowTextWidth, kRowStyle.height + 2);
-    row.SetToolTip(row.ShownText() != text ? text : std::string_view());
-    row.Invalidate();
-}
-
 std::string WithHeldCount(const std::string& title, int held)
 {
     return held > 0 ? fmt::format("{}({})", title, held) : title;
@@ -51,13 +41,14 @@ void UIQuestListWnd::OnCreate(int width, int height)
     m_scroller.Attach(*this, {width - 12, 0}, height);
 }
 
-UITextButton* UIQuestListWnd::MakeQuestRow(std::string_view title, int questId, bool bold)
+UITextButton* UIQuestListWnd::AddQuestRow(std::string_view title, int questId)
 {
     UITextButton* row = AddChild(std::make_unique<UITextButton>());
     row->SetText(title, kRowStyle);
     row->SetId(static_cast<ButtonId>(questId));
     row->m_itemValue = kOpens;
-    FitRow(*row, title, bold);
+    row->FitToWidth(kRowTextWidth, kRowStyle.height + 2);
+    row->SetToolTip(row->ShownText() != title ? title : std::string_view());
     return row;
 }
 
@@ -94,7 +85,7 @@ void UIQuestListWnd::Rebuild()
             name = GetQuestIdDisplay(static_cast<int>(quest.id)).title;
         if (name.empty())
             continue;
-        UITextButton* row = MakeQuestRow(name, static_cast<int>(quest.id));
+        UITextButton* row = AddQuestRow(name, static_cast<int>(quest.id));
         m_ownRows.push_back(row);
         m_rows.push_back({row, kQuestDepth});
     }
@@ -198,7 +189,7 @@ void UIQuestItem::FillQuests()
         const QUEST_TITLE_INFO info = QuestMgr().GetQuestInfo(kind, m_episode, m_chapter, quest);
         if (info.title == kQuestError)
             continue;
-        UITextButton* row = m_list.MakeQuestRow(info.title, info.questId);
+        UITextButton* row = m_list.AddQuestRow(info.title, info.questId);
         row->SetActive(false);
         m_questRows.push_back(row);
         if (FindHeldQuest(static_cast<uint32_t>(info.questId)))

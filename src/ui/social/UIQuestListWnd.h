@@ -28,7 +28,7 @@ public:
     void Layout();
 
     // A quest row: the text cut to 150 pixels, the whole text as a tooltip. A child of this list.
-    UITextButton* MakeQuestRow(std::string_view title, int questId, bool bold = false);
+    UITextButton* AddQuestRow(std::string_view title, int questId);
 
     void OnCreate(int width, int height) override;
     void OnDraw() override;

@@ -67,10 +67,15 @@ TEST_F(Emotions, AClickPutsTheWordIntoTheFocusedMacroAndMacrosOutliveARestart)
     Click(*reopened.IconCentre(0));
     EXPECT_EQ(first->GetText(), "/!");
 
+    const std::string second = Session().m_chat.emotionShortcuts[1];
+    ASSERT_FALSE(second.empty());
+    WindowMgr().GetWindow<UIEmotionWnd>(WindowId::Emotion)->SetEditText("", 1);
     WindowMgr().SetFocusEdit(first);
     first->SetText("");
     Type("Well met");
     Press(Key::Return);
+    EXPECT_EQ(Session().m_chat.emotionShortcuts[0], "Well met");
+    EXPECT_EQ(Session().m_chat.emotionShortcuts[1], second) << "an emptied macro keeps its text until the next start";
     WindowMgr().DeleteWindow(WindowId::Emotion);
     Frames();
     ASSERT_TRUE(Start());
