@@ -39,10 +39,12 @@ protected:
     }
 
     // The owner goes, and its effects with it. The look-alikes that some effects leave stay for a while and burst as
-    // they go, with effects of their own: they go too.
+    // they go, with effects of their own: they go too, and so does the target, with what was launched on it.
     void Dismiss(CGameObject& owner)
     {
         World().RemoveGameObject(&owner);
+        if (CGameActor* target = World().FindActor(kTargetId))
+            World().RemoveGameObject(target);
         for (CGameObject& object : World().Objects()) {
             if (dynamic_cast<CPcCopy*>(&object))
                 World().RemoveGameObject(&object);

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kTargetId = 120'002;
-
 bool IsEffectObject(const CGameObject& object)
 {
     return dynamic_cast<const CVorEffect*>(&object) || dynamic_cast<const CEffectPrim*>(&object);

@@ -10,6 +10,7 @@ class CGameActor;
 class WithEffects : public InWorld {
 protected:
     static constexpr uint32_t kOwnerId = 120'001;
+    static constexpr uint32_t kTargetId = 120'002; // of Aim
 
     void SetUp() override;
 

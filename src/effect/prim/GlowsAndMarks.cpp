@@ -47,7 +47,8 @@ void RenderArchSpark(CEffectPrim& prim, QuadWriter& out)
         if (square[0].y > 0)
             continue;
         if (part.m_tick < kScatterTicks) {
-            if (CGameActor* receiver = GetGameActorByAid(prim.m_targetId))
+            CGameActor* receiver = prim.m_targetId != 0 ? GetGameActorByAid(prim.m_targetId) : nullptr;
+            if (receiver)
                 SendToEffect(receiver->LaunchEffect(EffectId::WhiteLightRing), EffectMsg::SetTarget, &place);
         }
         out.DrawQuad(square, {.alpha = ToInt(part.m_values[kSparkBrightness]), .colour = {125, 125, 255}});

@@ -41,6 +41,13 @@ private:
     static void Enter(const EffectRow& row);
 };
 
+// The row of an id whose step passes its builder a kind.
+struct KindRow {
+    EffectId id;
+    int lifetime;
+    int kind;
+};
+
 // The row of a table for an effect that the table has listed.
 template <class Rows, class Effect> const auto& RowOf(const Rows& rows, const Effect& effect)
 {

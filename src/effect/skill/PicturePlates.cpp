@@ -4,6 +4,7 @@
 
 #include "actor/CRenderObject.h"
 #include "effect/skill/Building.h"
+#include "effect/skill/BurstsAndMotes.h"
 #include "effect/skill/FlakesAndVortices.h"
 #include "effect/skill/LightColumns.h"
 #include "resource/ActRes.h"
@@ -318,10 +319,10 @@ void ShowThunderFlash(CVorEffect& effect)
         MakeThunderFlash(effect, "effect\\white02.bmp");
 }
 
-void ShowGlowLight(CVorEffect& effect, std::string_view glow)
+void ShowGlowLight(CVorEffect& effect, std::string_view glow, int motes)
 {
     BuildPlates(effect, {{"effect\\b.bmp", 18}, {glow, 16}, {glow, 17}});
-    // TODO(MakeGhostLight): kind 5 for GlowLight5, 7 for GlowLight7
+    MakeGhostLight(effect, motes);
 }
 
 struct Symbol {
@@ -418,8 +419,8 @@ const EffectRows kRows{
                               {"effect\\구체14.bmp"_ko, 11},
                               {"effect\\구체15.bmp"_ko, 10}});
      }},
-    {GlowLight5, kEndless, [](CVorEffect& effect) { ShowGlowLight(effect, "effect\\glow02.bmp"); }},
-    {GlowLight7, kEndless, [](CVorEffect& effect) { ShowGlowLight(effect, "effect\\glow03.bmp"); }},
+    {GlowLight5, kEndless, [](CVorEffect& effect) { ShowGlowLight(effect, "effect\\glow02.bmp", 5); }},
+    {GlowLight7, kEndless, [](CVorEffect& effect) { ShowGlowLight(effect, "effect\\glow03.bmp", 7); }},
     {ThunderFlash, 1000, ShowThunderFlash},
     {EndlessThunderFlash, kEndless, ShowThunderFlash},
     {IconCircle, 500, [](CVorEffect& effect) { ShowIcons(effect, 10, 0); }},
