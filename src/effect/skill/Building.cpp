@@ -129,16 +129,6 @@ void TintOwner(CVorEffect& effect, int red, int green, int blue, uint32_t looks)
     effect.m_owner->SetARGB(-1, red, green, blue);
 }
 
-void FlashOwner(CVorEffect& effect, int firstTick, int lastTick, int red, int green, int blue, uint32_t looks)
-{
-    if (!IsDuring(effect, firstTick, lastTick))
-        return;
-    if (effect.m_frame % 2 == 0)
-        TintOwner(effect, red, green, blue, looks | kLookAdditive);
-    else
-        TintOwner(effect, 255, 255, 255, looks);
-}
-
 void ShakeCamera(int duration)
 {
     SendToGame(GameMsg::Shake, duration);

@@ -73,8 +73,6 @@ void PlaySoundAtListener(std::string_view name);
 CGameActor* OwnerActor(const CVorEffect& effect);
 // Leaves its alpha; nothing undoes it. `looks` are LookFlag bits, which last for one drawing.
 void TintOwner(CVorEffect& effect, int red, int green, int blue, uint32_t looks = 0);
-// From the first tick to the last: the colour, drawn additively, on even ticks and white on odd ones.
-void FlashOwner(CVorEffect& effect, int firstTick, int lastTick, int red, int green, int blue, uint32_t looks = 0);
 // The duration is as for GameMsg::Shake.
 void ShakeCamera(int duration = 0);
 

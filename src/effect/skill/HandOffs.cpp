@@ -3,6 +3,8 @@
 #include "actor/ActorMsg.h"
 #include "actor/PcCopies.h"
 #include "effect/skill/Building.h"
+#include "effect/skill/PlatesAndSlashes.h"
+#include "effect/skill/ThrownPictures.h"
 #include "world/CWorld.h"
 #include "world/Scene.h"
 
@@ -32,11 +34,11 @@ void LeaveAfterImage(CVorEffect& effect)
     copy.SetARGB(100, 192, 192, 192);
 }
 
-void Explosion(CVorEffect& effect, int /*kind*/)
+void Explosion(CVorEffect& effect, int kind)
 {
     if (effect.m_frame == 3)
         FollowOwner(effect);
-    // TODO(MakeExplosionPicture): ("effect\\explosive_1_128.bmp", 0, kind)
+    MakeExplosionPicture(effect, "effect\\explosive_1_128.bmp", 0, kind);
 }
 
 const EffectRows kRows{
@@ -44,7 +46,8 @@ const EffectRows kRows{
      [](CVorEffect& e) {
          if (e.m_frame == 5)
              PlaySoundAtOwner(e, "effect\\mon_맹룡과강.wav"_ko);
-         // TODO(MakeLensGlow): ("effect\\alpha_center.tga", 2), 20 times
+         for (int i = 0; i < 20; ++i)
+             MakeLensGlow(e, "effect\\alpha_center.tga", 2);
      }},
     {Explosion4, 200, [](CVorEffect& e) { Explosion(e, 4); }},
     {Explosion10, 200, [](CVorEffect& e) { Explosion(e, 10); }},

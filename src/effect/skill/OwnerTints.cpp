@@ -6,6 +6,8 @@
 #include "effect/skill/PicturePlates.h"
 #include "effect/skill/RingFlashes.h"
 #include "effect/skill/RisingSparkles.h"
+#include "effect/skill/ThrownPictures.h"
+#include "effect/skill/TorchesAndSnow.h"
 
 namespace {
 
@@ -36,9 +38,23 @@ void SoundHereOnTick(const CVorEffect& effect, int tick, std::string_view name)
         PlaySoundAtEffect(effect, name);
 }
 
-void SnowFlakes(CVorEffect& /*effect*/)
+void SnowFlakes(CVorEffect& effect)
 {
-    // TODO(MakeSnowFlakes): (0) three times
+    for (int i = 0; i < 3; ++i)
+        MakeSnowFlakes(effect, 0);
+}
+
+// Six balls of lightning burst one after the other, four ticks apart.
+void ThunderBalls(CVorEffect& effect)
+{
+    static const std::array<std::string, 6> kBalls = [] {
+        std::array<std::string, 6> names;
+        for (size_t i = 0; i < names.size(); ++i)
+            names[i] = fmt::format("effect\\thunder_ball_{:04}.bmp", i + 1);
+        return names;
+    }();
+    for (int n = 1; n <= 6; ++n)
+        MakeExplosionPicture(effect, kBalls[n - 1], -6 - 4 * n, 3);
 }
 
 constexpr FlashRow kFlashes[] = {
@@ -98,7 +114,7 @@ constexpr FlashRow kFlashes[] = {
      [](CVorEffect& e) {
          if (e.m_frame == 6)
              PlaySoundAtListener("effect\\wl_stasis.wav");
-         // TODO(MakeExplosionPicture): ("effect\\thunder_ball_000n.bmp", -6 - 4n, 3) for n = 1 to 6
+         ThunderBalls(e);
      }},
     {EffectId::PinkSparkles, 100, 4, 90, 0, {255, 89, 182}, [](CVorEffect& e) { MakeScreenSparklesAlt(e, 1); }},
     {EffectId::VioletSparkles, 100, 4, 90, 0, {182, 89, 255}, [](CVorEffect& e) { MakeScreenSparklesAlt(e, 2); }},

@@ -1,6 +1,9 @@
 // Builders that serve a few effects each: fireworks over the player with their repeating bang, turning magic plates,
 // a wedding shower, spinning pictures, footprints, lens glows, a shock wave and a pair of sword slashes.
+#include "effect/skill/PlatesAndSlashes.h"
+
 #include "effect/skill/Building.h"
+#include "effect/skill/RingParts.h"
 #include "effect/skill/WaterfallsAndClouds.h"
 #include "world/Scene.h"
 
@@ -172,27 +175,6 @@ void MakeFootprint(CVorEffect& effect, std::string_view texture, int kind)
     part.m_values[0] = -0.2f;
 }
 
-// Four glows that light up 10 to 34 ticks after the launch.
-void MakeLensGlow(CVorEffect& effect, std::string_view texture, int kind)
-{
-    if (!FollowAndStart(effect))
-        return;
-    CEffectPrim& prim = LaunchStandard(effect, 44, {texture});
-    effect.m_pos.y -= 9;
-    for (PRIM_PART& part : prim.m_parts) {
-        part.m_active = 1;
-        part.m_tick = -10 - RandBelow(25);
-        part.m_scale = -10;
-        part.m_values[0] = 3;
-        part.m_count = static_cast<int16_t>(RandBelow(360));
-        part.m_spin = static_cast<int16_t>(RandBelow(360));
-        part.m_values[1] = 0.7f;
-        part.m_alpha = 0;
-        part.m_vertexFlags[0] = static_cast<int8_t>(kind);
-        part.m_vertexFlags[1] = 24;
-    }
-}
-
 // Four quarters of a wave, turned by `angle`.
 void MakeShockwave(CVorEffect& effect, int angle)
 {
@@ -317,7 +299,7 @@ const EffectRows kRows{
     {TwirlPulse, 29999,
      [](CVorEffect& effect) {
          MakeSpinningPicture(effect, "effect\\twirl.bmp", 4);
-         // TODO(MakeRingPulse): with 0
+         MakeRingPulse(effect, 0);
      }},
     {DimensionDoor, 29999,
      [](CVorEffect& effect) {
@@ -325,12 +307,12 @@ const EffectRows kRows{
              PlaySoundAtListener("effect\\dimension.wav");
          MakeCloudPuff(effect, "effect\\cloud11.tga", 13);
          MakeSpinningPicture(effect, "effect\\구체15.bmp"_ko, 4);
-         // TODO(MakeRingPulse): with 0
+         MakeRingPulse(effect, 0);
      }},
     {StainPulse, 29999,
      [](CVorEffect& effect) {
          MakeSpinningPicture(effect, "effect\\bbbb.bmp", 4);
-         // TODO(MakeRingPulse): with 2
+         MakeRingPulse(effect, 2);
      }},
     {CenterLensGlow, 300,
      [](CVorEffect& effect) {
@@ -338,12 +320,6 @@ const EffectRows kRows{
      }},
     {LensGlow, 300,
      [](CVorEffect& effect) { Repeat<24>(effect, [](CVorEffect& e) { MakeLensGlow(e, "effect\\lens1.tga", 1); }); }},
-    {CrushLensGlow, 300,
-     [](CVorEffect& effect) {
-         if (effect.m_frame == 5)
-             PlaySoundAtOwner(effect, "effect\\mon_맹룡과강.wav"_ko);
-         Repeat<20>(effect, [](CVorEffect& e) { MakeLensGlow(e, "effect\\alpha_center.tga", 2); });
-     }},
     {DoubleShockwave, 300,
      [](CVorEffect& effect) {
          if (effect.m_frame == 0)
@@ -355,3 +331,23 @@ const EffectRows kRows{
 };
 
 } // namespace
+
+void MakeLensGlow(CVorEffect& effect, std::string_view texture, int kind)
+{
+    if (!FollowAndStart(effect))
+        return;
+    CEffectPrim& prim = LaunchStandard(effect, 44, {texture});
+    effect.m_pos.y -= 9;
+    for (PRIM_PART& part : prim.m_parts) {
+        part.m_active = 1;
+        part.m_tick = -10 - RandBelow(25);
+        part.m_scale = -10;
+        part.m_values[0] = 3;
+        part.m_count = static_cast<int16_t>(RandBelow(360));
+        part.m_spin = static_cast<int16_t>(RandBelow(360));
+        part.m_values[1] = 0.7f;
+        part.m_alpha = 0;
+        part.m_vertexFlags[0] = static_cast<int8_t>(kind);
+        part.m_vertexFlags[1] = 24;
+    }
+}

@@ -1,5 +1,7 @@
 // Thrown and falling item pictures: bottles, stones and knives that arc to the target, shields that fly out and back,
 // potions that rain around the player, and pictures that drop onto the owner and burst.
+#include "effect/skill/ThrownPictures.h"
+
 #include "effect/skill/Building.h"
 
 #include "world/Scene.h"
@@ -226,26 +228,6 @@ void MakeFallingPicture(CVorEffect& effect, std::string_view texture, int kind)
     StartTrailParts(prim);
 }
 
-// The start tick is a delay, given as a negative tick. Some kinds pick the primitive's colour preset.
-void MakeExplosionPicture(CVorEffect& effect, std::string_view texture, int startTick, int kind)
-{
-    constexpr std::pair<int, float> kPresets[] = {{1, 101}, {2, 102}, {3, 111}, {4, 113}, {10, 114}};
-    if (!FollowAndStart(effect))
-        return;
-    CEffectPrim& prim = LaunchStandard(effect, 88, {texture});
-    for (const auto& [presetKind, size] : kPresets) {
-        if (presetKind == kind)
-            prim.m_size = size;
-    }
-    PRIM_PART& part = prim.m_parts[0];
-    part.m_active = 1;
-    part.m_tick = startTick;
-    part.m_scale = kind == 3 ? 13 : 15;
-    part.m_values[0] = kind == 3 ? static_cast<float>(-5 - RandBelow(6)) : -5;
-    part.m_count = 0;
-    part.m_alpha = 0;
-}
-
 struct ThrownItem {
     EffectId id;
     int lifetime;
@@ -346,22 +328,6 @@ void MakeFallingPotion(CVorEffect& effect)
     MakeExplosionPicture(effect, "effect\\bbbb.bmp", -16, row.burstKind);
 }
 
-// Six balls of lightning burst one after the other, four ticks apart, while the owner flashes blue.
-void MakeStasis(CVorEffect& effect)
-{
-    static const std::array<std::string, 6> kBalls = [] {
-        std::array<std::string, 6> names;
-        for (size_t i = 0; i < names.size(); ++i)
-            names[i] = fmt::format("effect\\thunder_ball_{:04}.bmp", i + 1);
-        return names;
-    }();
-    FlashOwner(effect, 6, 40, 0, 0, 255);
-    if (effect.m_frame == 6)
-        PlaySoundAtListener("effect\\wl_stasis.wav");
-    for (int n = 1; n <= 6; ++n)
-        MakeExplosionPicture(effect, kBalls[n - 1], -6 - 4 * n, 3);
-}
-
 const EffectRows kThrownItemRows{kThrownItems, [](CVorEffect& effect) {
                                      const ThrownItem& row = RowOf(kThrownItems, effect);
                                      MakeThrownItem(effect, row.texture, row.kind);
@@ -379,9 +345,25 @@ const EffectRows kRows{
          MakeThrownItem(effect, "유저인터페이스\\item\\염산병.bmp"_ko, 11);
      }},
     {BoomerangShield2, 499, [](CVorEffect& effect) { MakeBoomerangShield2(effect, "effect\\shield_boomerang.bmp"); }},
-    {Stasis, 300, MakeStasis},
-    {Explosion4, 200, [](CVorEffect& effect) { MakeExplosionPicture(effect, "effect\\explosive_1_128.bmp", 0, 4); }},
-    {Explosion10, 200, [](CVorEffect& effect) { MakeExplosionPicture(effect, "effect\\explosive_1_128.bmp", 0, 10); }},
 };
 
 } // namespace
+
+void MakeExplosionPicture(CVorEffect& effect, std::string_view texture, int startTick, int kind)
+{
+    constexpr std::pair<int, float> kPresets[] = {{1, 101}, {2, 102}, {3, 111}, {4, 113}, {10, 114}};
+    if (!FollowAndStart(effect))
+        return;
+    CEffectPrim& prim = LaunchStandard(effect, 88, {texture});
+    for (const auto& [presetKind, size] : kPresets) {
+        if (presetKind == kind)
+            prim.m_size = size;
+    }
+    PRIM_PART& part = prim.m_parts[0];
+    part.m_active = 1;
+    part.m_tick = startTick;
+    part.m_scale = kind == 3 ? 13 : 15;
+    part.m_values[0] = kind == 3 ? static_cast<float>(-5 - RandBelow(6)) : -5;
+    part.m_count = 0;
+    part.m_alpha = 0;
+}

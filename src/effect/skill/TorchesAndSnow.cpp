@@ -1,5 +1,7 @@
 // Flickering pictures that stand on the ground: torches of dust and coloured flame at a character, a red torch and
 // snow flakes at a point given to the effect. Each is a flip-book of numbered textures.
+#include "effect/skill/TorchesAndSnow.h"
+
 #include "effect/skill/Building.h"
 
 namespace {
@@ -84,7 +86,21 @@ void MakeRedTorch(CVorEffect& effect, int kind)
     part.m_vertexFlags[kKindIndex] = static_cast<int8_t>(kind);
 }
 
-// Four flakes at the target point, each with a picture, a size, a turn and a fall of its own.
+constexpr KindRow kTorches[] = {
+    {Torch0, kEndless, 0},
+    {Torch1, kEndless, 1},
+    {Torch2, kEndless, 2},
+    {Torch3, kEndless, 3},
+};
+
+const EffectRows kTorchRows{kTorches, [](CVorEffect& effect) { MakeTorchSet(effect, RowOf(kTorches, effect).kind); }};
+
+const EffectRows kRows{
+    {RedTorch, 200, [](CVorEffect& effect) { MakeRedTorch(effect, 0); }},
+};
+
+} // namespace
+
 void MakeSnowFlakes(CVorEffect& effect, int kind)
 {
     if (!FollowAndStart(effect))
@@ -112,31 +128,3 @@ void MakeSnowFlakes(CVorEffect& effect, int kind)
         part.m_vertexFlags[5] = static_cast<int8_t>(60 - RandBelow(21));
     }
 }
-
-constexpr KindRow kTorches[] = {
-    {Torch0, kEndless, 0},
-    {Torch1, kEndless, 1},
-    {Torch2, kEndless, 2},
-    {Torch3, kEndless, 3},
-};
-
-// The owner flashes blue while three clusters of flakes fall.
-void MakeIceFlakes(CVorEffect& effect)
-{
-    constexpr int kClusters = 3;
-    FlashOwner(effect, 6, 40, 0, 0, 255, kLookGlow);
-    if (effect.m_frame == 0 && effect.m_effectId == IceFlakes)
-        PlaySoundAtListener("ice_titan_attack.wav");
-    for (int i = 0; i < kClusters; ++i)
-        MakeSnowFlakes(effect, 0);
-}
-
-const EffectRows kTorchRows{kTorches, [](CVorEffect& effect) { MakeTorchSet(effect, RowOf(kTorches, effect).kind); }};
-
-const EffectRows kRows{
-    {RedTorch, 200, [](CVorEffect& effect) { MakeRedTorch(effect, 0); }},
-    {IceFlakes, 200, MakeIceFlakes},
-    {SilentIceFlakes, 200, MakeIceFlakes},
-};
-
-} // namespace
