@@ -153,6 +153,8 @@ void MakeLightBeam(CVorEffect& effect, std::string_view texture, int direction)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 151, {texture});
     prim.m_size = 0;
+    // The id of the actor that the rings fall on is carried whole: as a float, ids above 2^24 would name another.
+    prim.m_targetId = effect.m_targetId;
     PRIM_PART& part = SinglePart(prim);
     part.m_scale = 2.5f;
     part.m_values[10] = effect.m_targetPos.y;
