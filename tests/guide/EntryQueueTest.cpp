@@ -152,6 +152,7 @@ TEST_F(EntryQueue, TheQueueStateFillsTheStandByWindowAndClosesTheList)
     EXPECT_FALSE(IsOpen(WindowId::EntryQueue));
     EXPECT_THAT(TextsOf(WindowId::EntryQueueStandBy),
                 testing::IsSupersetOf({"Queue: ridge", "Players per battle: 20", "Your place in the queue: 3"}));
+    Frames(1);
     Screenshot("/tmp/entryqueue-standby.png");
 
     QueueState("meadow", 2);
@@ -203,6 +204,7 @@ TEST_F(EntryQueue, ASecondEntryNoticeOnlyClosesTheCall)
     EXPECT_TRUE(IsOpen(WindowId::EntryQueueRequest));
     EXPECT_THAT(SoundNames(), ElementsAre("se_btg_ready.wav"));
     EXPECT_THAT(ChatTexts(), ElementsAre("[Meadow Skirmish]The battle field is ready for you."));
+    Frames(1);
     Screenshot("/tmp/entryqueue-request.png");
 
     Receive(Packet(0x08df).Text("ridge", 24).Text("west camp", 24));
@@ -259,6 +261,16 @@ TEST_F(EntryQueue, TheForwardSoundAndTheClearingPacket)
     EXPECT_EQ(Queue().GetSelectedRow(), nullptr);
     EXPECT_FALSE(Queue().IsWaiting());
     EXPECT_TRUE(IsOpen(WindowId::EntryQueueStandBy)) << "no window changes";
+}
+
+TEST_F(EntryQueue, ASavedPlaceOffTheScreenGivesWayToTheDefault)
+{
+    WNDINFO& saved = WindowMgr().m_layout[LayoutId::Battlefield];
+    saved.rect = {2000, 40, 280, 360};
+    WindowMgr().DeleteWindow(WindowId::EntryQueue);
+    UIEntryQueueWnd& window = List();
+    EXPECT_EQ(window.Bounds(), (Rect{350, 150, 350, 350})) << "the record's size is not taken";
+    EXPECT_EQ(saved.rect, (Rect{350, 150, 280, 360}));
 }
 
 TEST_F(EntryQueue, TheHelpButtonTogglesTheHelpPage)

@@ -231,6 +231,47 @@ TEST_F(NaviRoute, AScrollStandsOnWhicheverMapThePlayerIsOn)
     EXPECT_EQ(scroll->GetOwner(), nullptr);
 }
 
+TEST_F(NaviRoute, TheFirstLegsTypeSaysHowToUseIt)
+{
+    constexpr int kPaidLinks = 1;
+    constexpr int kEscorts = 4;
+    const struct {
+        int gateType;
+        int flags;
+        std::vector<std::string> lines;
+    } kCases[] = {
+        {navi_type::kLink, 0, {"Walk on along the trail."}},
+        {navi_type::kWarp, kPaidLinks, {"Take link 3,", "and ask to go to cave."}},
+        {navi_type::kLinkEscort, kEscorts, {"Take link 1,", "and let the escort take you on."}},
+    };
+    for (const auto& [gateType, flags, lines] : kCases) {
+        m_gate->SetType(gateType);
+        m_chatLines.clear();
+        EXPECT_TRUE(GuideTo("cave", flags));
+        std::vector<std::string> expected{"[Guide] Follow the red trail to the next warp."};
+        expected.insert(expected.end(), lines.begin(), lines.end());
+        EXPECT_EQ(ChatTexts(), expected) << gateType;
+    }
+}
+
+TEST_F(NaviRoute, RequestsThatCannotStartLeaveTheGuideAsItWas)
+{
+    ASSERT_TRUE(GuideTo("cave"));
+    NaviMgr().m_steps = {{.kind = navi_step::kMap, .target = m_meadow}};
+    m_chatLines.clear();
+    EXPECT_FALSE(GuideTo("meadow", 0, navi_step::kMonster + 1));
+    EXPECT_FALSE(GuideTo("meadow", 0, navi_step::kNpc, {3, 3}));
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] The guide knows no such NPC or monster there."));
+    EXPECT_EQ(NaviMgr().GetGuideTarget().target.Map(), m_cave);
+    EXPECT_EQ(NaviMgr().GetStepCount(), 1);
+    EXPECT_THAT(Legs(), ElementsAre(m_gate, m_meadowExit));
+
+    const NaviTarget shown = NaviMgr().GetSearchTarget().target;
+    NaviMgr().m_steps.clear();
+    EXPECT_FALSE(NaviMgr().SelectStep(0));
+    EXPECT_EQ(NaviMgr().GetSearchTarget().target, shown) << "the panel keeps its target";
+}
+
 TEST_F(NaviRoute, AMapTargetOnTheCurrentMapEndsTheGuide)
 {
     NaviMgr().SetTarget(m_cave, -1, -1); // left from an earlier request
@@ -306,6 +347,26 @@ TEST_F(NaviRoute, AnEmptyStateSavesOnlyItsFixedChunks)
     EXPECT_THAT(tags, ElementsAre(8000, 8002, 8003, 8004, 8005, 8009, 8010, 8011, 8013, 8014, 8016, 8017, 8018, 8019,
                                   8020, 8023, 8012, 8001));
     EXPECT_EQ(NaviMgr().RestoreState(Bytes{1, 2, 3}), -1);
+}
+
+TEST_F(NaviRoute, AScrollLegAndAnUnknownMapAreNotRestored)
+{
+    constexpr int kScrolls = 2;
+    AddScrollTo(*m_cave);
+    ASSERT_TRUE(GuideTo("cave", kScrolls));
+    Bytes saved;
+    NaviMgr().SaveState(saved);
+    NaviMgr().RestoreState(saved);
+    EXPECT_THAT(Legs(), testing::IsEmpty());
+    EXPECT_EQ(NaviMgr().GetGuideTarget().target.Map(), m_cave);
+
+    ByteWriter unknownMap;
+    unknownMap.U32(navi_step::kMap).Append("mars");
+    ChunkWriter chunks;
+    chunks.Mark(8000).Chunk(8008, unknownMap.Data()).Mark(8001);
+    NaviMgr().RestoreState(chunks.Data());
+    EXPECT_EQ(NaviMgr().GetGuideTarget().kind, navi_step::kCell);
+    EXPECT_FALSE(NaviMgr().GetGuideTarget().target);
 }
 
 TEST_F(NaviRoute, ARestoredTargetOfTheWrongKindIsDropped)

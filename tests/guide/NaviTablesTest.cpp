@@ -149,6 +149,22 @@ TEST_F(InGame, PanelLabelsWrapAndGuideTextsShorten)
     EXPECT_EQ(line, "tarnwi...");
 }
 
+TEST_F(InGame, AMonstersPanelTellsItsLevelElementRaceSizeAndRank)
+{
+    CNaviMgr& navi = NaviMgr();
+    ASSERT_TRUE(navi.SetSearch({.text = "wisp", .quiet = 1}));
+    ASSERT_EQ(navi.GetSearchTarget().kind, navi_step::kMonster);
+    EXPECT_EQ(navi.m_panel.mode, 2);
+    std::vector<std::tuple<int, int, std::string>> shown;
+    for (const NAVI_LABEL& label : navi.m_panel.labels)
+        if (label.style == 2)
+            shown.emplace_back(label.x, label.y, label.text);
+    // The panel is 128 pixels square at (7, 38).
+    EXPECT_THAT(shown, ElementsAre(std::tuple{8, 41, "[Marsh Wisp]"}, std::tuple{8, 151, "Champion, level 22"},
+                                   std::tuple{91, 56, "Ghost 1"}, std::tuple{98, 72, "Formless"},
+                                   std::tuple{110, 88, "Small"}, std::tuple{8, 136, "Rank: Veteran"}));
+}
+
 TEST_F(InGame, WorldViewMarksRiseWithWhatWasFound)
 {
     CWorldViewData& view = WorldViewData();

@@ -292,7 +292,7 @@ void UIEntryQueueHelpWnd::OnCreate(int, int)
 {
     constexpr Size kSize{280, 280};
     Resize(kSize);
-    auto* viewer = AddChild<UITextViewer>({10, 22, 260, 225});
+    auto* viewer = AddChild<UITextViewer>({10, 22, 270, 225});
     viewer->m_background = BodyColour();
     for (int line = 0; line < kHelpLines; ++line)
         viewer->AddText(Cut(GetMsgString(kMsgFirstHelpLine + line)), kViewerSplit);

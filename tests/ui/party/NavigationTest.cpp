@@ -101,6 +101,25 @@ TEST_F(Navigation, ASearchListsWhatWasFoundAndStartGuides)
     EXPECT_THAT(TextsOf(window), Contains("The guide"));
 }
 
+TEST_F(Navigation, AnNpcFoundInAnotherCaseShowsItsFigureNameAndPlace)
+{
+    UINavigationWnd& window = Window();
+    Click(MiddleOf(window) + Point{0, -69}); // the search line
+    Type("gUiD");
+    Press(Key::Return);
+    ASSERT_EQ(NaviMgr().GetStepCount(), 1);
+    ClickText(*this, window, RouteLines()[1]);
+    EXPECT_EQ(NaviMgr().GetSearchTarget().kind, navi_step::kNpc);
+    EXPECT_EQ(NaviMgr().m_panel.mode, 2);
+    EXPECT_NE(NaviMgr().m_panel.sprite, nullptr);
+    Frames(2);
+    Screenshot("/tmp/navigation-npc.png");
+    EXPECT_THAT(TextsOf(window), testing::IsSupersetOf({"[Guide]", "( 94 96 )"}));
+    ClickButton(*this, window, ButtonId::Ok);
+    EXPECT_EQ(NaviMgr().GetGuideTarget().kind, navi_step::kNpc);
+    EXPECT_EQ(NaviMgr().m_guideMode, 2);
+}
+
 TEST_F(Navigation, ClosingDuringAGuideAsksFirst)
 {
     UINavigationWnd& window = Window();
