@@ -244,6 +244,7 @@ private:
     CNavi_Map* PlayerMap();
     bool IsCurrentMap(const CNavi_Map* map);
     void EnterGuiding();
+    void TellHowToUseLeg(const CNavi_Link& leg);
     void MarkWorldMap(bool target, bool steps, bool route);
     void LoadPanelSprite(int kind, int value);
     void AddMonsterLabels(const CNavi_Object& monster, int x0, int y0, int size);

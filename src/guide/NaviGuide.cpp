@@ -169,32 +169,36 @@ void CNaviMgr::ShowResultMessage(int code, int mode)
     const std::string text = ResultText(code);
     if (mode == 0 || mode == 1) {
         m_host->PrintChat(Format(GetMsgString(kMsgResultLine), text));
-        const CNavi_Link* leg = GetResultEntry(m_route.currentLeg);
-        if (code == navi_result::kFollowingLeg && leg) {
-            const std::string destination(leg->GetDestinationName());
-            switch (leg->GetType()) {
-            case navi_type::kWarp:
-                m_host->PrintChat(Format(GetMsgString(kMsgUseLink), leg->GetName()));
-                m_host->PrintChat(Format(GetMsgString(kMsgWarpTo), destination));
-                break;
-            case navi_type::kLinkPartyA:
-            case navi_type::kLinkPartyB:
-            case navi_type::kLinkPaid:
-                m_host->PrintChat(Format(GetMsgString(kMsgUseLink), leg->GetName()));
-                m_host->PrintChat(Format(GetMsgString(kMsgTalkTo), destination));
-                break;
-            case navi_type::kLinkEscort:
-                m_host->PrintChat(Format(GetMsgString(kMsgUseLink), leg->GetName()));
-                m_host->PrintChat(GetMsgString(kMsgEscort));
-                break;
-            default:
-                m_host->PrintChat(GetMsgString(kMsgWalkOn));
-                break;
-            }
-        }
+        if (const CNavi_Link* leg = GetResultEntry(m_route.currentLeg); code == navi_result::kFollowingLeg && leg)
+            TellHowToUseLeg(*leg);
     }
     if (mode == 0 || mode == 2)
         m_host->ShowBox(text);
+}
+
+// A link is used by its name; then the chat says where it leads, or that an escort takes over.
+void CNaviMgr::TellHowToUseLeg(const CNavi_Link& leg)
+{
+    int then = 0;
+    switch (leg.GetType()) {
+    case navi_type::kWarp:
+        then = kMsgWarpTo;
+        break;
+    case navi_type::kLinkPartyA:
+    case navi_type::kLinkPartyB:
+    case navi_type::kLinkPaid:
+        then = kMsgTalkTo;
+        break;
+    case navi_type::kLinkEscort:
+        then = kMsgEscort;
+        break;
+    default:
+        m_host->PrintChat(GetMsgString(kMsgWalkOn));
+        return;
+    }
+    m_host->PrintChat(Format(GetMsgString(kMsgUseLink), leg.GetName()));
+    m_host->PrintChat(then == kMsgEscort ? GetMsgString(then)
+                                         : Format(GetMsgString(then), std::string(leg.GetDestinationName())));
 }
 
 void CNaviMgr::ResetRoute(bool clearSteps)

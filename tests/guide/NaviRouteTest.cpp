@@ -1,7 +1,10 @@
 // The route guide on the small test map, with a graph of a few maps made here.
 #include "base/Chunks.h"
+#include "core/Paths.h"
 #include "graphics/CRenderer.h"
 #include "guide/CNaviMgr.h"
+#include "net/PacketView.h"
+#include "replay/CReplayMgr.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
 #include "support/InGame.h"
@@ -334,6 +337,43 @@ TEST_F(NaviRoute, SavedStateGivesBackTheRouteAndTheOptions)
     EXPECT_TRUE(NaviMgr().m_options.escorts);
     EXPECT_EQ(NaviMgr().m_options.mode, 2);
     EXPECT_EQ(NaviMgr().GetGuideTarget().target.Map(), m_cave);
+}
+
+TEST_F(NaviRoute, ARecordedGuideRequestIsAPackedEventThatGuidesAgain)
+{
+    MakeDirectoryPath("Replay");
+    ReplayMgr().ResetInfo();
+    ASSERT_TRUE(ReplayMgr().SetHeaderInfo(0, 0, "Elowen", "yard", 0, kStart, 0, 0, 0, 0));
+    ASSERT_TRUE(ReplayMgr().OpenFile("Replay\\guide.vrp", kReplayWrite));
+    ReplayMgr().SetState(kReplayRecording);
+    ReplayMgr().WriteHeader(kHeaderFirst);
+    ReplayMgr().MarkRecordStart();
+    EXPECT_TRUE(GuideTo("cave", 4));
+    ReplayMgr().SetState(kReplayIdle);
+    ReplayMgr().StoreRecordedLength();
+    ASSERT_TRUE(ReplayMgr().CloseFile());
+
+    ASSERT_TRUE(ReplayMgr().OpenFile("Replay\\guide.vrp", kReplayRead));
+    ReplayMgr().SetState(kReplayLoaded);
+    ReplayMgr().RewindToChunk();
+    ReplayMgr().SetState(kReplayPlaying);
+    Bytes event;
+    ASSERT_TRUE(ReplayMgr().ReadRecord(event));
+    ASSERT_EQ(event.size(), 54u);
+    const PacketView record(event);
+    EXPECT_EQ(record.U16(0), 2222);
+    EXPECT_EQ(record.U16(2), 910);
+    EXPECT_EQ(record.Text(6, 30), "cave");
+    EXPECT_EQ(record.I32(36), navi_step::kMap);
+    EXPECT_EQ(record.U8(40), 4) << "the flags";
+    EXPECT_EQ(record.U8(41), 1) << "quiet";
+    ReplayMgr().SetState(kReplayIdle);
+    ReplayMgr().CloseFile();
+
+    NaviMgr().ResetRoute(true);
+    EXPECT_TRUE(NaviMgr().Navigate(CNaviMgr::ReadNavigateEvent(record)));
+    EXPECT_THAT(Legs(), ElementsAre(m_gate, m_meadowExit));
+    EXPECT_TRUE(NaviMgr().m_options.escorts);
 }
 
 TEST_F(NaviRoute, AnEmptyStateSavesOnlyItsFixedChunks)
