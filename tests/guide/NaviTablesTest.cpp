@@ -4,8 +4,10 @@
 #include "guide/CWorldViewData.h"
 #include "script/CLuaBridge.h"
 #include "session/CSession.h"
+#include "session/ChatCommands.h"
 #include "support/InGame.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -74,6 +76,34 @@ TEST_F(InGame, AListWithoutItsEndStopsAtItsLastPossibleItem)
     const std::vector<NAVI_EDGE>& exits = NaviMgr().Scrolls().front()->Exits();
     ASSERT_EQ(exits.size(), 19999u);
     EXPECT_EQ(exits.back().distance, 19999);
+}
+
+class InTown : public InGame {
+protected:
+    InTown()
+    {
+        m_map = sample::kTown;
+        m_startCell = sample::kTownStart;
+    }
+
+    static Point TrailEnd() { return NaviMgr().GetLocalPath().steps.back().cell; }
+};
+
+TEST_F(InTown, TheGuideLeadsFromWarpToWarpAndThenToTheTarget)
+{
+    const Point target = sample::kCaveMonsterSpots[0];
+    SubmitChatLine(fmt::format("/navi {} {}/{}", sample::kCave, target.x, target.y));
+    Frames(1);
+    EXPECT_THAT(ChatTexts(), testing::Contains("[Guide] Follow the red trail to the next warp."));
+    EXPECT_EQ(TrailEnd(), sample::kWarps[0].cell);
+    EXPECT_TRUE(WasDrawn("Navi_grid_4.tga")) << "southwards to the gate";
+
+    Enter(sample::kField, sample::kFieldStart);
+    EXPECT_TRUE(NaviMgr().IsDrawingPath());
+    EXPECT_EQ(TrailEnd(), sample::kWarps[4].cell);
+    Enter(sample::kCave, sample::kCaveStart);
+    EXPECT_TRUE(NaviMgr().IsFinalApproach());
+    EXPECT_EQ(TrailEnd(), target);
 }
 
 TEST_F(InGame, SearchTextFindsMapsNpcsAndMonsters)
