@@ -48,10 +48,9 @@ void UIMinimapZoomWnd::OnCreate(int width, int)
     const std::string map = CurrentMapName();
     for (int index = 0;; ++index) {
         const TOWN_INFO facility = TownInfoMgr().GetTownInfo(map, index);
-        if (facility.name.empty())
+        if (facility.icon.empty()) // a facility without a picture ends the map's list
             break;
-        if (!facility.icon.empty())
-            AddTownMarkButton(index, facility);
+        AddTownMarkButton(index, facility);
     }
 }
 

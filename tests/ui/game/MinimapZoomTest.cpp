@@ -1,5 +1,6 @@
 // The minimap's zoom and mark buttons, and the facility marks placed over the minimap.
 #include "guide/CNaviMgr.h"
+#include "script/CTownInfoMgr.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIButton.h"
@@ -77,6 +78,17 @@ TEST_F(MinimapZoom, AMarkGuidesToItsFacility)
     SendToWindow(WindowId::MinimapZoom, WindowMsg::Command, ButtonId(UIMinimapZoomWnd::kFirstMarkId + 1));
     EXPECT_EQ(NaviMgr().GetGuideTarget().kind, navi_step::kCell);
     EXPECT_FALSE(NaviMgr().GetGuideTarget().text.empty()) << "the town is the guide's target";
+}
+
+TEST_F(MinimapZoom, AFacilityWithoutAPictureEndsTheList)
+{
+    constexpr int kTypeWithoutPicture = 99;
+    constexpr int kInn = 5;
+    TownInfoMgr().InsertTownInfo(sample::kTown, "Nothing to see", 30, 30, kTypeWithoutPicture);
+    TownInfoMgr().InsertTownInfo(sample::kTown, "Late inn", 40, 40, kInn);
+    UIMinimapZoomWnd& window = Window();
+    ASSERT_EQ(window.Marks().size(), 7u);
+    EXPECT_EQ(window.Marks().rbegin()->second->ControlId(), ButtonId(UIMinimapZoomWnd::kFirstMarkId + 6));
 }
 
 TEST_F(MinimapZoom, MarkMessagesForUnknownIndexesDoNothing)
