@@ -12,6 +12,8 @@
 #include "session/SpritePaths.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -135,7 +137,7 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
     Part::Load(path, action, motion).Draw(window, feet, GetBabyJobScale(look.job), nullptr, 1);
 }
 
-void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action)
+void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action, HeadgearOrder order)
 {
     constexpr int kTallHatLift = 7;
     const int sex = look.sex;
@@ -150,16 +152,26 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
     head.Draw(
         window, feet, scale,
         Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""));
-    for (int accessory : {look.accessory3, look.accessory2, look.accessory}) {
+    const bool isPaperDoll = order == HeadgearOrder::PaperDoll;
+    const std::array gears = isPaperDoll ? std::array{look.accessory, look.accessory3, look.accessory2}
+                                         : std::array{look.accessory3, look.accessory2, look.accessory};
+    std::optional<Part> lowerExtra; // the paper doll lays it last
+    for (int accessory : gears) {
         if (accessory == 0)
             continue;
         Part gear =
             Part::Load([&](SpriteFile file) { return GetAccessoryPath(file, sex, style, accessory); }, action).On(head);
         gear.shift.y -= IsOneOf(accessory, 181, 197) ? kTallHatLift : 0;
         gear.Draw(window, feet, scale);
-        if (const std::string_view extra = ExtraPartOf(accessory); !extra.empty())
-            Part::Load([&](SpriteFile file) { return GetAccessoryPath2(file, sex, extra); }, action)
-                .On(head)
-                .Draw(window, feet, scale);
+        if (const std::string_view extraName = ExtraPartOf(accessory); !extraName.empty()) {
+            const Part extra =
+                Part::Load([&](SpriteFile file) { return GetAccessoryPath2(file, sex, extraName); }, action).On(head);
+            if (isPaperDoll && accessory == look.accessory)
+                lowerExtra = extra;
+            else
+                extra.Draw(window, feet, scale);
+        }
     }
+    if (lowerExtra)
+        lowerExtra->Draw(window, feet, scale);
 }

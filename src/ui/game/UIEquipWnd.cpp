@@ -275,7 +275,7 @@ void UIEquipWnd::OnDraw()
     if (m_isCostumePage)
         DrawPicture({0, 34}, "basic_interface\\equipwin_special.bmp");
     DrawSlots();
-    DrawCharacter(*this, {Width() / 2 + 1, kSlotsBottom - 18}, Look());
+    DrawCharacter(*this, {Width() / 2 + 1, kSlotsBottom - 18}, Look(), 0, HeadgearOrder::PaperDoll);
     if (!m_isViewingOther)
         DrawOwnParts();
 }
