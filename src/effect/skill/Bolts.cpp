@@ -1,32 +1,12 @@
 // Spells in flight: fireballs, falling arrows of ice and fire, soul bolts, and a string of explosions.
 #include "actor/Heading.h"
-#include "effect/skill/Pacing.h"
+#include "effect/skill/Flights.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr std::string_view kFireBallSound = "effect\\EF_FireBall.wav";
-
-// It reaches the target point as its life ends, or misses it by `veer` degrees.
-CEffectPrim& LaunchFireBall(CVorEffect& effect, float size, float veer)
-{
-    const C3dVector& target = effect.m_targetPos;
-    CEffectPrim& ball = LaunchFor(effect, 5, 20);
-    ball.m_flags |= 0x120;
-    ball.m_anchorOffset.y = -15;
-    ball.TurnTo(target.x, target.z);
-    Turn(ball.m_heading, veer);
-    ball.m_angle = -ball.m_heading;
-    ball.m_heading = 180 - ball.m_heading;
-    Turn(ball.m_heading);
-    ball.m_matrix = TurnedBy(ToInt(ball.m_angle));
-    ball.m_speed = -ball.GetDistance(target.x, target.z) / ball.m_lifetime;
-    ball.m_size = size;
-    ball.m_actDelay = 1;
-    ball.SetSprAndAct("이팩트\\fireball"_ko);
-    return ball;
-}
 
 void MakeFireBall(CVorEffect& effect)
 {
