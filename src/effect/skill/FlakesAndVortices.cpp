@@ -71,11 +71,10 @@ void MakeFlakeBurst(CVorEffect& effect, std::string_view texture, int kind)
 // Kind 10 bends its streaks one way and kind 11 the other.
 void MakeThrowStreaks(CVorEffect& effect, int kind, std::string_view texture)
 {
-    constexpr int kStreakFlags = 0x201;
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = effect.LaunchPrim(56);
-    prim.m_renderFlags = kStreakFlags;
+    prim.m_renderFlags = RenderFlags::kLate;
     prim.m_lifetime = effect.m_lifeTime;
     prim.SetTexture(texture);
     const int bend = static_cast<int16_t>(kind) % 10;

@@ -1,0 +1,275 @@
+// The later skills: how they tint, light and turn their owner, what their builders launch and when, and what they make
+// of the launch parameters of a map.
+#include "actor/CPc.h"
+#include "actor/PcCopies.h"
+#include "base/Numeric.h"
+#include "effect/EffectSteps.h"
+#include "gamemode/GameMsg.h"
+#include "support/PlainActor.h"
+
+namespace {
+
+using enum EffectId;
+using testing::Each;
+using testing::ElementsAre;
+
+class LaterSkills : public EffectSteps {
+protected:
+    // Steps the effect up to and including `tick`, its owner drawn after each as in a frame, so that looks last a tick.
+    void StepTo(int tick)
+    {
+        while (m_effect && m_effect->m_frame <= tick) {
+            Tick();
+            if (m_effect && m_effect->m_owner)
+                m_effect->m_owner->m_drawn = true;
+        }
+    }
+
+    Handle<CVorEffect> PlayOn(CAbleToMakeEffect& owner, EffectId id)
+    {
+        m_effect = owner.LaunchEffect(id);
+        return m_effect;
+    }
+
+    int CountCopies()
+    {
+        int count = 0;
+        for (const CGameObject& object : World().Objects())
+            count += dynamic_cast<const CPcCopy*>(&object) != nullptr;
+        return count;
+    }
+
+    long Shakes() const
+    {
+        long count = 0;
+        for (const ModeMessage& message : m_record.modeMessages)
+            count += message.Is(GameMsg::Shake);
+        return count;
+    }
+};
+
+uint32_t Rgb(const CRenderObject& object)
+{
+    return object.m_colour.value & 0xFFFFFF;
+}
+
+TEST_F(LaterSkills, FlashesAlternateWithWhite)
+{
+    const struct {
+        EffectId id;
+        int tick;
+        uint32_t rgb;
+    } cases[]{
+        {BlueFlash, 2, 0x0000FF},  {BlueFlash, 3, 0xFFFFFF},  {RedFlash, 10, 0xFF0000}, {RedFlash, 11, 0xFFFFFF},
+        {BodyTrick, 22, 0xFA3232}, {BodyTrick, 23, 0xFFFFFF}, {GoldTint, 0, 0xFBC804},  {PinkSparkles, 4, 0xFF59B6},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Raw(row.id));
+        Owner().SetARGB(255, 255, 255, 255);
+        m_effect = Play(row.id);
+        StepTo(row.tick);
+        EXPECT_EQ(Rgb(Owner()), row.rgb) << row.tick;
+        World().RemoveGameObject(m_effect.Get());
+        Tick();
+    }
+}
+
+TEST_F(LaterSkills, TheFirstEffectToLightTheOwnerKeepsItsLevelForThatTick)
+{
+    Handle<CVorEffect> first = Play(EndlessBlueGlow);
+    Handle<CVorEffect> second = Play(BlueGlowSlow);
+    Tick(31);
+    EXPECT_EQ(Owner().m_look.tintLevel, 20);
+
+    World().RemoveGameObject(first.Get());
+    Handle<CVorEffect> forcing = Play(BlueGlowQuick); // sets its level even over another's
+    Draw();
+    Tick();
+    EXPECT_TRUE(Owner().m_lookFlags & kLookBlueGlow);
+    EXPECT_EQ(Owner().m_look.tintLevel, 0); // 3 × its tick 0, written after the slow glow's 10
+}
+
+TEST_F(LaterSkills, OverlayLevelsFollowTheTicks)
+{
+    const struct {
+        EffectId id;
+        int tick;
+        int level;
+    } cases[]{
+        {EndlessRedGlow, 9, 1},   {EndlessRedGlow, 201, 25}, {GreenOutlineOut, 0, 200},
+        {GreenOutlineOut, 39, 5}, {BlueOutlineIn, 24, 192},  {Unshrink, 5, 30},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Raw(row.id));
+        m_effect = Play(row.id);
+        StepTo(row.tick);
+        const LookCounters& look = Owner().m_look;
+        const int written = row.id == Unshrink                ? look.zoomStep
+                            : IsOneOf(row.id, EndlessRedGlow) ? look.tintLevel
+                                                              : look.tintAlpha;
+        EXPECT_EQ(written, row.level) << row.tick;
+        World().RemoveGameObject(m_effect.Get());
+        Tick();
+        Owner().m_drawn = true;
+        Tick();
+    }
+}
+
+TEST_F(LaterSkills, OwnersSpinOnlyWhileStandingAndWrapAt360)
+{
+    Owner().m_heading = 355;
+    m_effect = Play(FastSpin);
+    Tick();
+    EXPECT_EQ(Owner().m_heading, 7); // 367 - 360
+    Tick(60);
+    const float still = Owner().m_heading;
+    Tick();
+    EXPECT_EQ(Owner().m_heading, still);
+
+    PlainActor& monster = World().Spawn<PlainActor>();
+    for (auto [id, turns] : {std::pair{CastingSpin, false}, {AttackSpin, true}}) {
+        monster.m_state = ActorState::Attack;
+        monster.m_heading = 10;
+        PlayOn(monster, id);
+        Tick(3);
+        EXPECT_EQ(monster.m_heading != 10, turns) << Raw(id);
+    }
+}
+
+TEST_F(LaterSkills, AfterImagesAreLeftByCharactersOnly)
+{
+    PlainActor& monster = World().Spawn<PlainActor>();
+    monster.m_pos = Owner().m_pos;
+    PlayOn(monster, AfterImages);
+    Tick(3);
+    EXPECT_EQ(CountCopies(), 0);
+
+    m_effect = Play(AfterImages);
+    Tick(3);
+    EXPECT_EQ(CountCopies(), 3); // one a tick
+}
+
+TEST_F(LaterSkills, OnlyACharacterWithTheOptionTurnsPinkAfterTheDoubleFlash)
+{
+    PlainActor& monster = World().Spawn<PlainActor>();
+    static_cast<CGameActor&>(Owner()).m_option |= 0x1;
+    monster.m_option |= 0x1;
+    for (CGameActor* owner : {&Owner(), static_cast<CGameActor*>(&monster)}) {
+        PlayOn(*owner, DoubleFlashBurst);
+        StepTo(61);
+    }
+    EXPECT_EQ(Rgb(Owner()), 0xFF80FFu);
+    EXPECT_TRUE(Owner().m_colourLocked);
+    EXPECT_FALSE(monster.m_colourLocked);
+}
+
+TEST_F(LaterSkills, TheDragonsFearShakesTheCameraOnce)
+{
+    const long shakes = Shakes();
+    m_effect = Play(DragonFear);
+    Tick(20);
+    EXPECT_EQ(Shakes(), shakes + 1);
+}
+
+TEST_F(LaterSkills, MessageStepsShakeAndCountOnlyTheirTicks)
+{
+    const long shakes = Shakes();
+    m_effect = Play(LongShake);
+    Tick(200);
+    EXPECT_EQ(Shakes(), shakes + 20); // ticks 0, 5 ... 95
+    m_effect = Play(Blank511);
+    Tick(9);
+    EXPECT_TRUE(m_effect);
+    Tick();
+    EXPECT_FALSE(m_effect);
+}
+
+TEST_F(LaterSkills, TheRingFanLengthensItsEffectAndFadesItsRingsInOneByOne)
+{
+    const std::vector<CEffectPrim*> fans = FirstPrims(RingFan);
+    EXPECT_EQ(m_effect->m_lifeTime, 56);
+    ASSERT_EQ(fans.size(), 2u);
+    for (const CEffectPrim* fan : fans) {
+        EXPECT_EQ(fan->m_lifetime, 56);
+        std::vector<int> ticks, alphas;
+        for (const PRIM_PART& part : fan->m_parts) {
+            ticks.push_back(part.m_tick);
+            alphas.push_back(part.m_alpha);
+        }
+        EXPECT_THAT(ticks, ElementsAre(0, -5, -10, -15));
+        EXPECT_THAT(alphas, Each(0));
+    }
+}
+
+TEST_F(LaterSkills, BuildersActOnTheirOwnTicksOnly)
+{
+    const struct {
+        EffectId id;
+        int ticks;
+        std::vector<int> launched; // on ticks 0, 1, 2 ...
+    } cases[]{
+        {BlueRingBurst, 3, {6, 0, 0}},
+        {SplashDroplets, 3, {40, 0, 0}},
+        {RocketPunch, 8, {1, 0, 1, 0, 1, 0, 1, 0}},
+        {LeafSwarm, 11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+        {HomingMotes, 2, {40, 0}},
+        {StaggeredRings2, 11, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {ShockScroll, 3, {2, 2, 0}},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(LaunchesPerTick(row.id, row.ticks), row.launched) << Raw(row.id);
+}
+
+TEST_F(LaterSkills, TheBeginSpellCircleLastsAtLeast120Ticks)
+{
+    m_effect = Play(SpellCircle3);
+    Tick(119);
+    EXPECT_TRUE(m_effect);
+    Tick(2);
+    EXPECT_FALSE(m_effect);
+}
+
+TEST_F(LaterSkills, DropletsTakeTheirSpreadAndColourFromTheMap)
+{
+    m_effect = Play(SplashDroplets);
+    m_effect->m_param = {35, 0, 9'128'064, 0}; // digits above the sixth are ignored
+    Tick();
+    for (const CEffectPrim* drop : m_effect->Prims()) {
+        const PRIM_PART& part = drop->m_parts[0];
+        EXPECT_EQ(part.m_count, 35);
+        EXPECT_THAT(part.m_scale, testing::AnyOf(24.5f, 15.75f));
+        EXPECT_EQ(part.m_vertexFlags[10], 12);
+        EXPECT_EQ(part.m_vertexFlags[11], 80);
+        EXPECT_EQ(part.m_vertexFlags[12], 64);
+    }
+    m_effect = Play(SplashDroplets);
+    Tick();
+    EXPECT_EQ(m_effect->m_param[0], 10); // raised to the least spread
+}
+
+TEST_F(LaterSkills, FrostOrbsComeAsTheTargetCountsAtMostFive)
+{
+    for (auto [asked, orbs] : {std::pair{7.0f, 5u}, {3.0f, 3u}, {0.5f, 0u}, {-4.0f, 0u}}) {
+        m_effect = Play(FrostOrbs);
+        m_effect->m_targetPos.x = asked;
+        Tick();
+        const std::vector<CEffectPrim*> prims = m_effect->Prims();
+        EXPECT_EQ(prims.size(), orbs) << asked;
+        if (orbs == 5) {
+            EXPECT_NEAR(prims[1]->m_parts[0].m_values[6], 51.43f, 0.01f);
+        }
+        World().RemoveGameObject(m_effect.Get());
+        Tick();
+    }
+}
+
+TEST_F(LaterSkills, SparklesRiseEveryOtherTickAndFadeOverTheirLastTwenty)
+{
+    EXPECT_EQ(LaunchesPerTick(Enervation, 6), (std::vector<int>{1, 0, 1, 0, 1, 0}));
+    const CEffectPrim& sparkle = *FirstPrims(Enervation).front();
+    EXPECT_EQ(sparkle.m_lifetime, 50);
+    EXPECT_EQ(sparkle.m_fadeOutTick, 30);
+    EXPECT_EQ(sparkle.m_alphaSpeed, 10);
+}
+
+} // namespace
