@@ -224,6 +224,17 @@ void MakeFireBallVolleys(CVorEffect& effect, int grey)
     }
 }
 
+void MakeFireBallSprite(CVorEffect& effect)
+{
+    MakeFireBallVolleys(effect, 0);
+}
+
+// The same volleys in paler blues.
+void MakeFireBallSpriteAlt(CVorEffect& effect)
+{
+    MakeFireBallVolleys(effect, 100);
+}
+
 // A pair on each of the first two ticks, half a turn apart, that slide out and end with their act.
 void MakeFlyingSprite(CVorEffect& effect, int kind)
 {
@@ -274,8 +285,8 @@ const EffectRows kRows{
     {LeafSwarm, 300, [](CVorEffect& e) { MakeMavkaSwarm(e, 0); }},
     {LeafSwarm2, 300, [](CVorEffect& e) { MakeMavkaSwarm(e, 2); }},
     {CharacterSprite, kEndless, [](CVorEffect& e) { MakeCharEffectSprite(e, 0); }},
-    {FireBallSprites, 100, [](CVorEffect& e) { MakeFireBallVolleys(e, 0); }},
-    {FireBallSprites2, 100, [](CVorEffect& e) { MakeFireBallVolleys(e, 100); }},
+    {FireBallSprites, 100, MakeFireBallSprite},
+    {FireBallSprites2, 100, MakeFireBallSpriteAlt},
 };
 
 } // namespace

@@ -59,7 +59,7 @@ void AimSpark(PRIM_PART& part, int first)
 }
 
 // Two sparks a part, on ticks 0, 10 and 20; the wide ones fly slower in all four parts.
-void MakeSparksOf(CVorEffect& effect, std::string_view texture, int kind, bool wide)
+void LaunchWanderingSparks(CVorEffect& effect, std::string_view texture, int kind, bool wide)
 {
     FollowOwner(effect);
     if (!IsOneOf(effect.m_frame, 0, 10, 20))
@@ -77,6 +77,16 @@ void MakeSparksOf(CVorEffect& effect, std::string_view texture, int kind, bool w
         part.m_values[12] = part.m_values[13] = 0;
         part.m_vertexFlags[0] = static_cast<int8_t>(kind);
     }
+}
+
+void MakeWanderingSparks(CVorEffect& effect, std::string_view texture, int kind)
+{
+    LaunchWanderingSparks(effect, texture, kind, false);
+}
+
+void MakeWideWanderingSparks(CVorEffect& effect, std::string_view texture, int kind)
+{
+    LaunchWanderingSparks(effect, texture, kind, true);
 }
 
 void MakeBobbingIcon(CVorEffect& effect, std::string_view texture, int flag)
@@ -191,7 +201,7 @@ CEffectPrim& LaunchFrameParts(CVorEffect& effect, std::string_view texture, cons
     return prim;
 }
 
-void MakeFramePartsOf(CVorEffect& effect, std::string_view texture, const FrameParts& kind)
+void LaunchFrameRing(CVorEffect& effect, std::string_view texture, const FrameParts& kind)
 {
     FollowOwner(effect);
     if (effect.m_frame > 2)
@@ -201,6 +211,26 @@ void MakeFramePartsOf(CVorEffect& effect, std::string_view texture, const FrameP
         for (PRIM_PART& part : prim.m_parts)
             part.m_values[10] = 0;
     }
+}
+
+void MakeCountedParts(CVorEffect& effect, std::string_view texture)
+{
+    LaunchFrameRing(effect, texture, kCounted);
+}
+
+void MakeFrameParts(CVorEffect& effect, std::string_view texture)
+{
+    LaunchFrameRing(effect, texture, kFrames);
+}
+
+void MakeCountdownFrameParts(CVorEffect& effect, std::string_view texture)
+{
+    LaunchFrameRing(effect, texture, kCountdown);
+}
+
+void MakeDoubleCountdownParts(CVorEffect& effect, std::string_view texture)
+{
+    LaunchFrameRing(effect, texture, kDoubleCountdown);
 }
 
 void MakeScrollingFrameParts(CVorEffect& effect, std::string_view texture)
@@ -220,8 +250,8 @@ void MakeScrollingFrameParts(CVorEffect& effect, std::string_view texture)
 void FlashAndNotes(CVorEffect& effect, int kind)
 {
     MakeFlashSprite(effect, kind, "effect\\line3.tga");
-    MakeSparksOf(effect, "effect\\melody_a.bmp", kind, false);
-    MakeSparksOf(effect, "effect\\melody_b.bmp", kind, false);
+    MakeWanderingSparks(effect, "effect\\melody_a.bmp", kind);
+    MakeWanderingSparks(effect, "effect\\melody_b.bmp", kind);
 }
 
 struct HomingRow {
@@ -263,8 +293,8 @@ const EffectRows kRows{
     {WanderingNotes, 200,
      [](CVorEffect& e) {
          for (int i = 0; i < 2; ++i) {
-             MakeSparksOf(e, "effect\\melody_a.bmp", 1, true);
-             MakeSparksOf(e, "effect\\melody_b.bmp", 1, true);
+             MakeWideWanderingSparks(e, "effect\\melody_a.bmp", 1);
+             MakeWideWanderingSparks(e, "effect\\melody_b.bmp", 1);
          }
      }},
     {BobbingNote, 29999, [](CVorEffect& e) { MakeBobbingIcon(e, "effect\\melody_a.bmp", 0); }},
@@ -277,11 +307,10 @@ const EffectRows kRows{
          MakeFallingBits(e, "effect\\stone_part.bmp");
      }},
     {TreeGlow, 9999, GlowWithGlassWall},
-    {CountedGlows, 500, [](CVorEffect& e) { MakeFramePartsOf(e, "effect\\alpha_center.tga", kCounted); }},
-    {ShockFrames, 500, [](CVorEffect& e) { MakeFramePartsOf(e, "effect\\shockwave_c.bmp", kFrames); }},
-    {ShockCountdown, 500, [](CVorEffect& e) { MakeFramePartsOf(e, "effect\\shockwave_c.bmp", kCountdown); }},
-    {ShockDoubleCountdown, 5000,
-     [](CVorEffect& e) { MakeFramePartsOf(e, "effect\\shockwave_c.bmp", kDoubleCountdown); }},
+    {CountedGlows, 500, [](CVorEffect& e) { MakeCountedParts(e, "effect\\alpha_center.tga"); }},
+    {ShockFrames, 500, [](CVorEffect& e) { MakeFrameParts(e, "effect\\shockwave_c.bmp"); }},
+    {ShockCountdown, 500, [](CVorEffect& e) { MakeCountdownFrameParts(e, "effect\\shockwave_c.bmp"); }},
+    {ShockDoubleCountdown, 5000, [](CVorEffect& e) { MakeDoubleCountdownParts(e, "effect\\shockwave_c.bmp"); }},
     {ShockScroll, 5000, [](CVorEffect& e) { MakeScrollingFrameParts(e, "effect\\shockwave_c.bmp"); }},
 };
 

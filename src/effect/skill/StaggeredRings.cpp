@@ -45,7 +45,7 @@ void MakeWaterOrb(CVorEffect& effect, std::string_view texture)
 }
 
 // Beams of cloud from around the effect towards its target point, spread `across` wide, each starting late.
-void MakeCloudStrikeOf(CVorEffect& effect, float across)
+void StrikeClouds(CVorEffect& effect, float across)
 {
     if (effect.m_frame == 10)
         PlaySoundAtEffect(effect, "effect\\EF_hit2.wav");
@@ -74,6 +74,16 @@ void MakeCloudStrikeOf(CVorEffect& effect, float across)
         part.m_scale = 20 + 0.2f * static_cast<float>(RandBelow(100));
         part.m_values[4] = 4;
     }
+}
+
+void MakeCloudStrike(CVorEffect& effect)
+{
+    StrikeClouds(effect, 6);
+}
+
+void MakeCloudStrikeWide(CVorEffect& effect)
+{
+    StrikeClouds(effect, 30);
 }
 
 // Kind 0 bends its lines one way, kind 1 the other; from kind 10 on they are yellow and keep the primitive's speed.
@@ -128,12 +138,12 @@ const EffectRows kRows{
     {CloudStrike, 100,
      [](CVorEffect& e) {
          FollowOwner(e);
-         MakeCloudStrikeOf(e, 6);
+         MakeCloudStrike(e);
      }},
     {CloudStrikeWide, 5000,
      [](CVorEffect& e) {
          FollowOwner(e);
-         MakeCloudStrikeOf(e, 30);
+         MakeCloudStrikeWide(e);
      }},
     {LineBurst, 300,
      [](CVorEffect& e) {
