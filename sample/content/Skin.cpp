@@ -51,6 +51,10 @@ void AddBoxes(Folder& folder)
                 folder, InterfaceFolder("basic_interface"),
                 {.name = fmt::format("sysboxs_{}.bmp", piece), .size = {2, 2}, .kind = Kind::Panel, .edges = edges});
         }
+        if (piece == std::string_view("ld") || piece == std::string_view("rd")) { // the cart choice's lower corners
+            AddPicture(folder, InterfaceFolder(),
+                       {.name = fmt::format("sysboxs_{}.bmp", piece), .size = {2, 2}, .kind = Kind::Panel, .edges = edges});
+        }
     }
 
     // The tail of a signboard covers the box's lower border.

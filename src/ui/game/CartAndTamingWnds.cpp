@@ -11,6 +11,7 @@
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "ui/controls/UIButton.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 
 #include <array>
@@ -78,8 +79,11 @@ void UISelectCartWnd::OnDraw()
 {
     constexpr int kMsgTitle = 659;
     DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle)));
-    DrawPicture({0, Height() - 2}, "basic_interface\\sysboxs_ld.bmp");
-    DrawPicture({Width() - 2, Height() - 2}, "basic_interface\\sysboxs_rd.bmp");
+    constexpr std::string_view kLeftCorner = "sysboxs_ld.bmp";
+    constexpr std::string_view kRightCorner = "sysboxs_rd.bmp";
+    DrawPicture({0, Height() - PictureSize(kLeftCorner).height}, kLeftCorner);
+    const Size right = PictureSize(kRightCorner);
+    DrawPicture({Width() - right.width, Height() - right.height}, kRightCorner);
     // The carts move on at each drawing.
     WindowMgr().PostInvalidate(this);
 }

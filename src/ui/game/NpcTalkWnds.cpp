@@ -235,9 +235,10 @@ MsgArg UIChooseWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     if (msg == WindowMsg::SetNpcId)
         m_npcId = args[0].UInt();
-    else if (msg == WindowMsg::RestoreState)
+    const MsgArg result = UIChoiceListWnd::OnMsg(sender, msg, args);
+    if (msg == WindowMsg::RestoreState)
         SendToWindow(WindowId::SayDialog, WindowMsg::HideAnswerButton);
-    return UIChoiceListWnd::OnMsg(sender, msg, args);
+    return result;
 }
 
 void UIChooseWnd::Cancel() const

@@ -157,9 +157,10 @@ void UIOptionWnd::Switch(const UIWindow* sender, bool on)
     InvalidateCommandList();
 }
 
-// The switches that apply at once, in the order of their boxes.
+// The switches that apply at once, in the order of their boxes; `fromBottomRight` places a box by the far corner.
 struct UIDetailLevelWnd::Switch {
     Rect place;
+    bool fromBottomRight;
     std::string_view label;
     bool SessionOptions::*value;
 };
@@ -172,15 +173,16 @@ constexpr int kBattleFieldSwitch = 4;
 
 } // namespace
 
+const UIDetailLevelWnd::Switch UIDetailLevelWnd::kSwitches[] = {
+    {{60, 125, 48, 12}, false, "attack", &SessionOptions::monsterSnapNoSkill},
+    {{110, 125, 48, 12}, false, "skill", &SessionOptions::monsterSnapSkill},
+    {{152, 125, 48, 12}, false, "item", &SessionOptions::itemSnap},
+    {{55, 20, 52, 12}, true, "NoCtrl", &SessionOptions::noCtrl},
+    {{90, 150, 52, 12}, false, "전장"_ko, &SessionOptions::showBattleFieldIcon},
+};
+
 void UIDetailLevelWnd::OnCreate(int width, int height)
 {
-    static const Switch kSwitches[] = {
-        {{60, 125, 48, 12}, "attack", &SessionOptions::monsterSnapNoSkill},
-        {{110, 125, 48, 12}, "skill", &SessionOptions::monsterSnapSkill},
-        {{152, 125, 48, 12}, "item", &SessionOptions::itemSnap},
-        {{width - 55, height - 20, 52, 12}, "NoCtrl", &SessionOptions::noCtrl},
-        {{90, 150, 52, 12}, "전장"_ko, &SessionOptions::showBattleFieldIcon},
-    };
     const DisplaySettings& display = Config().display;
     m_spriteLevel = std::clamp(display.spriteMode, 0, kMostDetail);
     m_textureLevel = std::clamp(display.textureMode, 0, kMostDetail);
@@ -194,8 +196,12 @@ void UIDetailLevelWnd::OnCreate(int width, int height)
     skin->SetId(kSkinButton);
     skin->SetToolTip("Select Skin");
     m_skinButton = skin;
-    for (const Switch& each : kSwitches)
-        m_switches.push_back(AddCheck(*this, each.place, Session().m_options.*each.value, each.label));
+    for (const Switch& each : kSwitches) {
+        Rect place = each.place;
+        if (each.fromBottomRight)
+            place = {width - place.x, height - place.y, place.width, place.height};
+        m_switches.push_back(AddCheck(*this, place, Session().m_options.*each.value, each.label));
+    }
     m_cancelButton = ButtonId::Close;
 }
 
@@ -250,11 +256,8 @@ int UIDetailLevelWnd::Slide(const UIWindow* sender, int change)
 
 void UIDetailLevelWnd::Reload()
 {
-    const SessionOptions& options = Session().m_options;
-    const bool values[] = {options.monsterSnapNoSkill, options.monsterSnapSkill, options.itemSnap, options.noCtrl,
-                           options.showBattleFieldIcon};
     for (size_t index = 0; index < m_switches.size(); ++index)
-        m_switches[index]->SetCheck(values[index]);
+        m_switches[index]->SetCheck(Session().m_options.*kSwitches[index].value);
     Invalidate();
 }
 
@@ -273,11 +276,8 @@ void UIDetailLevelWnd::Toggle(const UIWindow* sender, bool on)
     if (sender == m_trilinearCheck) {
         m_isTrilinear = on;
     } else if (const auto found = std::ranges::find(m_switches, sender); found != m_switches.end()) {
-        SessionOptions& options = Session().m_options;
-        bool* values[] = {&options.monsterSnapNoSkill, &options.monsterSnapSkill, &options.itemSnap, &options.noCtrl,
-                          &options.showBattleFieldIcon};
         const auto index = static_cast<size_t>(found - m_switches.begin());
-        *values[index] = on;
+        Session().m_options.*kSwitches[index].value = on;
         if (index == kBattleFieldSwitch)
             SendToWindow(WindowId::ButtonStrip, WindowMsg::Refresh);
     }

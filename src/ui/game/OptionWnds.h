@@ -42,6 +42,7 @@ protected:
 
 private:
     struct Switch;
+    static const Switch kSwitches[5];
 
     int Slide(const UIWindow* sender, int change);
     void Toggle(const UIWindow* sender, bool on);

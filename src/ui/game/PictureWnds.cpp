@@ -5,6 +5,7 @@
 #include "graphics/CDC.h"
 #include "resource/SprRes.h"
 #include "script/ItemTables.h"
+#include "ui/framework/ItemNameDrawing.h"
 #include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -84,8 +85,7 @@ bool UICardItemIllustWnd::ShowPicture(const MsgArgs& args)
 void UICardItemIllustWnd::OnDraw()
 {
     DrawTitleBar({}, false);
-    if (m_picture.empty())
-        return;
-    DrawPicture({0, kTitleBarHeight}, m_picture);
-    TextOut({10, 3}, m_card.GetDisplayName(), {.colour = ToBgr(m_card.GetNameColor())});
+    if (!m_picture.empty())
+        DrawPicture({0, kTitleBarHeight}, m_picture);
+    DrawItemName(*this, {10, 3}, m_card);
 }

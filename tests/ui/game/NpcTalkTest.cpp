@@ -1,18 +1,43 @@
+#include "script/CForbiddenWordList.h"
+#include "script/ItemTables.h"
 #include "script/Messages.h"
 #include "support/InGame.h"
+#include "support/WindowPlay.h"
 #include "ui/controls/UIListBox.h"
 #include "ui/framework/UIWindowMgr.h"
+
+using testing::ElementsAre;
 
 namespace {
 
 class NpcTalk : public InGame {
 protected:
-    NpcTalk() { m_realWindows = {WindowId::SayDialog, WindowId::Choose, WindowId::NpcNumberInput}; }
+    NpcTalk()
+    {
+        m_realWindows = {WindowId::SayDialog,      WindowId::Choose,       WindowId::ChooseWarp,
+                         WindowId::NpcNumberInput, WindowId::NpcTextInput, WindowId::CardIllust};
+    }
 
     static UIWindow& Open(WindowId id) { return *WindowMgr().MakeWindow(id); }
     static std::string Shown(const UIWindow& window)
     {
         return dynamic_cast<UIListBox&>(*window.Children().front()).GetText();
+    }
+    static std::vector<std::string> LinesOf(WindowId id)
+    {
+        std::vector<std::string> lines;
+        for (const ListLine& line : dynamic_cast<UIListBox&>(*WindowMgr().GetWindow(id)->Children().front()).Lines())
+            lines.push_back(line.text);
+        return lines;
+    }
+    static std::vector<UIWindow*> AnswerButtons()
+    {
+        std::vector<UIWindow*> buttons;
+        for (UIWindow* child : WindowMgr().GetWindow(WindowId::SayDialog)->Children()) {
+            if (child->ControlId() == ButtonId::Next)
+                buttons.push_back(child);
+        }
+        return buttons;
     }
 };
 
@@ -49,6 +74,77 @@ TEST_F(NpcTalk, AHiddenChoiceStillCounts)
     EXPECT_TRUE(WasSent(Packet(0x00b8).U32(kNpcId).U8(3)));
 }
 
+TEST_F(NpcTalk, TheCloseButtonAnswersOnceByMouseAndAlwaysByEnter)
+{
+    Frames(25);
+    Receive(Packet(0x00b4).U32(kNpcId).Append("Goodbye."));
+    Receive(Packet(0x00b6).U32(kNpcId));
+    ClickButton(*this, WindowId::SayDialog, ButtonId::Next);
+    EXPECT_EQ(Sent(0x0146).size(), 1u);
+    Frames(1);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::SayDialog));
+
+    Receive(Packet(0x00b4).U32(kNpcId).Append("Goodbye again."));
+    Receive(Packet(0x00b6).U32(kNpcId));
+    ClickButton(*this, WindowId::SayDialog, ButtonId::Next);
+    EXPECT_EQ(Sent(0x0146).size(), 1u) << "too soon after the last answer";
+    Press(Key::Return);
+    EXPECT_EQ(Sent(0x0146).size(), 2u);
+}
+
+TEST_F(NpcTalk, AnswerButtonsLineUpFromTheRightAndAreRemovedFirstFirst)
+{
+    UIWindow& talk = Open(WindowId::SayDialog);
+    talk.SendMsg(nullptr, WindowMsg::ShowNextButton);
+    talk.SendMsg(nullptr, WindowMsg::ShowNextButton);
+    const std::vector<UIWindow*> shown = AnswerButtons();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->X() + shown[0]->Width(), talk.Width() - 4);
+    EXPECT_EQ(shown[1]->X() + shown[1]->Width(), shown[0]->X() - 4);
+    EXPECT_EQ(shown[0]->Y(), talk.Height() - 24);
+
+    talk.SendMsg(nullptr, WindowMsg::HideAnswerButton);
+    Frames(1);
+    EXPECT_THAT(AnswerButtons(), ElementsAre(shown[1]));
+}
+
+TEST_F(NpcTalk, MenuLinesNameLinkedItemsAndAnAllHiddenMenuCancels)
+{
+    const std::string hidden = GetMsgStringRaw(666);
+    Receive(Packet(0x00b7).U32(kNpcId).TerminatedText("^nItemID^0:^nItemID^501 for you:Plain"));
+    EXPECT_THAT(LinesOf(WindowId::Choose), ElementsAre("", GetItemDesc(501).identified.name, "Plain"));
+
+    Frames(25);
+    Receive(Packet(0x00b7).U32(kNpcId).TerminatedText("a" + hidden + ":" + hidden + "b"));
+    EXPECT_THAT(LinesOf(WindowId::Choose), ElementsAre());
+    Press(Key::Return);
+    EXPECT_TRUE(WasSent(Packet(0x00b8).U32(kNpcId).U8(255)));
+    Frames(1);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Choose));
+}
+
+TEST_F(NpcTalk, AWarpDestinationGoesOutInSixteenBytes)
+{
+    const std::string sixteen = "abcdefghijklmnop";
+    const auto offer = [&] {
+        Receive(
+            Packet(0x011c).U16(27).Text("Random", 16).Text("random", 16).Text(sixteen, 16).Zeros(16));
+    };
+    offer();
+    EXPECT_THAT(LinesOf(WindowId::ChooseWarp),
+                ElementsAre(GetMsgString(212), GetMsgString(187), GetMsgString(187), GetMsgString(218)));
+    Press(Key::Down);
+    Press(Key::Down);
+    Press(Key::Return);
+    EXPECT_TRUE(WasSent(Packet(0x011b).U16(27).Text(sixteen, 16)));
+    Frames(1);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ChooseWarp));
+
+    offer();
+    ClickButton(*this, WindowId::ChooseWarp, ButtonId::Cancel);
+    EXPECT_TRUE(WasSent(Packet(0x011b).U16(27).Text("cancel", 16)));
+}
+
 TEST_F(NpcTalk, ANumberBeyondThirtyTwoBitsSaturates)
 {
     SpawnNpc(kNpcId, kStart + Point{2, 0});
@@ -57,6 +153,52 @@ TEST_F(NpcTalk, ANumberBeyondThirtyTwoBitsSaturates)
     prompt.Children().front()->AsEditable()->SetText("999999999999");
     prompt.SendMsg(nullptr, WindowMsg::Submit);
     EXPECT_TRUE(WasSent(Packet(0x0143).U32(kNpcId).U32(INT32_MAX)));
+}
+
+TEST_F(NpcTalk, TheNumberIsWhatItsFirstDigitsMake)
+{
+    SpawnNpc(kNpcId, kStart + Point{2, 0});
+    for (auto [typed, value] : {std::pair{"12abc", 12}, {"abc", 0}, {"-7", -7}}) {
+        Receive(Packet(0x0142).U32(kNpcId));
+        WindowMgr().GetWindow(WindowId::NpcNumberInput)->Children().front()->AsEditable()->SetText(typed);
+        Press(Key::Return);
+        EXPECT_TRUE(WasSent(Packet(0x0143).U32(kNpcId).U32(value))) << typed;
+        Frames(1);
+    }
+    UIWindow& unasked = Open(WindowId::NpcNumberInput);
+    unasked.SendMsg(nullptr, WindowMsg::Submit);
+    EXPECT_EQ(Sent(0x0143).size(), 3u) << "no NPC has the id -1";
+}
+
+TEST_F(NpcTalk, ATextWithAForbiddenWordCanBeMendedInPlace)
+{
+    ForbiddenWords().AddWord("grumble");
+    Receive(Packet(0x01d4).U32(0));
+    UIEditable& line = *WindowMgr().GetWindow(WindowId::NpcTextInput)->Children().front()->AsEditable();
+    line.SetText("no grumble");
+    Press(Key::Return);
+    EXPECT_THAT(m_chatLines, ElementsAre(ChatLine{GetMsgString(14), kChatRed}));
+    EXPECT_TRUE(Sent(0x01d5).empty());
+
+    line.SetText(std::string(70, 'a'));
+    Press(Key::Return);
+    EXPECT_TRUE(WasSent(Packet(0x01d5).U32(0).TerminatedText(std::string(70, 'a'))));
+    EXPECT_EQ(LastSent(0x01d5).U16(2), 79);
+}
+
+TEST_F(NpcTalk, AskingForTheCardShownClosesItsPicture)
+{
+    UIWindow& picture = Open(WindowId::CardIllust);
+    picture.SendMsg(nullptr, WindowMsg::ShowPicture, "4001", 1);
+    picture.SendMsg(nullptr, WindowMsg::ShowPicture, "4002", 1);
+    EXPECT_THAT(PicturesOf(WindowId::CardIllust), testing::Contains("card_beetle.bmp"));
+    EXPECT_THAT(TextsOf(WindowId::CardIllust), testing::Contains(GetItemDesc(4002).identified.name));
+    picture.SendMsg(nullptr, WindowMsg::ShowPicture, "4002", 1);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::CardIllust));
+
+    Frames(1);
+    Open(WindowId::CardIllust).SendMsg(nullptr, WindowMsg::ShowPicture, "501", 1);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::CardIllust)) << "not a card";
 }
 
 } // namespace
