@@ -47,13 +47,11 @@ void AddBoxes(Folder& folder)
             folder, InterfaceFolder(),
             {.name = fmt::format("sysbox_{}.bmp", piece), .size = {14, 14}, .kind = Kind::Panel, .edges = edges});
         if (piece[0] != 'm' && piece[1] != 'm') {
-            AddPicture(
-                folder, InterfaceFolder("basic_interface"),
-                {.name = fmt::format("sysboxs_{}.bmp", piece), .size = {2, 2}, .kind = Kind::Panel, .edges = edges});
-        }
-        if (piece == std::string_view("ld") || piece == std::string_view("rd")) { // the cart choice's lower corners
-            AddPicture(folder, InterfaceFolder(),
-                       {.name = fmt::format("sysboxs_{}.bmp", piece), .size = {2, 2}, .kind = Kind::Panel, .edges = edges});
+            const Picture corner{
+                .name = fmt::format("sysboxs_{}.bmp", piece), .size = {2, 2}, .kind = Kind::Panel, .edges = edges};
+            AddPicture(folder, InterfaceFolder("basic_interface"), corner);
+            if (piece[1] == 'd') // the cart choice takes its lower corners from the upper folder
+                AddPicture(folder, InterfaceFolder(), corner);
         }
     }
 

@@ -127,8 +127,7 @@ TEST_F(NpcTalk, AWarpDestinationGoesOutInSixteenBytes)
 {
     const std::string sixteen = "abcdefghijklmnop";
     const auto offer = [&] {
-        Receive(
-            Packet(0x011c).U16(27).Text("Random", 16).Text("random", 16).Text(sixteen, 16).Zeros(16));
+        Receive(Packet(0x011c).U16(27).Text("Random", 16).Text("random", 16).Text(sixteen, 16).Zeros(16));
     };
     offer();
     EXPECT_THAT(LinesOf(WindowId::ChooseWarp),
