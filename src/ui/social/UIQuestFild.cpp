@@ -29,10 +29,17 @@ constexpr int kFirstListTab = 2;
 constexpr uint32_t kBobStepMs = 100;
 constexpr int kBobOffsets[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
 
+// One picture, whole name and all, for every state of the button.
 UIBitmapButton* MakePictureButton(UIWindow& parent, std::string_view picture, ButtonId id, Point at)
 {
-    constexpr ButtonEndings kWholeName{"", "", ""};
-    return MakeButton(parent, {.picture = picture, .id = id, .at = at, .endings = kWholeName});
+    using Look = UIBitmapButton::Look;
+    auto* button = parent.AddChild(std::make_unique<UIBitmapButton>());
+    for (Look look : {Look::Normal, Look::Hover, Look::Pressed})
+        button->SetBitmapName(picture, look);
+    button->Create(button->BitmapSize());
+    button->Move(at);
+    button->SetId(id);
+    return button;
 }
 
 } // namespace

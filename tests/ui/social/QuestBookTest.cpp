@@ -152,7 +152,14 @@ TEST_F(QuestBook, StoryTabMasksLaterQuestsThatAreNotHeld)
     EXPECT_THAT(texts, Contains("A Word with the Guide"));
     EXPECT_THAT(texts, Contains("????????????")); // the smith's errand, not held
     EXPECT_THAT(texts, Not(Contains("The Smith's Errand")));
+    EXPECT_THAT(PicturesOf(book), Contains("ep_tarn.bmp")); // the episode's header
     Screenshot("/tmp/quest_book_story.png");
+
+    ClickTab(book, UINewQuestWnd::kFrontPageTab);
+    Screenshot("/tmp/quest_book_front.png");
+    ClickButton(*this, book, ButtonId::Ok); // the front page's button leads to the first quest list
+    Frames(2);
+    EXPECT_EQ(book.CurrentTab(), 2);
 }
 
 // Six active quests without objectives stand 40 pixels apart, and only five are drawn.
