@@ -172,69 +172,114 @@ void CWorldViewData::AddMapEntry(WORLDVIEW_GROUP& group, int fieldId, std::uniqu
     field->maps.push_back(std::move(map));
 }
 
+namespace {
+
+using LookResults = std::array<int, 7>;
+
+// One display setting: a function of the scripts without arguments, the number of its results, and what they set.
+struct LookSetting {
+    std::string_view function;
+    int results;
+    void (*apply)(WorldViewLook& look, const LookResults& r, CLuaBridge& bridge);
+};
+
+void SetSizes(WorldViewLook::FontSizes& sizes, const LookResults& r)
+{
+    sizes = {r[0], r[1], r[2], r[3]};
+}
+
+// The alphas come first; each search colour's red, green and blue are then added to its alpha.
+void ReadSearchColours(WorldViewLook& look, const LookResults& alphas, CLuaBridge& bridge)
+{
+    constexpr size_t kAlphaOwners[] = {0, 1, 2, 3, 4, 5, 10};
+    for (size_t i = 0; i < std::size(kAlphaOwners); ++i)
+        look.searchColours[kAlphaOwners[i]] = Argb(alphas[i], 0, 0, 0);
+    for (int k = 0; k < static_cast<int>(CWorldViewData::kMarkPictures); ++k)
+        if (int r = 0, g = 0, b = 0; bridge.Call("Get_Worldview_info_Sreach_Color", {k}, r, g, b))
+            look.searchColours[static_cast<size_t>(k)].value += Rgb::Of(r, g, b).value;
+    // The marks of NPCs with monsters take the monsters' colours.
+    std::copy_n(look.searchColours.begin() + 1, 5, look.searchColours.begin() + 11);
+}
+
+constexpr int kDungeonAlpha = 119;
+
+constexpr LookSetting kLookSettings[] = {
+    {"Get_Worldview_info_Dungeon", 4,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
+         look.dungeonColour = Argb(kDungeonAlpha, r[0], r[1], r[2]);
+         look.dungeonBackColour = Argb(0x77FFFFFF);
+     }},
+    {"Get_Worldview_info_Dungeon_FontColor", 6,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
+         look.dungeonFontColour = Bgr::Of(r[0], r[1], r[2]);
+         look.dungeonFontOutline = Bgr::Of(r[3], r[4], r[5]);
+     }},
+    {"Get_Worldview_info_Dungeon_FontSize", 4,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { SetSizes(look.dungeonFontSizes, r); }},
+    {"Get_Worldview_info_Dungeon_SelectColor", 3,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
+         look.dungeonSelectRgb = Rgb::Of(r[0], r[1], r[2]);
+         look.dungeonSelectBgr = Bgr::Of(r[0], r[1], r[2]);
+     }},
+    {"Get_Worldview_info_Mob_Color", 6,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
+         look.monsterColour = Bgr::Of(r[0], r[1], r[2]);
+         look.monsterOutline = Bgr::Of(r[3], r[4], r[5]);
+     }},
+    {"Get_Worldview_info_Mob_font", 4,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { SetSizes(look.monsterFontSizes, r); }},
+    {"Get_Worldview_info_MobLv_Color", 6,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
+         look.levelColour = Bgr::Of(r[0], r[1], r[2]);
+         look.levelOutline = Bgr::Of(r[3], r[4], r[5]);
+     }},
+    {"Get_Worldview_info_MobLv_font", 4,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { SetSizes(look.levelFontSizes, r); }},
+    {"Get_Worldview_info_BoxLine_Color", 3,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { look.boxLineColour = Rgb::Of(r[0], r[1], r[2]); }},
+    {"Get_Worldview_info_Sreach_Alpha", 7, ReadSearchColours},
+    {"Get_Worldview_info_Run", 4,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { look.routeColour = Argb(r[3], r[0], r[1], r[2]); }},
+    {"Get_Worldview_info_Run_fontColor", 6,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
+         look.routeFontColour = Bgr::Of(r[0], r[1], r[2]);
+         look.routeFontOutline = Bgr::Of(r[3], r[4], r[5]);
+     }},
+    {"Get_Worldview_info_Run_font", 4,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { SetSizes(look.routeFontSizes, r); }},
+    {"Get_Worldview_info_SelectBox_Color", 4,
+     [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
+         look.selectBoxColour = Argb(r[3], r[0], r[1], r[2]);
+     }},
+};
+
+bool CallForInts(CLuaBridge& bridge, std::string_view function, int count, LookResults& r)
+{
+    switch (count) {
+    case 3:
+        return bridge.Call(function, {}, r[0], r[1], r[2]);
+    case 4:
+        return bridge.Call(function, {}, r[0], r[1], r[2], r[3]);
+    case 6:
+        return bridge.Call(function, {}, r[0], r[1], r[2], r[3], r[4], r[5]);
+    default:
+        return bridge.Call(function, {}, r[0], r[1], r[2], r[3], r[4], r[5], r[6]);
+    }
+}
+
+} // namespace
+
 // Each setting keeps its default when its function fails. True when the last one was read.
 bool CWorldViewData::ReadLook(CLuaBridge& bridge)
 {
-    WorldViewLook& look = m_look;
-    int r[7] = {};
-    const auto read3 = [&](std::string_view function) { return bridge.Call(function, {}, r[0], r[1], r[2]); };
-    const auto read4 = [&](std::string_view function) { return bridge.Call(function, {}, r[0], r[1], r[2], r[3]); };
-    const auto read6 = [&](std::string_view function) {
-        return bridge.Call(function, {}, r[0], r[1], r[2], r[3], r[4], r[5]);
-    };
-    const auto sizes = [&](WorldViewLook::FontSizes& into) { into = {r[0], r[1], r[2], r[3]}; };
-
-    if (read4("Get_Worldview_info_Dungeon")) {
-        constexpr int kDungeonAlpha = 119;
-        look.dungeonColour = Argb(kDungeonAlpha, r[0], r[1], r[2]);
-        look.dungeonBackColour = Argb(0x77FFFFFF);
+    bool read = false;
+    for (const LookSetting& setting : kLookSettings) {
+        LookResults r{};
+        read = CallForInts(bridge, setting.function, setting.results, r);
+        if (read)
+            setting.apply(m_look, r, bridge);
     }
-    if (read6("Get_Worldview_info_Dungeon_FontColor")) {
-        look.dungeonFontColour = Bgr::Of(r[0], r[1], r[2]);
-        look.dungeonFontOutline = Bgr::Of(r[3], r[4], r[5]);
-    }
-    if (read4("Get_Worldview_info_Dungeon_FontSize"))
-        sizes(look.dungeonFontSizes);
-    if (read3("Get_Worldview_info_Dungeon_SelectColor")) {
-        look.dungeonSelectRgb = Rgb::Of(r[0], r[1], r[2]);
-        look.dungeonSelectBgr = Bgr::Of(r[0], r[1], r[2]);
-    }
-    if (read6("Get_Worldview_info_Mob_Color")) {
-        look.monsterColour = Bgr::Of(r[0], r[1], r[2]);
-        look.monsterOutline = Bgr::Of(r[3], r[4], r[5]);
-    }
-    if (read4("Get_Worldview_info_Mob_font"))
-        sizes(look.monsterFontSizes);
-    if (read6("Get_Worldview_info_MobLv_Color")) {
-        look.levelColour = Bgr::Of(r[0], r[1], r[2]);
-        look.levelOutline = Bgr::Of(r[3], r[4], r[5]);
-    }
-    if (read4("Get_Worldview_info_MobLv_font"))
-        sizes(look.levelFontSizes);
-    if (read3("Get_Worldview_info_BoxLine_Color"))
-        look.boxLineColour = Rgb::Of(r[0], r[1], r[2]);
-    if (bridge.Call("Get_Worldview_info_Sreach_Alpha", {}, r[0], r[1], r[2], r[3], r[4], r[5], r[6])) {
-        constexpr size_t kAlphaOwners[] = {0, 1, 2, 3, 4, 5, 10};
-        for (size_t i = 0; i < std::size(kAlphaOwners); ++i)
-            look.searchColours[kAlphaOwners[i]] = Argb(r[i], 0, 0, 0);
-        for (int k = 0; k < static_cast<int>(kMarkPictures); ++k)
-            if (bridge.Call("Get_Worldview_info_Sreach_Color", {k}, r[0], r[1], r[2]))
-                look.searchColours[static_cast<size_t>(k)].value += Rgb::Of(r[0], r[1], r[2]).value;
-        // The marks of NPCs with monsters take the monsters' colours.
-        std::copy_n(look.searchColours.begin() + 1, 5, look.searchColours.begin() + 11);
-    }
-    if (read4("Get_Worldview_info_Run"))
-        look.routeColour = Argb(r[3], r[0], r[1], r[2]);
-    if (read6("Get_Worldview_info_Run_fontColor")) {
-        look.routeFontColour = Bgr::Of(r[0], r[1], r[2]);
-        look.routeFontOutline = Bgr::Of(r[3], r[4], r[5]);
-    }
-    if (read4("Get_Worldview_info_Run_font"))
-        sizes(look.routeFontSizes);
-    if (!read4("Get_Worldview_info_SelectBox_Color"))
-        return false;
-    look.selectBoxColour = Argb(r[3], r[0], r[1], r[2]);
-    return true;
+    return read;
 }
 
 void CWorldViewData::DrawCurrentGroup(int x, int y, int width, int height)

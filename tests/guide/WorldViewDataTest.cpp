@@ -123,3 +123,19 @@ TEST_F(WorldView, TheMarkPictureFollowsTheLevelAndTheNpcs)
         EXPECT_EQ(number, picture) << value;
     }
 }
+
+TEST_F(WorldView, EachSettingTakesItsOwnColourOrder)
+{
+    const WorldViewLook& look = WorldViewData().Look();
+    EXPECT_EQ(look.dungeonColour, Argb(119, 60, 90, 140));
+    EXPECT_EQ(look.dungeonBackColour, Argb(0x77FFFFFF));
+    EXPECT_EQ(look.dungeonFontOutline.value, 0x281414u);
+    EXPECT_EQ(look.dungeonSelectRgb.value, 0xFFDC5Au);
+    EXPECT_EQ(look.dungeonSelectBgr.value, 0x5ADCFFu);
+    EXPECT_EQ(look.levelFontSizes, (WorldViewLook::FontSizes{9, 9, 10, 11}));
+    EXPECT_EQ(look.boxLineColour.value, 0x282828u);
+    EXPECT_EQ(look.searchColours[0], Argb(200, 120, 200, 255));
+    EXPECT_EQ(look.searchColours[10], Argb(200, 250, 240, 150));
+    EXPECT_EQ(look.searchColours[6], Argb(0xEEFFFFFF)) << "no alpha of its own, and black added";
+    EXPECT_EQ(look.selectBoxColour, Argb(120, 255, 230, 120));
+}
