@@ -118,4 +118,34 @@ TEST_F(EquipmentWindow, DraggedGearLightsItsSlotsAndTheCartButtonsFollowTheCart)
     EXPECT_TRUE(window.Contains(cartButton.Position()));
 }
 
+TEST_F(EquipmentWindow, ADropPutsOnOnlyAnIdentifiedPieceAndTheTitleFoldsItAlone)
+{
+    struct Case {
+        int type;
+        bool isIdentified;
+        bool isSent;
+    };
+    constexpr int kArrows = 10;
+    constexpr int kWeapon = 5;
+    UIWindow& equipment = Open<UIEquipWnd>(WindowId::Equip, {400, 100});
+    for (const Case& given : {Case{kWeapon, false, false}, {kWeapon, true, true}, {kArrows, false, true}}) {
+        ITEM_INFO piece = Item(2, kSword);
+        piece.m_itemType = given.type;
+        piece.m_isIdentified = given.isIdentified;
+        Session().AddInventoryItem(piece);
+        StartItemDrag(DragSource::Inventory, piece, 1);
+        equipment.DragAndDrop({140, 100}, CurrentDrag());
+        EXPECT_EQ(WasSent(Packet(0x0998).U16(2).U32(2)), given.isSent) << given.type << given.isIdentified;
+        Session().RemoveInventoryItem(2, 1);
+        ClearRecords();
+        Wait(2100); // one request in two seconds
+    }
+
+    const UIWindow& status = *WindowMgr().GetWindow(WindowId::Status);
+    const Point below = status.Position();
+    DoubleClick(equipment.GetGlobalCoor({100, 8}));
+    EXPECT_EQ(equipment.Height(), 17);
+    EXPECT_EQ(status.Position(), below);
+}
+
 } // namespace
