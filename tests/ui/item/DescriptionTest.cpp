@@ -118,6 +118,28 @@ TEST_F(EquipmentWindow, DraggedGearLightsItsSlotsAndTheCartButtonsFollowTheCart)
     EXPECT_TRUE(window.Contains(cartButton.Position()));
 }
 
+TEST_F(EquipmentWindow, AnotherPlayersIsOnlyLookedAt)
+{
+    ITEM_INFO helm = Item(3, 2220);
+    helm.m_wearLocation = 0x100;
+    Session().SetViewEquipItem(helm);
+    Session().m_viewPlayer.name = "Brin";
+    auto& window = Open<UIEquipWnd>(WindowId::OtherEquip, {400, 100});
+    EXPECT_EQ(window.Height(), 167) << "no bottom bar";
+    EXPECT_THAT(TextsOf(window), testing::Contains("Equipment of Brin"));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Status));
+
+    ClearRecords();
+    const Point onHelm = window.GetGlobalCoor({10, 40});
+    DoubleClick(onHelm);
+    EXPECT_THAT(Sent(0x00ab), testing::IsEmpty()) << "nothing is taken off";
+    MouseDown(onHelm);
+    EXPECT_EQ(CurrentDrag().dragType, DragSource::None) << "nor dragged out";
+    MouseUp(onHelm);
+    RightClick(onHelm);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemDescription));
+}
+
 TEST_F(EquipmentWindow, ADropPutsOnOnlyAnIdentifiedPieceAndTheTitleFoldsItAlone)
 {
     struct Case {
