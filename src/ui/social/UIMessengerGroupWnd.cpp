@@ -79,8 +79,10 @@ void UIMessengerGroupWnd::OnCreate(int width, int height)
     constexpr int kFirstVisibleRows = 5;
     m_scroller.SetRows(0, kFirstVisibleRows);
     m_tab = kParty;
-    m_tabs[0] = AddChild<UIRadioBtn>({4, height - 16}, GetMsgString(kMsgFriends));
-    m_tabs[1] = AddChild<UIRadioBtn>({64, height - 16}, GetMsgString(kMsgParty));
+    constexpr int kTabHeight = 12, kFriendsTabWidth = 48, kLabelRoom = 13;
+    m_tabs[0] = AddChild<UIRadioBtn>({4, height - 16, kFriendsTabWidth, kTabHeight}, GetMsgString(kMsgFriends));
+    const int partyTabWidth = GetTextWidth(GetMsgString(kMsgParty)) + kLabelRoom;
+    m_tabs[1] = AddChild<UIRadioBtn>({64, height - 16, partyTabWidth, kTabHeight}, GetMsgString(kMsgParty));
     m_tabs[kParty]->SetCheck(true);
     m_title = AddChild<UIStaticText>({16, 2, width - 32, 15});
     MakeCloseBtn("Alt+Z");
