@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Format REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image epoxy freetype2 fontconfig raqm openal sndfile libavformat libavcodec libavutil libswscale
-    libswresample)
+    libswresample webkit2gtk-4.1)
 pkg_check_modules(Data REQUIRED IMPORTED_TARGET zlib libzip pugixml libcrypto)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1-c++)
 pkg_check_modules(Testing REQUIRED IMPORTED_TARGET gmock gtest)

@@ -38,6 +38,7 @@
 #include "session/CSession.h"
 #include "session/Options.h"
 #include "ui/framework/CLanguage.h"
+#include "ui/framework/CSkinMgr.h"
 #include "ui/framework/CSnapMgr.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/login/TitleScreen.h"
@@ -258,7 +259,9 @@ void Application::StartInterface()
     RegisterWindows(WindowMgr());
     WindowMgr().SetScreenSize(Renderer().ScreenSize());
     WindowMgr().m_layout.LoadFromReg();
-    // TODO(CSkinMgr): create it and Init
+    CSkinMgr& skins = Create<CSkinMgr>("CSkinMgr");
+    skins.Init(Session().m_options.skinName);
+    Session().m_options.skinName = skins.GetCurSkinName(); // an unknown name is saved as the basic skin
     Create<CReplayMgr>("CReplayMgr").SetState(kReplayIdle);
     Create<CReplayFileList>("CReplayFileList").SetReplayMgr(&ReplayMgr());
     static ReplayWindowLink replayLink; // holds nothing, so it may outlive the managers

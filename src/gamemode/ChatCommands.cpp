@@ -22,6 +22,7 @@
 #include "session/MapTables.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/framework/CLanguage.h"
+#include "ui/framework/CWebBrowser.h"
 #include "ui/framework/SendToWindow.h"
 #include "world/CWeather.h"
 #include "world/CWorld.h"
@@ -581,7 +582,14 @@ void ExecChatCommand(CGameMode& mode, ChatCommand command, const ChatArguments& 
     case NextBalloonPlace:
         placement = BalloonPlacement{(static_cast<int>(placement) + 1) % 4};
         break;
-    // TODO(CWebBrowser): ShowAddressBar toggles its address bar; Web makes it and navigates to the first argument
+    case ShowAddressBar:
+        if (CWebBrowser* browser = WindowMgr().GetCurrentBrowser())
+            browser->ShowAddressBar(!browser->IsAddressBarShown());
+        break;
+    case Web:
+        if (CWebBrowser* browser = WindowMgr().MakeWebBrowser(WindowMgr().GetScreenSize()))
+            browser->Navigate(first);
+        break;
     case Navigate:
     case Navigate2:
         return RunNavigation(command, arguments);

@@ -3,8 +3,10 @@
 
 #include "core/ClientInfo.h"
 #include "core/File.h"
+#include "core/ModeMgr.h"
 #include "core/ResMgr.h"
 #include "ui/framework/CLanguage.h"
+#include "ui/framework/CSkinMgr.h"
 
 namespace {
 
@@ -13,8 +15,11 @@ constexpr size_t kInterfaceFolderLength = 15; // with its backslash, in code pag
 // Skins apply only while a map is being played.
 std::optional<std::string> CurrentSkinFolder()
 {
-    // TODO(CSkinMgr): with a skin chosen (Session().m_options.skinName) and ModeMgr().GetGameMode(), give its folder
-    return std::nullopt;
+    if (!CSkinMgr::Exists() || SkinMgr().GetCurSkin() == CSkinMgr::kBasicSkin || !CModeMgr::Exists() ||
+        !ModeMgr().IsInGame())
+        return std::nullopt;
+    SkinMgr().UnpackZipSkin();
+    return SkinMgr().GetCurSkinPath();
 }
 
 bool IsKnownResource(std::string_view path)

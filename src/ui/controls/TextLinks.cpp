@@ -5,7 +5,10 @@
 #include "base/Text.h"
 #include "guide/CNaviMgr.h"
 #include "script/ItemInfo.h"
+#include "ui/framework/CWebBrowser.h"
 #include "ui/framework/UIWindowMgr.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -45,8 +48,15 @@ std::optional<RouteLink> ParseRouteLink(const LinkParts& parts)
 
 void FollowWebLink(const LinkParts& parts)
 {
-    if (const std::optional<WebLink> link = ParseWebLink(parts)) {
-        // TODO(CWebBrowser): MakeWebBrowser(link->size), then Navigate(link->address) and ShowAddressBar
+    const std::optional<WebLink> link = ParseWebLink(parts);
+    if (!link)
+        return;
+    // The size comes from the text, so it is held to the screen.
+    const Size screen = WindowMgr().GetScreenSize();
+    const Size size{std::clamp(link->size.width, 0, screen.width), std::clamp(link->size.height, 0, screen.height)};
+    if (CWebBrowser* browser = WindowMgr().MakeWebBrowser(size)) {
+        browser->Navigate(link->address);
+        browser->ShowAddressBar(link->showsAddressBar);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/CCooltimerMgr.h"
 #include "graphics/ScreenDraw.h"
 #include "ui/framework/CSnapMgr.h"
+#include "ui/framework/CWebBrowser.h"
 
 #include <algorithm>
 
@@ -192,7 +193,7 @@ void UIWindowMgr::OnProcess()
         if (!window->IsRetired())
             window->OnProcess();
     }
-    // TODO(CWebBrowser): RefreshBrowsers.
+    RefreshBrowsers();
 }
 
 void UIWindowMgr::Draw()

@@ -17,6 +17,7 @@
 #include <map>
 
 class CTexture;
+class CWebBrowser;
 struct MouseFrame;
 struct WindowRow;
 
@@ -209,6 +210,18 @@ public:
     void ClearScreenImage() { SetScreenImage(nullptr); }
     void DrawScreenImage();
 
+    // Web browsers beside the game window, by the id of their window
+
+    CWebBrowser* MakeWebBrowser(Size size); // the player's one browser, as it is when it exists
+    CWebBrowser* MakeBrowser(Size size);    // one more, for a page; null beyond five in all
+    CWebBrowser* GetBrowser(uint32_t host) const;
+    void DeleteBrowser(uint32_t host);
+    void DeleteAllBrowsers();
+    void RefreshBrowsers();
+    bool IsBrowserActive() const; // the pointer is over one of them
+    CWebBrowser* SetCurrentBrowser(uint32_t host);
+    CWebBrowser* GetCurrentBrowser() const { return m_currentBrowser; }
+
 private:
     friend class UIWindow;
 
@@ -304,6 +317,9 @@ private:
     std::map<std::string, Handle<UIWindow>, std::less<>> m_whisperWnds;
     std::map<int, Handle<UIWindow>> m_subChatWnds;
     std::shared_ptr<CTexture> m_screenImage;
+    std::map<uint32_t, std::unique_ptr<CWebBrowser>> m_browsers;
+    CWebBrowser* m_singleBrowser = nullptr;  // also in m_browsers
+    CWebBrowser* m_currentBrowser = nullptr; // the one that the address bar acts on; also in m_browsers
 };
 
 inline UIWindowMgr& WindowMgr()

@@ -320,7 +320,7 @@ void UIWindowMgr::RemoveAllWindows()
     RemoveWindowsExcept({});
     m_subChatWnds.clear();
     m_whisperWnds.clear();
-    // TODO(CWebBrowser): DeleteAllBrowsers.
+    DeleteAllBrowsers();
 }
 
 void UIWindowMgr::RemoveAllWindowsExceptChat()

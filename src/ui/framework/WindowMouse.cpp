@@ -67,8 +67,7 @@ MouseTaker UIWindowMgr::ProcessMouse()
     const std::vector<UIWindow*> windows = TopLevelWindows();
     for (auto window = windows.rbegin(); window != windows.rend(); ++window)
         (*window)->TrackMouseLeave(mouse.position);
-    // TODO(CWebBrowser): the mouse also counts as taken while IsBrowserActive.
-    return m_modal ? MouseTaker::Window : taker;
+    return m_modal || IsBrowserActive() ? MouseTaker::Window : taker;
 }
 
 MouseTaker UIWindowMgr::DispatchToCapture(const MouseFrame& mouse)

@@ -13,6 +13,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIScrollBar.h"
+#include "ui/framework/CSkinMgr.h"
 #include "ui/framework/Popups.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -219,8 +220,7 @@ void UIDetailLevelWnd::OnDraw()
     const Point skinAt{m_skinButton->X(), m_skinButton->Y()};
     DrawBox({skinAt.x, skinAt.y, 181, 18}, kBoxGrey);
     DrawPicture({221, skinAt.y}, "basic_interface\\txtbox_btn_a.bmp");
-    // TODO(CSkinMgr): the name of the skin in use
-    TextOut({61, 101}, "<Basic Skin>");
+    TextOut({61, 101}, SkinMgr().GetCurSkinName());
 }
 
 MsgArg UIDetailLevelWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
@@ -232,7 +232,7 @@ MsgArg UIDetailLevelWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
     } else if (msg == WindowMsg::Command && args[0].As<ButtonId>() == ButtonId::CheckBox) {
         Toggle(sender, args[1].Int() != 0);
     } else if (msg == WindowMsg::ComboSelected) {
-        // TODO(CSkinMgr): unless it is the line of the skin in use, invalidate all windows and choose skin line - 1
+        ChooseSkin(args[0].Int());
     } else {
         return UIFrameWnd::OnMsg(sender, msg, args);
     }
@@ -305,11 +305,26 @@ void UIDetailLevelWnd::ApplyDetail() const
 
 void UIDetailLevelWnd::OpenSkinList() const
 {
-    // TODO(CSkinMgr): each skin's name after the basic one, with the line of the skin in use selected
-    const TextLines lines = {"<Basic Skin>"};
+    const CSkinMgr& skins = SkinMgr();
+    TextLines lines;
+    for (int index = CSkinMgr::kBasicSkin; index < skins.GetSkinCount(); ++index)
+        lines.push_back(skins.GetSkinName(index));
     constexpr int kTallest = 80;
     const int lineCount = CountOf(lines);
     const int height = kDropDownRowHeight * (lineCount - 1) < 64 ? kDropDownRowHeight * lineCount : kTallest;
     const Point at = m_skinButton->GetGlobalCoor({1, 17 + 1});
-    OpenDropDown(WindowId::DetailLevel, {at.x, at.y, 181, height}, lines);
+    OpenDropDown(WindowId::DetailLevel, {at.x, at.y, 181, height}, lines, skins.GetCurSkin() + 1);
+}
+
+// The lines are the basic skin and then each skin in turn.
+void UIDetailLevelWnd::ChooseSkin(int line)
+{
+    CSkinMgr& skins = SkinMgr();
+    const int index = line - 1;
+    if (line < 0 || index >= skins.GetSkinCount() || index == skins.GetCurSkin())
+        return;
+    WindowMgr().InvalidateAllWnds();
+    skins.SetCurSkin(index);
+    Session().m_options.skinName = skins.GetCurSkinName();
+    Invalidate();
 }

@@ -49,6 +49,7 @@ private:
     void Reload();
     void ApplyDetail() const;
     void OpenSkinList() const;
+    void ChooseSkin(int line);
 
     int m_textureLevel = 0;
     int m_spriteLevel = 0;

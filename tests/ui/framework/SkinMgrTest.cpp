@@ -1,0 +1,145 @@
+// Player skins: which files are skins, where the pictures then come from, and zip skins unpacked in the client.
+#include "core/ResMgr.h"
+#include "resource/BitmapRes.h"
+#include "script/Localization.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "ui/framework/CSkinMgr.h"
+#include "ui/framework/UIPicture.h"
+#include "ui/framework/UIWindowMgr.h"
+
+#include <zip.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr std::string_view kTitleBar = "basic_interface\\titlebar_mid.bmp";
+constexpr std::string_view kSampleTitleBar = "skin/Dusk/basic_interface/titlebar_mid.bmp";
+
+struct ZipEntry {
+    std::string name;
+    std::string content;
+    bool isLink = false;
+};
+
+void WriteZip(const std::string& diskPath, const std::vector<ZipEntry>& entries)
+{
+    int error = 0;
+    zip_t* zip = zip_open(diskPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_TRUE(zip);
+    for (const ZipEntry& entry : entries) {
+        zip_source_t* source = zip_source_buffer(zip, entry.content.data(), entry.content.size(), 0);
+        const zip_int64_t index = zip_file_add(zip, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0);
+        if (entry.isLink)
+            zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16);
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+Rgb TitleBarPixel()
+{
+    const CBitmapRes* bar = FindPicture(kTitleBar);
+    return bar ? bar->GetColor(4, 8) : Rgb();
+}
+
+std::vector<std::string> SkinNames()
+{
+    std::vector<std::string> names;
+    for (int index = CSkinMgr::kBasicSkin; index < SkinMgr().GetSkinCount(); ++index)
+        names.push_back(SkinMgr().GetSkinName(index));
+    return names;
+}
+
+class Skins : public InGame {
+protected:
+    Skins() { m_realWindows = {WindowId::DetailLevel, WindowId::ComboBox}; }
+
+    void Choose(std::string_view name)
+    {
+        SkinMgr().Init(name);
+        SkinMgr().SetCurSkin(SkinMgr().GetCurSkin());
+        ResMgr().UnloadByExt("bmp");
+    }
+};
+
+TEST_F(Skins, FoldersAndZipFilesAreSkinsAndTheLaterOfTwoNamesWins)
+{
+    for (const char* file : {"skin/Blue.zip", "skin/Skin.ZIP", "skin/a.zip.bak", "skin/zip"})
+        m_folder.Write(file, "");
+    m_folder.Write("skin/Blue/colorchip.bmp", "");
+    SkinMgr().Init("Blue");
+    EXPECT_THAT(SkinNames(), testing::ElementsAre("<Basic Skin>", "Blue", "Blue", "Dusk", "Skin"));
+    EXPECT_EQ(SkinMgr().GetCurSkin(), 1);
+    EXPECT_EQ(SkinMgr().GetCurSkinPath(), "..\\..\\_tmpskin_\\Blue\\");
+    EXPECT_EQ(SkinMgr().GetSkinPath(0), "..\\..\\skin\\Blue\\");
+
+    for (const std::string_view stored : {"<Basic Skin>", "Green", "blue"}) {
+        SkinMgr().Init(stored);
+        EXPECT_EQ(SkinMgr().GetCurSkinName(), "<Basic Skin>") << stored;
+    }
+}
+
+TEST_F(Skins, AFolderSkinReplacesOnlyItsOwnPicturesAndOnlyOnAMap)
+{
+    const Rgb basic = TitleBarPixel();
+    const std::string basicButton = GetLocalizedUIPath(UIPath("btn_ok.bmp"));
+    Choose("Dusk");
+    EXPECT_NE(TitleBarPixel(), basic);
+    EXPECT_EQ(GetLocalizedUIPath(UIPath(kTitleBar)), "..\\..\\skin\\Dusk\\" + std::string(kTitleBar));
+    EXPECT_EQ(GetLocalizedUIPath(UIPath("btn_ok.bmp")), basicButton) << "Dusk brings no buttons";
+
+    SkinMgr().SetCurSkin(CSkinMgr::kBasicSkin);
+    EXPECT_EQ(TitleBarPixel(), basic) << "a change unloads the bitmaps";
+}
+
+TEST_F(Skins, TheOptionsListTheSkinsAndTheChoiceSurvivesARestart)
+{
+    SkinMgr().Init("");
+    UIWindow* options = WindowMgr().MakeWindow(WindowId::DetailLevel);
+    ASSERT_TRUE(options);
+    const Rgb basic = TitleBarPixel();
+    options->SendMsg(nullptr, WindowMsg::ComboSelected, 1);
+    EXPECT_EQ(SkinMgr().GetCurSkinName(), "Dusk");
+    EXPECT_NE(TitleBarPixel(), basic);
+    Frames(2);
+    Screenshot("/tmp/skin-dusk.png");
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(SkinMgr().GetCurSkinName(), "Dusk");
+    EXPECT_EQ(Session().m_options.skinName, "Dusk");
+}
+
+TEST_F(Skins, AZipSkinIsUnpackedOnFirstUseAndGoneAfterExit)
+{
+    const std::string bar = m_folder.Read(kSampleTitleBar);
+    WriteZip(m_folder.PathOf("skin/Ember.zip"), {{"basic_interface/", ""}, {"basic_interface/titlebar_mid.bmp", bar}});
+    const Rgb basic = TitleBarPixel();
+    Choose("Ember");
+    EXPECT_NE(TitleBarPixel(), basic);
+    EXPECT_TRUE(m_folder.Exists("_tmpskin_/Ember/basic_interface/titlebar_mid.bmp"));
+
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(m_folder.Exists("_tmpskin_/Ember")) << "unpacked again in each run";
+}
+
+TEST_F(Skins, AZipSkinThatReachesOutsideItsFolderIsNotUsed)
+{
+    const std::string bar = m_folder.Read(kSampleTitleBar);
+    for (const ZipEntry& bad : {ZipEntry{"../../escaped.bmp", bar}, ZipEntry{"/escaped.bmp", bar},
+                                ZipEntry{"basic_interface/..\\..\\..\\escaped.bmp", bar},
+                                ZipEntry{"basic_interface/link.bmp", "/etc/passwd", true}}) {
+        WriteZip(m_folder.PathOf("skin/Ember.zip"), {{"basic_interface/titlebar_mid.bmp", bar}, bad});
+        const Rgb basic = TitleBarPixel();
+        Choose("Ember");
+        EXPECT_EQ(TitleBarPixel(), basic) << bad.name;
+        EXPECT_FALSE(m_folder.Exists("_tmpskin_/Ember")) << bad.name;
+        EXPECT_FALSE(m_folder.Exists("escaped.bmp"));
+        EXPECT_FALSE(m_folder.Exists("../escaped.bmp"));
+        WriteZip(m_folder.PathOf("skin/Ember.zip"), {{"basic_interface/titlebar_mid.bmp", bar}});
+        EXPECT_EQ(TitleBarPixel(), basic) << "a failed skin is not tried again in this run";
+    }
+}
+
+} // namespace
