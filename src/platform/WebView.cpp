@@ -55,7 +55,10 @@ public:
         PumpWebViews();
     }
 
-    void Load(const std::string& address) override { webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m_page), address.c_str()); }
+    void Load(const std::string& address) override
+    {
+        webkit_web_view_load_uri(WEBKIT_WEB_VIEW(m_page), address.c_str());
+    }
     void SetAddressText(const std::string& address) override
     {
         gtk_entry_set_text(GTK_ENTRY(m_address), address.c_str());
@@ -98,41 +101,52 @@ private:
 
     void Connect()
     {
-        On(m_window, "delete-event", +[](GtkWidget* window, GdkEvent*, GtkWebView* self) -> gboolean {
-            self->m_events.closed = true;
-            gtk_widget_hide(window);
-            return TRUE;
-        });
-        On(m_window, "focus-in-event", +[](GtkWidget*, GdkEvent*, GtkWebView* self) -> gboolean {
-            self->m_events.touched = true;
-            return FALSE;
-        });
-        On(m_window, "enter-notify-event", +[](GtkWidget*, GdkEventCrossing*, GtkWebView* self) -> gboolean {
-            self->m_pointerInside = true;
-            self->m_events.touched = true;
-            return FALSE;
-        });
-        On(m_window, "leave-notify-event", +[](GtkWidget*, GdkEventCrossing* crossing, GtkWebView* self) -> gboolean {
-            if (crossing->detail != GDK_NOTIFY_INFERIOR)
-                self->m_pointerInside = false;
-            return FALSE;
-        });
-        On(m_window, "key-press-event", +[](GtkWidget*, GdkEventKey* key, GtkWebView*) -> gboolean {
-            return key->keyval == GDK_KEY_F1 || key->keyval == GDK_KEY_F11;
-        });
-        On(m_page, "context-menu", +[](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
-                                       GtkWebView*) -> gboolean { return TRUE; });
-        On(m_page, "script-dialog", +[](WebKitWebView*, WebKitScriptDialog*, GtkWebView*) -> gboolean { return TRUE; });
+        On(
+            m_window, "delete-event", +[](GtkWidget* window, GdkEvent*, GtkWebView* self) -> gboolean {
+                self->m_events.closed = true;
+                gtk_widget_hide(window);
+                return TRUE;
+            });
+        On(
+            m_window, "focus-in-event", +[](GtkWidget*, GdkEvent*, GtkWebView* self) -> gboolean {
+                self->m_events.touched = true;
+                return FALSE;
+            });
+        On(
+            m_window, "enter-notify-event", +[](GtkWidget*, GdkEventCrossing*, GtkWebView* self) -> gboolean {
+                self->m_pointerInside = true;
+                self->m_events.touched = true;
+                return FALSE;
+            });
+        On(
+            m_window, "leave-notify-event", +[](GtkWidget*, GdkEventCrossing* crossing, GtkWebView* self) -> gboolean {
+                if (crossing->detail != GDK_NOTIFY_INFERIOR)
+                    self->m_pointerInside = false;
+                return FALSE;
+            });
+        On(
+            m_window, "key-press-event", +[](GtkWidget*, GdkEventKey* key, GtkWebView*) -> gboolean {
+                return key->keyval == GDK_KEY_F1 || key->keyval == GDK_KEY_F11;
+            });
+        On(
+            m_page, "context-menu",
+            +[](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, GtkWebView*) -> gboolean {
+                return TRUE;
+            });
+        On(
+            m_page, "script-dialog",
+            +[](WebKitWebView*, WebKitScriptDialog*, GtkWebView*) -> gboolean { return TRUE; });
         // The page gets no window of the toolkit's own; the game opens one of its browsers instead.
-        On(m_page, "create", +[](WebKitWebView*, WebKitNavigationAction* action, GtkWebView* self) -> GtkWidget* {
-            WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-            if (const char* address = request ? webkit_uri_request_get_uri(request) : nullptr)
-                self->m_events.newWindows.emplace_back(address);
-            return nullptr;
-        });
-        On(m_address, "activate", +[](GtkEntry* entry, GtkWebView* self) {
-            self->m_events.typedAddress = gtk_entry_get_text(entry);
-        });
+        On(
+            m_page, "create", +[](WebKitWebView*, WebKitNavigationAction* action, GtkWebView* self) -> GtkWidget* {
+                WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+                if (const char* address = request ? webkit_uri_request_get_uri(request) : nullptr)
+                    self->m_events.newWindows.emplace_back(address);
+                return nullptr;
+            });
+        On(
+            m_address, "activate",
+            +[](GtkEntry* entry, GtkWebView* self) { self->m_events.typedAddress = gtk_entry_get_text(entry); });
     }
 
     GtkWidget* m_window = nullptr;
