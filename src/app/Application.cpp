@@ -259,9 +259,7 @@ void Application::StartInterface()
     RegisterWindows(WindowMgr());
     WindowMgr().SetScreenSize(Renderer().ScreenSize());
     WindowMgr().m_layout.LoadFromReg();
-    CSkinMgr& skins = Create<CSkinMgr>("CSkinMgr");
-    skins.Init(Session().m_options.skinName);
-    Session().m_options.skinName = skins.GetCurSkinName(); // an unknown name is saved as the basic skin
+    Create<CSkinMgr>("CSkinMgr").Init(Session().m_options.skinName);
     Create<CReplayMgr>("CReplayMgr").SetState(kReplayIdle);
     Create<CReplayFileList>("CReplayFileList").SetReplayMgr(&ReplayMgr());
     static ReplayWindowLink replayLink; // holds nothing, so it may outlive the managers

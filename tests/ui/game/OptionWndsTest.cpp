@@ -91,14 +91,15 @@ TEST_F(OptionWnds, SwitchesApplyAtOnceAndTheDetailOnlyOnClosing)
     EXPECT_EQ(Config().display.spriteMode, 2);
 }
 
-TEST_F(OptionWnds, TheSkinListOffersTheBasicSkin)
+TEST_F(OptionWnds, TheSkinListOffersTheBasicSkinAndTheSampleSkin)
 {
     WindowMgr().MakeWindow(WindowId::DetailLevel);
     Frames();
     ClickButton(*this, WindowId::DetailLevel, ButtonId{231});
     ASSERT_TRUE(WindowMgr().IsOpen(WindowId::ComboBox));
-    EXPECT_EQ(WindowMgr().GetWindow(WindowId::ComboBox)->Height(), 16);
+    EXPECT_EQ(WindowMgr().GetWindow(WindowId::ComboBox)->Height(), 32);
     EXPECT_THAT(TextsOf(WindowId::ComboBox), Contains("<Basic Skin>"));
+    EXPECT_THAT(TextsOf(WindowId::ComboBox), Contains("Dusk"));
 }
 
 } // namespace
