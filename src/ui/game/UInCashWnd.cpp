@@ -482,7 +482,7 @@ void UInCash_CallWnd::OnCreate(int, int)
 MsgArg UInCash_CallWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     if (msg != WindowMsg::Command || args[0].As<ButtonId>() != ButtonId::Open)
-        return UIWindow::OnMsg(sender, msg, args);
+        return UIFrameWnd::OnMsg(sender, msg, args);
     if (!WindowMgr().IsOpen(WindowId::ItemShop) && !WindowMgr().IsOpen(WindowId::CashShop))
         SendPacket(Packet(0x0844));
     return {};

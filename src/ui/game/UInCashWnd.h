@@ -69,7 +69,7 @@ private:
 };
 
 // Window 190: one button that asks the server to open the cash shop.
-class UInCash_CallWnd : public UIWindow {
+class UInCash_CallWnd : public UIFrameWnd {
 public:
     void OnCreate(int width, int height) override;
 

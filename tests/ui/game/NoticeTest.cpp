@@ -12,8 +12,9 @@ class Notices : public InGame {
 protected:
     Notices()
     {
-        m_realWindows = {WindowId::NotifyLevelUp, WindowId::NotifyJobLevelUp, WindowId::NotifyQuest,
-                         WindowId::NotifyItemObtain, WindowId::ItemParamChange};
+        m_realWindows = {WindowId::NotifyLevelUp,    WindowId::NotifyJobLevelUp, WindowId::NotifyQuest,
+                         WindowId::NotifyItemObtain, WindowId::ItemParamChange,  WindowId::CashShopCall,
+                         WindowId::QuestCall};
     }
 
     static ITEM_INFO Worn(int index, int id, int location)
@@ -40,6 +41,25 @@ TEST_F(Notices, EachIconOpensItsWindow)
         ClickButton(*this, notice, ButtonId::Open);
         EXPECT_TRUE(WindowMgr().IsOpen(opens)) << static_cast<int>(notice);
     }
+}
+
+TEST_F(Notices, TheIconsSitInTheirCornersAndASecondGainMakesNoSecondIcon)
+{
+    const auto [width, height] = WindowMgr().GetScreenSize();
+    for (auto [icon, at] : {std::pair{WindowId::CashShopCall, Point{width - 187, 16}},
+                            {WindowId::QuestCall, {width - 187, 59}},
+                            {WindowId::NotifyLevelUp, {width - 43, height - 43}},
+                            {WindowId::NotifyQuest, {width - 43, height - 43}},
+                            {WindowId::NotifyJobLevelUp, {0, height - 43}}}) {
+        const UIWindow* window = WindowMgr().MakeWindow(icon);
+        ASSERT_TRUE(window) << static_cast<int>(icon);
+        EXPECT_EQ((Point{window->X(), window->Y()}), at) << static_cast<int>(icon);
+        EXPECT_EQ(window->Width(), 43);
+    }
+    UIWindow* first = WindowMgr().GetWindow(WindowId::NotifyLevelUp);
+    first->SetShow(false);
+    EXPECT_EQ(WindowMgr().MakeWindow(WindowId::NotifyLevelUp), first);
+    EXPECT_TRUE(first->GetShow());
 }
 
 TEST_F(Notices, AnObtainedNoticeFitsItsTextAndGoesAfterFiveSeconds)
