@@ -62,6 +62,22 @@ TEST_F(Notices, TheIconsSitInTheirCornersAndASecondGainMakesNoSecondIcon)
     EXPECT_TRUE(first->GetShow());
 }
 
+TEST_F(Notices, TheCallButtonsStayQuietWhileTheirWindowIsOpen)
+{
+    for (const WindowId shop : {WindowId::ItemShop, WindowId::CashShop}) {
+        WindowMgr().MakeWindow(shop);
+        ClickButton(*this, WindowMgr().MakeWindow(WindowId::CashShopCall), ButtonId::Open);
+        EXPECT_THAT(SentIds(), testing::Not(testing::Contains(0x0844))) << static_cast<int>(shop);
+        WindowMgr().DeleteWindow(shop);
+        Frames();
+    }
+    const UIWindow* quest = WindowMgr().MakeWindow(WindowId::Quest);
+    const UIWindow* above = WindowMgr().MakeWindow(WindowId::Equip);
+    ClickButton(*this, WindowMgr().MakeWindow(WindowId::QuestCall), ButtonId::Open);
+    const std::vector<UIWindow*> windows = WindowMgr().TopLevelWindows();
+    EXPECT_LT(std::ranges::find(windows, quest), std::ranges::find(windows, above)) << "not raised";
+}
+
 TEST_F(Notices, AnObtainedNoticeFitsItsTextAndGoesAfterFiveSeconds)
 {
     const auto notice = [] { return WindowMgr().GetWindow<UINotifyItemObtainWnd>(WindowId::NotifyItemObtain); };
