@@ -5,6 +5,7 @@
 #include "session/MapPropertyMgr.h"
 #include "session/SpriteNames.h"
 #include "support/Client.h"
+#include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIBarGraph.h"
 #include "ui/framework/SendToWindow.h"
@@ -215,6 +216,26 @@ TEST_F(StatusWindows, EachPromptButtonMakesItsRequestAndCloses)
         EXPECT_EQ(TakeRequests(), given.requests);
         EXPECT_FALSE(window);
     }
+}
+
+class StatusPackets : public InGame {
+protected:
+    StatusPackets() { m_realWindows = {WindowId::BasicInfo, WindowId::Status}; }
+};
+
+TEST_F(StatusPackets, TheServersNumbersReachTheOpenWindows)
+{
+    constexpr int kMoney = 20;
+    constexpr int kWeight = 24;
+    constexpr int kStatusPoints = 9;
+    WindowMgr().MakeWindow(WindowId::BasicInfo);
+    WindowMgr().MakeWindow(WindowId::Status);
+    Frames();
+    Arrive({Packet(0x00b1).U16(kMoney).U32(1'234'567), Packet(0x00b0).U16(kWeight).U32(370),
+            Packet(0x00b0).U16(kStatusPoints).U32(321)});
+    EXPECT_THAT(TextsOf(WindowId::BasicInfo), Contains("Zeny : 1,234,567"));
+    EXPECT_THAT(TextsOf(WindowId::BasicInfo), Contains(testing::StartsWith("Weight :  37 /")));
+    EXPECT_THAT(TextsOf(WindowId::Status), Contains("321"));
 }
 
 } // namespace
