@@ -131,8 +131,8 @@ void CPlayer::WalkAsTold(const ACTOR_MOVE_INFO& move)
     m_moveSpeed = Session().m_status.speed;
     if (!StartWalk(move, m_moveSpeed))
         StartWalk(MoveFromHere({move.toX, move.toY}, move.startTime), m_moveSpeed);
-    const Point cell = GetCell();
-    NaviMgr().OnPlayerWalk(cell.x, cell.y);
+    // The route guide ends as soon as a walk heads close enough to its target.
+    NaviMgr().OnPlayerWalk(move.toX, move.toY);
 }
 
 void CPlayer::SendMove(Point cell)

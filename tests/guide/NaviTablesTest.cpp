@@ -1,7 +1,9 @@
 // The navigation and world-map tables of the sample world, the text search over them and the small parsers.
+#include "actor/CGameActor.h"
 #include "base/CodePage.h"
 #include "guide/CNaviMgr.h"
 #include "guide/CWorldViewData.h"
+#include "net/PackedCell.h"
 #include "script/CLuaBridge.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
@@ -210,4 +212,43 @@ TEST_F(InGame, WorldViewMarksRiseWithWhatWasFound)
     EXPECT_EQ(view.MarkPicture(picture), "유저인터페이스\\worldview_interface\\wv_SreachNpc_Mob5.bmp"_ko);
     EXPECT_EQ(view.Look().routeColour.value, 0xA0E63C32u);
     EXPECT_EQ(view.Look().searchColours[12].value, view.Look().searchColours[2].value);
+}
+
+// A guide across the sample's three linked maps, from the town through the field into the cave.
+struct TownGuide : InGame {
+    TownGuide()
+    {
+        m_map = sample::kTown;
+        m_startCell = sample::kTownStart;
+    }
+
+    void WalkTo(Point to)
+    {
+        Receive(Packet(0x0087).U32(Now()).Append(EncodePackedMove({Player().GetCell(), to, {8, 8}})));
+    }
+};
+
+TEST_F(TownGuide, TheChatCommandLeadsFromWarpToWarpAndEndsNearTheCell)
+{
+    SubmitChatLine("/navi tarn_cave 40/40");
+    Frames(1);
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] Follow the red trail to the next warp.", "Take the north gate,",
+                                         "which leads to tarn_field."));
+    EXPECT_TRUE(NaviMgr().IsDrawingPath());
+    EXPECT_EQ(NaviMgr().GetLocalPath().steps.back().cell, (Point{100, 58}));
+
+    m_chatLines.clear();
+    Arrive({Packet(0x0091).Text("tarn_field.gat", 16).U16(80).U16(140)});
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] Follow the red trail to the next warp.", "Take the cave mouth,",
+                                         "which leads to tarn_cave."));
+    EXPECT_EQ(NaviMgr().GetLocalPath().steps.back().cell, (Point{124, 118}));
+
+    m_chatLines.clear();
+    Arrive({Packet(0x0091).Text("tarn_cave.gat", 16).U16(40).U16(16)});
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] Follow the red trail to the place."));
+    EXPECT_TRUE(NaviMgr().IsFinalApproach());
+    WalkTo({40, 32}); // eight cells short
+    EXPECT_TRUE(NaviMgr().IsDrawingPath());
+    WalkTo({40, 33});
+    EXPECT_FALSE(NaviMgr().IsDrawingPath()) << "a walk that ends within seven cells ends the guide";
 }
