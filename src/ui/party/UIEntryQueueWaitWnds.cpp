@@ -5,14 +5,10 @@
 #include "ui/controls/UIStatic.h"
 #include "ui/controls/UITextViewer.h"
 #include "ui/framework/ChatLines.h"
-#include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/UIEntryQueueWnd.h"
 
 namespace {
-
-// The viewers wrap their lines at this many bytes.
-constexpr TextSplit kViewerSplit{.bytesPerLine = 38};
 
 constexpr ButtonId kCancelWaiting{0};
 constexpr ButtonId kCloseStandBy{1};
@@ -25,14 +21,6 @@ constexpr int kMsgCountdown = 2134;
 constexpr int kMsgEntering = 2132;
 constexpr Bgr kEnteringColour{0x64FFFF};
 constexpr int kAnswerSeconds = 20;
-
-UITextViewer* AddViewer(UIWindow& window, const Rect& bounds)
-{
-    auto* viewer = window.AddChild<UITextViewer>(bounds);
-    viewer->m_background = BodyColour();
-    viewer->Invalidate();
-    return viewer;
-}
 
 void CloseQueueWindows()
 {
@@ -47,7 +35,7 @@ void CloseQueueWindows()
 void UIEntryQueueStandByWnd::OnCreate(int width, int)
 {
     MakeBaseBtn();
-    m_viewer = AddViewer(*this, {10, 22, width - 20, 65});
+    m_viewer = AddQueueViewer(*this, {10, 22, width - 20, 65});
     AddButtons({{.picture = "cancel_waiting", .id = kCancelWaiting, .at = {159, 96}},
                 {.picture = "btn_close", .id = kCloseStandBy, .at = {234, 96}}});
 }
@@ -60,9 +48,9 @@ void UIEntryQueueStandByWnd::SetInfo(std::string_view queueName, int total, int 
     if (!m_viewer)
         return;
     m_viewer->ClearItems();
-    m_viewer->AddText(FormatMsg(2136, m_queueName), kViewerSplit);
-    m_viewer->AddText(FormatMsg(2137, m_total), kViewerSplit);
-    m_viewer->AddText(FormatMsg(2138, m_queueValue), kViewerSplit);
+    AddQueueLine(*m_viewer, FormatMsg(2136, m_queueName));
+    AddQueueLine(*m_viewer, FormatMsg(2137, m_total));
+    AddQueueLine(*m_viewer, FormatMsg(2138, m_queueValue));
 }
 
 void UIEntryQueueStandByWnd::OnDraw()
@@ -108,12 +96,12 @@ void UIEntryQueueRequestWnd::OnCreate(int width, int height)
     MakeBaseBtn();
     MakeCloseBtn();
     // Above the buttons, so that the last line is not hidden behind them.
-    UITextViewer* viewer = AddViewer(*this, {10, 22, width - 20, height - 52});
+    UITextViewer* viewer = AddQueueViewer(*this, {10, 22, width - 20, height - 52});
     const ENTRY_QUEUE_INFO* row = EntryQueueMgr().GetSelectedRow();
     for (const std::string& line :
          {row ? FormatMsg(2126, row->displayName) : std::string(), GetMsgString(2127), std::string(),
           GetMsgString(2128), GetMsgString(2129), GetMsgString(2130), GetMsgString(2131)})
-        viewer->AddText(line.empty() ? " " : line, kViewerSplit);
+        AddQueueLine(*viewer, line.empty() ? " " : line);
     AddButtons({{.picture = "btn_ok", .id = kEnter, .at = {width - 91, height - 24}},
                 {.picture = "btn_cancel", .id = kDecline, .at = {width - 46, height - 24}}});
     m_countdown = AddChild<UIStaticText>({10, height - 20, 150, 20});

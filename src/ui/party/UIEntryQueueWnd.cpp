@@ -11,12 +11,10 @@
 #include "ui/controls/UIStatic.h"
 #include "ui/controls/UITextViewer.h"
 #include "ui/framework/MessageBoxStyle.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 
 namespace {
-
-// The viewers wrap their lines at this many bytes.
-constexpr TextSplit kViewerSplit{.bytesPerLine = 38};
 
 using namespace entry_queue;
 
@@ -286,16 +284,31 @@ void UIEntryQueueWnd::Apply(int kind)
         EntryQueueMgr().SendApply(kind, chosen->name);
 }
 
+// The text panes
+
+UITextViewer* AddQueueViewer(UIWindow& window, const Rect& bounds)
+{
+    auto* viewer = window.AddChild<UITextViewer>(bounds);
+    viewer->m_background = BodyColour();
+    viewer->Invalidate();
+    return viewer;
+}
+
+void AddQueueLine(UITextViewer& viewer, std::string_view text)
+{
+    constexpr TextSplit kSplit{.bytesPerLine = 38};
+    viewer.AddText(text, kSplit);
+}
+
 // The help page
 
 void UIEntryQueueHelpWnd::OnCreate(int, int)
 {
     constexpr Size kSize{280, 280};
     Resize(kSize);
-    auto* viewer = AddChild<UITextViewer>({10, 22, 270, 225});
-    viewer->m_background = BodyColour();
+    UITextViewer* viewer = AddQueueViewer(*this, {10, 22, 270, 225});
     for (int line = 0; line < kHelpLines; ++line)
-        viewer->AddText(Cut(GetMsgString(kMsgFirstHelpLine + line)), kViewerSplit);
+        AddQueueLine(*viewer, Cut(GetMsgString(kMsgFirstHelpLine + line)));
     AddButton({.picture = "btn_close", .id = kHelpClose, .at = {kSize.width - 46, kSize.height - 24}});
 }
 

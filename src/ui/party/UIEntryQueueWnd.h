@@ -80,6 +80,10 @@ private:
     bool m_answered = false;
 };
 
+// The text panes of the queue windows: on the body's colour, with lines wrapped at 38 bytes.
+UITextViewer* AddQueueViewer(UIWindow& window, const Rect& bounds);
+void AddQueueLine(UITextViewer& viewer, std::string_view text);
+
 class UIEntryQueueHelpWnd : public UIFrameWnd {
 public:
     void OnCreate(int width, int height) override;
