@@ -259,7 +259,10 @@ void Application::StartInterface()
     RegisterWindows(WindowMgr());
     WindowMgr().SetScreenSize(Renderer().ScreenSize());
     WindowMgr().m_layout.LoadFromReg();
-    Create<CSkinMgr>("CSkinMgr").Init(Session().m_options.skinName);
+    CSkinMgr& skins = Create<CSkinMgr>("CSkinMgr");
+    skins.Init(Session().m_options.skinName);
+    // A stored skin that is no longer there gives way to the basic skin, and the options keep that from now on.
+    Session().m_options.skinName = skins.GetCurSkinName();
     Create<CReplayMgr>("CReplayMgr").SetState(kReplayIdle);
     Create<CReplayFileList>("CReplayFileList").SetReplayMgr(&ReplayMgr());
     static ReplayWindowLink replayLink; // holds nothing, so it may outlive the managers

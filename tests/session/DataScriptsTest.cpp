@@ -43,7 +43,9 @@ TEST_F(DataScripts, TheSampleLoadsWithoutAFault)
 
 TEST_F(DataScripts, OptionsSurviveARestart)
 {
-    const std::string skin = "a\"b\\\n]]" + std::string(300, 'c');
+    // A skin is kept only while its folder is there: a name no file name can hold would give way to the basic skin.
+    const std::string skin = "a\"b\\\n]]" + std::string(200, 'c');
+    m_folder.Write("skin/" + skin + "/colorchip.bmp", "");
     SoundMgr().SetStreamVolume(31);
     Session().m_camera.outdoor.distance = 350.5f;
     Session().m_options.skinName = skin;
@@ -64,6 +66,16 @@ TEST_F(DataScripts, OptionsSurviveARestart)
     EXPECT_EQ(lines[0], R"(OptionInfoList["Trilinear"] = 0)");
     EXPECT_EQ(lines[6], R"(OptionInfoList["Outdoor_ViewLatitude"] = -45.000000)");
     EXPECT_THAT(file, EndsWith("OptionInfoList[\"bWarningPriceCheck\"] = 1\r\n"));
+}
+
+TEST_F(DataScripts, AStoredSkinThatIsGoneGivesWayToTheBasicSkin)
+{
+    RestartWith(m_optionFile, "OptionInfoList = {SkinName = 'Dusk'}");
+    EXPECT_EQ(Session().m_options.skinName, "Dusk");
+    RestartWith(m_optionFile, "OptionInfoList = {SkinName = 'Gone'}");
+    EXPECT_EQ(Session().m_options.skinName, kBasicSkinName);
+    Stop();
+    EXPECT_THAT(m_folder.Read(m_optionFile), HasSubstr("\"<Basic Skin>\""));
 }
 
 TEST_F(DataScripts, WildOptionsAreLimitedAndAGarbledFileGivesDefaults)
