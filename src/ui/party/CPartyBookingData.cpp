@@ -180,8 +180,10 @@ void CPartyBookingData::AddNewEntry(const PARTY_BOOKING_RECORD& record)
     if (!list->MatchesFilter(record))
         return;
     if (m_moreOnServer) {
-        if (std::optional<PARTY_BOOKING_INFO> row = MakeEntry(record))
-            m_pending.try_emplace(record.key, std::move(*row));
+        std::optional<PARTY_BOOKING_INFO> row = MakeEntry(record);
+        if (!row)
+            return; // a call on a map that the list does not know is neither kept nor announced
+        m_pending.try_emplace(record.key, std::move(*row));
     } else {
         AddEntries({&record, 1}, false);
     }

@@ -4,6 +4,8 @@
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UICheckBox.h"
+#include "ui/controls/UIComboControls.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/CPartyBookingData.h"
 #include "ui/party/UISeekPartyListWnd.h"
@@ -194,6 +196,99 @@ TEST_F(Booking, ASearchIsSentOnceForTheSameCriteria)
     EXPECT_EQ(search.I16(4), 0);
     EXPECT_EQ(search.I16(6), -1);
     EXPECT_EQ(search.U16(12), 10);
+}
+
+// The search list's fields are found by where they sit.
+template <typename Control> Control& ControlAt(UIWindow& window, Point at)
+{
+    for (UIWindow* child : window.Children()) {
+        if (auto* control = dynamic_cast<Control*>(child); control && child->X() == at.x && child->Y() == at.y)
+            return *control;
+    }
+    throw std::logic_error("no such control");
+}
+
+TEST_F(Booking, TheSearchNamesTheChosenMapAndJob)
+{
+    constexpr Point kRegion{50, 43}, kMap{220, 43}, kCategory{50, 68}, kJob{220, 68};
+    const struct {
+        int region, map, category, job;
+        int16_t sentMap, sentJob;
+    } cases[] = {
+        {0, 1, 0, 0, 0, -1},             // the first region stands for anywhere, whatever its map
+        {1, 0, 3, 1, kTarnwick, 12},     // the second job of the second jobs
+        {2, 0, 1, 3, 2 << 8, 4},         // a role
+        {1, 1, 8, 0, kTarnwick | 1, 56}, // the first of the other jobs
+    };
+    for (const auto& [region, map, category, job, sentMap, sentJob] : cases) {
+        WindowMgr().DeleteWindow(WindowId::SeekPartyList);
+        Frames();
+        ClearRecords();
+        UISeekPartyListWnd& list = OpenList();
+        list.SendMsg(&ControlAt<UIComboBoxDefWnd>(list, kRegion), WindowMsg::ComboSelected, region);
+        list.SendMsg(&ControlAt<UIComboBoxDefWnd>(list, kMap), WindowMsg::ComboSelected, map);
+        list.SendMsg(&ControlAt<UIComboBoxDefWnd>(list, kCategory), WindowMsg::ComboSelected, category);
+        list.SendMsg(&ControlAt<UIComboBoxDefWnd>(list, kJob), WindowMsg::ComboSelected, job);
+        ClickButton(*this, list, kFind);
+        ASSERT_EQ(Sent(0x0804).size(), 1u) << category;
+        EXPECT_EQ(LastSent(0x0804).I16(4), sentMap) << category;
+        EXPECT_EQ(LastSent(0x0804).I16(6), sentJob) << category;
+    }
+}
+
+TEST_F(Booking, TheListScrollsByTheWheelAndSelectsOnlyInsideItsRows)
+{
+    UISeekPartyListWnd& list = OpenList();
+    const Point firstRow = list.GetGlobalCoor({100, 130});
+    Page({{.key = 1}, {.key = 2}, {.key = 3}}, false);
+    Frames();
+    Wheel(firstRow, -1); // everything fits: nothing moves
+    EXPECT_EQ(list.HitTestRow({100, 130}), 0);
+
+    Page({{.key = 4}, {.key = 5}, {.key = 6}, {.key = 7}, {.key = 8}}, false);
+    Frames();
+    Wheel(firstRow, -1);
+    EXPECT_EQ(list.HitTestRow({100, 130}), 3);
+    Wheel(firstRow, 1);
+    EXPECT_EQ(list.HitTestRow({100, 130}), 0);
+
+    for (Point outside : {Point{10, 130}, Point{100, list.Height() - 29}, Point{list.Width() - 19, 130}}) {
+        Click(firstRow);
+        ASSERT_EQ(list.SelectedKey(), 1);
+        Click(list.GetGlobalCoor(outside));
+        EXPECT_FALSE(list.SelectedKey()) << outside.x << "," << outside.y;
+    }
+}
+
+TEST_F(Booking, TheMoreRowAsksForTheNextPageFromTheLastCall)
+{
+    UISeekPartyListWnd& list = OpenList();
+    Page({{.key = 3}, {.key = 7}}, true);
+    Frames();
+    DoubleClick(list.GetGlobalCoor({100, 125 + 2 * 40 + 10}));
+    ASSERT_EQ(Sent(0x0804).size(), 1u);
+    EXPECT_EQ(LastSent(0x0804).U32(8), 7u);
+    EXPECT_FALSE(Store().HasMoreRow());
+}
+
+TEST_F(Booking, TheListAnnouncesNewCallsOnlyWithItsAlarmTicked)
+{
+    UISeekPartyListWnd& list = OpenList();
+    Page({{.key = 1}}, false);
+    Announce({.key = 2});
+    EXPECT_THAT(SoundNames(), IsEmpty());
+    EXPECT_THAT(Keys(Store().Entries()), ElementsAre(1u, 2u));
+
+    Click(list.GetGlobalCoor({432, 45}));
+    ASSERT_TRUE(ControlAt<UICheckBox>(list, {430, 43}).IsChecked());
+    Announce({.key = 3});
+    EXPECT_THAT(SoundNames(), Contains("party_alarm.wav"));
+
+    ClearRecords();
+    Page({{.key = 4}}, true);
+    Announce({.key = 5, .map = 9 << 8}); // on a map that the list does not know
+    EXPECT_THAT(Keys(Store().Pending()), IsEmpty());
+    EXPECT_THAT(SoundNames(), IsEmpty());
 }
 
 TEST_F(Booking, TheRecruitingTitleEndsAtTheHighestLevel)
