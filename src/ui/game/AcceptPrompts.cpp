@@ -159,16 +159,15 @@ std::string IdentityLine(int characterId, int level)
     bool isLeading = true;
     for (int divisor = 100'000'000; divisor > 0; divisor /= 10) {
         const int quotient = characterId / divisor;
-        if (quotient >= 10) { // a tenth digit has no letter of its own
+        characterId %= divisor;
+        if (quotient >= 10) { // the digits above the ninth have no letter, but the rest are written
             isLeading = false;
             continue;
         }
-        const int digit = quotient % 10;
-        if (digit != 0 || !isLeading) {
-            line += kDigitLetters[static_cast<size_t>(digit)];
+        if (quotient != 0 || !isLeading) {
+            line += kDigitLetters[static_cast<size_t>(quotient)];
             isLeading = false;
         }
-        characterId -= digit * divisor;
     }
     if (IsService(ServiceType::Indonesia))
         line.clear();

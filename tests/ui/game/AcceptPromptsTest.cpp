@@ -70,6 +70,11 @@ TEST_F(AcceptPrompts, ATradeRequestTellsWhoAsksAndOkAccepts)
                 ElementsAre("(Corin) would like to trade with you.", "PN : ORRHRR     Lv.7"));
     EXPECT_EQ(Mode().m_trade.partnerName, "Corin");
 
+    // A tenth digit has no letter; the nine below it are still written.
+    Receive(Packet(0x01f4).Text("Dara", 24).U32(1'234'567'890).U16(50));
+    EXPECT_THAT(QuestionLines(WindowId::ExchangeAccept),
+                ElementsAre("(Dara) would like to trade with you.", "PN : UTNASEWR     Lv.50"));
+
     Frames(2);
     Screenshot("/tmp/tradeprompt.png");
     Answer(WindowId::ExchangeAccept, ButtonId::Ok);
