@@ -82,6 +82,13 @@ TEST_F(AcceptPrompts, ATradeRequestTellsWhoAsksAndOkAccepts)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ExchangeAccept));
 }
 
+TEST_F(AcceptPrompts, ATradePromptPlacedPartlyOffTheScreenOpensAtItsDefault)
+{
+    WindowMgr().m_layout[LayoutId::ExchangeAccept].rect = {900, 40, 280, 120};
+    Receive(TradeRequest(12'345, 50));
+    EXPECT_EQ(WindowMgr().GetWindow(WindowId::ExchangeAccept)->Bounds(), (Rect{200, 200, 280, 120}));
+}
+
 TEST_F(AcceptPrompts, OnlyALevelFromOneToNinetyNineAndAKnownCharacterShowTheIdentityLine)
 {
     for (const auto& [characterId, level] : {std::pair{12'345u, 0}, {12'345u, 100}, {0u, 50}, {3'000'000'000u, 50}}) {

@@ -103,6 +103,51 @@ TEST_F(PinPad, AChangeAsksTheOldPinThenTheNewTwiceAndADifferenceSendsNothing)
                               .Build());
 }
 
+TEST_F(PinPad, ResetDuringAChangeGoesBackToThePresentPinWhichTheInputPadAsksInFull)
+{
+    Ask(3);
+    const WindowId pad = WindowId::SecondPasswordInput;
+    KeyIn(pad, "12");
+    Push(pad, kReset);
+    AnswerBox();
+    Push(pad, ButtonId::Next);
+    EXPECT_EQ(m_boxes, TextLines{GetMsgString(1887)}) << "the present PIN needs four digits";
+    KeyIn(pad, "1234");
+    Push(pad, ButtonId::Next);
+    KeyIn(pad, "5678");
+    Push(pad, ButtonId::Next);
+    KeyIn(pad, "5678");
+    Push(pad, ButtonId::Ok);
+    EXPECT_EQ(LastSent(), Packet(0x08BE)
+                              .U32(kAccountId)
+                              .UnterminatedText(Encoded("1234"), 4)
+                              .UnterminatedText(Encoded("5678"), 4)
+                              .Build());
+}
+
+TEST_F(PinPad, TheEditPadChecksThePresentPinOrSkipsItForANewOne)
+{
+    Ask(1);
+    const WindowId pad = WindowId::SecondPasswordEdit;
+    WindowMgr().MakeWindow(pad);
+    Frames();
+    KeyIn(pad, "2468");
+    Push(pad, ButtonId::Ok);
+    EXPECT_EQ(LastSent(), Packet(0x08BC).U32(kAccountId).UnterminatedText(Encoded("2468"), 4).Build());
+
+    WindowMgr().DeleteWindow(pad);
+    Frames();
+    WindowMgr().MakeWindow(pad);
+    Frames();
+    Push(pad, ButtonId::Change);
+    Push(pad, ButtonId::Next); // nothing typed, and no complaint
+    KeyIn(pad, "4321");
+    Push(pad, ButtonId::Next);
+    KeyIn(pad, "4321");
+    Push(pad, ButtonId::Ok);
+    EXPECT_EQ(LastSent(), Packet(0x08BA).U32(kAccountId).UnterminatedText(Encoded("4321"), 4).Build());
+}
+
 TEST_F(PinPad, ANewPinIsTypedTwiceOnTheEditPad)
 {
     Ask(2); // no PIN yet
