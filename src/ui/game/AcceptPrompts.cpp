@@ -174,6 +174,19 @@ std::string IdentityLine(int characterId, int level)
     return line + (IsService(ServiceType::Brazil) ? "     Nv." : "     Lv.") + std::to_string(level);
 }
 
+// The merchant's dialog is taken up again only at the group's closing chunk, not at data cut short.
+bool IsWholeGroup(int openTag, ByteView state)
+{
+    ChunkReader reader(state);
+    if (!reader.Enter(openTag))
+        return false;
+    while (const std::optional<TaggedChunk> chunk = reader.Next()) {
+        if (chunk->tag == openTag + kEndTag)
+            return true;
+    }
+    return false;
+}
+
 std::string NameText(std::string_view name, int question)
 {
     return "(" + std::string(name) + ")" + GetMsgString(question);
@@ -214,15 +227,13 @@ MsgArg UIChooseSellBuyWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs&
     if (msg == WindowMsg::SetNpcId) {
         m_subjectId = args[0].UInt();
     } else if (msg == WindowMsg::RestoreState) {
-        ReadGroup(
-            kDealTags, args[0].Record<Bytes>(), [](const TaggedChunk&) {},
-            [this] {
-                if (CGameMode* mode = ModeMgr().GetGameMode())
-                    mode->m_isNpcTalking = true;
-                m_subjectId = 0;
-                for (const WindowId list : kShopLists)
-                    WindowMgr().DeleteWindow(list);
-            });
+        if (!IsWholeGroup(kDealTags, args[0].Record<Bytes>()))
+            return {};
+        if (CGameMode* mode = ModeMgr().GetGameMode())
+            mode->m_isNpcTalking = true;
+        m_subjectId = 0;
+        for (const WindowId list : kShopLists)
+            WindowMgr().DeleteWindow(list);
     } else {
         return UIFrameWnd::OnMsg(sender, msg, args);
     }

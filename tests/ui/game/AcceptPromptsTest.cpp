@@ -193,6 +193,19 @@ TEST_F(AcceptPrompts, TheMerchantAsksBuyOrSellAndTheWindowWaitsHidden)
     EXPECT_FALSE(Mode().m_isNpcTalking);
 }
 
+TEST_F(AcceptPrompts, ASavedBuyOrSellQuestionTakesUpTheDialogOnlyWhenWhole)
+{
+    UIWindow& prompt = *WindowMgr().MakeWindow(WindowId::ChooseSellBuy);
+    const Bytes cut = ChunkWriter().Mark(20850).Take();
+    prompt.SendMsg(nullptr, WindowMsg::RestoreState, &cut);
+    EXPECT_FALSE(Mode().m_isNpcTalking);
+
+    const Bytes whole = prompt.GetSaveData();
+    EXPECT_EQ(whole, ChunkWriter().Mark(20850).Mark(20851).Take());
+    prompt.SendMsg(nullptr, WindowMsg::RestoreState, &whole);
+    EXPECT_TRUE(Mode().m_isNpcTalking);
+}
+
 TEST_F(AcceptPrompts, ABindingItemIsWornOnlyAfterOk)
 {
     UIWindow& prompt = *WindowMgr().MakeWindow(WindowId::WearConfirm);
