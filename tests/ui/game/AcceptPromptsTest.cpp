@@ -1,6 +1,7 @@
 // The buy-or-sell question and the prompts that accept or refuse another player's request.
 #include "base/Chunks.h"
 #include "gamemode/CGameMode.h"
+#include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIListBox.h"
@@ -204,6 +205,29 @@ TEST_F(AcceptPrompts, ASavedBuyOrSellQuestionTakesUpTheDialogOnlyWhenWhole)
     EXPECT_EQ(whole, ChunkWriter().Mark(20850).Mark(20851).Take());
     prompt.SendMsg(nullptr, WindowMsg::RestoreState, &whole);
     EXPECT_TRUE(Mode().m_isNpcTalking);
+}
+
+TEST_F(AcceptPrompts, AcceptingClosesTheWindowsThatTheAnswerEnds)
+{
+    for (const WindowId open : {WindowId::ItemExchangeSource, WindowId::ItemExchangeList, WindowId::GuildTip,
+                                WindowId::CreateGuild, WindowId::GuildHelper})
+        WindowMgr().MakeWindow(open);
+    ITEM_INFO offered;
+    offered.m_itemIndex = 4;
+    offered.m_count = 2;
+    Session().m_items.sell.Append(offered);
+    WindowMgr().MakeAndSend(WindowId::MixAccept, WindowMsg::SetAdoptionRequest);
+    EXPECT_EQ(Question(WindowId::MixAccept), "Exchange these items?");
+    Answer(WindowId::MixAccept, ButtonId::Ok);
+    EXPECT_THAT(SentIds(), testing::Contains(0x0281));
+    EXPECT_TRUE(Session().m_items.sell.IsEmpty());
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ItemExchangeSource) || WindowMgr().IsOpen(WindowId::ItemExchangeList));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::GuildTip));
+
+    Receive(Packet(0x016a).U32(88).Text("Wheel", 24));
+    Answer(WindowId::JoinGuildAccept, ButtonId::Ok);
+    for (const WindowId closed : {WindowId::GuildTip, WindowId::CreateGuild, WindowId::GuildHelper})
+        EXPECT_FALSE(WindowMgr().IsOpen(closed)) << static_cast<int>(closed);
 }
 
 TEST_F(AcceptPrompts, ABindingItemIsWornOnlyAfterOk)

@@ -148,6 +148,21 @@ TEST_F(PinPad, TheEditPadChecksThePresentPinOrSkipsItForANewOne)
     EXPECT_EQ(LastSent(), Packet(0x08BA).U32(kAccountId).UnterminatedText(Encoded("4321"), 4).Build());
 }
 
+TEST_F(PinPad, CancelQuitsOnlyWhenThePlayerSaysYes)
+{
+    Ask(1);
+    const WindowId pad = WindowId::SecondPasswordInput;
+    AnswerBox(Key::Escape);
+    Push(pad, ButtonId::Cancel);
+    EXPECT_EQ(m_boxes, TextLines{GetMsgString(17)});
+    EXPECT_TRUE(WindowMgr().IsOpen(pad));
+    EXPECT_TRUE(IsRunning());
+
+    AnswerBox(Key::Return);
+    Push(pad, ButtonId::Cancel);
+    EXPECT_FALSE(IsRunning());
+}
+
 TEST_F(PinPad, ANewPinIsTypedTwiceOnTheEditPad)
 {
     Ask(2); // no PIN yet
