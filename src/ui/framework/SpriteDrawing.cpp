@@ -66,12 +66,16 @@ struct Part {
     }
 
     void Draw(UIWindow& window, Point feet, float scale, const CPaletteRes* palette = nullptr,
-              size_t mostLayers = SIZE_MAX) const
+              std::optional<size_t> onlyLayer = {}) const
     {
         if (!sprite || !motion || !window.Surface())
             return;
         std::vector<SpriteLayer> layers = LayersOf(*motion, *sprite);
-        layers.resize(std::min(layers.size(), mostLayers));
+        if (onlyLayer) {
+            if (*onlyLayer >= layers.size())
+                return;
+            layers = {layers[*onlyLayer]};
+        }
         window.Surface()->DrawSpriteCached(window.LocalBounds(), layers,
                                            palette ? palette->Palette() : sprite->Palette(),
                                            feet + Point{ToInt(shift.x * scale), ToInt(shift.y * scale)}, scale);
@@ -134,7 +138,7 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
     if (look.robe <= 0)
         return;
     const auto path = [&](SpriteFile file) { return GetRobePath(file, look.job, look.sex, look.robe, false); };
-    Part::Load(path, action, motion).Draw(window, feet, GetBabyJobScale(look.job), nullptr, 1);
+    Part::Load(path, action, motion).Draw(window, feet, GetBabyJobScale(look.job), nullptr, 0);
 }
 
 void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action, HeadgearOrder order)
@@ -146,13 +150,18 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
     const Part body = Part::Load([&](SpriteFile file) { return GetBodyPath(file, look.job, sex); }, action);
     const Part head = Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action).On(body);
 
+    // The paper doll takes one picture of each part: a head's own is its second layer.
+    const bool isPaperDoll = order == HeadgearOrder::PaperDoll;
+    const auto layer = [isPaperDoll](size_t index) { return isPaperDoll ? std::optional(index) : std::nullopt; };
+
     DrawRobeSprite(window, feet, look, action);
     body.Draw(window, feet, scale,
-              Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""));
+              Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""),
+              layer(0));
     head.Draw(
         window, feet, scale,
-        Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""));
-    const bool isPaperDoll = order == HeadgearOrder::PaperDoll;
+        Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""),
+        layer(1));
     const std::array gears = isPaperDoll ? std::array{look.accessory, look.accessory3, look.accessory2}
                                          : std::array{look.accessory3, look.accessory2, look.accessory};
     std::optional<Part> lowerExtra; // the paper doll lays it last
@@ -162,16 +171,16 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         Part gear =
             Part::Load([&](SpriteFile file) { return GetAccessoryPath(file, sex, style, accessory); }, action).On(head);
         gear.shift.y -= IsOneOf(accessory, 181, 197) ? kTallHatLift : 0;
-        gear.Draw(window, feet, scale);
+        gear.Draw(window, feet, scale, nullptr, layer(0));
         if (const std::string_view extraName = ExtraPartOf(accessory); !extraName.empty()) {
             const Part extra =
                 Part::Load([&](SpriteFile file) { return GetAccessoryPath2(file, sex, extraName); }, action).On(head);
             if (isPaperDoll && accessory == look.accessory)
                 lowerExtra = extra;
             else
-                extra.Draw(window, feet, scale);
+                extra.Draw(window, feet, scale, nullptr, layer(0));
         }
     }
     if (lowerExtra)
-        lowerExtra->Draw(window, feet, scale);
+        lowerExtra->Draw(window, feet, scale, nullptr, layer(0));
 }
