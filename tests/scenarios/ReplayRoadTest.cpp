@@ -40,6 +40,12 @@ Seen Look()
             CurrentPlayerActor()->m_overhead.balloonWnd.Get() != nullptr};
 }
 
+bool IsShown(WindowId id)
+{
+    const UIWindow* window = WindowMgr().GetWindow(id);
+    return window && window->GetShow();
+}
+
 bool ChatShows(std::string_view text)
 {
     for (const std::string& line : TextsOf(WindowId::Chat)) {
@@ -74,6 +80,7 @@ struct ReplayRoad : Online {
         EXPECT_NE(bar->TimeText(), "000:00:00");
         Screenshot("/tmp/replay-recording.png");
         const Seen recorded = Look();
+        EXPECT_FALSE(IsShown(WindowId::Shortcut)) << "the player keeps the shortcut bar closed";
         ClickButton(*this, bar, kStop);
         EXPECT_EQ(ReplayMgr().State(), kReplayIdle);
         EXPECT_TRUE(ChatShows("VornakelReplay_0001.vrp"));
@@ -106,6 +113,7 @@ TEST_F(ReplayRoad, ARecordedWalkIsChosenAndPlaysBackWithoutTheServer)
     EXPECT_EQ(Session().GetInventoryCount(), recorded.inventory) << "restored, not doubled";
     UntilOpen(WindowId::ReplayControl);
     auto* control = WindowMgr().GetWindow<UIReplayControlWnd>(WindowId::ReplayControl);
+    EXPECT_FALSE(IsShown(WindowId::Shortcut)) << "the playback opens no bar that the recording did not show";
 
     ClickButton(*this, control, ButtonId::ReplayStart);
     EXPECT_TRUE(control->IsPauseShown());

@@ -257,5 +257,7 @@ void UIWindowMgr::InitForMode(bool showChat, bool showShortcuts)
     for (LayoutId id : kNotReopened)
         m_layout[id].show = 0;
     m_layout.chat.show = showChat;
-    m_layout[LayoutId::Shortcut].show = showShortcuts;
+    // The box can hide the bar in a playback; it never opens one that the player keeps closed.
+    int& shortcuts = m_layout[LayoutId::Shortcut].show;
+    shortcuts = showShortcuts && shortcuts;
 }
