@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 constexpr uint32_t kDate = 2024 | 5 << 16 | 17 << 24;
@@ -292,6 +295,50 @@ TEST_F(ReplayFile, PeriodicRewriteKeepsAPlayableFile)
         ASSERT_EQ(ReplayMgr().WriteHeader(kHeaderPeriodic), 1);
     ASSERT_TRUE(ReplayMgr().CloseFile());
     EXPECT_TRUE(Play());
+}
+
+// Stands for a full disk: writes past the given size fail.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+TEST_F(ReplayFile, AWriteThatFailsLeavesNoGapInTheRecords)
+{
+    ReplayMgr().SetHeaderInfo(kDate, kTime, "Elowen", "prontera", 3, {50, 60}, 2, 0, 1, 1);
+    ASSERT_TRUE(ReplayMgr().OpenFile("Replay\\a.vrp", kReplayWrite));
+    ReplayMgr().WriteHeader(kHeaderFirst);
+    ReplayMgr().MarkRecordStart();
+    ReplayMgr().ResetTimer();
+    EXPECT_TRUE(ReplayMgr().RecordPacket(Walk(0x0080, 1)));
+    {
+        const FileSizeLimit full(ReplayMgr().Info().recordsEnd + 1000);
+        ByteWriter large;
+        large.U16(0x0080).Zeros(4000);
+        EXPECT_FALSE(ReplayMgr().RecordPacket(large.Take())) << "the disk is full";
+    }
+    EXPECT_TRUE(ReplayMgr().RecordPacket(Walk(0x0080, 3)));
+    m_clock.Advance(100);
+    ASSERT_TRUE(ReplayMgr().CloseFile());
+
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(ReplayMgr().Info().totalRecords, 2u);
+    EXPECT_EQ(Due(), (std::vector<Bytes>{Walk(0x0080, 1), Walk(0x0080, 3)}));
 }
 
 // Names
