@@ -1,5 +1,6 @@
 // What lies on the map and the names known when a recording starts come back when it is played.
 #include "gamemode/ReplayStoredState.h"
+#include "gamemode/ReplayControl.h"
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
 #include "actor/CPc.h"
@@ -10,6 +11,7 @@
 #include "core/Paths.h"
 #include "net/Connection.h"
 #include "net/PackedCell.h"
+#include "platform/DiskFile.h"
 #include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
 #include "sample/server/Reply.h"
@@ -463,6 +465,48 @@ TEST_F(BusyYard, ThePeopleInSightWhenARecordingStartsAreThereInItsPlayback)
     EXPECT_EQ(InSight(), recorded);
     EXPECT_EQ(HeadingToDirection(GameMode()->Player()->m_heading), facing) << "the player faces the same way";
     Screenshot("/tmp/replay-actors-played.png");
+}
+
+// Every window is real here, so that the garbled states and events reach the windows that read them.
+struct DamagedReplay : InGame {
+    DamagedReplay() { m_allWindowsReal = true; }
+};
+
+TEST_F(DamagedReplay, AGarbledFileIsRefusedOrPlaysWithoutHarm)
+{
+    SpawnNpc(kNpcId, kStart + Point{2, 1});
+    Name(kNpcId, "Oda");
+    ReplayFileList().m_userDefinedName = false;
+    Mode().SendMsg(GameMsg::ReplayRecord);
+    ASSERT_EQ(ReplayMgr().State(), kReplayRecording);
+    Arrive({Packet(0x009c).U32(kNpcId).U16(0).U8(3), Packet(0x008d).U16(16).U32(kNpcId).Text("Oda : hi", 8)});
+    Frames(10);
+    Mode().SendMsg(GameMsg::ReplayStop);
+    const Bytes recorded = ReadWholeFile(*FindOnDisk("Replay\\VornakelReplay_0001.vrp")).value();
+
+    std::mt19937 chance(1969);
+    int played = 0;
+    for (int round = 0; round < 60; ++round) {
+        Bytes garbled = recorded;
+        for (int flips = 1 + round % 5; flips > 0; --flips)
+            garbled[kReplayMagicOffset + chance() % (garbled.size() - kReplayMagicOffset)] ^= 1 << chance() % 8;
+        if (round % 3 == 0)
+            garbled.resize(garbled.size() - chance() % (garbled.size() / 2));
+        ASSERT_TRUE(WriteWholeFile(*DiskPathForWriting("Replay\\garbled.vrp"), AsText(garbled)));
+        if (!ReplayMgr().OpenFile("Replay\\garbled.vrp", kReplayRead))
+            continue;
+        ++played;
+        ReplayMgr().SetState(kReplayLoaded);
+        RestoreReplayTimeLimits(Mode());
+        RestoreReplayState(Mode());
+        Mode().SendMsg(GameMsg::ReplayResume);
+        Frames(20);
+        ReplayMgr().SetState(kReplayIdle);
+        ReplayMgr().CloseFile();
+        ASSERT_TRUE(GameMode() && GameMode()->Player()) << "round " << round;
+    }
+    EXPECT_GT(played, 10) << "most damage lies in the chunks and records, which are read";
+    EXPECT_LT(played, 60) << "and some in the table or the session information, which refuse the file";
 }
 
 } // namespace
