@@ -15,6 +15,8 @@ constexpr uint16_t kUiEventPacket = 0x08AE;
 constexpr uint16_t kChatPackets[] = {0x008D, 0x008E, 0x0097, 0x0109, 0x017F, 0x02DC};
 constexpr int kPeriodicRewriteCalls = 1200;
 constexpr size_t kMagicBlockSize = 12;
+// Records are written in batches: once a pass of the packet pump, or when this many bytes wait.
+constexpr size_t kPendingLimit = 64 * 1024;
 
 struct SpeedRow {
     float speed;
@@ -177,15 +179,33 @@ bool CReplayMgr::RecordPacket(ByteSpan packet, int mark, int extraMs)
         header.frame = m_clock.frameCount - m_clock.frameBase;
         header.time = Now() + (mark == kRecordTimedAhead ? extraMs : 0) - m_clock.timeBase;
     }
-    ByteWriter record;
-    record.U32(header.frame).U32(header.time).U16(header.length).Append(packet);
-    Bytes bytes = record.Take();
-    ScrambleRecord(std::span(bytes).subspan(kReplayRecordHeaderSize), m_dateWord, m_timeWord);
-    if (!WriteAt(m_fileOffset, bytes))
-        return false;
+    if (m_pending.bytes.empty())
+        m_pending.offset = m_fileOffset;
+    std::array<uint8_t, kReplayRecordHeaderSize> fields;
+    WriteRecordHeader(fields, header);
+    Bytes& pending = m_pending.bytes;
+    pending.insert(pending.end(), fields.begin(), fields.end());
+    pending.insert(pending.end(), packet.begin(), packet.end());
+    ScrambleRecord(std::span(pending).last(packet.size()), m_dateWord, m_timeWord);
+    ++m_pending.records;
     ++m_recordCount;
-    m_fileOffset += static_cast<uint32_t>(bytes.size());
-    return true;
+    m_fileOffset += static_cast<uint32_t>(kReplayRecordHeaderSize + packet.size());
+    return m_pending.bytes.size() < kPendingLimit || FlushRecords();
+}
+
+bool CReplayMgr::FlushRecords()
+{
+    if (m_pending.bytes.empty())
+        return true;
+    const bool written = WriteAt(m_pending.offset, m_pending.bytes);
+    if (!written) {
+        // The file announces only what it holds.
+        m_recordCount -= m_pending.records;
+        m_fileOffset = m_pending.offset;
+    }
+    m_pending.bytes.clear(); // keeping its room
+    m_pending.records = 0;
+    return written;
 }
 
 bool CReplayMgr::MarkRecordStart()
@@ -204,9 +224,7 @@ bool CReplayMgr::ReadRecord(Bytes& packet)
     const std::optional<Bytes> header = m_reader->Read(m_fileOffset, kReplayRecordHeaderSize);
     if (!header)
         return false; // a cut-off record ends the records
-    const ByteView fields(*header);
-    const uint32_t time = fields.U32(4);
-    const uint16_t length = fields.U16(8);
+    const auto [frame, time, length] = ReadRecordHeader(*header);
     if (static_cast<uint32_t>(m_clock.elapsed) < time)
         return false;
     std::optional<Bytes> bytes =
@@ -274,6 +292,7 @@ bool CReplayMgr::SetInfoBlock(std::span<const uint8_t> options)
 
 int CReplayMgr::WriteHeader(int kind)
 {
+    const bool flushed = FlushRecords();
     m_info.totalRecords = m_recordCount;
     m_info.recordsEnd = m_fileOffset;
     m_info.magic = kReplayMagicWord;
@@ -288,14 +307,14 @@ int CReplayMgr::WriteHeader(int kind)
     }
     case kHeaderPeriodic:
         if (++m_periodicCalls != kPeriodicRewriteCalls)
-            return 1;
+            return flushed;
         m_info.magic = kReplayRewrittenMagicWord;
         if (!RewriteSessionInfo())
             return 0;
         m_periodicCalls = 0;
-        return 1;
+        return flushed;
     case kHeaderFinal:
-        return RewriteSessionInfo();
+        return RewriteSessionInfo() && flushed;
     default:
         return 0;
     }
@@ -384,6 +403,8 @@ bool CReplayMgr::SaveChunk(int id, ByteSpan bytes, int how)
     if (!InRange(id, kFirstChunkId, kLastChunkId) || bytes.empty() || !m_writer)
         return false;
     REPLAY_CHUNK_ENTRY& slot = m_table[id];
+    if (!FlushRecords())
+        return false;
     if (how != kChunkAppend) {
         // In place, so never more than the chunk had.
         return slot.id == id && bytes.size() == slot.length && WriteScrambled(slot.offset, bytes);

@@ -88,7 +88,8 @@ public:
     // Pausing: the paused span is added to the time base.
     void ShiftTimeBase(uint32_t milliseconds) { m_clock.timeBase += milliseconds; }
 
-    // Recording. Callers record only in state 2.
+    // Recording. Callers record only in state 2. Records reach the file in batches, at the latest with the next
+    // WriteHeader, which fails when they could not be written.
     bool ShouldRecord(uint16_t packetId) const;
     bool RecordPacket(ByteSpan packet, int mark = kRecordTimed, int extraMs = 0);
     bool MarkRecordStart();
@@ -136,6 +137,15 @@ private:
         float speed = 1.0f;
     };
 
+    // Records waiting to be written, from the offset on.
+    struct PendingRecords {
+        Bytes bytes;
+        uint32_t offset = 0;
+        uint32_t records = 0;
+    };
+
+    // False when they could not be written; they are then dropped, and the file announces only what it holds.
+    bool FlushRecords();
     bool WriteAt(uint32_t offset, ByteSpan bytes);
     // Scrambles a copy.
     bool WriteScrambled(uint32_t offset, ByteSpan bytes);
@@ -154,6 +164,7 @@ private:
     std::unique_ptr<ReadOnlyFile> m_reader;
     uint32_t m_fileOffset = 0; // of writing, or of reading
     uint32_t m_recordCount = 0;
+    PendingRecords m_pending;
     int m_periodicCalls = 0; // over the whole run, across recordings
 };
 

@@ -52,12 +52,30 @@ bool ScrambleRecord(std::span<uint8_t> bytes, uint32_t dateWord, uint32_t timeWo
         return false;
     const uint32_t a = dateWord >> 5;
     const uint32_t b = timeWord >> 3;
-    for (size_t word = 0; word < bytes.size() / 4; ++word) {
-        const uint32_t key = (a + static_cast<uint32_t>(word) + 1) * b;
-        for (size_t byte = 0; byte < 4; ++byte)
-            bytes[word * 4 + byte] ^= static_cast<uint8_t>(key >> (8 * byte));
+    uint32_t key = (a + 1) * b;
+    for (size_t at = 0; at + 4 <= bytes.size(); at += 4, key += b) {
+        bytes[at] ^= static_cast<uint8_t>(key);
+        bytes[at + 1] ^= static_cast<uint8_t>(key >> 8);
+        bytes[at + 2] ^= static_cast<uint8_t>(key >> 16);
+        bytes[at + 3] ^= static_cast<uint8_t>(key >> 24);
     }
     return true;
+}
+
+void WriteRecordHeader(std::span<uint8_t> bytes, const REPLAY_RECORD_HEADER& header)
+{
+    const auto put = [&](size_t at, uint32_t value, size_t width) {
+        for (size_t byte = 0; byte < width && at + byte < bytes.size(); ++byte)
+            bytes[at + byte] = static_cast<uint8_t>(value >> (8 * byte));
+    };
+    put(0, static_cast<uint32_t>(header.frame), 4);
+    put(4, header.time, 4);
+    put(8, header.length, 2);
+}
+
+REPLAY_RECORD_HEADER ReadRecordHeader(ByteView bytes)
+{
+    return {.frame = bytes.I32(0), .time = bytes.U32(4), .length = bytes.U16(8)};
 }
 
 Bytes MakeReplayTextHeader()

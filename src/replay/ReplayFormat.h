@@ -94,6 +94,10 @@ uint32_t PackReplayTime(const std::tm& local);
 // Its own inverse. The key comes from the date and time words alone, and starts again with each call.
 bool ScrambleRecord(std::span<uint8_t> bytes, uint32_t dateWord, uint32_t timeWord);
 
+// The record header's 10 bytes, written into place without an allocation, since every packet of a recording has one.
+void WriteRecordHeader(std::span<uint8_t> bytes, const REPLAY_RECORD_HEADER& header);
+REPLAY_RECORD_HEADER ReadRecordHeader(ByteView bytes);
+
 Bytes MakeReplayTextHeader();
 Bytes MakeReplayMagicBlock(uint32_t magic, uint32_t dateWord, uint32_t timeWord);
 Bytes WriteReplayTable(const ReplayChunkTable& table);

@@ -1,6 +1,5 @@
 // What lies on the map and the names known when a recording starts come back when it is played.
 #include "gamemode/ReplayStoredState.h"
-#include "gamemode/ReplayControl.h"
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
 #include "actor/CPc.h"
@@ -9,6 +8,7 @@
 #include "base/Chunks.h"
 #include "core/File.h"
 #include "core/Paths.h"
+#include "gamemode/ReplayControl.h"
 #include "net/Connection.h"
 #include "net/PackedCell.h"
 #include "platform/DiskFile.h"

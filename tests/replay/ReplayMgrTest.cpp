@@ -326,11 +326,13 @@ TEST_F(ReplayFile, AWriteThatFailsLeavesNoGapInTheRecords)
     ReplayMgr().MarkRecordStart();
     ReplayMgr().ResetTimer();
     EXPECT_TRUE(ReplayMgr().RecordPacket(Walk(0x0080, 1)));
+    ASSERT_EQ(ReplayMgr().WriteHeader(kHeaderPeriodic), 1) << "written once a pass";
     {
         const FileSizeLimit full(ReplayMgr().Info().recordsEnd + 1000);
         ByteWriter large;
         large.U16(0x0080).Zeros(4000);
-        EXPECT_FALSE(ReplayMgr().RecordPacket(large.Take())) << "the disk is full";
+        ReplayMgr().RecordPacket(large.Take());
+        EXPECT_EQ(ReplayMgr().WriteHeader(kHeaderPeriodic), 0) << "the disk is full";
     }
     EXPECT_TRUE(ReplayMgr().RecordPacket(Walk(0x0080, 3)));
     m_clock.Advance(100);
