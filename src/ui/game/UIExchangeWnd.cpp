@@ -258,9 +258,10 @@ void UIExchangeWnd::DrawOffer(const std::vector<ITEM_INFO>& items, int iconX)
 void UIExchangeWnd::DrawMoney(int right, int amount)
 {
     constexpr TextStyle kFigures{.height = 16, .font = 1};
+    constexpr TextStyle kFiguresLight{.colour = Bgr(0xC8C8C8), .height = 16, .font = 1};
     const std::string text = GroupDigits(amount);
-    TextOutRight({right - 1, 331}, text, {.colour = Bgr(0xC8C8C8), .height = 16, .font = 1});
-    TextOutRight({right, 331}, text, {.colour = Bgr(0xC8C8C8), .height = 16, .font = 1});
+    TextOutRight({right - 1, 331}, text, kFiguresLight);
+    TextOutRight({right, 331}, text, kFiguresLight);
     TextOutRight({right, 332}, text, kFigures);
 }
 

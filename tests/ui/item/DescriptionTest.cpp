@@ -3,6 +3,7 @@
 #include "support/WindowPlay.h"
 #include "ui/controls/UIButton.h"
 #include "ui/framework/ItemNameDrawing.h"
+#include "ui/framework/PaintObserver.h"
 #include "ui/game/UIEquipWnd.h"
 #include "ui/game/UIItemCollectionWnd.h"
 #include "ui/item/ItemMoves.h"
@@ -31,6 +32,70 @@ TEST_F(ItemNames, MakerStandsWhereTheServiceWantsHimAndIsRedUntilKnown)
 
     sword.m_isIdentified = false;
     EXPECT_EQ(BuildItemNameParts(window, sword, true), NameSegments{{"Sword"}});
+}
+
+TEST_F(ItemNames, EqualCardsAreNamedOnceWithTheirCount)
+{
+    UIWindow& window = Open(WindowId::Inventory, {100, 100});
+    ITEM_INFO sword = Item(2, kSword);
+    sword.m_slot = {kCard, kCard, kCard, kCard};
+    EXPECT_EQ(BuildItemNameParts(window, sword, false), (NameSegments{{"Quadruple Lucky "}, {"Militia Sword"}}));
+    sword.m_slot = {kCard, 0, kCard, 0};
+    EXPECT_EQ(JoinNameParts(BuildItemNameParts(window, sword, true)), "Double Lucky Militia Sword [3]");
+}
+
+// What a name drawn within a width puts where, a shadow counted once.
+class PaintedTexts final : public PaintObserver {
+public:
+    struct Text {
+        std::string text;
+        Point at;
+        bool operator==(const Text&) const = default;
+    };
+    std::vector<Text> texts;
+
+    PaintedTexts() { SetPaintObserver(this); }
+    ~PaintedTexts() { SetPaintObserver(nullptr); }
+
+    void OnText(const UIWindow&, Point at, std::string_view text) override
+    {
+        if (!texts.empty() && texts.back().text == text && texts.back().at == at + Point{1, 1})
+            texts.pop_back();
+        texts.push_back({std::string(text), at});
+    }
+    void OnPicture(const UIWindow&, Point, std::string_view) override {}
+};
+
+TEST_F(ItemNames, ANameThatDoesNotFitGoesCharacterByCharacterOntoTwoLinesAndEndsInDots)
+{
+    UIWindow& window = Open(WindowId::Inventory, {100, 100});
+    ITEM_INFO sword = Item(2, kSword);
+    sword.m_refiningLevel = 7;
+    const std::string whole = "+7 Militia Sword";
+    const int wholeWidth = GetTextWidth(whole);
+    const auto draw = [&](int width) {
+        PaintedTexts painted;
+        DrawItemNameColored(window, {10, 50}, width, sword);
+        return painted.texts;
+    };
+    using Text = PaintedTexts::Text;
+
+    EXPECT_EQ(draw(wholeWidth + 1),
+              (std::vector<Text>{{"+7 ", {10, 50}}, {"Militia Sword", {10 + GetTextWidth("+7 "), 50}}}));
+
+    const std::vector<Text> exact = draw(wholeWidth);
+    ASSERT_EQ(exact.size(), whole.size()) << "as wide as the room does not fit";
+    EXPECT_EQ(exact.front(), (Text{"+", {10, 44}}));
+    EXPECT_EQ(exact.back().at.y, 44) << "and yet stays on one line";
+
+    const int narrow = wholeWidth / 3;
+    const std::vector<Text> cut = draw(narrow);
+    ASSERT_FALSE(cut.empty());
+    EXPECT_EQ(cut.back().text, "...");
+    EXPECT_EQ(cut.back().at.y, 44 + 13 - 1);
+    EXPECT_LT(cut.size() - 1, whole.size()) << "the dots take the place of the rest";
+    for (const Text& text : cut)
+        EXPECT_LE(text.at.y, 44 + 13) << "never a third line";
 }
 
 TEST_F(Description, SecondRequestClosesItUnlessTheItemDiffers)
