@@ -439,6 +439,10 @@ TEST_F(NaviRoute, RouteFileLinesBecomeSteps)
     ASSERT_EQ(navi.GetStepCount(), 1);
     EXPECT_EQ(navi.GetRouteStep(0).target.Map(), m_meadow);
     EXPECT_EQ(navi.GetRouteStep(0).x, 120);
+    // A recorded step names a map; one that claims to be an NPC is not taken for one.
+    steps[4] = navi_step::kNpc;
+    EXPECT_TRUE(navi.RestoreSteps(steps));
+    EXPECT_EQ(navi.GetStepCount(), 0);
     EXPECT_TRUE(navi.RestoreSteps(Bytes(4, 0)));
     EXPECT_EQ(navi.GetStepCount(), 0);
 }

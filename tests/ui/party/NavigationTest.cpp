@@ -120,6 +120,15 @@ TEST_F(Navigation, AnNpcFoundInAnotherCaseShowsItsFigureNameAndPlace)
     EXPECT_EQ(NaviMgr().m_guideMode, 2);
 }
 
+TEST_F(Navigation, AQuietGuideStillRefreshesAnOpenWindow)
+{
+    UINavigationWnd& window = Window();
+    ASSERT_TRUE(NaviMgr().Navigate({.name = std::string(sample::kCave), .kind = navi_step::kMap, .quiet = 1}));
+    EXPECT_FALSE(NaviMgr().m_quiet);
+    EXPECT_EQ(NaviMgr().m_guideMode, 2);
+    EXPECT_THAT(TextsOf(window), Contains("tarn_cave")) << "the search line shows the guide's target";
+}
+
 TEST_F(Navigation, ClosingDuringAGuideAsksFirst)
 {
     UINavigationWnd& window = Window();
