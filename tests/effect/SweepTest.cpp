@@ -175,7 +175,8 @@ TEST_P(EveryPrimitive, SurvivesWildFields)
 INSTANTIATE_TEST_SUITE_P(From, EveryPrimitive, testing::Range(0, kPrimIdCount, kIdsPerTest),
                          testing::PrintToStringParamName());
 
-// EFFECT_SHEET="sheet.png 0-20 41 300-310" draws those effects, to be looked at.
+// EFFECT_SHEET="sheet.png 0-20 41 300-310" draws those effects, to be looked at; "sheet.png wide 866-878" from further
+// away.
 TEST_F(WithEffects, ContactSheet)
 {
     const char* request = std::getenv("EFFECT_SHEET");
@@ -183,12 +184,13 @@ TEST_F(WithEffects, ContactSheet)
         GTEST_SKIP() << "EFFECT_SHEET is not set";
     const std::vector<std::string_view> words = Split(request, ' ');
     std::vector<EffectId> ids;
-    for (size_t i = 1; i < words.size(); ++i) {
+    const bool wide = words.size() > 1 && words[1] == "wide";
+    for (size_t i = wide ? 2 : 1; i < words.size(); ++i) {
         const std::vector<std::string_view> ends = Split(words[i], '-');
         for (int id = ParseInt(ends.front()); id <= ParseInt(ends.back()); ++id)
             ids.push_back(EffectId{id});
     }
-    SaveContactSheet(ids, std::string(words[0]));
+    SaveContactSheet(ids, std::string(words[0]), wide);
 }
 
 } // namespace

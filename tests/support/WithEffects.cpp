@@ -22,22 +22,21 @@ bool IsEffectObject(const CGameObject& object)
 
 constexpr int kMoments[] = {6, 16, 36, 80}; // ticks
 constexpr int kTile = 128;
-constexpr int kShrink = 3;
 constexpr int kIdsPerRow = 3;
 
-void PasteShrunk(Image& sheet, Point at, const Image& frame, Point from)
+void PasteShrunk(Image& sheet, Point at, const Image& frame, Point from, int shrink)
 {
+    const int count = shrink * shrink;
     for (int y = 1; y < kTile; ++y) {
         for (int x = 1; x < kTile; ++x) {
             int red = 0, green = 0, blue = 0;
-            for (int i = 0; i < kShrink * kShrink; ++i) {
-                const Argb pixel = frame.At(from + Point{x * kShrink + i % kShrink, y * kShrink + i / kShrink});
+            for (int i = 0; i < count; ++i) {
+                const Argb pixel = frame.At(from + Point{x * shrink + i % shrink, y * shrink + i / shrink});
                 red += pixel.R();
                 green += pixel.G();
                 blue += pixel.B();
             }
-            constexpr int kCount = kShrink * kShrink;
-            sheet.Set(at + Point{x, y}, {255, red / kCount, green / kCount, blue / kCount});
+            sheet.Set(at + Point{x, y}, {255, red / count, green / count, blue / count});
         }
     }
 }
@@ -188,11 +187,14 @@ void WithEffects::Aim(CVorEffect* effect)
     SendToEffect(effect, EffectMsg::SetLevel, 3);
 }
 
-void WithEffects::SaveContactSheet(const std::vector<EffectId>& ids, const std::string& diskPath)
+void WithEffects::SaveContactSheet(const std::vector<EffectId>& ids, const std::string& diskPath, bool wide)
 {
     constexpr int kStripWidth = kTile * CountOf(kMoments);
     Image sheet({kStripWidth * kIdsPerRow, kTile * ((CountOf(ids) + kIdsPerRow - 1) / kIdsPerRow)}, Argb(0xFF000000));
-    const Point corner = ScreenPointOf(sample::kYardStart) - Point{kTile * kShrink / 2, kTile * kShrink * 2 / 3};
+    // The close view leaves more room above the owner, where most effects rise; the wide one centres it.
+    const int shrink = wide ? 6 : 3;
+    const int ownerFromTop = wide ? kTile * shrink / 2 : kTile * shrink * 2 / 3;
+    const Point corner = ScreenPointOf(sample::kYardStart) - Point{kTile * shrink / 2, ownerFromTop};
 
     for (int index = 0; index < CountOf(ids); ++index) {
         const Point strip{index % kIdsPerRow * kStripWidth, index / kIdsPerRow * kTile};
@@ -200,7 +202,7 @@ void WithEffects::SaveContactSheet(const std::vector<EffectId>& ids, const std::
         for (int moment = 0, age = 0; moment < CountOf(kMoments); age = kMoments[moment++]) {
             Tick(kMoments[moment] - age - 1);
             Frames();
-            PasteShrunk(sheet, strip + Point{moment * kTile, 0}, Pixels(), corner);
+            PasteShrunk(sheet, strip + Point{moment * kTile, 0}, Pixels(), corner, shrink);
         }
         PasteLabel(sheet, strip, Raw(ids[index]));
 

@@ -41,8 +41,9 @@ protected:
     // Whether a drawn quad has these corners, given from the owner's foot and in the order of its perimeter.
     bool HasCorners(const QueuedPrimitive& drawn, const Quad& corners);
 
-    // A png of each effect at a few moments of its life, aimed at a second actor.
-    void SaveContactSheet(const std::vector<EffectId>& ids, const std::string& diskPath);
+    // A png of each effect at a few moments of its life, aimed at a second actor. The wide view takes in the screen's
+    // height, for what stands far round the owner.
+    void SaveContactSheet(const std::vector<EffectId>& ids, const std::string& diskPath, bool wide = false);
     // Tells the effect what a skill would: a target some cells away, that actor's id, and a level.
     void Aim(CVorEffect* effect);
 
