@@ -162,9 +162,10 @@ TEST_F(Effect, TheIdDecidesWhatFollowsItsAnimation)
         int ticks, ticksWithoutFile;
     } cases[] = {
         {Cure, "Cure.str", 6, 1},
-        {SlowPoison, "slowp.str", 80, 80},      // stays
-        {Dust, "dust.str", 11 * 5 + 1, 1},      // repeats
-        {ShockWave, "ShockWave.str", 100, 100}, // loops
+        {SlowPoison, "slowp.str", 80, 80},             // stays
+        {Dust, "dust.str", 11 * 5 + 1, 1},             // repeats
+        {ShockWave, "ShockWave.str", 100, 100},        // loops
+        {PassFirecracker, "itempokjuk.str", 100, 100}, // stays, under its sprite
     };
     for (const auto& [id, file, ticks, ticksWithoutFile] : cases) {
         WriteAnimation(file, 4);

@@ -483,10 +483,11 @@ void StepSprite(CVorEffect& effect)
     MakeSpriteEffect(effect, row.kind);
 }
 
-bool PassFirecrackerStep(CVorEffect& effect)
+// It lives out its lifetime, even with its animation over or missing.
+void PassFirecrackerStep(CVorEffect& effect)
 {
     MakeSpriteEffect(effect, 14);
-    return effect.ProcessStrAnim(kUsualStrOffset);
+    effect.ProcessStrAnim(kUsualStrOffset);
 }
 
 // The ground shakes three times while the sprite plays.
