@@ -1,4 +1,4 @@
-// The plain-text assets: tables and scripts from sample/data, and the numbered messages from sample/messages.
+// The plain-text assets: tables, scripts and books from sample/data, and the numbered messages from sample/messages.
 #include "base/Text.h"
 #include "sample/generator/Folder.h"
 
@@ -62,6 +62,8 @@ SAMPLE_AREA(TextAssets)
     CopyFolder(folder, "data/lua", [&](const std::string& name, const std::string& text) {
         folder.Add("LuaFiles514\\Lua Files\\" + name, text);
     });
+    CopyFolder(folder, "data/book",
+               [&](const std::string& name, const std::string& text) { folder.Add("book\\" + name, text); });
     CopyFolder(folder, "data/AI",
                [&](const std::string& name, const std::string& text) { folder.AddLoose("AI\\" + name, text); });
     // The scripts directly under System are asked for only as ".lub", which may hold source too.

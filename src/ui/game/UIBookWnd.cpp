@@ -208,8 +208,13 @@ void UIBookWnd::ShowPage(int page)
     m_page = PageInBook(page);
     m_text->ClearItems();
     const std::string tag = Config().multiLanguage ? Language().GetCharsetTag(true) : std::string();
-    for (int line = (m_page - 1) * kLinesPerPage; line < std::min(m_page * kLinesPerPage, m_lineCount); ++line)
-        m_text->AddText(tag + m_lines[static_cast<size_t>(line)], {.bytesPerLine = kLineWidth});
+    for (int line = (m_page - 1) * kLinesPerPage; line < std::min(m_page * kLinesPerPage, m_lineCount); ++line) {
+        const std::string& text = m_lines[static_cast<size_t>(line)];
+        if (text.empty())
+            m_text->AddItem({}); // a blank line between paragraphs keeps its place on the page
+        else
+            m_text->AddText(tag + text, {.bytesPerLine = kLineWidth});
+    }
     Invalidate();
     WindowMgr().BringToTop(this);
 }

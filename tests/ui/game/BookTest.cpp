@@ -54,6 +54,19 @@ TEST_F(Book, PagesHoldNineteenLines)
     }
 }
 
+TEST_F(Book, ABlankLineKeepsItsPlaceOnThePage)
+{
+    m_folder.Write(fmt::format("data/book/{}.txt", kBookId), "First\r\n\r\nThird\r\n");
+    Open(1);
+    EXPECT_EQ(ShownLines(), "First..Third");
+    size_t shown = 0;
+    for (UIWindow* child : Window().Children()) {
+        if (auto* text = dynamic_cast<UIListBox*>(child))
+            shown = text->Lines().size();
+    }
+    EXPECT_EQ(shown, 3u);
+}
+
 TEST_F(Book, TheArrowsTurnThePagesAndClosingKeepsTheBookMark)
 {
     WriteBook(45, "%FFEEDD");
