@@ -31,7 +31,6 @@ TEST_F(CartAndTaming, TheLooksGrowWithTheLevelAndAClickChangesTheCart)
         Frames();
     }
     Frames(3);
-    Screenshot("/tmp/selectcart.png");
     ClickButton(*this, WindowId::SelectCart, ButtonId{9002});
     EXPECT_TRUE(WasSent(Packet(0x01af).U16(3)));
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::SelectCart));
@@ -41,18 +40,32 @@ TEST_F(CartAndTaming, TheLooksGrowWithTheLevelAndAClickChangesTheCart)
     EXPECT_TRUE(Sent(0x01af).size() == 1u) << "a look beyond those offered";
 }
 
+TEST_F(CartAndTaming, EachLookStandsInItsOwnPlace)
+{
+    Session().m_status.level = 131;
+    const UIWindow& window = *WindowMgr().MakeWindow(WindowId::SelectCart);
+    const std::pair<int, Point> cases[] = {
+        {9000, {0, 15}},   {9001, {70, 15}},  {9002, {140, 28}},  {9003, {228, 18}},
+        {9004, {295, 23}}, {9005, {13, 110}}, {9008, {223, 110}},
+    };
+    for (const auto& [id, at] : cases) {
+        const UIWindow* look = window.FindChild(ButtonId{id});
+        ASSERT_TRUE(look) << id;
+        EXPECT_EQ((Point{look->X(), look->Y()}), at) << id;
+        EXPECT_EQ(look->Extent(), (Size{100, 100})) << id;
+    }
+}
+
 TEST_F(CartAndTaming, TheReelsStopWhereTheServerSaysAndTheWindowClosesAfterwards)
 {
     WindowMgr().MakeAndSend(WindowId::PetTaming, WindowMsg::SetDrawState, 0, kMonsterId);
     Frames(10);
-    Screenshot("/tmp/pettaming.png");
     Click(MiddleOf(*WindowMgr().GetWindow(WindowId::PetTaming)));
     Click(MiddleOf(*WindowMgr().GetWindow(WindowId::PetTaming)));
     EXPECT_EQ(Sent(0x019f).size(), 1u);
     EXPECT_TRUE(WasSent(Packet(0x019f).U32(kMonsterId)));
     Receive(Packet(0x01a0).U8(1));
     Frames(8 * 7 + 10);
-    Screenshot("/tmp/pettamingrest.png");
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::PetTaming));
     Wait(2100);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::PetTaming));

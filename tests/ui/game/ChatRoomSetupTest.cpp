@@ -81,7 +81,6 @@ TEST_F(ChatRoomSetup, APublicRoomTakesTheChosenLimitAndAWholeTitle)
     UIWindow* list = WindowMgr().GetWindow(WindowId::ComboBox);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Height(), 48);
-    Screenshot("/tmp/chatroommake.png");
     ClickText(*this, WindowId::ComboBox, "5 people");
     const std::string title(36, 't');
     Fill(WindowId::ChatRoomMake, title, "");
@@ -108,7 +107,6 @@ TEST_F(ChatRoomSetup, TheChangeWindowShowsTheRoomWithItsOwnLimit)
     EXPECT_THAT(TextsOf(WindowId::ChatRoomChange), Contains("7 people"));
     EXPECT_EQ(ChildrenOf<UIRadioBtn>(WindowId::ChatRoomChange).at(1)->IsChecked(), true);
     Frames();
-    Screenshot("/tmp/chatroomchange.png");
     ClickButton(*this, WindowId::ChatRoomChange, ButtonId::Ok);
     EXPECT_TRUE(WasSent(Packet(0x00de).U16(7).U8(0).UnterminatedText("leaf", 8).Append("Tea")));
 }

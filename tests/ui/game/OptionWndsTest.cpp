@@ -57,7 +57,6 @@ TEST_F(OptionWnds, TheVolumesStopAtTheirEndsAndMusicCanBeSwitchedOff)
     Click(checks.at(1)->GetGlobalCoor({4, 5}));
     EXPECT_FALSE(SoundMgr().isSoundOn);
     EXPECT_THAT(TextsOf(WindowId::SoundOption), Contains("Music"));
-    Screenshot("/tmp/soundoption.png");
 
     SoundMgr().isBgmOn = true;
     SendToWindow(WindowId::SoundOption, WindowMsg::Refresh);
@@ -84,7 +83,6 @@ TEST_F(OptionWnds, SwitchesApplyAtOnceAndTheDetailOnlyOnClosing)
     EXPECT_EQ(bars[1]->GetPos(), 0);
     EXPECT_EQ(TexMgr().Reduction(), 1) << "not before closing";
     Frames();
-    Screenshot("/tmp/detaillevel.png");
     ClickButton(*this, WindowId::DetailLevel, ButtonId::Close);
     EXPECT_EQ(Config().display.textureMode, 0);
     EXPECT_EQ(TexMgr().Reduction(), 4);
