@@ -79,7 +79,6 @@ TEST_F(Book, TheArrowsTurnThePagesAndClosingKeepsTheBookMark)
     EXPECT_EQ(Window().Page(), 3) << "stays at the last page";
     EXPECT_EQ(ShownLines(), "Line 39..Line 45");
     Frames();
-    Screenshot("/tmp/book.png");
     EXPECT_EQ(PixelAt(Window().GetGlobalCoor({3, 30})), Argb(0xFFFFEEDD));
     ClickButton(*this, WindowId::Book, ButtonId::Close);
     Frames();
