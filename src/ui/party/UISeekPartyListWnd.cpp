@@ -230,6 +230,8 @@ MsgArg UISeekPartyListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs&
         Invalidate();
         return {};
     }
+    if (msg == WindowMsg::Closing) // by its button, its key or Esc alike
+        Booking().alarmOn = m_alarm->IsChecked();
     if (msg == WindowMsg::TextClicked && args[0].As<ButtonId>() == kRegisterLink) {
         WindowMgr().ToggleWindow(WindowId::SeekPartyForm);
         return {};
@@ -250,7 +252,6 @@ void UISeekPartyListWnd::OnCommand(ButtonId id, const MsgArgs&)
         return ActOnSelection();
     switch (id) {
     case ButtonId::Close:
-        Booking().alarmOn = m_alarm->IsChecked();
         WindowMgr().DeleteWindow(WindowId::SeekPartyList);
         break;
     case ButtonId::Minimize:

@@ -284,6 +284,11 @@ TEST_F(Booking, TheListAnnouncesNewCallsOnlyWithItsAlarmTicked)
     Announce({.key = 3});
     EXPECT_THAT(SoundNames(), Contains("party_alarm.wav"));
 
+    WindowMgr().MakeWindow(WindowId::SeekPartyList); // its key closes it, and the store keeps the alarm
+    EXPECT_TRUE(Store().alarmOn);
+    UISeekPartyListWnd& reopened = OpenList();
+    ASSERT_TRUE(ControlAt<UICheckBox>(reopened, {430, 43}).IsChecked());
+
     ClearRecords();
     Page({{.key = 4}}, true);
     Announce({.key = 5, .map = 9 << 8}); // on a map that the list does not know
