@@ -269,6 +269,25 @@ TEST_F(Booking, TheMoreRowAsksForTheNextPageFromTheLastCall)
     ASSERT_EQ(Sent(0x0804).size(), 1u);
     EXPECT_EQ(LastSent(0x0804).U32(8), 7u);
     EXPECT_FALSE(Store().HasMoreRow());
+
+    // With nothing more on the server, the more row stands for the calls still waiting.
+    Store().ClearEntries();
+    Page({{.key = 1000}}, true);
+    for (uint32_t key = 0; key < 30; ++key)
+        Announce({.key = key});
+    Page({{.key = 2000}}, false);
+    Frames();
+    ClearRecords();
+    for (auto [shown, waiting, marked] : {std::tuple{24u, 8u, true}, {32u, 0u, false}}) {
+        list.SendMsg(nullptr, WindowMsg::ScrollRows, 100); // to the more row at the bottom
+        Frames();
+        DoubleClick(list.GetGlobalCoor({100, 125 + 40 * 4 + 10}));
+        Frames();
+        EXPECT_EQ(Store().Entries().size(), shown);
+        EXPECT_EQ(Store().Pending().size(), waiting);
+        EXPECT_EQ(Store().HasMoreRow(), marked);
+    }
+    EXPECT_THAT(Sent(0x0804), IsEmpty());
 }
 
 TEST_F(Booking, TheListAnnouncesNewCallsOnlyWithItsAlarmTicked)
