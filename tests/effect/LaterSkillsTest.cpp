@@ -7,6 +7,8 @@
 #include "gamemode/GameMsg.h"
 #include "support/PlainActor.h"
 
+#include <numbers>
+
 namespace {
 
 using enum EffectId;
@@ -218,6 +220,27 @@ TEST_F(LaterSkills, BuildersActOnTheirOwnTicksOnly)
     };
     for (const auto& row : cases)
         EXPECT_EQ(LaunchesPerTick(row.id, row.ticks), row.launched) << Raw(row.id);
+}
+
+// Ten of them, one a tick, 36 degrees apart and 40 units out: wider than the close contact sheet shows.
+TEST_F(LaterSkills, SummonedMonstersStandInAWideRingOnTheGround)
+{
+    for (EffectId id : {WargRing, DollRing}) {
+        m_effect = Play(id);
+        Tick(12);
+        const std::vector<CEffectPrim*> monsters = m_effect->Prims();
+        ASSERT_EQ(monsters.size(), 10u) << Raw(id);
+        for (size_t i = 0; i < monsters.size(); ++i) {
+            const C3dVector from = monsters[i]->m_pos - m_effect->Owner().m_pos;
+            const float angle = static_cast<float>(36 * i) * std::numbers::pi_v<float> / 180;
+            EXPECT_NEAR(from.x, 40 * std::sin(angle), 0.05f) << i;
+            EXPECT_NEAR(from.z, 40 * std::cos(angle), 0.05f) << i;
+            EXPECT_EQ(from.y, 0) << i;
+        }
+        m_effect = {};
+        Owner().StopEffects(id);
+        Tick(2);
+    }
 }
 
 TEST_F(LaterSkills, TheBeginSpellCircleLastsAtLeast120Ticks)
