@@ -9,7 +9,7 @@ using namespace ink;
 
 const EffectTextures kTextures{
     // fountains
-    {"smoke2.bmp", Kind::Smoke, kSteel.Alpha(0.35f)}, // forty of them are added over each other
+    {"smoke2.bmp", Kind::Smoke, kSteel.Alpha(0.04f)}, // dozens of large ones are added over each other
     {"effect\\shockwave_a.bmp", Kind::Ring, kSky},
     {"effect\\shockwave_b.bmp", Kind::Ring, kSky},
     {"effect\\shockwave_c.bmp", Kind::Ring, kSky},
