@@ -235,4 +235,22 @@ TEST_F(EquipmentWindow, ADropPutsOnOnlyAnIdentifiedPieceAndTheTitleFoldsItAlone)
     EXPECT_EQ(status.Position(), below);
 }
 
+TEST_F(EquipmentWindow, AWeaponDraggedWithTheMouseFromTheInventoryIsPutOn)
+{
+    Session().AddInventoryItem(Item(2, kSword));
+    const UIWindow& inventory = Open(WindowId::Inventory, {20, 300});
+    UIWindow& equipment = Open<UIEquipWnd>(WindowId::Equip, {400, 100});
+    ClickText(*this, WindowId::Inventory, "K"); // a weapon is kept under the tab "Kit", written downwards
+
+    const Point onEquipment = equipment.GetGlobalCoor({140, 100});
+    MouseDown(CellOf(inventory, 0));
+    ASSERT_EQ(CurrentDrag().dragType, DragSource::Inventory);
+    MoveMouse(CellOf(inventory, 0) + Point{20, 0});
+    MoveMouse(onEquipment);
+    EXPECT_EQ(std::ranges::count(PicturesOf(equipment), "item_invert.bmp"), 1) << "the weapon's slot is lit";
+    MouseUp(onEquipment);
+    EXPECT_TRUE(WasSent(Packet(0x0998).U16(2).U32(2)));
+    EXPECT_EQ(CurrentDrag().dragType, DragSource::None);
+}
+
 } // namespace
