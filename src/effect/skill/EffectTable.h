@@ -48,6 +48,14 @@ struct KindRow {
     int kind;
 };
 
+// The same with the picture that the id's builder takes.
+struct PictureRow {
+    EffectId id;
+    int lifetime;
+    std::string_view texture;
+    int kind;
+};
+
 // The row of a table for an effect that the table has listed.
 template <class Rows, class Effect> const auto& RowOf(const Rows& rows, const Effect& effect)
 {

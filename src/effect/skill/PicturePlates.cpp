@@ -325,14 +325,7 @@ void ShowGlowLight(CVorEffect& effect, std::string_view glow, int motes)
     MakeGhostLight(effect, motes);
 }
 
-struct Symbol {
-    EffectId id;
-    int lifetime;
-    std::string_view texture;
-    int kind;
-};
-
-constexpr Symbol kSymbols[] = {
+constexpr PictureRow kSymbols[] = {
     {SleepSymbol, 29999, "effect\\zz.bmp", 1},
     {PocketSymbol, 29999, "effect\\pocket.bmp", 3},
     {FloatingSymbol2, 29999, "", 2},
@@ -349,7 +342,7 @@ constexpr Symbol kSymbols[] = {
 
 void ShowSymbol(CVorEffect& effect)
 {
-    const Symbol& row = RowOf(kSymbols, effect);
+    const PictureRow& row = RowOf(kSymbols, effect);
     MakeFloatingSymbol(effect, row.texture, row.kind);
 }
 

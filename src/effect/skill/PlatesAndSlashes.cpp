@@ -4,6 +4,7 @@
 
 #include "effect/skill/Building.h"
 #include "effect/skill/RingParts.h"
+#include "effect/skill/SparksAndOrbs.h"
 #include "effect/skill/WaterfallsAndClouds.h"
 #include "world/Scene.h"
 
@@ -242,21 +243,14 @@ template <int kCount> void Repeat(CVorEffect& effect, void (*builder)(CVorEffect
         builder(effect);
 }
 
-struct Picture {
-    EffectId id;
-    int lifetime;
-    std::string_view texture;
-    int kind;
-};
-
-const Picture kSpinningPictures[] = {
+const PictureRow kSpinningPictures[] = {
     {SpinningPicture, 29999, "effect\\aaa copy.bmp", 1},
     {SpiderWeb, 29999, "effect\\spiderweb.tga", 2},
     {SpinningGlyph1, 29999, "effect\\hanmoon1.tga", 3},
     {SpinningGlyph2, 29999, "effect\\hanmoon2.tga", 3},
 };
 
-constexpr Picture kFootprints[] = {
+constexpr PictureRow kFootprints[] = {
     {FootprintLeft, 340, "effect\\foot_l_b.tga", 0},
     {FootprintRight, 340, "effect\\foot_r_b.tga", 0},
     {RunFootprintLeft, 340, "effect\\foot_l2.tga", 1},
@@ -264,11 +258,11 @@ constexpr Picture kFootprints[] = {
 };
 
 const EffectRows kSpinningRows{kSpinningPictures, [](CVorEffect& effect) {
-                                   const Picture& row = RowOf(kSpinningPictures, effect);
+                                   const PictureRow& row = RowOf(kSpinningPictures, effect);
                                    MakeSpinningPicture(effect, row.texture, row.kind);
                                }};
 const EffectRows kFootprintRows{kFootprints, [](CVorEffect& effect) {
-                                    const Picture& row = RowOf(kFootprints, effect);
+                                    const PictureRow& row = RowOf(kFootprints, effect);
                                     MakeFootprint(effect, row.texture, row.kind);
                                 }};
 
@@ -336,18 +330,6 @@ void MakeLensGlow(CVorEffect& effect, std::string_view texture, int kind)
 {
     if (!FollowAndStart(effect))
         return;
-    CEffectPrim& prim = LaunchStandard(effect, 44, {texture});
-    effect.m_pos.y -= 9;
-    for (PRIM_PART& part : prim.m_parts) {
-        part.m_active = 1;
-        part.m_tick = -10 - RandBelow(25);
-        part.m_scale = -10;
-        part.m_values[0] = 3;
-        part.m_count = static_cast<int16_t>(RandBelow(360));
-        part.m_spin = static_cast<int16_t>(RandBelow(360));
-        part.m_values[1] = 0.7f;
-        part.m_alpha = 0;
-        part.m_vertexFlags[0] = static_cast<int8_t>(kind);
-        part.m_vertexFlags[1] = 24;
-    }
+    LaunchLensGlints(effect, texture,
+                     {.firstTick = -10, .tickSpread = 25, .growth = 3, .fade = 0.7f, .style = kind, .spread = 24});
 }

@@ -99,20 +99,8 @@ void MakeLensFlares(CVorEffect& effect, std::string_view texture, int style)
     if (effect.m_frame != 0)
         return;
     FollowOwner(effect);
-    CEffectPrim& prim = LaunchStandard(effect, 44, {texture});
-    effect.m_pos.y -= 9;
-    for (PRIM_PART& part : prim.m_parts) {
-        part.m_active = 1;
-        part.m_tick = -20 - RandBelow(10);
-        part.m_scale = -10;
-        part.m_values[0] = 2;
-        part.m_count = static_cast<int16_t>(RandBelow(360));
-        part.m_spin = static_cast<int16_t>(RandBelow(360));
-        part.m_values[1] = 1;
-        part.m_alpha = 0;
-        part.m_vertexFlags[0] = static_cast<int8_t>(style);
-        part.m_vertexFlags[1] = 16;
-    }
+    LaunchLensGlints(effect, texture,
+                     {.firstTick = -20, .tickSpread = 10, .growth = 2, .fade = 1, .style = style, .spread = 16});
 }
 
 constexpr int kMostOrbs = 5;
@@ -275,6 +263,24 @@ const EffectRows kRows{
 };
 
 } // namespace
+
+void LaunchLensGlints(CVorEffect& effect, std::string_view texture, const LensGlints& glints)
+{
+    CEffectPrim& prim = LaunchStandard(effect, 44, {texture});
+    effect.m_pos.y -= 9;
+    for (PRIM_PART& part : prim.m_parts) {
+        part.m_active = 1;
+        part.m_tick = glints.firstTick - RandBelow(glints.tickSpread);
+        part.m_scale = -10;
+        part.m_values[0] = glints.growth;
+        part.m_count = static_cast<int16_t>(RandBelow(360));
+        part.m_spin = static_cast<int16_t>(RandBelow(360));
+        part.m_values[1] = glints.fade;
+        part.m_alpha = 0;
+        part.m_vertexFlags[0] = static_cast<int8_t>(glints.style);
+        part.m_vertexFlags[1] = static_cast<int8_t>(glints.spread);
+    }
+}
 
 void MakeThunderSparks(CVorEffect& effect)
 {

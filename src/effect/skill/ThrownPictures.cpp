@@ -228,14 +228,7 @@ void MakeFallingPicture(CVorEffect& effect, std::string_view texture, int kind)
     StartTrailParts(prim);
 }
 
-struct ThrownItem {
-    EffectId id;
-    int lifetime;
-    std::string_view texture;
-    int kind;
-};
-
-const ThrownItem kThrownItems[] = {
+const PictureRow kThrownItems[] = {
     {ThrownBottle, 300, "유저인터페이스\\item\\빈병.bmp"_ko, 0},
     {ThrownPotionBottle, 300, "유저인터페이스\\item\\빈포션병.bmp"_ko, 1},
     {ThrownStone, 200, "유저인터페이스\\item\\돌.bmp"_ko, 2},
@@ -329,7 +322,7 @@ void MakeFallingPotion(CVorEffect& effect)
 }
 
 const EffectRows kThrownItemRows{kThrownItems, [](CVorEffect& effect) {
-                                     const ThrownItem& row = RowOf(kThrownItems, effect);
+                                     const PictureRow& row = RowOf(kThrownItems, effect);
                                      MakeThrownItem(effect, row.texture, row.kind);
                                  }};
 const EffectRows kBoomerangRows{
