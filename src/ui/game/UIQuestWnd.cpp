@@ -41,12 +41,12 @@ void UIQuestWnd::OnCreate(int width, int height)
     AddButtons(
         {{"btn_view", kView, {width - 107, height - 24}}, {"btn_close", ButtonId::Close, {width - 61, height - 24}}});
     // Placed for the size that it is made with, and left there, as the tracker's switch always was.
-    m_trackerBox = AddChild<UICheckBox>({20, height - 38, 100, 20}, ButtonId::QuestTracker, true);
+    // It shows the option as it stands; only the player's click switches the tracker.
+    m_trackerBox = AddChild<UICheckBox>({0, 0, 100, 20}, ButtonId::QuestTracker, Session().m_options.showQuestDisplay);
     m_trackerBox->SetBitmaps("basic_interface\\grp_online.bmp", "basic_interface\\grp_offline.bmp");
-    AddChild<UIStaticText>({37, height - 34, 90, 15}, GetMsgString(kMsgTracker));
+    m_trackerLabel = AddChild<UIStaticText>({0, 0, 90, 15}, GetMsgString(kMsgTracker));
     m_orgHeight = height;
     Arrange();
-    Refresh();
 }
 
 // Whole rows of 40 pixels, and the widths of the item windows.
@@ -68,6 +68,9 @@ void UIQuestWnd::Arrange()
         if (child->ControlId() == ButtonId::Close && child->Y() > kTitleBarHeight)
             child->Move({width - 61, height - 24});
     }
+    // The tracker's switch stays in the button bar, where every size of the window shows it.
+    m_trackerBox->Move({20, height - 22});
+    m_trackerLabel->Move({37, height - 18});
     if (!IsCollapsed())
         m_orgHeight = height;
     Refresh();

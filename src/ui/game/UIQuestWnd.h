@@ -5,12 +5,15 @@
 #include "ui/item/UIItemBaseWnd.h"
 
 class UICheckBox;
+class UIStaticText;
 class UITab;
 struct QUEST_INFO;
 
 class UIQuestWnd : public UIItemBaseWnd {
 public:
     static constexpr int kRowHeight = 40;
+
+    UIQuestWnd() { m_buttonBarStyle = 2; }
 
     bool IsStatusWnd() const override { return true; }
     void OnCreate(int width, int height) override;
@@ -42,6 +45,7 @@ private:
 
     UITab* m_tabs = nullptr;
     UICheckBox* m_trackerBox = nullptr;
+    UIStaticText* m_trackerLabel = nullptr;
     int m_orgHeight = 0;
     int m_curTab = 0;
     uint32_t m_selQuestId = 0;

@@ -66,6 +66,18 @@ TEST_F(OldQuest, TheGripResizesByWholeRows)
     }
 }
 
+TEST_F(OldQuest, TheTrackerSwitchShowsTheOptionAndOpeningLeavesItAlone)
+{
+    for (bool shown : {false, true, false}) {
+        Session().m_options.showQuestDisplay = shown;
+        UIQuestWnd& list = List();
+        EXPECT_THAT(PicturesOf(list), testing::Contains(shown ? "grp_online.bmp" : "grp_offline.bmp"));
+        EXPECT_EQ(Session().m_options.showQuestDisplay, shown);
+        WindowMgr().DeleteWindow(WindowId::OldQuest);
+        Frames(2);
+    }
+}
+
 TEST_F(OldQuest, TheDetailShowsOneTargetAtATimeAndForgetsTheLastQuest)
 {
     UIQuestWnd& list = List();
