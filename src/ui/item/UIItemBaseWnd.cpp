@@ -198,19 +198,25 @@ void UIItemBaseWnd::OnDraw()
     DrawIcons();
 }
 
-void UIItemBaseWnd::DrawFrame(bool withLeftBorder)
+void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBorder)
 {
     constexpr std::string_view kLeft = "basic_interface\\itemwin_left.bmp";
     constexpr std::string_view kRight = "basic_interface\\itemwin_right.bmp";
-    const int bodyHeight = Height() - kChromeHeight;
-    FillRect({0, kTitleBarHeight, Width(), bodyHeight}, BodyColour());
-    const int right = Width() - PictureSize(kRight).width;
-    for (int y = kTitleBarHeight; y < kTitleBarHeight + bodyHeight; y += kBorderTile) {
+    constexpr int kTop = UIFrameWnd::kTitleBarHeight;
+    const int bodyHeight = window.Height() - UIItemBaseWnd::kChromeHeight;
+    window.FillRect({0, kTop, window.Width(), bodyHeight}, BodyColour());
+    const int right = window.Width() - PictureSize(kRight).width;
+    for (int y = kTop; y < kTop + bodyHeight; y += kBorderTile) {
         if (withLeftBorder)
-            DrawPicture({0, y}, kLeft);
-        DrawPicture({right, y}, kRight);
+            window.DrawPicture({0, y}, kLeft);
+        window.DrawPicture({right, y}, kRight);
     }
-    DrawButtonBar(m_buttonBarStyle);
+    window.DrawButtonBar(buttonBarStyle);
+}
+
+void UIItemBaseWnd::DrawFrame(bool withLeftBorder)
+{
+    DrawItemWindowBody(*this, m_buttonBarStyle, withLeftBorder);
 }
 
 void UIItemBaseWnd::DrawCellBacks()

@@ -8,10 +8,15 @@
 
 class UIStaticText;
 
+// The body of an item window under its title bar: the ground, the side borders and the button bar. Lists that are
+// no item grid wear it too.
+void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBorder = true);
+
 // A subclass makes the controls, and fills the list in Reload from one of the session's lists.
 class UIItemBaseWnd : public UIFrameWnd {
 public:
     static constexpr int kCellSize = 32;
+    static constexpr int kChromeHeight = 38; // the title bar and the plain button bar
 
     const std::vector<ITEM_INFO>& Items() const { return m_itemList; }
     int ColumnCount() const { return m_columnCount; }
@@ -31,7 +36,6 @@ public:
 protected:
     static constexpr Point kGridOrigin{40, kTitleBarHeight};
     static constexpr Point kIconInset{4, 4};
-    static constexpr int kChromeHeight = 38; // the title bar and the plain button bar
     static constexpr SideRule kWidthRule{.least = 232, .most = 320, .origin = 280};
 
     struct Cell {

@@ -15,11 +15,12 @@
 #include "ui/framework/ItemDrawing.h"
 #include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/item/UIItemBaseWnd.h"
 
 namespace {
 
 constexpr int kListTop = UIFrameWnd::kTitleBarHeight;
-constexpr int kChromeHeight = 38;
+constexpr int kChromeHeight = UIItemBaseWnd::kChromeHeight;
 constexpr int kIconLeft = 40;
 constexpr int kIconRight = 72;
 constexpr int kHiddenX = -200;
@@ -237,8 +238,7 @@ void UISkillListWnd::UpdateScroll()
 
 void UISkillListWnd::ResizeTo(const MsgArgs& request)
 {
-    const Size before = Extent();
-    if (request[0].As<ResizeEdge>() == ResizeEdge::Bottom && ResizeByRule(kSizes, request) && Extent() != before) {
+    if (ResizeByRule(kSizes, request)) {
         m_rowCount = (Height() - 120 + 82) / kRowHeight;
         FindButton(ButtonId::Ok)->Move({Width() - 107, Height() - 24});
         FindButton(ButtonId::Close)->Move({Width() - 61, Height() - 24});
@@ -387,19 +387,9 @@ void UISkillListWnd::OnDraw()
 {
     DrawTitle();
     if (!IsCollapsed()) {
-        const int bodyHeight = Height() - kChromeHeight;
-        FillRect({0, kListTop, Width(), bodyHeight}, BodyColour());
-        constexpr std::string_view kLeft = "basic_interface\\itemwin_left.bmp";
-        constexpr std::string_view kRight = "basic_interface\\itemwin_right.bmp";
-        const int right = Width() - PictureSize(kRight).width;
-        const int tile = std::max(PictureSize(kRight).height, 1);
-        for (int y = kListTop; y < kListTop + bodyHeight; y += tile) {
-            DrawPicture({0, y}, kLeft);
-            DrawPicture({right, y}, kRight);
-        }
+        DrawItemWindowBody(*this, 2);
         for (int row = 0; row < m_rowCount; ++row)
             DrawItemSlotBack(*this, {kIconLeft, kListTop + kRowHeight * row});
-        DrawButtonBar(2);
         FillRect({kIconRight, kListTop, (Width() - 40) / 32 * 32 - 32, kRowHeight * m_rowCount}, GetColorChip(2, 2));
     }
     const std::string& title = GetMsgString(kOwners[static_cast<size_t>(m_owner)].title);
