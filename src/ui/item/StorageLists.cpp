@@ -7,8 +7,8 @@
 #include "session/CSession.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIStatic.h"
-#include "ui/framework/ChatLines.h"
 #include "ui/framework/ItemNameDrawing.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/item/ItemMoves.h"
 
 #include <fmt/format.h>
@@ -17,23 +17,12 @@ namespace {
 
 constexpr int kMsgSearchTitle = 1095;
 constexpr int kMsgFirstCategory = 1465;
-constexpr int kMsgStorageLocked = 2498;
-constexpr int kMsgNoPermission = 2501;
 
 // By item type.
 constexpr int kCategories[] = {0, 0, 0, 6, 2, 3, 5, 6, 3, 3, 4, 2, 2, 2, 2, 3, 4, 4, 1, 4};
 
 // The side lists grow a row only when their grip has gone this much further.
 constexpr int kGripLag = 15;
-
-// Why the guild's storage takes nothing from this player.
-std::optional<int> GuildRefusal()
-{
-    const StorageState& storage = Session().m_storage;
-    if (!storage.granted || (!storage.restricted && storage.grantedValue != 0))
-        return std::nullopt;
-    return storage.restricted ? kMsgStorageLocked : kMsgNoPermission;
-}
 
 } // namespace
 
@@ -118,14 +107,10 @@ void UIStorageListWnd::MoveWholeStack(const ITEM_INFO& item)
 
 void UIStorageListWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (IsTrading() || !IsOneOf(drag.dragType, DragSource::Inventory, DragSource::Cart)) {
+    if (IsTrading() || !IsOneOf(drag.dragType, DragSource::Inventory, DragSource::Cart))
         EndDrag();
-    } else if (const std::optional<int> refusal = GuildRefusal()) {
-        PrintChatMsg(*refusal, kChatRed);
-        EndDrag();
-    } else if (!RefuseBlockedDrag()) {
+    else if (!RefuseBlockedDrag())
         FinishDropOrAsk(*this, drag, CountPurpose::Storage);
-    }
 }
 
 UIItemStoreSubWnd::UIItemStoreSubWnd(int category) : m_category(category)
@@ -166,10 +151,12 @@ MsgArg UIItemStoreSubWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
     return {};
 }
 
+// Without the side borders of the storage window.
 void UIItemStoreSubWnd::OnDraw()
 {
     DrawTitleBar({});
-    DrawFrame();
+    FillRect({0, kTitleBarHeight, Width(), Height() - kChromeHeight}, BodyColour());
+    DrawButtonBar();
     DrawRows(Width() - 76, 16);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UITab.h"
+#include "ui/framework/ChatLines.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/item/ItemMoves.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kMsgTitle = 169;
 constexpr int kMsgGuildTitle = 2500;
+constexpr int kMsgStorageLocked = 2498;
+constexpr int kMsgNoPermission = 2501;
 
 constexpr ButtonId kFirstCategoryBox{126};
 constexpr int kChromeAndControls = 74;
@@ -29,6 +32,15 @@ std::string CategoryPicture(int category, bool isChecked)
     const std::string names[kStorageCategoryCount] = {"소비"_ko,   "캐시"_ko, "방어구"_ko, "무기"_ko,
                                                       "투사체"_ko, "카드"_ko, "기타"_ko};
     return "basic_interface\\" + names[category] + (isChecked ? "-1.bmp" : "-2.bmp");
+}
+
+// Why the guild's storage takes nothing from this player.
+std::optional<int> GuildRefusal()
+{
+    const StorageState& storage = Session().m_storage;
+    if (!storage.granted || (!storage.restricted && storage.grantedValue != 0))
+        return std::nullopt;
+    return storage.restricted ? kMsgStorageLocked : kMsgNoPermission;
 }
 
 void SendToSideWindows(WindowMsg msg)
@@ -94,6 +106,16 @@ void UIItemStoreWnd::OnDraw()
         return;
     DrawFrame();
     DrawRows(180, 12);
+}
+
+void UIItemStoreWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
+{
+    if (const std::optional<int> refusal = GuildRefusal()) {
+        PrintChatMsg(*refusal, kChatRed);
+        EndDrag();
+    } else {
+        UIStorageListWnd::DragAndDrop(at, drag);
+    }
 }
 
 std::vector<uint8_t> UIItemStoreWnd::GetSaveData()

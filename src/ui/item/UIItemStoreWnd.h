@@ -12,6 +12,7 @@ public:
 
     void OnCreate(int width, int height) override;
     void OnDraw() override;
+    void DragAndDrop(Point at, const DRAG_INFO& drag) override;
     std::vector<uint8_t> GetSaveData() override;
 
 protected:

@@ -1,4 +1,5 @@
 // The storage with its side windows, and the sizes that the item windows take.
+#include "script/Messages.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/item/WithItems.h"
@@ -45,6 +46,26 @@ TEST_F(Storage, CountsAreKeptWithinTheStackAndOnlySomeMovesMakeOneOfZero)
     EXPECT_EQ(Sent(0x0364).size(), 1u);
     EXPECT_EQ(LastSent(0x0364).U32(4), 50u);
     EXPECT_EQ(LastSent(0x0128).U32(4), 1u);
+}
+
+TEST_F(Storage, TheGuildsStorageWindowSaysWhyItTakesNothing)
+{
+    Session().AddInventoryItem(Item(2, kTonic));
+    Session().m_storage.granted = true;
+    UIWindow& storage = Open(WindowId::Storage, {700, 200});
+    ClickButton(*this, storage, kUsableBox);
+    UIWindow& usable = *WindowMgr().GetWindow(WindowId::StorageSub);
+    usable.Move({500, 20});
+    UIWindow& inventory = Open(WindowId::Inventory, {20, 20});
+    for (auto [restricted, message] : {std::pair{true, 2498}, {false, 2501}}) {
+        Session().m_storage.restricted = restricted;
+        ClearRecords();
+        Drag(CellOf(inventory, 0), CellOf(storage, 0));
+        EXPECT_EQ(ChatTexts(), std::vector{GetMsgString(message)});
+        EXPECT_TRUE(Sent(0x09e1).empty());
+    }
+    Drag(CellOf(inventory, 0), CellOf(usable, 0));
+    EXPECT_TRUE(WasSent(Packet(0x09e1).U16(2).U32(1))) << "the category windows leave it to the server";
 }
 
 TEST_F(Storage, AltClickMovesOneStackUntilTheServerAnswers)
