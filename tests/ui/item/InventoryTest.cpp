@@ -57,17 +57,55 @@ TEST_F(Inventory, StackDroppedOnTheGroundAsksHowManyAndRefusesMoreThanThereAre)
     EXPECT_TRUE(WasSent(Packet(0x0362).U16(2).U16(3)));
 }
 
-TEST_F(Inventory, CashItemIsUsedOnlyOnYes)
+TEST_F(Inventory, ItemsThatAskFirstAreUsedOnlyOnYes)
 {
-    ITEM_INFO item = Item(2, kTonic);
-    item.m_itemType = 18;
-    Session().AddInventoryItem(item);
+    constexpr int kAsksFirst = 12802;
     UIItemBaseWnd& window = Open(WindowId::Inventory, {100, 100});
-    for (ButtonId answer : {ButtonId::Ok, ButtonId::Cancel, ButtonId::No, ButtonId::Yes}) {
-        m_boxAnswer = answer;
+    for (auto [id, type] : {std::pair{kTonic, 18}, {kAsksFirst, 2}}) {
+        ITEM_INFO item = Item(2, id);
+        item.m_itemType = type;
+        Session().AddInventoryItem(item);
+        for (ButtonId answer : {ButtonId::Ok, ButtonId::Cancel, ButtonId::No, ButtonId::Yes}) {
+            Mode().m_pending.itemUse = false;
+            m_boxAnswer = answer;
+            DoubleClick(CellOf(window, 0));
+            Wait(500);
+            EXPECT_EQ(Mode().m_pending.itemUse, answer == ButtonId::Yes) << id << " " << static_cast<int>(answer);
+        }
+        Session().RemoveInventoryItem(2, 1);
+    }
+}
+
+TEST_F(Inventory, DoubleClickUsesOrPutsOnWhatItCan)
+{
+    struct Case {
+        int type;
+        bool isIdentified = true;
+        int wornAt = 0;
+        std::optional<uint16_t> sent = {};
+    };
+    UIItemBaseWnd& window = Open(WindowId::Inventory, {100, 100});
+    for (const Case& given : {Case{0, true, 0, 0x0439},
+                              {5, true, 0, 0x0998},
+                              {5, true, 2},
+                              {5, false},
+                              {10, true, 0, 0x0998},
+                              {10, true, 2},
+                              {6, true, 0, 0x017a},
+                              {3}}) {
+        ITEM_INFO item = Item(2, kSword);
+        item.m_itemType = given.type;
+        item.m_isIdentified = given.isIdentified;
+        item.m_wearLocation = given.wornAt;
+        Session().AddInventoryItem(item);
+        window.SendMsg(nullptr, WindowMsg::TabSelected, given.type == 0 ? 0 : given.type == 5 ? 1 : 2);
+        Frames();
+        ClearRecords();
         DoubleClick(CellOf(window, 0));
-        Wait(500);
-        EXPECT_EQ(Mode().m_pending.itemUse, answer == ButtonId::Yes);
+        EXPECT_EQ(SentIds(), given.sent ? std::vector{*given.sent} : std::vector<uint16_t>{}) << given.type;
+        Session().RemoveInventoryItem(2, 1);
+        Mode().m_pending.itemUse = false;
+        Wait(RequestTimes::kItemGapMs);
     }
 }
 
