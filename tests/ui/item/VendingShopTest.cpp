@@ -86,6 +86,23 @@ TEST_F(VisitedShop, PicksGoBackToTheShop)
     EXPECT_EQ(Session().GetStoreListCount() + Session().GetVendingItemCount(), 0);
 }
 
+TEST_F(VisitedShop, PiecesTakenBackAreNoMoreThanWerePicked)
+{
+    ASSERT_TRUE(Session().LoadBuyingStoreItemList());
+    Session().AddInventoryItem(Item(9, kApple, 5));
+    Visit({Priced(Item(1, kApple, 10), 300)}, WindowId::BuyingStoreShop, WindowId::BuyingStoreSell);
+    UIItemBaseWnd& mine = *WindowMgr().MakeWindow<UIItemBaseWnd>(WindowId::BuyingStoreSellMirror);
+    mine.Move({600, 100});
+    Frames();
+    Drag(CellOf(mine, 0), Inside(*m_picks));
+    AnswerCount("2");
+    ASSERT_EQ(mine.GetItemByPos(0).m_count, 3);
+    Drag(CellOf(*m_picks, 0), Inside(mine));
+    AnswerCount("9");
+    EXPECT_EQ(mine.GetItemByPos(0).m_count, 5);
+    EXPECT_TRUE(m_picks->Items().empty());
+}
+
 TEST_F(VisitedShop, SellingAboveTheStoresLimitIsRefused)
 {
     ASSERT_TRUE(Session().LoadBuyingStoreItemList());
