@@ -203,11 +203,10 @@ void UIPartySettingWnd::Confirm()
     const int share = m_share.choice;
     party.pendingName.clear();
     SendToGame(GameMsg::OpenPartySetup, name);
-    if (Session().m_party.pendingName.empty())
-        return;
     WindowMgr().DeleteWindow(WindowId::PartySetting);
     WindowMgr().DeleteWindow(WindowId::PartyCreate);
-    SendToGame(GameMsg::FoundParty, 0, pickup, share);
+    if (!Session().m_party.pendingName.empty())
+        SendToGame(GameMsg::FoundParty, 0, pickup, share);
 }
 
 void UIPartyInvitationToWnd::OnCreate(int width, int height)

@@ -14,7 +14,11 @@ using testing::IsEmpty;
 
 class PartyWnds : public InGame {
 protected:
-    PartyWnds() { m_realWindows = {WindowId::PartySetting, WindowId::PartyCreate, WindowId::PartyInvitation}; }
+    PartyWnds()
+    {
+        m_realWindows = {WindowId::PartySetting, WindowId::PartyCreate, WindowId::PartyInvitation,
+                         WindowId::JoinPartyAccept};
+    }
 
     static void JoinParty(bool asLeader, int expShare = 0)
     {
@@ -106,8 +110,11 @@ TEST_F(PartyWnds, FoundingNeedsANameAndAMapThatAllowsIt)
     Type("Ravens");
     ClickButton(*this, WindowId::PartyCreate, ButtonId::Ok);
     EXPECT_THAT(Sent(0x01e8), IsEmpty()) << "not under the old name either";
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::PartyCreate));
 
     MapPropertyMgr().SetProperty(Session().m_map.type, 18, 0);
+    Open(WindowId::PartyCreate);
+    Type("Ravens");
     ClickRadio(WindowId::PartyCreate, 1);
     ClickButton(*this, WindowId::PartyCreate, ButtonId::Ok);
     EXPECT_TRUE(WasSent(Packet(0x01e8).Text("Ravens", 24).U8(1).U8(0)));
@@ -135,6 +142,22 @@ TEST_F(PartyWnds, TheInvitationStaysOpenForTheNextName)
     EXPECT_TRUE(WasSent(Packet(0x0802).Text("Brisa", 24)));
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::PartyInvitation));
     ClickButton(*this, WindowId::PartyInvitation, ButtonId::Cancel);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::PartyInvitation));
+}
+
+TEST_F(PartyWnds, EscDismissesAPartyInvitationUnanswered)
+{
+    Receive(Packet(0x02c6).U32(77).Text("Ravens", 24));
+    Frames();
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::JoinPartyAccept));
+    Press(Key::Escape);
+    Frames();
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::JoinPartyAccept));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::EscOption)) << "Esc did one thing";
+    EXPECT_THAT(Sent(0x02c7), IsEmpty());
+
+    Open(WindowId::PartyInvitation);
+    Press(Key::Escape);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::PartyInvitation));
 }
 
