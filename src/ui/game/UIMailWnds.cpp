@@ -245,7 +245,7 @@ MsgArg UIMailListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args
             ++m_page;
         } else if (args[0].As<ButtonId>() == kSenderButton && CanWriteMail()) {
             if (const auto* link = dynamic_cast<const UITextButton*>(sender))
-                StartWriting(link->GetTextStr());
+                StartWriting(link->GetTextStr()); // the whole name, which the link shows cut
             return {};
         } else if (args[0].As<ButtonId>() == kTitleButton) {
             SendToGame(GameMsg::OpenMail, args[1].UInt());
@@ -528,7 +528,7 @@ void UIMailViewWnd::OnCommand(ButtonId id, const MsgArgs&)
         WindowMgr().MakeAndSend(WindowId::MailList, WindowMsg::WriteMail, letter.sender);
     } else if (id == kDeleteLetter) {
         if (HasAttachment())
-            return ShowAndPrintChatMsg(kMsgTakeAttachmentFirst, kChatRed);
+            return PrintChatMsg(kMsgTakeAttachmentFirst, kChatRed);
         SendToGame(GameMsg::DeleteMail, letter.id);
     } else if (id == kReturnLetter) {
         SendToGame(GameMsg::ReturnMail, letter.id, letter.sender);

@@ -6,13 +6,15 @@
 #include "ui/controls/UIChatHisBox.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/UIMailWnds.h"
+#include "ui/item/ItemMoves.h"
 
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
-constexpr ButtonId kTakeZeny{271}, kSetZeny{272};
+constexpr ButtonId kTakeZeny{271}, kSetZeny{272}, kSender{285};
 
 class Mail : public InGame {
 protected:
@@ -177,6 +179,52 @@ TEST_F(Mail, MoneyIsCutToWhatThePlayerHasAndItsCommaFormReadsWhole)
     ClickButton(*this, WindowId::MailList, kTakeZeny);
     ClickButton(*this, WindowId::MailList, kSetZeny);
     EXPECT_EQ(LastSent(0x0247).U32(4), 2'000'000u);
+}
+
+TEST_F(Mail, ASenderCutToItsLinkIsAnsweredUnderTheWholeName)
+{
+    OpenMailbox(1);
+    const std::string name(23, 'W'); // wider than the link
+    Session().m_mail.list[0].sender = name;
+    Mailbox().SendMsg(nullptr, WindowMsg::Refresh);
+    Frames();
+    ASSERT_THAT(TextsOf(WindowId::MailList), Not(Contains(name)));
+    ClickButton(*this, WindowId::MailList, kSender);
+    ASSERT_TRUE(Mailbox().IsWriting());
+    Click(Mailbox().GetGlobalCoor({100, 70}));
+    Type("Re");
+    ClickButton(*this, WindowId::MailList, ButtonId::Send);
+    EXPECT_TRUE(WasSent(Packet(0x0248).Text(name, 24).Text("Re", 40).U8(0)));
+}
+
+TEST_F(Mail, ADroppedItemIsAttachedInPlaceOfTheLastOne)
+{
+    for (int index : {7, 8}) {
+        ITEM_INFO apples;
+        apples.SetItemId(512);
+        apples.m_itemIndex = index;
+        apples.m_itemType = 0;
+        apples.m_count = 1;
+        apples.m_isIdentified = true;
+        Session().AddInventoryItem(apples);
+    }
+    OpenMailbox(0);
+    StartItemDrag(DragSource::Inventory, Session().GetInventoryItem(7), 1);
+    Mailbox().DragAndDrop({100, 200}, CurrentDrag());
+    EXPECT_THAT(Sent(0x0247), IsEmpty()) << "the list has no form to attach to";
+
+    Write("Corin", "Apples", "");
+    StartItemDrag(DragSource::Inventory, Session().GetInventoryItem(7), 1);
+    Mailbox().DragAndDrop({100, 200}, CurrentDrag());
+    EXPECT_TRUE(WasSent(Packet(0x0247).U16(7).U32(1)));
+    ClearRecords();
+    StartItemDrag(DragSource::Inventory, Session().GetInventoryItem(8), 1);
+    Mailbox().DragAndDrop({100, 200}, CurrentDrag());
+    EXPECT_EQ(SentIds(), (std::vector<uint16_t>{0x0246, 0x0247}));
+    EXPECT_TRUE(WasSent(Packet(0x0246).U16(1)));
+    EXPECT_TRUE(WasSent(Packet(0x0247).U16(8).U32(1)));
+    Frames();
+    Screenshot("/tmp/mailattach.png");
 }
 
 TEST_F(Mail, AnEmptyTitleSendsNothing)
