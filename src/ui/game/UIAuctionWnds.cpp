@@ -139,10 +139,11 @@ void UIAuctionWnd::OnCreate(int width, int)
                .endings = kAuctionButton});
     constexpr std::array<std::string_view, 4> kModePictures{"auction_view", "auction_add", "auction_sell",
                                                             "auction_buy"};
+    constexpr std::array<int, 4> kModeButtonX{6, 77, 148, 218};
     for (int mode = 0; mode < 4; ++mode)
         AddButton({.picture = fmt::format("basic_interface\\{}", kModePictures[mode]),
                    .id = kModeButton + mode,
-                   .at = {6 + 71 * mode, 264},
+                   .at = {kModeButtonX[mode], 264},
                    .endings = kAuctionButton});
     for (Row& row : m_rows) {
         row.icon = MakeButton<UIBitmapButton2>(*this, {.picture = "item\\사과"_ko, .endings = kOnePicture});

@@ -106,6 +106,43 @@ TEST_F(Auction, BuyingNowSendsTheBuyNowPriceAndEndingSendsNoPrice)
     EXPECT_TRUE(WasSent(Packet(0x025d).U32(901)));
 }
 
+TEST_F(Auction, OnlyIdentifiedLastingGoodsArePlaced)
+{
+    struct Case {
+        int type;
+        bool identified;
+        int refusal; // 0 for placed
+    };
+    OpenAuction();
+    ClickButton(*this, WindowId::Auction, kRegisterMode);
+    int index = 10;
+    for (const Case& test : {Case{0, true, 1172}, {2, true, 1172}, {4, false, 1171}, {4, true, 0}}) {
+        ITEM_INFO item;
+        item.SetItemId(1101);
+        item.m_itemIndex = ++index;
+        item.m_itemType = test.type;
+        item.m_count = 3;
+        item.m_isIdentified = test.identified;
+        Session().AddInventoryItem(item);
+        ClearRecords();
+        StartItemDrag(DragSource::Inventory, Session().GetInventoryItem(index), 3);
+        House().DragAndDrop({60, 80}, CurrentDrag());
+        EXPECT_EQ(CurrentDrag().dragType, DragSource::None) << test.type;
+        if (test.refusal) {
+            EXPECT_THAT(Sent(0x024c), testing::IsEmpty()) << test.type;
+            EXPECT_THAT(ChatTexts(), Contains(GetMsgString(test.refusal)));
+        } else {
+            EXPECT_TRUE(WasSent(Packet(0x024c).U16(index).U32(1))) << "one piece of the stack";
+        }
+    }
+    EditAt(WindowId::Auction, {425, 85}).SetText("3");
+    ClickButton(*this, WindowId::Auction, kAdd);
+    EXPECT_TRUE(WasSent(Packet(0x024d).U32(10'000'000).U32(10'000'001).U16(3)));
+    House().SendMsg(nullptr, WindowMsg::Command, kAdd);
+    EXPECT_EQ(Sent(0x024d).size(), 1u);
+    EXPECT_THAT(ChatTexts(), Contains(GetMsgString(1074))) << "still waiting for the first";
+}
+
 TEST_F(Auction, RegisteringHoldsPricesToTheCapAndNeedsHours)
 {
     OpenAuction();
