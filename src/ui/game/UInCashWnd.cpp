@@ -178,9 +178,16 @@ MsgArg UInCashWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         TakeDrop();
         return {};
     case WindowMsg::Refresh:
+    case WindowMsg::RefreshItems: // the scroller is the cart's, not the goods'
         Reload();
         Invalidate();
         return {};
+    case WindowMsg::ScrollRows:
+        return m_scroller.ScrollBy(args[0].Int() < 0 ? -1 : args[0].Int() > 0 ? 1 : 0);
+    case WindowMsg::PageUp:
+        return m_scroller.ScrollBy(-1);
+    case WindowMsg::PageDown:
+        return m_scroller.ScrollBy(1);
     case WindowMsg::OpenCashShop:
         ChooseTab(LastTabSaved());
         m_cash = args[0].Int();
@@ -301,8 +308,16 @@ void UInCashWnd::RefreshCart()
         if (entry.GetItemId() != 0)
             m_cartView.push_back(std::move(entry));
     }
-    m_scroller.SetRows(static_cast<int>(m_cartView.size()), kCartRows);
+    // Once the rows are full, one stays free below the last entry, for the next drop.
+    const int entries = CountOf(m_cartView);
+    m_scroller.SetRows(entries >= kCartRows ? entries + 1 : entries, kCartRows);
     Invalidate();
+}
+
+void UInCashWnd::OnWheel(int notches)
+{
+    if (m_cartView.size() >= kCartRows)
+        SendMsg(this, notches < 0 ? WindowMsg::PageDown : WindowMsg::PageUp);
 }
 
 void UInCashWnd::RemoveFromCart(const ITEM_INFO& entry, int count)
@@ -328,23 +343,28 @@ void UInCashWnd::TakeDrop()
         });
         if (good == m_itemList.end())
             return EndDrag();
+        ITEM_INFO picked = *good; // a box runs frames, in which the goods may be refilled
         int count = drag.count;
         if (m_tab == kSaleTab) {
+            const int stock = picked.m_count;
             const int held = session.GetPurchaseAmountById(drag.name);
-            if (good->m_count < 1) {
+            if (stock < 1) {
                 TellPlayer(GetMsgString(kMsgSoldOut));
                 return EndDrag();
             }
-            if (good->m_count < count + held) {
-                TellPlayer(FormatMsg(kMsgOnlySoManyLeft, good->m_count));
-                count = good->m_count - held;
+            if (stock < count + held) {
+                TellPlayer(FormatMsg(kMsgOnlySoManyLeft, stock));
+                if (IsRetired())
+                    return EndDrag();
+                count = stock - held;
             }
         }
         if (count > 0) {
-            ITEM_INFO picked = *good;
             picked.m_count = count;
             session.AddPurchaseItem(picked);
             m_cartTotal += int64_t{count} * picked.m_price;
+            RefreshCart();
+            m_scroller.ScrollTo(CountOf(m_cartView) - (kCartRows - 1)); // the new entry in view
         }
     }
     RefreshCart();
@@ -360,7 +380,7 @@ const ITEM_INFO* UInCashWnd::GoodOnPage(int index) const
 std::optional<UInCashWnd::Hit> UInCashWnd::HitTestItem(Point at) const
 {
     constexpr int kFirstColumnRight = 251;
-    if (!InRange(at.x, 64, 620) || !InRange(at.y, 50, kListTop + 440) || at.y < kFirstRowY)
+    if (!InRange(at.x, 64, 620) || !InRange(at.y, 50, kListTop + 440))
         return std::nullopt;
     const int row = (at.y - kFirstRowY) / kRowHeight;
     if (row >= kCartRows)

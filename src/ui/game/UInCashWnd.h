@@ -25,6 +25,7 @@ public:
     std::optional<Hit> HitTestItem(Point at) const;
     int CurrentTab() const { return m_tab; }
     int64_t CartTotal() const { return m_cartTotal; }
+    int CartTop() const { return m_scroller.First(); } // the first cart entry shown
 
     bool IsStatusWnd() const override { return true; }
     void OnCreate(int width, int height) override;
@@ -34,6 +35,7 @@ public:
     void OnLBtnDblClk(Point at) override;
     void OnRBtnDown(Point at) override;
     void OnMouseHover(Point) override {}
+    void OnWheel(int notches) override;
     void DragAndDrop(Point at, const DRAG_INFO& drag) override;
 
 protected:

@@ -33,10 +33,11 @@ protected:
         return *WindowMgr().GetWindow<UInCashWnd>(WindowId::CashShop);
     }
 
-    // Drags the first good of the page into the cart, for so many pieces.
-    void PutInCart(UInCashWnd& shop, int count)
+    // Drags a good of the page (the first by default) into the cart, for so many pieces.
+    void PutInCart(UInCashWnd& shop, int count, int good = 0)
     {
-        Drag(shop.GetGlobalCoor({100, 100}), shop.GetGlobalCoor({520, 100}));
+        const Point from{good < 4 ? 100 : 300, 100 + 106 * (good % 4)};
+        Drag(shop.GetGlobalCoor(from), shop.GetGlobalCoor({520, 100}));
         Frames();
         Screenshot("/tmp/cashdrag.png");
         UIWindow& prompt = *WindowMgr().GetWindow(WindowId::ItemCount);
@@ -91,6 +92,36 @@ TEST_F(CashShop, TheCartIsBoughtWholeAfterTheQuestion)
     ClickButton(*this, shop, ButtonId::Buy);
     EXPECT_THAT(m_boxTexts, Contains(FormatMsg(1312, 250, 50)));
     EXPECT_EQ(LastSent(0x0848).U32(6), 50u);
+}
+
+TEST_F(CashShop, TheCartScrollsByOneEntryAndShowsTheNewest)
+{
+    Stock(0, {501, 502, 503, 504, 505});
+    UInCashWnd& shop = Open();
+    for (int good = 0; good < 3; ++good)
+        PutInCart(shop, 1, good);
+    shop.SendMsg(nullptr, WindowMsg::PageDown);
+    EXPECT_EQ(shop.CartTop(), 0) << "three entries fit";
+    PutInCart(shop, 1, 3);
+    PutInCart(shop, 1, 4);
+    EXPECT_EQ(shop.CartTop(), 2) << "the newest in view, a free row below it";
+    Screenshot("/tmp/cashcart.png");
+
+    Wheel(shop.GetGlobalCoor({520, 200}), 1);
+    EXPECT_EQ(shop.CartTop(), 1);
+    shop.SendMsg(nullptr, WindowMsg::ScrollRows, -5);
+    EXPECT_EQ(shop.CartTop(), 0) << "one entry whatever the delta";
+    shop.SendMsg(nullptr, WindowMsg::RefreshItems);
+    shop.SendMsg(nullptr, WindowMsg::PageDown);
+    shop.SendMsg(nullptr, WindowMsg::PageDown);
+    shop.SendMsg(nullptr, WindowMsg::PageDown);
+    EXPECT_EQ(shop.CartTop(), 2);
+
+    DoubleClick(shop.GetGlobalCoor({520, 100}));
+    DoubleClick(shop.GetGlobalCoor({520, 100}));
+    EXPECT_EQ(shop.CartTotal(), 300);
+    shop.SendMsg(nullptr, WindowMsg::PageDown);
+    EXPECT_EQ(shop.CartTop(), 0);
 }
 
 TEST_F(CashShop, TooManyPointsOrTooLittleMoneyRefuse)
