@@ -17,6 +17,7 @@ constexpr int kPeriodicRewriteCalls = 1200;
 constexpr size_t kMagicBlockSize = 12;
 // Records are written in batches: once a pass of the packet pump, or when this many bytes wait.
 constexpr size_t kPendingLimit = 64 * 1024;
+constexpr size_t kPendingRoom = kPendingLimit + kReplayRecordHeaderSize + kMaxPacketSize;
 
 struct SpeedRow {
     float speed;
@@ -179,31 +180,30 @@ bool CReplayMgr::RecordPacket(ByteSpan packet, int mark, int extraMs)
         header.frame = m_clock.frameCount - m_clock.frameBase;
         header.time = Now() + (mark == kRecordTimedAhead ? extraMs : 0) - m_clock.timeBase;
     }
-    if (m_pending.bytes.empty())
+    if (!m_pending.room)
+        m_pending.room = std::make_unique_for_overwrite<uint8_t[]>(kPendingRoom);
+    if (m_pending.size == 0)
         m_pending.offset = m_fileOffset;
-    std::array<uint8_t, kReplayRecordHeaderSize> fields;
-    WriteRecordHeader(fields, header);
-    Bytes& pending = m_pending.bytes;
-    pending.insert(pending.end(), fields.begin(), fields.end());
-    pending.insert(pending.end(), packet.begin(), packet.end());
-    ScrambleRecord(std::span(pending).last(packet.size()), m_dateWord, m_timeWord);
+    const size_t size = kReplayRecordHeaderSize + packet.size();
+    WriteRecord(std::span(m_pending.room.get() + m_pending.size, size), header, packet, m_dateWord, m_timeWord);
+    m_pending.size += size;
     ++m_pending.records;
     ++m_recordCount;
-    m_fileOffset += static_cast<uint32_t>(kReplayRecordHeaderSize + packet.size());
-    return m_pending.bytes.size() < kPendingLimit || FlushRecords();
+    m_fileOffset += static_cast<uint32_t>(size);
+    return m_pending.size < kPendingLimit || FlushRecords();
 }
 
 bool CReplayMgr::FlushRecords()
 {
-    if (m_pending.bytes.empty())
+    if (m_pending.size == 0)
         return true;
-    const bool written = WriteAt(m_pending.offset, m_pending.bytes);
+    const bool written = WriteAt(m_pending.offset, m_pending.Filled());
     if (!written) {
         // The file announces only what it holds.
         m_recordCount -= m_pending.records;
         m_fileOffset = m_pending.offset;
     }
-    m_pending.bytes.clear(); // keeping its room
+    m_pending.size = 0;
     m_pending.records = 0;
     return written;
 }

@@ -137,11 +137,15 @@ private:
         float speed = 1.0f;
     };
 
-    // Records waiting to be written, from the offset on.
+    // Records waiting to be written, from the offset on. The room is taken once, for a batch and one largest record
+    // over it, so that recording a packet neither grows nor clears memory.
     struct PendingRecords {
-        Bytes bytes;
+        std::unique_ptr<uint8_t[]> room;
+        size_t size = 0;
         uint32_t offset = 0;
         uint32_t records = 0;
+
+        ByteSpan Filled() const { return {room.get(), size}; }
     };
 
     // False when they could not be written; they are then dropped, and the file announces only what it holds.

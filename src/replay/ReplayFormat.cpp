@@ -4,6 +4,7 @@
 #include "base/Format.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -46,31 +47,67 @@ uint32_t PackReplayTime(const std::tm& local)
            static_cast<uint32_t>(local.tm_sec) << 24;
 }
 
+namespace {
+
+// The key of the scrambling: where it starts, and what it grows by with each four bytes.
+struct ScrambleKey {
+    uint32_t start;
+    uint32_t step;
+};
+
+ScrambleKey KeyOf(uint32_t dateWord, uint32_t timeWord)
+{
+    const uint32_t step = timeWord >> 3;
+    return {((dateWord >> 5) + 1) * step, step};
+}
+
+// Each whole group of four bytes is XORed with the key, least significant byte first; the tail stays as it is.
+// A word at a time, since a recording passes every packet through here.
+void ScrambleInto(const uint8_t* from, uint8_t* to, size_t size, ScrambleKey key)
+{
+    const size_t whole = size & ~size_t{3};
+    uint32_t value = key.start;
+    for (size_t at = 0; at < whole; at += 4, value += key.step) {
+        const uint8_t keyBytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                                     static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+        uint32_t word;
+        uint32_t keyWord;
+        std::memcpy(&word, from + at, 4);
+        std::memcpy(&keyWord, keyBytes, 4);
+        word ^= keyWord;
+        std::memcpy(to + at, &word, 4);
+    }
+    if (from != to)
+        std::copy(from + whole, from + size, to + whole);
+}
+
+void PutU32(uint8_t* at, uint32_t value)
+{
+    for (int byte = 0; byte < 4; ++byte)
+        at[byte] = static_cast<uint8_t>(value >> (8 * byte));
+}
+
+} // namespace
+
 bool ScrambleRecord(std::span<uint8_t> bytes, uint32_t dateWord, uint32_t timeWord)
 {
     if (bytes.empty())
         return false;
-    const uint32_t a = dateWord >> 5;
-    const uint32_t b = timeWord >> 3;
-    uint32_t key = (a + 1) * b;
-    for (size_t at = 0; at + 4 <= bytes.size(); at += 4, key += b) {
-        bytes[at] ^= static_cast<uint8_t>(key);
-        bytes[at + 1] ^= static_cast<uint8_t>(key >> 8);
-        bytes[at + 2] ^= static_cast<uint8_t>(key >> 16);
-        bytes[at + 3] ^= static_cast<uint8_t>(key >> 24);
-    }
+    ScrambleInto(bytes.data(), bytes.data(), bytes.size(), KeyOf(dateWord, timeWord));
     return true;
 }
 
-void WriteRecordHeader(std::span<uint8_t> bytes, const REPLAY_RECORD_HEADER& header)
+void WriteRecord(std::span<uint8_t> room, const REPLAY_RECORD_HEADER& header, ByteSpan packet, uint32_t dateWord,
+                 uint32_t timeWord)
 {
-    const auto put = [&](size_t at, uint32_t value, size_t width) {
-        for (size_t byte = 0; byte < width && at + byte < bytes.size(); ++byte)
-            bytes[at + byte] = static_cast<uint8_t>(value >> (8 * byte));
-    };
-    put(0, static_cast<uint32_t>(header.frame), 4);
-    put(4, header.time, 4);
-    put(8, header.length, 2);
+    if (room.size() != kReplayRecordHeaderSize + packet.size())
+        return;
+    uint8_t* at = room.data();
+    PutU32(at, static_cast<uint32_t>(header.frame));
+    PutU32(at + 4, header.time);
+    at[8] = static_cast<uint8_t>(header.length);
+    at[9] = static_cast<uint8_t>(header.length >> 8);
+    ScrambleInto(packet.data(), at + kReplayRecordHeaderSize, packet.size(), KeyOf(dateWord, timeWord));
 }
 
 REPLAY_RECORD_HEADER ReadRecordHeader(ByteView bytes)

@@ -94,8 +94,10 @@ uint32_t PackReplayTime(const std::tm& local);
 // Its own inverse. The key comes from the date and time words alone, and starts again with each call.
 bool ScrambleRecord(std::span<uint8_t> bytes, uint32_t dateWord, uint32_t timeWord);
 
-// The record header's 10 bytes, written into place without an allocation, since every packet of a recording has one.
-void WriteRecordHeader(std::span<uint8_t> bytes, const REPLAY_RECORD_HEADER& header);
+// The record header and a scrambled copy of the packet, written into place in one pass, since every packet of a
+// recording has them. The room is the header's size and the packet's.
+void WriteRecord(std::span<uint8_t> room, const REPLAY_RECORD_HEADER& header, ByteSpan packet, uint32_t dateWord,
+                 uint32_t timeWord);
 REPLAY_RECORD_HEADER ReadRecordHeader(ByteView bytes);
 
 Bytes MakeReplayTextHeader();
