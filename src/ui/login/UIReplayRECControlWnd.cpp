@@ -236,6 +236,9 @@ void UIReplayRECControlWnd::OnCommand(ButtonId id, const MsgArgs&)
             return SetFace(Face::FileName);
         m_face = Face::Recording;
         SendToGame(GameMsg::ReplayRecord);
+        // A recording that could not start leaves the bar ready, so that it never shows one that is not running.
+        if (ReplayMgr().State() == kReplayIdle)
+            m_face = Face::Ready;
         return ApplyMode();
     case static_cast<int>(kStop):
         SetFace(Face::Ready);
