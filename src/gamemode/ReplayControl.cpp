@@ -138,12 +138,10 @@ void OnStop(CGameMode&, const MsgArgs&)
 void SetReplayPause(CGameMode& mode, bool resume)
 {
     CReplayMgr& replay = ReplayMgr();
-    if (resume && replay.State() != kReplayPlaying) {
-        if (mode.m_replayPauseStart != 0)
+    if (resume && mode.m_replayPauseStart != 0) {
+        if (replay.State() != kReplayPlaying)
             replay.ShiftTimeBase(ElapsedSince(mode.m_replayPauseStart));
-        else
-            replay.ResetTimer();
-    } else if (!resume && replay.State() == kReplayPlaying) {
+    } else if (replay.State() == kReplayPlaying) {
         mode.m_replayPauseStart = Now();
     }
 }

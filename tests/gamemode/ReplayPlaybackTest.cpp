@@ -107,4 +107,37 @@ TEST_F(InPlayback, TheTalkFlagComesBack)
     EXPECT_TRUE(Mode().m_isNpcTalking);
 }
 
+TEST_F(InPlayback, NavigationMessagesReachOnlyTheNavigationWindowAndWindowsAreMadeByTheirIds)
+{
+    for (WindowId id : {WindowId::Navigation, WindowId::Inventory}) {
+        WindowMgr().MakeWindow(id);
+        Receive(Event(908, ByteWriter().U32(Raw(id)).U32(Raw(WindowMsg::Refresh)).U32(7).Text("Tarnwick", 9)));
+    }
+    Receive(Event(909, ByteWriter().U32(Raw(WindowId::Storage))));
+    Receive(Event(909, ByteWriter().U32(70'000)));
+
+    const std::vector<WindowMessage> toGuide = MessagesTo(WindowId::Navigation, WindowMsg::Refresh);
+    ASSERT_EQ(toGuide.size(), 1u);
+    EXPECT_EQ(toGuide[0].args[0].Int(), 7);
+    EXPECT_EQ(toGuide[0].args[1].Text(), "Tarnwick");
+    EXPECT_THAT(MessagesTo(WindowId::Inventory, WindowMsg::Refresh), IsEmpty());
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Storage));
+}
+
+// Only the span that the playback stood still is taken out; resuming one that runs changes nothing.
+TEST_F(InPlayback, ResumingAfterAPauseMovesTheTimeBaseByThePause)
+{
+    const uint32_t base = ReplayMgr().RecordingStart();
+    Mode().SendMsg(GameMsg::ReplayPause);
+    EXPECT_EQ(ReplayMgr().State(), kReplayLoaded);
+    m_clock.Advance(3000);
+    Mode().SendMsg(GameMsg::ReplayResume);
+    EXPECT_EQ(ReplayMgr().State(), kReplayPlaying);
+    EXPECT_EQ(ReplayMgr().RecordingStart(), base + 3000);
+
+    m_clock.Advance(1000);
+    Mode().SendMsg(GameMsg::ReplayResume);
+    EXPECT_EQ(ReplayMgr().RecordingStart(), base + 3000);
+}
+
 } // namespace
