@@ -84,6 +84,9 @@ public:
     float GetSpeedInterval() const; // what times of steps are multiplied by
     float GetSpeedFactor() const;   // what delays of motions are multiplied by
     int ElapsedPlayTime() const { return m_clock.elapsed; }
+    // What a progress bar reads as it draws: the play clock and the recorded length, in milliseconds.
+    const int* PlayPositionSource() const { return &m_clock.elapsed; }
+    const int* RecordedLengthSource() const { return &m_info.recordedLength; }
     uint32_t RecordingStart() const { return m_clock.timeBase; }
     // Pausing: the paused span is added to the time base.
     void ShiftTimeBase(uint32_t milliseconds) { m_clock.timeBase += milliseconds; }

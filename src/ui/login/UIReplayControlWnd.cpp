@@ -53,9 +53,10 @@ void UIReplayControlWnd::OnCreate(int, int)
     m_pause = MakeButton<UIReplayButton>(
         *this, ReplayButton("replay_interface\\replay_pause_", ButtonId::ReplayPause, kOffScreen, playTip));
 
-    m_progress = AddChild<UIBarGraph4>({5, 72, 188, 11});
-    m_progress->m_turnsRed = false;
-    m_progress->SetValueSource(&m_position, &m_length);
+    auto* progress = AddChild<UIBarGraph4>({5, 72, 188, 11});
+    progress->m_turnsRed = false;
+    // Read as it draws, so that it stands full once the play clock has reached the end.
+    progress->SetValueSource(ReplayMgr().PlayPositionSource(), ReplayMgr().RecordedLengthSource());
     constexpr Point kLinePlaces[kLineCount] = {{8, 26}, {8, 40}, kOffScreen, {8, 54}};
     for (int line = 0; line < kLineCount; ++line) {
         m_lines[line] = AddChild<UIStaticText>(Rect::Of(kLinePlaces[line], {188, 14}));
@@ -77,9 +78,7 @@ std::string UIReplayControlWnd::SpeedText() const
 void UIReplayControlWnd::UpdateInfo()
 {
     const CReplayMgr& replay = ReplayMgr();
-    m_position = replay.ElapsedPlayTime();
-    m_length = replay.Info().recordedLength;
-    const uint32_t position = static_cast<uint32_t>(m_position);
+    const auto position = static_cast<uint32_t>(replay.ElapsedPlayTime());
     const uint32_t length = replay.GetPlayTime();
     m_lines[PlayTime]->SetTextWithEllipsis(FormatMsg(kMsgPlayTime, position / kHourMs, position % kHourMs / kMinuteMs,
                                                      position % kMinuteMs / kSecondMs, length & 0xFFFF,

@@ -5,7 +5,6 @@
 
 #include <array>
 
-class UIBarGraph4;
 class UIReplayButton;
 class UIStaticText;
 
@@ -32,9 +31,5 @@ private:
     UIReplayButton* m_start = nullptr;
     UIReplayButton* m_pause = nullptr;
     bool m_isPauseShown = false;
-    UIBarGraph4* m_progress = nullptr;
     std::array<UIStaticText*, kLineCount> m_lines{};
-    // What the progress bar reads, copied from the replay manager at each refresh.
-    int m_position = 0;
-    int m_length = 0;
 };
