@@ -1,4 +1,5 @@
 // The inventory, the grid under it, and the count prompt.
+#include "support/WindowPlay.h"
 #include "ui/item/ItemMoves.h"
 #include "ui/item/WithItems.h"
 
@@ -123,3 +124,22 @@ TEST_F(Inventory, DropOnATabSetsOrClearsTheFavourite)
 }
 
 } // namespace
+
+TEST_F(Inventory, AnItemsTooltipGoesWhenTheItemIsPickedUpAndStaysAwayWhileItIsCarried)
+{
+    Session().AddInventoryItem(Item(2, kTonic));
+    UIItemBaseWnd& window = Open(WindowId::Inventory, {100, 100});
+    MoveMouse(CellOf(window, 0));
+    Frames(2);
+    ASSERT_EQ(TooltipText(), "Rosehip Tonic: 1 ea.");
+    MouseDown(CellOf(window, 0));
+    ASSERT_EQ(CurrentDrag().dragType, DragSource::Inventory);
+    EXPECT_EQ(TooltipText(), "");
+    MoveMouse(CellOf(window, 0) + Point{10, 0}); // the item still lies in its cell until the server moves it
+    Wait(150);
+    EXPECT_EQ(TooltipText(), "");
+    MouseUp(CellOf(window, 0) + Point{10, 0});
+    MoveMouse(CellOf(window, 0));
+    Frames(2);
+    EXPECT_EQ(TooltipText(), "Rosehip Tonic: 1 ea.") << "back once it is put down";
+}
