@@ -3,6 +3,7 @@
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
 
 using testing::ElementsAre;
@@ -200,4 +201,27 @@ TEST_F(WithItems, ATradeRunsFromTheRequestToItsOutcome)
     Receive(Packet(0x00b1).U16(20).U32(998));
     EXPECT_FALSE(Mode().m_isTrading || WindowMgr().IsOpen(WindowId::Exchange));
     EXPECT_EQ(Session().CountMyExchangeItems(), 0);
+}
+
+class EquipmentView : public WithItems {
+protected:
+    EquipmentView() { m_realWindows = {WindowId::OtherEquip}; }
+};
+
+TEST_F(EquipmentView, AnotherAnswerRefreshesTheOpenViewOfSomeonesEquipment)
+{
+    const auto view = [](std::string_view name, int itemId) {
+        Packet answer(0x0859);
+        answer.Text(name, 24).U16(1).Zeros(14).U8(0);
+        return answer.U16(9).U16(itemId).U8(5).U8(1).U16(kRightHand).U16(kRightHand).U8(0).U8(0).Zeros(16);
+    };
+    Receive(view("Brin", kKnife));
+    UIWindow* shown = WindowMgr().GetWindow(WindowId::OtherEquip);
+    ASSERT_TRUE(shown);
+    Receive(view("Orla", 1202));
+    EXPECT_EQ(WindowMgr().GetWindow(WindowId::OtherEquip), shown) << "the same view stays open";
+    EXPECT_EQ(Session().m_viewPlayer.name, "Orla");
+    EXPECT_EQ(Session().GetViewEquipItem(kRightHandSlot).GetItemId(), 1202);
+    Frames();
+    EXPECT_THAT(TextsOf(*shown), testing::Contains(testing::HasSubstr("Orla")));
 }
