@@ -4,6 +4,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/framework/ItemNameDrawing.h"
 #include "ui/framework/PaintObserver.h"
+#include "ui/game/NoticeWnds.h"
 #include "ui/game/UIEquipWnd.h"
 #include "ui/game/UIItemCollectionWnd.h"
 #include "ui/item/ItemMoves.h"
@@ -122,6 +123,8 @@ TEST_F(Description, BookButtonsAreOnlyForABookThatThePlayerHolds)
     ASSERT_TRUE(readButton(ButtonId::Read) && readButton(ButtonId::ReadAloud));
     EXPECT_EQ(readButton(ButtonId::Read)->Y(), 6);
     EXPECT_TRUE(readButton(ButtonId::ReadAloud)->m_isAnimated);
+    ClickButton(*this, WindowId::ItemDescription, ButtonId::Read);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Book));
 
     Session().RemoveInventoryItem(2, 1);
     ITEM_INFO lent = Item(0, kBook);
@@ -153,6 +156,43 @@ TEST_F(Description, WornCounterpartAndItsCardStandBesideAndCloseWithTheirLeaders
     WindowMgr().DeleteWindow(WindowId::ItemDescription);
     WindowMgr().DeleteWindow(WindowId::CardDescription);
     EXPECT_FALSE(shown(WindowId::ItemComparison) || shown(WindowId::CardComparison));
+}
+
+class WideScreen : public WithItems {
+protected:
+    WideScreen() { m_realWindows.push_back(WindowId::ItemParamChange); }
+
+    void SetUp() override
+    {
+        m_folder.Write("savedata/OptionInfo.lua", "OptionInfoList = {WIDTH = 2560, HEIGHT = 768}");
+        WithItems::SetUp();
+    }
+};
+
+TEST_F(WideScreen, DescriptionHeightKeepsRoomForTheCardBarAndTheDefaultPlaceIsOnTheScreen)
+{
+    WindowMgr().m_layout[LayoutId::CombinedCardItemCollection].rect = {}; // a place that is no longer valid
+    ITEM_INFO sword = Item(2, kSword);                                    // of three slots
+    sword.m_slot = {kCard, 0, 0, kCard};
+    ShowItemDescription(sword);
+    auto& window = *WindowMgr().GetWindow<UIItemCollectionWnd>(WindowId::ItemDescription);
+    for (auto [asked, height] : {std::pair{60, 149}, {300, 300}, {900, 450}}) {
+        window.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 0, asked);
+        EXPECT_EQ(window.Height(), height) << asked;
+    }
+
+    RightClick(window.GetGlobalCoor({15, window.Height() - 12}));
+    const UIWindow* card = WindowMgr().GetWindow(WindowId::CardDescription);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Height(), 120) << "a card has no card bar";
+    EXPECT_EQ(card->FindChild(ButtonId::View)->Y(), 6) << "a card in one of the item's slots can be looked at";
+
+    const auto& change = *WindowMgr().MakeWindow<UIItemParamChangeDisplayWnd>(WindowId::ItemParamChange);
+    RightClick(window.GetGlobalCoor({3 + 25 * 3 + 12, window.Height() - 12}));
+    EXPECT_LT(card->FindChild(ButtonId::View)->Y(), 0) << "one beyond them cannot";
+    EXPECT_EQ(change.m_itemName, std::to_string(kCard));
+    EXPECT_EQ(card->X(), (2560 - 640) / 2 + 280);
+    EXPECT_EQ(card->Y(), 768 - 120) << "2560 x 278 / 640 would be below the bottom edge";
 }
 
 TEST_F(EquipmentWindow, PointsNameTheirSlots)
