@@ -101,9 +101,10 @@ void RegisterGameWindows([[maybe_unused]] UIWindowMgr& manager)
     manager.Register<UISecondPasswordInputWnd>(WindowId::SecondPasswordInput);
     manager.Register<UISecondPasswordEditWnd>(WindowId::SecondPasswordEdit);
 
-    for (WindowId id :
-         {WindowId::ItemDescription, WindowId::CardDescription, WindowId::ItemComparison, WindowId::CardComparison})
-        manager.Register<UIItemCollectionWnd>(id, id);
+    manager.Register<UIItemCollectionWnd>(WindowId::ItemDescription);
+    manager.Register<UICombinedCardItemCollectionWnd>(WindowId::CardDescription);
+    manager.Register<UIItemCollection_CoparisonWnd>(WindowId::ItemComparison);
+    manager.Register<UICombinedCardItemCollection_CoparisonWnd>(WindowId::CardComparison);
 
     manager.Register<UIExchangeWnd>(WindowId::Exchange);
 

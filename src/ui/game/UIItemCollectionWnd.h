@@ -17,10 +17,11 @@ struct PetEggState {
     bool hasAccessory = false;
 };
 
-// One class for four ids: an item, a card in one of its slots, and beside each the worn counterpart.
+// The description of an item. The card in one of its slots, and beside each the worn counterpart, are the same window
+// under other ids: the subclasses below only name their id.
 class UIItemCollectionWnd : public UIFrameWnd {
 public:
-    explicit UIItemCollectionWnd(WindowId role) : m_role(role) {}
+    UIItemCollectionWnd() : UIItemCollectionWnd(WindowId::ItemDescription) {}
 
     std::optional<PetEggState> m_petEgg; // shown on ShowPetEggState, forgotten with the item
 
@@ -35,6 +36,8 @@ public:
     void OnMouseHover(Point at) override;
 
 protected:
+    explicit UIItemCollectionWnd(WindowId role) : m_role(role) {}
+
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
     void OnCommand(ButtonId id, const MsgArgs& args) override;
 
@@ -64,4 +67,21 @@ private:
     std::array<UISpriteButton*, 2> m_bookButtons{};
     UIResizer* m_resizer = nullptr;
     uint32_t m_blinkTime = 0; // of the second book button's last frame
+};
+
+class UICombinedCardItemCollectionWnd : public UIItemCollectionWnd {
+public:
+    UICombinedCardItemCollectionWnd() : UIItemCollectionWnd(WindowId::CardDescription) {}
+};
+
+// Beside the description: what is worn where the described item would go. It follows its leader and is not dragged.
+class UIItemCollection_CoparisonWnd : public UIItemCollectionWnd {
+public:
+    UIItemCollection_CoparisonWnd() : UIItemCollectionWnd(WindowId::ItemComparison) {}
+};
+
+// Beside the card's description: the card in the same slot of the worn counterpart.
+class UICombinedCardItemCollection_CoparisonWnd : public UIItemCollectionWnd {
+public:
+    UICombinedCardItemCollection_CoparisonWnd() : UIItemCollectionWnd(WindowId::CardComparison) {}
 };
