@@ -22,12 +22,6 @@ constexpr int kDropDownWidth = 140;
 constexpr int kDropDownLine = 16;
 constexpr Point kDropDownAnchor{21, 340};
 
-void TextWithShadow(UIWindow& window, Point at, std::string_view text)
-{
-    window.TextOut(at + Point{1, 1}, text, {.colour = kShadow});
-    window.TextOut(at, text);
-}
-
 } // namespace
 
 void UIQuestDetailWnd::OnCreate(int width, int)
@@ -143,12 +137,12 @@ void UIQuestDetailWnd::OnDraw()
     DrawPicture({0, 0}, "basic_interface\\quest_window.bmp");
     if (!display.iconName.empty())
         DrawPicture({20, 20}, GetItemBmpName(display.iconName), Blit::Keyed);
-    TextWithShadow(*this, {120, 60}, display.title);
+    TextOutShadow({120, 60}, display.title, {}, kShadow);
     if (m_targetCount > 0)
-        TextWithShadow(*this, {230, 344}, std::to_string(m_counts[m_selected]));
+        TextOutShadow({230, 344}, std::to_string(m_counts[m_selected]), {}, kShadow);
     if (m_times[3] > 0 || m_times[4] > 0)
-        TextWithShadow(*this, {264, 344},
-                       fmt::format("{}/{} {:2}:{:2}", m_times[1], m_times[2], m_times[3], m_times[4]));
+        TextOutShadow({264, 344}, fmt::format("{}/{} {:2}:{:2}", m_times[1], m_times[2], m_times[3], m_times[4]), {},
+                      kShadow);
 }
 
 void UInQuest_CallWnd::OnCreate(int, int)
