@@ -104,7 +104,7 @@ void OfferChoices(Visitor& player, ByteView)
     Say(player, "What can I do for you?");
     player.Send(Reply::WithText(0x00b7, 8,
                                 "Take me to the field:Where is the inn?:Open my mailbox:Show me the auctions:Find me a "
-                                "trader:Let me open a stall")
+                                "trader:Let me open a stall:Open my storage")
                     .U32(4, kGuideId));
 }
 
@@ -128,6 +128,9 @@ void AnswerChoice(Visitor& player, ByteView request)
     } else if (choice == 6) {
         player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
         OpenStall(player);
+    } else if (choice == 7) {
+        player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
+        OpenStorage(player);
     }
 }
 

@@ -19,6 +19,8 @@ void SendStatus(Visitor& player);
 
 // Fills the cart with goods and lets the player set up a vending shop with them.
 void OpenStall(Visitor& player);
+// Lists what the character keeps in storage, which opens the storage window.
+void OpenStorage(Visitor& player);
 
 // A line in the chat, as if the player had said it.
 void Tell(Visitor& player, std::string_view text);

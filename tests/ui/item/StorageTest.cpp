@@ -1,8 +1,11 @@
 // The storage with its side windows, and the sizes that the item windows take.
+#include "actor/CGameActor.h"
 #include "script/Messages.h"
+#include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/item/WithItems.h"
+#include "world/Scene.h"
 
 namespace {
 
@@ -112,6 +115,48 @@ TEST_F(Storage, ItemWindowsResizeInWholeCells)
         EXPECT_EQ(window.Extent(), row.size);
         EXPECT_EQ(window.RowCount(), row.rows);
     }
+}
+
+using StorageOnline = Online;
+
+TEST_F(StorageOnline, TheGuideOpensTheStorageAndAStackGoesOutAndBackUntilItCloses)
+{
+    constexpr int kTonicsKept = 1, kTonicsTaken = 101; // the server's indexes
+    EnterWorld();
+    Click(FindActor(sample::kGuideId)->m_screenPos - Point{0, 12});
+    UntilOpen(WindowId::SayDialog);
+    Play(400);
+    ClickButton(*this, WindowId::SayDialog, ButtonId::Next);
+    UntilOpen(WindowId::Choose);
+    Play(400);
+    for (int line = 0; line < 6; ++line) // to the last answer, below the others
+        Press(Key::Down);
+    Press(Key::Return);
+    UntilOpen(WindowId::Storage);
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::Storage));
+    auto& storage = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::Storage);
+    Until([&] { return storage.Items().size() == 2; }); // what can be used; the moss lies on the last tab
+    storage.Move({600, 100});
+    UIWindow& inventory = *WindowMgr().MakeWindow(WindowId::Inventory);
+    inventory.Move({20, 100});
+    Play(50);
+
+    Drag(storage.GetGlobalCoor({56, 33}), inventory.GetGlobalCoor({100, 40}));
+    Play(50);
+    Type("5");
+    ClickButton(*this, WindowId::ItemCount, ButtonId::Ok);
+    Until([] { return Session().GetInventoryItem(kTonicsTaken).m_count == 5; });
+    EXPECT_EQ(Session().GetStorageItemCountByIndex(kTonicsKept), 15);
+
+    Drag(inventory.GetGlobalCoor({56, 33}), storage.GetGlobalCoor({56, 65}));
+    Play(50);
+    Type("9");
+    ClickButton(*this, WindowId::ItemCount, ButtonId::Ok);
+    Until([] { return Session().GetStorageItemCountByIndex(kTonicsKept) == 20; });
+    EXPECT_FALSE(Session().IsInInventory(kTonicsTaken));
+
+    ClickButton(*this, storage, ButtonId::Close);
+    Until([] { return !WindowMgr().IsOpen(WindowId::Storage); });
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST_F(VendingOnline, TheGuidesStallIsStockedOpenedAndSellsToItsFirstCustomer)
     ClickButton(*this, WindowId::SayDialog, ButtonId::Next);
     UntilOpen(WindowId::Choose);
     Play(400);
-    for (int line = 0; line < 5; ++line) // to the last answer, below the others
+    for (int line = 0; line < 5; ++line) // to the sixth answer
         Press(Key::Down);
     Press(Key::Return);
     UntilOpen(WindowId::VendingSetup);
