@@ -141,20 +141,21 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
     Part::Load(path, action, motion).Draw(window, feet, GetBabyJobScale(look.job), nullptr, 0);
 }
 
-void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action, HeadgearOrder order)
+void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action, HeadgearOrder order, int motion)
 {
     constexpr int kTallHatLift = 7;
     const int sex = look.sex;
     const int style = ValidHeadStyle(look.headStyle);
     const float scale = GetBabyJobScale(look.job);
-    const Part body = Part::Load([&](SpriteFile file) { return GetBodyPath(file, look.job, sex); }, action);
-    const Part head = Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action).On(body);
+    const Part body = Part::Load([&](SpriteFile file) { return GetBodyPath(file, look.job, sex); }, action, motion);
+    const Part head =
+        Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action, motion).On(body);
 
     // The paper doll takes one picture of each part: a head's own is its second layer.
     const bool isPaperDoll = order == HeadgearOrder::PaperDoll;
     const auto layer = [isPaperDoll](size_t index) { return isPaperDoll ? std::optional(index) : std::nullopt; };
 
-    DrawRobeSprite(window, feet, look, action);
+    DrawRobeSprite(window, feet, look, action, motion);
     body.Draw(window, feet, scale,
               Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""),
               layer(0));
@@ -169,12 +170,14 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         if (accessory == 0)
             continue;
         Part gear =
-            Part::Load([&](SpriteFile file) { return GetAccessoryPath(file, sex, style, accessory); }, action).On(head);
+            Part::Load([&](SpriteFile file) { return GetAccessoryPath(file, sex, style, accessory); }, action, motion)
+                .On(head);
         gear.shift.y -= IsOneOf(accessory, 181, 197) ? kTallHatLift : 0;
         gear.Draw(window, feet, scale, nullptr, layer(0));
         if (const std::string_view extraName = ExtraPartOf(accessory); !extraName.empty()) {
             const Part extra =
-                Part::Load([&](SpriteFile file) { return GetAccessoryPath2(file, sex, extraName); }, action).On(head);
+                Part::Load([&](SpriteFile file) { return GetAccessoryPath2(file, sex, extraName); }, action, motion)
+                    .On(head);
             if (isPaperDoll && accessory == look.accessory)
                 lowerExtra = extra;
             else

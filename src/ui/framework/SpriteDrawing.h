@@ -32,4 +32,4 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
 // one first and the extra picture of a lower headgear over everything, one picture of each part.
 enum class HeadgearOrder { World, PaperDoll };
 void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action = 0,
-                   HeadgearOrder order = HeadgearOrder::World);
+                   HeadgearOrder order = HeadgearOrder::World, int motion = 0);

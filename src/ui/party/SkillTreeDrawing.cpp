@@ -1,11 +1,15 @@
 // How the skill window paints itself: its frame and points, the list rows, the tree cells and the character.
+#include "base/Clock.h"
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
+#include "core/ResMgr.h"
+#include "resource/ActRes.h"
 #include "resource/BitmapRes.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ItemFiles.h"
 #include "session/SkillRules.h"
+#include "session/SpritePaths.h"
 #include "ui/controls/UITab.h"
 #include "ui/framework/SpriteDrawing.h"
 #include "ui/framework/UIPicture.h"
@@ -15,6 +19,7 @@
 
 namespace {
 
+constexpr int kMsgTitle = 283;
 constexpr int kMsgPoints = 284;
 constexpr int kMsgPassive = 286;
 constexpr int kSitAction = 23;
@@ -35,17 +40,19 @@ CBitmapRes* SkillIcon(const SKILL_INFO& skill)
     return icon ? icon : FindPicture(kStandInIcon);
 }
 
-// A bar of three pictures: the ends, and a middle repeated in steps between them.
+// A bar of three pictures: the ends, and a middle repeated in 5-pixel steps between them. The bottom bar counts its
+// middles by the picture's width, the top bar by the step.
 void DrawBar(UIWindow& window, std::string_view stem, int left, int y, bool fromBottom)
 {
+    constexpr int kStep = 5;
     const std::string base = fmt::format("basic_interface\\{}", stem);
     const std::string leftName = base + "_left.bmp", middleName = base + "_mid.bmp", rightName = base + "_right.bmp";
     const auto top = [&](const std::string& name) { return fromBottom ? y - PictureSize(name).height : y; };
     window.DrawPicture({left, top(leftName)}, leftName);
-    const int step = std::max(PictureSize(middleName).width, 1);
-    const int count = (window.Width() - left - 24 + step - 1) / step;
+    const int per = fromBottom ? std::max(PictureSize(middleName).width, 1) : kStep;
+    const int count = (window.Width() - left - 24 + per - 1) / per;
     for (int piece = 0; piece < count; ++piece)
-        window.DrawPicture({left + 12 + step * piece, top(middleName)}, middleName);
+        window.DrawPicture({left + 12 + kStep * piece, top(middleName)}, middleName);
     window.DrawPicture({window.Width() - PictureSize(rightName).width, top(rightName)}, rightName);
 }
 
@@ -63,6 +70,7 @@ void UINewSkillListWnd::OnDraw()
     DrawRoundBox({left, 0, Width() - left, Height()}, kFrameLine);
     DrawRoundBox({left + 2, 2, Width() - left - 4, Height() - 4}, kFrameLine);
     DrawBars();
+    DrawTitle();
     DrawPoints();
     if (IsTreeMode()) {
         DrawTree();
@@ -77,6 +85,14 @@ void UINewSkillListWnd::DrawBars()
 {
     DrawBar(*this, "skill_upbar", FrameLeft(), 0, false);
     DrawBar(*this, "skill_botbar", FrameLeft(), Height(), true);
+}
+
+// Shadowed in white, below and to the right.
+void UINewSkillListWnd::DrawTitle()
+{
+    const std::string title = GetMsgString(kMsgTitle);
+    TextOut({41, 6}, title, {.colour = kWhite, .height = 12});
+    TextOut({40, 5}, title, {.colour = kBlack, .height = 12});
 }
 
 void UINewSkillListWnd::DrawPoints()
@@ -205,7 +221,9 @@ void UINewSkillListWnd::DrawTreeCell(const SKILL_INFO& skill, int position)
             TextOutOutline({at, y + 30}, " / ", {.colour = text, .height = 11});
             TextOutOutline({at + GetTextWidth(" / ", style), y + 30}, levelText, {.colour = levelColour, .height = 11});
         } else {
-            TextOutCentered({x + 76, y + 30}, std::to_string(skill.m_level), 24, {.colour = levelColour, .height = 11});
+            const std::string levelText = std::to_string(skill.m_level);
+            TextOutOutline({x + 76 + (24 - GetTextWidth(levelText, style)) / 2, y + 30}, levelText,
+                           {.colour = levelColour, .height = 11});
         }
     }
     const std::string name = skill.GetName();
@@ -215,7 +233,26 @@ void UINewSkillListWnd::DrawTreeCell(const SKILL_INFO& skill, int position)
     TextOut({nameX, y - 10}, cut, {.colour = text, .height = 11});
 }
 
+// Three steps of 300 ms for each of the pose's frames, then from the start again. A pose of fewer than three frames
+// goes round its own, so that the figure never vanishes.
+int UINewSkillListWnd::SitFrame()
+{
+    constexpr uint32_t kStepMs = 300;
+    constexpr int kSteps = 3;
+    const CharacterLook& look = Session().m_player.look;
+    const std::string actName = GetBodyPath(SpriteFile::Act, look.job, look.sex);
+    const CActRes* act = ResMgr().IsExist(actName) ? ResMgr().Get<CActRes>(actName) : nullptr;
+    const int count = act ? act->GetMotionCount(kSitAction) : 1;
+    int frame = static_cast<int>((Now() - m_animationStart) / kStepMs) / count;
+    if (frame >= kSteps) {
+        m_animationStart = Now();
+        frame = 0;
+    }
+    return frame % count;
+}
+
 void UINewSkillListWnd::DrawCharacterCorner()
 {
-    DrawCharacter(*this, {FrameLeft() + 32, Height() - 42}, Session().m_player.look, kSitAction);
+    DrawCharacter(*this, {FrameLeft() + 32, Height() - 42}, Session().m_player.look, kSitAction, HeadgearOrder::World,
+                  SitFrame());
 }

@@ -82,10 +82,12 @@ private:
     void ApplyRaises();
 
     void DrawBars();
+    void DrawTitle();
     void DrawPoints();
     void DrawList();
     void DrawTree();
     void DrawTreeCell(const SKILL_INFO& skill, int position);
+    int SitFrame(); // of the figure in the corner, which moves on by itself
     void DrawCharacterCorner();
     int FrameLeft() const; // where the frame begins, right of the tabs
 
