@@ -32,8 +32,7 @@ constexpr int kMostListHeight = 400;
 constexpr int kLowestArrow = 0;
 constexpr int kFirstHigherArrow = 42;
 constexpr int kLastArrow = 83;
-constexpr ButtonId kNextTab{179};
-constexpr ButtonId kApply{234};
+constexpr ButtonId kNextTab = ButtonId::Plus; // Tab, from the window manager
 constexpr Bgr kNeededTab{0xE1E7FC};
 constexpr Point kHidden{-200, -200};
 
@@ -91,7 +90,7 @@ void UINewSkillListWnd::OnCreate(int width, int height)
                                                             .at = kHidden,
                                                             .endings = kOnePicture});
     }
-    m_apply = AddButton({.picture = "btn_apply", .id = kApply, .at = {width - 100, height - 27}});
+    m_apply = AddButton({.picture = "btn_apply", .id = ButtonId::Apply, .at = {width - 100, height - 27}});
     m_reset = AddButton({.picture = "btn_reset", .id = ButtonId::Reset, .at = {width - 50, height - 27}});
     m_apply->SetEnabled(false);
     m_reset->SetEnabled(false);
@@ -591,7 +590,7 @@ void UINewSkillListWnd::OnLBtnUp(Point at)
     if (!IsTreeMode() || !IsInSkillArea(at))
         return;
     const SKILL_INFO skill = GetSkillAt(m_hoverCell, false);
-    if (skill.m_isValid && RaiseSkill(skill.m_skillId))
+    if (skill.m_isValid && skill.m_raiseFlag && RaiseSkill(skill.m_skillId))
         AfterRaise();
 }
 
@@ -626,7 +625,7 @@ void UINewSkillListWnd::OnCommand(ButtonId id, const MsgArgs&)
         const SKILL_INFO skill = GetListRow(number - static_cast<int>(ButtonId::SkillUp));
         if (m_freePoints > 0 && skill.m_isValid && skill.m_upgradable && RaiseSkill(skill.m_skillId))
             AfterRaise();
-    } else if (id == kApply) {
+    } else if (id == ButtonId::Apply) {
         if (WindowMgr().ErrorMsg(GetMsgString(kMsgAskApply), {.kind = BoxKind::YesNo}) != ButtonId::Yes || IsRetired())
             return;
         ApplyRaises();

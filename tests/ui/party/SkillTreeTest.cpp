@@ -83,12 +83,23 @@ TEST_F(SkillTree, ClickPlansTheNeededLevelsFirstAndApplySendsOneRequestPerLevel)
     EXPECT_EQ(window.GetTabList(0).Copy(kFleetFoot).m_level, 1);
 
     m_boxAnswer = ButtonId::No;
-    ClickButton(*this, WindowId::SkillTree, ButtonId{234});
+    ClickButton(*this, WindowId::SkillTree, ButtonId::Apply);
     EXPECT_THAT(Raised(), testing::IsEmpty()) << "declining keeps the plan";
     EXPECT_EQ(window.FreePoints(), 2);
     m_boxAnswer = ButtonId::Yes;
-    ClickButton(*this, WindowId::SkillTree, ButtonId{234});
+    ClickButton(*this, WindowId::SkillTree, ButtonId::Apply);
     EXPECT_THAT(Raised(), ElementsAre(kMend, kMend, kFleetFoot));
+}
+
+TEST_F(SkillTree, AClickInTheTreeRaisesOnlyASkillThatTheScriptLetsBeClicked)
+{
+    Session().m_skills.tree[0].Find(kFleetFoot)->m_raiseFlag = false;
+    UINewSkillListWnd& window = Open();
+    MoveMouse(Cell(8));
+    Frames();
+    Click(Cell(8));
+    EXPECT_EQ(window.FreePoints(), 5);
+    EXPECT_EQ(window.GetTabList(0).Copy(kMend).m_level, 1);
 }
 
 TEST_F(SkillTree, ResetPutsBackThePointsAndLevels)
@@ -136,7 +147,7 @@ TEST_F(SkillTree, ListRaisesOnEveryTabAreSent)
         }
     }
     m_boxAnswer = ButtonId::Yes;
-    ClickButton(*this, WindowId::SkillTree, ButtonId{234});
+    ClickButton(*this, WindowId::SkillTree, ButtonId::Apply);
     EXPECT_THAT(Raised(), testing::UnorderedElementsAre(kFleetFoot, kMend));
 }
 
