@@ -1,4 +1,5 @@
 // The hot-key window: choosing an entry, pressing its new key, the rules and the duplicates, and saving.
+#include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/HotKeys.h"
 #include "support/InGame.h"
@@ -14,7 +15,8 @@ using testing::HasSubstr;
 
 constexpr int kShortcutSet = 0;
 constexpr int kInterfaceSet = 1;
-constexpr int kEquipment = 1; // Alt+Q, in the interface set
+constexpr int kEquipment = 1;    // Alt+Q, in the interface set
+constexpr int kTypingEntry = 30; // Enter, which opens the chat line
 constexpr int kAlt = 18;
 constexpr int kVirtualKeyQ = 'Q';
 
@@ -81,6 +83,49 @@ TEST_F(HotKeys, RefusedOrKeptKeysChangeNothing)
     Press(Key::V, {Key::Alt}); // another entry's, and the player says no
     EXPECT_EQ(m_boxTexts.size(), 1u);
     EXPECT_TRUE(Window().Pending(kInterfaceSet).empty());
+}
+
+TEST_F(HotKeys, TheKeyThatStartsTypingNeitherTypesNorTakesShiftCtrlOrAlt)
+{
+    Open();
+    ChooseSet(kInterfaceSet);
+    Choose(kTypingEntry);
+    const struct {
+        Key key;
+        Key modifier;
+        int refusal;
+    } refused[] = {{Key::A, Key::None, 1488},
+                   {Key::A, Key::Shift, 1488},
+                   {Key::Space, Key::Control, 1488},
+                   {Key::Space, Key::None, 1487}};
+    for (const auto& [key, modifier, refusal] : refused) {
+        modifier == Key::None ? Press(key) : Press(key, {modifier});
+        EXPECT_THAT(TextsOf(Window().Prompt()), Contains(GetMsgString(refusal))) << static_cast<int>(key);
+    }
+    EXPECT_TRUE(Window().Pending(kInterfaceSet).empty());
+
+    Press(Key::CapsLock);
+    ASSERT_EQ(Window().Pending(kInterfaceSet).size(), 1u);
+    EXPECT_EQ(Window().Pending(kInterfaceSet).begin()->second.keyText, "Caps Lock");
+
+    Choose(0); // any other entry may have a lone letter
+    Press(Key::A);
+    EXPECT_EQ(Window().Pending(kInterfaceSet).at(GetHotKeyIndex(kInterfaceSet, 0)).keyText, "A");
+}
+
+TEST_F(HotKeys, OkTellsWhereTheKeysAreSavedOnlyWhenTheScriptSavedThem)
+{
+    Open();
+    ClickButton(*this, WindowId::HotKey, ButtonId::Ok);
+    EXPECT_THAT(ChatTexts(), Contains(HasSubstr("SaveData\\UserKeys.lua"))) << "also with nothing changed";
+
+    m_folder.Write("broken.lua", "function SaveUserHotKeys() error('the disk is full') end");
+    ASSERT_TRUE(LuaBridge().LoadFile("broken", ScriptPlace::Client));
+    const size_t before = ChatTexts().size();
+    Open();
+    const CLuaBridge::Quiet quiet(LuaBridge());
+    ClickButton(*this, WindowId::HotKey, ButtonId::Ok);
+    EXPECT_EQ(ChatTexts().size(), before);
 }
 
 TEST_F(HotKeys, EscapeLeavesTheEntryWithoutAKeyAndCancelForgetsIt)
