@@ -183,10 +183,9 @@ void UIHotKeyWnd::ShowPrompt(int message, Bgr colour)
     Invalidate();
 }
 
+// Choosing the set in view again keeps its page, and so its arrows: the tabs report every click.
 void UIHotKeyWnd::SelectSet(int set)
 {
-    m_previous->SetEnabled(false);
-    m_next->SetEnabled(false);
     if (set != m_set || m_pageCount == 0) {
         m_tabs->SetSelected(set);
         Deselect();
@@ -195,9 +194,8 @@ void UIHotKeyWnd::SelectSet(int set)
         const int count = GetOriginalHotKeyCount(set);
         m_isPaging = count > kPerPage;
         m_pageCount = m_isPaging ? (count + kPerPage - 1) / kPerPage : 1;
-        UpdatePageButtons();
     }
-    Invalidate();
+    UpdatePageButtons();
 }
 
 void UIHotKeyWnd::UpdatePageButtons()

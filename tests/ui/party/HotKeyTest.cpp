@@ -155,6 +155,17 @@ TEST_F(HotKeys, TheInterfaceSetHasTwoPagesAndASecondPageEntryIsJudgedAsItself)
     EXPECT_TRUE(Window().Pending(kInterfaceSet).empty());
 }
 
+TEST_F(HotKeys, ClickingTheShownSetAgainKeepsItsPageAndArrows)
+{
+    Open();
+    ClickText(*this, WindowId::HotKey, GetMsgString(1492));
+    ClickButton(*this, WindowId::HotKey, ButtonId::NextPage);
+    ClickText(*this, WindowId::HotKey, GetMsgString(1492));
+    EXPECT_EQ(Window().Page(), 2);
+    ClickButton(*this, WindowId::HotKey, ButtonId::PreviousPage);
+    EXPECT_EQ(Window().Page(), 1);
+}
+
 TEST_F(HotKeys, ResetAsksThenPutsBackTheDefaults)
 {
     Open();
