@@ -101,4 +101,21 @@ TEST_F(Wipes, StatusWipeGrowsAndTurnsOrangeForItsLastMinute)
     }
 }
 
+TEST_F(Wipes, StatusWipeCompletesTheTriangleItsHandLeavesAndStartsTheNextFlat)
+{
+    m_wipes.SetCoolTime(7, 90'000, static_cast<int>(Now()), 0);
+    COOLTIME_INFO& wipe = *m_wipes.FindCoolTime(7);
+    wipe.x = 300;
+    wipe.y = 100;
+    m_clock.Advance(5'000);
+    ASSERT_EQ(Draw(wipe, kIcon).size(), 3u);
+    m_clock.Advance(7'000); // past an eighth
+    const std::vector<ScreenVertex> vertices = Draw(wipe, kIcon);
+    ASSERT_EQ(vertices.size(), 6u);
+    EXPECT_EQ(vertices[2].x, 300 + 16) << "at the top right corner";
+    EXPECT_EQ(vertices[2].y, 100 - 16);
+    EXPECT_EQ(vertices[5].x, vertices[4].x);
+    EXPECT_EQ(vertices[5].y, vertices[4].y);
+}
+
 } // namespace
