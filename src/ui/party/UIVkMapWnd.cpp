@@ -390,6 +390,7 @@ int UIVkMapWnd::GetLabelLeft(std::string_view text, int height, int left, int ri
 void UIVkMapWnd::OnDraw()
 {
     ClearDC(kTransparent);
+    PlaceInfoBox(); // the member list stands beside it, and is drawn first
     DrawMapNames();
     DrawPartyBoxes();
     DrawMapLabels();
@@ -505,11 +506,26 @@ void UIVkMapWnd::DrawPartyList()
     DrawRoundBox(*m_partyTooltip, kNameWhite);
 }
 
-void UIVkMapWnd::DrawHoverInfo()
+void UIVkMapWnd::PlaceInfoBox()
 {
     m_infoBox.reset();
-    m_mapPicture = nullptr;
     if (!m_hoverMap)
+        return;
+    const WorldViewRect& map = m_hoverMap->rect;
+    const Size screen = ScreenSize();
+    int x = map.right + 10;
+    if (x + kInfoBoxSide > screen.width)
+        x = map.left - 140;
+    int y = map.top + 10;
+    if (y + kInfoBoxSide > screen.height)
+        y = screen.height - kInfoBoxSide;
+    m_infoBox = Rect{x, y, kInfoBoxSide, kInfoBoxSide};
+}
+
+void UIVkMapWnd::DrawHoverInfo()
+{
+    m_mapPicture = nullptr;
+    if (!m_hoverMap || !m_infoBox)
         return;
     const WORLDVIEW_MAP_INFO& hovered = *m_hoverMap;
     const Rgb line = WorldViewData().Look().boxLineColour;
@@ -518,20 +534,12 @@ void UIVkMapWnd::DrawHoverInfo()
         DrawRoundBox(RectOf(hovered.area), outline);
     DrawRoundBox(RectOf(hovered.rect), outline);
 
-    const Size screen = ScreenSize();
-    int x = hovered.rect.right + 10;
-    if (x + kInfoBoxSide > screen.width)
-        x = hovered.rect.left - 140;
-    int y = hovered.rect.top + 10;
-    if (y + kInfoBoxSide > screen.height)
-        y = screen.height - kInfoBoxSide;
-    m_infoBox = Rect{x, y, kInfoBoxSide, kInfoBoxSide};
+    const Point at = m_infoBox->Origin();
     FillRect(*m_infoBox, kTransparent);
-
     const std::string stem(WithoutExtension(hovered.name));
-    TextOutOutline({x + 3, y + 115}, stem, {.colour = kNameWhite, .height = kTitleTextHeight}, kHoverNameOutline);
+    TextOutOutline(at + Point{3, 115}, stem, {.colour = kNameWhite, .height = kTitleTextHeight}, kHoverNameOutline);
     m_mapPicture = TexMgr().GetTexture("유저인터페이스\\map\\"_ko + stem + ".bmp");
-    TextOut({x + 3, y + 3}, GetMapDisplayName(hovered.name), {.colour = kDisplayName, .height = kTitleTextHeight});
+    TextOut(at + Point{3, 3}, GetMapDisplayName(hovered.name), {.colour = kDisplayName, .height = kTitleTextHeight});
 }
 
 void UIVkMapWnd::DrawStopLabel(const WORLDVIEW_POINT& stop, bool skipHovered)

@@ -65,6 +65,7 @@ private:
     void DrawMapLabels();
     void DrawFieldLabels(const WORLDVIEW_FIELD& field, bool& atBottom);
     void DrawPartyList();
+    void PlaceInfoBox();
     void DrawHoverInfo();
 
     // The overlay.

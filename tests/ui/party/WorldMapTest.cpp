@@ -1,8 +1,11 @@
 // The world map: the party's maps, the hovered map's box, searches started from it, the teleport service's arrows and
 // the airships' rounds.
+#include "core/ClientInfo.h"
 #include "guide/CNaviMgr.h"
 #include "guide/CWorldViewData.h"
 #include "script/TeleportServiceLists.h"
+#include "session/CSession.h"
+#include "ui/framework/ScreenLayout.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -180,6 +183,154 @@ TEST_F(WorldMap, AGuidesRouteIsDrawnAcrossItsMaps)
     EXPECT_GE(WorldViewData().GetMobCount(), 2);
     EXPECT_TRUE(WasDrawn("wv_Airf2.bmp"));
     EXPECT_TRUE(WasDrawn("wv_End.bmp"));
+}
+
+TEST_F(WorldMap, PartyMembersOnOneMapShareABoxAndItsList)
+{
+    Session().AddPartyMember(
+        {.m_isValid = true, .m_aid = kPlayerId, .m_characterName = std::string(kPlayerName), .m_mapName = "tarnwick.gat"});
+    Session().AddPartyMember({.m_isValid = true, .m_aid = 7, .m_characterName = "Brin", .m_mapName = "tarnwick.gat"});
+    Session().AddPartyMember({.m_isValid = true,
+                              .m_aid = 8,
+                              .m_characterName = "Asleep",
+                              .m_mapName = "tarnwick.gat",
+                              .m_state = MEMBER_INFO::kOnline + 1});
+    UIVkMapWnd& map = Map();
+    ASSERT_EQ(map.PartyList().size(), 1u);
+    EXPECT_THAT(map.PartyList().front().members, ElementsAre(std::string(kPlayerName), "Brin"));
+
+    MoveMouse(CentreOf("tarnwick.rsw"));
+    Frames(1);
+    ASSERT_TRUE(map.PartyTooltip()) << "the list comes with the first drawing of the hovered map";
+    EXPECT_THAT(TextsOf(map), testing::IsSupersetOf({std::string(kPlayerName), std::string("Brin")}));
+    EXPECT_EQ(map.PartyTooltip()->x, map.InfoBox()->Right() + 10) << "beside the box, on its right";
+    EXPECT_EQ(map.PartyTooltip()->y, map.InfoBox()->y + 17);
+}
+
+// A world map of the test's own: both airship rounds, a map at the screen's corner and dungeon entrances with many
+// levels.
+class TestWorldMap : public WorldMap {
+protected:
+    TestWorldMap()
+    {
+        m_setup.configure = [](ClientInfo& config) { config.readFolder = true; };
+    }
+
+    void SetUp() override
+    {
+        // Only maps with a display name are shown.
+        std::string names = "tarnwick.rsw#Tarnwick#\n";
+        for (std::string_view map :
+             {"izlude", "yuno", "ra_fild12", "einbroch", "lighthalzen", "hugel", "corner"})
+            names += fmt::format("{0}.rsw#{0}#\n", map);
+        std::string levels;
+        for (int level = 1; level <= 10; ++level) {
+            levels += fmt::format("{{7, 'deep_{0}.rsw', 40, 400, 80, 410, 'Deep {0}', ''}},\n", level);
+            names += fmt::format("deep_{0}.rsw#Deep {0}#\n", level);
+        }
+        for (int level = 1; level <= 9; ++level) {
+            levels += fmt::format("{{8, 'shaft_{0}.rsw', 40, 440, 80, 450, 'Shaft {0}', ''}},\n", level);
+            names += fmt::format("shaft_{0}.rsw#Shaft {0}#\n", level);
+        }
+        m_folder.Write("data/mapNameTable.txt", names);
+        m_folder.Write("data/LuaFiles514/lua files/worldviewdata/worldviewdata_table.lub",
+                       "Tarn_Maps = {\n"
+                       "{100, 'tarnwick.rsw', 260, 250, 360, 350, 'Tarnwick', 'Town'},\n"
+                       "{101, 'izlude.rsw', 100, 100, 140, 140, '', ''},\n"
+                       "{101, 'yuno.rsw', 200, 60, 240, 100, '', ''},\n"
+                       "{101, 'ra_fild12.rsw', 160, 180, 200, 220, '', ''},\n"
+                       "{102, 'einbroch.rsw', 400, 300, 440, 340, '', ''},\n"
+                       "{102, 'lighthalzen.rsw', 460, 300, 500, 340, '', ''},\n"
+                       "{102, 'hugel.rsw', 400, 200, 440, 240, '', ''},\n"
+                       "{103, 'corner.rsw', 600, 470, 636, 508, '', ''},\n" +
+                           levels +
+                           "}\n"
+                           "Tarn_Fields = {\n"
+                           "{100, 250, 240, 370, 360, 'Tarnwick', ''},\n"
+                           "{101, 90, 50, 250, 230, 'West', ''},\n"
+                           "{102, 390, 190, 510, 350, 'East', ''},\n"
+                           "{103, 590, 460, 640, 512, 'Corner', ''},\n"
+                           "{7, 20, 380, 30, 390, 'Deep Pit', ''},\n"
+                           "{8, 20, 420, 30, 430, 'Old Shaft', ''},\n"
+                           "}\n"
+                           "WorldView_Tables = {Tarn_Maps = Tarn_Maps, Tarn_Fields = Tarn_Fields}\n");
+        WorldMap::SetUp();
+    }
+
+    static std::vector<std::string> StopsOf(const CFlyingShipRouteInfo& route)
+    {
+        std::vector<std::string> names;
+        for (const WORLDVIEW_POINT& point : route.Points())
+            names.push_back(point.name);
+        return names;
+    }
+};
+
+TEST_F(TestWorldMap, AnAirshipFliesItsRoundWhileItsStopsAreHovered)
+{
+    UIVkMapWnd& map = Map();
+    const CFlyingShipRouteInfo& west = map.ShipRoute(0);
+    const CFlyingShipRouteInfo& east = map.ShipRoute(1);
+    Frames(1);
+    MoveMouse(CentreOf("izlude.rsw"));
+    Frames(1);
+    EXPECT_THAT(StopsOf(west), ElementsAre("izlude.rsw", "yuno.rsw", "ra_fild12.rsw", "izlude.rsw"));
+    EXPECT_TRUE(west.IsMoving());
+    EXPECT_FALSE(east.IsMoving());
+    EXPECT_TRUE(WasDrawn("wv_Airf3.bmp"));
+    EXPECT_TRUE(WasDrawn("wv_airplen32.bmp")) << "the ship, on its way";
+
+    // Each segment is left on the first frame after the ship has flown past its end.
+    for (int next : {1, 2, 0, 1}) {
+        m_clock.Advance(10'000);
+        Frames(2);
+        EXPECT_EQ(west.Segment(), next);
+        EXPECT_LT(west.Progress(), 0.1f);
+    }
+
+    MoveMouse(CentreOf("yuno.rsw"));
+    Frames(1);
+    EXPECT_EQ(StopsOf(west).front(), "izlude.rsw") << "the round stays as it was built";
+    EXPECT_EQ(west.Segment(), 1);
+    EXPECT_THAT(StopsOf(east), ElementsAre("yuno.rsw", "einbroch.rsw", "lighthalzen.rsw", "einbroch.rsw",
+                                           "yuno.rsw", "hugel.rsw", "yuno.rsw"));
+    EXPECT_TRUE(east.IsMoving()) << "both ships call at this stop";
+
+    MoveMouse(CentreOf("tarnwick.rsw"));
+    Frames(1);
+    for (const CFlyingShipRouteInfo* route : {&west, &east}) {
+        EXPECT_FALSE(route->IsMoving());
+        EXPECT_EQ(route->Segment(), 0);
+    }
+}
+
+TEST_F(TestWorldMap, AMapInTheCornerHasItsBoxAndListInside)
+{
+    Session().AddPartyMember({.m_isValid = true, .m_aid = 7, .m_characterName = "Brin", .m_mapName = "corner.gat"});
+    UIVkMapWnd& map = Map();
+    const WorldViewRect corner = RectOf("corner.rsw");
+    MoveMouse(CentreOf("corner.rsw"));
+    Frames(1);
+    ASSERT_TRUE(map.InfoBox());
+    EXPECT_EQ(map.InfoBox()->x, corner.left - 140);
+    EXPECT_EQ(map.InfoBox()->Bottom(), ScreenSize().height);
+    ASSERT_TRUE(map.PartyTooltip());
+    EXPECT_EQ(map.PartyTooltip()->Right(), map.InfoBox()->x - 10) << "the list opens on the left of the box";
+}
+
+TEST_F(TestWorldMap, TenLevelsMakeTheLongestList)
+{
+    Map();
+    Frames(1);
+    for (auto [level, height] : {std::pair{"deep_1.rsw", 160}, {"shaft_1.rsw", 144}}) {
+        const WorldViewRect label = RectOf(level);
+        Click({label.left + 5, label.top + 5});
+        const UIWindow* list = WindowMgr().GetWindow(WindowId::ComboBox);
+        ASSERT_TRUE(list) << level;
+        EXPECT_EQ(list->Height(), height) << level;
+        RightClick({2, 700});
+        EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ComboBox));
+    }
 }
 
 TEST(AirshipRound, ItsStopsAreFixedByKind)
