@@ -40,6 +40,7 @@ public:
     void MarkRouteMaps();
 
     // For the teleport service and the airships.
+    static bool IsServiceMap(std::string_view mapName); // the service carries players from it
     const WORLDVIEW_MAP_INFO* HoveredMap() const { return m_hoverMap.get(); }
     void DrawServiceNpc(Point feet);
     void ResetServiceNpcRect() { m_npcRect = {}; }

@@ -119,7 +119,7 @@ CTulveMoveMapServiceInfo::CTulveMoveMapServiceInfo()
     LuaBridge().Call("ReadTulveMiniMapPosInfo");
 }
 
-bool CTulveMoveMapServiceInfo::IsServiceMap(std::string_view mapName)
+bool UIVkMapWnd::IsServiceMap(std::string_view mapName)
 {
     return TulveServiceMapList().contains(mapName);
 }
@@ -145,7 +145,7 @@ void CTulveMoveMapServiceInfo::SetSource(const WORLDVIEW_MAP_INFO& hovered)
 void CTulveMoveMapServiceInfo::Update(const UIVkMapWnd& window, float seconds)
 {
     const WORLDVIEW_MAP_INFO* hovered = window.HoveredMap();
-    if (!hovered || !IsServiceMap(hovered->name)) {
+    if (!hovered || !UIVkMapWnd::IsServiceMap(hovered->name)) {
         m_sourceName.clear();
         m_targets.clear();
         return;

@@ -39,7 +39,6 @@ public:
     CTulveMoveMapServiceInfo();
     virtual ~CTulveMoveMapServiceInfo() = default;
 
-    static bool IsServiceMap(std::string_view mapName);
     // Shifts the record's map rectangle by the map's offset from the scripts, when it has one.
     static void ApplyMiniMapOffset(WORLDVIEW_MAP_INFO& record);
 

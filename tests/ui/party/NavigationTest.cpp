@@ -68,6 +68,18 @@ TEST_F(Navigation, ARouteFileListsItsGoodLinesAndSkipsTheRest)
     EXPECT_FALSE(window.LoadNavigationData(-1));
 }
 
+TEST_F(Navigation, TenRouteFilesMakeTheLongestList)
+{
+    for (auto [files, height] : {std::pair{9, 144}, {10, 160}}) {
+        for (int n = 0; n < files; ++n)
+            m_folder.Write(fmt::format("Navigationdata/route{}.txt", n), "tarn_cave 10/10\n");
+        ClickButton(*this, Window(), kFolder);
+        const UIWindow* list = WindowMgr().GetWindow(WindowId::ComboBox);
+        ASSERT_TRUE(list) << files;
+        EXPECT_EQ(list->Height(), height) << files;
+    }
+}
+
 TEST_F(Navigation, TheGripKeepsTheHeightInItsRange)
 {
     UINavigationWnd& window = Window();
@@ -115,6 +127,12 @@ TEST_F(Navigation, AnNpcFoundInAnotherCaseShowsItsFigureNameAndPlace)
     Frames(2);
     Screenshot("/tmp/navigation-npc.png");
     EXPECT_THAT(TextsOf(window), testing::IsSupersetOf({"[Guide]", "( 94 96 )"}));
+
+    // A click on the box turns the figure into its map and back; the box's edges count.
+    for (auto [at, mode] : {std::pair{Point{8, 39}, 1}, {Point{134, 165}, 2}, {Point{135, 100}, 2}}) {
+        Click(window.Position() + at);
+        EXPECT_EQ(NaviMgr().m_panel.mode, mode) << at.x << ", " << at.y;
+    }
     ClickButton(*this, window, ButtonId::Ok);
     EXPECT_EQ(NaviMgr().GetGuideTarget().kind, navi_step::kNpc);
     EXPECT_EQ(NaviMgr().m_guideMode, 2);
