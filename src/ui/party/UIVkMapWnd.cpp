@@ -27,7 +27,6 @@ constexpr ButtonId kUndock = ButtonId::Base;
 constexpr int kMsgShowDungeons = 2440;
 constexpr int kMsgSearchHint = 2210;
 
-constexpr int kFirstDungeonKind = WORLDVIEW_FIELD::kFirstSearchable; // kinds from here on are drawn as dungeons
 constexpr int kTitleTextHeight = 12;
 constexpr int kListRowHeight = 16;
 constexpr int kMostListHeight = 160; // from ten rows on
@@ -51,24 +50,10 @@ Rect RectOf(const WorldViewRect& rect)
     return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// A dungeon entrance is drawn at its label, the first map's rectangle, or at its own without maps.
-const WorldViewRect& LabelRectOf(const WORLDVIEW_FIELD& field)
-{
-    return field.maps.empty() ? field.rect : field.maps.front()->rect;
-}
-
 std::string_view WithoutExtension(std::string_view worldName)
 {
     return worldName.substr(0,
                             worldName.size() >= kWorldExtension.size() ? worldName.size() - kWorldExtension.size() : 0);
-}
-
-const WORLDVIEW_GROUP* CurrentGroup()
-{
-    const auto& groups = WorldViewData().Groups();
-    const int index = WorldViewData().GetCurrentGroup();
-    return index >= 0 && static_cast<size_t>(index) < groups.size() ? groups[static_cast<size_t>(index)].get()
-                                                                    : nullptr;
 }
 
 std::string PlayersWorldName()
@@ -380,6 +365,24 @@ int UIVkMapWnd::Zoom() const
     return WorldViewData().ScreenClass();
 }
 
+const WORLDVIEW_GROUP* UIVkMapWnd::CurrentGroup()
+{
+    const auto& groups = WorldViewData().Groups();
+    const int index = WorldViewData().GetCurrentGroup();
+    return index >= 0 && static_cast<size_t>(index) < groups.size() ? groups[static_cast<size_t>(index)].get()
+                                                                    : nullptr;
+}
+
+const WorldViewRect& UIVkMapWnd::LabelRectOf(const WORLDVIEW_FIELD& field)
+{
+    return field.maps.empty() ? field.rect : field.maps.front()->rect;
+}
+
+bool UIVkMapWnd::SameRect(const WorldViewRect& a, const WorldViewRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 int UIVkMapWnd::GetLabelLeft(std::string_view text, int height, int left, int right)
 {
     return std::abs((GetTextWidth(text, {.height = height}) - left - right) / 2);
@@ -544,8 +547,7 @@ void UIVkMapWnd::DrawHoverInfo()
 
 void UIVkMapWnd::DrawStopLabel(const WORLDVIEW_POINT& stop, bool skipHovered)
 {
-    if (skipHovered && m_hoverMap && m_hoverMap->rect.left == stop.left && m_hoverMap->rect.top == stop.top &&
-        m_hoverMap->rect.right == stop.right && m_hoverMap->rect.bottom == stop.bottom)
+    if (skipHovered && m_hoverMap && SameRect(m_hoverMap->rect, {stop.left, stop.top, stop.right, stop.bottom}))
         return;
     DrawScreenLabel({stop.left, stop.top, stop.right - stop.left, stop.bottom - stop.top},
                     GetMapDisplayName(stop.name));

@@ -15,11 +15,11 @@
 class UICheckBox;
 class UIComboBoxDefWnd;
 class UIEditCtrl;
-struct WORLDVIEW_FIELD;
 
 class UIVkMapWnd : public UIFrameWnd {
 public:
     static constexpr int kInfoBoxSide = 130;
+    static constexpr int kFirstDungeonKind = WORLDVIEW_FIELD::kFirstSearchable; // fields below are dungeon entrances
 
     UIVkMapWnd();
     ~UIVkMapWnd() override;
@@ -90,6 +90,10 @@ private:
     bool FindMapInGroups(WORLDVIEW_MAP_INFO& entry) const;
     bool IsPlayersMap(const WORLDVIEW_MAP_INFO& entry) const;
     int Zoom() const;
+    static const WORLDVIEW_GROUP* CurrentGroup();
+    // A dungeon entrance is named at its label, the first map's rectangle, or at its own without maps.
+    static const WorldViewRect& LabelRectOf(const WORLDVIEW_FIELD& field);
+    static bool SameRect(const WorldViewRect& a, const WorldViewRect& b);
     static int GetLabelLeft(std::string_view text, int height, int left, int right);
 
     std::vector<WORLDVIEW_MAP_INFO> m_partyList;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kFirstDungeonKind = WORLDVIEW_FIELD::kFirstSearchable;
 constexpr Argb kOpaque{0xFFFFFFFF};
 constexpr Argb kRouteLine{0x99FFFFFF};
 constexpr Argb kEndMark{0xCCFFFFFF};
@@ -44,19 +43,6 @@ C2dVector CentreOf(const WorldViewRect& rect)
 WorldViewRect Inset(const WorldViewRect& rect)
 {
     return {rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
-}
-
-bool SameRect(const WorldViewRect& a, const WorldViewRect& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-const WORLDVIEW_GROUP* CurrentGroupOf(const CWorldViewData& data)
-{
-    const int index = data.GetCurrentGroup();
-    return index >= 0 && static_cast<size_t>(index) < data.Groups().size()
-               ? data.Groups()[static_cast<size_t>(index)].get()
-               : nullptr;
 }
 
 void DrawScreenOutline(const Rect& rect, Argb colour)
@@ -180,7 +166,7 @@ void UIVkMapWnd::DrawPartyFaces() const
 
 void UIVkMapWnd::DrawDungeonMarks() const
 {
-    const WORLDVIEW_GROUP* group = CurrentGroupOf(WorldViewData());
+    const WORLDVIEW_GROUP* group = CurrentGroup();
     if (!group)
         return;
     const WorldViewLook& look = WorldViewData().Look();
@@ -190,7 +176,7 @@ void UIVkMapWnd::DrawDungeonMarks() const
     for (const auto& field : group->fields) {
         if (field->id >= kFirstDungeonKind)
             continue;
-        const WorldViewRect& label = field->maps.empty() ? field->rect : field->maps.front()->rect;
+        const WorldViewRect& label = LabelRectOf(*field);
         const bool selected = m_hoverMap && SameRect(m_hoverMap->rect, label);
         const Argb colour = selected ? kOpaque : markColour;
         if (field->maps.empty()) {
