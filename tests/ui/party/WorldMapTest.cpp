@@ -5,9 +5,9 @@
 #include "guide/CWorldViewData.h"
 #include "script/TeleportServiceLists.h"
 #include "session/CSession.h"
-#include "ui/framework/ScreenLayout.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
+#include "ui/framework/ScreenLayout.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/UIVkMapWnd.h"
 
@@ -187,8 +187,10 @@ TEST_F(WorldMap, AGuidesRouteIsDrawnAcrossItsMaps)
 
 TEST_F(WorldMap, PartyMembersOnOneMapShareABoxAndItsList)
 {
-    Session().AddPartyMember(
-        {.m_isValid = true, .m_aid = kPlayerId, .m_characterName = std::string(kPlayerName), .m_mapName = "tarnwick.gat"});
+    Session().AddPartyMember({.m_isValid = true,
+                              .m_aid = kPlayerId,
+                              .m_characterName = std::string(kPlayerName),
+                              .m_mapName = "tarnwick.gat"});
     Session().AddPartyMember({.m_isValid = true, .m_aid = 7, .m_characterName = "Brin", .m_mapName = "tarnwick.gat"});
     Session().AddPartyMember({.m_isValid = true,
                               .m_aid = 8,
@@ -220,8 +222,7 @@ protected:
     {
         // Only maps with a display name are shown.
         std::string names = "tarnwick.rsw#Tarnwick#\n";
-        for (std::string_view map :
-             {"izlude", "yuno", "ra_fild12", "einbroch", "lighthalzen", "hugel", "corner"})
+        for (std::string_view map : {"izlude", "yuno", "ra_fild12", "einbroch", "lighthalzen", "hugel", "corner"})
             names += fmt::format("{0}.rsw#{0}#\n", map);
         std::string levels;
         for (int level = 1; level <= 10; ++level) {
@@ -292,8 +293,8 @@ TEST_F(TestWorldMap, AnAirshipFliesItsRoundWhileItsStopsAreHovered)
     Frames(1);
     EXPECT_EQ(StopsOf(west).front(), "izlude.rsw") << "the round stays as it was built";
     EXPECT_EQ(west.Segment(), 1);
-    EXPECT_THAT(StopsOf(east), ElementsAre("yuno.rsw", "einbroch.rsw", "lighthalzen.rsw", "einbroch.rsw",
-                                           "yuno.rsw", "hugel.rsw", "yuno.rsw"));
+    EXPECT_THAT(StopsOf(east), ElementsAre("yuno.rsw", "einbroch.rsw", "lighthalzen.rsw", "einbroch.rsw", "yuno.rsw",
+                                           "hugel.rsw", "yuno.rsw"));
     EXPECT_TRUE(east.IsMoving()) << "both ships call at this stop";
 
     MoveMouse(CentreOf("tarnwick.rsw"));
