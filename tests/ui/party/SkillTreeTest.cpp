@@ -114,6 +114,19 @@ TEST_F(SkillTree, ResetPutsBackThePointsAndLevels)
     EXPECT_EQ(window.GetTabList(0).Copy(kMend).m_level, 1);
 }
 
+TEST_F(SkillTree, TheArrowsChooseAUseLevelFromOneToTheLearnedLevel)
+{
+    Receive(Skills({{kWayfaring, 9, false}, {kMend, 3, true}, {kFleetFoot, 0, true}}));
+    Open();
+    constexpr int kMendCell = 1;
+    const ButtonId lower{kMendCell}, higher{42 + kMendCell};
+    for (auto [arrow, times, level] : {std::tuple{higher, 2, 3}, {lower, 4, 1}, {higher, 1, 2}}) {
+        for (int time = 0; time < times; ++time)
+            ClickButton(*this, WindowId::SkillTree, arrow);
+        EXPECT_EQ(Session().GetSkillUseLevel(kMend), level);
+    }
+}
+
 TEST_F(SkillTree, MinimiseSwitchesToTheListWhoseHeightGoesInRows)
 {
     UINewSkillListWnd& window = Open();
