@@ -152,7 +152,7 @@ void UINewSkillListWnd::FillTabs()
 
 void UINewSkillListWnd::SelectTab(int tab)
 {
-    if (!IsOtherTab(tab) && GetTabList(tab).IsEmpty()) {
+    if (GetTabList(tab).IsEmpty()) {
         m_tabs->SetSelected(m_currentTab);
         return;
     }

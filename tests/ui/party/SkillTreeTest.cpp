@@ -70,6 +70,10 @@ TEST_F(SkillTree, EachTabShowsItsOwnTierAndANewTierGoesBeforeTheOtherSkills)
     window.SendMsg(nullptr, WindowMsg::Refresh);
     EXPECT_THAT(window.TabTiers(), ElementsAre(0, 2, UINewSkillListWnd::kOtherSkills));
     EXPECT_EQ(window.CurrentTab(), 1) << "the tier in view stays in view";
+
+    ASSERT_TRUE(Session().m_skills.outsideTree.IsEmpty());
+    window.SendMsg(nullptr, WindowMsg::TabSelected, 2);
+    EXPECT_EQ(window.CurrentTab(), 1) << "an empty tab cannot be chosen";
 }
 
 TEST_F(SkillTree, ClickPlansTheNeededLevelsFirstAndApplySendsOneRequestPerLevel)
