@@ -167,6 +167,16 @@ void UINewSkillListWnd::SelectTab(int tab)
     Invalidate();
 }
 
+// After the last, the first; an empty tab is passed over, so that Tab goes round them all.
+void UINewSkillListWnd::SelectNextTab()
+{
+    const int count = static_cast<int>(m_tabTiers.size());
+    for (int step = 1; step <= count; ++step) {
+        if (const int tab = (m_currentTab + step) % count; !GetTabList(tab).IsEmpty())
+            return SelectTab(tab);
+    }
+}
+
 SKILL_INFO UINewSkillListWnd::GetSkillAt(int cell, bool fromSession) const
 {
     const SkillList& list = GetTabList(m_currentTab, fromSession);
@@ -620,7 +630,7 @@ void UINewSkillListWnd::OnCommand(ButtonId id, const MsgArgs&)
     } else if (id == ButtonId::CheckBox) {
         Session().m_options.showSkillDescription = !Session().m_options.showSkillDescription;
     } else if (id == kNextTab) {
-        SelectTab((m_currentTab + 1) % std::max(m_tabs->GetTabCount(), 1));
+        SelectNextTab();
     } else if (InRange(number, static_cast<int>(ButtonId::SkillUp), static_cast<int>(ButtonId::SkillUp) + 9)) {
         const SKILL_INFO skill = GetListRow(number - static_cast<int>(ButtonId::SkillUp));
         if (m_freePoints > 0 && skill.m_isValid && skill.m_upgradable && RaiseSkill(skill.m_skillId))

@@ -66,6 +66,7 @@ private:
 
     void FillTabs();
     void SelectTab(int tab);
+    void SelectNextTab();
     void ResizeForMode();
     void OnResize(const MsgArgs& request);
     void UpdateScroll();

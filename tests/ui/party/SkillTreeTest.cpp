@@ -71,9 +71,12 @@ TEST_F(SkillTree, EachTabShowsItsOwnTierAndANewTierGoesBeforeTheOtherSkills)
     EXPECT_THAT(window.TabTiers(), ElementsAre(0, 2, UINewSkillListWnd::kOtherSkills));
     EXPECT_EQ(window.CurrentTab(), 1) << "the tier in view stays in view";
 
+    window.SendMsg(nullptr, WindowMsg::RefreshItems); // the skill list that follows
     ASSERT_TRUE(Session().m_skills.outsideTree.IsEmpty());
     window.SendMsg(nullptr, WindowMsg::TabSelected, 2);
     EXPECT_EQ(window.CurrentTab(), 1) << "an empty tab cannot be chosen";
+    Press(Key::Tab);
+    EXPECT_EQ(window.CurrentTab(), 0) << "Tab passes over it";
 }
 
 TEST_F(SkillTree, ClickPlansTheNeededLevelsFirstAndApplySendsOneRequestPerLevel)
