@@ -1,9 +1,12 @@
 // Plays the road from the title screen to the map.
 #include "support/Online.h"
 
+#include "actor/CGameActor.h"
 #include "base/Clock.h"
 #include "core/ClientInfo.h"
+#include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "world/Scene.h"
 
 Online::Online()
 {
@@ -68,4 +71,17 @@ void Online::EnterWorld()
 size_t Online::RequestCount(uint16_t id) const
 {
     return std::ranges::count(m_server.Requests(), id, [](const Bytes& request) { return ByteView(request).U16(0); });
+}
+
+void Online::AskGuide(int answer)
+{
+    Click(FindActor(sample::kGuideId)->m_screenPos - Point{0, 12});
+    UntilOpen(WindowId::SayDialog);
+    Play(400);
+    ClickButton(*this, WindowId::SayDialog, ButtonId::Next);
+    UntilOpen(WindowId::Choose);
+    Play(400);
+    for (int line = 1; line < answer; ++line) // the list shows four at a time
+        Press(Key::Down);
+    Press(Key::Return);
 }

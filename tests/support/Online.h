@@ -19,6 +19,8 @@ protected:
     // From there, with the selected character, until the map has faded in.
     void PlayCharacter();
     void EnterWorld();
+    // Talks to the town's guide and takes her answer `answer`, counted from 1.
+    void AskGuide(int answer);
 
     // The player's connection to the map server.
     sample::Visitor& ServerSide() { return *m_server.Players().at(0); }

@@ -1,36 +1,19 @@
-#include "actor/CGameActor.h"
-#include "gamemode/CGameMode.h"
 #include "session/CSession.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
-#include "world/CWorld.h"
-#include "world/Scene.h"
 
 namespace {
 
 using testing::Contains;
 
-class PostOnline : public Online {
-protected:
-    // The guide's third and fourth answers open the mailbox and the auction house.
-    void AskGuide(std::string_view answer)
-    {
-        Click(FindActor(sample::kGuideId)->m_screenPos - Point{0, 12});
-        UntilOpen(WindowId::SayDialog);
-        Play(400);
-        ClickButton(*this, WindowId::SayDialog, ButtonId::Next);
-        UntilOpen(WindowId::Choose);
-        Play(400);
-        ClickText(*this, WindowId::Choose, answer);
-        Press(Key::Return);
-    }
-};
+// The guide's third and fourth answers open the mailbox and the auction house.
+using PostOnline = Online;
 
 TEST_F(PostOnline, TheGuideOpensTheMailboxAndALetterIsReadAndEmptied)
 {
     EnterWorld();
-    AskGuide("Open my mailbox");
+    AskGuide(3);
     UntilOpen(WindowId::MailList);
     Until([] { return Session().m_mail.list.size() == 8; });
     Play(100);
@@ -49,7 +32,7 @@ TEST_F(PostOnline, TheGuideOpensTheMailboxAndALetterIsReadAndEmptied)
 TEST_F(PostOnline, TheAuctionHouseListsLotsAndTakesABid)
 {
     EnterWorld();
-    AskGuide("Show me the auctions");
+    AskGuide(4);
     UntilOpen(WindowId::Auction);
     Until([] { return Session().m_auction.list.size() == 2; });
     Play(100);

@@ -1,11 +1,9 @@
 // The storage with its side windows, and the sizes that the item windows take.
-#include "actor/CGameActor.h"
 #include "script/Messages.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/item/WithItems.h"
-#include "world/Scene.h"
 
 namespace {
 
@@ -123,15 +121,7 @@ TEST_F(StorageOnline, TheGuideOpensTheStorageAndAStackGoesOutAndBackUntilItClose
 {
     constexpr int kTonicsKept = 1, kTonicsTaken = 101; // the server's indexes
     EnterWorld();
-    Click(FindActor(sample::kGuideId)->m_screenPos - Point{0, 12});
-    UntilOpen(WindowId::SayDialog);
-    Play(400);
-    ClickButton(*this, WindowId::SayDialog, ButtonId::Next);
-    UntilOpen(WindowId::Choose);
-    Play(400);
-    for (int line = 0; line < 6; ++line) // to the last answer, below the others
-        Press(Key::Down);
-    Press(Key::Return);
+    AskGuide(7);
     UntilOpen(WindowId::Storage);
     ASSERT_TRUE(WindowMgr().IsOpen(WindowId::Storage));
     auto& storage = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::Storage);

@@ -1,13 +1,9 @@
 // A market stall against the sample server: the guide offers it, the player stocks and opens it, and a sale comes in.
-#include "actor/CGameActor.h"
-#include "gamemode/CGameMode.h"
 #include "session/CSession.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/item/UIItemBaseWnd.h"
-#include "world/CWorld.h"
-#include "world/Scene.h"
 
 namespace {
 
@@ -16,16 +12,8 @@ class VendingOnline : public Online {};
 TEST_F(VendingOnline, TheGuidesStallIsStockedOpenedAndSellsToItsFirstCustomer)
 {
     EnterWorld();
-    Click(FindActor(sample::kGuideId)->m_screenPos - Point{0, 12});
-    UntilOpen(WindowId::SayDialog);
+    AskGuide(6);
     UntilOpen(WindowId::Illust);
-    Play(400);
-    ClickButton(*this, WindowId::SayDialog, ButtonId::Next);
-    UntilOpen(WindowId::Choose);
-    Play(400);
-    for (int line = 0; line < 5; ++line) // to the sixth answer
-        Press(Key::Down);
-    Press(Key::Return);
     UntilOpen(WindowId::VendingSetup);
     Play(100);
 
