@@ -104,6 +104,13 @@ TEST_F(Auction, BuyingNowSendsTheBuyNowPriceAndEndingSendsNoPrice)
     ClickButton(*this, WindowId::Auction, kEnd);
     ClickButton(*this, WindowId::AuctionMsg, ButtonId::Ok);
     EXPECT_TRUE(WasSent(Packet(0x025d).U32(901)));
+
+    House().SendMsg(nullptr, WindowMsg::TextClicked, ButtonId{278}, 902);
+    ClearRecords();
+    ClickButton(*this, WindowId::Auction, ButtonId::Cancel);
+    EXPECT_EQ(SentIds(), (std::vector<uint16_t>{0x024e, 0x0251}));
+    EXPECT_TRUE(WasSent(Packet(0x024e).U32(902)));
+    EXPECT_EQ(LastSent(0x0251).U16(32), 1u) << "the last search again, from its first page";
 }
 
 TEST_F(Auction, OnlyIdentifiedLastingGoodsArePlaced)

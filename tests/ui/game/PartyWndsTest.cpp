@@ -63,6 +63,7 @@ TEST_F(PartyWnds, TheLeaderSendsOnlyAChangeAndAFixedExperienceRuleShowsAsItsFirs
     JoinParty(true, 2);
     EXPECT_EQ(Open(WindowId::PartySetting).Height(), 245);
     EXPECT_EQ(Checks(WindowId::PartySetting), (std::vector<bool>{true, false, true, false, true, false}));
+    Screenshot("/tmp/partysetting.png");
     ClickButton(*this, WindowId::PartySetting, ButtonId::Ok);
     EXPECT_TRUE(WasSent(Packet(0x07d7).U32(0).U8(0).U8(0))) << "0 differs from the server's 2";
 
@@ -100,6 +101,7 @@ TEST_F(PartyWnds, AMemberWhoDoesNotLeadOnlyLooks)
 TEST_F(PartyWnds, FoundingNeedsANameAndAMapThatAllowsIt)
 {
     UIWindow& founding = Open(WindowId::PartyCreate);
+    Screenshot("/tmp/partyfound.png");
     ClickButton(*this, WindowId::PartyCreate, ButtonId::Ok);
     EXPECT_THAT(ChatTexts(), testing::Contains("Enter a party name."));
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::PartyCreate));
@@ -138,6 +140,7 @@ TEST_F(PartyWnds, TheInvitationStaysOpenForTheNextName)
     EXPECT_THAT(ChatTexts(), testing::Contains("Enter a character name."));
     Click(invitation.GetGlobalCoor({40, 50}));
     Type("Brisa");
+    Screenshot("/tmp/partyinvite.png");
     ClickButton(*this, WindowId::PartyInvitation, ButtonId::Ok);
     EXPECT_TRUE(WasSent(Packet(0x0802).Text("Brisa", 24)));
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::PartyInvitation));
