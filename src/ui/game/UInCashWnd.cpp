@@ -447,7 +447,7 @@ void UInCashWnd::OnDraw()
     TextOutShadow({74, Height() - 36}, FormatMsg(kMsgPoints, GroupDigits(m_points)));
     TextOutShadow({74, Height() - 17}, FormatMsg(kMsgCash, GroupDigits(m_cash)));
     TextOutShadow({260, Height() - 17}, Format("Total              :      %s", GroupDigits(m_cartTotal)));
-    TextOutShadow({260, Height() - 36}, GetMsgString(kMsgPointsToSpend));
+    TextOut({260, Height() - 36}, GetMsgString(kMsgPointsToSpend));
     TextOut({427, Height() - 36}, "C");
     TextOut({427, Height() - 17}, "C");
 
