@@ -3,6 +3,7 @@
 #include "gamemode/GameMsg.h"
 #include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
+#include "script/Messages.h"
 #include "support/Client.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UICheckBox.h"
@@ -16,6 +17,7 @@ using Options = std::array<uint8_t, UIReplayRECControlWnd::kOptionCount>;
 
 constexpr ButtonId kRecord{383};
 constexpr ButtonId kStop{384};
+constexpr ButtonId kNamedStart{385};
 constexpr ButtonId kOptions{386};
 
 struct RecordingBar : Client {
@@ -103,6 +105,38 @@ TEST_F(RecordingBar, RecordShowsTheRecordingFaceOnlyWhenTheRecordingStarted)
     ClickButton(*this, &bar, kStop);
     EXPECT_EQ(bar.GetFace(), Face::Ready);
     EXPECT_TRUE(m_record.modeMessages.back().Is(GameMsg::ReplayStop));
+}
+
+// With its own name, the bar asks for the name first and stays on it until a recording under it has started.
+TEST_F(RecordingBar, ANamedRecordingStartsOnlyWithAName)
+{
+    ReplayFileList().m_userDefinedName = true;
+    UIReplayRECControlWnd& bar = Open();
+    ClickButton(*this, &bar, kRecord);
+    EXPECT_EQ(bar.GetFace(), Face::FileName);
+    EXPECT_EQ(RecordRequests(), 0);
+
+    WhenBox(*this, ButtonId::Ok, GetMsgString(1972));
+    ClickButton(*this, &bar, kNamedStart);
+    EXPECT_EQ(bar.GetFace(), Face::FileName);
+    EXPECT_EQ(RecordRequests(), 0);
+
+    Type("harbour");
+    ClickButton(*this, &bar, kNamedStart);
+    EXPECT_EQ(RecordRequests(), 1);
+    EXPECT_EQ(ReplayFileList().Path(), "harbour");
+    EXPECT_EQ(bar.GetFace(), Face::FileName) << "the mode did not start it";
+
+    Stage().onMessage = [](int msg, const MsgArgs&) {
+        if (msg == static_cast<int>(GameMsg::ReplayRecord))
+            ReplayMgr().SetState(kReplayRecording);
+        return MsgArg{};
+    };
+    Click(bar.GetGlobalCoor({20, 16})); // the emptied name has lost the keyboard
+    Type("harbour");
+    ClickButton(*this, &bar, kNamedStart);
+    EXPECT_EQ(RecordRequests(), 2);
+    EXPECT_EQ(bar.GetFace(), Face::Recording);
 }
 
 // The picture turns every 250 ms; the time text follows the recording's start at most every 200 ms.
