@@ -5,6 +5,7 @@
 #include "gamemode/ReplayBundles.h"
 #include "graphics/CCooltimerMgr.h"
 #include "replay/CReplayMgr.h"
+#include "script/ItemTables.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -52,9 +53,15 @@ TEST_F(InPlayback, ADropOfSeveralPiecesWaitsForItsCountAndAShortcutDropNever)
         payload.U32(-1).U32(0).U32(0).U8(1).Zeros(100).Text("501", 100).Zeros(100).U32(0).Zeros(16).U8(0);
         return Event(901, payload);
     };
+    WindowMgr().MakeWindow(WindowId::ItemCount);
     Receive(drop(WindowId::Exchange, 5));
     EXPECT_TRUE(Mode().m_isReplayDragLocked);
     EXPECT_EQ(Mode().m_dragInfo.name, "501");
+    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::Inventory) << "kept through the cancel, for the count";
+    const std::vector<WindowMessage> captions = MessagesTo(WindowId::ItemCount, WindowMsg::SetCaption);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0].args[1].Text(), GetItemDesc(501).identified.name);
+    EXPECT_FALSE(captions[0].args[1].Text().empty());
 
     Receive(drop(WindowId::Exchange, 1));
     EXPECT_TRUE(Mode().m_isReplayDragLocked) << "a single piece leaves the lock as it was";

@@ -8,6 +8,7 @@
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
 #include "support/InGame.h"
+#include "ui/framework/UIWindowMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -445,6 +446,27 @@ TEST_F(NaviRoute, RouteFileLinesBecomeSteps)
     EXPECT_EQ(navi.GetStepCount(), 0);
     EXPECT_TRUE(navi.RestoreSteps(Bytes(4, 0)));
     EXPECT_EQ(navi.GetStepCount(), 0);
+}
+
+// A playback loads a recorded route as the navigation window loaded it: the combo box goes and the list is filled.
+TEST_F(NaviRoute, ARecordedRouteListBecomesTheRouteOfThePlayback)
+{
+    CNaviMgr& navi = NaviMgr();
+    ASSERT_TRUE(navi.AddStepFromTokens({"meadow", "120/45", "by", "the", "pond"}));
+    Bytes steps;
+    navi.SerializeSteps(steps);
+    navi.ClearRouteSteps();
+    WindowMgr().MakeWindow(WindowId::ComboBox);
+    WindowMgr().MakeWindow(WindowId::Navigation);
+
+    ReplayMgr().SetState(kReplayPlaying);
+    Receive(Packet::Unframed(0x08AE).U16(911).U16(6 + steps.size()).Append(steps));
+    ReplayMgr().SetState(kReplayIdle);
+
+    ASSERT_EQ(navi.GetStepCount(), 1);
+    EXPECT_EQ(navi.GetRouteStep(0).target.Map(), m_meadow);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ComboBox));
+    EXPECT_EQ(MessagesTo(WindowId::Navigation, WindowMsg::FillRouteList).size(), 1u);
 }
 
 TEST_F(NaviRoute, TheChatCommandGuidesAndRefusesABadCell)
