@@ -245,7 +245,7 @@ int UINewSkillListWnd::GetCellAt(Point at) const
     if (!IsTreeMode())
         return (at.y - 34) / kListRow + m_scroller.First();
     const int column = (at.x - 76) / kTreeCellWidth, row = (at.y - 44) / kTreeCellHeight;
-    if (at.x > 100 + kTreeCellWidth * column || at.y > 58 + kTreeCellHeight * row || at.y < 44)
+    if (at.x > 100 + kTreeCellWidth * column || at.y > 58 + kTreeCellHeight * row)
         return -1;
     return column + (row + m_scroller.First()) * kTreeColumns;
 }

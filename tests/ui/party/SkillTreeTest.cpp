@@ -79,6 +79,18 @@ TEST_F(SkillTree, EachTabShowsItsOwnTierAndANewTierGoesBeforeTheOtherSkills)
     EXPECT_EQ(window.CurrentTab(), 0) << "Tab passes over it";
 }
 
+TEST_F(SkillTree, ATreeCellIsHitOnItsIconAndTheFirstRowFromTheTopOfTheArea)
+{
+    const UINewSkillListWnd& window = Open();
+    const struct {
+        Point at;
+        int cell;
+    } cases[] = {{{81, 49}, 0},   {{81, 58}, 0}, {{81, 59}, -1}, {{100, 49}, 0}, {{101, 49}, -1},
+                 {{149, 102}, 8}, {{81, 30}, 0}, {{75, 49}, -1}, {{505, 49}, -1}};
+    for (const auto& [at, cell] : cases) // rows are counted from the icons, with the division cut towards zero
+        EXPECT_EQ(window.GetCellAt(at), cell) << at.x << ", " << at.y;
+}
+
 TEST_F(SkillTree, ClickPlansTheNeededLevelsFirstAndApplySendsOneRequestPerLevel)
 {
     UINewSkillListWnd& window = Open();
