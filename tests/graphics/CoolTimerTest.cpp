@@ -1,6 +1,8 @@
 // The clock wipes: how far round they are, which way they turn, their last minute and where they are queued.
 #include "graphics/CCooltimerMgr.h"
 #include "graphics/CRenderer.h"
+#include "replay/CReplayMgr.h"
+#include "support/InGame.h"
 #include "support/SteppedClock.h"
 
 #include <gmock/gmock.h>
@@ -116,6 +118,20 @@ TEST_F(Wipes, StatusWipeCompletesTheTriangleItsHandLeavesAndStartsTheNextFlat)
     EXPECT_EQ(vertices[2].y, 100 - 16);
     EXPECT_EQ(vertices[5].x, vertices[4].x);
     EXPECT_EQ(vertices[5].y, vertices[4].y);
+}
+
+// The client's own manager, as start-up made it.
+using ClientWipes = InGame;
+
+TEST_F(ClientWipes, DuringAPlaybackWipesFollowThePlayClock)
+{
+    m_clock.Advance(5'000);
+    ASSERT_NE(Now(), 0u);
+    ReplayMgr().SetState(kReplayPlaying);
+    EXPECT_EQ(CCooltimerMgr::Clock(), static_cast<uint32_t>(ReplayMgr().ElapsedPlayTime()));
+    EXPECT_NE(CCooltimerMgr::Clock(), Now());
+    ReplayMgr().SetState(kReplayIdle);
+    EXPECT_EQ(CCooltimerMgr::Clock(), Now());
 }
 
 } // namespace
