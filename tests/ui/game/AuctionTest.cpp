@@ -69,22 +69,26 @@ TEST_F(Auction, ANameSearchAsksForTheWholeNameOnEveryPage)
     Screenshot("/tmp/auction.png");
 }
 
-TEST_F(Auction, ABidChosenFromTheMenuIsConfirmedInCommaForm)
+TEST_F(Auction, ABidIsReadPastItsCommasAndHeldToTheSignedRange)
 {
     OpenAuction();
     ReceiveLots();
-    House().SendMsg(nullptr, WindowMsg::TextRightClicked, ButtonId{278}, 902);
-    Frames();
-    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::ImgMenu));
-    House().SendMsg(nullptr, WindowMsg::MenuSelected, 0, 902);
-    Frames();
-    UIWindow& confirmation = *WindowMgr().GetWindow(WindowId::AuctionMsg);
-    EXPECT_THAT(TextsOf(confirmation), Contains("Current price : 902,000"));
-    EditAt(WindowId::AuctionMsg, {110, 95}).SetText("1500000");
-    Screenshot("/tmp/auctionbid.png");
-    ClickButton(*this, confirmation, ButtonId::Ok);
-    EXPECT_TRUE(WasSent(Packet(0x024f).U32(902).U32(1'500'000)));
-    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::AuctionMsg));
+    constexpr std::pair<const char*, int> kBids[] = {
+        {"1500000", 1'500'000}, {"2,000,000", 2'000'000}, {"99999999999", INT32_MAX}, {"-5", 0}};
+    for (auto [typed, bid] : kBids) {
+        House().SendMsg(nullptr, WindowMsg::TextRightClicked, ButtonId{278}, 902);
+        Frames();
+        ASSERT_TRUE(WindowMgr().IsOpen(WindowId::ImgMenu));
+        House().SendMsg(nullptr, WindowMsg::MenuSelected, 0, 902);
+        Frames();
+        UIWindow& confirmation = *WindowMgr().GetWindow(WindowId::AuctionMsg);
+        EXPECT_THAT(TextsOf(confirmation), Contains("Current price : 902,000"));
+        EditAt(WindowId::AuctionMsg, {110, 95}).SetText(typed);
+        confirmation.SendMsg(nullptr, WindowMsg::Command, ButtonId::Ok);
+        EXPECT_TRUE(WasSent(Packet(0x024f).U32(902).U32(bid))) << typed;
+        EXPECT_FALSE(WindowMgr().IsOpen(WindowId::AuctionMsg));
+        Frames();
+    }
 }
 
 TEST_F(Auction, BuyingNowSendsTheBuyNowPriceAndEndingSendsNoPrice)
@@ -92,8 +96,10 @@ TEST_F(Auction, BuyingNowSendsTheBuyNowPriceAndEndingSendsNoPrice)
     OpenAuction();
     ReceiveLots();
     House().SendMsg(nullptr, WindowMsg::TextRightClicked, ButtonId{278}, 901);
+    Session().m_status.money = 1'234'567;
     House().SendMsg(nullptr, WindowMsg::MenuSelected, 1, 901);
     Frames();
+    EXPECT_THAT(TextsOf(WindowId::AuctionMsg), Contains(testing::HasSubstr(": 1,234,567"))) << "what the player has";
     ClickButton(*this, WindowId::AuctionMsg, ButtonId::Ok);
     EXPECT_TRUE(WasSent(Packet(0x024f).U32(901).U32(1'802'000)));
 
