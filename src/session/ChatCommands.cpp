@@ -253,9 +253,13 @@ void MapAndCell(const Typed& typed, ParsedChatLine& parsed)
         Words<3>(typed, parsed);
 }
 
+// The words end at "//", which an address holds, so it is taken from the line itself: the second word, up to a blank.
 void Address(const Typed& typed, ParsedChatLine& parsed)
 {
-    Words<1>(typed, parsed);
+    constexpr std::string_view kBlanks = " \t\r\n\v\f";
+    const std::string_view rest = typed.line.substr(typed.words[0].size());
+    const std::string_view address = rest.substr(std::min(rest.find_first_not_of(kBlanks), rest.size()));
+    parsed.arguments[0] = address.substr(0, address.find_first_of(kBlanks));
     parsed.textOffset = 0;
 }
 

@@ -28,6 +28,7 @@ TEST_F(Client, ATypedLineBecomesACommandWithItsArguments)
         {"/item red potion", {MakeItemOrMonster, {"red potion"}}},
         {"/shift a b c d", {Shift, {"a", "b", "c"}}},
         {"/invite Ann Lee", {Invite, {"Ann Lee"}}},
+        {"/web  https://example.com/a?b c", {Web, {"https://example.com/a?b"}, 0}},
     };
     for (const auto& [line, expected] : cases) {
         const ParsedChatLine parsed = ParseChatCommand(line);
