@@ -59,11 +59,10 @@ void ToggleGuild()
 
 void ToggleRecorder()
 {
-    const ReplayLink& replay = WindowMgr().Replay();
-    if (replay.IsRecording() || replay.IsPlayback())
-        TellPlayer("REC End please");
-    else
+    if (ReplayMgr().State() == kReplayIdle)
         Toggle<WindowId::ReplayRecControl>();
+    else
+        TellPlayer("REC End please");
 }
 
 void ToggleBattlefield()

@@ -1,14 +1,18 @@
 // The chat window with its tabs, the whisper windows and the game's two menus, as the player uses them.
 #include "core/File.h"
 #include "core/Paths.h"
+#include "script/Messages.h"
 #include "session/CSession.h"
+#include "support/Client.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIChatHisBox.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/chat/ChatTabs.h"
 #include "ui/game/chat/UINewChatWnd.h"
 #include "ui/game/chat/UISubChatHisWnd.h"
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -67,13 +71,68 @@ TEST_F(ChatWindows, TabsShowTheirKindsAndEveryWarning)
 
 TEST_F(ChatWindows, HeightStepsRoundAndKeepsTheBottomEdge)
 {
+    constexpr int kGrow = 0, kShrink = 1;
     UINewChatWnd& chat = Chat();
     const int bottom = chat.Bounds().Bottom();
-    for (int level : {4, 7, 10, 13, 0, 1}) {
-        chat.SendMsg(nullptr, WindowMsg::StepChatHeight);
+    for (auto [step, level] : {std::pair{kGrow, 4}, {kGrow, 7}, {kGrow, 10}, {kGrow, 13}, {kGrow, 0}, {kShrink, 15},
+                               {kShrink, 13}, {kShrink, 10}, {kGrow, 13}}) {
+        chat.SendMsg(nullptr, WindowMsg::StepChatHeight, step);
         EXPECT_EQ(chat.HeightLevel(), level);
+        EXPECT_EQ(chat.Height(), level == 0 ? 24 : 24 + 16 + (level + 3) * 14);
         EXPECT_NEAR(chat.Bounds().Bottom(), bottom, 2);
     }
+}
+
+TEST_F(ChatWindows, NewTabsCountTheWindowsAndClosingATabShowsTheOneBefore)
+{
+    const auto& chat = Session().m_chat;
+    Command(kNewChatTab);
+    ASSERT_EQ(chat.tabs.size(), 3u);
+    EXPECT_EQ(chat.tabs.at(2).name, "NewTab_3");
+    EXPECT_THAT(chat.tabs.at(2).options, testing::Each(false));
+    EXPECT_EQ(Chat().CurrentTab(), 2);
+
+    Command(ButtonId::Minimize);
+    EXPECT_EQ(Chat().CurrentTab(), 1);
+    Chat().SendMsg(nullptr, WindowMsg::TabSelected, 0);
+    Command(ButtonId::Minimize);
+    EXPECT_EQ(Chat().CurrentTab(), 0);
+    ASSERT_EQ(chat.tabs.size(), 1u);
+    EXPECT_EQ(chat.tabs.at(0).name, "Events");
+    Command(ButtonId::Minimize);
+    EXPECT_EQ(chat.tabs.size(), 1u) << "the last tab stays";
+
+    while (chat.tabs.size() + chat.detached.size() < 10)
+        Command(kNewChatTab);
+    EXPECT_EQ(WindowMgr().SubChatWnds().size(), chat.detached.size()) << "those the tab row has no room for";
+    EXPECT_FALSE(chat.detached.empty());
+    EXPECT_EQ(chat.detached.rbegin()->second.name, "NewTab_10");
+    Command(kNewChatTab);
+    EXPECT_EQ(chat.tabs.size() + chat.detached.size(), 10u);
+    EXPECT_THAT(m_boxTexts, ElementsAre(GetMsgString(1578)));
+}
+
+TEST_F(ChatWindows, ADetachedWindowGrowsInStepsAndIsHeldByTheLock)
+{
+    Command(ButtonId::DetachChat);
+    UIWindow& window = *WindowMgr().SubChatWnds().at(0).Get();
+    const CHAT_TAB_INFO& record = Session().m_chat.detached.at(0);
+    for (auto [asked, given] : {std::pair{Size{300, 100}, Size{280, 74}}, {Size{600, 500}, Size{504, 362}}}) {
+        window.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, asked.width, asked.height);
+        EXPECT_EQ(window.Extent(), given);
+        EXPECT_EQ(Size(record.width, record.height), given);
+    }
+
+    Session().m_chat.canDragWnd = false;
+    const Point place = window.Position();
+    Drag(window.GetGlobalCoor({100, 8}), window.GetGlobalCoor({160, 48}));
+    window.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 300, 100);
+    ClickButton(*this, window, ButtonId::AttachChat);
+    EXPECT_EQ(window.Bounds(), Rect::Of(place, {504, 362}));
+    EXPECT_EQ(Session().m_chat.detached.size(), 1u);
+
+    WindowMgr().SetWindowShow(WindowId::Chat, false);
+    EXPECT_FALSE(window.GetShow()) << "it hides with the chat window";
 }
 
 TEST_F(ChatWindows, ATabLeavesAndReturnsWithItsLines)
@@ -117,6 +176,32 @@ TEST_F(ChatWindows, AHostileTabNameSpoilsNeitherTheLogsNorTheLayoutFile)
                 testing::AllOf(HasSubstr(R"(TabName = "../a]]\"b",)"), HasSubstr("TabName = [[Events]],")));
 }
 
+using ChatLayout = Client;
+
+TEST_F(ChatLayout, TabsAndDetachedWindowsComeBackAfterARestartWhateverTheirNames)
+{
+    using testing::FieldsAre;
+    using testing::Pair;
+    const std::string hostile = "a]]\"); os.exit() --\n\\";
+    auto& chat = Session().m_chat;
+    chat.canDragWnd = false;
+    chat.tabs = {{0, {.name = "All"}}, {1, {.name = hostile}}};
+    chat.tabs[1].options[20] = true;
+    chat.detached = {{0, {.name = hostile, .x = 10, .y = 20, .width = 300, .height = 95}}};
+    chat.detached[0].options[3] = true;
+    SaveChatLayoutFile();
+
+    Stop();
+    ASSERT_TRUE(Start());
+    std::array<bool, 21> clanOnly{}, partyOnly{};
+    clanOnly[20] = partyOnly[3] = true;
+    EXPECT_FALSE(Session().m_chat.canDragWnd);
+    EXPECT_THAT(Session().m_chat.tabs,
+                ElementsAre(Pair(0, FieldsAre("All", std::array<bool, 21>{}, 0, 0, 0, 0)),
+                            Pair(1, FieldsAre(hostile, clanOnly, 0, 0, 0, 0))));
+    EXPECT_THAT(Session().m_chat.detached, ElementsAre(Pair(0, FieldsAre(hostile, partyOnly, 10, 20, 300, 95))));
+}
+
 TEST_F(ChatWindows, AWhisperOpensAWindowThatAnswersAndCloses)
 {
     Chat();
@@ -144,6 +229,52 @@ TEST_F(ChatWindows, TheStripOpensTheMenuWhichIsShorterForTheDead)
 
     Mode().m_isPlayerDead = true;
     EXPECT_EQ(WindowMgr().MakeWindow(WindowId::EscOption)->Height(), 70);
+    WindowMgr().DeleteWindow(WindowId::EscOption);
+    ITEM_INFO token;
+    token.SetItemId(7621);
+    token.m_itemIndex = 2;
+    token.m_count = 1;
+    Session().AddInventoryItem(token);
+    EXPECT_EQ(WindowMgr().MakeWindow(WindowId::EscOption)->Height(), 93) << "revive, save point and return";
+
+    ClickButton(*this, WindowId::EscOption, ButtonId::Revive);
+    EXPECT_EQ(Sent(0x0292).size(), 1u);
+    Mode().m_isPlayerDead = false;
+    ClickButton(*this, WindowMgr().MakeWindow(WindowId::EscOption), ButtonId{334});
+    ASSERT_EQ(Sent(0x00b2).size(), 1u);
+    EXPECT_EQ(Sent(0x00b2)[0].at(2), 1) << "to the character choice";
+}
+
+TEST_F(ChatWindows, TheStripsButtonsToggleTheirWindowsAndOneAsksForTheBank)
+{
+    UIWindow* strip = WindowMgr().MakeWindow(WindowId::ButtonStrip);
+    for (auto [button, window] : {std::pair{ButtonId::Equip, WindowId::Equip},
+                                  {ButtonId::Skills, WindowId::SkillTree},
+                                  {ButtonId::Inventory, WindowId::Inventory},
+                                  {ButtonId::WorldMap, WindowId::WorldMap},
+                                  {ButtonId::Guild, WindowId::GuildHelper},
+                                  {ButtonId::Quest, WindowId::Quest},
+                                  {ButtonId::PartyBooking, WindowId::SeekPartyList},
+                                  {ButtonId::Battlefield, WindowId::EntryQueue},
+                                  {ButtonId::Record, WindowId::ReplayRecControl}}) {
+        ClickButton(*this, strip, button);
+        EXPECT_TRUE(WindowMgr().IsOpen(window)) << static_cast<int>(button);
+        ClickButton(*this, strip, button);
+        EXPECT_FALSE(WindowMgr().IsOpen(window)) << static_cast<int>(button);
+    }
+    ClickButton(*this, strip, ButtonId::Navigation);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Navigation));
+    ClickButton(*this, strip, ButtonId::Bank);
+    EXPECT_TRUE(WasSent(Packet(0x09ab).U32(Session().m_account.aid)));
+
+    const auto placeOf = [&](ButtonId id) { return strip->FindChild(id)->Position(); };
+    const Point record = placeOf(ButtonId::Record);
+    Session().m_options.showBattleFieldIcon = false;
+    strip->SendMsg(nullptr, WindowMsg::Refresh);
+    const Point booking = placeOf(ButtonId::PartyBooking);
+    const Point next = booking + Point{strip->FindChild(ButtonId::PartyBooking)->Width(), 0};
+    EXPECT_EQ(placeOf(ButtonId::Record), next);
+    EXPECT_NE(placeOf(ButtonId::Record), record) << "the hidden battlefield button takes no place";
 }
 
 } // namespace
