@@ -8,7 +8,6 @@
 #include "support/WindowPlay.h"
 #include "ui/controls/UIChatHisBox.h"
 #include "ui/framework/UIWindowMgr.h"
-#include "ui/game/chat/ChatTabs.h"
 #include "ui/game/chat/UINewChatWnd.h"
 #include "ui/game/chat/UISubChatHisWnd.h"
 
@@ -74,8 +73,15 @@ TEST_F(ChatWindows, HeightStepsRoundAndKeepsTheBottomEdge)
     constexpr int kGrow = 0, kShrink = 1;
     UINewChatWnd& chat = Chat();
     const int bottom = chat.Bounds().Bottom();
-    for (auto [step, level] : {std::pair{kGrow, 4}, {kGrow, 7}, {kGrow, 10}, {kGrow, 13}, {kGrow, 0}, {kShrink, 15},
-                               {kShrink, 13}, {kShrink, 10}, {kGrow, 13}}) {
+    for (auto [step, level] : {std::pair{kGrow, 4},
+                               {kGrow, 7},
+                               {kGrow, 10},
+                               {kGrow, 13},
+                               {kGrow, 0},
+                               {kShrink, 15},
+                               {kShrink, 13},
+                               {kShrink, 10},
+                               {kGrow, 13}}) {
         chat.SendMsg(nullptr, WindowMsg::StepChatHeight, step);
         EXPECT_EQ(chat.HeightLevel(), level);
         EXPECT_EQ(chat.Height(), level == 0 ? 24 : 24 + 16 + (level + 3) * 14);
@@ -189,16 +195,15 @@ TEST_F(ChatLayout, TabsAndDetachedWindowsComeBackAfterARestartWhateverTheirNames
     chat.tabs[1].options[20] = true;
     chat.detached = {{0, {.name = hostile, .x = 10, .y = 20, .width = 300, .height = 95}}};
     chat.detached[0].options[3] = true;
-    SaveChatLayoutFile();
+    UINewChatWnd::SaveLayoutFile();
 
     Stop();
     ASSERT_TRUE(Start());
     std::array<bool, 21> clanOnly{}, partyOnly{};
     clanOnly[20] = partyOnly[3] = true;
     EXPECT_FALSE(Session().m_chat.canDragWnd);
-    EXPECT_THAT(Session().m_chat.tabs,
-                ElementsAre(Pair(0, FieldsAre("All", std::array<bool, 21>{}, 0, 0, 0, 0)),
-                            Pair(1, FieldsAre(hostile, clanOnly, 0, 0, 0, 0))));
+    EXPECT_THAT(Session().m_chat.tabs, ElementsAre(Pair(0, FieldsAre("All", std::array<bool, 21>{}, 0, 0, 0, 0)),
+                                                   Pair(1, FieldsAre(hostile, clanOnly, 0, 0, 0, 0))));
     EXPECT_THAT(Session().m_chat.detached, ElementsAre(Pair(0, FieldsAre(hostile, partyOnly, 10, 20, 300, 95))));
 }
 

@@ -9,6 +9,7 @@
 #include "session/TextRules.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/chat/UINewChatWnd.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void TellChatOptions(ChatTabKey key, ChatOptionRequest request)
     SendToWindow(WindowId::BattleMsgOption, WindowMsg::Command, ButtonId::Option, key.index, key.isAttached, request);
 }
 
-void SaveChatLayoutFile()
+void UINewChatWnd::SaveLayoutFile()
 {
     MakeDirectoryPath("SaveData");
     CFile file;

@@ -1,4 +1,4 @@
-// The session's records of chat tabs and detached chat windows, and the file that keeps them from run to run.
+// The session's records of chat tabs and detached chat windows, which the chat window saves as a script.
 #pragma once
 
 #include "session/SessionOptions.h"
@@ -23,5 +23,3 @@ bool ShowsChatLine(const CHAT_TAB_INFO& tab, ChatKind kind, Bgr colour);
 
 // Only Toggle opens the option window.
 void TellChatOptions(ChatTabKey key, ChatOptionRequest request);
-
-void SaveChatLayoutFile();

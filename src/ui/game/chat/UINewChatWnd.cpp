@@ -138,7 +138,7 @@ void UINewChatWnd::StoreInfo()
     Placement().status = m_level;
     Placement().height = Height();
     Placement().position = Position();
-    SaveChatLayoutFile();
+    SaveLayoutFile();
 }
 
 void UINewChatWnd::RestorePlace()

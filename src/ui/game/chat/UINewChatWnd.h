@@ -21,6 +21,8 @@ public:
     void UpdateInputLine();
     void ToggleInputLine();
     void SaveChatLogs();
+    // The tabs and detached windows with their names, options and places, as a script for the next start.
+    static void SaveLayoutFile();
 
     int CurrentTab() const { return m_currentTab; }
     UIChatHisBox* History(int tab) const; // null when there is no such tab
