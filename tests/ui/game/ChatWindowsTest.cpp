@@ -7,6 +7,7 @@
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIChatHisBox.h"
+#include "ui/controls/UITab.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/chat/UINewChatWnd.h"
 #include "ui/game/chat/UISubChatHisWnd.h"
@@ -152,6 +153,36 @@ TEST_F(ChatWindows, ATabLeavesAndReturnsWithItsLines)
     EXPECT_TRUE(WindowMgr().SubChatWnds().empty());
     ASSERT_EQ(Chat().CurrentTab(), 1);
     EXPECT_THAT(Chat().History(1)->GetText(), HasSubstr("well kept"));
+}
+
+TEST_F(ChatWindows, ATabDraggedOffTheStripGoesOnAsAWindowUnderThePointer)
+{
+    ShowAndPrintChat("kept", kChatWhite);
+    UINewChatWnd& chat = Chat();
+    const UITabControl* tabs = nullptr;
+    for (const UIWindow* child : chat.Children())
+        tabs = tabs ? tabs : dynamic_cast<const UITabControl*>(child);
+    ASSERT_TRUE(tabs);
+    const Rect events = tabs->TabBounds(1);
+    const Point from = tabs->GetGlobalCoor({events.x + events.width / 2, events.y + events.height / 2});
+    const Point to = from - Point{-40, 300};
+    MouseDown(from);
+    MoveMouse(from - Point{0, 2}); // the tab comes off at once
+    MoveMouse(to);
+    MouseUp(to);
+
+    ASSERT_EQ(WindowMgr().SubChatWnds().size(), 1u);
+    const auto& window = dynamic_cast<const UISubChatHisWnd&>(*WindowMgr().SubChatWnds().at(0).Get());
+    EXPECT_EQ(Session().m_chat.detached.at(0).name, "Events");
+    EXPECT_TRUE(window.Bounds().Contains(to)) << "it goes on with the drag";
+    EXPECT_THAT(window.History().GetText(), HasSubstr("kept"));
+    EXPECT_EQ(Session().m_chat.tabs.size(), 1u);
+
+    const Point title = window.GetGlobalCoor({10, 5});
+    Drag(title, title + Point{0, chat.Y() + 20 - window.Bounds().Bottom()});
+    EXPECT_TRUE(WindowMgr().SubChatWnds().empty()) << "dropped with its foot on the chat window";
+    ASSERT_EQ(Session().m_chat.tabs.size(), 2u);
+    EXPECT_EQ(Session().m_chat.tabs.at(1).name, "Events");
 }
 
 TEST_F(ChatWindows, TheOptionWindowFollowsItsRecordAndGoesWithIt)
