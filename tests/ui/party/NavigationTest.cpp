@@ -101,6 +101,9 @@ TEST_F(Navigation, ASearchListsWhatWasFoundAndStartGuides)
 {
     UINavigationWnd& window = Window();
     Click(MiddleOf(window) + Point{0, -69}); // the search line
+    Type("nothing here");
+    Press(Key::Return);
+    EXPECT_THAT(RouteLines(), testing::IsEmpty()) << "no heading over no lines";
     Type("cave");
     Press(Key::Return);
     ASSERT_GE(NaviMgr().GetStepCount(), 1);
