@@ -1,6 +1,7 @@
 // The world map: the party's maps, the hovered map's box, searches started from it, the teleport service's arrows and
 // the airships' rounds.
 #include "core/ClientInfo.h"
+#include "graphics/CRenderer.h"
 #include "guide/CNaviMgr.h"
 #include "guide/CWorldViewData.h"
 #include "script/TeleportServiceLists.h"
@@ -55,8 +56,14 @@ TEST_F(WorldMap, WithoutAPartyThePlayerAloneMarksTheMap)
     EXPECT_THAT(entry.members, ElementsAre(std::string(kPlayerName)));
     EXPECT_EQ(entry.rect.left, RectOf("tarnwick.rsw").left);
     Frames(1);
-    EXPECT_TRUE(WasDrawn("wv_face1.bmp"));
     EXPECT_FALSE(WasDrawn("wv_face.bmp"));
+    const std::vector<QueuedPrimitive> drawn = Drawn();
+    const auto face = std::ranges::find_if(
+        drawn, [](const QueuedPrimitive& quad) { return quad.textureName.ends_with("wv_face1.bmp"); });
+    ASSERT_NE(face, drawn.end());
+    const int side = 4 * WorldViewData().ScreenClass() + 16; // larger on larger screens
+    EXPECT_FLOAT_EQ(face->vertices[1].x - face->vertices[0].x, static_cast<float>(side));
+    EXPECT_FLOAT_EQ(face->vertices[2].y - face->vertices[0].y, static_cast<float>(side));
 }
 
 TEST_F(WorldMap, HoveringAMapShowsItsBoxBesideIt)
