@@ -1,0 +1,101 @@
+// item_windows_idle_uploads: what the inventory, the cart, the storage and a category window upload in ten frames in
+// which their full lists do not change. storage_redraw_ms_20 and storage_redraw_ms_600: one redraw of the storage
+// window with 20 and with 600 items kept, of which the same eight rows are in view.
+#include "benchmarks/Stopwatch.h"
+#include "graphics/CRenderer.h"
+#include "session/CSession.h"
+#include "session/MapPropertyMgr.h"
+#include "support/Harness.h"
+#include "ui/framework/UIWindowMgr.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kItemIds[] = {501, 512, 901};
+
+ITEM_INFO Stack(int index)
+{
+    ITEM_INFO item;
+    item.SetItemId(kItemIds[index % std::size(kItemIds)]);
+    item.m_itemIndex = index;
+    item.m_count = index;
+    item.m_isIdentified = true;
+    item.m_itemType = item.GetItemId() == 901 ? 3 : 0;
+    return item;
+}
+
+bool StartInGame(Harness& client)
+{
+    client.m_setup.firstMode = ModeType::Game;
+    if (!client.Start() || !Renderer().OpenDevice())
+        return false;
+    Renderer().SetRasterising(true);
+    return true;
+}
+
+void IdleItemWindows(benchmark::State& state)
+{
+    Harness client;
+    if (!StartInGame(client))
+        return state.SkipWithError("the client did not start");
+    for (int index = 2; index < 200; ++index) {
+        Session().AddInventoryItem(Stack(index));
+        Session().m_items.cart.Append(Stack(index));
+    }
+    for (int index = 1; index < 600; ++index)
+        Session().AddStorageItem(Stack(index));
+    constexpr int kCartsAllowed = 40;
+    MapPropertyMgr().SetProperty(Session().m_map.type, kCartsAllowed, 1);
+    UIWindowMgr& manager = WindowMgr();
+    for (const auto& [id, at] : {std::pair{WindowId::Inventory, Point{0, 100}},
+                                 {WindowId::Cart, {0, 330}},
+                                 {WindowId::Storage, {300, 100}},
+                                 {WindowId::StorageSub, {600, 100}}}) {
+        UIWindow* window = manager.MakeWindow(id);
+        if (!window)
+            return state.SkipWithError("an item window did not open");
+        window->Move(at);
+        window->SendMsg(nullptr, WindowMsg::RefreshItems);
+    }
+    client.Frames(3);
+
+    int uploads = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 10; ++frame) {
+            client.Frames();
+            uploads += Renderer().Statistics().uploads;
+        }
+    }
+    state.counters["item_windows_idle_uploads"] = uploads;
+}
+
+void StorageRedraw(benchmark::State& state)
+{
+    Harness client;
+    if (!StartInGame(client))
+        return state.SkipWithError("the client did not start");
+    UIWindowMgr& manager = WindowMgr();
+    UIWindow* storage = manager.MakeWindow(WindowId::Storage);
+    if (!storage)
+        return state.SkipWithError("the storage did not open");
+    for (auto _ : state) {
+        for (const int kept : {20, 600}) {
+            Session().ClearStorage();
+            for (int index = 1; index <= kept; ++index)
+                Session().AddStorageItem(Stack(index));
+            storage->SendMsg(nullptr, WindowMsg::RefreshItems);
+            client.Frames(2);
+            state.counters["storage_redraw_ms_" + std::to_string(kept)] = MedianMillisecondsOf(101, [&] {
+                storage->Invalidate();
+                manager.Draw();
+                Renderer().ClearRenderLists();
+            });
+        }
+    }
+}
+
+BENCHMARK(IdleItemWindows)->Iterations(1);
+BENCHMARK(StorageRedraw)->Iterations(1);
+
+} // namespace
