@@ -15,13 +15,12 @@ constexpr int kBorderWidth = 20;
 constexpr int kBorderTile = 8;
 constexpr int kTooltipRise = 16;
 
-// The egg of a pet that is out stays in its list but takes no cell.
-bool IsHidden(const ITEM_INFO& item)
+} // namespace
+
+bool IsHiddenItem(const ITEM_INFO& item)
 {
     return item.m_stateFlag && InRange(item.GetItemId(), 9001, 9099);
 }
-
-} // namespace
 
 void UIItemBaseWnd::SetItems(const ItemList& source, const std::function<bool(const ITEM_INFO&)>& accepts)
 {
@@ -51,7 +50,7 @@ std::vector<UIItemBaseWnd::Cell> UIItemBaseWnd::ShownCells() const
         const int cell = CountOf(cells);
         if (cell == m_columnCount * m_rowCount)
             break;
-        if (!IsHidden(m_itemList[position])) {
+        if (!IsHiddenItem(m_itemList[position])) {
             cells.push_back(
                 {position,
                  {m_gridLeft + cell % m_columnCount * kCellSize, kGridOrigin.y + cell / m_columnCount * kCellSize}});

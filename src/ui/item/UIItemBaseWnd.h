@@ -12,6 +12,9 @@ class UIStaticText;
 // no item grid wear it too.
 void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBorder = true);
 
+// The egg of a pet that is out stays in its list but takes no cell.
+bool IsHiddenItem(const ITEM_INFO& item);
+
 // A subclass makes the controls, and fills the list in Reload from one of the session's lists.
 class UIItemBaseWnd : public UIFrameWnd {
 public:

@@ -158,7 +158,7 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height)
         m_rows[row].price->SetText(kEmptyPrice);
     }
     if (m_isBuyingStore) {
-        m_limitEdit = AddChild<UIEditCtrlWheel>({10 + GetTextWidth(GetMsgString(kMsgLimit)), height - 17, 74, 12},
+        m_limitEdit = AddChild<UIEditCtrlWheel>({10 + GetTextWidth(GetMsgString(kMsgLimit)), height - 17, 74, 16},
                                                 EditStyle{.maxLength = 11, .background = kEditGrey});
         m_limitEdit->SetText(kEmptyPrice);
     }
@@ -274,13 +274,27 @@ void UIMerchantShopMakeWnd::PlaceRows()
     Invalidate();
 }
 
+// The list positions of the rows in view, top down; eggs of pets that are out take no row.
+std::vector<int> UIMerchantShopMakeWnd::ShownPositions() const
+{
+    std::vector<int> shown;
+    for (int position = m_scroller.First(); position < CountOf(m_itemList) && CountOf(shown) < kVisibleRows;
+         ++position) {
+        if (!IsHiddenItem(m_itemList[position]))
+            shown.push_back(position);
+    }
+    return shown;
+}
+
+// Rows are counted from the top of the first icon, truncated towards zero, so the band just above it is row 0 too.
 ITEM_INFO UIMerchantShopMakeWnd::GetItemAt(Point at) const
 {
     constexpr int kIconRight = 34;
     if (at.x <= 0 || at.x >= Width() - 20 || at.y <= 26 || at.y >= kRowHeight * kVisibleRows + 44 || at.x > kIconRight)
         return {};
-    const ITEM_INFO* item = ElementAt(m_itemList, m_scroller.First() + (at.y - 44) / kRowHeight);
-    return item && at.y >= 44 ? *item : ITEM_INFO{};
+    const std::vector<int> shown = ShownPositions();
+    const int* position = ElementAt(shown, (at.y - 44) / kRowHeight);
+    return position ? m_itemList[*position] : ITEM_INFO{};
 }
 
 // Drawing
@@ -338,14 +352,11 @@ void UIMerchantShopMakeWnd::DrawVending()
 
 void UIMerchantShopMakeWnd::DrawItems()
 {
-    int shown = 0;
-    for (int position = m_scroller.First(); position < CountOf(m_itemList) && shown < kVisibleRows; ++position) {
-        const ITEM_INFO& item = m_itemList[position];
-        if (item.m_stateFlag && InRange(item.GetItemId(), 9001, 9099))
-            continue; // a pet egg whose pet is out
-        DrawItemIconWithCount(*this, {7, 48 + kRowHeight * shown}, item);
-        DrawItemName(*this, {39, 57 + kRowHeight * shown}, item);
-        ++shown;
+    int row = 0;
+    for (const int position : ShownPositions()) {
+        DrawItemIconWithCount(*this, {7, 48 + kRowHeight * row}, m_itemList[position]);
+        DrawItemName(*this, {39, 57 + kRowHeight * row}, m_itemList[position]);
+        ++row;
     }
 }
 
@@ -429,14 +440,18 @@ void UIMerchantShopMakeWnd::TakeForSale(ITEM_INFO item)
     FocusEdit(row.price);
 }
 
+// The last listed row then asks for what it still lacks: its price first, then its count.
 void UIMerchantShopMakeWnd::TakeWanted(const ITEM_INFO& item)
 {
     CSession& session = Session();
-    if (CountOf(m_itemList) >= m_slotCount)
+    if (CountOf(m_itemList) < m_slotCount) {
+        if (session.AddShopMakeItem(item, true))
+            session.UpdateMirrorItem(item, MirrorKind::Buying);
+        else
+            Tell(GetMsgString(kMsgListedAlready));
+    }
+    if (IsRetired() || m_slotCount == 0)
         return;
-    if (!session.AddShopMakeItem(item, true))
-        return Tell(GetMsgString(kMsgListedAlready));
-    session.UpdateMirrorItem(item, MirrorKind::Buying);
     const Row& row = m_rows[std::clamp(CountOf(m_itemList) - 1, 0, m_slotCount - 1)];
     if (row.price->GetText().empty())
         FocusEdit(row.price);
@@ -478,7 +493,8 @@ bool UIMerchantShopMakeWnd::SetFocusRow(int row)
     const ITEM_INFO asked = *item;
     UIEditCtrl& edit = *m_rows[m_focusRow].price;
     if (!ConfirmPrice(edit, asked)) {
-        FocusEdit(&edit, kEmptyPrice);
+        if (!IsRetired())
+            FocusEdit(&edit, kEmptyPrice);
         return false;
     }
     m_focusRow = row;

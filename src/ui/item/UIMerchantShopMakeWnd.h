@@ -53,6 +53,7 @@ private:
     void DrawBuyingStore(int barHeight);
     void DrawVending();
     void DrawItems();
+    std::vector<int> ShownPositions() const;
 
     // Leaving a row checks its price when the player wants prices checked. False when the focus has to stay.
     bool SetFocusRow(int row);

@@ -73,6 +73,7 @@ TEST_F(ShopSetup, GoodsFromTheCartOpenAShopAndItsSaleListIsPrinted)
     EXPECT_EQ(Indexes(Mirror()), (std::vector{2, 3, 4, 5}));
     PutUp("120");
     EXPECT_EQ(Session().GetShopMakeItemCountByIndex(2), 120);
+    EXPECT_EQ(Maker().GetItemAt({20, 30}).m_itemIndex, 2); // rows count from the icon's top, towards zero
     EXPECT_EQ(Session().GetMirrorItemCountByIndex(2), 19'880);
     Type("2500");
     Drag(CellOf(Mirror(), 1), Inside(Maker()));
@@ -99,10 +100,12 @@ TEST_F(ShopSetup, AStackIsPutUpToThirtyThousandPieces)
     Session().m_items.cart.Append(Item(2, kTonic, 40'000));
     OpenVending();
     PutUp("15000");
+    Type("2500");
     PutUp("20000");
     EXPECT_EQ(Session().GetShopMakeItemCountByIndex(2), 30'000);
     EXPECT_EQ(ChatTexts(), std::vector{FormatMsg(1705, 30000)});
     EXPECT_EQ(Maker().Items().size(), 1u);
+    EXPECT_EQ(Edit(1).GetText(), "2500"); // topping up a row keeps its price
 }
 
 TEST_F(ShopSetup, TakingARowBackMovesTheTypedPricesUp)
@@ -120,6 +123,42 @@ TEST_F(ShopSetup, TakingARowBackMovesTheTypedPricesUp)
     EXPECT_EQ(Edit(1).GetText(), "20");
     EXPECT_EQ(Edit(2).GetText(), "30");
     EXPECT_EQ(Edit(3).GetText(), "0,000");
+}
+
+TEST_F(ShopSetup, ABuyingStoreRowTakenBackTakesItsCountAndPriceAlong)
+{
+    ASSERT_TRUE(Session().LoadBuyingStoreItemList());
+    Session().AddInventoryItem(Item(7, kApple, 1));
+    Session().AddInventoryItem(Item(8, kTonic, 1));
+    OpenBuyingStore();
+    PutUp();
+    PutUp();
+    ASSERT_EQ(Maker().Items().size(), 2u);
+    const int second = Maker().Items()[1].m_itemIndex;
+    for (auto [edit, text] : {std::pair{1, "2"}, {2, "100"}, {3, "5"}, {4, "300"}})
+        Edit(edit).SetText(text);
+    Drag(SetupRow(Maker(), 0), Inside(Mirror()));
+    ASSERT_EQ(Maker().Items().size(), 1u);
+    EXPECT_EQ(Maker().Items()[0].m_itemIndex, second);
+    EXPECT_EQ(std::tuple(Edit(1).GetText(), Edit(2).GetText()), std::tuple("5", "300"));
+    EXPECT_EQ(std::tuple(Edit(3).GetText(), Edit(4).GetText()), std::tuple("0", "0,000"));
+}
+
+TEST_F(ShopSetup, AnOpenChatRoomRefusesTheShopAndClosesItsSetup)
+{
+    for (const bool isBuyingStore : {false, true}) {
+        SCOPED_TRACE(isBuyingStore);
+        isBuyingStore ? OpenBuyingStore() : OpenVending();
+        WindowMgr().MakeWindow(WindowId::ChatRoom);
+        m_boxTexts.clear();
+        OpenWithTitle();
+        EXPECT_EQ(m_boxTexts, std::vector{GetMsgString(587)});
+        EXPECT_FALSE(WindowMgr().IsOpen(m_setupId));
+        WindowMgr().DeleteWindow(WindowId::ChatRoom);
+        Frames();
+    }
+    EXPECT_TRUE(Sent(0x01b2).empty());
+    EXPECT_TRUE(Sent(0x0815).empty());
 }
 
 TEST_F(ShopSetup, PricesThatNeedASecondLook)
