@@ -58,6 +58,31 @@ TEST_F(VisitedShop, PicksStayWithinTheStockAndTheMoney)
     EXPECT_THAT(TextsOf(*m_picks), testing::Contains("Total : 1,000 Zeny"));
 }
 
+TEST_F(VisitedShop, LargeOrdersAreReckonedWithoutWrapping)
+{
+    Session().m_status.money = INT32_MAX;
+    Visit({Priced(Item(4, kTonic, 5), 1'000'000'000)}, WindowId::VendingShop, WindowId::VendingPurchase);
+    Pick(0, "3");
+    EXPECT_EQ(Session().GetVendingItemCount(), 0);
+    EXPECT_EQ(ChatTexts(), std::vector{GetMsgString(55)});
+    Pick(0, "2");
+    EXPECT_EQ(Session().GetVendingPurchaseTotal(), 2'000'000'000);
+    EXPECT_THAT(TextsOf(*m_picks), testing::Contains("Total : 2,000,000,000 Zeny"));
+}
+
+TEST_F(VisitedShop, OfTwoPicksOfOneItemTheOneUnderThePointerGoesBack)
+{
+    Session().m_status.money = 10'000;
+    Visit({Priced(Item(4, kTonic, 3), 100), Priced(Item(5, kTonic, 6), 100)}, WindowId::VendingShop,
+          WindowId::VendingPurchase);
+    Pick(0, "3");
+    Pick(1, "6");
+    Drag(CellOf(*m_picks, 0, 1), Inside(*m_shop));
+    AnswerCount("6");
+    EXPECT_EQ(Session().GetVendingItemCountByIndex(4), 3);
+    EXPECT_EQ(Session().GetVendingItemCountByIndex(5), 0);
+}
+
 TEST_F(VisitedShop, BuyingIsConfirmedAndSent)
 {
     Session().m_status.money = 1000;
