@@ -209,6 +209,23 @@ TEST_F(OwnShop, ClosingTheShopShowsItsLogInItsPlace)
     EXPECT_EQ(log->Records().size(), 3u);
 }
 
+TEST_F(OwnShop, ALogRowNamesTheBuyerWithinItsFieldAndShowsTheTakings)
+{
+    const std::string buyer(30, 'b');
+    Mode().m_names.charNames[kOtherPlayerId] = buyer;
+    UIMerchantItemLogWnd& log = *WindowMgr().MakeWindow<UIMerchantItemLogWnd>(WindowId::VendingLog);
+    log.SetShow(true);
+    ITEM_INFO sold = Item(1, kApple, 2);
+    sold.m_listPrice = 1'234'567;
+    log.SendMsg(nullptr, WindowMsg::AddSale, &sold, kOtherPlayerId, 0);
+    log.SendMsg(nullptr, WindowMsg::AddSale, &sold, kOtherPlayerId + 1, 0); // not known yet
+    Frames();
+    EXPECT_THAT(TextsOf(log), testing::IsSupersetOf({buyer.substr(0, 25), std::string("  1,234,567 Zeny")}));
+    EXPECT_THAT(TextsOf(log), testing::Not(testing::Contains(buyer)));
+    ASSERT_EQ(log.Records().size(), 2u);
+    EXPECT_EQ(log.Records()[1].name, "");
+}
+
 TEST_F(OwnShop, TheLogGrowsInWholeRowsAndScrollsTheRest)
 {
     UIMerchantItemLogWnd& log = *WindowMgr().MakeWindow<UIMerchantItemLogWnd>(WindowId::VendingLog);
