@@ -93,6 +93,32 @@ TEST_F(Storage, CategoryWindowComesBackWithItAtItsSize)
     EXPECT_EQ(WindowMgr().GetWindow(WindowId::StorageSub)->Extent(), (Size{172, 177}));
 }
 
+TEST_F(Storage, TooltipsNameTheItemAsEachWindowDoes)
+{
+    const ITEM_INFO tonics = Item(2, kTonic, 7);
+    Session().AddInventoryItem(tonics);
+    Session().AddStorageItem(tonics);
+    Session().m_items.cart.Append(tonics);
+    const std::string name = tonics.GetDisplayName();
+    const struct {
+        WindowId id;
+        std::string tooltip;
+    } kCases[] = {
+        {WindowId::Inventory, FormatMsg(183, name, 7)},
+        {WindowId::Cart, name + " 7 " + GetMsgString(588)},
+        {WindowId::Storage, name},
+    };
+    for (const auto& row : kCases) {
+        UIWindow& window = Open(row.id, {300, 300});
+        MoveMouse(CellOf(window, 0));
+        Frames(2);
+        EXPECT_EQ(TooltipText(), row.tooltip);
+        WindowMgr().DeleteWindow(row.id);
+        MoveMouse({0, 700});
+        Frames(2);
+    }
+}
+
 TEST_F(Storage, ItemWindowsResizeInWholeCells)
 {
     const struct {
