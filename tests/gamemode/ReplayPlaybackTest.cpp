@@ -2,7 +2,10 @@
 #include "base/Chunks.h"
 #include "base/Clock.h"
 #include "base/Numeric.h"
+#include "core/Paths.h"
+#include "gamemode/GameMsg.h"
 #include "gamemode/ReplayBundles.h"
+#include "gamemode/ReplayEvents.h"
 #include "graphics/CCooltimerMgr.h"
 #include "replay/CReplayMgr.h"
 #include "script/ItemTables.h"
@@ -145,6 +148,75 @@ TEST_F(InPlayback, ResumingAfterAPauseMovesTheTimeBaseByThePause)
     m_clock.Advance(1000);
     Mode().SendMsg(GameMsg::ReplayResume);
     EXPECT_EQ(ReplayMgr().RecordingStart(), base + 3000);
+}
+
+// A recording of the yard, whose own events are read back from its file.
+struct WhileRecording : InGame {
+    static constexpr std::string_view kFile = "Replay\\events.vrp";
+
+    void SetUp() override
+    {
+        InGame::SetUp();
+        CReplayMgr& replay = ReplayMgr();
+        ASSERT_TRUE(MakeDirectoryPath("Replay"));
+        replay.ResetInfo();
+        ASSERT_TRUE(replay.SetHeaderInfo(1, 1 << 8, "Ansa", "yard", 0, kStart, 0, 0, 0, 0));
+        ASSERT_TRUE(replay.OpenFile(kFile, kReplayWrite));
+        replay.SetState(kReplayRecording);
+        replay.WriteHeader(kHeaderFirst);
+        replay.MarkRecordStart();
+        replay.ResetTimer();
+    }
+
+    // Ends the recording and plays it at once.
+    static std::vector<Bytes> Kept()
+    {
+        CReplayMgr& replay = ReplayMgr();
+        replay.SetState(kReplayIdle);
+        replay.StoreRecordedLength();
+        EXPECT_TRUE(replay.CloseFile());
+        EXPECT_TRUE(replay.OpenFile(kFile, kReplayRead));
+        replay.SetState(kReplayLoaded);
+        replay.ResetCounters();
+        replay.RewindToChunk();
+        replay.SetState(kReplayPlaying);
+        std::vector<Bytes> events;
+        for (Bytes event; replay.ReadRecord(event);)
+            events.push_back(event);
+        replay.SetState(kReplayIdle);
+        replay.CloseFile();
+        return events;
+    }
+};
+
+// Whispers only with the chat kept, and of the skills only the taming, which no packet of the server shows.
+TEST_F(WhileRecording, KeepsWhispersWithTheChatAndTheTamingSkill)
+{
+    std::array<uint8_t, 9> options{1, 1, 1, 1, 1, 1, 0, 1, 1};
+    ReplayMgr().SetInfoBlock(options);
+    RecordWhisperEvent("Bram", "not kept");
+    options[static_cast<int>(ReplayOption::Chatting)] = 1;
+    ReplayMgr().SetInfoBlock(options);
+    RecordWhisperEvent("Bram", "see you");
+    RecordSkillUseEvent(kPseudoSkillTaming, kMonsterId, 0);
+    RecordSkillUseEvent(28, kMonsterId, 3);
+    ReplayMgr().SetState(kReplayRecordingHeld);
+    RecordWhisperEvent("Bram", "while the map changes");
+
+    const std::vector<Bytes> kept = Kept();
+    ASSERT_EQ(kept.size(), 2u);
+    const PacketView whisper(kept[0]);
+    EXPECT_EQ(whisper.Size(), 254u);
+    EXPECT_EQ(whisper.U16(2), 906);
+    EXPECT_EQ(whisper.U16(4), 254);
+    EXPECT_EQ(whisper.Text(6, 25), "Bram");
+    EXPECT_EQ(whisper.Text(31, 223), "see you");
+    const PacketView skill(kept[1]);
+    EXPECT_EQ(skill.Size(), 22u);
+    EXPECT_EQ(skill.U16(2), 905);
+    EXPECT_EQ(skill.I32(6), static_cast<int>(GameMsg::UseSkill));
+    EXPECT_EQ(skill.I32(10), kPseudoSkillTaming);
+    EXPECT_EQ(skill.U32(14), kMonsterId);
 }
 
 } // namespace
