@@ -12,6 +12,7 @@
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/framework/WindowRecords.h"
 
 namespace {
 
@@ -217,6 +218,26 @@ TEST_F(WhileRecording, KeepsWhispersWithTheChatAndTheTamingSkill)
     EXPECT_EQ(skill.I32(6), static_cast<int>(GameMsg::UseSkill));
     EXPECT_EQ(skill.I32(10), kPseudoSkillTaming);
     EXPECT_EQ(skill.U32(14), kMonsterId);
+}
+
+TEST_F(WhileRecording, TradeAmountsAndChatRoomSettingsPlayBackAsRecorded)
+{
+    RecordTradeAmount(1200);
+    RecordChatRoomSetting(
+        {.title = "Cafe", .password = "pw", .type = 1, .userCount = 2, .userLimit = 20, .roomId = 77});
+    const std::vector<Bytes> kept = Kept();
+    ASSERT_EQ(kept.size(), 2u);
+
+    ReplayMgr().SetState(kReplayPlaying);
+    for (const Bytes& event : kept)
+        Receive(Packet::Unframed(0x08AE).Append(ByteView(event).Sub(2).Span()));
+    ReplayMgr().SetState(kReplayIdle);
+    EXPECT_EQ(Mode().m_trade.addAmount, 1200);
+    const CHAT_ROOM_INFO& room = Mode().m_chatRoomInfo;
+    EXPECT_EQ(room.title, "Cafe");
+    EXPECT_EQ(room.password, "pw");
+    EXPECT_EQ(room.userLimit, 20);
+    EXPECT_EQ(room.roomId, 77);
 }
 
 } // namespace

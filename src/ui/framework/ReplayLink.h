@@ -53,4 +53,5 @@ public:
 
 // Both do nothing unless a replay is being recorded.
 void RecordMakeWindow(WindowId id);
-void RecordReplayUiData(uint16_t kind, std::span<const uint8_t> payload); // untimed; nothing for an empty payload
+// Nothing for an empty payload. Untimed unless asked, so that the event is played with the record before it.
+void RecordReplayUiData(uint16_t kind, std::span<const uint8_t> payload, bool timed = false);

@@ -130,10 +130,10 @@ void RecordMakeWindow(WindowId id)
     Commit(record);
 }
 
-void RecordReplayUiData(uint16_t kind, std::span<const uint8_t> payload)
+void RecordReplayUiData(uint16_t kind, std::span<const uint8_t> payload, bool timed)
 {
     if (!payload.empty())
-        Commit(BeginRecord(kind).Append(payload), false);
+        Commit(BeginRecord(kind).Append(payload), timed);
 }
 
 void UIWindow::RecordReplayMsg(const MsgArgs& command) const
