@@ -4,6 +4,7 @@
 
 #include "base/CodePage.h"
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "base/Text.h"
 #include "core/File.h"
 #include "core/Paths.h"
@@ -37,7 +38,6 @@ constexpr ButtonId kFolder{154};
 constexpr ButtonId kWideNarrow = ButtonId::Rewrite; // 247
 constexpr ButtonId kBoxClicked{392};
 
-constexpr uint16_t kStepListEvent = 911;
 constexpr std::string_view kRouteFolder = "Navigationdata";
 constexpr size_t kMostLineLength = 1023;
 constexpr std::string_view kSeparators = "\t ,\n";
@@ -796,7 +796,7 @@ bool UINavigationWnd::LoadNavigationData(int index)
     if (navi.GetStepCount() > 0 && Replay().IsRecording()) {
         Bytes steps;
         navi.SerializeSteps(steps);
-        RecordReplayUiData(kStepListEvent, steps);
+        RecordReplayUiData(Raw(UiEvent::RouteList), steps);
     }
     FillRouteList();
     OnCommand(ButtonId::ResultView, MsgArgs(ButtonId::ResultView));
