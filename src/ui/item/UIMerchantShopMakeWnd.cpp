@@ -661,15 +661,14 @@ void UIMerchantShopMakeWnd::PrintSaleList() const
     PrintListFrame("======================  SALE LIST  ======================", lines);
 }
 
+// The session has let go of the list once the request went out, so the rows tell what was asked for.
 void UIMerchantShopMakeWnd::PrintBuyList() const
 {
     std::vector<std::string> lines;
-    for (const ITEM_INFO& item : Session().m_items.shopMake) {
-        if (item.m_itemIndex == 0)
-            continue;
-        const std::string price = GroupDigits(std::min<int64_t>(item.m_price, kHighestBuyingPrice));
-        const std::string count = GroupDigits(std::min(item.m_count, kMostWanted));
-        lines.push_back(FormatMsg(kMsgBuyLine, item.GetTableName(), price, count));
+    for (int row = 0; row < CountOf(m_itemList) && row < m_slotCount; ++row) {
+        const int64_t price = std::min(ReadAmount(*m_rows[row].price).value_or(0), kHighestBuyingPrice);
+        const int64_t count = std::min<int64_t>(ReadAmount(*m_rows[row].count).value_or(0), kMostWanted);
+        lines.push_back(FormatMsg(kMsgBuyLine, m_itemList[row].GetTableName(), GroupDigits(price), GroupDigits(count)));
     }
     PrintListFrame("======================  BUY LIST  ======================", lines);
 }

@@ -237,17 +237,25 @@ TEST_F(ShopSetup, ABuyingStoreChecksItsPricesCountsAndLimit)
     ASSERT_EQ(sent.Size(), 89u + 8);
     EXPECT_EQ(std::tuple(sent.U32(4), sent.U8(8), sent.U16(89), sent.U16(91), sent.U32(93)),
               std::tuple(10'000u, 1, kApple, 3, 250u));
+
+    // The server opens the store: what was asked for goes into the chat, and the setup closes.
+    const std::string wanted = Maker().Items().at(0).GetTableName();
+    Receive(Packet(0x0813).U32(kPlayerId).U32(10'000).U32(250).U16(3).U8(0).U16(kApple));
+    EXPECT_THAT(ChatTexts(), testing::Contains(FormatMsg(1732, wanted, "250", "3")));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::BuyingStoreSetup));
 }
 
 TEST_F(ShopSetup, TheBuyListCapsItsFigures)
 {
+    ASSERT_TRUE(Session().LoadBuyingStoreItemList());
+    Session().AddInventoryItem(Item(7, kApple, 1));
     OpenBuyingStore();
-    ITEM_INFO wanted = Item(1, kApple);
-    wanted.m_price = 100'000'000;
-    wanted.m_count = 12'000;
-    Session().m_items.shopMake.Append(wanted);
+    PutUp();
+    Edit(1).SetText("12000"); // five figures fill the count
+    Edit(2).SetText("100,000,000");
     Maker().PrintBuyList();
-    EXPECT_THAT(ChatTexts(), testing::Contains(FormatMsg(1732, wanted.GetTableName(), "99,990,000", "9,999")));
+    const std::string name = Maker().Items().at(0).GetTableName();
+    EXPECT_THAT(ChatTexts(), testing::Contains(FormatMsg(1732, name, "99,990,000", "9,999")));
 }
 
 TEST_F(ShopSetup, ThirteenRowsScrollThreeAtATime)
