@@ -6,6 +6,7 @@
 #include "base/MsgArg.h"
 #include "base/Numeric.h"
 #include "script/Messages.h"
+#include "ui/controls/UIStatic.h"
 
 namespace {
 
@@ -17,6 +18,30 @@ constexpr int kMsgLimit = 1735;
 std::string MoneyLimitText(int64_t limit)
 {
     return FormatMsg(kMsgLimit, GroupDigits(limit));
+}
+
+UIStaticText* MakeMoneyLimitLabel(UIWindow& window)
+{
+    constexpr int kFirstWidth = 160;
+    UIStaticText* label = window.AddChild<UIStaticText>({0, 0, kFirstWidth, 15});
+    ShowMoneyLimit(*label, 0);
+    return label;
+}
+
+void ShowMoneyLimit(UIStaticText& label, int64_t limit)
+{
+    label.SetTextAndResize(MoneyLimitText(limit));
+    PlaceMoneyLimit(label);
+}
+
+void PlaceMoneyLimit(UIStaticText& label)
+{
+    constexpr int kLeft = 12;
+    constexpr int kAboveFoot = 21;
+    if (UIWindow* window = label.Parent()) {
+        label.Move({kLeft, window->Height() - kAboveFoot});
+        window->Invalidate();
+    }
 }
 
 void WalkSavedState(const MsgArg& state, std::initializer_list<int> openingTags,

@@ -19,8 +19,16 @@ constexpr ResizeRule MerchantListRule(ResizeEdge edge, int mostWidth, int mostHe
             .height = SideRule{.least = 120, .most = mostHeight}};
 }
 
+class UIStaticText;
+class UIWindow;
+
 // What a buying store may still spend, as its label says it.
 std::string MoneyLimitText(int64_t limit);
+
+// The label of that amount at the foot of its window, as wide as its text. Placing it again follows a resize.
+UIStaticText* MakeMoneyLimitLabel(UIWindow& window);
+void ShowMoneyLimit(UIStaticText& label, int64_t limit);
+void PlaceMoneyLimit(UIStaticText& label);
 
 // The saved state of a replay, when it opens with one of the tags: `each` sees every chunk after that one, until it
 // answers false.

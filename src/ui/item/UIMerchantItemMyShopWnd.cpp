@@ -33,10 +33,8 @@ void UIMerchantItemMyShopWnd::OnCreate(int, int)
     m_titleLabel = MakeTitleLabel(GetMsgString(m_isBuyingStore ? kMsgBuyingTitle : kMsgVendingTitle), 240);
     MakeScrollBarAndGrip();
     AddButton({"btn_close", ButtonId::Close});
-    if (m_isBuyingStore) {
-        m_limitLabel = AddChild<UIStaticText>({12, 0, 160, 15});
-        ShowLimit(0);
-    }
+    if (m_isBuyingStore)
+        m_limitLabel = MakeMoneyLimitLabel(*this);
     Arrange();
     SendMsg(this, WindowMsg::RefreshItems);
 }
@@ -52,7 +50,7 @@ void UIMerchantItemMyShopWnd::Arrange()
     PlaceScrollBar(14, Height() - kChromeHeight);
     FindButton(ButtonId::Close)->Move({Width() - 61, Height() - 24});
     if (m_limitLabel)
-        m_limitLabel->Move({12, Height() - 21});
+        PlaceMoneyLimit(*m_limitLabel);
 }
 
 void UIMerchantItemMyShopWnd::Reload()
@@ -69,11 +67,8 @@ void UIMerchantItemMyShopWnd::ShowTitle()
 void UIMerchantItemMyShopWnd::ShowLimit(int64_t limit)
 {
     m_limit = limit;
-    if (!m_limitLabel)
-        return;
-    m_limitLabel->SetTextAndResize(MoneyLimitText(limit));
-    m_limitLabel->Move({12, Height() - 21});
-    Invalidate();
+    if (m_limitLabel)
+        ShowMoneyLimit(*m_limitLabel, limit);
 }
 
 MsgArg UIMerchantItemMyShopWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)

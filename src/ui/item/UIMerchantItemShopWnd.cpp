@@ -38,10 +38,8 @@ constexpr int kNameTooltipDrop = 24;
 void UIMerchantItemShopWnd::OnCreate(int, int)
 {
     MakeScrollBarAndGrip();
-    if (m_isBuyingStore) {
-        m_limitLabel = AddChild<UIStaticText>({12, 0, 160, 15});
-        ShowLimit(0);
-    }
+    if (m_isBuyingStore)
+        m_limitLabel = MakeMoneyLimitLabel(*this);
     Arrange();
     SendMsg(this, WindowMsg::RefreshItems);
 }
@@ -55,7 +53,7 @@ void UIMerchantItemShopWnd::Arrange()
 {
     UIShopListWnd::Arrange();
     if (m_limitLabel)
-        m_limitLabel->Move({12, Height() - 21});
+        PlaceMoneyLimit(*m_limitLabel);
 }
 
 void UIMerchantItemShopWnd::Reload()
@@ -66,11 +64,8 @@ void UIMerchantItemShopWnd::Reload()
 void UIMerchantItemShopWnd::ShowLimit(int64_t limit)
 {
     m_limit = limit;
-    if (!m_limitLabel)
-        return;
-    m_limitLabel->SetTextAndResize(MoneyLimitText(limit));
-    m_limitLabel->Move({12, Height() - 21});
-    Invalidate();
+    if (m_limitLabel)
+        ShowMoneyLimit(*m_limitLabel, limit);
 }
 
 // Drawing
