@@ -167,12 +167,14 @@ TEST_F(ShopSetup, PricesThatNeedASecondLook)
         std::string_view price;
         bool checked;
         std::vector<int> asked;
+        ButtonId answer;
         uint32_t sent; // 0 for nothing
     };
     const Case cases[] = {
-        {"0", false, {604}, 0},
-        {"1500000000", false, {2467}, 1'000'000'000},
-        {"1500000000", true, {2467}, 1'000'000'000},
+        {"0", false, {604}, ButtonId::No, 0},
+        {"0", false, {604}, ButtonId::Cancel, 0}, // a box that could not open is no yes
+        {"1500000000", false, {2467}, ButtonId::Yes, 1'000'000'000},
+        {"1500000000", true, {2467}, ButtonId::Yes, 1'000'000'000},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.price);
@@ -180,7 +182,7 @@ TEST_F(ShopSetup, PricesThatNeedASecondLook)
         Frames();
         g_shopPriceCheck = test.checked;
         m_boxTexts.clear();
-        m_boxAnswer = test.sent != 0 ? ButtonId::Yes : ButtonId::No;
+        m_boxAnswer = test.answer;
         OpenVending();
         Drag(CellOf(Mirror(), 2), Inside(Maker()));
         Type(test.price);
@@ -191,6 +193,7 @@ TEST_F(ShopSetup, PricesThatNeedASecondLook)
             asked.push_back(GetMsgString(id));
         ASSERT_GE(m_boxTexts.size(), asked.size());
         EXPECT_EQ(m_boxTexts.front(), asked.front());
+        ASSERT_EQ(Sent(0x01b2).size(), test.sent != 0 ? 1u : 0u);
         EXPECT_EQ(LastSent(0x01b2).U32(89), test.sent);
     }
 }
