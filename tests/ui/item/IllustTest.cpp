@@ -29,6 +29,10 @@ TEST_F(Illust, APlainPictureLetsTheMousePassAndAFramedOneCloses)
     EXPECT_THAT(picture->BitmapPath(), testing::EndsWith("Illust\\smith.bmp"));
     EXPECT_GT(picture->Height(), 200);
     EXPECT_TRUE(picture->IsInSubtree(WindowMgr().HitTest(MiddleOf(*picture))));
+    // Asked for again as it stands, the picture stays where the player moved it.
+    picture->Move({100, 100});
+    ASSERT_EQ(Shown("smith", 3), picture);
+    EXPECT_EQ(picture->Position(), (Point{100, 100}));
     ClickButton(*this, picture, ButtonId::Close);
     Frames(2);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Illust));
