@@ -253,10 +253,14 @@ CHARACTER_INFO* CLoginMode::FindCharacter(int slot)
     return FindRow(m_chars, &CHARACTER_INFO::slot, slot);
 }
 
+// The list ends at its first record without a character.
 int CLoginMode::GetLastCharSlot() const
 {
     int last = -1;
-    for (const CHARACTER_INFO& character : m_chars)
+    for (const CHARACTER_INFO& character : std::span(m_chars).first(std::min(m_chars.size(), kMostCharacters))) {
+        if (character.gid == 0)
+            break;
         last = std::max(last, character.slot);
+    }
     return last;
 }

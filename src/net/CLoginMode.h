@@ -33,8 +33,9 @@ public:
     CHARACTER_INFO* FindCharacter(int slot);
     int GetLastCharSlot() const; // -1 without characters
 
-    // At the pointer. The entries are MarkSlot, MoveToSlot and Rename; the choice goes to the character window.
-    void ShowCharMenu(std::vector<ButtonId> entries);
+    // The character window's menu, at the pointer: MarkSlot, MoveToSlot and Rename, whose choice goes back to that
+    // window as a click. False when there is nothing to offer.
+    bool ShowCharSelectWnd(std::span<const ButtonId> entries);
 
 protected:
     MsgArg OnMsg(int msg, const MsgArgs& args) override;

@@ -233,11 +233,15 @@ void CLoginMode::AdoptCharacter()
     session.RefreshAllWindows();
 }
 
-void CLoginMode::ShowCharMenu(std::vector<ButtonId> entries)
+bool CLoginMode::ShowCharSelectWnd(std::span<const ButtonId> entries)
 {
-    m_charMenu = std::move(entries);
+    m_charMenu.clear();
     TextLines texts;
-    for (ButtonId entry : m_charMenu)
-        texts.push_back(GetMsgString(MessageOfCode(kCharMenuTexts, Raw(entry), -1)));
-    OpenContextMenu(WindowId::None, texts);
+    for (ButtonId entry : entries) {
+        if (const int text = MessageOfCode(kCharMenuTexts, Raw(entry), 0)) {
+            m_charMenu.push_back(entry);
+            texts.push_back(GetMsgString(text));
+        }
+    }
+    return OpenContextMenu(WindowId::None, texts) != nullptr;
 }

@@ -114,10 +114,10 @@ std::string ServerListLine(const SERVER_INFO& server)
     return (server.property == 1 ? GetMsgString(kMsgNewServer) : "") + WithMergedNames(server.name) + LoadLabel(server);
 }
 
-const std::string& GetUserCountLabel(int userCount)
+const std::string& GetUserCountLabel(uint32_t userCount)
 {
-    constexpr int kMsgFewestUsers = 825;
-    constexpr int kLimits[] = {1000, 3000, 6000, 10000};
+    constexpr int kMsgFewestUsers = 825; // one message for each larger crowd follows
+    constexpr uint32_t kLimits[] = {1000, 3000, 6000, 10000};
     return GetMsgString(kMsgFewestUsers + static_cast<int>(std::ranges::lower_bound(kLimits, userCount) - kLimits));
 }
 

@@ -37,8 +37,11 @@ void OpenAccountPage();
 void ApplyServiceTextFlag();
 
 std::string ServerListLine(const SERVER_INFO& server);
-const std::string& GetUserCountLabel(int userCount);
+// The size of the crowd, in words.
+const std::string& GetUserCountLabel(uint32_t userCount);
 
 // The job names that depend on the service and the player's sex.
 std::map<int, std::string> SexJobNames(int sex);
+// Into the session's job-name table, for the session's sex.
+void SetSexJobNames();
 void SetSexAndJobNames(int sex);

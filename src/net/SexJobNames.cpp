@@ -94,7 +94,8 @@ std::map<int, std::string> SexJobNames(int sex)
             {4046, "태권소년"_ko, "태권소녀"_ko}, {4047, "拳聖"_ko}, {4048, "拳聖"_ko}, {4049, "소울링커"_ko}};
         Add(names, korean, sex);
     }
-    if (IsService(Thailand, Indonesia, Brazil))
+    // A sex byte other than the two leaves these names as the tables have them.
+    if (IsService(Thailand, Indonesia, Brazil) && (sex == kFemale || sex == kMale))
         Add(names, kTranslatedJobs, sex);
     if (IsService(Thailand, Indonesia, Brazil, Germany))
         Add(names, kMartialJobs, sex);
@@ -103,9 +104,14 @@ std::map<int, std::string> SexJobNames(int sex)
     return names;
 }
 
+void SetSexJobNames()
+{
+    for (const auto& [job, name] : SexJobNames(Session().GetSex()))
+        Session().Tables().spriteNames.jobNames[job] = name;
+}
+
 void SetSexAndJobNames(int sex)
 {
     Session().SetSex(sex);
-    for (const auto& [job, name] : SexJobNames(Session().GetSex()))
-        Session().Tables().spriteNames.jobNames[job] = name;
+    SetSexJobNames();
 }

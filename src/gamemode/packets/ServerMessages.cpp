@@ -69,18 +69,11 @@ void Zc_RankMessage2(CGameMode&, const PacketView& packet)
     TellResult(kKinds, packet.I32(2));
 }
 
-int MessageOfCrowd(uint32_t users)
-{
-    constexpr int kMsgSmallestCrowd = 825; // one message for each size follows
-    constexpr uint32_t kSizes[] = {1000, 3000, 6000, 10000};
-    return kMsgSmallestCrowd + static_cast<int>(std::ranges::lower_bound(kSizes, users) - std::begin(kSizes));
-}
-
 void Zc_UserCount(CGameMode&, const PacketView& packet)
 {
     constexpr int kMsgUserCount = 178;
     if (IsService(ServiceType::China) && !IsAdminAID(Session().m_account.aid))
-        ShowAndPrintChatMsg(MessageOfCrowd(packet.U32(2)), kChatYellow);
+        ShowAndPrintChat(GetUserCountLabel(packet.U32(2)), kChatYellow);
     else
         ShowAndPrintChat(FormatMsg(kMsgUserCount, packet.U32(2)), kChatYellow);
 }

@@ -337,7 +337,7 @@ void UISelectCharWnd::OpenMenu()
     if (character && character->renamesLeft > 0)
         entries.push_back(ButtonId::Rename);
     if (CLoginMode* mode = ModeMgr().GetLoginMode())
-        mode->ShowCharMenu(entries);
+        mode->ShowCharSelectWnd(entries);
 }
 
 void UISelectCharWnd::Play()

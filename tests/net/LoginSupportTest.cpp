@@ -1,0 +1,141 @@
+// What the log-in's steps share: the client type, the job names by sex, the crowd labels, the account page and the
+// character menu; and where the password does not go.
+#include "net/LoginSupport.h"
+#include "AtLogin.h"
+#include "base/CodePage.h"
+#include "session/PlayerState.h"
+#include "support/WindowPlay.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using enum ServiceType;
+
+TEST_F(AtLogin, TheClientTypeFollowsTheServiceAndTheServerType)
+{
+    constexpr ServiceType kUnnamedService{16};
+    const std::tuple<ServiceType, ServerType, int> cases[] = {
+        {Korea, ServerType::Test, 2},           {Korea, ServerType::Pk, 0},
+        {Korea, ServerType::Primary, 0},        {Japan, ServerType::Pk, 28},
+        {Japan, ServerType::Local, 3},          {Vietnam, ServerType::Test, 33},
+        {Vietnam, ServerType::Pk, 32},          {Vietnam, ServerType::Pvp, 26},
+        {Philippines, ServerType::Pk, 27},      {France, ServerType::Test, 2},
+        {France, ServerType::Primary, 31},      {Chile, ServerType::Primary, 30},
+        {kUnnamedService, ServerType::Test, 2}, {kUnnamedService, ServerType::Primary, 0},
+        {Emirates, ServerType::Pk, 0},          {Emirates, ServerType::Primary, 35},
+    };
+    for (const auto& [service, server, type] : cases) {
+        Config().serviceType = service;
+        Config().serverType = server;
+        EXPECT_EQ(GetClientType(), type) << Raw(service) << " on " << Raw(server);
+    }
+}
+
+TEST_F(AtLogin, JobNamesFollowTheSexWhereTheServiceNamesThemSo)
+{
+    Config().serviceType = Thailand;
+    EXPECT_EQ(SexJobNames(kMale).at(8), GetMsgString(869));
+    EXPECT_EQ(SexJobNames(kFemale).at(4021), GetMsgString(1007));
+    EXPECT_FALSE(SexJobNames(kMale).contains(4021)) << "only a woman is called so";
+    EXPECT_FALSE(SexJobNames(2).contains(8)) << "a sex byte other than the two leaves the numbered names alone";
+    EXPECT_EQ(SexJobNames(2).at(4050), "Bongun");
+
+    Config().serviceType = Brazil;
+    EXPECT_EQ(SexJobNames(kFemale).at(24), "Justiceira");
+    EXPECT_EQ(SexJobNames(2).at(24), "Justiceiro");
+    EXPECT_EQ(SexJobNames(kFemale).at(4039), "Mini S?ia ");
+
+    Config().serviceType = Germany;
+    EXPECT_EQ(SexJobNames(kFemale).at(4046), GetMsgString(1118));
+    EXPECT_EQ(SexJobNames(2).at(4048), GetMsgString(1119));
+    EXPECT_FALSE(SexJobNames(kMale).contains(0));
+
+    Config().serviceType = Korea;
+    EXPECT_EQ(SexJobNames(kFemale).at(4046), "태권소녀"_ko);
+    EXPECT_EQ(SexJobNames(kMale).at(4047), "拳聖"_ko);
+}
+
+TEST_F(AtLogin, TheCrowdLabelGrowsWithTheCount)
+{
+    for (auto [count, message] : {std::pair{0u, 825},
+                                  {1000u, 825},
+                                  {1001u, 826},
+                                  {3001u, 827},
+                                  {6001u, 828},
+                                  {10000u, 828},
+                                  {10001u, 829},
+                                  {70000u, 829}})
+        EXPECT_EQ(GetUserCountLabel(count), GetMsgString(message)) << count;
+}
+
+TEST_F(AtLogin, TheAccountPageIsTheServicesOwn)
+{
+    Config().accountPage = "https://desk.vornakel.example/";
+    const std::string page = GetMsgStringRaw(528), portalPage = GetMsgStringRaw(1308);
+    const std::tuple<ServiceType, int, std::vector<std::string>> cases[] = {
+        {Korea, 0, {page}},
+        {Korea, 1, {portalPage}},
+        {America, 1, {Config().accountPage}},
+        {China, 0, {Config().accountPage}},
+        {Japan, 0, {}},
+        {Germany, 1, {page}},
+    };
+    for (const auto& [service, site, opened] : cases) {
+        Config().serviceType = service;
+        Session().m_options.channelCopId = site;
+        m_record.openedAddresses.clear();
+        OpenAccountPage();
+        EXPECT_EQ(m_record.openedAddresses, opened) << Raw(service);
+    }
+}
+
+TEST_F(AtLogin, TheCharacterMenuOffersWhatTheWindowAsksAndHandsTheChoiceBack)
+{
+    ReachCharacters();
+    EXPECT_EQ(Mode().GetLastCharSlot(), 4);
+    EXPECT_FALSE(Mode().ShowCharSelectWnd({}));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu));
+
+    const ButtonId entries[] = {ButtonId::MarkSlot, ButtonId::Ok, ButtonId::MoveToSlot, ButtonId::Rename};
+    ASSERT_TRUE(Mode().ShowCharSelectWnd(entries));
+    EXPECT_EQ(TextsOf(WindowId::Menu), (TextLines{GetMsgString(2163), GetMsgString(2164), GetMsgString(2165)}));
+    ClickText(*this, WindowId::Menu, GetMsgString(2163));
+    Frames();
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu));
+
+    const ButtonId move[] = {ButtonId::MoveToSlot};
+    ASSERT_TRUE(Mode().ShowCharSelectWnd(move));
+    WhenBox(*this, ButtonId::Yes);
+    ClickText(*this, WindowId::Menu, GetMsgString(2164));
+    Frames();
+    EXPECT_EQ(PacketView(LastSent()).Id(), 0x08D4) << "the marked character moves";
+}
+
+// Whatever the client writes or reports while logging in and leaving again.
+TEST_F(AtLogin, ThePasswordIsInNoFileAndNoReport)
+{
+    constexpr std::string_view kPassword = "Qz7wrenX";
+    SignIn("marrow", kPassword);
+    ASSERT_FALSE(m_record.sent.empty());
+    const std::string request(AsText(ByteSpan(m_record.sent.front())));
+    ASSERT_NE(request.find(kPassword), std::string::npos) << "the test typed its password";
+    AcceptAccount();
+    Press(Key::Return);
+    Frames();
+    Stop();
+
+    for (const std::string& line : Reports())
+        EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.Path())) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(bytes.find(kPassword), std::string::npos) << entry.path();
+    }
+}
+
+} // namespace
