@@ -65,18 +65,22 @@ void TellRenameOutcome(std::span<const RenameOutcome> rows, int code)
         Click(row->then);
 }
 
-CHARACTER_INFO DecodeCharacter(ByteView record)
+// Most lists name the map by its world file; one keeps the name as the server sent it.
+enum class MapName { World, AsSent };
+
+CHARACTER_INFO DecodeCharacter(ByteView record, MapName map = MapName::World)
 {
     CHARACTER_INFO character = CHARACTER_INFO::Decode(record, Session().GetSex());
-    character.mapName = MakeRswName(character.mapName);
+    if (map == MapName::World)
+        character.mapName = MakeRswName(character.mapName);
     return character;
 }
 
-std::vector<CHARACTER_INFO> DecodeCharacters(const PacketView& packet, size_t offset)
+std::vector<CHARACTER_INFO> DecodeCharacters(const PacketView& packet, size_t offset, MapName map = MapName::World)
 {
     std::vector<CHARACTER_INFO> characters;
     for (ByteView record : packet.Records(offset, kRecordSize))
-        characters.push_back(DecodeCharacter(record));
+        characters.push_back(DecodeCharacter(record, map));
     return characters;
 }
 
@@ -149,7 +153,7 @@ void CLoginMode::Hc_CharListPage(const PacketView& packet)
 
 void CLoginMode::Hc_CharList2(const PacketView& packet)
 {
-    SetCharacters(DecodeCharacters(packet, 4));
+    SetCharacters(DecodeCharacters(packet, 4, MapName::AsSent));
     GoTo(LoginState::ChooseChar);
 }
 

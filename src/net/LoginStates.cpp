@@ -276,9 +276,10 @@ void CLoginMode::RequestDeleteChar()
     if (IsService(ServiceType::America, ServiceType::Germany, ServiceType::Brazil)) {
         SendPacket(Packet(0x01FB).U32(character->gid).Text(m_deleteCharText, kAddressSize));
     } else {
-        const bool isTooShort = IsService(ServiceType::Korea) && m_deleteCharText.size() < kBirthDateSize;
-        SendPacket(
-            Packet(0x0829).U32(character->gid).UnterminatedText(isTooShort ? "" : m_deleteCharText, kBirthDateSize));
+        Bytes birthDate = ByteWriter().UnterminatedText(m_deleteCharText, kBirthDateSize).Take();
+        if (IsService(ServiceType::Korea) && m_deleteCharText.size() < kBirthDateSize)
+            birthDate[0] = 0; // an incomplete date reads as none
+        SendPacket(Packet(0x0829).U32(character->gid).Append(birthDate));
     }
     ShowWaitWnd(kMsgDeletingChar);
 }

@@ -50,9 +50,13 @@ void CLoginMode::Hc_SecondPwdState(const PacketView& packet)
             m_secondPwdFailures = 0;
         return;
     }
+    if (code == kOff) {
+        pin.mode = PinMode::SwitchedOff;
+        return;
+    }
     WindowMgr().DeleteWindow(WindowId::SecondPasswordInput);
-    if (code == kNone || code == kOff) {
-        pin.mode = code == kOff ? PinMode::SwitchedOff : PinMode::None;
+    if (code == kNone) {
+        pin.mode = PinMode::None;
     } else if (code == kUnusable || code == kPersonalNumber) {
         TellMessage(code == kUnusable ? kMsgUnusablePassword : kMsgPersonalNumber);
     } else if (++m_secondPwdFailures < kMostFailures) {

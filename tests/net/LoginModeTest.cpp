@@ -143,6 +143,36 @@ TEST_F(AtLogin, TheEchoComesInPiecesAndTheListInPages)
     EXPECT_EQ(Session().m_roster.characterCount, 3) << "no character was in that slot";
 }
 
+TEST_F(AtLogin, OnlyTheSecondListFormKeepsTheMapNamesAsSent)
+{
+    ReachCharacters();
+    EXPECT_EQ(Mode().Characters().at(0).mapName, "tarnwick.rsw");
+    Receive(Packet(0x0448).Append(Character(1, "Cole")));
+    EXPECT_EQ(Mode().Characters().at(0).mapName, "tarnwick.gat");
+    Receive(Packet(0x028B).Zeros(20).Zeros(3).Append(Character(2, "Dara")));
+    EXPECT_EQ(Mode().Characters().at(0).mapName, "tarnwick.rsw");
+    EXPECT_EQ(Mode().Characters().at(0).slot, 2) << "the records fill the end of the packet";
+}
+
+TEST_F(AtLogin, ADeletionIsConfirmedWithTheFirstSixBytesOfTheBirthDate)
+{
+    ReachCharacters();
+    Config().serviceType = ServiceType::Korea;
+    const std::pair<std::string, Bytes> cases[] = {
+        {"19991231", Bytes{'1', '9', '9', '9', '1', '2'}},
+        {"12ab", Bytes{0, '2', 'a', 'b', 0, 0}}, // too short: the date reads as none
+    };
+    for (const auto& [text, field] : cases) {
+        SendToLogin(LoginMsg::SetDeleteText, text);
+        SendToLogin(LoginMsg::Command, LoginCommand::DeleteChar);
+        Frames();
+        EXPECT_EQ(LastSent(), Packet(0x0829).U32(150000).Append(field).Build()) << text;
+        AnswerBox();
+        Receive(Packet(0x0070).U8(1));
+    }
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(1356), GetMsgString(1356)));
+}
+
 TEST_F(AtLogin, AMapNameCannotLeaveTheDataFolder)
 {
     ReachCharacters();
