@@ -23,6 +23,8 @@ constexpr int kDirections = 8;
 constexpr size_t kColourParam = 6;
 constexpr size_t kStyleParam = 7;
 constexpr size_t kShortestName = 4;
+// A new male character's preview starts with the next style in place of this one; moving the style bar ends it.
+constexpr int kMaleLookalikeStyle = 13;
 
 constexpr int kMsgForbiddenName = 20;
 constexpr int kMsgNameTooShort = 21;
@@ -71,6 +73,9 @@ void UIMakeCharWnd::OnCreate(int, int)
     m_character.look.headStyle = std::clamp(params[kStyleParam], 1, kHairStyles);
     m_character.look.headPalette = std::clamp(params[kColourParam], 0, kHairColours - 1);
     std::copy_n(params.begin(), kStatCount, m_character.stats.begin());
+    m_preview = m_character.look;
+    if (m_preview.sex == kMale && m_preview.headStyle == kMaleLookalikeStyle)
+        ++m_preview.headStyle;
 
     m_name = AddChild<UIBitmapEditCtrl>({40, 142}, EditStyle{.maxLength = CHARACTER_INFO::kNameSize});
     m_name->SetBitmap("login_interface\\name-edit.bmp");
@@ -107,6 +112,9 @@ int UIMakeCharWnd::Slide(UIScrollBar& bar, int steps)
     bar.Invalidate();
     m_character.look.headStyle = m_styleBar->GetPos() + 1;
     m_character.look.headPalette = m_colourBar->GetPos();
+    if (&bar == m_styleBar)
+        m_preview.headStyle = m_character.look.headStyle;
+    m_preview.headPalette = m_character.look.headPalette;
     return bar.GetPos() - before;
 }
 
@@ -115,7 +123,7 @@ void UIMakeCharWnd::OnDraw()
     DrawPicture({0, kTitleBarHeight}, "login_interface\\win_make2.bmp");
     DrawTitleBar(GetMsgString(kMsgTitle));
     DrawButtonBar(2);
-    DrawCharacter(*this, {70, 123}, m_character.look, m_direction);
+    DrawCharacter(*this, {70, 123}, m_preview, m_direction);
 }
 
 MsgArg UIMakeCharWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)

@@ -10,6 +10,7 @@ class UIScrollBar;
 class UIMakeCharWnd : public UIFrameWnd {
 public:
     int Direction() const { return m_direction; }
+    const CharacterLook& PreviewLook() const { return m_preview; }
 
     void OnCreate(int width, int height) override;
     void OnDraw() override;
@@ -26,6 +27,7 @@ private:
     void RememberChoices();
 
     CHARACTER_INFO m_character;
+    CharacterLook m_preview; // follows the record, but for the head it starts with
     UIBitmapEditCtrl* m_name = nullptr;
     UIScrollBar* m_styleBar = nullptr;
     UIScrollBar* m_colourBar = nullptr;

@@ -206,6 +206,8 @@ void UISelectCharWnd::OnProcess()
 {
     if (Mouse().Left() == ButtonState::Released)
         WindowMgr().DeleteWindow(WindowId::Menu);
+    if (Mouse().Left() != ButtonState::Up)
+        Invalidate();
     // A deletion time may pass while the window is open.
     if (std::exchange(m_drawnAt, WallTime()) != WallTime())
         UpdateButtons();

@@ -5,6 +5,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITextViewer.h"
+#include "ui/login/UIMakeCharWnd.h"
 #include "ui/login/UINoticeWnd.h"
 #include "ui/login/UISelectCharWnd.h"
 
@@ -109,6 +110,28 @@ TEST_F(LoginWindows, ANewCharacterNeedsAGoodName)
     EXPECT_EQ(LastSent(), Packet(0x0970).Text("Robin", 24).U8(2).U16(1).U16(23).Build());
     Receive(Packet(0x006D).Append(Character(2, "Robin")));
     EXPECT_EQ(Characters().StatusText(0), "Robin");
+}
+
+TEST_F(LoginWindows, TheCreationPreviewTurnsAndFollowsTheBars)
+{
+    ReachCharacters();
+    MakeCharParams params{5, 5, 5, 5, 5, 5, 0, 13};
+    SendToLogin(LoginMsg::SetMakeCharParams, &params);
+    DoubleClick(Slot(2));
+    const auto& window = *WindowMgr().GetWindow<UIMakeCharWnd>(WindowId::MakeChar);
+    EXPECT_EQ(window.PreviewLook().headStyle, 14) << "a male preview starts with the style after 13";
+
+    Push(WindowId::MakeChar, ButtonId::Left);
+    EXPECT_EQ(window.Direction(), 7);
+    Push(WindowId::MakeChar, ButtonId::Right);
+    EXPECT_EQ(window.Direction(), 0);
+
+    const std::vector<UIScrollBar*> bars = ChildrenOf<UIScrollBar>(WindowId::MakeChar);
+    Click(bars[1]->GetGlobalCoor({125, 6}));
+    EXPECT_EQ(window.PreviewLook().headPalette, 1);
+    EXPECT_EQ(window.PreviewLook().headStyle, 14);
+    Click(bars[0]->GetGlobalCoor({5, 6}));
+    EXPECT_EQ(window.PreviewLook().headStyle, 12);
 }
 
 TEST_F(LoginWindows, ADeletionIsRequestedAndCanBeConfirmedOnlyWhenItsTimeHasCome)
