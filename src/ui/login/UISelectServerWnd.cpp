@@ -60,9 +60,10 @@ MsgArg UISelectServerWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
     case WindowMsg::SetReplyMsg:
         m_reply = args[0].As<LoginMsg>();
         m_setting = args[1].Text();
+        LoadSelection(m_setting);
         return {};
     case WindowMsg::Select:
-        return m_list->SendMsg(this, msg, SettingsKey().GetInt(m_setting).value_or(Raw(Config().serviceType)));
+        return m_list->SendMsg(this, msg, m_chosen);
     case WindowMsg::KeyUp:
     case WindowMsg::KeyDown:
         return m_list->SendMsg(this, msg);
@@ -98,6 +99,17 @@ void UISelectServerWnd::Choose()
         return;
     Close();
     PlayButtonSound();
-    SettingsKey().SetInt(m_setting, row);
+    SaveSelection(m_setting);
     SendToLogin(m_reply, row);
+}
+
+void UISelectServerWnd::LoadSelection(std::string_view setting)
+{
+    m_chosen = SettingsKey().GetInt(setting).value_or(Raw(Config().serviceType));
+}
+
+void UISelectServerWnd::SaveSelection(std::string_view setting)
+{
+    m_chosen = m_list->Selection();
+    SettingsKey().SetInt(setting, m_chosen);
 }

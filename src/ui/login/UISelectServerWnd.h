@@ -23,8 +23,12 @@ protected:
 
 private:
     void Choose();
+    // The row last chosen under that setting; the service's number before any.
+    void LoadSelection(std::string_view setting);
+    void SaveSelection(std::string_view setting);
 
     UIServerListBox* m_list = nullptr;
     LoginMsg m_reply = LoginMsg::SelectServer;
     std::string m_setting;
+    int m_chosen = 0;
 };

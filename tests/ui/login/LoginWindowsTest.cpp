@@ -7,6 +7,7 @@
 #include "ui/controls/UITextViewer.h"
 #include "ui/login/UIMakeCharWnd.h"
 #include "ui/login/UINoticeWnd.h"
+#include "ui/login/UISelectServerWnd.h"
 #include "ui/login/UISelectCharWnd.h"
 
 namespace {
@@ -50,7 +51,9 @@ TEST_F(LoginWindows, TheNoticeComesFirstOnATestServer)
     m_configure = [](ClientInfo& config) { config.serverType = ServerType::Test; };
     Start();
     Push(WindowId::NoticeConfirm, ButtonId::Ok);
-    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::SelectServer));
+    const auto* connections = WindowMgr().GetWindow<UIFrameWnd>(WindowId::SelectServer);
+    ASSERT_TRUE(connections);
+    EXPECT_EQ(connections->FindChild(ButtonId::Exit)->Position().x, 234) << "the connection list can end the program";
 }
 
 TEST_F(LoginWindows, TheTapeCanOnlyBeDraggedDownAndUncoversTheMark)
@@ -62,6 +65,27 @@ TEST_F(LoginWindows, TheTapeCanOnlyBeDraggedDownAndUncoversTheMark)
     EXPECT_EQ(Drawn().size(), pieces);
     Drag({20, 720}, {20, 760});
     EXPECT_GT(Drawn().size(), pieces);
+}
+
+TEST_F(LoginWindows, TheServerListRemembersTheChosenRow)
+{
+    const auto list = [] { return &WindowMgr().GetWindow<UISelectServerWnd>(WindowId::SelectServer)->List(); };
+    const auto buttonX = [](ButtonId id) {
+        return WindowMgr().GetWindow<UIFrameWnd>(WindowId::SelectServer)->FindChild(id)->Position().x;
+    };
+    SignIn();
+    AcceptAccount();
+    EXPECT_EQ(buttonX(ButtonId::Cancel), 234);
+    EXPECT_TRUE(buttonX(ButtonId::Exit) < 0 || buttonX(ButtonId::Exit) >= 280) << "only the connection list shows it";
+    EXPECT_EQ(list()->Selection(), static_cast<int>(Config().serviceType)) << "nothing was chosen before";
+
+    Click(list()->GetGlobalCoor({20, 6}));
+    AnswerBox();
+    Press(Key::Return);
+    Frames();
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(764)));
+    EXPECT_EQ(SettingsKey().GetInt("NUMSERVER"), 0);
+    EXPECT_EQ(list()->Selection(), 0) << "the list opens anew on the row chosen";
 }
 
 TEST_F(LoginWindows, TheArrowsWrapThroughTheSlotsAndTheChoiceIsRemembered)
