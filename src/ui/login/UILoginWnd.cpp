@@ -135,9 +135,17 @@ void UILoginWnd::SignUp()
     const bool viaPortal = isKorea && Session().m_options.channelCopId == kPartnerPortal;
     if (isKorea && !viaPortal && !AskPlayer(GetMsgString(kMsgAskToSignUp)))
         return;
-    const std::string& registration = Config().connection.registrationWeb;
     ModeMgr().Quit();
-    OpenWebAddress(viaPortal ? Config().partnerSignUpPage : registration.empty() ? Config().homePage : registration);
+    if (viaPortal)
+        OpenWebAddress(Config().partnerSignUpPage);
+    else
+        OpenRegistrationPage();
+}
+
+// The connection's page, else the service's home page; only a web address opens.
+void UILoginWnd::OpenRegistrationPage()
+{
+    OpenWebAddress(Config().connection.registrationWeb);
 }
 
 void UILoginWnd::MakeSiteButtons()

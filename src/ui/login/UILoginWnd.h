@@ -25,6 +25,7 @@ private:
     void LoadFromRegistry();
     void Connect();
     void SignUp();
+    void OpenRegistrationPage();
     void ChooseSite(int index);
 
     UIEditCtrl* m_account = nullptr;

@@ -46,6 +46,27 @@ TEST_F(LoginWindows, AShortPasswordIsRefusedAndOnlyTheNameIsKept)
     EXPECT_THAT(*LoadTextFile("settings.ini", FileRoot::Client), testing::Not(testing::HasSubstr("hunter2")));
 }
 
+TEST_F(LoginWindows, SomeServicesOfferToSignUpOnAWebPage)
+{
+    constexpr ButtonId kSignUp{230};
+    Press(Key::Return); // the connection
+    Frames();
+    EXPECT_FALSE(WindowMgr().GetWindow<UIFrameWnd>(WindowId::Login)->FindChild(kSignUp));
+    for (std::string_view page : {"https://example.org/join", "file:///bin/sh"}) {
+        m_configure = [page](ClientInfo& config) {
+            config.serviceType = ServiceType::Germany;
+            config.connection.registrationWeb = config.connections.at(0).registrationWeb = page;
+        };
+        m_record.openedAddresses.clear();
+        ASSERT_TRUE(Start());
+        Press(Key::Return);
+        Frames();
+        Push(WindowId::Login, kSignUp);
+        EXPECT_FALSE(IsRunning());
+        EXPECT_EQ(m_record.openedAddresses.size(), page.starts_with("https:") ? 1u : 0u) << page;
+    }
+}
+
 TEST_F(LoginWindows, TheNoticeComesFirstOnATestServer)
 {
     m_configure = [](ClientInfo& config) { config.serverType = ServerType::Test; };
