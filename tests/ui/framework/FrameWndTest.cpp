@@ -7,6 +7,7 @@
 #include "ui/controls/UIResizer.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/framework/ItemDrawing.h"
+#include "ui/framework/PaintObserver.h"
 #include "ui/framework/UIFrameWnd.h"
 
 using namespace testing;
@@ -75,6 +76,49 @@ struct FrameWindows : Probed {
         Drag(grasp, grasp + way);
     }
 };
+
+// What one redraw of a window paints, and where in the window.
+struct PaintLog final : PaintObserver {
+    std::vector<std::pair<std::string, Point>> texts;
+    std::vector<std::string> pictures;
+
+    explicit PaintLog(UIWindow& window)
+    {
+        SetPaintObserver(this);
+        window.InvalidateAll();
+        window.DrawToParent();
+        SetPaintObserver(nullptr);
+    }
+    void OnText(const UIWindow&, Point at, std::string_view text) override { texts.emplace_back(text, at); }
+    void OnPicture(const UIWindow&, Point, std::string_view name) override
+    {
+        pictures.emplace_back(name.substr(name.rfind('\\') + 1));
+    }
+    std::vector<std::string> SysBoxPieces() const
+    {
+        std::vector<std::string> pieces;
+        for (const std::string& name : pictures) {
+            if (name.starts_with("sysbox_"))
+                pieces.push_back(name.substr(7, 2));
+        }
+        return pieces;
+    }
+};
+
+TEST_F(FrameWindows, ASysBoxTilesItsEdgesEveryFourteenPixelsAndItsCornersCoverTheRest)
+{
+    ListWnd& window = Open(WindowId::Bank, {300, 300, 203, 134});
+    using Pieces = std::vector<std::string>;
+    const std::pair<Size, Pieces> cases[] = {
+        {{42, 28}, {"mu", "lu", "ru", "md", "ld", "rd"}},
+        {{43, 42}, {"mu", "mu", "lu", "ru", "lm", "rm", "md", "md", "ld", "rd"}},
+        {{20, 20}, {"lu", "ru", "ld", "rd"}},
+    };
+    for (const auto& [size, pieces] : cases) {
+        window.onDraw = [&] { window.DrawSysBox(Rect::Of({10, 20}, size)); };
+        EXPECT_EQ(PaintLog(window).SysBoxPieces(), pieces) << size.width << " x " << size.height;
+    }
+}
 
 TEST_F(FrameWindows, ADraggedWindowIsTranslucentAndSnapsToTheScreen)
 {
@@ -228,6 +272,13 @@ TEST_F(FrameWindows, BarsSpanTheWindowAndItemsShowTheirCount)
     EXPECT_THAT(TextsOf(window), ElementsAre("Goods"));
     item.m_count = 12;
     EXPECT_THAT(TextsOf(window), ElementsAre("Goods", "12"));
+    // The black digits come last, over their outline; from a thousand on they start at the icon's edge.
+    for (auto [count, x] : {std::pair{999, 44 + 14}, {1000, 44}}) {
+        item.m_count = count;
+        EXPECT_EQ(PaintLog(window).texts.back(), std::pair(std::to_string(count), Point{x, 21 + 15}));
+    }
+    window.onDraw = [&] { DrawItemIconWithCount(window, {44, 21}, item, false, CountLook::Small); };
+    EXPECT_EQ(PaintLog(window).texts.back(), std::pair(std::string("1000"), Point{44 + 16, 21 + 20}));
 
     const Image& pixels = window.Surface()->Pixels();
     for (int y : {1, 134 - 40, 134 - 19}) {
