@@ -7,8 +7,8 @@
 #include "ui/controls/UITextViewer.h"
 #include "ui/login/UIMakeCharWnd.h"
 #include "ui/login/UINoticeWnd.h"
-#include "ui/login/UISelectServerWnd.h"
 #include "ui/login/UISelectCharWnd.h"
+#include "ui/login/UISelectServerWnd.h"
 
 namespace {
 
