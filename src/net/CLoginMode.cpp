@@ -257,7 +257,7 @@ CHARACTER_INFO* CLoginMode::FindCharacter(int slot)
 int CLoginMode::GetLastCharSlot() const
 {
     int last = -1;
-    for (const CHARACTER_INFO& character : std::span(m_chars).first(std::min(m_chars.size(), kMostCharacters))) {
+    for (const CHARACTER_INFO& character : m_chars) {
         if (character.gid == 0)
             break;
         last = std::max(last, character.slot);

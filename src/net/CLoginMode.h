@@ -10,6 +10,8 @@
 #include "net/LoginProgress.h"
 #include "ui/framework/ButtonId.h"
 
+#include <span>
+
 struct CONNECTION_ENTRY;
 
 // The six stats, the hair colour and the hair style of the character last being made.

@@ -102,7 +102,6 @@ TEST_F(AtLogin, TheCharacterMenuOffersWhatTheWindowAsksAndHandsTheChoiceBack)
     const ButtonId entries[] = {ButtonId::MarkSlot, ButtonId::Ok, ButtonId::MoveToSlot, ButtonId::Rename};
     ASSERT_TRUE(Mode().ShowCharSelectWnd(entries));
     EXPECT_EQ(TextsOf(WindowId::Menu), (TextLines{GetMsgString(2163), GetMsgString(2164), GetMsgString(2165)}));
-    Frames();
     ClickText(*this, WindowId::Menu, GetMsgString(2163));
     Frames();
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu));
