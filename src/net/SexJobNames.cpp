@@ -94,13 +94,15 @@ std::map<int, std::string> SexJobNames(int sex)
             {4046, "태권소년"_ko, "태권소녀"_ko}, {4047, "拳聖"_ko}, {4048, "拳聖"_ko}, {4049, "소울링커"_ko}};
         Add(names, korean, sex);
     }
-    // A sex byte other than the two leaves these names as the tables have them.
-    if (IsService(Thailand, Indonesia, Brazil) && (sex == kFemale || sex == kMale))
+    // A sex byte other than the two leaves these names as they are.
+    if (IsService(Thailand, Indonesia, Brazil) && (sex == kFemale || sex == kMale)) {
         Add(names, kTranslatedJobs, sex);
-    if (IsService(Thailand, Indonesia, Brazil, Germany))
         Add(names, kMartialJobs, sex);
+    }
     if (IsService(Brazil))
         Add(names, kBrazilianJobs, sex);
+    if (IsService(Germany))
+        Add(names, kMartialJobs, sex);
     return names;
 }
 

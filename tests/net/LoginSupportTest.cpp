@@ -41,6 +41,7 @@ TEST_F(AtLogin, JobNamesFollowTheSexWhereTheServiceNamesThemSo)
     EXPECT_EQ(SexJobNames(kFemale).at(4021), GetMsgString(1007));
     EXPECT_FALSE(SexJobNames(kMale).contains(4021)) << "only a woman is called so";
     EXPECT_FALSE(SexJobNames(2).contains(8)) << "a sex byte other than the two leaves the numbered names alone";
+    EXPECT_EQ(SexJobNames(2).at(4046), "TaeKwon Boy");
     EXPECT_EQ(SexJobNames(2).at(4050), "Bongun");
 
     Config().serviceType = Brazil;
