@@ -37,6 +37,7 @@ void Zc_NpcShopList(CGameMode&, const PacketView& packet)
     Session().ClearShopLists();
     AddGoods(packet, 4);
     OpenList(WindowId::ItemShop, false, false);
+    OpenList(WindowId::ItemPurchase, false);
 }
 
 void Zc_NpcBuyResult(CGameMode&, const PacketView& packet)

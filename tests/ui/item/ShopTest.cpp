@@ -8,16 +8,17 @@ namespace {
 
 class Shop : public WithItems {
 protected:
-    void OpenToBuy(int price, bool isCashShop = false)
+    // As the server opens the shop, with a tonic and a sword at one price.
+    void OpenToBuy(int price, std::optional<std::pair<int, int>> cashAndPoints = {})
     {
-        for (ITEM_INFO item : {Item(1, kTonic, 0), Item(2, kSword, 0)}) {
-            item.m_listPrice = item.m_price = price;
-            Session().m_items.shop.Append(item);
-        }
-        m_goods = &Open(WindowId::ItemShop, {20, 300});
-        m_picks = &Open(WindowId::ItemPurchase, {600, 500});
-        m_goods->SendMsg(nullptr, WindowMsg::SetShopMode, false, isCashShop);
-        m_picks->SendMsg(nullptr, WindowMsg::SetShopMode, isCashShop);
+        Packet list = cashAndPoints ? Packet(0x0287).U32(cashAndPoints->first).U32(cashAndPoints->second)
+                                    : Packet(0x00c6);
+        list.U32(price).U32(price).U8(0).U16(kTonic).U32(price).U32(price).U8(5).U16(kSword);
+        Receive(list);
+        Frames();
+        m_goods = WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemShop);
+        m_picks = WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemPurchase);
+        ASSERT_TRUE(m_goods && m_picks);
     }
 
     void Pick(int row) { Drag(CellOf(*m_goods, 0, row), CellOf(*m_picks, 3)); }
@@ -56,6 +57,19 @@ TEST_F(Shop, PurchaseStaysWithinTheMoneyAndGearComesSingly)
     EXPECT_EQ(Session().GetShopItemCount() + Session().GetPurchaseItemCount(), 0);
 }
 
+TEST_F(Shop, BuyingSendsTheOrderAndEndsTheTrade)
+{
+    Session().m_status.money = 1000;
+    OpenToBuy(100);
+    PickTonics("3");
+    Pick(1);
+    EXPECT_THAT(TextsOf(*m_picks), testing::Contains("Total : 400 Zeny"));
+    ClickButton(*this, m_picks, ButtonId::Ok);
+    EXPECT_TRUE(WasSent(Packet(0x00c8).U16(3).U16(kTonic).U16(1).U16(kSword)));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ItemShop) || WindowMgr().IsOpen(WindowId::ItemPurchase));
+    EXPECT_EQ(Session().GetPurchaseItemCount(), 0);
+}
+
 TEST_F(Shop, AmountOfOneItemIsCapped)
 {
     Session().m_status.money = 100'000;
@@ -76,14 +90,22 @@ TEST_F(Shop, OrderBeyondThirtyTwoBitsIsNotAffordable)
 
 TEST_F(Shop, PointsNeverExceedTheTotal)
 {
-    Session().m_account.otherPoints = 300;
-    OpenToBuy(200, true);
+    OpenToBuy(200, std::pair{0, 300});
     Pick(1);
-    m_picks->Children().front()->AsEditable()->SetText("99999");
+    UIWindow& points = *m_picks->Children().front();
+    points.AsEditable()->SetText("99999");
     m_boxAnswer = ButtonId::No;
     ClickButton(*this, m_picks, ButtonId::Ok);
     EXPECT_EQ(m_boxTexts, std::vector{FormatMsg(1312, 0, 200)});
     EXPECT_EQ(Session().GetPurchaseItemCount(), 1);
+    EXPECT_TRUE(Sent(0x0288).empty());
+
+    m_boxAnswer = ButtonId::Yes;
+    ClickButton(*this, m_picks, ButtonId::Ok);
+    EXPECT_TRUE(WasSent(Packet(0x0288).U32(200).U16(1).U16(1).U16(kSword)));
+    EXPECT_EQ(points.AsEditable()->GetText(), "0");
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemShop) && WindowMgr().IsOpen(WindowId::ItemPurchase));
+    EXPECT_TRUE(m_picks->Items().empty());
 }
 
 TEST_F(Shop, StacksToSellAskForACountUntilTheyMoveWholeByDoubleClick)
@@ -104,6 +126,48 @@ TEST_F(Shop, StacksToSellAskForACountUntilTheyMoveWholeByDoubleClick)
     EXPECT_TRUE(m_goods->Items().empty());
     DoubleClick(CellOf(*m_picks, 0));
     EXPECT_EQ(m_goods->GetItemByPos(0).m_count, 5);
+}
+
+TEST_F(Shop, SellingSendsOnlyWhatTheInventoryStillHolds)
+{
+    Session().AddInventoryItem(Item(2, kMoss, 5));
+    for (bool isStillHeld : {true, false}) {
+        Receive(Packet(0x00c7).U16(2).U32(10).U32(10));
+        Frames();
+        m_goods = WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemShop);
+        m_picks = WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemSell);
+        ASSERT_TRUE(m_goods && m_picks);
+        Pick(0);
+        AnswerCount("4");
+        EXPECT_THAT(TextsOf(*m_picks), testing::Contains("Total : 40 Zeny"));
+        if (!isStillHeld)
+            Session().RemoveInventoryItem(2, 5);
+        ClickButton(*this, m_picks, ButtonId::Ok);
+        EXPECT_EQ(Sent(0x00c9).size(), 1u);
+        EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ItemShop) || WindowMgr().IsOpen(WindowId::ItemSell));
+    }
+    EXPECT_TRUE(WasSent(Packet(0x00c9).U16(2).U16(4)));
+}
+
+TEST_F(Shop, AnExchangeIsConfirmedAndARefusalNamesItsKind)
+{
+    Session().AddInventoryItem(Item(2, kTonic, 3));
+    Receive(Packet(0x07e3).U32(3));
+    Frames();
+    m_goods = WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemExchangeSource);
+    m_picks = WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemExchangeList);
+    ASSERT_TRUE(m_goods && m_picks);
+    ClickButton(*this, m_picks, ButtonId::Ok); // nothing picked yet
+    EXPECT_TRUE(m_boxTexts.empty());
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemExchangeList));
+
+    Pick(0);
+    AnswerCount("2");
+    m_boxAnswer = ButtonId::Cancel;
+    ClickButton(*this, m_picks, ButtonId::Ok);
+    EXPECT_EQ(m_boxTexts, std::vector{GetMsgString(1584)});
+    EXPECT_TRUE(WasSent(Packet(0x0281).U32(3).U32(0)));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ItemExchangeSource) || WindowMgr().IsOpen(WindowId::ItemExchangeList));
 }
 
 TEST_F(Shop, ExchangeKindSurvivesAReplayState)
