@@ -89,8 +89,9 @@ void CMergeItemWnd::SetItems(const std::vector<int>& indexes)
 }
 
 // The boxes of items that have left the inventory stay hidden.
-void CMergeItemWnd::PlaceBoxes()
+bool CMergeItemWnd::PlaceBoxes()
 {
+    bool changed = false;
     const int first = m_scroller.First() * m_columns;
     for (int position = 0; position < CountOf(m_entries); ++position) {
         UICheckBox* box = m_entries[position].box;
@@ -99,9 +100,19 @@ void CMergeItemWnd::PlaceBoxes()
             cell >= 0 && cell < m_columns * m_rows && Session().IsInInventory(m_entries[position].index);
         if (isShown)
             box->Move(kGridOrigin + Point{kCellSize * (cell % m_columns), kCellSize * (cell / m_columns) + kBoxDrop});
-        if (box->GetShow() != isShown)
+        if (box->GetShow() != isShown) {
             box->SetShow(isShown);
+            changed = true;
+        }
     }
+    return changed;
+}
+
+// Items may leave the inventory while the window is open; their cells then empty.
+void CMergeItemWnd::OnProcess()
+{
+    if (PlaceBoxes())
+        Invalidate();
 }
 
 void CMergeItemWnd::OnDraw()

@@ -10,6 +10,7 @@ public:
     static constexpr int kCellSize = 35;
 
     void OnCreate(int width, int height) override;
+    void OnProcess() override;
     void OnDraw() override;
     void OnLBtnDown(Point at) override;
     void OnMouseHover(Point at) override;
@@ -34,7 +35,7 @@ private:
     void ApplySizeRule(int width, int height);
     void Arrange();
     void UpdateScrollBar();
-    void PlaceBoxes();
+    bool PlaceBoxes(); // whether a box came or went
     void TickAlike(int index); // with Ctrl held
     void RequestMerge() const;
 

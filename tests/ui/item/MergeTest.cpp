@@ -23,6 +23,16 @@ protected:
         return WindowMgr().GetWindow<CMergeItemWnd>(WindowId::MergeItem);
     }
 
+    static const UICheckBox* BoxOf(const CMergeItemWnd& window, int index)
+    {
+        for (const UIWindow* child : window.Children()) {
+            const auto* box = dynamic_cast<const UICheckBox*>(child);
+            if (box && box->m_secondId == index)
+                return box;
+        }
+        return nullptr;
+    }
+
     static Point IconAt(const CMergeItemWnd& window, int column, int row = 0)
     {
         return window.GetGlobalCoor({25 + 35 * column, 32 + 35 * row});
@@ -62,6 +72,12 @@ TEST_F(Merge, TickedStacksAreSentAndCtrlTicksAllOfOneItem)
     Click(IconAt(*window, 2));
     ClickButton(*this, window, ButtonId::Ok);
     EXPECT_TRUE(WasSent(Packet(0x096e).U16(2).U16(4)));
+
+    Session().RemoveInventoryItem(5, 7); // used up meanwhile
+    Frames();
+    ASSERT_TRUE(BoxOf(*window, 5) && BoxOf(*window, 4));
+    EXPECT_FALSE(BoxOf(*window, 5)->GetShow());
+    EXPECT_TRUE(BoxOf(*window, 4)->GetShow());
 
     Receive(Packet(0x096f).U16(2).U16(6).U8(0));
     EXPECT_EQ(Session().GetInventoryItem(2).m_count, 6);
