@@ -9,6 +9,7 @@
 #include "session/ItemRules.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/framework/ChatLines.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/item/ShopMoney.h"
 
@@ -81,7 +82,15 @@ void UIItemPurchaseWnd::SetCashShop(bool isCashShop)
     if (isCashShop)
         WindowMgr().SetFocusEdit(m_pointsEdit);
     Arrange();
-    SendMsg(this, WindowMsg::RefreshItems);
+    ShowZeroTotal();
+    Invalidate();
+}
+
+// Over the cell backs, so that the picks stand on the plain ground.
+void UIItemPurchaseWnd::DrawRowGround()
+{
+    const int rows = (Height() - kChromeHeight) / kCellSize;
+    FillRect({kGridOrigin.x, kGridOrigin.y, Width() - 50, rows * kCellSize}, BodyColour());
 }
 
 void UIItemPurchaseWnd::OnDraw()
@@ -112,6 +121,7 @@ MsgArg UIItemPurchaseWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
         if (IsSavedGroup(args[0], kTagOpen, kTagClose)) {
             ReopenSource(WindowId::ItemShop, false);
             SetCashShop(false);
+            SendMsg(this, WindowMsg::RefreshItems);
         }
     } else {
         return UIPickedListWnd::OnMsg(sender, msg, args);

@@ -20,6 +20,7 @@ protected:
     void PickUp(const ITEM_INFO& item) override;
     int FootHeight() const override;
     std::string PriceUnit() const override;
+    void DrawRowGround() override;
 
 private:
     void SetCashShop(bool isCashShop);

@@ -14,6 +14,7 @@ constexpr int kMsgSellTitle = 168;
 constexpr int kMsgExchangeTitle = 1569;
 constexpr int kMsgConfirmExchange = 1584;
 
+constexpr int kTitleWidth = 90;
 constexpr int kTagSellOpen = 20750;
 constexpr int kTagSellClose = 20751;
 constexpr int kTagExchangeOpen = 20800;
@@ -34,7 +35,7 @@ void AddDraggedRow()
 
 void UIItemSellWnd::OnCreate(int, int)
 {
-    MakeControls(kMsgSellTitle, "btn_sell");
+    MakeControls(kMsgSellTitle, "btn_sell", kTitleWidth);
 }
 
 std::string UIItemSellWnd::PriceUnit() const
@@ -106,7 +107,7 @@ void UIItemSellWnd::Restore(const MsgArg& state)
 
 void UIItemSellWnd2::OnCreate(int, int)
 {
-    MakeControls(kMsgExchangeTitle, "btn_exchange");
+    MakeControls(kMsgExchangeTitle, "btn_exchange", kTitleWidth);
 }
 
 MsgArg UIItemSellWnd2::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)

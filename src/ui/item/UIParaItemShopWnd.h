@@ -26,6 +26,7 @@ protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
     void OnCommand(ButtonId id, const MsgArgs& args) override;
     void Reload() override;
+    int FootHeight() const override { return UIShopListWnd::FootHeight(); } // no line for points
 
 private:
     void AddPick(int asked);

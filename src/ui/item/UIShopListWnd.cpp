@@ -41,6 +41,7 @@ void UIShopListWnd::OnDraw()
         return;
     DrawFrame();
     DrawCellBacks();
+    DrawRowGround();
     const std::string unit = PriceUnit();
     for (const Cell& cell : ShownCells()) {
         const ITEM_INFO& item = m_itemList[cell.position];
@@ -101,10 +102,10 @@ ResizeRule UIPickedListWnd::SizeRule() const
     return rule;
 }
 
-void UIPickedListWnd::MakeControls(int titleMessage, std::string_view actionPicture)
+void UIPickedListWnd::MakeControls(int titleMessage, std::string_view actionPicture, int titleWidth)
 {
     m_totalText = AddChild<UIStaticText>({0, 0, 160, 15});
-    MakeTitleLabel(GetMsgString(titleMessage), 160);
+    MakeTitleLabel(GetMsgString(titleMessage), titleWidth);
     MakeScrollBarAndGrip();
     AddButtons({{actionPicture, ButtonId::Ok}, {"btn_cancel", ButtonId::Cancel}});
     Arrange();
@@ -125,6 +126,11 @@ void UIPickedListWnd::ShowTotal()
     for (const ITEM_INFO& item : m_itemList)
         total += int64_t{item.m_count} * item.m_price;
     m_totalText->SetTextAndResize(TotalText(total, CurrencyOf(m_isCashShop)));
+}
+
+void UIPickedListWnd::ShowZeroTotal()
+{
+    m_totalText->SetTextAndResize(TotalText(0, CurrencyOf(m_isCashShop)));
 }
 
 void UIPickedListWnd::ReopenSource(WindowId id, bool isSelling)

@@ -22,6 +22,8 @@ protected:
     virtual bool TellsCount() const { return true; }                           // in the tooltip
     // The list to which a double click moves a row, while stacks move whole.
     virtual WindowId QuickMoveTarget() const { return WindowId::None; }
+    // Painted between the cell backs and the rows.
+    virtual void DrawRowGround() {}
 
     static bool& MovesWholeStacks();
     // Sends itself FinishDrop with the argument, at once or after asking for a count.
@@ -41,8 +43,9 @@ protected:
     ResizeRule SizeRule() const override;
     void Arrange() override;
 
-    void MakeControls(int titleMessage, std::string_view actionPicture);
+    void MakeControls(int titleMessage, std::string_view actionPicture, int titleWidth = 160);
     void ShowTotal();
+    void ShowZeroTotal(); // before the rows have come
     // For a replay, in which the list that the rows come from has no state of its own.
     static void ReopenSource(WindowId id, bool isSelling);
 

@@ -47,6 +47,7 @@ TEST_F(LimitedShop, PicksStayWithinTheStockAndComeBack)
     Session().m_status.money = 10'000;
     Session().m_status.maxWeight = 1000;
     Open({{kTonic, 0, 100, 3, 50}, {kSword, 5, 500, 9, 100}});
+    EXPECT_EQ(m_picks->RowCount(), 3) << "no line for points above the total";
     Pick(0, "5");
     EXPECT_EQ(Session().GetPurchaseAmountById("501"), 3);
     EXPECT_EQ(Indexes(*m_shop).size(), 1u);
