@@ -35,7 +35,7 @@ private:
     void ApplySizeRule(int width, int height);
     void Arrange();
     void UpdateScrollBar();
-    bool PlaceBoxes(); // whether a box came or went
+    bool PlaceBoxes();         // whether a box came or went
     void TickAlike(int index); // with Ctrl held
     void RequestMerge() const;
 

@@ -76,6 +76,24 @@ TEST_F(LimitedShop, TheWeightOfSoldOutGoodsStillCounts)
     EXPECT_EQ(ChatTexts(), std::vector{GetMsgString(2536)});
 }
 
+// In 32 bits, 4096 pieces at 2^20 cost nothing, and 700 pieces of weight 100 weigh 4464.
+TEST_F(LimitedShop, LargeOrdersWrapNeitherThePriceNorTheWeight)
+{
+    struct Case {
+        Goods goods;
+        int money, maxWeight, refusal;
+    };
+    for (const Case& test :
+         {Case{{kTonic, 0, 1 << 20, 5000, 0}, 100, 1000, 55}, Case{{kTonic, 0, 1, 1000, 1000}, 10'000, 10'000, 2536}}) {
+        Session().m_status.money = test.money;
+        Session().m_status.maxWeight = test.maxWeight;
+        Open({test.goods});
+        Pick(0, test.refusal == 55 ? "4096" : "700");
+        EXPECT_EQ(Session().GetPurchaseItemCount(), 0);
+        EXPECT_EQ(ChatTexts().back(), GetMsgString(test.refusal));
+    }
+}
+
 TEST_F(LimitedShop, BuyingSendsThePicksAndTheResultIsListed)
 {
     Session().m_status.money = 10'000;

@@ -11,8 +11,8 @@ protected:
     // As the server opens the shop, with a tonic and a sword at one price.
     void OpenToBuy(int price, std::optional<std::pair<int, int>> cashAndPoints = {})
     {
-        Packet list = cashAndPoints ? Packet(0x0287).U32(cashAndPoints->first).U32(cashAndPoints->second)
-                                    : Packet(0x00c6);
+        Packet list =
+            cashAndPoints ? Packet(0x0287).U32(cashAndPoints->first).U32(cashAndPoints->second) : Packet(0x00c6);
         list.U32(price).U32(price).U8(0).U16(kTonic).U32(price).U32(price).U8(5).U16(kSword);
         Receive(list);
         Frames();
@@ -86,6 +86,24 @@ TEST_F(Shop, OrderBeyondThirtyTwoBitsIsNotAffordable)
     OpenToBuy(1 << 20);
     PickTonics("4096");
     EXPECT_EQ(Tonics(), 0);
+}
+
+TEST_F(Shop, ListsGrowInWholeRowsFromTheirOwnGrip)
+{
+    OpenToBuy(1);
+    struct Case {
+        UIWindow* window;
+        ResizeEdge edge;
+        Size asked, given;
+    };
+    for (const auto& [window, edge, asked, given] : {Case{m_picks, ResizeEdge::Bottom, {300, 200}, {280, 184}},
+                                                     Case{m_picks, ResizeEdge::Bottom, {200, 100}, {248, 120}},
+                                                     Case{m_goods, ResizeEdge::BottomRight, {400, 400}, {312, 312}},
+                                                     Case{m_goods, ResizeEdge::Bottom, {280, 120}, {312, 312}}}) {
+        window->SendMsg(nullptr, WindowMsg::Resize, edge, asked.width, asked.height);
+        EXPECT_EQ(window->Extent(), given);
+    }
+    EXPECT_EQ(m_goods->RowCount(), 8);
 }
 
 TEST_F(Shop, PointsNeverExceedTheTotal)
