@@ -16,7 +16,7 @@ constexpr int kDamage = 12;
 constexpr uint32_t kBlowMs = 700;
 constexpr uint32_t kRespawnMs = 15'000;
 constexpr int kPotion = 501;
-constexpr int kPotionIndex = 2;
+constexpr int kPotionIndex = kTonicIndex;
 
 struct Monster {
     int job = 0;
@@ -104,7 +104,7 @@ void OfferChoices(Visitor& player, ByteView)
     Say(player, "What can I do for you?");
     player.Send(Reply::WithText(0x00b7, 8,
                                 "Take me to the field:Where is the inn?:Open my mailbox:Show me the auctions:Find me a "
-                                "trader:Let me open a stall:Open my storage")
+                                "trader:Let me open a stall:Open my storage:Show me your wares")
                     .U32(4, kGuideId));
 }
 
@@ -131,6 +131,9 @@ void AnswerChoice(Visitor& player, ByteView request)
     } else if (choice == 7) {
         player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
         OpenStorage(player);
+    } else if (choice == 8) {
+        player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
+        OpenWares(player);
     }
 }
 
@@ -220,6 +223,11 @@ const Hook kPopulate{Event::MapLoaded, Populate};
 const Hook kGoOn{Event::Step, GoOn};
 
 } // namespace
+
+int& Tonics(Visitor& player)
+{
+    return player.m_character->State<Bag>().potions;
+}
 
 void Attack(Visitor& player, uint32_t targetId, bool keepsOn)
 {

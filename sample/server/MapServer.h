@@ -19,6 +19,11 @@ void SendStatus(Visitor& player);
 
 // Fills the cart with goods and lets the player set up a vending shop with them.
 void OpenStall(Visitor& player);
+// Asks whether the player buys from the guide or sells to her.
+void OpenWares(Visitor& player);
+// The tonics that the character carries, at their one inventory index.
+int& Tonics(Visitor& player);
+constexpr int kTonicIndex = 2;
 // Lists what the character keeps in storage, which opens the storage window.
 void OpenStorage(Visitor& player);
 

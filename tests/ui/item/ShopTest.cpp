@@ -1,5 +1,6 @@
 // Buying from an NPC, selling to one, and the exchange.
 #include "script/Messages.h"
+#include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/item/ItemMoves.h"
 #include "ui/item/WithItems.h"
@@ -197,6 +198,49 @@ TEST_F(Shop, ExchangeKindSurvivesAReplayState)
     WindowMgr().MakeAndSend(WindowId::ItemExchangeList, WindowMsg::RestoreState, &state);
     EXPECT_EQ(WindowMgr().GetWindow(WindowId::ItemExchangeList)->GetSaveData(), state);
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemExchangeSource));
+}
+
+using ShopOnline = Online;
+
+TEST_F(ShopOnline, TheGuideSellsHerWaresAndTakesTonicsBack)
+{
+    constexpr int kTonicIndex = 2, kSwordPrice = 400, kTonicPrice = 50, kResale = 25; // the server's
+    EnterWorld();
+    const int money = Session().m_status.money;
+    AskGuide(8);
+    UntilOpen(WindowId::ChooseSellBuy);
+    ClickButton(*this, WindowId::ChooseSellBuy, ButtonId::Buy);
+    UntilOpen(WindowId::ItemPurchase);
+    auto& goods = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemShop);
+    auto& picks = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemPurchase);
+    Until([&] { return goods.Items().size() == 3; });
+    Play(50);
+    Drag(goods.GetGlobalCoor({56, 33 + 64}), picks.GetGlobalCoor({56, 33})); // the sword
+    Drag(goods.GetGlobalCoor({56, 33}), picks.GetGlobalCoor({56, 33}));
+    Play(50);
+    Type("4");
+    ClickButton(*this, WindowId::ItemCount, ButtonId::Ok);
+    EXPECT_THAT(TextsOf(picks), testing::Contains("Total : 600 Zeny"));
+    ClickButton(*this, picks, ButtonId::Ok);
+    Until([] { return Session().GetInventoryItem(kTonicIndex).m_count == 4; });
+    Until([&] { return Session().m_status.money == money - kSwordPrice - 4 * kTonicPrice; });
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ItemShop) || WindowMgr().IsOpen(WindowId::ItemPurchase));
+
+    AskGuide(8);
+    UntilOpen(WindowId::ChooseSellBuy);
+    ClickButton(*this, WindowId::ChooseSellBuy, ButtonId::Sell);
+    UntilOpen(WindowId::ItemSell);
+    auto& offered = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemShop);
+    auto& sold = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemSell);
+    Until([&] { return offered.Items().size() == 1; });
+    Play(50);
+    Drag(offered.GetGlobalCoor({56, 33}), sold.GetGlobalCoor({56, 33}));
+    Play(50);
+    Type("3");
+    ClickButton(*this, WindowId::ItemCount, ButtonId::Ok);
+    ClickButton(*this, sold, ButtonId::Ok);
+    Until([] { return Session().GetInventoryItem(kTonicIndex).m_count == 1; });
+    Until([&] { return Session().m_status.money == money - kSwordPrice - 4 * kTonicPrice + 3 * kResale; });
 }
 
 } // namespace
