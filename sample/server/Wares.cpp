@@ -1,6 +1,7 @@
 // The guide's wares: a few goods to buy for money, and the player's tonics that she takes back.
 #include "sample/server/MapServer.h"
 
+#include "base/Numeric.h"
 #include "sample/server/Accounts.h"
 
 #include <algorithm>
@@ -28,11 +29,7 @@ constexpr int kTooPoor = 1;
 
 const Ware* FindWare(int itemId)
 {
-    for (const Ware& ware : kWares) {
-        if (ware.itemId == itemId)
-            return &ware;
-    }
-    return nullptr;
+    return FindRow(kWares, &Ware::itemId, itemId);
 }
 
 void SendMoney(Visitor& player)

@@ -106,7 +106,7 @@ TEST_F(LimitedShop, BuyingSendsThePicksAndTheResultIsListed)
 
     for (int rows : {1, 5}) {
         Packet result(0x09d7);
-        result.U8(1);
+        result.U8(rows == 1 ? 0 : 1); // the first purchase failed, and is listed all the same
         for (int row = 0; row < rows; ++row)
             result.U16(kTonic).U16(4).U32(100);
         Receive(result);
@@ -119,6 +119,7 @@ TEST_F(LimitedShop, BuyingSendsThePicksAndTheResultIsListed)
             EXPECT_THAT(TextsOf(window), testing::Contains("Total : " + GroupDigits(400 * 6) + " Zeny"));
         }
     }
+    EXPECT_EQ(ChatTexts(), std::vector{GetMsgString(2534)});
     ClickButton(*this, WindowId::LimitedResult, ButtonId::Ok);
     EXPECT_EQ(Sent(0x09d8).size(), 1u);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::LimitedResult));

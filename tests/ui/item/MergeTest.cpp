@@ -87,9 +87,8 @@ TEST_F(Merge, TickedStacksAreSentAndCtrlTicksAllOfOneItem)
 
 TEST_F(Merge, TheGridGrowsInWholeCellsAndScrollsItsRows)
 {
-    std::vector<ITEM_INFO> items;
     CMergeItemWnd* window = nullptr;
-    for (int count : {12, 15}) {
+    for (auto [count, range] : {std::pair{12, 0}, {15, 1}, {20, 2}}) {
         Packet list(0x096d);
         for (int index = 1; index <= count; ++index) {
             Session().AddInventoryItem(Item(index, kTonic));
@@ -100,7 +99,7 @@ TEST_F(Merge, TheGridGrowsInWholeCellsAndScrollsItsRows)
         Receive(list);
         window = WindowMgr().GetWindow<CMergeItemWnd>(WindowId::MergeItem);
         ASSERT_TRUE(window);
-        EXPECT_EQ(window->ScrollRange(), count == 12 ? 0 : 1);
+        EXPECT_EQ(window->ScrollRange(), range);
     }
     for (auto [asked, given] : {std::pair{Size{300, 300}, Size{300, 260}}, {Size{100, 100}, Size{195, 155}}}) {
         window->SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, asked.width, asked.height);
