@@ -34,14 +34,23 @@ void DrawBackground(Size cell)
     }
 }
 
+// Two columns of a cell each; the lower row is half a cell high. Every edge is truncated where it is computed.
 void DrawLogo(Point offset, Size cell)
 {
-    const Point first{ToInt(offset.x + 0.2 * cell.width), ToInt(offset.y + 0.1 * cell.height)};
+    const int top = ToInt(offset.y + 0.1 * cell.height);
+    const int rowEdges[] = {top, top + cell.height, ToInt(top + 1.5 * cell.height)};
     for (int piece = 0; piece < 4; ++piece) {
         const int column = piece % 2, row = piece / 2;
-        DrawPiece({first.x + column * cell.width, first.y + row * cell.height, cell.width, cell.height / (row + 1)},
+        const int left = ToInt(offset.x + column * cell.width + 0.2 * cell.width);
+        DrawPiece({left, rowEdges[row], cell.width, rowEdges[row + 1] - rowEdges[row]},
                   fmt::format("T_Logo{}.tga", piece + 1));
     }
+}
+
+void DrawNotice(Point offset, Size cell)
+{
+    const int left = ToInt(offset.x + 3.1 * cell.width), top = ToInt(offset.y + 2.4 * cell.height);
+    DrawPiece({left, top, cell.width, ToInt(top + 0.5 * cell.height) - top}, "T_AgeNotice.tga");
 }
 
 } // namespace
@@ -101,9 +110,7 @@ void TitleScreen::Draw()
                   fmt::format("T_{}{}.tga", "테입"_ko, column + 1));
     }
     DrawPiece(m_badge, "T_GameGrade.tga");
-    DrawPiece(
-        {ToInt(m_notice.x + 3.1 * cell.width), ToInt(m_notice.y + 2.4 * cell.height), cell.width, cell.height / 2},
-        "T_AgeNotice.tga");
+    DrawNotice(m_notice, cell);
     DrawLogo(m_logo, cell);
 }
 
