@@ -216,10 +216,13 @@ void CLoginMode::CheckStateTimeout()
         return;
     switch (CurrentState()) {
     case LoginState::ConnectAccountServer:
-        if (IsService(ServiceType::Thailand) && waited <= kThaiAccountTimeoutMs)
-            SendToWindow(WindowId::Wait, WindowMsg::ShowCancelButton);
-        else
+        if (IsService(ServiceType::Thailand) && waited <= kThaiAccountTimeoutMs) {
+            // Only the wait of the password-digest road can be given up early.
+            if (Config().passwordEncrypt)
+                SendToWindow(WindowId::Wait, WindowMsg::ShowCancelButton);
+        } else {
             SendMsg(LoginMsg::AccountTimeout);
+        }
         break;
     case LoginState::ConnectCharServer:
     case LoginState::ConnectMapServer:

@@ -113,6 +113,34 @@ TEST_F(AtLogin, ASilentServerLeadsBackToTheWindowAndAnUnusedServerListEndsThePro
     EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(AtLogin, OnThailandTheAccountServerHasTwoMinutesAndOnlyTheDigestsWaitCanBeGivenUp)
+{
+    for (bool digest : {false, true}) {
+        m_configure = [digest](ClientInfo& config) {
+            config.serviceType = ServiceType::Thailand;
+            config.passwordEncrypt = digest;
+        };
+        Start();
+        for (int list = 0; list < 2; ++list) { // the connection, then its sub-connection
+            Press(Key::Return);
+            Frames();
+        }
+        SignIn();
+        m_clock.Advance(16'000);
+        Frames();
+        const UIWindow& wait = *WindowMgr().GetWindow(WindowId::Wait);
+        const UIWindow& cancel = *wait.FindChild(ButtonId::Cancel);
+        EXPECT_EQ(cancel.Position().y == wait.Height() - cancel.Height() - 5, digest) << "the cancel button came up";
+
+        AnswerBox();
+        m_clock.Advance(105'000);
+        Frames(2);
+        EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(1)));
+        EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Login));
+        m_boxes.clear();
+    }
+}
+
 TEST_F(AtLogin, TheEchoComesInPiecesAndTheListInPages)
 {
     SignIn();
