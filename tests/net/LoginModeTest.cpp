@@ -201,6 +201,45 @@ TEST_F(AtLogin, ADeletionIsConfirmedWithTheFirstSixBytesOfTheBirthDate)
     EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(1356), GetMsgString(1356)));
 }
 
+TEST_F(AtLogin, AWindowsMessageThatDoesNotApplyLeavesTheStepAlone)
+{
+    for (auto [msg, argument] : {std::pair{LoginMsg::Command, Raw(LoginCommand::BackToServers)},
+                                 {LoginMsg::CancelList, 0},
+                                 {LoginMsg::SelectServer, -1},
+                                 {LoginMsg::SelectMap, -1}}) {
+        SendToLogin(msg, argument);
+        EXPECT_FALSE(Mode().PendingState()) << Raw(msg);
+    }
+    EXPECT_TRUE(SendToLogin(LoginMsg::GetLastCharacter).IsNone());
+    Login().chosen.slot = 5;
+    SendToLogin(LoginMsg::AdoptCharacter);
+    EXPECT_EQ(Session().m_player.slot, 5) << "the slot is taken without a character in it";
+
+    ReachCharacters();
+    EXPECT_EQ(SendToLogin(LoginMsg::FindCharacter, 4).Ptr<CHARACTER_INFO>()->name, "Bram");
+    EXPECT_TRUE(SendToLogin(LoginMsg::FindCharacter, 3).IsNone());
+    EXPECT_EQ(SendToLogin(LoginMsg::GetLastCharacter).Ptr<CHARACTER_INFO>()->name, "Bram");
+    SendToLogin(LoginMsg::Command, LoginCommand::BackToServers);
+    Frames();
+    EXPECT_EQ(Mode().CurrentState(), LoginState::ChooseServer);
+    EXPECT_FALSE(Connection().IsOpen());
+}
+
+TEST_F(AtLogin, AStepAskedForUnderABoxWaitsForItAndTheLastAskWins)
+{
+    ReachCharacters();
+    WhenModal([this] {
+        SendToLogin(LoginMsg::Command, LoginCommand::MakeChar);
+        SendToLogin(LoginMsg::Command, LoginCommand::Play);
+        Frames(3);
+        EXPECT_EQ(Mode().CurrentState(), LoginState::ChooseChar);
+        Press(Key::Return);
+    });
+    Receive(Packet(0x023D));
+    EXPECT_EQ(Mode().CurrentState(), LoginState::RequestPlay);
+    EXPECT_EQ(LastSent(), Packet(0x0066).U8(0).Build());
+}
+
 TEST_F(AtLogin, AMapNameCannotLeaveTheDataFolder)
 {
     ReachCharacters();
