@@ -8,7 +8,6 @@
 #include "core/TimeScheduler.h"
 #include "net/CLoginMode.h"
 #include "net/LoginSupport.h"
-#include "net/PackedCell.h"
 #include "net/Send.h"
 #include "platform/Dialogs.h"
 #include "script/Messages.h"
@@ -227,12 +226,8 @@ void CLoginMode::Ac_ShutdownNotice(const PacketView& packet)
 
 void CLoginMode::Zc_AcceptEnter(const PacketView& packet)
 {
-    const PackedCell start = DecodePackedCell(packet, 6);
-    Session().SetServerTime(packet.U32(2));
-    Session().SetPlayerPosDir(start.cell.x, start.cell.y, start.direction);
-    ModeMgr().Switch(ModeType::Game, Session().m_map.name + ".rsw");
+    AcceptMapEntry(packet);
     ShowWaitWnd(kMsgPleaseWait);
-    Connection().SetHold(false);
 }
 
 void CLoginMode::Zc_AcceptEnter2(const PacketView& packet)

@@ -4,8 +4,10 @@
 #include "base/Clock.h"
 #include "base/CodePage.h"
 #include "core/ClientInfo.h"
+#include "core/ModeMgr.h"
 #include "net/Connection.h"
 #include "net/LoginProgress.h"
+#include "net/PackedCell.h"
 #include "net/Send.h"
 #include "platform/Dialogs.h"
 #include "script/Messages.h"
@@ -139,4 +141,14 @@ void LogInToMapServer()
                    .U32(Now())
                    .U8(session.GetSex()));
     Connection().SetHold(true);
+}
+
+void AcceptMapEntry(const PacketView& packet)
+{
+    const PackedCell start = DecodePackedCell(packet, 6);
+    CSession& session = Session();
+    session.SetServerTime(packet.U32(2));
+    session.SetPlayerPosDir(start.cell.x, start.cell.y, start.direction);
+    ModeMgr().Switch(ModeType::Game, session.m_map.name + ".rsw");
+    Connection().SetHold(false);
 }

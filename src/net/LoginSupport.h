@@ -9,6 +9,7 @@
 #include <string>
 
 struct SERVER_INFO;
+class PacketView;
 
 // A server's answer and the numbered message that explains it.
 struct CodeMessage {
@@ -31,6 +32,9 @@ std::string GetMacAddressText();
 
 // On a new connection. Every later request is held back until the server has accepted.
 void LogInToMapServer();
+// The map server's acceptance (0x0073, and the start of 0x02EB): the player's start, the way into the map, and the
+// requests held back since the request to enter go out.
+void AcceptMapEntry(const PacketView& packet);
 
 void OpenAccountPage();
 // Three services start with the plain name layout, whatever the option said.

@@ -2,7 +2,7 @@
 #include "base/Clock.h"
 #include "core/ModeMgr.h"
 #include "gamemode/packets/Handlers.h"
-#include "net/Connection.h"
+#include "net/LoginSupport.h"
 #include "net/PackedCell.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -16,11 +16,7 @@ void SwitchToSessionMap()
 // Another map server has taken the player in; what was held back for it can go now.
 void Zc_AcceptEnter(CGameMode&, const PacketView& packet)
 {
-    const PackedCell start = DecodePackedCell(packet, 6);
-    Session().SetServerTime(packet.U32(2));
-    Session().SetPlayerPosDir(start.cell.x, start.cell.y, start.direction);
-    SwitchToSessionMap();
-    Connection().SetHold(false);
+    AcceptMapEntry(packet);
 }
 
 void Zc_AcceptEnter2(CGameMode& mode, const PacketView& packet)
