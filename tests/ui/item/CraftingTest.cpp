@@ -106,6 +106,19 @@ TEST_F(Crafting, CancellingGivesTheAdditivesBack)
     EXPECT_EQ(Session().GetInventoryItem(1000).m_count, 1);
 }
 
+TEST_F(Crafting, AMaterialDraggedToTheInventoryGoesBackThere)
+{
+    UIWindow& inventory = Open<UIWindow>(WindowId::Inventory, {20, 300});
+    WindowMgr().MakeAndSend(WindowId::MakeTargetProcess, WindowMsg::SetCraftTarget, 1201);
+    Process().Move({500, 300});
+    DropOnProcess(994);
+    ASSERT_EQ(Session().GetInventoryItem(994).m_count, 0);
+    Drag(Process().GetGlobalCoor({12, Process().Height() - 40}), MiddleOf(inventory));
+    EXPECT_EQ(Process().Materials()[0].m_itemIndex, 0);
+    EXPECT_EQ(Session().GetInventoryItem(994).m_count, 1);
+    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+}
+
 TEST_F(Crafting, AnAdditiveIsMadeWithoutMaterials)
 {
     WindowMgr().MakeAndSend(WindowId::MakeTargetProcess, WindowMsg::SetCraftTarget, 996);
