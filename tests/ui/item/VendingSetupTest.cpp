@@ -198,6 +198,20 @@ TEST_F(ShopSetup, PricesThatNeedASecondLook)
     }
 }
 
+TEST_F(ShopSetup, ALargePriceIsSpeltOutAndARefusalClearsIt)
+{
+    g_shopPriceCheck = true;
+    OpenVending();
+    Drag(CellOf(Mirror(), 2), Inside(Maker()));
+    Type("2,500,000");
+    m_boxAnswer = ButtonId::No;
+    OpenWithTitle();
+    const std::string name = Maker().Items().at(0).GetTableName();
+    EXPECT_EQ(m_boxTexts, std::vector{FormatMsg(2473, name) + FormatMsg(2477, 2) + GetMsgString(2478)});
+    EXPECT_EQ(Edit(1).GetText(), "0,000");
+    EXPECT_TRUE(Sent(0x01b2).empty());
+}
+
 TEST_F(ShopSetup, ABuyingStoreChecksItsPricesCountsAndLimit)
 {
     struct Case {
