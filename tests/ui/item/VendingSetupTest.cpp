@@ -108,6 +108,20 @@ TEST_F(ShopSetup, AStackIsPutUpToThirtyThousandPieces)
     EXPECT_EQ(Edit(1).GetText(), "2500"); // topping up a row keeps its price
 }
 
+TEST_F(ShopSetup, AltAndTheSecondaryButtonMoveAWholeStackEitherWay)
+{
+    OpenVending();
+    KeyDown(Key::Alt);
+    RightClick(CellOf(Mirror(), 0));
+    EXPECT_EQ(Session().GetShopMakeItemCountByIndex(2), 20'000);
+    EXPECT_EQ(Session().GetMirrorItemCountByIndex(2), 0);
+    RightClick(Maker().GetGlobalCoor({20, 60}));
+    KeyUp(Key::Alt);
+    EXPECT_TRUE(Maker().Items().empty());
+    EXPECT_EQ(Session().GetMirrorItemCountByIndex(2), 20'000);
+    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+}
+
 TEST_F(ShopSetup, TakingARowBackMovesTheTypedPricesUp)
 {
     Session().m_items.cart.Clear();

@@ -111,6 +111,19 @@ TEST_F(VisitedShop, PicksGoBackToTheShop)
     EXPECT_EQ(Session().GetStoreListCount() + Session().GetVendingItemCount(), 0);
 }
 
+TEST_F(VisitedShop, AltAndTheSecondaryButtonMoveAWholeRowEitherWay)
+{
+    Session().m_status.money = 1000;
+    Visit({Priced(Item(4, kTonic, 3), 100)}, WindowId::VendingShop, WindowId::VendingPurchase);
+    KeyDown(Key::Alt);
+    RightClick(CellOf(*m_shop, 0));
+    EXPECT_EQ(Session().GetVendingItemCountByIndex(4), 3);
+    RightClick(CellOf(*m_picks, 0));
+    KeyUp(Key::Alt);
+    EXPECT_EQ(Session().GetVendingItemCount(), 0);
+    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+}
+
 TEST_F(VisitedShop, PiecesTakenBackAreNoMoreThanWerePicked)
 {
     ASSERT_TRUE(Session().LoadBuyingStoreItemList());
