@@ -1,4 +1,5 @@
 // Visiting players' shops, the own shop while it is open, and the log of its trades.
+#include "base/Chunks.h"
 #include "script/Messages.h"
 #include "support/WindowPlay.h"
 #include "ui/item/UIMerchantItemLogWnd.h"
@@ -220,6 +221,30 @@ TEST_F(OwnShop, ClosingTheShopShowsItsLogInItsPlace)
     ASSERT_EQ(log->Items().size(), 3u);
     EXPECT_EQ(log->Items()[2].m_count, 3);
     EXPECT_EQ(log->Records().size(), 3u);
+}
+
+TEST_F(OwnShop, BuyingStoresComeBackFromTheirSavedStateWithTheirLimits)
+{
+    UIItemBaseWnd& visited = *WindowMgr().MakeWindow<UIItemBaseWnd>(WindowId::BuyingStoreShop);
+    visited.SendMsg(nullptr, WindowMsg::SetMoneyLimit, 4321);
+    Bytes state = visited.GetSaveData();
+    WindowMgr().DeleteWindow(WindowId::BuyingStoreShop);
+    Frames();
+    WindowMgr().MakeAndSend(WindowId::BuyingStoreShop, WindowMsg::RestoreState, &state);
+    EXPECT_THAT(TextsOf(WindowId::BuyingStoreShop), testing::Contains(FormatMsg(1735, "4,321")));
+
+    // The own store's limit is read back from a chunk that it never writes itself.
+    Bytes own = ChunkWriter().Mark(21050).U32(21052, 999).Mark(21051).Take();
+    WindowMgr().MakeAndSend(WindowId::BuyingStoreMyShop, WindowMsg::RestoreState, &own);
+    EXPECT_THAT(TextsOf(WindowId::BuyingStoreMyShop), testing::Contains(FormatMsg(1735, "999")));
+
+    // The setup brings back the list of candidates beside it.
+    UIWindow& setup = *WindowMgr().MakeWindow(WindowId::BuyingStoreSetup);
+    WindowMgr().DeleteWindow(WindowId::BuyingStoreMirror);
+    Frames();
+    Bytes setupState = ChunkWriter().Mark(21350).Mark(21351).Take();
+    setup.SendMsg(nullptr, WindowMsg::RestoreState, &setupState);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::BuyingStoreMirror));
 }
 
 TEST_F(OwnShop, ALogRowNamesTheBuyerWithinItsFieldAndShowsTheTakings)
