@@ -61,6 +61,7 @@ constexpr UICompanionInfoWnd::RenameTexts kHomunRename{
 enum PetCommand { kFeed, kPerform, kBackToEgg, kTakeOffAccessory };
 constexpr int kPetCommandCount = 4;
 constexpr Rect kCommandBox{160, 44, 110, 18};
+constexpr int kCommandTextCentre = 206; // of the box left of its arrow button
 constexpr Size kCommandList{110, 64};
 
 constexpr int kFeedCompanion = 1;
@@ -226,7 +227,7 @@ void UIPetInfoWnd::OnDraw()
     if (!isKnownPet)
         return;
     FillRect(kCommandBox, Bgr{0xFAE6E6});
-    TextOutCentered({kCommandBox.x, 48}, "< Command >", kCommandBox.width);
+    TextOutCentered({kCommandTextCentre - kCommandBox.width / 2, 48}, "< Command >", kCommandBox.width);
     TextOut({100, 119}, GetMsgString(kMsgAccessory));
     TextOut({100, 139}, GetMsgString(pet.accessory != 0 ? kMsgWorn : kMsgNone));
 }

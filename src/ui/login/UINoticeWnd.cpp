@@ -17,6 +17,7 @@ constexpr std::string_view kLastShownFile = "notice_check.txt";
 constexpr std::string_view kProgressFile = "notice_read.txt"; // one byte: the line to go on at
 constexpr int kAllRead = 255;
 constexpr int kWheelLines = 6;
+constexpr size_t kMostPages = 10; // later separators only leave their line out
 
 std::optional<std::string> Load(std::string_view name)
 {
@@ -34,10 +35,10 @@ std::vector<TextLines> SplitIntoPages(std::string_view notice)
     std::vector<TextLines> pages(1);
     notice.remove_suffix(notice.ends_with('\n'));
     for (std::string_view line : Split(notice, '\n')) {
-        if (FindText(line, "^") != line.npos)
-            pages.emplace_back();
-        else
+        if (FindText(line, "^") == line.npos)
             pages.back().emplace_back(line.substr(0, line.size() - line.ends_with('\r')));
+        else if (pages.size() < kMostPages)
+            pages.emplace_back();
     }
     return pages;
 }
@@ -93,7 +94,7 @@ std::string_view UINoticeWnd::ShownLine(int row) const
 
 void UINoticeWnd::ShowPage()
 {
-    m_bar->SetRange(LastTopLine(), kShownLines, CountOf(m_pages[m_page]));
+    m_bar->SetRange(LastTopLine(), kShownLines, std::max(CountOf(m_pages[m_page]), kShownLines));
     m_bar->SetPos(m_topLine);
     for (int row = 0; row < kShownLines; ++row)
         m_rows[row]->SetText(ShownLine(row));

@@ -231,6 +231,37 @@ TEST_F(LoginWindows, TheNoticeGoesOnWhereItWasLeftUntilItChanges)
     for (int expected : {0, 19, 31, -1})
         EXPECT_EQ(firstLineOf(notice), expected);
     EXPECT_EQ(firstLineOf(notice + "^\r\nmore"), 0);
+
+    // A change far into the notice that keeps its length counts as news too.
+    std::string changed = notice;
+    changed[changed.size() - 10] = 'x';
+    EXPECT_EQ(firstLineOf(changed), 0);
+    EXPECT_EQ(firstLineOf(changed), 19);
+
+    // Too short to scroll, so never read to its end.
+    for (int start = 0; start < 3; ++start)
+        EXPECT_EQ(firstLineOf("0\n1\n2\n"), 0) << start;
+    EXPECT_EQ(*LoadFile("notice_read.txt", FileRoot::Client), Bytes{0});
+}
+
+TEST_F(LoginWindows, TheNoticeTurnsItsPagesUpToTheTenth)
+{
+    std::string notice = "p0\n";
+    for (int page = 1; page < 12; ++page)
+        notice += "^\np" + std::to_string(page) + "\n";
+    m_folder.Write("notice_patch.txt", notice);
+    auto* window = WindowMgr().MakeWindow<UINoticeWnd>(WindowId::Notice);
+    Push(WindowId::Notice, ButtonId::Back);
+    Screenshot("/tmp/notice.png");
+    EXPECT_EQ(window->ShownLine(0), "p0");
+    for (int step = 0; step < 12; ++step)
+        Push(WindowId::Notice, ButtonId::Next);
+    // The separators after the tenth page only leave their lines out.
+    EXPECT_EQ(window->ShownLine(0), "p9");
+    EXPECT_EQ(window->ShownLine(1), "p10");
+    EXPECT_EQ(window->ShownLine(3), "");
+    Push(WindowId::Notice, ButtonId::Back);
+    EXPECT_EQ(window->ShownLine(0), "p8");
 }
 
 TEST_F(LoginWindows, TipsWrapAround)

@@ -53,6 +53,27 @@ TEST_F(MessageBoxes, ABoxBesideTheGameNeverAnswersForTheModalOne)
     EXPECT_FALSE(AskPlayer("Sell it?"));
     Frames();
     EXPECT_FALSE(timed);
+
+    // Without anyone waiting for an answer, every button closes it.
+    for (const auto& [kind, button] : {std::pair{BoxKind::Cancel, ButtonId::Cancel}, {BoxKind::YesNo, ButtonId::No}}) {
+        const Handle<UIWindow> box = WindowMgr().MakeMessageBox("Wait", {.kind = kind});
+        ClickButton(*this, box.Get(), button);
+        Frames();
+        EXPECT_FALSE(box);
+        EXPECT_EQ(WindowMgr().GetModalWindow(), nullptr);
+    }
+}
+
+TEST_F(MessageBoxes, TheTextWrapsToTheBoxWidthAndAReplacedOneAtThirtyEight)
+{
+    const std::string word(40, 'x');
+    WhenModal([&] {
+        EXPECT_THAT(BoxTexts(), Contains(std::string(37, 'x')));
+        WindowMgr().ErrorMsg(word, {.replace = true});
+        EXPECT_THAT(BoxTexts(), Contains(std::string(38, 'x')));
+        Press(Key::Return);
+    });
+    TellPlayer(word);
 }
 
 TEST_F(MessageBoxes, TheSelfReturningBoxShowsHowMuchTimeHasGone)
