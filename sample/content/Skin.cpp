@@ -50,7 +50,7 @@ void AddBoxes(Folder& folder)
             const Picture corner{
                 .name = fmt::format("sysboxs_{}.bmp", piece), .size = {2, 2}, .kind = Kind::Panel, .edges = edges};
             AddPicture(folder, InterfaceFolder("basic_interface"), corner);
-            if (piece[1] == 'd') // the cart choice takes its lower corners from the upper folder
+            if (piece[1] == 'd') // the cart choice and the pet window take their lower corners from the upper folder
                 AddPicture(folder, InterfaceFolder(), corner);
         }
     }

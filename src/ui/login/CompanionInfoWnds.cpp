@@ -205,11 +205,10 @@ void UIPetInfoWnd::OnDraw()
     const PetState& pet = Session().m_pet;
     ClearDC(BodyColour());
     DrawBodyBg(DrawTitleBar({}, false)); // the title is written where the icon would be
-    const Size leftCorner = PictureSize("basic_interface\\sysboxs_ld.bmp");
-    const Size rightCorner = PictureSize("basic_interface\\sysboxs_rd.bmp");
-    DrawPicture({0, Height() - leftCorner.height}, "basic_interface\\sysboxs_ld.bmp", Blit::Keyed);
-    DrawPicture({Width() - rightCorner.width, Height() - rightCorner.height}, "basic_interface\\sysboxs_rd.bmp",
-                Blit::Keyed);
+    constexpr std::string_view kLeftCorner = "sysboxs_ld.bmp", kRightCorner = "sysboxs_rd.bmp";
+    const Size leftCorner = PictureSize(kLeftCorner), rightCorner = PictureSize(kRightCorner);
+    DrawPicture({0, Height() - leftCorner.height}, kLeftCorner, Blit::Keyed);
+    DrawPicture({Width() - rightCorner.width, Height() - rightCorner.height}, kRightCorner, Blit::Keyed);
     constexpr int kFirstPetJob = 1000, kLastPetJob = 3998;
     const bool isKnownPet = pet.job >= kFirstPetJob && pet.job <= kLastPetJob;
     if (isKnownPet)
