@@ -115,6 +115,40 @@ TEST_F(AtLogin, TheCharacterMenuOffersWhatTheWindowAsksAndHandsTheChoiceBack)
     EXPECT_EQ(PacketView(LastSent()).Id(), 0x08D4) << "the marked character moves";
 }
 
+// A socket bound to a free loopback port, and that port. It refuses connections until it listens.
+std::pair<int, uint16_t> BindLoopback()
+{
+    const int bound = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(bound, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(bound, reinterpret_cast<sockaddr*>(&address), &size);
+    return {bound, ntohs(address.sin_port)};
+}
+
+TEST_F(AtLogin, AClosedConnectionAndARefusedOneAreToldApart)
+{
+    const auto [listener, port] = BindLoopback();
+    const auto [refuser, refusingPort] = BindLoopback();
+    listen(listener, 1);
+    m_configure = [port](ClientInfo& config) { config.connection.port = config.connections.at(0).port = port; };
+    ASSERT_TRUE(Start());
+
+    SignIn();
+    close(accept(listener, nullptr, nullptr));
+    AnswerBox();
+    EXPECT_TRUE(RunUntil([&] { return !m_boxes.empty(); }));
+    Config().connection.port = refusingPort;
+    AnswerBox();
+    SignIn();
+    EXPECT_TRUE(RunUntil([&] { return m_boxes.size() == 2; }));
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(2), GetMsgString(1)));
+    Frames();
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Login));
+    close(listener);
+    close(refuser);
+}
+
 // Whatever the client writes or reports while logging in and leaving again.
 TEST_F(AtLogin, ThePasswordIsInNoFileAndNoReport)
 {
