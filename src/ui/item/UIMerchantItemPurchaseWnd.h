@@ -21,6 +21,7 @@ protected:
     void PickUp(const ITEM_INFO& item) override;
     void MoveWholeStack(const ITEM_INFO& item) override;
     std::string PriceUnit() const override { return "Zeny"; }
+    int NameWidth() const override { return 90; }
 
 private:
     void AddPick(ITEM_INFO item);

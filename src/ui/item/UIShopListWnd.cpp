@@ -48,7 +48,10 @@ void UIShopListWnd::OnDraw()
         if (cell.position == m_selectedPos)
             FillRect({72, cell.at.y + 2, std::min(191, Width() - 72 - 17), 28}, GetColorChip(6, 2));
         DrawItemIconWithCount(*this, cell.at + kIconInset, item);
-        DrawItemName(*this, {76, cell.at.y + 12}, item);
+        if (NameWidth() > 0)
+            DrawItemNameColored(*this, {76, cell.at.y + 12}, NameWidth(), item);
+        else
+            DrawItemName(*this, {76, cell.at.y + 12}, item);
         if (!unit.empty())
             TextOutRight({Width() - 18, cell.at.y + 12}, " " + PriceText(item, unit));
     }

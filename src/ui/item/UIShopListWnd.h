@@ -20,6 +20,7 @@ protected:
     virtual int FootHeight() const { return kChromeHeight - kTitleBarHeight; } // what the rows leave free below
     virtual std::string PriceUnit() const { return {}; }                       // empty for a list without prices
     virtual bool TellsCount() const { return true; }                           // in the tooltip
+    virtual int NameWidth() const { return 0; } // beyond which a name wraps and is cut; 0 for no limit
     // The list to which a double click moves a row, while stacks move whole.
     virtual WindowId QuickMoveTarget() const { return WindowId::None; }
     // Painted between the cell backs and the rows.
