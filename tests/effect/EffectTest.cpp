@@ -111,6 +111,31 @@ TEST_F(Effect, TakesWhatItsLauncherSends)
     EXPECT_EQ(prim.m_state, 3);
 }
 
+TEST_F(Effect, ItsPrimitivesAndItsOwnerLetGoOfItByMessage)
+{
+    const Handle<CVorEffect> effect = Play(Blank1084);
+    CEffectPrim& first = effect->LaunchPrim(17);
+    const Handle<CEffectPrim> second = &effect->LaunchPrim(17);
+    CEffectPrim& stranger = Launch(17);
+
+    effect->SendMsg(&stranger, EffectMsg::PrimEnded, 0);
+    EXPECT_THAT(effect->Prims(), ElementsAre(&first, second.Get()));
+    effect->SendMsg(&first, EffectMsg::PrimEnded, 0);
+    EXPECT_THAT(effect->Prims(), ElementsAre(second.Get()));
+    effect->SendMsg(nullptr, EffectMsg::PrimEnded, 1);
+    EXPECT_THAT(effect->Prims(), IsEmpty());
+    Tick();
+    EXPECT_FALSE(second);
+
+    effect->SendMsg(nullptr, EffectMsg::SetLifetime, effect->m_frame + 3);
+    EXPECT_EQ(TicksToEnd(effect), 3);
+
+    const Handle<CVorEffect> orphan = Play(Blank1084);
+    orphan->SendMsg(nullptr, EffectMsg::OwnerGone);
+    PassWithoutTick();
+    EXPECT_FALSE(orphan);
+}
+
 TEST_F(Effect, AnAnimationMovesOverItsOwnerAndEndsAfterItsLastKey)
 {
     WriteAnimation("Angelus.str", 6, {.x = 10, .angle = 128, .alpha = 20});
@@ -131,6 +156,41 @@ TEST_F(Effect, AnAnimationMovesOverItsOwnerAndEndsAfterItsLastKey)
 
     EXPECT_EQ(TicksToEnd(effect), 4);
     EXPECT_THAT(SoundNames(), ElementsAre("effect\\EF_Angelus.wav"));
+}
+
+TEST_F(Effect, TheIdPlacesItsAnimationAboveOrBelowTheFootOrOnItsTarget)
+{
+    const struct {
+        EffectId id;
+        std::string file;
+        float down;
+        bool atTarget = false;
+    } cases[] = {
+        {Angelus, "Angelus.str", -80},
+        {Devotion, "devotion.str", -20},
+        {Telekinesis, "WL_TELEKINESIS_INTENSE.str", 0},
+        {DarkCrow, "gc_darkcrow.str", 40},
+        {SelfDestruct, "suicide.str", -80, true},
+    };
+    for (const auto& [id, file, down, atTarget] : cases) {
+        SCOPED_TRACE(file);
+        WriteAnimation(file, 6);
+        const Handle<CVorEffect> effect = Play(id);
+        effect->m_targetPos = Owner().m_pos + C3dVector{20, 0, 10};
+        Tick(2);
+        const C3dVector centre = atTarget ? effect->m_targetPos : Owner().m_pos;
+        const ScreenVertex foot = Renderer().ProjectVertex(centre, View().ViewMatrix());
+        const QueuedPrimitive layer = Draw().at(0);
+        float x = 0, y = 0;
+        for (const ScreenVertex& vertex : layer.vertices) {
+            x += vertex.x / 4;
+            y += vertex.y / 4;
+        }
+        EXPECT_NEAR(x, foot.x, 0.1f);
+        EXPECT_NEAR(y, foot.y + down, 0.1f);
+        EXPECT_EQ(effect->m_customAnchor, down != -80);
+        Owner().StopEffect(id);
+    }
 }
 
 TEST_F(Effect, ALayerRunsThroughItsTextures)
@@ -227,6 +287,20 @@ TEST_F(Effect, ACastingRingFollowsTheCasterFor56Ticks)
     EXPECT_THAT(Draw(), SizeIs(2 * 4 * 20));
     EXPECT_EQ(TicksToEnd(effect), 54);
     EXPECT_THAT(SoundNames(), ElementsAre("effect\\EF_BeginSpell.wav"));
+}
+
+TEST_F(Effect, AColouredRingMarksWhereItsOwnerStoodAndMakesNoSound)
+{
+    const C3dVector start = Owner().m_pos;
+    const Handle<CVorEffect> effect = Play(VioletRing);
+    Tick();
+    Owner().m_pos.x += 9;
+    Tick();
+    ASSERT_THAT(effect->Prims(), SizeIs(1));
+    EXPECT_EQ(effect->Prims()[0]->m_pos, start);
+    EXPECT_EQ(effect->Prims()[0]->m_textures.at(0)->Name(), "effect\\ring_jadu.tga");
+    EXPECT_EQ(TicksToEnd(effect), 98);
+    EXPECT_THAT(SoundNames(), IsEmpty());
 }
 
 TEST_F(Effect, EightFlashesSpreadAroundAHitAndAreGoneInHalfASecond)
