@@ -214,6 +214,24 @@ TEST_F(Effect, ALayerRunsThroughItsTextures)
     }
 }
 
+TEST_F(Effect, ALayerWhoseSumsOverflowIsStillDrawn)
+{
+    WriteAnimation("Angelus.str", 6, {.texIndex = 3e38f, .aniType = StrAniType::Step, .alpha = 3e38f}, 2);
+    Play(Angelus);
+    Tick(4); // both sums are infinite by now
+    const QueuedPrimitive layer = Draw().at(0);
+    EXPECT_EQ(layer.vertices[0].colour.A(), 255);
+    EXPECT_THAT(Reports(), IsEmpty());
+}
+
+TEST_F(Effect, ALoopWithoutItsFileCountsItsTicks)
+{
+    const Handle<CVorEffect> bare = Play(ShockWave);
+    bare->m_str.Unload();
+    Tick(10);
+    EXPECT_EQ(bare->m_frame, 10);
+}
+
 TEST_F(Effect, TheIdDecidesWhatFollowsItsAnimation)
 {
     const struct {
