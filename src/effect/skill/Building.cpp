@@ -116,6 +116,12 @@ void PlaySoundAtListener(std::string_view name)
     SoundMgr().PlayWave(name);
 }
 
+void SoundAt(CVorEffect& effect, int tick, std::string_view name)
+{
+    if (effect.m_frame == tick)
+        PlaySoundAtOwner(effect, name);
+}
+
 CGameActor* OwnerActor(const CVorEffect& effect)
 {
     return dynamic_cast<CGameActor*>(effect.m_owner.Get());

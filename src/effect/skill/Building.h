@@ -66,6 +66,8 @@ void PlaySoundAtOwner(CVorEffect& effect, std::string_view name, float height = 
 // From wherever the effect was left.
 void PlaySoundAtEffect(const CVorEffect& effect, std::string_view name, float height = 0);
 void PlaySoundAtListener(std::string_view name);
+// At the owner, in that tick only.
+void SoundAt(CVorEffect& effect, int tick, std::string_view name);
 
 // The owner and the camera.
 

@@ -255,12 +255,6 @@ template <class Build> void Repeat(int times, Build build)
         build();
 }
 
-void SoundAt(CVorEffect& effect, int tick, std::string_view name)
-{
-    if (effect.m_frame == tick)
-        PlaySoundAtOwner(effect, name);
-}
-
 void MakeWhiteSparksTinted(CVorEffect& effect)
 {
     MakeWhiteSparks(effect, 2);

@@ -34,12 +34,6 @@ void PlayLook(CVorEffect& effect, LookFlag look, int firstTick, int lastTick = k
         ShowLook(effect, look, &LookCounters::lookCount, effect.m_frame - firstTick);
 }
 
-void SoundAt(CVorEffect& effect, int tick, std::string_view name)
-{
-    if (effect.m_frame == tick)
-        PlaySoundAtOwner(effect, name);
-}
-
 void TintAtRandom(CVorEffect& effect, uint32_t looks)
 {
     const int blue = RandBelow(255);

@@ -26,12 +26,6 @@ struct FlashRow {
     Extra also = nullptr;
 };
 
-void SoundOnTick(CVorEffect& effect, int tick, std::string_view name)
-{
-    if (effect.m_frame == tick)
-        PlaySoundAtOwner(effect, name);
-}
-
 void SoundHereOnTick(const CVorEffect& effect, int tick, std::string_view name)
 {
     if (effect.m_frame == tick)
@@ -65,7 +59,7 @@ constexpr FlashRow kFlashes[] = {
      140,
      kLookGlow,
      {250, 250, 100},
-     [](CVorEffect& e) { SoundOnTick(e, 0, "effect\\EF_BeginSpell.wav"); }},
+     [](CVorEffect& e) { SoundAt(e, 0, "effect\\EF_BeginSpell.wav"); }},
     {EffectId::YellowFlash,
      200,
      10,
@@ -151,7 +145,7 @@ void Flash(CVorEffect& effect)
 // The owner shakes and flashes red from tick 21 on, with no additive look.
 void BodyTrick(CVorEffect& effect)
 {
-    SoundOnTick(effect, 20, "effect\\ef_hit6.wav");
+    SoundAt(effect, 20, "effect\\ef_hit6.wav");
     if (effect.m_frame <= 20)
         return;
     effect.Owner().m_lookFlags |= kLookShake;
@@ -202,7 +196,7 @@ void Spin(CVorEffect& effect, std::span<const SpinStep> steps)
 // Only a standing owner turns; the attack spin also turns one that attacks.
 template <ActorState... Turning> void CastingSpin(CVorEffect& effect)
 {
-    SoundOnTick(effect, 0, "effect\\EF_BeginSpell.wav");
+    SoundAt(effect, 0, "effect\\EF_BeginSpell.wav");
     if (IsOneOf(effect.Owner().m_state, Turning...))
         Spin(effect, kCastingSpin);
 }
@@ -223,7 +217,7 @@ void Tint(CVorEffect& effect, int red, int green, int blue)
 
 void QuickLeap(CVorEffect& effect)
 {
-    SoundOnTick(effect, 0, "effect\\T_회피2.wav"_ko);
+    SoundAt(effect, 0, "effect\\T_회피2.wav"_ko);
     if (effect.m_frame > 10)
         ShowLook(effect, kLookLeap, &LookCounters::lookCount, effect.m_frame - 10);
 }

@@ -253,12 +253,6 @@ void MakeCoinShower(CVorEffect& effect, std::string_view texture)
     LaunchSpray(effect, texture, 3.5f, {1.5f, 1});
 }
 
-void SoundAt(CVorEffect& effect, int tick, std::string_view name)
-{
-    if (effect.m_frame == tick)
-        PlaySoundAtOwner(effect, name);
-}
-
 // Tarot cards, 1 to 14.
 struct TarotCard {
     EffectId id;

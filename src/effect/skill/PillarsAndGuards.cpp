@@ -330,12 +330,6 @@ void AuraFlicker(CVorEffect& effect, int red, int green, int blue)
         TintOwner(effect, 255, 255, 255);
 }
 
-void SoundAt(CVorEffect& effect, int tick, std::string_view name)
-{
-    if (effect.m_frame == tick)
-        PlaySoundAtOwner(effect, name);
-}
-
 void CloudSwirlStep(CVorEffect& effect, int kind, int lastTintTick, int red, int green, int blue)
 {
     MakeCloudSwirl(effect, kind);

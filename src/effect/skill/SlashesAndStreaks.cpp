@@ -279,12 +279,6 @@ void MakeRingSpiral(CVorEffect& effect, std::string_view texture)
                 {.spin = 315, .radius = 15, .angle = RandBelow(360), .scale = 20 - 0.5f * j, .count = 50});
 }
 
-void SoundAt(CVorEffect& effect, int tick, std::string_view name)
-{
-    if (effect.m_frame == tick)
-        PlaySoundAtOwner(effect, name);
-}
-
 // Four lines on each side of the way to the target.
 void StreakLinePairs(CVorEffect& effect, int firstKind)
 {
