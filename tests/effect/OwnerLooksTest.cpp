@@ -101,7 +101,6 @@ TEST_F(OwnerLooks, AFlyingKickEndsItsPoseOnlyWhileTheActorStillHoldsIt)
             EXPECT_EQ(actor.m_state, ActorState::Attack);
         else
             EXPECT_NE(actor.m_state, ActorState::Attack); // the actor's own, from a walk
-
     }
 }
 
