@@ -56,6 +56,7 @@ TEST_F(UIText, WrapsByPixelsAndAlwaysAdvances)
     EXPECT_THAT(WrapTextLines("m^000000mm", 2 * letter + letter / 2), ElementsAre("m^000000m", "m"));
     EXPECT_THAT(WrapTextLines("ab\r\n\r\ncd", 500), ElementsAre("ab", " ", "cd"));
     EXPECT_THAT(WrapTextLines("ab\rcd\r", 500), ElementsAre("ab", "cd"));
+    EXPECT_THAT(WrapTextLines("ab\ncd\n\nef", 500), ElementsAre("ab", "cd", " ", "ef"));
     for (int width : {1, 0, -5})
         EXPECT_THAT(WrapTextLines("mw", width), ElementsAre("m", "w"));
     EXPECT_THAT(
@@ -65,6 +66,17 @@ TEST_F(UIText, WrapsByPixelsAndAlwaysAdvances)
     EXPECT_EQ(FitTextToWidth("mmmmmm", 3 * letter + GetTextWidth("...")), "mmm...");
     EXPECT_EQ(FitTextToWidth("mm", 100), "mm");
     EXPECT_EQ(FitTextToWidth("mm", 1), "mm");
+}
+
+TEST_F(UIText, WrappedLinesKeepTheirWordsWhole)
+{
+    const int line = 3 * GetTextWidth("m");
+    EXPECT_THAT(WrapTextLines("mm mm mmm", line), ElementsAre("mm ", "mm ", "mmm"));
+    EXPECT_THAT(WrapTextLines("mmm   mm", line), ElementsAre("mmm   ", "mm")) << "the blanks at a cut";
+    EXPECT_THAT(WrapTextLines("m mmmmm", line), ElementsAre("m ", "mmm", "mm")) << "a word longer than a line";
+    EXPECT_THAT(WrapTextLines("^000000mm mm", line), ElementsAre("^000000mm ", "mm"));
+    EXPECT_THAT(WrapTextLinesEx("m mmm", line), ElementsAre(WrappedLine{"m m"}, WrappedLine{"mm"}))
+        << "an edit keeps every byte where it was";
 }
 
 TEST_F(UIText, TagsLeaveTheirTextAndUnclosedOnesStayPlain)
