@@ -92,6 +92,20 @@ std::string_view ExtraPartOf(int accessory)
     return IsOneOf(accessory, 292, 293) ? "_눈가리개"_ko : std::string_view();
 }
 
+// The three headgears, the lowest layer first.
+std::array<int, 3> HeadgearsInOrder(const CharacterLook& look, HeadgearOrder order)
+{
+    switch (order) {
+    case HeadgearOrder::PaperDoll:
+        return {look.accessory, look.accessory3, look.accessory2};
+    case HeadgearOrder::Record:
+        return {look.accessory, look.accessory2, look.accessory3};
+    case HeadgearOrder::World:
+        break;
+    }
+    return {look.accessory3, look.accessory2, look.accessory};
+}
+
 } // namespace
 
 int GetAnimFrameByTime(int count, int periodMs)
@@ -163,8 +177,7 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         window, feet, scale,
         Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""),
         layer(1));
-    const std::array gears = isPaperDoll ? std::array{look.accessory, look.accessory3, look.accessory2}
-                                         : std::array{look.accessory3, look.accessory2, look.accessory};
+    const std::array gears = HeadgearsInOrder(look, order);
     std::optional<Part> lowerExtra; // the paper doll lays it last
     for (int accessory : gears) {
         if (accessory == 0)

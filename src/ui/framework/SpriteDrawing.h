@@ -29,7 +29,8 @@ void DrawSprFrame(UIWindow& window, const CSprRes* sprite, const CActRes* act, c
 // `feet` is the sprites' anchor. In the first eight actions the character stands, facing the eight directions.
 void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int action = 0, int motion = 0);
 // In the world the middle headgear lies under the upper and the lower one; the equipment window's figure lays the lower
-// one first and the extra picture of a lower headgear over everything, one picture of each part.
-enum class HeadgearOrder { World, PaperDoll };
+// one first and the extra picture of a lower headgear over everything, one picture of each part. The choice of the
+// characters to keep lays them as a character record lists them: lower, upper, middle.
+enum class HeadgearOrder { World, PaperDoll, Record };
 void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action = 0,
                    HeadgearOrder order = HeadgearOrder::World, int motion = 0);

@@ -92,9 +92,7 @@ void UISelCharForUServerWnd::OnDraw()
         const CHARACTER_INFO* character = CharacterIn(slot);
         if (!character)
             continue;
-        const Point feet = PicturePlace(slot);
-        DrawRobeSprite(*this, feet, character->look);
-        DrawCharacter(*this, feet, character->look);
+        DrawCharacter(*this, PicturePlace(slot), character->look, 0, HeadgearOrder::Record); // the robe behind it too
     }
 }
 
@@ -160,7 +158,8 @@ MsgArg UISelCharForUServerWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgA
         m_tickedCount += box->IsChecked() ? 1 : -1;
         if (m_tickedCount > kMostKept) {
             TellPlayer(GetMsgString(kMsgTooMany));
-            box->SetCheckNotify(false);
+            if (!IsRetired()) // the box is ours while we are
+                box->SetCheckNotify(false);
         }
         return {};
     }
