@@ -85,9 +85,10 @@ MsgArg UIChangeNameWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
 {
     switch (msg) {
     case WindowMsg::SetCharacter:
-        m_character = args[0].Ptr<CHARACTER_INFO>();
-        if (m_character)
-            m_name->SetText(m_character->name);
+        if (const auto* character = args[0].Ptr<CHARACTER_INFO>()) {
+            m_renamed = *character;
+            m_name->SetText(character->name);
+        }
         return {};
     case WindowMsg::Submit:
     case WindowMsg::Command:
@@ -124,14 +125,13 @@ void UIChangeNameWnd::CheckAndSend()
             m_name->SetText({});
         return;
     }
-    if (!m_character || IsReserved(name))
+    if (!m_renamed || IsReserved(name))
         return;
-    m_renamed = *m_character;
-    m_renamed.name = name;
+    m_renamed->name = name;
     if (!AskPlayer(FormatMsg(kMsgAskRename, name)) || IsRetired())
         return;
-    SendPacket(Packet(kRenamePacket).U32(m_renamed.gid).Text(name, kNameSize));
-    Session().m_roster.renameGid = m_renamed.gid;
+    SendPacket(Packet(kRenamePacket).U32(m_renamed->gid).Text(name, kNameSize));
+    Session().m_roster.renameGid = m_renamed->gid;
     Session().m_roster.renameName = name;
     WindowMgr().PostDeleteWnd(this);
 }

@@ -4,6 +4,8 @@
 #include "net/LoginRecords.h"
 #include "ui/framework/UIFrameWnd.h"
 
+#include <optional>
+
 class UIBitmapEditCtrl;
 
 class UIChangeNameWnd : public UIFrameWnd {
@@ -24,6 +26,7 @@ private:
     void CheckAndSend();
 
     UIBitmapEditCtrl* m_name = nullptr;
-    CHARACTER_INFO* m_character = nullptr; // in the selection window's list, which outlives this window
-    CHARACTER_INFO m_renamed;              // the copy with the new name
+    // A copy of the character to rename, which then takes the new name: the selection's list may be replaced while
+    // this window is open.
+    std::optional<CHARACTER_INFO> m_renamed;
 };

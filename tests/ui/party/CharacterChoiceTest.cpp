@@ -166,6 +166,23 @@ TEST_F(CharacterChoice, ANameIsCheckedBeforeTheRenameIsAsked)
     EXPECT_EQ(Session().m_roster.renameName, "abc[gm");
 }
 
+TEST_F(CharacterChoice, TheRenameOutlivesTheListItWasOpenedFrom)
+{
+    UIWindow* window = WindowMgr().MakeWindow(WindowId::ChangeName);
+    {
+        auto character = std::make_unique<CHARACTER_INFO>(CHARACTER_INFO{.gid = 78, .name = "Bryn"});
+        window->SendMsg(nullptr, WindowMsg::SetCharacter, character.get());
+    } // a new list of characters came meanwhile
+    auto* edit = dynamic_cast<UIEditCtrl*>(window->Children().back());
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->GetText(), "Bryn");
+    edit->SetText("Brynja");
+    WhenBox(*this, ButtonId::Yes);
+    ClickButton(*this, window, ButtonId::Ok);
+    ASSERT_EQ(Sent(0x08FC).size(), 1u);
+    EXPECT_EQ(ByteView(Sent(0x08FC)[0]).U32(2), 78u);
+}
+
 TEST_F(CharacterChoice, NameWidthCountsDoubleByteCharactersTwice)
 {
     EXPECT_TRUE(UIChangeNameWnd::IsNameWidthBelow(std::string(23, 'a'), 24));
