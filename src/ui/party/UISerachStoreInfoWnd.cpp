@@ -17,7 +17,7 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
+#include <charconv>
 
 namespace {
 
@@ -53,11 +53,14 @@ StoreSearchState& SearchState()
     return Session().m_storeSearch;
 }
 
-// Only plain decimal digits pass: no sign, no leading zero, no blank.
+// Only plain decimal digits pass: no sign, no leading zero, no blank, nothing beyond a 32-bit price. Empty is 0.
 bool ReadPrice(const std::string& text, int& price)
 {
-    price = std::atoi(text.c_str());
-    return text.empty() || std::to_string(price) == text;
+    price = 0;
+    if (text.empty())
+        return true;
+    const bool isNumber = std::from_chars(text.data(), text.data() + text.size(), price).ec == std::errc();
+    return isNumber && std::to_string(price) == text;
 }
 
 } // namespace
@@ -201,10 +204,15 @@ ITEM_INFO UISerachStoreInfoWnd::GetResultAt(Point at)
 
 void UISerachStoreInfoWnd::OnMouseHover(Point at)
 {
+    const int wasHovered = m_hoveredRow;
     const ITEM_INFO item = GetResultAt(at);
+    if (m_hoveredRow != wasHovered)
+        Invalidate(); // the highlight follows the pointer off the table too
     if (item.GetItemId() == 0)
         return;
-    const bool onItem = at.x > 160 && at.x<330, onIcon = at.x> 5 && at.x<50, onStore = at.x> 50 && at.x < 160;
+    const bool onItem = at.x > 160 && at.x < 330;
+    const bool onIcon = at.x > 5 && at.x < 50;
+    const bool onStore = at.x > 50 && at.x < 160;
     if (onItem || onIcon || onStore) {
         std::string text = item.GetDisplayName();
         if (onStore) {

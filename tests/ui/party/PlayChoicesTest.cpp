@@ -123,10 +123,9 @@ TEST_F(PlayChoices, AStoreSearchIsCheckedBeforeItIsSent)
         std::string_view item, lowest, highest;
         int status; // 0 when it is sent
     } cases[] = {
-        {"Nothing like it", "", "", 1799},
-        {"Rosehip Tonic", "500", "100", 1804},
-        {"Rosehip Tonic", "0500", "", 1804},
-        {"Rosehip Tonic", "500", "", 0},
+        {"Nothing like it", "", "", 1799},   {"Rosehip Tonic", "500", "100", 1804},
+        {"Rosehip Tonic", "0500", "", 1804}, {"Rosehip Tonic", "99999999999", "", 1804},
+        {"Rosehip Tonic", "", "12z", 1804},  {"Rosehip Tonic", "500", "", 0},
     };
     for (const auto& [name, low, high, status] : cases) {
         ClearRecords();
@@ -174,6 +173,16 @@ TEST_F(PlayChoices, StoreResultsComeTenToAPageAndAStoreOpensOnADoubleClick)
     DoubleClick(window->GetGlobalCoor({100, 100 + 25 + 10}));
     EXPECT_TRUE(WasSent(Packet(0x0838).U32(901).U32(11).U16(501)));
     EXPECT_EQ(search.storeOwner, 901u);
+
+    search.kind = 1; // a cash search asks first
+    ClearRecords();
+    m_boxAnswer = ButtonId::No;
+    DoubleClick(window->GetGlobalCoor({100, 100 + 10}));
+    EXPECT_THAT(m_boxTexts, Contains(GetMsgString(1785)));
+    EXPECT_THAT(Sent(0x0838), IsEmpty());
+    m_boxAnswer = ButtonId::Yes;
+    DoubleClick(window->GetGlobalCoor({100, 100 + 10}));
+    EXPECT_TRUE(WasSent(Packet(0x0838).U32(900).U32(10).U16(501)));
 }
 
 } // namespace
