@@ -1,5 +1,8 @@
-// Refusals that send the player to the service's web pages.
+// What the account server tells the player besides its answer: refusals that lead to the web, and notices.
 #include "AtLogin.h"
+
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -32,6 +35,18 @@ TEST_F(AtLogin, ARefusalOpensTheAccountPageOnlyWhenThePlayerAgrees)
         EXPECT_EQ(m_record.openedAddresses, test.opens ? TextLines{std::string(kPage)} : TextLines{}) << test.what;
         EXPECT_FALSE(IsRunning()) << test.what;
     }
+}
+
+TEST_F(AtLogin, TheShutdownNoticeTellsTheEndOfPlayInLocalTime)
+{
+    setenv("TZ", "UTC", 1);
+    tzset();
+    constexpr uint32_t kEnd = 1'767'229'323; // 2026-01-01 01:02:03
+    AnswerBox();
+    Connection().Feed(Packet(0x0986).U32(kEnd).U32(kEnd + 3600).Build());
+    Receive(Packet(0x0986).U32(kEnd + 86400).U32(0)); // under the first box, and so never seen
+    EXPECT_THAT(m_boxes, ElementsAre("Your play time ends on 2026-01-01 at 01:02:03."));
+    EXPECT_TRUE(IsRunning());
 }
 
 } // namespace
