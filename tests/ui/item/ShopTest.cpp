@@ -200,6 +200,22 @@ TEST_F(Shop, ExchangeKindSurvivesAReplayState)
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemExchangeSource));
 }
 
+// The shop list keeps no state of its own: the list of picks reopens it, in the mode of the trade.
+TEST_F(Shop, AReplayStateReopensTheShopListInItsMode)
+{
+    Session().m_items.shop.Append(Item(2, kMoss, 5));
+    for (auto [picks, title] : {std::pair{WindowId::ItemPurchase, 185}, {WindowId::ItemSell, 186}}) {
+        Bytes state = Open(picks, {600, 500}).GetSaveData();
+        WindowMgr().DeleteWindow(picks);
+        WindowMgr().DeleteWindow(WindowId::ItemShop);
+        Frames();
+        WindowMgr().MakeAndSend(picks, WindowMsg::RestoreState, &state);
+        ASSERT_TRUE(WindowMgr().IsOpen(WindowId::ItemShop));
+        EXPECT_THAT(TextsOf(WindowId::ItemShop), testing::Contains(GetMsgString(title)));
+        EXPECT_EQ(WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemShop)->Items().size(), 1u);
+    }
+}
+
 using ShopOnline = Online;
 
 TEST_F(ShopOnline, TheGuideSellsHerWaresAndTakesTonicsBack)
