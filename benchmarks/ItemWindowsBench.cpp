@@ -1,6 +1,7 @@
 // item_windows_idle_uploads: what the inventory, the cart, the storage and a category window upload in ten frames in
-// which their full lists do not change. storage_redraw_ms_20 and storage_redraw_ms_600: one redraw of the storage
-// window with 20 and with 600 items kept, of which the same eight rows are in view.
+// which their full lists do not change. shop_windows_idle_uploads: the same for an NPC's 300 goods with the purchase
+// list beside them, and the merge window over 40 stacks. storage_redraw_ms_20 and storage_redraw_ms_600: one redraw of
+// the storage window with 20 and with 600 items kept, of which the same eight rows are in view.
 #include "benchmarks/Stopwatch.h"
 #include "graphics/CRenderer.h"
 #include "session/CSession.h"
@@ -34,6 +35,20 @@ bool StartInGame(Harness& client)
     return true;
 }
 
+// Ten frames in which nothing changes.
+int IdleUploads(benchmark::State& state, Harness& client)
+{
+    client.Frames(3);
+    int uploads = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 10; ++frame) {
+            client.Frames();
+            uploads += Renderer().Statistics().uploads;
+        }
+    }
+    return uploads;
+}
+
 void IdleItemWindows(benchmark::State& state)
 {
     Harness client;
@@ -58,16 +73,31 @@ void IdleItemWindows(benchmark::State& state)
         window->Move(at);
         window->SendMsg(nullptr, WindowMsg::RefreshItems);
     }
-    client.Frames(3);
+    state.counters["item_windows_idle_uploads"] = IdleUploads(state, client);
+}
 
-    int uploads = 0;
-    for (auto _ : state) {
-        for (int frame = 0; frame < 10; ++frame) {
-            client.Frames();
-            uploads += Renderer().Statistics().uploads;
+void IdleShopWindows(benchmark::State& state)
+{
+    Harness client;
+    if (!StartInGame(client))
+        return state.SkipWithError("the client did not start");
+    std::vector<int> mergeable;
+    for (int index = 2; index < 302; ++index) {
+        ITEM_INFO goods = Stack(index);
+        goods.m_price = goods.m_listPrice = 10 * index;
+        Session().m_items.shop.Append(goods);
+        if (index < 42) {
+            Session().AddInventoryItem(Stack(index));
+            mergeable.push_back(index);
         }
     }
-    state.counters["item_windows_idle_uploads"] = uploads;
+    UIWindowMgr& manager = WindowMgr();
+    for (WindowId id : {WindowId::ItemShop, WindowId::ItemPurchase})
+        manager.MakeAndSend(id, WindowMsg::RefreshItems);
+    manager.MakeAndSend(WindowId::MergeItem, WindowMsg::SetMergeItems, &mergeable);
+    if (!manager.IsOpen(WindowId::ItemShop) || !manager.IsOpen(WindowId::MergeItem))
+        return state.SkipWithError("a shop window did not open");
+    state.counters["shop_windows_idle_uploads"] = IdleUploads(state, client);
 }
 
 void StorageRedraw(benchmark::State& state)
@@ -96,6 +126,7 @@ void StorageRedraw(benchmark::State& state)
 }
 
 BENCHMARK(IdleItemWindows)->Iterations(1);
+BENCHMARK(IdleShopWindows)->Iterations(1);
 BENCHMARK(StorageRedraw)->Iterations(1);
 
 } // namespace
