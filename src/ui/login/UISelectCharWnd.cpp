@@ -97,8 +97,19 @@ void UISelectCharWnd::OnCreate(int, int)
     AddBottomButtons();
     m_enterButton = ButtonId::Ok;
 
+    SelectSlot(LoadCurSlot());
+}
+
+// A page that is no longer there becomes the first, keeping the column.
+int UISelectCharWnd::LoadCurSlot() const
+{
     const int saved = std::max(SettingsKey().GetInt(kSlotSetting).value_or(0), 0);
-    SelectSlot(saved / kColumns < PageCount() ? saved : saved % kColumns);
+    return saved / kColumns < PageCount() ? saved : saved % kColumns;
+}
+
+void UISelectCharWnd::SaveCurSlot() const
+{
+    SettingsKey().SetInt(kSlotSetting, m_slot);
 }
 
 void UISelectCharWnd::AddBottomButtons()
@@ -165,7 +176,7 @@ void UISelectCharWnd::SelectSlot(int slot)
         m_boxes[column]->SetBlank(column != slot % kColumns);
     UpdateStatusTexts();
     UpdateButtons();
-    SettingsKey().SetInt(kSlotSetting, slot);
+    SaveCurSlot();
 }
 
 void UISelectCharWnd::Step(int slots)
@@ -193,9 +204,16 @@ void UISelectCharWnd::UpdateStatusTexts()
 void UISelectCharWnd::UpdateButtons()
 {
     const CHARACTER_INFO* character = Selected();
-    const bool isCondemned = character && character->deleteTime != 0;
     ShowButton(ButtonId::Ok, character);
     ShowButton(ButtonId::Make, !character && CanCreateIn(m_slot));
+    UpdateDeleteButtons();
+}
+
+// Deleting is asked for first; once its time has come, it can be confirmed.
+void UISelectCharWnd::UpdateDeleteButtons()
+{
+    const CHARACTER_INFO* character = Selected();
+    const bool isCondemned = character && character->deleteTime != 0;
     ShowButton(ButtonId::ReserveDelete, character && !isCondemned);
     ShowButton(ButtonId::CancelDelete, isCondemned);
     ShowButton(ButtonId::Delete, isCondemned);
@@ -210,7 +228,7 @@ void UISelectCharWnd::OnProcess()
         Invalidate();
     // A deletion time may pass while the window is open.
     if (std::exchange(m_drawnAt, WallTime()) != WallTime())
-        UpdateButtons();
+        UpdateDeleteButtons();
 }
 
 void UISelectCharWnd::OnDraw()

@@ -40,6 +40,9 @@ private:
     void Step(int slots);
     void UpdateStatusTexts();
     void UpdateButtons();
+    void UpdateDeleteButtons();
+    int LoadCurSlot() const;
+    void SaveCurSlot() const;
 
     void DrawPageNumber();
     void DrawSlot(int column);
