@@ -115,8 +115,8 @@ protected:
         return record.Text("tarnwick.gat", 16).U32(deleteTime).U32(0).U32(1).U32(1).Take();
     }
 
-    // Nine slots, of which six can be made in; Ann is in slot 0 and Bram in slot 4.
-    void ReachCharacters()
+    // Nine slots unless told, of which six can be made in; Ann is in slot 0 and Bram in slot 4.
+    void ReachCharacters(int slots = 9)
     {
         SignIn();
         AcceptAccount();
@@ -124,7 +124,7 @@ protected:
         Frames();
         Connection().Feed(Bytes(4));
         Frames();
-        Receive(Packet(0x082D).U8(9).U8(0).U8(0).U8(6).U8(9).Zeros(20));
+        Receive(Packet(0x082D).U8(slots).U8(0).U8(0).U8(6).U8(slots).Zeros(20));
         Receive(Packet(0x006B).At(27).Append(Character(0, "Anna")).Append(Character(4, "Bram")));
         Receive(Packet(0x08B9));
     }

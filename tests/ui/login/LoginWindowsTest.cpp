@@ -132,6 +132,16 @@ TEST_F(LoginWindows, TheArrowsWrapThroughTheSlotsAndTheChoiceIsRemembered)
     EXPECT_EQ(Mode().CurrentState(), LoginState::ChooseChar);
 }
 
+TEST_F(LoginWindows, TheRememberedSlotKeepsItsColumnWhenItsPageIsGone)
+{
+    for (auto [slots, selected] : {std::pair{9, 7}, {6, 1}}) {
+        SettingsKey().SetInt("CURSLOT", 7);
+        ASSERT_TRUE(Start());
+        ReachCharacters(slots);
+        EXPECT_EQ(Characters().SelectedSlot(), selected) << slots << " slots";
+    }
+}
+
 TEST_F(LoginWindows, ANewCharacterNeedsAGoodName)
 {
     ReachCharacters();
