@@ -242,10 +242,15 @@ TEST_F(AtLogin, AStepAskedForUnderABoxWaitsForItAndTheLastAskWins)
 
 TEST_F(AtLogin, AMapNameCannotLeaveTheDataFolder)
 {
-    ReachCharacters();
-    AnswerBox(Key::Escape);
-    Receive(Packet(0x0071).U32(150000).Text("..\\x.gat", 16).U32(0x0100007F).U16(m_port));
-    EXPECT_EQ(Mode().CurrentState(), LoginState::EnterAccount);
+    for (const char* name : {"..\\x.gat", "maps/x.gat", ".gat"}) {
+        ASSERT_TRUE(Start());
+        ReachCharacters();
+        AnswerBox(Key::Escape);
+        Receive(Packet(0x0071).U32(150000).Text(name, 16).U32(0x0100007F).U16(m_port));
+        EXPECT_EQ(Mode().CurrentState(), LoginState::EnterAccount) << name;
+        EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(1))) << name;
+        m_boxes.clear();
+    }
 }
 
 TEST_F(AtLogin, ThreeWrongSecondPasswordsEndTheProgram)
