@@ -171,6 +171,31 @@ TEST_F(AtLogin, TheEchoComesInPiecesAndTheListInPages)
     EXPECT_EQ(Session().m_roster.characterCount, 3) << "no character was in that slot";
 }
 
+TEST_F(AtLogin, BrokenListsAreToldAndWhatIsWholeIsKept)
+{
+    ReachCharacters();
+    AnswerBox();
+    Receive(Packet(0x006B).At(27).Append(Character(0, "Anna")).Append(Character(1, "Bram")).Zeros(10));
+    EXPECT_EQ(Mode().Characters().size(), 2u) << "the whole records are kept";
+
+    AnswerBox();
+    Receive(Packet(0x099D).Append(Character(0, "Anna")).Zeros(5));
+    const Packet page = Packet(0x099D).Append(Character(0, "A")).Append(Character(1, "B")).Append(Character(2, "C"));
+    for (int full = 0; full < 14; ++full)
+        Receive(page);
+    AnswerBox();
+    Receive(page);
+    Receive(Packet(0x099D));
+    EXPECT_EQ(Mode().Characters().size(), 42u) << "the page that would overflow the list is dropped";
+
+    AnswerBox();
+    Receive(Packet(0x0840).U32(0).Text("tarnwick.gat", 16).Zeros(1));
+    EXPECT_EQ(Mode().CurrentState(), LoginState::ChooseChar);
+    EXPECT_THAT(m_boxes, ElementsAre("CHARACTER_INFO size error!! character num : 2  CHARACTER_INFO size : 144",
+                                     "CHARACTER_INFO size error!! CHARACTER_INFO size : 144",
+                                     "CHARACTER_INFO Cnt Over 45 / 42", "mismatch MapState size(size = 20)"));
+}
+
 TEST_F(AtLogin, OnlyTheSecondListFormKeepsTheMapNamesAsSent)
 {
     ReachCharacters();
