@@ -213,6 +213,27 @@ TEST_F(LoginWindows, ADeletionIsRequestedAndCanBeConfirmedOnlyWhenItsTimeHasCome
     EXPECT_EQ(Characters().StatusText(0), "");
 }
 
+TEST_F(LoginWindows, TheTwoRenameAnswersFollowAFailureDifferently)
+{
+    ReachCharacters();
+    AnswerBox();
+    AnswerBox(Key::Escape); // the character window's cancel asks whether to quit
+    Receive(Packet(0x0290).U16(1));
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(1218), GetMsgString(17)));
+
+    WindowMgr().MakeWindow(WindowId::ChangeName);
+    AnswerBox();
+    Receive(Packet(0x08FD).U32(1));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ChangeName));
+
+    Session().m_roster.renameGid = 150000;
+    Session().m_roster.renameName = "Annika";
+    AnswerBox();
+    Receive(Packet(0x08FD).U32(0));
+    EXPECT_EQ(Characters().StatusText(0), "Annika");
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(1218), GetMsgString(17), GetMsgString(1218), GetMsgString(1214)));
+}
+
 TEST_F(LoginWindows, TheMenuMovesACharacterToAnotherSlot)
 {
     ReachCharacters();
