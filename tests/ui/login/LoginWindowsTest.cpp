@@ -100,9 +100,8 @@ TEST_F(LoginWindows, TheServerListRemembersTheChosenRow)
     EXPECT_TRUE(buttonX(ButtonId::Exit) < 0 || buttonX(ButtonId::Exit) >= 280) << "only the connection list shows it";
     EXPECT_EQ(list()->Selection(), static_cast<int>(Config().serviceType)) << "nothing was chosen before";
 
-    Click(list()->GetGlobalCoor({20, 6}));
     AnswerBox();
-    Press(Key::Return);
+    DoubleClick(list()->GetGlobalCoor({20, 6})); // picks the row, as OK does
     Frames();
     EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(764)));
     EXPECT_EQ(SettingsKey().GetInt("NUMSERVER"), 0);
