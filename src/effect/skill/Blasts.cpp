@@ -31,7 +31,7 @@ void MakeBash(CVorEffect& effect)
         streak.m_heightSpeed = RandFraction(20, 30, 10);
         FadeInOver(streak, 10, 200);
         FadeOutOver(streak, streak.m_lifetime / 3);
-        streak.SetTexture("effect\\alpha_center.tga");
+        streak.SetTexture("EFFECT\\alpha_center.tga");
     }
 }
 

@@ -52,14 +52,25 @@ void MakeHealLightRings(CVorEffect& effect)
         LaunchHealMote(effect, 30, "이팩트\\particle2"_ko);
 }
 
-CEffectPrim& LaunchDriftingMote(CVorEffect& effect, int lifetime, int pitch, float speed, std::string_view sprite)
+// It starts on a circle drawn around the effect and travels straight up or down.
+struct DriftingMote {
+    int lifetime;
+    int leastReach, reachSpan; // over the ground
+    float lift;
+    int pitch;
+    int leastSpeed, speedSpan; // hundredths
+    std::string_view sprite;
+};
+
+CEffectPrim& LaunchDriftingMote(CVorEffect& effect, const DriftingMote& kind)
 {
-    CEffectPrim& mote = LaunchFor(effect, 5, lifetime);
-    mote.m_matrix = PitchedBy(pitch);
-    SetSpeed(mote, speed, 0.5f);
+    CEffectPrim& mote = LaunchFor(effect, 5, kind.lifetime);
+    mote.m_anchorOffset = PointAround(kind.leastReach, kind.reachSpan, kind.lift);
+    mote.m_matrix = PitchedBy(kind.pitch);
+    SetSpeed(mote, RandFraction(kind.leastSpeed, kind.speedSpan, 100), 0.5f);
     FadeInOver(mote, 10);
-    FadeOutOver(mote, lifetime / 5);
-    mote.SetSprAndAct(sprite);
+    FadeOutOver(mote, kind.lifetime / 5);
+    mote.SetSprAndAct(kind.sprite);
     return mote;
 }
 
@@ -69,8 +80,14 @@ void MakeDetoxication(CVorEffect& effect)
         return;
     if (effect.m_frame == 0)
         PlaySoundAtEffect(effect, "effect\\EF_Detoxication.wav");
-    CEffectPrim& mote = LaunchDriftingMote(effect, 40, 90, RandFraction(30, 30, 100), "이팩트\\particle2"_ko);
-    mote.m_anchorOffset = PointAround(2 + RandBelow(6));
+    CEffectPrim& mote = LaunchDriftingMote(effect, {.lifetime = 40,
+                                                    .leastReach = 2,
+                                                    .reachSpan = 6,
+                                                    .lift = 0,
+                                                    .pitch = 90,
+                                                    .leastSpeed = 30,
+                                                    .speedSpan = 30,
+                                                    .sprite = "이팩트\\particle2"_ko});
     mote.m_size = RandFraction(40, 50, 100);
     mote.m_rollSpeed = 3;
     mote.InitTrail();
@@ -99,19 +116,25 @@ void MakeBlessing(CVorEffect& effect)
         figure.InitTrail();
     }
     if (IsDue(effect.m_frame, 4)) {
-        CEffectPrim& mote = LaunchDriftingMote(effect, 80, -90, RandFraction(20, 20, 100), "이팩트\\particle6"_ko);
+        CEffectPrim& mote = LaunchDriftingMote(effect, {.lifetime = 80,
+                                                        .leastReach = 2,
+                                                        .reachSpan = 7,
+                                                        .lift = kOverhead,
+                                                        .pitch = -90,
+                                                        .leastSpeed = 20,
+                                                        .speedSpan = 20,
+                                                        .sprite = "이팩트\\particle6"_ko});
         mote.m_flags |= kPrimSwingAlpha;
-        mote.m_anchorOffset = PointAround(2 + RandBelow(7), kOverhead);
         mote.m_size = 0.5f;
         mote.InitTrail();
     }
 }
 
-CEffectPrim& LaunchYellowRing(CVorEffect& effect, float alpha)
+// Flat on the ground; the caller lays it down.
+CEffectPrim& LaunchYellowRing(CVorEffect& effect, float alpha, std::string_view texture)
 {
-    CEffectPrim& ring = LaunchGroundRing(effect, effect.m_lifeTime, "effect\\ring_yellow.tga");
+    CEffectPrim& ring = LaunchGroundRing(effect, effect.m_lifeTime, texture);
     ring.m_spread = 22.5f;
-    ring.m_matrix = PitchedBy(90);
     ring.m_alpha = alpha;
     return ring;
 }
@@ -119,7 +142,9 @@ CEffectPrim& LaunchYellowRing(CVorEffect& effect, float alpha)
 void MakeYellowRingSparks(CVorEffect& effect)
 {
     if (IsDue(effect.m_frame, 20)) {
-        CEffectPrim& ring = LaunchYellowRing(effect, 200);
+        constexpr float kPi = 3.141592f; // its own, not that of GetRadian
+        CEffectPrim& ring = LaunchYellowRing(effect, 200, "EFFECT\\RING_YELLOW.TGA");
+        ring.m_matrix.MakeXRotation(ring.m_pitch / 180 * kPi);
         ring.m_renderFlags |= RenderFlags::kLateBit;
         ring.m_distance = 2;
         ring.m_grow = 10;
@@ -128,7 +153,7 @@ void MakeYellowRingSparks(CVorEffect& effect)
         ring.InitTrail();
     }
     if (IsDue(effect.m_frame, 2)) {
-        const int orbit = RandBelow(2);
+        const int orbit = RandBelow(200) / 100; // 0 or 1
         CEffectPrim& spark = LaunchOrbitingMote(effect, 40, 1 + 0.7f * orbit, 0.2f, "이팩트\\particle1"_ko);
         spark.m_angleSpeed = 3 + 3 * orbit;
         SetBackSpeed(spark, (60 - RandBelow(240)) / 100.0f, 0.5f);
@@ -139,7 +164,8 @@ void MakeYellowRingSparks(CVorEffect& effect)
 void MakeYellowRingColumn(CVorEffect& effect)
 {
     if (effect.m_frame == 0) {
-        CEffectPrim& ring = LaunchYellowRing(effect, 128);
+        CEffectPrim& ring = LaunchYellowRing(effect, 128, "effect\\ring_yellow.tga");
+        ring.m_matrix = PitchedBy(90);
         ring.m_size = 7;
         FadeOutOver(ring, ring.m_lifetime / 3);
         ring.InitTrail();
@@ -153,7 +179,7 @@ void MakeYellowRingColumn(CVorEffect& effect)
     }
     if (IsDue(effect.m_frame, MoteRhythm())) {
         CEffectPrim& streak = LaunchFor(effect, 16, 50);
-        streak.m_anchorOffset = PointAround(2 + RandBelow(5));
+        streak.m_anchorOffset = PointAround(2, 5);
         streak.m_matrix = PitchedBy(90);
         streak.m_speed = 2;
         streak.m_radius = 7;

@@ -15,8 +15,8 @@ void SlowDown(CEffectPrim& prim, float speed)
     prim.m_accel = -0.5f * speed / prim.m_lifetime;
 }
 
-// Speeds are in hundredths.
-CEffectPrim& LaunchSpark(CVorEffect& effect, int primId, int angle, int leastSpeed, int speedSpan)
+// Speeds are in hundredths. A level spark starts out along its pitch but flies over the ground.
+CEffectPrim& LaunchSpark(CVorEffect& effect, int primId, int angle, int leastSpeed, int speedSpan, bool level = false)
 {
     CEffectPrim& spark = effect.LaunchPrim(primId);
     spark.m_angle = angle - 40 + RandBelow(80);
@@ -24,6 +24,8 @@ CEffectPrim& LaunchSpark(CVorEffect& effect, int primId, int angle, int leastSpe
     RotateYX(spark);
     spark.m_sway = C3dVector{0, 0, 4.0f + RandBelow(4)} * spark.m_matrix;
     spark.m_anchorOffset = spark.m_sway + kChest;
+    if (level)
+        spark.m_matrix.MakeYRotation(GetRadian(ToInt(spark.m_angle)));
     const float speed = RandFraction(leastSpeed, speedSpan, 100);
     spark.m_lifetime = 6 + RandBelow(24);
     SlowDown(spark, speed);
@@ -90,9 +92,7 @@ void MakeRingSparkBurst(CVorEffect& effect)
     for (int i = 0; i < 2; ++i)
         LaunchSpark(effect, 5, facing, 60, 90);
     for (int i = 0; i < 2; ++i) {
-        CEffectPrim& spark = LaunchSpark(effect, 6, facing + 180, 60, 90);
-        spark.m_matrix.MakeYRotation(GetRadian(ToInt(spark.m_angle)));
-        spark.InitTrail();
+        CEffectPrim& spark = LaunchSpark(effect, 6, facing + 180, 60, 90, true);
         spark.m_backSpeed = -RandFraction(30, 90, 100);
         spark.m_backAccel = -2 * spark.m_backSpeed / spark.m_lifetime;
     }

@@ -10,9 +10,9 @@ constexpr std::string_view kIce = "effect\\ice.tga";
 constexpr std::string_view kStone = "effect\\stone.bmp";
 constexpr float kBuried = 30; // how far under the ground a block starts
 
-C3dVector UnderCircle(float radius, float depth)
+// Below the point at this angle on a circle around the effect.
+C3dVector UnderCircle(int angle, float radius, float depth)
 {
-    const int angle = RandBelow(360);
     return {GetSin(angle) * radius, depth, -GetCos(angle) * radius};
 }
 
@@ -43,9 +43,11 @@ void MakeIceBlocks(CVorEffect& effect, int8_t kind)
         return;
     if (effect.GetDistance(target.x - effect.m_workVec.x, target.z - effect.m_workVec.z) <= 2.5f)
         effect.m_state = 1;
+    const int angle = RandBelow(360);
+    const float radius = RandFraction(5, 10, 10);
     CEffectPrim& block = LaunchRisingBlock(effect, kIce,
                                            {.lifetime = 40,
-                                            .start = UnderCircle(RandFraction(5, 10, 10), kBuried) + effect.m_workVec,
+                                            .start = UnderCircle(angle, radius, kBuried) + effect.m_workVec,
                                             .size = RandFraction(60, 40, 100),
                                             .height = RandFraction(150, 30, 10),
                                             .angle = RandBelow(360),
@@ -60,8 +62,10 @@ void MakeFrostDiver(CVorEffect& effect)
         return;
     PlaySoundAtEffect(effect, "effect\\EF_FrostDiver2.wav");
     for (int i = 0; i < 8; ++i) {
+        const int angle = RandBelow(360);
+        const float radius = RandFraction(1, 4, 10);
         const Block shape{.lifetime = 40,
-                          .start = UnderCircle(RandFraction(1, 4, 10), kBuried),
+                          .start = UnderCircle(angle, radius, kBuried),
                           .size = RandFraction(100, 250, 100),
                           .height = RandFraction(200, 100, 10),
                           .angle = RandBelow(360),
@@ -114,12 +118,14 @@ void MakeEarthSpikeRise(CVorEffect& effect, bool ofIce)
     centre.m_nextAccel = 0;
 
     for (int sector = 60; sector <= 360; sector += 60) {
+        const int lean = std::min(sector - 60 + RandBelow(sector), 360);
+        const int angle = RandBelow(360);
         CEffectPrim& spike = LaunchRisingBlock(effect, texture,
                                                {.lifetime = 240,
-                                                .start = UnderCircle(3.5f, 20),
+                                                .start = UnderCircle(angle, 3.5f, 20),
                                                 .size = RandFraction(400, 100, 100),
                                                 .height = 20,
-                                                .angle = std::min(sector - 60 + RandBelow(sector), 360),
+                                                .angle = lean,
                                                 .pitch = 100});
         spike.m_speed = 1.5f;
         spike.m_accel = 0;

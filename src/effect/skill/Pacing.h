@@ -66,9 +66,12 @@ inline C3dMatrix PitchedBy(int degrees)
     return C3dMatrix().MakeXRotation(GetRadian(degrees));
 }
 
-inline C3dVector PointAround(float distance, float y = 0)
+// The direction is drawn first, then the distance: least and a draw below span.
+inline C3dVector PointAround(int least, int span, float y = 0)
 {
-    return C3dVector{0, y, distance} * TurnedBy(RandBelow(360));
+    const int angle = RandBelow(360);
+    const float distance = least + RandBelow(span);
+    return C3dVector{0, y, distance} * TurnedBy(angle);
 }
 
 // In pixels from the owner's foot, on a circle around its body; 0 degrees is up.

@@ -185,7 +185,8 @@ void MakeClosingRings(CVorEffect& effect)
         ring.InitTrail();
     }
     if (IsDue(effect.m_frame, 10)) {
-        CEffectPrim& mote = LaunchOrbitingMote(effect, 130, 5 + 0.75f * RandBelow(2), 0.7f, "이팩트\\particle1"_ko);
+        const int reach = RandBelow(200) / 100; // 0 or 1
+        CEffectPrim& mote = LaunchOrbitingMote(effect, 130, 5 + 0.75f * reach, 0.7f, "이팩트\\particle1"_ko);
         mote.m_distanceSpeed = 0.0005f;
         mote.m_angleSpeed = 2;
         SetBackSpeed(mote, -0.2f, 1 / 1.5f);

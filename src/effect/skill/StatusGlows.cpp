@@ -39,7 +39,7 @@ void LaunchAgilityPicture(CVorEffect& effect, const AgilityChange& change)
 void LaunchAgilityStreak(CVorEffect& effect, const AgilityChange& change)
 {
     CEffectPrim& streak = LaunchFor(effect, 16, 50);
-    streak.m_anchorOffset = PointAround(2 + RandBelow(7), change.isLoss ? -20 : 0);
+    streak.m_anchorOffset = PointAround(2, 7, change.isLoss ? -20 : 0);
     streak.m_matrix = PitchedBy(change.isLoss ? -90 : 90);
     if (change.isLoss)
         streak.m_accel = 0.015f;
