@@ -200,4 +200,31 @@ TEST_F(ChatRoom, TheOwnersMenuSendsOutAMember)
     EXPECT_TRUE(WasSent(Packet(0x00e2).Text("Bo", 24)));
 }
 
+TEST_F(ChatRoom, TheMenuOffersWhatThePlayersRoleAllows)
+{
+    Join();
+    const auto menuFor = [&](int line) {
+        Find<UIMemberListBox>().SetSelection(line);
+        Room().SendMsg(nullptr, WindowMsg::OpenContextMenu);
+        Frames();
+        return TextsOf(WindowId::Menu);
+    };
+    const auto entries = [](std::initializer_list<int> messages) {
+        std::vector<std::string> texts;
+        for (int message : messages)
+            texts.push_back(GetMsgString(message));
+        return texts;
+    };
+    constexpr int kNone = UIMemberListBox::kNoLine;
+    // In the order of arrival: Kim, the player, Bo.
+    EXPECT_EQ(menuFor(kNone), entries({312}));
+    EXPECT_EQ(menuFor(2), entries({129, 358}));
+    EXPECT_EQ(menuFor(1), entries({129}));
+
+    Receive(Packet(0x00e1).U32(0).Text(kPlayerName, 24)); // refilled by name: the player, Bo, Kim
+    EXPECT_EQ(menuFor(kNone), entries({126, 312}));
+    EXPECT_EQ(menuFor(0), entries({129, 126}));
+    EXPECT_EQ(menuFor(1), entries({127, 128, 129, 358, 126}));
+}
+
 } // namespace
