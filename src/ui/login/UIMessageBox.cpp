@@ -121,8 +121,9 @@ void UIMessageBoxAutoreturn::SetMessage(std::string_view text, int countdownMs)
     SetUp(text, countdownMs, {280, 120}, true);
     AddTextView({10, 22, 260, 48}, kUsualBytesPerLine);
     m_progress = AddChild<UIBarGraph2>({20, Height() - 50, 240, 15});
-    m_progress->m_barColour = GetColorChip(18, 2);
-    m_progress->m_background = GetColorChip(22, 2);
+    // The time gone fills in the strong colour, over the pale one.
+    m_progress->m_barColour = GetColorChip(22, 2);
+    m_progress->m_background = GetColorChip(18, 2);
     m_enterButton = ButtonId::Cancel;
     AddButton({"btn_cancel", ButtonId::Cancel, {234, 96}});
 }

@@ -69,6 +69,7 @@ TEST_F(MessageBoxes, TheTextWrapsToTheBoxWidthAndAReplacedOneAtThirtyEight)
     const std::string word(40, 'x');
     WhenModal([&] {
         EXPECT_THAT(BoxTexts(), Contains(std::string(37, 'x')));
+        Screenshot("/tmp/messagebox.png");
         WindowMgr().ErrorMsg(word, {.replace = true});
         EXPECT_THAT(BoxTexts(), Contains(std::string(38, 'x')));
         Press(Key::Return);
@@ -84,6 +85,7 @@ TEST_F(MessageBoxes, TheSelfReturningBoxShowsHowMuchTimeHasGone)
         m_clock.Advance(5000);
         Frames();
         EXPECT_THAT(BoxTexts(), ElementsAre("Back in 5", " 50%"));
+        Screenshot("/tmp/autoreturn.png");
         ClickButton(*this, box, ButtonId::Cancel);
     });
     EXPECT_EQ(WindowMgr().RunModal(*box), ButtonId::Cancel);
