@@ -2,10 +2,12 @@
 // of the launch parameters of a map.
 #include "actor/CPc.h"
 #include "actor/PcCopies.h"
+#include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "effect/EffectSteps.h"
 #include "gamemode/GameMsg.h"
 #include "support/PlainActor.h"
+#include "world/Scene.h"
 
 #include <numbers>
 
@@ -171,6 +173,71 @@ TEST_F(LaterSkills, TheDragonsFearShakesTheCameraOnce)
     m_effect = Play(DragonFear);
     Tick(20);
     EXPECT_EQ(Shakes(), shakes + 1);
+}
+
+TEST_F(LaterSkills, CuesSoundOnceOnTheirTickFromWhereTheyAreHeard)
+{
+    enum Heard { AtOwner, WhereLaunched, AtListener };
+    const struct {
+        EffectId id;
+        int tick;
+        std::vector<std::string_view> sounds;
+        Heard heard;
+        bool follows; // the effect keeps to its owner on the other ticks too
+    } cases[]{
+        {AimedBolt, 1, {"aimed.wav"}, AtOwner, true},
+        {Laulamus, 1, {"lauagnus.wav"}, AtOwner, true},
+        {FireDragon, 0, {"effect\\폭염룡.wav"_ko}, AtOwner, false},
+        {RuneFailed, 0, {"effect\\p_failed.wav"}, AtOwner, false},
+        {SmallStormGust, 0, {"effect\\wizard_stormgust.wav"}, WhereLaunched, false},
+        {PoisonSounds, 1, {"effect\\assasin_enchantpoison.wav", "effect\\EF_PoisonAttack.wav"}, AtListener, false},
+        {DesperadoSound, 45, {"effect\\데스페라도.wav"_ko}, AtListener, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Raw(row.id));
+        m_record.sounds.clear();
+        const C3dVector launched = Owner().m_pos;
+        m_effect = Play(row.id);
+        m_effect->m_str.Unload(); // an animation that ends would end some of them before their tick
+        C3dVector heardFrom;
+        for (int tick = 0; tick <= row.tick + 5; ++tick) {
+            Owner().m_pos.x += 2; // it walks off while the effect plays
+            if (tick == row.tick)
+                heardFrom = Owner().m_pos;
+            Tick();
+        }
+        const C3dVector expected = row.heard == AtOwner         ? heardFrom - PlayerPosition()
+                                   : row.heard == WhereLaunched ? launched - PlayerPosition()
+                                                                : C3dVector{};
+        EXPECT_THAT(SoundNames(), testing::ElementsAreArray(row.sounds));
+        for (const PlayedSound& sound : m_record.sounds) {
+            EXPECT_FLOAT_EQ(sound.x, expected.x);
+            EXPECT_FLOAT_EQ(sound.z, expected.z);
+        }
+        if (m_effect) {
+            EXPECT_EQ(m_effect->m_pos.x == Owner().m_pos.x, row.follows);
+        }
+        World().RemoveGameObject(m_effect.Get());
+        Tick();
+    }
+}
+
+TEST_F(LaterSkills, OnlyTheIdsThatEndWithTheirAnimationEndWithoutItsFile)
+{
+    const struct {
+        EffectId id;
+        int ticks;
+    } cases[]{
+        {FoodStr, 1}, {RuneSuccess, 1}, {CrimsonRock, 100}, {CriticalWound, 50}, {static_cast<EffectId>(491), 100},
+    };
+    for (const auto& [id, ticks] : cases) {
+        m_effect = Play(id);
+        m_effect->m_str.Unload();
+        int lived = 0;
+        for (; m_effect && lived < 200; ++lived)
+            Tick();
+        EXPECT_EQ(lived, ticks) << Raw(id);
+    }
 }
 
 TEST_F(LaterSkills, MessageStepsShakeAndCountOnlyTheirTicks)
