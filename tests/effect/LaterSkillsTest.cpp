@@ -64,8 +64,9 @@ TEST_F(LaterSkills, FlashesAlternateWithWhite)
         int tick;
         uint32_t rgb;
     } cases[]{
-        {BlueFlash, 2, 0x0000FF},  {BlueFlash, 3, 0xFFFFFF},  {RedFlash, 10, 0xFF0000}, {RedFlash, 11, 0xFFFFFF},
-        {BodyTrick, 22, 0xFA3232}, {BodyTrick, 23, 0xFFFFFF}, {GoldTint, 0, 0xFBC804},  {PinkSparkles, 4, 0xFF59B6},
+        {BlueFlash, 2, 0x0000FF},    {BlueFlash, 3, 0xFFFFFF},    {RedFlash, 10, 0xFF0000}, {RedFlash, 11, 0xFFFFFF},
+        {BodyTrick, 22, 0xFA3232},   {BodyTrick, 23, 0xFFFFFF},   {GoldTint, 0, 0xFBC804},  {PinkSparkles, 4, 0xFF59B6},
+        {SoulChange2, 59, 0xFFFFFF}, {SoulChange3, 60, 0x9B9BFF},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(Raw(row.id));

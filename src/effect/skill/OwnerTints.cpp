@@ -8,6 +8,7 @@
 #include "effect/skill/RisingSparkles.h"
 #include "effect/skill/ThrownPictures.h"
 #include "effect/skill/TorchesAndSnow.h"
+#include "effect/skill/WeatherAndSpellStarts.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ constexpr FlashRow kFlashes[] = {
      {250, 250, 100},
      [](CVorEffect& e) { SoundHereOnTick(e, 5, "effect\\EF_BeginSpell.wav"); }},
     {EffectId::MagentaFlash, 120, 0, 30, kLookGlow, {255, 0, 255}},
+    {EffectId::SoulChange2, 100, 0, 60, kLookGlow, {155, 155, 255}, MakeSoulChange},
+    {EffectId::SoulChange3, 100, 0, 60, kLookGlow, {155, 155, 255}, MakeSoulChange},
     {EffectId::TargetFlash,
      100,
      10,

@@ -1,5 +1,7 @@
 // Weather round the player, the rings at the start of a spell, the flames of an asura strike, rising motes of a soul
 // change, and two steps that only speak to the game.
+#include "effect/skill/WeatherAndSpellStarts.h"
+
 #include "effect/skill/CastingRings.h"
 #include "effect/skill/Pacing.h"
 #include "gamemode/GameMsg.h"
@@ -199,42 +201,6 @@ void MakeAsuraStrike(CVorEffect& effect, int kind)
     }
 }
 
-// Faint motes that rise round the owner every other tick.
-void MakeSoulChange(CVorEffect& effect)
-{
-    constexpr int kMoteLife = 50;
-    SetScreenAnchor(effect);
-    FollowOwner(effect);
-    if (effect.m_frame == 0)
-        PlaySoundAtEffect(effect, "effect\\EF_IncAgility.wav");
-    if (effect.m_frame % 2 != 0)
-        return;
-    CEffectPrim& mote = LaunchFor(effect, 16, kMoteLife);
-    mote.m_matrix = TurnedBy(RandBelow(360));
-    const int away = 2 + RandBelow(7);
-    mote.m_anchorOffset = C3dVector{0, 0, static_cast<float>(away)} * mote.m_matrix;
-    mote.m_matrix = PitchedBy(90);
-    mote.m_speed = RandFraction(20, 50, 100);
-    mote.m_radius = RandFraction(20, 100, 10);
-    mote.m_height = 0.1f + 0.1f * RandBelow(4);
-    FadeInOver(mote, 20, 60);
-    FadeOutOver(mote, 20);
-    mote.SetTexture("effect\\ac_center2.tga");
-}
-
-// The owner flashes the colour against white in ticks 0 to 60 while the motes rise.
-void SoulChangeFlash(CVorEffect& effect)
-{
-    if (IsDuring(effect, 0, 60)) {
-        effect.Owner().m_lookFlags |= kLookGlow;
-        if (effect.m_frame % 2 == 0)
-            TintOwner(effect, 155, 155, 255, kLookAdditive);
-        else
-            TintOwner(effect, 255, 255, 255);
-    }
-    MakeSoulChange(effect);
-}
-
 // The game then has the player shout a line of its own.
 void SendModeMsg(CVorEffect& effect, int line)
 {
@@ -265,10 +231,30 @@ const EffectRows kRows{
     {AsuraStrike, 1000, [](CVorEffect& e) { MakeAsuraStrike(e, 0); }},
     {AsuraStrike2, 1000, [](CVorEffect& e) { MakeAsuraStrike(e, 1); }},
     {SoulChange, 100, MakeSoulChange},
-    {SoulChange2, 100, SoulChangeFlash},
-    {SoulChange3, 100, SoulChangeFlash},
     {FrostJoke, 999, [](CVorEffect& e) { SendModeMsg(e, 1); }},
     {Scream, 999, [](CVorEffect& e) { SendModeMsg(e, 0); }},
 };
 
 } // namespace
+
+void MakeSoulChange(CVorEffect& effect)
+{
+    constexpr int kMoteLife = 50;
+    SetScreenAnchor(effect);
+    FollowOwner(effect);
+    if (effect.m_frame == 0)
+        PlaySoundAtEffect(effect, "effect\\EF_IncAgility.wav");
+    if (effect.m_frame % 2 != 0)
+        return;
+    CEffectPrim& mote = LaunchFor(effect, 16, kMoteLife);
+    mote.m_matrix = TurnedBy(RandBelow(360));
+    const int away = 2 + RandBelow(7);
+    mote.m_anchorOffset = C3dVector{0, 0, static_cast<float>(away)} * mote.m_matrix;
+    mote.m_matrix = PitchedBy(90);
+    mote.m_speed = RandFraction(20, 50, 100);
+    mote.m_radius = RandFraction(20, 100, 10);
+    mote.m_height = 0.1f + 0.1f * RandBelow(4);
+    FadeInOver(mote, 20, 60);
+    FadeOutOver(mote, 20);
+    mote.SetTexture("effect\\ac_center2.tga");
+}
