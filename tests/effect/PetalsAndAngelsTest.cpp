@@ -1,4 +1,5 @@
 // Sprite particles: petals and leaves that fall, ghosts and bats, angels, spark streams and spikes of stone and ice.
+#include "actor/CGameActor.h"
 #include "effect/EffectSteps.h"
 #include "effect/skill/EffectTable.h"
 
@@ -69,6 +70,26 @@ TEST_F(PetalsAndAngels, SparksAimedAtTheirOwnPlaceDoNotTravel)
     for (const CEffectPrim* spark : m_effect->Prims()) {
         EXPECT_EQ(spark->m_distance, 0);
         EXPECT_EQ(spark->m_speed, 0);
+    }
+}
+
+TEST_F(PetalsAndAngels, TheOwnerGlowsOnlyOnceTheSparksHaveArced)
+{
+    struct Case {
+        EffectId id;
+        int firstTick;
+        uint32_t look;
+    };
+    for (const Case& c :
+         {Case{EffectId::ParticleStream, 55, kLookAdditive}, {EffectId::ParticleStream2, 50, kLookGlow}}) {
+        Owner().m_lookFlags = 0;
+        m_effect = Play(c.id);
+        Tick(c.firstTick);
+        EXPECT_FALSE(Owner().m_lookFlags & c.look) << static_cast<int>(c.id);
+        Tick();
+        EXPECT_TRUE(Owner().m_lookFlags & c.look) << static_cast<int>(c.id);
+        m_effect->m_lifeTime = 0;
+        Tick();
     }
 }
 

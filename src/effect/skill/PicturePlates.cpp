@@ -220,13 +220,15 @@ struct SprayStyle {
     int8_t look;  // m_vertexFlags 0
 };
 
-// Four pictures thrown out towards the target, a little above the owner's foot.
+// Four pictures thrown out towards the target, a little above the owner's foot. The spray stays where it was
+// thrown.
 void LaunchSpray(CVorEffect& effect, std::string_view texture, float speed, SprayStyle style)
 {
-    if (!FollowAndStart(effect))
+    if (effect.m_frame != 0)
         return;
+    FollowOwner(effect);
     effect.m_pos.y -= 12;
-    CEffectPrim& prim = LaunchStandard(effect, 43, {texture});
+    CEffectPrim& prim = LaunchPicture(effect, 43, texture);
     for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
         part.m_offset = effect.m_targetPos;
