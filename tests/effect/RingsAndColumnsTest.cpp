@@ -196,6 +196,22 @@ TEST_F(RingsAndColumns, TheDodgeStrikesAHeldPoseAsItsSparksFly)
     EXPECT_EQ(Owner().m_state, ActorState::HeldStrike);
 }
 
+TEST_F(RingsAndColumns, AnIntimidationSprayStaysWhereItsOwnerStoodWhenItBegan)
+{
+    const C3dVector start = Owner().m_pos;
+    const std::vector<CEffectPrim*> streaks = FirstPrims(EffectId::Intimidate);
+    ASSERT_EQ(streaks.size(), 20u);
+    EXPECT_EQ(streaks[0]->m_primId, 43);
+    EXPECT_EQ(m_effect->m_pos, start - C3dVector(0, 9, 0));
+    m_effect->ReleasePrims();
+    Owner().m_pos.x += 30;
+    Tick(35);
+    EXPECT_TRUE(m_effect->Prims().empty());
+    EXPECT_EQ(m_effect->m_pos.x, start.x);
+    ASSERT_THAT(SoundNames(), testing::ElementsAre("effect\\EF_Bash.wav", "effect\\rog_intimidate.wav"));
+    EXPECT_EQ(m_record.sounds[0].x, m_record.sounds[1].x); // both where the spray began
+}
+
 TEST_F(RingsAndColumns, TheStormKickTurnsItsOwnerUntilTick47)
 {
     Owner().m_heading = 0;

@@ -182,11 +182,21 @@ void MakeFourRingCircle(CVorEffect& effect, std::string_view texture, int preset
                         {.spin = kOpen, .radius = 28, .angle = 90, .scale = 5, .count = 80},
                         {.spin = kOpen, .radius = 29, .angle = 180, .scale = 5.5f, .count = 70},
                         {.spin = kOpen, .radius = 30, .angle = 270, .scale = 5, .count = 75}});
-    } else {
+    } else if (layout == 1) {
         SetRings(prim, {{.spin = kOpen, .radius = 30, .angle = 90, .scale = 5.5f, .count = 50},
                         {.spin = kOpen, .radius = 29, .angle = 180, .scale = 6, .count = 55},
                         {.spin = kOpen, .radius = 28, .angle = 270, .scale = 6.5f, .count = 65},
                         {.spin = kOpen, .radius = 27, .angle = 0, .scale = 6, .count = 60}});
+    } else {
+        // An unknown layout switches the rings on and keeps their size, lean and start as the primitive made them.
+        for (PRIM_PART& part : prim.m_parts) {
+            SetRing(part, {.spin = kOpen,
+                           .radius = part.m_radius,
+                           .angle = part.m_angle,
+                           .scale = part.m_scale,
+                           .count = part.m_count,
+                           .hold = part.m_hold});
+        }
     }
     for (PRIM_PART& part : prim.m_parts) {
         part.m_extra[0] = part.m_count;

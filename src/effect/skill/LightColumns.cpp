@@ -435,10 +435,12 @@ void MakeThunderFlash(CVorEffect& effect, std::string_view texture)
     }
 }
 
+// The effect stays where its owner stood in the first tick, a little lower.
 void MakeWhiteFlash(CVorEffect& effect, int kind)
 {
-    if (!FollowAndStart(effect))
+    if (effect.m_frame != 0)
         return;
+    FollowOwner(effect);
     effect.m_pos.y -= 9;
     CEffectPrim& prim = LaunchStandard(effect, 43, {kind == 4 ? "effect\\white03.bmp" : "effect\\white01.bmp"});
     for (PRIM_PART& part : prim.m_parts) {
