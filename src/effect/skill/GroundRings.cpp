@@ -194,11 +194,12 @@ constexpr HeartPoint kHeartOutline[] = {
     {15.66f, 1.62f},  {15.39f, 7.02f},   {12.69f, 11.34f}, {8.1f, 12.96f},    {3.78f, 11.88f},
 };
 
+// Laid where the owner stood on the first tick; the heart stays there when the owner walks on.
 void MakeHeartRings(CVorEffect& effect)
 {
-    if (!FollowAndStart(effect))
+    if (effect.m_frame != 0)
         return;
-    PlaySoundAtEffect(effect, "effect\\EF_BeginSpell.wav");
+    PlaySoundAtOwner(effect, "effect\\EF_BeginSpell.wav");
     for (const HeartPoint& point : kHeartOutline)
         MakeHeartRingPoint(effect, "effect\\ring_red.tga", point.x, point.z);
 }
