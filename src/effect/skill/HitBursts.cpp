@@ -11,11 +11,6 @@ namespace {
 const std::string_view kSpark = "이팩트\\particle1"_ko;
 constexpr C3dVector kSparkLift{0, -10, 0};
 
-float Draw(const DrawnValue& value)
-{
-    return value.span == 0 ? value.least / value.divisor : RandFraction(value.least, value.span, value.divisor);
-}
-
 // A flat flash of primitive 4.
 struct FlashRing {
     int lifetime;
@@ -287,6 +282,11 @@ const EffectRows kRows{
 };
 
 } // namespace
+
+float Draw(const DrawnValue& value)
+{
+    return value.span == 0 ? value.least / value.divisor : RandFraction(value.least, value.span, value.divisor);
+}
 
 CEffectPrim& LaunchGlowSpark(CVorEffect& effect, const GlowSpark& shape)
 {

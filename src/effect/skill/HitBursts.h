@@ -15,6 +15,8 @@ struct DrawnValue {
     float divisor = 1;
 };
 
+float Draw(const DrawnValue& value);
+
 struct GlowSpark {
     int lifetime = 0;
     int leastSpread = 0; // tenths of a degree

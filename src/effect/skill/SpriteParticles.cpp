@@ -8,11 +8,6 @@ namespace {
 
 const std::string_view kSpark = "이팩트\\particle1"_ko;
 
-float Draw(const DrawnValue& value)
-{
-    return value.span == 0 ? value.least / value.divisor : RandFraction(value.least, value.span, value.divisor);
-}
-
 struct SpiralSparks {
     EffectId id;
     int lifetime; // of the effect
