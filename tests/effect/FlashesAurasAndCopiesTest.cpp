@@ -38,8 +38,8 @@ TEST_F(FlashesAurasAndCopies, TheFlashTakesItsColourAndTimingFromItsKind)
         EffectId id;
         int red, green, blue, changeTick, fadeOutTick;
     } cases[]{
-        {FlashBurst, 255, 255, 255, 17, 40},       {FlashBurst3, 255, 255, 255, 10, 30},
-        {FlashBurst4, 255, 140, 140, 17, 40},      {IgnitionBreak, 250, 210, 140, 17, 40},
+        {FlashBurst, 255, 255, 255, 17, 40},      {FlashBurst3, 255, 255, 255, 10, 30},
+        {FlashBurst4, 255, 140, 140, 17, 40},     {IgnitionBreak, 250, 210, 140, 17, 40},
         {GreenFlashBurst, 140, 255, 140, 17, 40},
     };
     for (const auto& row : cases) {
@@ -142,8 +142,8 @@ TEST_F(FlashesAurasAndCopies, StatusIconsStandInAColumnDownTheRightEdgeInPassOrd
     const Size screen = Renderer().ScreenSize();
     std::vector<std::array<int, 3>> icons;
     for (const CEffectPrim* icon : m_effect->Prims())
-        icons.push_back({icon->m_parts[0].m_angle, int(icon->m_anchorOffset.x) - screen.width,
-                         int(icon->m_anchorOffset.y)});
+        icons.push_back(
+            {icon->m_parts[0].m_angle, int(icon->m_anchorOffset.x) - screen.width, int(icon->m_anchorOffset.y)});
     const std::vector<std::array<int, 3>> column{
         {90, -32, 185}, {250, -32, 220}, {97, -32, 255}, {93, -32, 290}, {17, -32, 325}};
     ASSERT_GT(screen.height - 50, 150 + 4 * 35); // one column holds them
