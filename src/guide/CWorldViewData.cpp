@@ -183,6 +183,13 @@ struct LookSetting {
     void (*apply)(WorldViewLook& look, const LookResults& r, CLuaBridge& bridge);
 };
 
+// A text colour and its outline, three values each.
+void SetColours(Bgr& colour, Bgr& outline, const LookResults& r)
+{
+    colour = Bgr::Of(r[0], r[1], r[2]);
+    outline = Bgr::Of(r[3], r[4], r[5]);
+}
+
 void SetSizes(WorldViewLook::FontSizes& sizes, const LookResults& r)
 {
     sizes = {r[0], r[1], r[2], r[3]};
@@ -211,8 +218,7 @@ constexpr LookSetting kLookSettings[] = {
      }},
     {"Get_Worldview_info_Dungeon_FontColor", 6,
      [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
-         look.dungeonFontColour = Bgr::Of(r[0], r[1], r[2]);
-         look.dungeonFontOutline = Bgr::Of(r[3], r[4], r[5]);
+         SetColours(look.dungeonFontColour, look.dungeonFontOutline, r);
      }},
     {"Get_Worldview_info_Dungeon_FontSize", 4,
      [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { SetSizes(look.dungeonFontSizes, r); }},
@@ -223,15 +229,13 @@ constexpr LookSetting kLookSettings[] = {
      }},
     {"Get_Worldview_info_Mob_Color", 6,
      [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
-         look.monsterColour = Bgr::Of(r[0], r[1], r[2]);
-         look.monsterOutline = Bgr::Of(r[3], r[4], r[5]);
+         SetColours(look.monsterColour, look.monsterOutline, r);
      }},
     {"Get_Worldview_info_Mob_font", 4,
      [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { SetSizes(look.monsterFontSizes, r); }},
     {"Get_Worldview_info_MobLv_Color", 6,
      [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
-         look.levelColour = Bgr::Of(r[0], r[1], r[2]);
-         look.levelOutline = Bgr::Of(r[3], r[4], r[5]);
+         SetColours(look.levelColour, look.levelOutline, r);
      }},
     {"Get_Worldview_info_MobLv_font", 4,
      [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { SetSizes(look.levelFontSizes, r); }},
@@ -242,8 +246,7 @@ constexpr LookSetting kLookSettings[] = {
      [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { look.routeColour = Argb(r[3], r[0], r[1], r[2]); }},
     {"Get_Worldview_info_Run_fontColor", 6,
      [](WorldViewLook& look, const LookResults& r, CLuaBridge&) {
-         look.routeFontColour = Bgr::Of(r[0], r[1], r[2]);
-         look.routeFontOutline = Bgr::Of(r[3], r[4], r[5]);
+         SetColours(look.routeFontColour, look.routeFontOutline, r);
      }},
     {"Get_Worldview_info_Run_font", 4,
      [](WorldViewLook& look, const LookResults& r, CLuaBridge&) { SetSizes(look.routeFontSizes, r); }},

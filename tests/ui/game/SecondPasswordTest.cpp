@@ -34,6 +34,20 @@ protected:
         return places;
     }
 
+    // Types the new PIN 5678 twice, after the present 1234 was given, and sees the change go out.
+    void ChangeTo5678From1234(WindowId pad)
+    {
+        KeyIn(pad, "5678");
+        Push(pad, ButtonId::Next);
+        KeyIn(pad, "5678");
+        Push(pad, ButtonId::Ok);
+        EXPECT_EQ(LastSent(), Packet(0x08BE)
+                                  .U32(kAccountId)
+                                  .UnterminatedText(Encoded("1234"), 4)
+                                  .UnterminatedText(Encoded("5678"), 4)
+                                  .Build());
+    }
+
     static Point PlaceOf(WindowId pad, int digit)
     {
         return WindowMgr().GetWindow(pad)->FindChild(kDigit + digit)->Position();
@@ -92,15 +106,7 @@ TEST_F(PinPad, AChangeAsksTheOldPinThenTheNewTwiceAndADifferenceSendsNothing)
     EXPECT_EQ(m_boxes, TextLines{GetMsgString(1016)});
     EXPECT_EQ(m_record.sent.size(), sentBefore);
 
-    KeyIn(pad, "5678");
-    Push(pad, ButtonId::Next);
-    KeyIn(pad, "5678");
-    Push(pad, ButtonId::Ok);
-    EXPECT_EQ(LastSent(), Packet(0x08BE)
-                              .U32(kAccountId)
-                              .UnterminatedText(Encoded("1234"), 4)
-                              .UnterminatedText(Encoded("5678"), 4)
-                              .Build());
+    ChangeTo5678From1234(pad);
 }
 
 TEST_F(PinPad, ResetDuringAChangeGoesBackToThePresentPinWhichTheInputPadAsksInFull)
@@ -114,15 +120,7 @@ TEST_F(PinPad, ResetDuringAChangeGoesBackToThePresentPinWhichTheInputPadAsksInFu
     EXPECT_EQ(m_boxes, TextLines{GetMsgString(1887)}) << "the present PIN needs four digits";
     KeyIn(pad, "1234");
     Push(pad, ButtonId::Next);
-    KeyIn(pad, "5678");
-    Push(pad, ButtonId::Next);
-    KeyIn(pad, "5678");
-    Push(pad, ButtonId::Ok);
-    EXPECT_EQ(LastSent(), Packet(0x08BE)
-                              .U32(kAccountId)
-                              .UnterminatedText(Encoded("1234"), 4)
-                              .UnterminatedText(Encoded("5678"), 4)
-                              .Build());
+    ChangeTo5678From1234(pad);
 }
 
 TEST_F(PinPad, TheEditPadChecksThePresentPinOrSkipsItForANewOne)
