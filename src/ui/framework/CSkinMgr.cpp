@@ -1,6 +1,7 @@
 // Finding the skins, choosing one, and unpacking zip skins inside the client.
 #include "ui/framework/CSkinMgr.h"
 
+#include "base/Numeric.h"
 #include "base/Report.h"
 #include "base/Text.h"
 #include "core/Paths.h"
@@ -150,6 +151,9 @@ void CSkinMgr::Init(std::string_view storedName)
             skin.path = "..\\..\\skin\\" + name + "\\";
         } else if (HasZipExtension(name)) {
             skin.name = name.substr(0, name.size() - kZipExtension.size());
+            // The name becomes a folder of its own; one that could climb out of "_tmpskin_" is no skin.
+            if (!IsPlainFileName(skin.name))
+                continue;
             skin.path = "..\\..\\_tmpskin_\\" + skin.name + "\\";
             skin.archive = name;
         } else {
@@ -169,35 +173,35 @@ void CSkinMgr::SetCurSkin(int index)
         ResMgr().UnloadByExt("bmp");
 }
 
+// An index that names no skin reads as the basic skin.
 const std::string& CSkinMgr::GetSkinName(int index) const
 {
-    return index == kBasicSkin ? kBasicName : m_skins[static_cast<size_t>(index)].name;
+    const Skin* skin = ElementAt(m_skins, index);
+    return skin ? skin->name : kBasicName;
 }
 
 const std::string& CSkinMgr::GetSkinPath(int index) const
 {
-    return index == kBasicSkin ? kBasicName : m_skins[static_cast<size_t>(index)].path;
+    const Skin* skin = ElementAt(m_skins, index);
+    return skin ? skin->path : kBasicName;
 }
 
 void CSkinMgr::UnpackZipSkin()
 {
-    if (m_current == kBasicSkin)
+    Skin* skin = ElementAt(m_skins, m_current);
+    if (!skin || skin->archive.empty() || skin->unpacked || skin->failed)
         return;
-    Skin& skin = m_skins[static_cast<size_t>(m_current)];
-    if (skin.archive.empty() || skin.unpacked || skin.failed)
-        return;
-    const std::string target = Join(kTempFolder, skin.name);
+    const std::string target = Join(kTempFolder, skin->name);
+    // Left over from a run that ended early: its pictures serve as they are.
     if (IsDiskFolder(target))
         return;
-    // The name becomes a folder of its own; one that could climb out of "_tmpskin_" is no skin.
-    if (!IsPlainFileName(skin.name) || !MakeDirectoryPath(target) ||
-        !ExtractAll(Join(kSkinFolder, skin.archive), target)) {
-        Report(fmt::format("The skin {} could not be unpacked", skin.archive));
+    if (!MakeDirectoryPath(target) || !ExtractAll(Join(kSkinFolder, skin->archive), target)) {
+        Report(fmt::format("The skin {} could not be unpacked", skin->archive));
         DeleteFolderTree(target);
-        skin.failed = true;
+        skin->failed = true;
         return;
     }
-    skin.unpacked = true;
+    skin->unpacked = true;
 }
 
 void CSkinMgr::RemoveTempSkinDir()

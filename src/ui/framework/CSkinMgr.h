@@ -24,7 +24,7 @@ public:
     int GetCurSkin() const { return m_current; }
     int GetSkinCount() const { return static_cast<int>(m_skins.size()); }
 
-    // Relative to the bitmap folder of the resource manager. Only indices that exist, or kBasicSkin.
+    // Relative to the bitmap folder of the resource manager. An index that names no skin reads as kBasicSkin.
     const std::string& GetSkinName(int index) const;
     const std::string& GetSkinPath(int index) const;
     const std::string& GetCurSkinName() const { return GetSkinName(m_current); }

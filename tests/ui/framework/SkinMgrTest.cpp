@@ -142,4 +142,23 @@ TEST_F(Skins, AZipSkinThatReachesOutsideItsFolderIsNotUsed)
     }
 }
 
+TEST_F(Skins, AFolderLeftOverFromAnEarlierRunServesAsItIs)
+{
+    WriteZip(m_folder.PathOf("skin/Ember.zip"), {{"basic_interface/", ""}});
+    m_folder.Write("_tmpskin_/Ember/basic_interface/titlebar_mid.bmp", m_folder.Read(kSampleTitleBar));
+    const Rgb basic = TitleBarPixel();
+    Choose("Ember");
+    EXPECT_NE(TitleBarPixel(), basic);
+}
+
+TEST_F(Skins, AZipWhoseNameWouldLeaveTheUnpackFolderIsNoSkin)
+{
+    for (const char* file : {"skin/.zip", "skin/..zip", "skin/...zip", "skin/Ember.zip"})
+        m_folder.Write(file, "");
+    SkinMgr().Init("..");
+    EXPECT_THAT(SkinNames(), testing::ElementsAre("<Basic Skin>", "Dusk", "Ember"));
+    EXPECT_EQ(SkinMgr().GetCurSkin(), CSkinMgr::kBasicSkin);
+    EXPECT_EQ(SkinMgr().GetSkinName(7), "<Basic Skin>") << "an index that names no skin";
+}
+
 } // namespace

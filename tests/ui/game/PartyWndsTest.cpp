@@ -148,15 +148,15 @@ TEST_F(PartyWnds, TheInvitationStaysOpenForTheNextName)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::PartyInvitation));
 }
 
-TEST_F(PartyWnds, EscDismissesAPartyInvitationUnanswered)
+TEST_F(PartyWnds, EscLeavesAPartyInvitationToItsButtons)
 {
     Receive(Packet(0x02c6).U32(77).Text("Ravens", 24));
     Frames();
     ASSERT_TRUE(WindowMgr().IsOpen(WindowId::JoinPartyAccept));
     Press(Key::Escape);
     Frames();
-    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::JoinPartyAccept));
-    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::EscOption)) << "Esc did one thing";
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::JoinPartyAccept));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::EscOption)) << "Esc went on to the menu";
     EXPECT_THAT(Sent(0x02c7), IsEmpty());
 
     Open(WindowId::PartyInvitation);
