@@ -15,6 +15,7 @@
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
 #include "ui/framework/CLanguage.h"
+#include "ui/framework/CSnapMgr.h"
 #include "ui/framework/ChatLines.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/CPartyBookingData.h"
@@ -39,6 +40,7 @@ void ForgetWhatWasInSight(CGameMode& mode)
 void OpenStandingWindows(std::string_view worldName)
 {
     UIWindowMgr& windows = WindowMgr();
+    SnapMgr().Clear();
     windows.RemoveAllWindowsExceptChat();
     windows.ClearScreenImage();
 

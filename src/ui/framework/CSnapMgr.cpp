@@ -25,6 +25,8 @@ void ShiftDown(UIWindow& window, int pixels)
 
 void CSnapMgr::SetMaster(UIWindow* window)
 {
+    if (IsSnapWnd(window))
+        return;
     // A master that is still here is only waiting for its deletion.
     RemoveSnapWnd(m_master.Get());
     m_master = window;
@@ -46,6 +48,13 @@ void CSnapMgr::RemoveSnapWnd(const UIWindow* window)
         m_master = nullptr;
     std::erase_if(m_windows, isGone);
     std::erase_if(m_links, [&](const Link& link) { return isGone(link.from) || isGone(link.to); });
+}
+
+void CSnapMgr::Clear()
+{
+    m_master = nullptr;
+    m_windows.clear();
+    m_links.clear();
 }
 
 bool CSnapMgr::IsSnapWnd(const UIWindow* window) const
@@ -97,6 +106,19 @@ CSnapMgr::Windows CSnapMgr::Reach(const UIWindow* start, const Side* only) const
     for (size_t next = 0; next < found.size(); ++next)
         addNeighbours(found[next]);
     return found;
+}
+
+CSnapMgr::Windows CSnapMgr::Followers(const UIWindow* window) const
+{
+    if (!IsMaster(window))
+        return {};
+    const Windows reached = Reach(window);
+    Windows followers;
+    for (const Handle<UIWindow>& each : m_windows) {
+        if (each && Holds(reached, each.Get()))
+            followers.push_back(each.Get());
+    }
+    return followers;
 }
 
 void CSnapMgr::OnBeginDrag(const UIWindow* window)

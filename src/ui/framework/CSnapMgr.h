@@ -15,6 +15,7 @@ public:
     void SetMaster(UIWindow* window);
     void AddSnapWnd(UIWindow* window);
     void RemoveSnapWnd(const UIWindow* window);
+    void Clear(); // a new map: the windows made from now on join anew
 
     bool IsSnapWnd(const UIWindow* window) const;
     bool IsMaster(const UIWindow* window) const { return window && m_master == window; }
@@ -47,7 +48,8 @@ private:
     // What the links lead to, on one side only or on all.
     Windows Reach(const UIWindow* start, const Side* only = nullptr) const;
     Windows Column(const UIWindow* start, Side side) const { return Reach(start, &side); }
-    Windows Followers(const UIWindow* window) const { return IsMaster(window) ? Reach(window) : Windows(); }
+    // Those that the master takes along, in the order in which they joined.
+    Windows Followers(const UIWindow* window) const;
     int SumChainHeight(const UIWindow* start, Side side) const;
     bool GrowsUpwards(const UIWindow* window, int growth) const;
 
