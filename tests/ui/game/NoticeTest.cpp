@@ -29,18 +29,28 @@ protected:
     }
 };
 
-TEST_F(Notices, EachIconOpensItsWindow)
+TEST_F(Notices, EachIconOpensItsWindowAndTheWindowItStandsForTakesItAway)
 {
-    for (auto [notice, opens] : {std::pair{WindowId::NotifyLevelUp, WindowId::Equip},
-                                 {WindowId::NotifyJobLevelUp, WindowId::SkillTree},
-                                 {WindowId::NotifyQuest, WindowId::Quest}}) {
+    const struct {
+        WindowId notice;
+        WindowId opens;
+        bool stays; // until the status window is made
+    } cases[] = {
+        {WindowId::NotifyLevelUp, WindowId::Equip, true},
+        {WindowId::NotifyJobLevelUp, WindowId::SkillTree, false},
+        {WindowId::NotifyQuest, WindowId::Quest, false},
+    };
+    for (const auto& [notice, opens, stays] : cases) {
         WindowMgr().MakeWindow(notice);
         Frames();
         EXPECT_THAT(PicturesOf(notice),
                     testing::Contains(notice == WindowId::NotifyQuest ? "quest_off.bmp" : "lv_up_off.bmp"));
         ClickButton(*this, notice, ButtonId::Open);
         EXPECT_TRUE(WindowMgr().IsOpen(opens)) << static_cast<int>(notice);
+        EXPECT_EQ(WindowMgr().IsOpen(notice), stays) << static_cast<int>(notice);
     }
+    WindowMgr().MakeWindow(WindowId::Status);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::NotifyLevelUp));
 }
 
 TEST_F(Notices, TheIconsSitInTheirCornersAndASecondGainMakesNoSecondIcon)
