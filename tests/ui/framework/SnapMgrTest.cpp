@@ -32,12 +32,9 @@ TEST_F(Docking, EdgesLinkOnlyWhereTheyMeetExactly)
         Rect other;
         bool linked;
     } cases[] = {
-        {"side by side", {200, 120, 50, 50}, true},
-        {"corner to corner", {200, 150, 50, 50}, true},
-        {"stacked below", {120, 150, 50, 50}, true},
-        {"stacked above", {120, 50, 50, 50}, true},
-        {"one pixel apart", {201, 100, 50, 50}, false},
-        {"one pixel past the corner", {200, 151, 50, 50}, false},
+        {"side by side", {200, 120, 50, 50}, true},     {"corner to corner", {200, 150, 50, 50}, true},
+        {"stacked below", {120, 150, 50, 50}, true},    {"stacked above", {120, 50, 50, 50}, true},
+        {"one pixel apart", {201, 100, 50, 50}, false}, {"one pixel past the corner", {200, 151, 50, 50}, false},
     };
     for (const auto& each : cases) {
         SnapMgr().Clear();

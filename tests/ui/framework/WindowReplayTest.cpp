@@ -36,8 +36,7 @@ TEST_F(WindowSections, TheWindowsWhoseStateIsKeptOpenAgainWithTheirBytes)
     WindowMgr().MakeWindow(WindowId::Choose);
     WindowMgr().MakeWindow(WindowId::Inventory); // keeps no state in a replay
     const Bytes section = WindowMgr().SaveWindowStates();
-    EXPECT_EQ(section,
-              ChunkWriter().Mark(20000).Mark(20116).Chunk(20117, Bytes{1, 2, 3}).Mark(20001).Take())
+    EXPECT_EQ(section, ChunkWriter().Mark(20000).Mark(20116).Chunk(20117, Bytes{1, 2, 3}).Mark(20001).Take())
         << "a window without bytes still gets its chunk";
 
     WindowMgr().RemoveAllWindows();
