@@ -21,6 +21,12 @@ void RestartBeforeEnd(CVorEffect& effect, int lifetime = kEndless);
 float RandFraction(int least, int span, float divisor);
 // Whether the player, or a crowded map, has asked for small effects.
 bool IsMinEffect();
+// Calls a builder so many times in one step. One that acts on a single tick then makes that many primitives at once.
+template <class Build> void Repeat(int times, Build build)
+{
+    for (int n = 0; n < times; ++n)
+        build();
+}
 
 // Place and direction.
 

@@ -248,13 +248,6 @@ void MakeWhiteFlare(CVorEffect& effect, std::string_view texture)
     part.m_vertexFlags[0] = static_cast<int8_t>(RandBelow(31));
 }
 
-// Calls a builder so many times in one tick.
-template <class Build> void Repeat(int times, Build build)
-{
-    for (int n = 0; n < times; ++n)
-        build();
-}
-
 void MakeWhiteSparksTinted(CVorEffect& effect)
 {
     MakeWhiteSparks(effect, 2);

@@ -407,8 +407,7 @@ const EffectRows kRows{
     {LightRays, 200,
      [](CVorEffect& e) {
          SoundAt(e, 30, "effect\\wizard_fire_pillar_b.wav");
-         for (int i = 0; i < 4; ++i)
-             MakeLightRays(e, "effect\\whitelight.tga");
+         Repeat(4, [&] { MakeLightRays(e, "effect\\whitelight.tga"); });
      }},
     {WindWalk, 200, [](CVorEffect& e) { CloudSwirlStep(e, 0, 25, 220, 250, 220); }},
     {CloudSwirl, 200, [](CVorEffect& e) { CloudSwirlStep(e, 1, 65, 250, 250, 200); }},

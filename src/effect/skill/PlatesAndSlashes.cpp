@@ -237,12 +237,6 @@ void MakeGreenMagicPlates(CVorEffect& effect)
     MakeGreenMagicPlate(effect, 45);
 }
 
-template <int kCount> void Repeat(CVorEffect& effect, void (*builder)(CVorEffect&))
-{
-    for (int i = 0; i < kCount; ++i)
-        builder(effect);
-}
-
 const PictureRow kSpinningPictures[] = {
     {SpinningPicture, 29999, "effect\\aaa copy.bmp", 1},
     {SpiderWeb, 29999, "effect\\spiderweb.tga", 2},
@@ -286,10 +280,8 @@ const EffectRows kRows{
          MakeBlueMagicPlate2(effect, 0);
          MakeBlueMagicPlate2(effect, 45);
      }},
-    {Wedding, 9999,
-     [](CVorEffect& effect) { Repeat<50>(effect, [](CVorEffect& e) { MakeWedding(e, "effect\\white02.bmp", 0); }); }},
-    {Wedding2, 9999,
-     [](CVorEffect& effect) { Repeat<50>(effect, [](CVorEffect& e) { MakeWedding(e, "effect\\white02.bmp", 1); }); }},
+    {Wedding, 9999, [](CVorEffect& effect) { Repeat(50, [&] { MakeWedding(effect, "effect\\white02.bmp", 0); }); }},
+    {Wedding2, 9999, [](CVorEffect& effect) { Repeat(50, [&] { MakeWedding(effect, "effect\\white02.bmp", 1); }); }},
     {TwirlPulse, 29999,
      [](CVorEffect& effect) {
          MakeSpinningPicture(effect, "effect\\twirl.bmp", 4);
@@ -309,11 +301,8 @@ const EffectRows kRows{
          MakeRingPulse(effect, 2);
      }},
     {CenterLensGlow, 300,
-     [](CVorEffect& effect) {
-         Repeat<20>(effect, [](CVorEffect& e) { MakeLensGlow(e, "effect\\alpha_center.tga", 0); });
-     }},
-    {LensGlow, 300,
-     [](CVorEffect& effect) { Repeat<24>(effect, [](CVorEffect& e) { MakeLensGlow(e, "effect\\lens1.tga", 1); }); }},
+     [](CVorEffect& effect) { Repeat(20, [&] { MakeLensGlow(effect, "effect\\alpha_center.tga", 0); }); }},
+    {LensGlow, 300, [](CVorEffect& effect) { Repeat(24, [&] { MakeLensGlow(effect, "effect\\lens1.tga", 1); }); }},
     {DoubleShockwave, 300,
      [](CVorEffect& effect) {
          if (effect.m_frame == 0)

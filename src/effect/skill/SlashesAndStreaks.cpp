@@ -282,10 +282,10 @@ void MakeRingSpiral(CVorEffect& effect, std::string_view texture)
 // Four lines on each side of the way to the target.
 void StreakLinePairs(CVorEffect& effect, int firstKind)
 {
-    for (int i = 0; i < 4; ++i) {
+    Repeat(4, [&] {
         MakeStreakLines(effect, firstKind);
         MakeStreakLines(effect, firstKind + 1);
-    }
+    });
 }
 
 void StreakCombo(CVorEffect& effect, bool withSound)

@@ -203,17 +203,11 @@ void MakeStormParticles(CVorEffect& effect)
     }
 }
 
-void Repeat(CVorEffect& effect, void (*builder)(CVorEffect&))
-{
-    for (int i = 0; i < kRepeats; ++i)
-        builder(effect);
-}
-
 void StabAndSparks(CVorEffect& effect)
 {
     if (effect.m_frame == 20)
         PlaySoundAtOwner(effect, "effect\\rog_back stap.wav");
-    Repeat(effect, MakeThunderSparks);
+    Repeat(kRepeats, [&] { MakeThunderSparks(effect); });
 }
 
 // The owner's overlay fades in over the first 25 ticks and out over ticks 151 to 175.
@@ -242,12 +236,8 @@ constexpr int kOrbLife = 999999;
 
 const EffectRows kRows{
     {BackStab, 300, StabAndSparks},
-    {ThunderShower, 300, [](CVorEffect& e) { Repeat(e, MakeThunderShower); }},
-    {LensFlares, 300,
-     [](CVorEffect& e) {
-         for (int i = 0; i < kRepeats; ++i)
-             MakeLensFlares(e, "effect\\lens2.tga", 2);
-     }},
+    {ThunderShower, 300, [](CVorEffect& e) { Repeat(kRepeats, [&] { MakeThunderShower(e); }); }},
+    {LensFlares, 300, [](CVorEffect& e) { Repeat(kRepeats, [&] { MakeLensFlares(e, "effect\\lens2.tga", 2); }); }},
     {SparkleFountain1, 500, SparkleFountainGlow},
     {SparkleFountain2, 200, [](CVorEffect& e) { MakeSparkleFountain(e, 2); }},
     {WarmSparkles, 300, WarmTheOwner},
