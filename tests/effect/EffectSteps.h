@@ -12,10 +12,16 @@ protected:
         m_effect = Play(id);
         m_effect->m_param[0] = param;
         StartFrameTimer();
+        StepAlone();
+        return m_effect->Prims();
+    }
+
+    // One tick of the effect's own step, with neither its primitives nor its owner moving after it.
+    void StepAlone()
+    {
         m_clock.Advance(kTickMs);
         GetElapsedFrameTicks();
         m_effect->OnProcess();
-        return m_effect->Prims();
     }
 
     // How many primitives the effect launches in each of so many ticks.

@@ -8,6 +8,7 @@
 
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -38,6 +39,53 @@ TEST_F(RingsSlashesAndWeather, HealShowersSparkleOnlyInTheirOwnTicks)
     const std::vector<int> silent = LaunchesPerTick(EffectId::BlueHealColumn, 60);
     EXPECT_EQ(TicksWithLaunches(silent), (std::vector<int>{0}));
     EXPECT_EQ(std::ranges::count(SoundNames(), "_heal_effect.wav"), 2);
+}
+
+TEST_F(RingsSlashesAndWeather, EachRingStackLaysItsOwnRings)
+{
+    const struct {
+        EffectId id;
+        int primId;
+        float size;
+        int activeParts;
+        float height; // of part 0
+        int lean;
+        int hold;
+    } cases[]{
+        {EffectId::HealColumn, 60, 9, 4, 60, 90, 60},      {EffectId::GreatHealColumn, 60, 9, 4, 60, 90, 40},
+        {EffectId::BlueHealColumn, 60, 4, 4, 60, 90, 40},  {EffectId::HealRings, 60, 9, 2, 40, 90, 60},
+        {EffectId::WarpRings, 60, 4, 4, 180, 90, 58},      {EffectId::TeleportRings, 57, 4, 4, 100, 90, 0},
+        {EffectId::Portal, 60, 4, 4, 30, 90, 1400},        {EffectId::ReadyPortal, 63, 5, 3, kLiftByTwo, 2, 100},
+        {EffectId::SafetyWall, 60, 10, 3, 34, 90, 5500},   {EffectId::MagicCircle, 60, 4, 3, 50, 90, 1400},
+        {EffectId::MagicCircle3, 60, 10, 3, 50, 90, 1400}, {EffectId::MagicCircle2, 60, 4, 3, 80, 90, 1400},
+        {EffectId::MagicCircle2b, 60, 4, 3, 80, 90, -1}, // kept up for good
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.id));
+        const std::vector<CEffectPrim*> prims = FirstPrims(row.id);
+        ASSERT_FALSE(prims.empty());
+        const CEffectPrim& rings = *prims.front();
+        EXPECT_EQ(rings.m_primId, row.primId);
+        EXPECT_EQ(rings.m_size, row.size);
+        EXPECT_EQ(ActiveParts(rings), row.activeParts);
+        EXPECT_EQ(rings.m_parts[0].m_radius, row.height);
+        EXPECT_EQ(rings.m_parts[0].m_count, row.lean);
+        EXPECT_EQ(rings.m_parts[0].m_hold, row.hold);
+        EXPECT_EQ(rings.m_lifetime, m_effect->m_lifeTime);
+    }
+}
+
+TEST_F(RingsSlashesAndWeather, TeleportRingsStayWhereTheOwnerStoodWhenTheyWereLaid)
+{
+    const C3dVector laid = Owner().m_pos;
+    const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::TeleportRings);
+    ASSERT_EQ(prims.size(), 1u);
+    for (const PRIM_PART& ring : prims[0]->m_parts)
+        EXPECT_EQ(ring.m_vertexFlags[1], ToInt(ring.m_radius)); // how high the ring rises
+    Owner().m_pos.x += 20;
+    Tick(3);
+    EXPECT_EQ(m_effect->m_pos, laid);
+    EXPECT_EQ(std::ranges::count(SoundNames(), "effect\\EF_Teleportation.wav"), 1);
 }
 
 TEST_F(RingsSlashesAndWeather, AReadyPortalChimesEveryFourteenTicks)
@@ -118,6 +166,39 @@ TEST_F(RingsSlashesAndWeather, SparkleFountainsActEveryFourthTickOfTheirSpan)
     EXPECT_EQ(Sum(LaunchesPerTick(EffectId::WarmSparkles, 200)), 21);
 }
 
+TEST_F(RingsSlashesAndWeather, AStormSpreadsAsFarAsItsParameterSays)
+{
+    // 1 or less is taken as no parameter; a wild one is held at the most the primitive can carry.
+    for (auto [param, spread, reach] : {std::tuple{1.0f, 50.0f, 50}, {80.0f, 80.0f, 80}, {1e9f, 1e9f, 127}}) {
+        SCOPED_TRACE(param);
+        const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::StormParticles, param);
+        ASSERT_EQ(prims.size(), 1u);
+        EXPECT_EQ(prims[0]->m_parts[0].m_extra[4], -spread);
+        EXPECT_EQ(prims[0]->m_parts[0].m_vertexFlags[4], reach);
+        EXPECT_EQ(ActiveParts(*prims[0]), 4);
+    }
+}
+
+TEST_F(RingsSlashesAndWeather, TheSparkleFountainFadesItsOwnersOverlayInAndOut)
+{
+    m_effect = Play(EffectId::SparkleFountain1);
+    std::vector<int> levels;
+    for (int tick = 0; tick < 200; ++tick) {
+        Owner().m_lookFlags = 0;
+        Tick();
+        ASSERT_TRUE(Owner().m_lookFlags & kLookBlueGlow) << tick;
+        levels.push_back(Owner().m_look.tintLevel);
+    }
+    EXPECT_EQ(levels[0], 0);
+    EXPECT_EQ(levels[25], 25);
+    EXPECT_EQ(levels[100], 25); // held between the two fades
+    EXPECT_EQ(levels[151], 24);
+    EXPECT_EQ(levels[175], 0);
+    Owner().m_lookFlags = 0;
+    Tick();
+    EXPECT_FALSE(Owner().m_lookFlags & kLookBlueGlow); // from tick 200 on
+}
+
 TEST_F(RingsSlashesAndWeather, TheTripleActionSoundsBeforeItsSpriteIsMade)
 {
     const std::vector<int> counts = LaunchesPerTick(EffectId::TripleAction, 40);
@@ -139,6 +220,55 @@ TEST_F(RingsSlashesAndWeather, ASpriteAimedAtItsOwnPlaceTurnsWithTheCamera)
     EXPECT_EQ(actions.size(), 3u);
 }
 
+TEST_F(RingsSlashesAndWeather, EachSpriteKindSetsUpItsOwnSprite)
+{
+    const struct {
+        EffectId id;
+        std::string act;
+        int renderFlags;
+        int delay;
+        bool loops;
+        float lift;
+    } cases[]{
+        {EffectId::Castling, "이팩트\\캐슬링.act"_ko, RenderFlags::kLateBit | 1, 2, false, 0},
+        {EffectId::FloorMat, "이팩트\\다다미.act"_ko, RenderFlags::kAlpha, 6, false, -6},
+        {EffectId::MonsterSprite4, "이팩트\\m_ef04.act"_ko, RenderFlags::kLateBit | 1, 4, true, 0},
+        {EffectId::PlainTrap, "이팩트\\기본트랩.act"_ko, RenderFlags::kAlpha, 2, true, -1},
+        {EffectId::PetrifySprite, "몬스터\\stapo.act"_ko, RenderFlags::kLateBit | 1, 4, false, -8},
+        {EffectId::ThornBullets, "몬스터\\mavka_bullet.act"_ko, RenderFlags::kOwnBlend, 6, true, -1},
+        {EffectId::IceMineBurst, "이팩트\\icemine_.act"_ko, RenderFlags::kAlpha, 10, false, -1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.id));
+        const std::vector<CEffectPrim*> prims = FirstPrims(row.id);
+        ASSERT_EQ(prims.size(), 1u);
+        const CEffectPrim& sprite = *prims[0];
+        EXPECT_EQ(sprite.m_primId, 5);
+        EXPECT_EQ(sprite.GetActName(), row.act);
+        EXPECT_EQ(sprite.m_renderFlags, row.renderFlags);
+        EXPECT_EQ(sprite.m_actDelay, row.delay);
+        EXPECT_EQ(sprite.m_actLoop, row.loops);
+        EXPECT_EQ(sprite.m_anchorOffset.y, row.lift);
+    }
+    // The monster image of the ancient tree is faint and green.
+    const CEffectPrim& tree = *FirstPrims(EffectId::AncientTrees).at(0);
+    EXPECT_EQ(tree.m_flags, 0u);
+    EXPECT_TRUE(InRange(ToInt(tree.m_alpha), 70, 140));
+    EXPECT_EQ(tree.m_red, 85);
+    EXPECT_EQ(tree.m_green, 255);
+}
+
+TEST_F(RingsSlashesAndWeather, AnEndlessSpriteIsBuiltAgainWhenItsCounterComesRound)
+{
+    m_effect = Play(EffectId::MonsterSprite4);
+    Tick(5);
+    ASSERT_EQ(m_effect->Prims().size(), 1u);
+    m_effect->m_frame = kEndless - 1;
+    Tick();
+    ASSERT_TRUE(m_effect);
+    EXPECT_EQ(m_effect->Prims().size(), 2u);
+}
+
 TEST_F(RingsSlashesAndWeather, TheBreezeHoldsTwoImagesAndTheHundredSpearsSoundEveryTick)
 {
     EXPECT_EQ(FirstPrims(EffectId::Breeze).size(), 2u);
@@ -157,6 +287,36 @@ TEST_F(RingsSlashesAndWeather, WindCurrentsFollowTheLevel)
         for (const CEffectPrim* current : m_effect->Prims())
             parities.push_back(current->m_parts[0].m_vertexFlags[2]);
         EXPECT_EQ(parities, level == 0 ? std::vector<int>() : std::vector<int>({0, 1, 0}));
+    }
+}
+
+TEST_F(RingsSlashesAndWeather, AWindBurstMovesItsMiddleOnEachOfItsFiveTicks)
+{
+    FirstPrims(EffectId::WindBurst);
+    const C3dVector owner = Owner().m_pos;
+    const float shifts[][2] = {{0, 0}, {5, 0}, {-5, 0}, {0, 5}, {0, -5}};
+    for (size_t tick = 0; tick < std::size(shifts); ++tick) {
+        const std::vector<CEffectPrim*> prims = m_effect->Prims();
+        ASSERT_EQ(prims.size(), tick + 1);
+        for (const PRIM_PART& blade : prims.back()->m_parts) {
+            EXPECT_EQ(blade.m_offset.x, owner.x + shifts[tick][0]) << tick;
+            EXPECT_EQ(blade.m_offset.z, owner.z + shifts[tick][1]) << tick;
+        }
+        StepAlone();
+    }
+    EXPECT_EQ(m_effect->Prims().size(), std::size(shifts));
+}
+
+TEST_F(RingsSlashesAndWeather, ARingWaveIsSmallerWhenItsSecondPointStandsOffTheGround)
+{
+    for (auto [height, scale] : {std::pair{0.0f, 3.4f}, {-12.0f, 2.4f}}) {
+        m_effect = Play(EffectId::RingWave);
+        m_effect->m_targetPos2 = {0, height, 0};
+        Tick();
+        const CEffectPrim& rings = *m_effect->Prims().at(0);
+        EXPECT_EQ(rings.m_parts[0].m_scale, scale);
+        EXPECT_EQ(rings.m_anchorOffset.y, height);
+        EXPECT_EQ(ActiveParts(rings), 3);
     }
 }
 
@@ -184,6 +344,20 @@ TEST_F(RingsSlashesAndWeather, PillarsNarrowWithTheirLevel)
     EXPECT_EQ(FirstPrims(EffectId::LightPillar)[0]->m_parts[0].m_vertexFlags[0], 0);
     EXPECT_EQ(FirstPrims(EffectId::LevelPillar10)[0]->m_parts[0].m_scale, 40);
     EXPECT_EQ(Sum(LaunchesPerTick(EffectId::RisingFlash, 100)), 0);
+}
+
+TEST_F(RingsSlashesAndWeather, APowerAuraFlickersItsOwnerBetweenItsColourAndWhite)
+{
+    FirstPrims(EffectId::BenedictionAura);
+    for (int tick = 1; tick <= 31; ++tick) {
+        Owner().m_lookFlags = 0;
+        Owner().SetARGB(-1, 1, 2, 3);
+        StepAlone();
+        const bool flickers = InRange(tick, 10, 30);
+        const bool coloured = flickers && tick % 2 == 0;
+        EXPECT_EQ(Owner().m_lookFlags & kLookAdditive, coloured ? kLookAdditive : 0u) << tick;
+        EXPECT_EQ(Owner().m_colour.B(), !flickers ? 3 : coloured ? 0 : 255) << tick;
+    }
 }
 
 TEST_F(RingsSlashesAndWeather, AnIvyShotAtItsOwnPlaceStaysLevel)

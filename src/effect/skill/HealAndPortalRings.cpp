@@ -203,10 +203,12 @@ void MakeWarpRings(CVorEffect& effect, std::string_view texture)
     SetRing(prim.m_parts[0], Turning(180, 270, 1.8f, 90, 58));
 }
 
+// The rings stay where the owner stood when they were laid.
 void MakeTeleportRings(CVorEffect& effect, std::string_view texture, int spread)
 {
-    if (!FollowAndStart(effect))
+    if (effect.m_frame != 0)
         return;
+    FollowOwner(effect);
     PlaySoundAtEffect(effect, kTeleportSound);
     CEffectPrim& prim = LaunchRings(effect, 57, texture, 4.0f);
     struct Ring {
