@@ -91,6 +91,23 @@ void StartBlades(CEffectPrim& prim, const CVorEffect& effect, bool scaled, auto&
     }
 }
 
+// Four currents of air that leave 10 above the effect, one after another.
+void StartCurrents(CEffectPrim& prim, const CVorEffect& effect, auto&& shape)
+{
+    const C3dVector& centre = effect.m_pos;
+    for (int i = 0; i < kPartCount; ++i) {
+        PRIM_PART& current = prim.m_parts[i];
+        current.m_active = 1;
+        current.m_tick = 0;
+        current.m_alpha = 0;
+        current.m_offset = {centre.x, centre.y - 10, centre.z};
+        current.m_angle = 0;
+        current.m_count = static_cast<int16_t>(i);
+        current.m_vertexFlags[0] = current.m_vertexFlags[1] = 0;
+        shape(current);
+    }
+}
+
 void MakeSlashFan(CVorEffect& effect, int angle)
 {
     if (!FollowAndStart(effect))
@@ -162,22 +179,12 @@ void MakeWindCurrent(CVorEffect& effect, std::string_view texture, int parity)
 {
     if (!FollowAndStart(effect))
         return;
-    CEffectPrim& prim = LaunchAimed(effect, 125, texture);
-    const C3dVector& centre = effect.m_pos;
-    for (int i = 0; i < kPartCount; ++i) {
-        PRIM_PART& current = prim.m_parts[i];
-        current.m_active = 1;
-        current.m_tick = 0;
+    StartCurrents(LaunchAimed(effect, 125, texture), effect, [&](PRIM_PART& current) {
         current.m_scale = 10 + 0.5f * RandBelow(11);
-        current.m_alpha = 0;
-        current.m_offset = {centre.x, centre.y - 10, centre.z};
-        current.m_angle = 0;
-        current.m_count = static_cast<int16_t>(i);
         current.m_values[1] = 1 + 0.1f * RandBelow(21);
-        current.m_vertexFlags[0] = current.m_vertexFlags[1] = 0;
         current.m_vertexFlags[2] = static_cast<int8_t>(parity);
         current.m_vertexFlags[3] = 1;
-    }
+    });
 }
 
 // Three rings at the target; smaller when the second point stands off the ground.
@@ -422,21 +429,11 @@ void MakeWindKick(CVorEffect& effect, std::string_view texture, int kind)
     if (!FollowAndStart(effect))
         return;
     const bool narrow = kind >= 2;
-    CEffectPrim& prim = LaunchAimed(effect, 122, texture);
-    const C3dVector& centre = effect.m_pos;
-    for (int i = 0; i < kPartCount; ++i) {
-        PRIM_PART& kick = prim.m_parts[i];
-        kick.m_active = 1;
-        kick.m_tick = 0;
+    StartCurrents(LaunchAimed(effect, 122, texture), effect, [&](PRIM_PART& kick) {
         kick.m_scale = narrow ? 6.0f : 25.0f;
         kick.m_vertexFlags[3] = narrow ? 2 : 0;
-        kick.m_alpha = 0;
-        kick.m_offset = {centre.x, centre.y - 10, centre.z};
-        kick.m_angle = 0;
-        kick.m_count = static_cast<int16_t>(i);
         kick.m_values[1] = 2;
-        kick.m_vertexFlags[0] = kick.m_vertexFlags[1] = 0;
-        kick.m_vertexFlags[2] = kind % 2;
+        kick.m_vertexFlags[2] = static_cast<int8_t>(kind % 2);
         kick.m_vertexFlags[4] = narrow ? 1 : 0;
-    }
+    });
 }
