@@ -93,20 +93,23 @@ Size SizeOf(const WindowRow& row)
 }
 
 // Somewhere in the lower right quarter of the free room, so that watching the pointer does not give the digits away.
-// On a screen with no such room the pad stands in the middle.
+// A rejected pair costs two further draws, which replays count on. Where no whole pixel lies strictly between the
+// half and the end of the room no draw could ever be accepted, and the pad stands in the middle instead.
 Point RandomPadPlace(Size pad)
 {
     const Size room{ScreenSize().width - pad.width, ScreenSize().height - pad.height};
-    const auto inUpperHalf = [](int length) {
-        const int first = length / 2 + 1; // strictly beyond the half, strictly before the end
-        const int count = length - first;
-        return count > 0 ? std::optional(first + RandBelow(count)) : std::nullopt;
-    };
-    const std::optional<int> x = inUpperHalf(room.width);
-    const std::optional<int> y = inUpperHalf(room.height);
-    if (!x || !y)
+    const auto hasRoom = [](int length) { return length / 2 + 1 < length && length / 2 < kRandMax; };
+    if (!hasRoom(room.width) || !hasRoom(room.height))
         return {std::max(room.width, 0) / 2, std::max(room.height, 0) / 2};
-    return {*x, *y};
+    const auto isInFarHalf = [](int at, int length) { return length / 2 < at && at < length; };
+    for (;;) {
+        const int x = Rand() % room.width;
+        const int y = Rand() % room.height;
+        if (isInFarHalf(x, room.width) && isInFarHalf(y, room.height))
+            return {x, y};
+        Rand();
+        Rand();
+    }
 }
 
 std::optional<Point> PlaceOf(const WindowRow& row, Size size)
@@ -199,7 +202,12 @@ UIWindow* UIWindowMgr::OpenByRow(const WindowRow& row)
             DeleteWindow(row.id);
             return nullptr;
         case MakeKind::Replace:
-            PostDeleteWnd(window);
+            // The purchase prompt is closed as the player would close it, which a modal box refuses: the new one
+            // then opens beside it.
+            if (row.id == WindowId::VendingConfirm)
+                DeleteWindow(row.id);
+            else
+                PostDeleteWnd(window);
             [[fallthrough]];
         case MakeKind::Further:
             window = nullptr;

@@ -219,7 +219,7 @@ constexpr WindowRow kRows[] = {
     {Id::PartyInvitation, Single, {150, 100}, At(Centred(200), Scaled(120))},
     {Id::EntryQueueStandBy, Single, {280, 120}, At(Centred(185), Centred(180))},
     {Id::EntryQueueRequest, Single, {300, 250}, At(Centred(185), Centred(180))},
-    {Id::EntryQueueHelp, Single, {100, 100}, At(Centred(180), Centred(100))},
+    {Id::EntryQueueHelp, Single, {100, 100}},
     {Id::GuildHelper, Single, {200, 100}, At(Centred(220), Centred(120)), LayoutId::GuildHelper},
     {Id::CreateGuild, Single, {150, 100}, At(Centred(200), Centred(120))},
     {Id::GuildTip, Single, {330, 230}},

@@ -1,6 +1,7 @@
 // Making, closing, ordering and snapping windows by id.
 #include "ProbeWnd.h"
 #include "gamemode/GameMsg.h"
+#include "base/Random.h"
 #include "graphics/CRenderer.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -9,6 +10,8 @@
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
 using WindowIds = Probed;
 using Id = WindowId;
 
@@ -25,6 +28,7 @@ TEST_F(WindowIds, PlacesFollowTheScreen)
         {Id::WorldMap, {0, 0, 1024, 768}},
         {Id::Bank, {212, 159, 280, 153}},
         {Id::SelectCharAfterMerge, {242, 184, 540, 400}},
+        {Id::EntryQueueHelp, {0, 0, 100, 100}},
     };
     for (auto [id, bounds] : cases)
         EXPECT_EQ(Make(id)->Bounds(), bounds) << Raw(id);
@@ -34,6 +38,33 @@ TEST_F(WindowIds, PlacesFollowTheScreen)
     EXPECT_TRUE((Rect{51, 58, 49, 57}.Contains(pad)));
     Renderer().SetSize(540, 365);
     EXPECT_EQ(Make(Id::SecondPasswordEdit)->Position(), Point{});
+}
+
+TEST_F(WindowIds, TheSecondPasswordPadDrawsAgainUntilItLandsInTheFarQuarter)
+{
+    Renderer().SetSize(640, 480); // 100 x 115 pixels of room
+    // Rejected: x 30 in the near half, y 57 on the half, x 50 on the half; each costs two more draws.
+    const std::vector<int> draws{30, 80, 1, 2, 170, 172, 3, 4, 150, 60, 5, 6, 270, 290, 9};
+    size_t next = 0;
+    SetRandSource([&] { return draws.at(next++); });
+    EXPECT_EQ(Make(Id::SecondPasswordInput)->Position(), (Point{70, 60}));
+    EXPECT_EQ(next, 14u);
+    SetRandSource({});
+}
+
+TEST_F(WindowIds, ANewPurchasePromptClosesTheOldOneAsThePlayerWould)
+{
+    const std::string closing = std::to_string(Raw(WindowMsg::Closing));
+    ProbeWnd* oldPrompt = Make(Id::VendingConfirm);
+    ProbeWnd* oldSpells = Make(Id::SpellList);
+    ProbeWnd* prompt = Make(Id::VendingConfirm);
+    ProbeWnd* spells = Make(Id::SpellList);
+    EXPECT_NE(prompt, oldPrompt);
+    EXPECT_NE(spells, oldSpells);
+    EXPECT_THAT(oldPrompt->messages, Contains(closing));
+    EXPECT_THAT(oldSpells->messages, Not(Contains(closing))) << "the spell list is only queued";
+    EXPECT_THAT(OpenIds(), UnorderedElementsAre(Id::VendingConfirm, Id::SpellList));
+    EXPECT_EQ(Get(Id::VendingConfirm), prompt);
 }
 
 TEST_F(WindowIds, AnOpenWindowIsTreatedAsItsKindSays)
