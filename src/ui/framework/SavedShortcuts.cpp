@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kSkillLevelSettings = "SkillUseLevelInfo";
 constexpr size_t kLongestLabel = 32;
+constexpr size_t kLongestSkillValueName = 99;
 
 std::string ShortcutSettings()
 {
@@ -46,7 +47,9 @@ void ForEachSkill(auto visit)
     const CLuaBridge::ReportOnce once(LuaBridge());
     for (const SkillRange& range : kSkillRanges) {
         for (int id = range.ids.first; id <= range.ids.last; ++id)
-            visit(range, id, GetSkillIdName(id) + std::to_string(Session().m_player.slot));
+            visit(range, id,
+                  std::string(CutToBytes(GetSkillIdName(id) + std::to_string(Session().m_player.slot),
+                                         kLongestSkillValueName)));
     }
 }
 

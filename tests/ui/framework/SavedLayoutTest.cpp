@@ -1,9 +1,14 @@
 // What survives a restart: window places, shortcuts and skill levels.
+#include "graphics/CRenderer.h"
 #include "platform/SettingsStore.h"
 #include "session/CSession.h"
 #include "support/Client.h"
 #include "ui/framework/SavedShortcuts.h"
 #include "ui/framework/UIWindowMgr.h"
+
+#include <fmt/format.h>
+
+#include <tuple>
 
 namespace {
 
@@ -42,6 +47,49 @@ TEST_F(Client, ARecordMustFitTheScreenAndItsWindow)
     }
 }
 
+TEST_F(Client, ALayoutStoredWithoutSomeValuesIsReadAsItsOptionsMeantThen)
+{
+    {
+        SettingsKey key("UIRectInfo");
+        key.SetInt("M_ISDRAGALL", 5);
+        key.SetInt("M_MINIMAPARGB", 0x12345678);
+        key.SetInt("ITEMWNDINFO.X", 10);
+    }
+    UIRECTINFO layout;
+    layout.LoadFromReg();
+    EXPECT_TRUE(layout.dragAll);
+    EXPECT_FALSE(layout.minimap.drawCompass) << "missing from a stored layout";
+    EXPECT_EQ(layout.minimap.colour, MinimapOptions::kTranslucent);
+    EXPECT_EQ(layout[LayoutId::MessengerGroup].radio, 1);
+    EXPECT_EQ(layout[LayoutId::Item].rect, (Rect{10, 0, 0, 0}));
+    EXPECT_TRUE(layout[LayoutId::Item].IsValid()) << "an empty record inside the screen is applied as it is";
+
+    layout[LayoutId::Navigation].Clamp();
+    EXPECT_EQ(layout[LayoutId::Navigation].rect, (Rect{0, 0, 228, 174}));
+    SettingsKey("UIRectInfo").SetInt("M_MINIMAPARGB", -1);
+    layout.LoadFromReg();
+    EXPECT_EQ(layout.minimap.colour, MinimapOptions::kOpaque);
+}
+
+TEST_F(Client, DefaultsAndTheNavigationClampFollowTheScreen)
+{
+    Renderer().SetSize(800, 600);
+    WNDINFO composition{LayoutId::ItemComposition};
+    composition.SetDefault();
+    EXPECT_EQ(composition.rect, (Rect{280, 250, 200, 200}));
+
+    WNDINFO navigation{.id = LayoutId::Navigation, .rect = {-5, 300, 360, 600}};
+    navigation.Clamp();
+    EXPECT_EQ(navigation.rect, (Rect{0, 100, 228, 500}));
+
+    WNDINFO item{.id = LayoutId::Item, .rect = {900, 0, 280, 120}, .curTab = 2};
+    EXPECT_FALSE(item.IsValid()) << "saved on a wider screen";
+    item.SetDefault();
+    EXPECT_EQ(item.rect, (Rect{0, 120, 280, 120}));
+    EXPECT_EQ(item.curTab, 0);
+    EXPECT_EQ(item.curRadio, (std::array{3, 3, 4}));
+}
+
 TEST_F(Client, ShortcutsAreKeptByServerWhateverItIsCalled)
 {
     Session().SetServerName("..\\UIRectInfo");
@@ -53,6 +101,59 @@ TEST_F(Client, ShortcutsAreKeptByServerWhateverItIsCalled)
     LoadShortcutItem();
     EXPECT_EQ(Session().GetShortcutLabel(10), "#SKILL");
     EXPECT_EQ(Session().GetShortcutValue(10), 3);
+}
+
+TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareThem)
+{
+    Session().m_player.slot = 3;
+    Session().SetServerName("Pelmor 1");
+    Session().SetShortcutLabel("Red Potion", 12);
+    Session().SetShortcutValue(2, 12);
+    SaveShortcutItem();
+    // Slot 12, the sample world's service type 1, character slot 3.
+    const SettingsKey shared("ShortcutItem\\Pelmor");
+    EXPECT_EQ(shared.GetText("SITEM1213"), "Red Potion");
+    EXPECT_EQ(shared.GetInt("S_SKILL_USE_LEVEL1213"), 2);
+
+    {
+        SettingsKey key("ShortcutItem\\Pelmor");
+        for (auto [slot, label, level] : {std::tuple{1, "Apple", 0}, {4, "Apple", 0}, {10, "Apple", 0},
+                                          {2, "#HEAL", 3}, {5, "#HEAL", 3}, {6, "#HEAL", 4}}) {
+            key.SetText(fmt::format("SITEM{}13", slot), label);
+            key.SetInt(fmt::format("S_SKILL_USE_LEVEL{}13", slot), level);
+        }
+        key.Remove("SITEM1213");
+    }
+    Session().SetServerName("Pelmor 2");
+    LoadShortcutItem();
+    const std::pair<int, std::string> labels[] = {{1, "nothing"}, {4, "Apple"},   {10, "Apple"}, {2, "nothing"},
+                                                  {5, "#HEAL"},   {6, "#HEAL"}, {12, "nothing"}};
+    for (const auto& [slot, label] : labels)
+        EXPECT_EQ(Session().GetShortcutLabel(slot), label) << slot;
+    EXPECT_EQ(Session().GetShortcutValue(2), 0);
+    EXPECT_EQ(Session().GetShortcutValue(5), 3);
+    EXPECT_EQ(Session().m_shortcuts.page, 0);
+}
+
+TEST_F(Client, SkillLevelsAreKeptByNameAndSlotOnlyForSkillsThatOfferAChoice)
+{
+    Session().m_player.slot = 2;
+    {
+        SettingsKey key("SkillUseLevelInfo");
+        key.SetInt("heavy_blow2", 7);
+        key.SetInt("blade_drill2", 4); // a skill of one level per use
+        key.SetInt("heavy_blow1", 9);
+    }
+    LoadSkillUseLevelInfo();
+    EXPECT_EQ(Session().GetSkillUseLevel(5), 7);
+    EXPECT_EQ(Session().GetSkillUseLevel(2), 0);
+
+    Session().SetSkillUseLevel(6, 3);
+    SaveSkillUseLevelInfo();
+    const SettingsKey key("SkillUseLevelInfo");
+    EXPECT_EQ(key.GetInt("taunt2"), 3);
+    EXPECT_EQ(key.GetInt("blade_drill2"), 0);
+    EXPECT_EQ(key.GetInt("heavy_blow1"), 9) << "another character slot's";
 }
 
 } // namespace
