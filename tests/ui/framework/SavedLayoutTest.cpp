@@ -117,8 +117,10 @@ TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareT
 
     {
         SettingsKey key("ShortcutItem\\Pelmor");
-        for (auto [slot, label, level] : {std::tuple{1, "Apple", 0}, {4, "Apple", 0}, {10, "Apple", 0},
-                                          {2, "#HEAL", 3}, {5, "#HEAL", 3}, {6, "#HEAL", 4}}) {
+        // Twice the same name on page 0, and once on page 1; a skill entry twice at level 3, once at 4.
+        const std::tuple<int, const char*, int> stored[] = {{1, "Apple", 0}, {4, "Apple", 0}, {10, "Apple", 0},
+                                                            {2, "#HEAL", 3}, {5, "#HEAL", 3}, {6, "#HEAL", 4}};
+        for (auto [slot, label, level] : stored) {
             key.SetText(fmt::format("SITEM{}13", slot), label);
             key.SetInt(fmt::format("S_SKILL_USE_LEVEL{}13", slot), level);
         }
@@ -126,7 +128,7 @@ TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareT
     }
     Session().SetServerName("Pelmor 2");
     LoadShortcutItem();
-    const std::pair<int, std::string> labels[] = {{1, "nothing"}, {4, "Apple"},   {10, "Apple"}, {2, "nothing"},
+    const std::pair<int, std::string> labels[] = {{1, "nothing"}, {4, "Apple"}, {10, "Apple"},  {2, "nothing"},
                                                   {5, "#HEAL"},   {6, "#HEAL"}, {12, "nothing"}};
     for (const auto& [slot, label] : labels)
         EXPECT_EQ(Session().GetShortcutLabel(slot), label) << slot;

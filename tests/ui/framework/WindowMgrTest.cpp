@@ -1,7 +1,7 @@
 // Making, closing, ordering and snapping windows by id.
 #include "ProbeWnd.h"
-#include "gamemode/GameMsg.h"
 #include "base/Random.h"
+#include "gamemode/GameMsg.h"
 #include "graphics/CRenderer.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
