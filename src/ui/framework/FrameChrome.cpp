@@ -128,9 +128,7 @@ int UIFrameWnd::DrawButtonBar(int style, int rows, int width)
 {
     const std::string number = style != 0 ? std::to_string(style) : "";
     const int rowHeight = PictureSize("basic_interface\\btnbar_left" + number + ".bmp").height;
-    int height = 0;
     for (int row = 1; row <= rows; ++row)
-        height =
-            DrawStrip(*this, "basic_interface\\btnbar_{}{}.bmp", number, Height() - rowHeight * row, WidthOr(width));
-    return height;
+        DrawStrip(*this, "basic_interface\\btnbar_{}{}.bmp", number, Height() - rowHeight * row, WidthOr(width));
+    return PictureSize("basic_interface\\btnbar_mid" + number + ".bmp").height;
 }

@@ -53,37 +53,23 @@ bool WrapsAsColorCode(std::string_view rest)
            (code == kBlackCode || std::ranges::any_of(code, [](char byte) { return HexDigit(byte) > 0; }));
 }
 
-// How a line of wrapped text ends.
-struct WrapRule {
-    bool codesAreFree = false;    // a colour code costs no width
-    bool breaksAtNewline = false; // a lone line feed ends the line as "\r\n" does
-    bool keepsWords = false;      // a line too long ends after its last blank, when it has one
-};
-
-// The bytes of the first line of `rest`, its line end included; always at least one character.
-size_t MeasureLine(std::string_view rest, int width, WrapRule rule, size_t& lineEndLength)
+// The bytes of the first line of `rest`, its line end included; always at least one character. Lines are cut between
+// any two characters, and a colour code may be made to cost no width.
+size_t MeasureLine(std::string_view rest, int width, bool codesAreFree, size_t& lineEndLength)
 {
     lineEndLength = 0;
     int taken = 0;
-    size_t afterBlank = 0; // where the line may end without cutting a word
     for (size_t at = 0; at < rest.size();) {
-        if (rest[at] == '\r' || (rule.breaksAtNewline && rest[at] == '\n')) {
+        if (rest[at] == '\r') {
             lineEndLength = rest.substr(at).starts_with("\r\n") ? 2 : 1;
             return at + lineEndLength;
         }
         const size_t next = CharNext(rest, at);
         taken += GetTextWidth(rest.substr(at, next - at));
-        if (rule.codesAreFree && WrapsAsColorCode(rest.substr(at)))
+        if (codesAreFree && WrapsAsColorCode(rest.substr(at)))
             taken -= GetTextWidth(kBlackCode);
-        if (taken > width && at > 0) {
-            if (!rule.keepsWords)
-                return at;
-            if (rest[at] == ' ') // blanks at the cut stay at the end of the line, unseen
-                return SkipAll(rest, at, ' ');
-            return afterBlank > 0 ? afterBlank : at;
-        }
-        if (rest[at] == ' ')
-            afterBlank = next;
+        if (taken > width && at > 0)
+            return at;
         at = next;
     }
     return rest.size();
@@ -334,10 +320,11 @@ TextLines SplitTextWithItemLinks(std::string_view text, int bytes, bool breakAtR
 TextLines WrapTextLines(std::string_view text, int width)
 {
     TextLines lines;
+    if (GetTextWidth(text) < 1)
+        return lines;
     while (!text.empty()) {
         size_t lineEnd = 0;
-        const size_t length =
-            MeasureLine(text, width, {.codesAreFree = true, .breaksAtNewline = true, .keepsWords = true}, lineEnd);
+        const size_t length = MeasureLine(text, width, true, lineEnd);
         lines.emplace_back(length > lineEnd ? text.substr(0, length - lineEnd) : " ");
         text.remove_prefix(length);
     }
@@ -346,10 +333,12 @@ TextLines WrapTextLines(std::string_view text, int width)
 
 std::vector<WrappedLine> WrapTextLinesEx(std::string_view text, int width)
 {
+    // Unlike the lines that are only shown, a text of nothing but line breaks keeps them, so that an edit's caret
+    // follows Return.
     std::vector<WrappedLine> lines;
     while (!text.empty()) {
         size_t lineEnd = 0;
-        const size_t length = MeasureLine(text, width, {}, lineEnd);
+        const size_t length = MeasureLine(text, width, false, lineEnd);
         lines.push_back({.text = std::string(text.substr(0, length)), .endsWithBreak = lineEnd > 0});
         text.remove_prefix(length);
     }

@@ -86,10 +86,10 @@ struct WrappedLine {
     bool operator==(const WrappedLine&) const = default;
 };
 
-// Colour codes take no room; a line ends at "\r", "\r\n" or "\n", which is dropped, and an empty line becomes a space.
-// A line too long ends after its last blank, so that words stay whole; a word longer than the line is cut.
+// Colour codes take no room; the line end is dropped, and an empty line becomes a space. Nothing for a text that
+// measures less than a pixel.
 TextLines WrapTextLines(std::string_view text, int width);
-// For editing: every byte is kept, colour codes are ordinary text, only "\r" ends a line, and words are cut anywhere.
+// For editing: every byte is kept, also in a text of line breaks only, and colour codes are ordinary text.
 std::vector<WrappedLine> WrapTextLinesEx(std::string_view text, int width);
 
 // Link tags. An open tag without a close tag after it is plain text.

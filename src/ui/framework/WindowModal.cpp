@@ -85,8 +85,11 @@ ButtonId UIWindowMgr::RunModal(UIWindow& topLevel, ButtonId onQuit)
         ModeMgr().RunFrame();
     m_inModalLoop = false;
 
-    const ButtonId unanswered = canRun() ? ButtonId::No : onQuit;
-    PostDeleteWnd(std::exchange(m_modal, nullptr).Get());
+    UIWindow* window = std::exchange(m_modal, nullptr).Get();
+    if (!canRun()) // the window stays for the shutdown to remove
+        return onQuit;
+    PostDeleteWnd(window);
     FocusAnyEdit();
-    return m_modalResult.value_or(unanswered);
+    // A packet handler of the nested frames may have removed every window, this one too.
+    return m_modalResult.value_or(ButtonId::No);
 }

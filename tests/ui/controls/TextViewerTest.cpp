@@ -38,19 +38,17 @@ struct Viewers : Panel {
 };
 
 // As the help windows add their texts from the scripts.
-TEST_F(Viewers, AMessageWrappedToTheWidthBreaksAtItsLineFeedsAndBetweenWords)
+TEST_F(Viewers, AMessageWrappedToTheWidthBreaksAtItsLineEndsAndKeepsEveryCharacter)
 {
     UITextViewer* viewer = Viewer();
     const std::string help =
-        "Post an ad with your level.\nOthers find it by searching and whisper to you from the list.";
+        "Post an ad with your level.\r\nOthers find it by searching and whisper to you from the list.";
     viewer->SendMsg(nullptr, WindowMsg::AddText, help, 0, true, true);
     ASSERT_GE(viewer->LineCount(), 3);
     EXPECT_EQ(viewer->LineText(0), "Post an ad with your level.");
     std::string joined;
-    for (int line = 1; line < viewer->LineCount(); ++line) {
-        EXPECT_TRUE(viewer->LineText(line).ends_with(' ') || line == viewer->LineCount() - 1) << viewer->LineText(line);
+    for (int line = 1; line < viewer->LineCount(); ++line)
         joined += viewer->LineText(line);
-    }
     EXPECT_EQ(joined, help.substr(help.find('\n') + 1));
 }
 

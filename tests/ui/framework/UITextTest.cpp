@@ -7,6 +7,7 @@
 #include "support/Client.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using UIText = Client;
 
 TEST_F(UIText, SplitsAfterSpacesAndNeverInsideACharacter)
@@ -56,7 +57,9 @@ TEST_F(UIText, WrapsByPixelsAndAlwaysAdvances)
     EXPECT_THAT(WrapTextLines("m^000000mm", 2 * letter + letter / 2), ElementsAre("m^000000m", "m"));
     EXPECT_THAT(WrapTextLines("ab\r\n\r\ncd", 500), ElementsAre("ab", " ", "cd"));
     EXPECT_THAT(WrapTextLines("ab\rcd\r", 500), ElementsAre("ab", "cd"));
-    EXPECT_THAT(WrapTextLines("ab\ncd\n\nef", 500), ElementsAre("ab", "cd", " ", "ef"));
+    EXPECT_THAT(WrapTextLines("ab\ncd", 500), ElementsAre("ab\ncd")) << "only a carriage return ends a line";
+    EXPECT_THAT(WrapTextLines("\r\n\r\n", 500), IsEmpty()) << "nothing to be seen";
+    EXPECT_THAT(WrapTextLinesEx("\r\n", 500), ElementsAre(WrappedLine{"\r\n", true})) << "but an edit's caret moves down";
     for (int width : {1, 0, -5})
         EXPECT_THAT(WrapTextLines("mw", width), ElementsAre("m", "w"));
     EXPECT_THAT(
@@ -68,15 +71,12 @@ TEST_F(UIText, WrapsByPixelsAndAlwaysAdvances)
     EXPECT_EQ(FitTextToWidth("mm", 1), "mm");
 }
 
-TEST_F(UIText, WrappedLinesKeepTheirWordsWhole)
+TEST_F(UIText, WrappedLinesAreCutInsideWords)
 {
     const int line = 3 * GetTextWidth("m");
-    EXPECT_THAT(WrapTextLines("mm mm mmm", line), ElementsAre("mm ", "mm ", "mmm"));
-    EXPECT_THAT(WrapTextLines("mmm   mm", line), ElementsAre("mmm   ", "mm")) << "the blanks at a cut";
-    EXPECT_THAT(WrapTextLines("m mmmmm", line), ElementsAre("m ", "mmm", "mm")) << "a word longer than a line";
+    EXPECT_THAT(WrapTextLines("m mmmmm", line), ElementsAre("m m", "mmm", "m"));
     EXPECT_THAT(WrapTextLines("^000000mm mm", line), ElementsAre("^000000mm ", "mm"));
-    EXPECT_THAT(WrapTextLinesEx("m mmm", line), ElementsAre(WrappedLine{"m m"}, WrappedLine{"mm"}))
-        << "an edit keeps every byte where it was";
+    EXPECT_THAT(WrapTextLinesEx("m mmm", line), ElementsAre(WrappedLine{"m m"}, WrappedLine{"mm"}));
 }
 
 TEST_F(UIText, TagsLeaveTheirTextAndUnclosedOnesStayPlain)

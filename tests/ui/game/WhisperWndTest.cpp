@@ -27,6 +27,23 @@ protected:
     }
 };
 
+TEST_F(WhisperWnd, EachPartnerHasOneWindowAndTheNextStandsSeventeenPixelsFurther)
+{
+    UIWindow& first = Whisper("Bren");
+    UIWindow& second = Whisper("Cael");
+    EXPECT_EQ(second.Position(), first.Position() + (Point{17, 17}));
+    EXPECT_EQ(WindowMgr().TopLevelWindows().back(), &second);
+
+    EXPECT_TRUE(WindowMgr().OnWhisperReceived("Bren", "Bren : again", kChatWhite, 7));
+    Frames(1);
+    EXPECT_EQ(WindowMgr().TopLevelWindows().back(), &first);
+    EXPECT_THAT(TextsOf(&first), testing::Contains(testing::HasSubstr("Bren : again")));
+    EXPECT_EQ(std::ranges::count_if(WindowMgr().TopLevelWindows(), [&](UIWindow* each) { return each == &first; }), 1);
+
+    const std::string self = Session().GetPlayerName();
+    EXPECT_FALSE(WindowMgr().OnWhisperReceived(self, self + " : me", kChatWhite, 1)) << "nothing for one's own name";
+}
+
 TEST_F(WhisperWnd, TheGripResizesInStepsOfThirtyTwo)
 {
     UIWindow& window = Whisper("Bren");

@@ -9,6 +9,8 @@ function queryMapInfo(region, number)
 end
 
 function GetPartyBookingHelp()
-    return "Post an ad with your level, a map and the jobs you need.\n" ..
-           "Others find it by searching, and can whisper to you from the list."
+    -- One line of the window each, since a line that is too long is cut wherever it reaches the edge.
+    return "Post an ad with your level, a map and the jobs\r\n" ..
+           "you need. Others find it by searching, and can\r\n" ..
+           "whisper to you from the list."
 end
