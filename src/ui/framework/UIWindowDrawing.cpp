@@ -277,7 +277,9 @@ void UIWindow::TextOutWithBk(Point at, std::string_view text, const TextStyle& s
         return;
     if (g_observer)
         g_observer->OnText(*this, at, text);
-    CTextDC pen = Pen(*m_surface, style);
+    TextStyle plain = style; // never bold
+    plain.bold = false;
+    CTextDC pen = Pen(*m_surface, plain);
     pen.SetBkMode(BkMode::Opaque);
     pen.SetBkColor(background);
     pen.TextOut(at.x, at.y, text);

@@ -224,3 +224,27 @@ TEST_F(WindowTree, ReplaysRecordEventsButNoPasswords)
     EXPECT_THAT(kinds, ElementsAre(Pair(902, 24), Pair(902, 4096), Pair(900, 26), Pair(907, 114), Pair(908, 118),
                                    Pair(901, 372), Pair(909, 10)));
 }
+
+TEST_F(WindowTree, TheScreenImageTakesEachPictureWhole)
+{
+    const auto screenImage = [this]() -> std::optional<Size> {
+        for (const QueuedPrimitive& quad : Drawn()) {
+            if (quad.texture && quad.vertices.size() == 4 && quad.vertices[3].x - quad.vertices[0].x == 1024 &&
+                quad.vertices[3].y - quad.vertices[0].y == 768)
+                return quad.texture->Extent();
+        }
+        return {};
+    };
+    const CBitmapRes* first = FindPicture("btn_ok.bmp");
+    const CBitmapRes* second = FindPicture("sysbox_rd.bmp");
+    ASSERT_TRUE(first && second);
+    ASSERT_NE(first->Extent(), second->Extent());
+    for (const CBitmapRes* picture : {first, second}) {
+        WindowMgr().SetScreenImage(picture);
+        Frames();
+        EXPECT_EQ(screenImage(), picture->Extent());
+    }
+    WindowMgr().ClearScreenImage();
+    Frames();
+    EXPECT_EQ(screenImage(), std::nullopt);
+}

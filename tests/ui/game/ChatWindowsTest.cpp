@@ -238,6 +238,18 @@ TEST_F(ChatLayout, TabsAndDetachedWindowsComeBackAfterARestartWhateverTheirNames
     EXPECT_THAT(Session().m_chat.detached, ElementsAre(Pair(0, FieldsAre(hostile, partyOnly, 10, 20, 300, 95))));
 }
 
+TEST_F(ChatWindows, ASubChatWindowWithoutAPlaceOrSizeHasOnesByItsKey)
+{
+    UIWindow* window = WindowMgr().MakeSubChatWnd(2, {-1, -1, 0, 0});
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Bounds(), (Rect{120, 140, 300, 95}));
+    EXPECT_EQ(WindowMgr().MakeSubChatWnd(2, {5, 5, 10, 10}), window) << "one window a key";
+
+    const Size screen = ScreenSize();
+    UIWindow* beyond = WindowMgr().MakeSubChatWnd(3, {screen.width + 1, screen.height + 1, 200, screen.height + 1});
+    EXPECT_EQ(beyond->Bounds(), (Rect{screen.width - 200, 100, 200, 95}));
+}
+
 TEST_F(ChatWindows, AWhisperOpensAWindowThatAnswersAndCloses)
 {
     Chat();
