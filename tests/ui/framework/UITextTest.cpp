@@ -59,7 +59,8 @@ TEST_F(UIText, WrapsByPixelsAndAlwaysAdvances)
     EXPECT_THAT(WrapTextLines("ab\rcd\r", 500), ElementsAre("ab", "cd"));
     EXPECT_THAT(WrapTextLines("ab\ncd", 500), ElementsAre("ab\ncd")) << "only a carriage return ends a line";
     EXPECT_THAT(WrapTextLines("\r\n\r\n", 500), IsEmpty()) << "nothing to be seen";
-    EXPECT_THAT(WrapTextLinesEx("\r\n", 500), ElementsAre(WrappedLine{"\r\n", true})) << "but an edit's caret moves down";
+    EXPECT_THAT(WrapTextLinesEx("\r\n", 500), ElementsAre(WrappedLine{"\r\n", true}))
+        << "but an edit's caret moves down";
     for (int width : {1, 0, -5})
         EXPECT_THAT(WrapTextLines("mw", width), ElementsAre("m", "w"));
     EXPECT_THAT(
