@@ -153,4 +153,23 @@ TEST_F(BasicSkills, TheFirstEffectWithALookKeepsItsCounter)
     EXPECT_EQ(Owner().m_look.zoomStep, 45);
 }
 
+// The eight sides of the pond stand round the owner, each turned along its side, whatever the ticks since.
+TEST_F(BasicSkills, ThePondStandsAsAnOctagonOfWater)
+{
+    Play(EffectId::PondWater);
+    Tick(5);
+    float widest = 0;
+    int panels = 0;
+    for (const QueuedPrimitive& drawn : Draw()) {
+        if (drawn.textureName != "effect\\pond_water.bmp")
+            continue;
+        ++panels;
+        const auto [least, most] = std::minmax_element(drawn.vertices.begin(), drawn.vertices.end(),
+                                                       [](const auto& a, const auto& b) { return a.x < b.x; });
+        widest = std::max(widest, most->x - least->x);
+    }
+    EXPECT_EQ(panels, 16); // two triangles a side
+    EXPECT_GT(widest, 30); // the near sides lie across the screen, not edge on
+}
+
 } // namespace
