@@ -79,6 +79,17 @@ TEST_F(PlatesAndThrows, AFootprintPointsTheWayOfTheWholeDegreesOfItsTarget)
     EXPECT_EQ(print.m_size, 100);
 }
 
+TEST_F(PlatesAndThrows, TheShieldChargeEndsWithItsAnimationLongBeforeItsLifetime)
+{
+    m_effect = Play(EffectId::ShieldCharge);
+    int ticks = 0;
+    for (; m_effect && ticks < 499; ++ticks)
+        Tick();
+    EXPECT_FALSE(m_effect);
+    EXPECT_GT(ticks, 1);
+    EXPECT_LT(ticks, 100); // the sample's animation lasts 30 ticks
+}
+
 TEST_F(PlatesAndThrows, TheTwoSlashesStrikeMirroredAtTickFortyAndShakeTheCamera)
 {
     const std::vector<int> counts = LaunchesPerTick(EffectId::SlashCombo, 50);

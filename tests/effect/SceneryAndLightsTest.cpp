@@ -6,6 +6,8 @@
 #include "effect/prim/PrimShapes.h"
 #include "effect/skill/EffectTable.h"
 #include "graphics/CTexture.h"
+#include "session/CSession.h"
+#include "world/Scene.h"
 
 #include <numeric>
 
@@ -80,6 +82,16 @@ TEST_F(SceneryAndLights, ALinkFindsTheActorWhoseIdItWasGivenOrShowsNothing)
             EXPECT_EQ(link.m_parts[0].Vec(3).z, far.m_pos.z);
         }
     }
+    // The player's own id names the player, who is not among the world's actors.
+    const CGameActor* player = CurrentPlayerActor();
+    ASSERT_TRUE(player);
+    Session().m_account.aid = kFarId + 5;
+    m_effect = Play(EffectId::GlowAura);
+    SendToEffect(m_effect.Get(), EffectMsg::SetTarget, kNoArg, kNoArg, kFarId + 5);
+    Tick();
+    PRIM_PART& glow = m_effect->Prims()[0]->m_parts[0];
+    EXPECT_TRUE(glow.IsActive());
+    EXPECT_EQ(glow.Vec(3).x, player->m_pos.x);
 }
 
 TEST_F(SceneryAndLights, ATorchIsSizedByTheMapAndFlickersThroughItsPictures)
