@@ -88,6 +88,18 @@ TEST_F(RingsSlashesAndWeather, TeleportRingsStayWhereTheOwnerStoodWhenTheyWereLa
     EXPECT_EQ(std::ranges::count(SoundNames(), "effect\\EF_Teleportation.wav"), 1);
 }
 
+TEST_F(RingsSlashesAndWeather, TheGreatHealColumnRaisesASecondColumnWithItsOwnShower)
+{
+    const std::vector<int> counts = LaunchesPerTick(EffectId::GreatHealColumn, 60);
+    std::vector<int> expected(60);
+    expected[0] = expected[1] = 1; // the two columns
+    for (int tick = 6; tick <= 48; tick += 6)
+        ++expected[tick];
+    for (int tick = 2; tick <= 50; tick += 9)
+        ++expected[tick];
+    EXPECT_EQ(counts, expected);
+}
+
 TEST_F(RingsSlashesAndWeather, AReadyPortalChimesEveryFourteenTicks)
 {
     m_effect = Play(EffectId::ReadyPortal);
@@ -258,15 +270,45 @@ TEST_F(RingsSlashesAndWeather, EachSpriteKindSetsUpItsOwnSprite)
     EXPECT_EQ(tree.m_green, 255);
 }
 
-TEST_F(RingsSlashesAndWeather, AnEndlessSpriteIsBuiltAgainWhenItsCounterComesRound)
+TEST_F(RingsSlashesAndWeather, AnEndlessSpriteOrPillarIsBuiltAgainWhenItsCounterComesRound)
 {
-    m_effect = Play(EffectId::MonsterSprite4);
-    Tick(5);
-    ASSERT_EQ(m_effect->Prims().size(), 1u);
-    m_effect->m_frame = kEndless - 1;
-    Tick();
-    ASSERT_TRUE(m_effect);
-    EXPECT_EQ(m_effect->Prims().size(), 2u);
+    for (const EffectId id : {EffectId::MonsterSprite4, EffectId::PoisonPillar2}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        m_effect = Play(id);
+        Tick(5);
+        ASSERT_EQ(m_effect->Prims().size(), 1u);
+        m_effect->m_frame = kEndless - 1;
+        Tick();
+        ASSERT_TRUE(m_effect);
+        EXPECT_EQ(m_effect->Prims().size(), 2u);
+        EXPECT_EQ(m_effect->m_lifeTime, kEndless);
+    }
+}
+
+TEST_F(RingsSlashesAndWeather, StandingSpritesKeepThePlaceWhereTheyWereMade)
+{
+    for (const EffectId id : {EffectId::Demonstration, EffectId::StopSprite, EffectId::StopSprite2}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        const C3dVector made = Owner().m_pos;
+        const std::vector<CEffectPrim*> prims = FirstPrims(id);
+        ASSERT_EQ(prims.size(), 1u);
+        CEffectPrim& sprite = *prims[0];
+        EXPECT_EQ(sprite.m_primId, 51);
+        const float lift = id == EffectId::Demonstration ? -1 : id == EffectId::StopSprite ? -7 : 0;
+        const C3dVector place = made + C3dVector{0, lift, 0};
+        EXPECT_EQ(sprite.m_parts[0].Vec(2), place);
+        EXPECT_EQ(ActiveParts(sprite), 1);
+        if (id == EffectId::StopSprite2) {
+            EXPECT_EQ(sprite.m_flags, kPrimHoldLastFrame); // the confinement holds its last frame
+            EXPECT_EQ(sprite.m_alpha, 100);
+        }
+        Owner().m_pos.x += 10;
+        StepAlone();
+        EXPECT_EQ(m_effect->m_pos.x == made.x, id == EffectId::Demonstration); // the others follow their owner
+        Owner().m_pos = made;
+        m_effect->m_frame = m_effect->m_lifeTime;
+        Tick();
+    }
 }
 
 TEST_F(RingsSlashesAndWeather, TheBreezeHoldsTwoImagesAndTheHundredSpearsSoundEveryTick)
