@@ -131,6 +131,17 @@ TEST_F(RingsSlashesAndWeather, AFountainStartsOverFromItsFirstTick)
     EXPECT_EQ(prims[1]->m_fadeOutTick, 47);
 }
 
+TEST_F(RingsSlashesAndWeather, AFountainGoesWithItsOwner)
+{
+    m_effect = Play(EffectId::ParticleFountain);
+    Tick(30);
+    EXPECT_EQ(m_effect->Prims().size(), 6u); // the column, two sets of rings and three motes
+    World().RemoveActor(kOwnerId);
+    Tick(2);
+    EXPECT_FALSE(m_effect);
+    EXPECT_EQ(CountEffectObjects(), 0);
+}
+
 TEST_F(RingsSlashesAndWeather, OrbsFollowTheCountThatTheLauncherSends)
 {
     struct Case {
