@@ -203,7 +203,15 @@ void IvyBursts(CVorEffect& effect, std::string_view texture, int kind)
         MakeIvy(effect, texture, base, kind == 1 ? 10.0f : 4.0f, kIvyBurst);
 }
 
-// Three rays of light from the middle, each turned at random in two directions.
+// One ray of light: its turn about two axes in m_values[first] and [first + 2], and its alpha in [alphaIndex].
+void AimRay(PRIM_PART& part, int first, int alphaIndex)
+{
+    part.m_values[first] = static_cast<float>(RandBelow(360));
+    part.m_values[first + 2] = static_cast<float>(RandBelow(180));
+    part.m_values[alphaIndex] = 230;
+}
+
+// Three rays of light from the middle of each part, each turned at random.
 void MakeLightRays(CVorEffect& effect, std::string_view texture)
 {
     FollowOwner(effect);
@@ -217,17 +225,11 @@ void MakeLightRays(CVorEffect& effect, std::string_view texture)
         part.m_scale = 2.5f + 0.1f * RandBelow(6);
         part.m_tick = 0;
         part.m_extra.points[1] = {};
-        for (const int ray : {0, 4}) {
-            part.m_values[ray] = static_cast<float>(RandBelow(360));
-            part.m_values[ray + 2] = static_cast<float>(RandBelow(180));
-            part.m_values[12 + ray / 4] = 230;
-            if (ray == 0)
-                part.m_offset = {};
-        }
+        AimRay(part, 0, 12);
+        part.m_offset = {};
+        AimRay(part, 4, 13);
         part.m_extra.points[2] = {};
-        part.m_values[8] = static_cast<float>(RandBelow(360));
-        part.m_values[10] = static_cast<float>(RandBelow(180));
-        part.m_values[14] = 230;
+        AimRay(part, 8, 14);
         part.m_values[15] = static_cast<float>(1 + RandBelow(3));
     }
 }
