@@ -7,10 +7,12 @@
 class EffectSteps : public WithEffects {
 protected:
     // The primitives of an effect as its first tick has built them, before they have moved.
-    std::vector<CEffectPrim*> FirstPrims(EffectId id, float param = 0)
+    std::vector<CEffectPrim*> FirstPrims(EffectId id, float param = 0) { return FirstPrims(id, {param, 0, 0, 0}); }
+    // With all four launch parameters of the map.
+    std::vector<CEffectPrim*> FirstPrims(EffectId id, const std::array<float, 4>& params)
     {
         m_effect = Play(id);
-        m_effect->m_param[0] = param;
+        m_effect->m_param = params;
         StartFrameTimer();
         StepAlone();
         return m_effect->Prims();

@@ -10,6 +10,8 @@
 #include "world/Scene.h"
 
 #include <numbers>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -229,7 +231,13 @@ TEST_F(LaterSkills, OnlyTheIdsThatEndWithTheirAnimationEndWithoutItsFile)
         EffectId id;
         int ticks;
     } cases[]{
-        {FoodStr, 1}, {RuneSuccess, 1}, {CrimsonRock, 100}, {CriticalWound, 50}, {static_cast<EffectId>(491), 100},
+        {FoodStr, 1},
+        {RuneSuccess, 1},
+        {CrimsonRock, 100},
+        {CriticalWound, 50},
+        {static_cast<EffectId>(491), 100},
+        {PersistentFireWall, 1},
+        {Enervation, 100},
     };
     for (const auto& [id, ticks] : cases) {
         m_effect = Play(id);
@@ -285,6 +293,14 @@ TEST_F(LaterSkills, BuildersActOnTheirOwnTicksOnly)
         {HomingMotes, 2, {40, 0}},
         {StaggeredRings2, 11, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
         {ShockScroll, 3, {2, 2, 0}},
+        {FlakeBurst3, 9, {1, 0, 0, 0, 1, 0, 0, 0, 1}},
+        {FallingLightning, 11, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {MelodyFlash, 11, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}},
+        {ThrowStreaks, 2, {8, 0}},
+        {LineBurst, 2, {8, 0}},
+        {FireBallSprites, 7, {1, 1, 1, 1, 0, 0, 1}},
+        {FlyingSprite9, 3, {1, 1, 0}},
+        {SoulChange, 4, {1, 0, 1, 0}},
     };
     for (const auto& row : cases)
         EXPECT_EQ(LaunchesPerTick(row.id, row.ticks), row.launched) << Raw(row.id);
@@ -361,6 +377,175 @@ TEST_F(LaterSkills, SparklesRiseEveryOtherTickAndFadeOverTheirLastTwenty)
     EXPECT_EQ(sparkle.m_lifetime, 50);
     EXPECT_EQ(sparkle.m_fadeOutTick, 30);
     EXPECT_EQ(sparkle.m_alphaSpeed, 10);
+}
+
+TEST_F(LaterSkills, SpellStartsMakeTwoRingsAndSoundOnlyWhereTheyShould)
+{
+    const struct {
+        EffectId id;
+        std::optional<float> height; // of the begin-spell sound; none when silent
+    } cases[]{
+        {BlueSpellStart, -100},           {BlackSpellStart, 0}, {BlackSpellStart2, std::nullopt},
+        {WhiteYellowRings, std::nullopt}, {WhiteSpellRings, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Raw(row.id));
+        m_record.sounds.clear();
+        EXPECT_EQ(LaunchesPerTick(row.id, 3), (std::vector<int>{2, 0, 0}));
+        ASSERT_EQ(m_record.sounds.size(), row.height ? 1u : 0u);
+        if (row.height) {
+            EXPECT_EQ(m_record.sounds[0].name, "effect\\EF_BeginSpell.wav");
+            EXPECT_EQ(m_record.sounds[0].y, *row.height);
+        }
+        World().RemoveGameObject(m_effect.Get());
+        Tick();
+    }
+}
+
+TEST_F(LaterSkills, RainOverAPlayerBelowItsTopStartsLate)
+{
+    const std::vector<CEffectPrim*> rain = FirstPrims(Weather0);
+    ASSERT_EQ(rain.size(), 40u);
+    ASSERT_GT(PlayerPosition().y, -152);
+    for (const CEffectPrim* prim : rain) {
+        for (const PRIM_PART& part : prim->m_parts) {
+            EXPECT_EQ(part.m_tick, 300);
+            EXPECT_EQ(part.m_values[6], -152);
+            EXPECT_THAT(part.m_offset.y, testing::AllOf(testing::Ge(-125), testing::Le(-116)));
+        }
+    }
+}
+
+TEST_F(LaterSkills, ShoutsAskTheGameForTheirLineOnce)
+{
+    for (auto [id, line] : {std::pair{FrostJoke, 1}, {Scream, 0}}) {
+        m_record.modeMessages.clear();
+        m_effect = Play(id);
+        Tick(3);
+        std::vector<int> asked;
+        for (const ModeMessage& message : m_record.modeMessages) {
+            if (message.Is(GameMsg::SkillChat))
+                asked.push_back(message.args[0].Int());
+        }
+        EXPECT_THAT(asked, ElementsAre(line)) << Raw(id);
+    }
+}
+
+TEST_F(LaterSkills, KicksSoundFiveTimesAtTheListenerEachLower)
+{
+    m_record.sounds.clear();
+    m_effect = Play(SwordKick);
+    Tick(70);
+    std::vector<float> heights;
+    for (const PlayedSound& sound : m_record.sounds) {
+        if (sound.name != "effect\\T_날라차기.wav"_ko)
+            continue;
+        heights.push_back(sound.y);
+        EXPECT_EQ(sound.x, 0);
+        EXPECT_EQ(sound.z, 0);
+    }
+    EXPECT_THAT(heights, ElementsAre(0, -15, -30, -45, -50)); // on ticks 5, 20, 35, 50 and 65
+}
+
+TEST_F(LaterSkills, TheStopStepEndsTheOtherEffectAtOnceAndItselfAfterTwoTicks)
+{
+    Handle<CVorEffect> stopped = Play(StopSprite2);
+    Tick();
+    ASSERT_TRUE(stopped);
+    m_effect = Play(EndStopSprite2);
+    Tick();
+    EXPECT_TRUE(m_effect);
+    Tick();
+    EXPECT_FALSE(stopped);
+    EXPECT_FALSE(m_effect);
+}
+
+TEST_F(LaterSkills, MapSizesAndAnglesOutOfBoundsTakeTheDefaults)
+{
+    const struct {
+        EffectId id;
+        float size, angle; // the first two launch parameters
+        float scale;
+        int expectedAngle;
+    } cases[]{
+        {DustPlume2, 0, 360, 20, 45},   {DustPlume2, 5, -10, 5, 45}, {DustPlume2, 4.9f, 359.9f, 20, 359},
+        {WaterSplash, 30, 90, 30, 90},  {WaterSplash, 0, 0, 20, 0},  {WaterBurst, 0, 0, 40, 0},
+        {WaterBurst, 20, -30, 20, -30}, // no lower bound
+        {WaterBurst, 19, 360, 40, 0},
+    };
+    for (const auto& row : cases) {
+        const PRIM_PART& part = FirstPrims(row.id, {row.size, row.angle, 0, 0}).at(0)->m_parts[0];
+        EXPECT_EQ(part.m_scale, row.scale) << Raw(row.id) << " " << row.size;
+        EXPECT_EQ(part.m_angle, row.expectedAngle) << Raw(row.id) << " " << row.angle;
+    }
+}
+
+TEST_F(LaterSkills, EachVortexTakesTheColourOfItsIdAndComesFourTimes)
+{
+    for (auto [id, band] : {std::pair{TetraVortex, 0},
+                            {TetraVortexVariant1, 20},
+                            {TetraVortexVariant2, 18},
+                            {TetraVortexVariant3, 17},
+                            {TetraVortexVariant4, 19}}) {
+        const CEffectPrim& vortex = *FirstPrims(id).at(0);
+        EXPECT_EQ(vortex.m_parts[0].m_vertexFlags[2], band) << Raw(id);
+        EXPECT_EQ(vortex.m_parts[0].m_scale, 30);
+        EXPECT_EQ(vortex.m_actFrameCount, 8);
+        World().RemoveGameObject(m_effect.Get());
+    }
+    const long shakes = Shakes();
+    const std::vector<int> launched = LaunchesPerTick(TetraVortex, 81);
+    EXPECT_EQ(launched[0], 8); // and seven ring bursts
+    for (int tick : {25, 50, 75})
+        EXPECT_EQ(launched[tick], 1) << tick;
+    EXPECT_EQ(std::accumulate(launched.begin(), launched.end(), 0), 11);
+    EXPECT_EQ(Shakes(), shakes + 3); // ticks 0, 40 and 80
+}
+
+TEST_F(LaterSkills, LaterFistsAreFainterAndTheLastGreenOneIsHeldAtNothing)
+{
+    for (auto [id, alphas] :
+         {std::pair{RocketPunch, std::vector<float>{60, 40, 20}}, {GreenRocketPunch, {120, 40, 0}}}) {
+        SCOPED_TRACE(Raw(id));
+        m_effect = Play(id);
+        Aim(m_effect.Get());
+        std::vector<Handle<CEffectPrim>> fists;
+        for (int tick = 0; tick < 7; ++tick) {
+            Tick();
+            fists.emplace_back(m_effect->Prims().back());
+        }
+        EXPECT_EQ(m_effect->Prims().size(), 4u);
+        EXPECT_TRUE(fists[0]->m_flags & kPrimActColours);
+        EXPECT_FALSE(fists[2]->m_flags & kPrimActColours);
+        EXPECT_THAT((std::vector<float>{fists[2]->m_alpha, fists[4]->m_alpha, fists[6]->m_alpha}),
+                    testing::ElementsAreArray(alphas));
+        EXPECT_EQ(fists[0]->m_lifetime, 20);
+    }
+}
+
+TEST_F(LaterSkills, TheCloakHoldsItsOwnerFaintAndBlack)
+{
+    m_effect = Play(CloakFade);
+    for (int tick = 0; tick < 30; ++tick) {
+        Tick();
+        ASSERT_EQ(Owner().m_colour, Argb(50, 0, 0, 0)) << tick;
+    }
+}
+
+TEST_F(LaterSkills, TheSecondAndThirdFireBallVolleysLeaveFiveDegreesToEitherSide)
+{
+    m_effect = Play(FireBallSprites);
+    Aim(m_effect.Get());
+    Tick(13);
+    const std::vector<CEffectPrim*> balls = m_effect->Prims();
+    ASSERT_EQ(balls.size(), 9u);
+    const auto turnFromFirst = [&](const CEffectPrim* ball) {
+        return Wrap(ToInt(ball->m_angle - balls[0]->m_angle) + 180, 360) - 180;
+    };
+    EXPECT_EQ(turnFromFirst(balls[3]), 0);
+    EXPECT_EQ(turnFromFirst(balls[4]), 5);
+    EXPECT_EQ(turnFromFirst(balls[8]), -5);
+    EXPECT_EQ(balls[5]->m_alpha, 160);
 }
 
 } // namespace
