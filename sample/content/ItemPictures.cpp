@@ -93,6 +93,23 @@ const Look kStatuses[] = {
     {"status_fleet_foot", Boot, kGreen},  {"status_laden", Bag, kGold},   {"status_overloaded", Bag, kRed},
 };
 
+// The client's own icons, for the statuses that the script gives none.
+const Look kBuiltInStatuses[] = {
+    {"SWORDCLAN.TGA", Sword, kSteel},      {"ARCWANDCLAN.TGA", Staff, kViolet},
+    {"GOLDENMACECLAN.TGA", Hammer, kGold}, {"CROSSBOWCLAN.TGA", Bow, kWood},
+    {"Str_gogi.tga", Meat, kRed},          {"Agi_gogi.tga", Meat, kGreen},
+    {"Vit_gogi.tga", Meat, kRose},         {"Dex_gogi.tga", Meat, kSky},
+    {"Int_gogi.tga", Meat, kBlue},         {"Luk_gogi.tga", Meat, kGold},
+    {"gogi.tga", Meat, kOrange},           {"exp.tga", Rise, kGreen},
+    {"death.tga", Skull, kStone},          {"item.tga", Chest, kWood},
+    {"글로리아.tga"_ko, Sun, kGold},       {"프레임런쳐.tga"_ko, Flame, kRed},
+    {"프로스트웨폰.tga"_ko, Snow, kSky},   {"라이트닝로더.tga"_ko, Bolt, kViolet},
+    {"사이즈믹웨폰.tga"_ko, Ore, kWood},   {"아스페르시오.tga"_ko, Cross, kPaper},
+    {"i_p_FIRE.tga", Fist, kRed},          {"i_p_WATER.tga", Fist, kBlue},
+    {"i_p_WIND.tga", Fist, kGreen},        {"i_p_EARTH.tga", Fist, kWood},
+    {"i_p_SAINT.tga", Fist, kPaper},
+};
+
 const Look kTownMarks[] = {
     {"Store", Potion, kGreen},   {"Weaponshop", Sword, kRed}, {"ArmorShops", Shield, kStone},
     {"Smithy", Hammer, kOrange}, {"Guide", Question, kBlue},  {"Inn", House, kWood},
@@ -141,6 +158,8 @@ SAMPLE_AREA(ItemPictures)
         AddIcon(folder, skill, Kind::Badge);
     for (const Look& status : kStatuses)
         AddPicture(folder, EffectFolder(), PictureOf(status, kStatusSize, Kind::Badge, ".tga"));
+    for (const Look& status : kBuiltInStatuses)
+        AddPicture(folder, EffectFolder(), PictureOf(status, kStatusSize, Kind::Badge, ""));
     for (const Look& mark : kTownMarks)
         AddPicture(folder, InterfaceFolder("Information"), PictureOf(mark, kTownMarkSize, Kind::Badge));
 }

@@ -1,5 +1,6 @@
 // The look-ups that ask a script first and a built-in table after it.
 #include "base/CodePage.h"
+#include "core/File.h"
 #include "effect/EffectId.h"
 #include "script/CLuaBridge.h"
 #include "session/CSession.h"
@@ -47,6 +48,25 @@ TEST_F(Client, AStatusHasItsIconInOneGroupOnly)
     EXPECT_EQ(GetEFSTImgFileName(90, 1), "effect\\프레임런쳐.tga"_ko);
     Session().m_player.look.job = 4046;
     EXPECT_EQ(GetEFSTImgFileName(90, 1), "effect\\i_p_FIRE.tga");
+}
+
+TEST_F(Client, EveryStatusIconIsInTheSample)
+{
+    constexpr int kMartialJob = 4046;
+    int icons = 0;
+    for (const int job : {0, kMartialJob}) {
+        Session().m_player.look.job = job;
+        for (int status = 0; status < 1000; ++status) {
+            for (int group = 0; group < 5; ++group) {
+                const std::string file = GetEFSTImgFileName(status, group);
+                if (file.empty())
+                    continue;
+                ++icons;
+                EXPECT_TRUE(IsFileExist("texture\\" + file)) << status << " " << file;
+            }
+        }
+    }
+    EXPECT_GT(icons, 100);
 }
 
 TEST_F(Client, MissingItemSpritesHaveStandIns)
