@@ -126,7 +126,7 @@ void MakeYellowHalluCopy(CVorEffect& effect)
 }
 
 // The owner takes the colour, and leaves a copy of itself in it every `period` ticks.
-void MakeBlurImages(CVorEffect& effect, int period, const Colour& colour)
+void LeaveBlurImages(CVorEffect& effect, int period, const Colour& colour)
 {
     effect.m_pos = {static_cast<float>(colour.red), static_cast<float>(colour.green), static_cast<float>(colour.blue)};
     Colourise(effect.Owner(), colour);
@@ -135,15 +135,20 @@ void MakeBlurImages(CVorEffect& effect, int period, const Colour& colour)
         MakeFadingCopy<CBlurPC>(effect, Asked(effect));
 }
 
+void MakeBlurImages(CVorEffect& effect)
+{
+    LeaveBlurImages(effect, 20, {155, 155, 255});
+}
+
+// Paler, and twice as often.
+void MakeBlurImagesFast(CVorEffect& effect)
+{
+    LeaveBlurImages(effect, 10, {225, 225, 255});
+}
+
 const EffectRows kRows{
-    {EffectId::BlurImages, 9999,
-     [](CVorEffect& effect) {
-         MakeBlurImages(effect, 20, {155, 155, 255});
-     }},
-    {EffectId::BlurImagesFast, 9999,
-     [](CVorEffect& effect) {
-         MakeBlurImages(effect, 10, {225, 225, 255});
-     }},
+    {EffectId::BlurImages, 9999, MakeBlurImages},
+    {EffectId::BlurImagesFast, 9999, MakeBlurImagesFast},
     {EffectId::BlurCopies, 9999, MakeBlurCopies},
     {EffectId::HalluCopies, 9999, [](CVorEffect& effect) { MakeHalluCopies<CHalluPC>(effect, false); }},
     {EffectId::RedHalluCopies, 9999, [](CVorEffect& effect) { MakeHalluCopies<CHalluPC2>(effect, false); }},
