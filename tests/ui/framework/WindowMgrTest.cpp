@@ -5,11 +5,13 @@
 #include "graphics/CRenderer.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
+#include "session/MapPropertyMgr.h"
 #include "ui/framework/SendToWindow.h"
 
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 using testing::UnorderedElementsAre;
 using WindowIds = Probed;
@@ -92,6 +94,16 @@ TEST_F(WindowIds, AnOpenWindowIsTreatedAsItsKindSays)
     WindowMgr().SetFactory(Id::Bank, nullptr);
     for (Id id : {Id{54}, Id{-1}, Id{9999}, Id::None, Id::Bank})
         EXPECT_FALSE(Make(id)) << Raw(id);
+
+    ProbeWnd* history = Make(Id::SubChatStatus);
+    history->SetShow(true);
+    EXPECT_EQ(Make(Id::SubChatStatus), history);
+    EXPECT_FALSE(history->GetShow()) << "until the chat window shows it";
+    ProbeWnd* chat = Make(Id::Chat);
+    chat->SetShow(false);
+    EXPECT_EQ(Make(Id::Chat), chat);
+    EXPECT_FALSE(chat->GetShow());
+    EXPECT_THAT(chat->messages, ElementsAre("34", "34")) << "it places itself each time";
 }
 
 TEST_F(WindowIds, AWindowOnItsWayOutIsNotHandedOutAgain)
@@ -134,9 +146,19 @@ TEST_F(WindowIds, RefusalsMakeNothingAndSomeSayWhy)
     Session().m_pet.id = 7;
     EXPECT_TRUE(Make(Id::PetInfo));
 
-    Session().m_map.type = -1;
+    // The cart and the mail windows refuse each other, on a map that allows a cart.
+    constexpr int kCartAllowed = 40;
+    MapPropertyMgr().SetProperty(Session().m_map.type, kCartAllowed, 1);
+    Make(Id::MailList);
     EXPECT_FALSE(Make(Id::Cart));
-    EXPECT_THAT(Get(Id::Chat)->messages, Contains("37 " + GetMsgString(2380) + " 255"));
+    WindowMgr().DeleteWindow(Id::MailList);
+    EXPECT_TRUE(Make(Id::Cart));
+    EXPECT_FALSE(Make(Id::MailView));
+    WindowMgr().DeleteWindow(Id::Cart);
+    MapPropertyMgr().SetProperty(Session().m_map.type, kCartAllowed, 0);
+    EXPECT_FALSE(Make(Id::Cart));
+    const auto said = [](int message) { return "37 " + GetMsgString(message) + " 255"; };
+    EXPECT_THAT(Get(Id::Chat)->messages, IsSupersetOf({said(1174), said(1173), said(2380)}));
 }
 
 TEST_F(WindowIds, ClosingTakesCompanionsAlongAndTellsTheGame)
