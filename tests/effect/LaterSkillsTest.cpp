@@ -12,6 +12,7 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -546,6 +547,55 @@ TEST_F(LaterSkills, TheSecondAndThirdFireBallVolleysLeaveFiveDegreesToEitherSide
     EXPECT_EQ(turnFromFirst(balls[4]), 5);
     EXPECT_EQ(turnFromFirst(balls[8]), -5);
     EXPECT_EQ(balls[5]->m_alpha, 160);
+}
+
+TEST_F(LaterSkills, ElectricRingsLeanFromTheOwnersHeadingAndBlueBurstsComeInThreeSizes)
+{
+    Owner().m_heading = 45;
+    const std::vector<CEffectPrim*> fans = FirstPrims(InfraredScan);
+    ASSERT_EQ(fans.size(), 2u);
+    for (const PRIM_PART& ring : fans[0]->m_parts)
+        EXPECT_EQ(ring.m_count, 315); // -45 + 360
+    EXPECT_EQ(fans[0]->m_parts[0].m_hold, 0);
+    EXPECT_EQ(fans[1]->m_parts[0].m_hold, 1);
+
+    std::set<float> sizes;
+    for (int i = 0; i < 10; ++i) {
+        for (const CEffectPrim* burst : FirstPrims(BlueRingBurst))
+            sizes.insert(burst->m_size);
+    }
+    EXPECT_THAT(sizes, ElementsAre(4, 40, 41));
+}
+
+TEST_F(LaterSkills, TheBubbleFansDifferInSizeAndTheSpannerBurstThrowsTwoSilentPieces)
+{
+    const std::vector<CEffectPrim*> fans = FirstPrims(BubbleFan);
+    ASSERT_EQ(fans.size(), 2u);
+    EXPECT_EQ(fans[0]->m_size, 4);
+    EXPECT_EQ(fans[1]->m_size, 0);
+    EXPECT_EQ(fans[0]->m_parts[0].m_alpha, 45 + 135);
+    EXPECT_EQ(fans[1]->m_parts[3].m_alpha, 25);
+    EXPECT_EQ(fans[0]->m_actFrameCount, 27);
+
+    m_record.sounds.clear();
+    const std::vector<CEffectPrim*> pieces = FirstPrims(SpannerBurst);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(ActiveParts(*pieces[0]), 2);
+    EXPECT_EQ(pieces[0]->Texture(0), pieces[0]->Texture(1));
+    EXPECT_TRUE(m_record.sounds.empty());
+}
+
+TEST_F(LaterSkills, GeographersStandOnePerTickAtRandomNearTheOwner)
+{
+    m_effect = Play(PlantRing);
+    Tick(60);
+    const std::vector<CEffectPrim*> plants = m_effect->Prims();
+    ASSERT_EQ(plants.size(), 50u);
+    for (const CEffectPrim* plant : plants) {
+        const float away = std::hypot(plant->m_pos.x - Owner().m_pos.x, plant->m_pos.z - Owner().m_pos.z);
+        EXPECT_THAT(away, testing::AllOf(testing::Ge(4.99f), testing::Le(49.01f)));
+        EXPECT_EQ(plant->m_size, 0.7f);
+    }
 }
 
 } // namespace
