@@ -70,6 +70,29 @@ TEST_F(WindowInput, EscapeClosesTheLatestWindowsAndThenOpensTheMenu)
     EXPECT_THAT(shop->messages, ElementsAre("34", "6 148"));
 }
 
+TEST_F(WindowInput, EscapeGoesOnToTheMenuWhenAClosingIsNotReported)
+{
+    Make(Id::KeyStroke);
+    Press(Key::Escape);
+    EXPECT_THAT(OpenIds(), ElementsAre(Id::EscOption)) << "closed, and the menu as well";
+    Press(Key::Escape);
+    Press(Key::Escape);
+    EXPECT_THAT(OpenIds(), ElementsAre(Id::EscOption)) << "the id stays in the list and toggles the menu again";
+}
+
+TEST_F(WindowInput, InAPlaybackEscapeClosesOnlyWindowsThatAnswerTheViewer)
+{
+    m_replay.isPlayback = true;
+    Make(Id::ChatRoomMake); // driven by the recorded events alone
+    Make(Id::Inventory);
+    Press(Key::Escape);
+    EXPECT_THAT(OpenIds(), ElementsAre(Id::ChatRoomMake));
+    EXPECT_THAT(ModeGot(GameMsg::CloseNpcWnds), IsEmpty()) << "a playback ends the talk its own way";
+    Press(Key::Escape);
+    Press(Key::Escape);
+    EXPECT_THAT(OpenIds(), ElementsAre(Id::ChatRoomMake)) << "no menu either";
+}
+
 TEST_F(WindowInput, TabWrapsAroundTheEditsOfAWindow)
 {
     ProbeWnd* window = Add({0, 0, 99, 99});
