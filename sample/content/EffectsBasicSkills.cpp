@@ -26,7 +26,7 @@ const EffectTextures kTextures{
 };
 
 const EffectSprites kSprites{
-    {"이팩트\\particle2", Kind::Spark, kGreen, Glyph::None, 16},
+    {"이팩트\\particle2", Kind::Spark, kGreen, Glyph::None, 32},
     {"이팩트\\particle4", Kind::Spark, kOrange, Glyph::None, 16},
     {"이팩트\\particle5", Kind::Spark, kViolet, Glyph::None, 16},
     {"이팩트\\particle6", Kind::Spark, kSky, Glyph::None, 16},

@@ -6,13 +6,16 @@ namespace {
 
 using namespace ink;
 
+// Green pictures often stand on grass: a paler green stands out from it.
+constexpr Ink kLime = kGreen.Lighter(0.6f);
+
 // A "ring" is the skin of a cone, bright at its foot.
 const EffectTextures kTextures{
     {"effect\\ring_black.tga", Kind::Curtain, kNight},   {"effect\\ring_blue.tga", Kind::Curtain, kSky},
     {"effect\\ring_brown.tga", Kind::Curtain, kWood},    {"effect\\ring_jadu.tga", Kind::Curtain, kRose},
     {"effect\\ring_purple.tga", Kind::Curtain, kViolet}, {"effect\\ring_red.tga", Kind::Curtain, kRed},
     {"effect\\ring_white.tga", Kind::Curtain, kWhite},   {"effect\\ring_yellow.tga", Kind::Curtain, kGold},
-    {"effect\\Magic_Green.tga", Kind::Curtain, kGreen},  {"effect\\Magic_Violet.tga", Kind::Curtain, kViolet},
+    {"effect\\Magic_Green.tga", Kind::Curtain, kLime},   {"effect\\Magic_Violet.tga", Kind::Curtain, kViolet},
     {"effect\\lens1.tga", Kind::Streak, kGold},          {"effect\\lens2.tga", Kind::Streak, kWhite},
 };
 

@@ -44,7 +44,8 @@ Size SizeOf(Kind kind, int wanted)
 {
     const bool isFine = kind == Kind::MagicCircle || kind == Kind::Ring || kind == Kind::Curtain || kind == Kind::Card;
     const int side = wanted > 0 ? wanted : isFine ? 64 : 32;
-    return {side, side};
+    // A label shown flat on the screen is drawn twice as wide as it is high: a square would leave it a thin line.
+    return {kind == Kind::Heading ? 2 * side : side, side};
 }
 
 class AssetMaker {
