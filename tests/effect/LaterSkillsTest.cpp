@@ -598,4 +598,32 @@ TEST_F(LaterSkills, GeographersStandOnePerTickAtRandomNearTheOwner)
     }
 }
 
+TEST_F(LaterSkills, NumberStepsShowAOneInTheirColourOnce)
+{
+    const auto countShown = [&](Argb colour) {
+        int count = 0;
+        for (const CGameObject& object : World().Objects()) {
+            const auto* shown = dynamic_cast<const CRenderObject*>(&object);
+            count +=
+                shown && shown != &Owner() && Rgb(*shown) == (colour.value & 0xFFFFFF); // its alpha goes as it rises
+        }
+        return count;
+    };
+    const struct {
+        EffectId id;
+        Argb colour;
+        size_t sounds;
+    } cases[]{
+        {RedNumberHit, Argb(0xFFFF0000), 1}, {RedNumber, Argb(0xFFFF0000), 0}, {MagentaNumber, Argb(0xFFFF00FF), 0}};
+    for (const auto& row : cases) {
+        m_record.sounds.clear();
+        const int before = countShown(row.colour);
+        m_effect = Play(row.id);
+        Tick();
+        EXPECT_EQ(countShown(row.colour), before + 1) << Raw(row.id);
+        Tick(5);
+        EXPECT_EQ(m_record.sounds.size(), row.sounds) << Raw(row.id);
+    }
+}
+
 } // namespace
