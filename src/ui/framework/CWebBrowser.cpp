@@ -13,8 +13,20 @@
 
 namespace {
 
-constexpr Point kCursorAway{-100, -100}; // where the game's cursor waits while the desktop's arrow is in use
-constexpr float kPopupShare = 0.7f;      // of the game screen, for a window that a page opens
+constexpr Point kCursorAway{-100, -100};     // where the game's cursor waits while the desktop's arrow is in use
+constexpr float kPopupShare = 0.7f;          // of the game screen, for a window that a page opens
+constexpr size_t kLongestTypedAddress = 512; // bytes
+
+// Cut before a whole character.
+std::string_view CutUtf8(std::string_view text, size_t mostBytes)
+{
+    if (text.size() <= mostBytes)
+        return text;
+    size_t end = mostBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
 
 bool IsSchemeByte(char c, bool first)
 {
@@ -137,7 +149,7 @@ bool CWebBrowser::OnFrame()
     }
     // Return in the address bar acts on the browser that the player last touched.
     if (CWebBrowser* current = WindowMgr().GetCurrentBrowser(); current && events.typedAddress)
-        current->NavigateTo(*events.typedAddress);
+        current->NavigateTo(std::string(CutUtf8(*events.typedAddress, kLongestTypedAddress)));
     return !events.closed;
 }
 

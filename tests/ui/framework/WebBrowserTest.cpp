@@ -165,6 +165,13 @@ TEST_F(Browsers, ReturnInTheAddressBarGoesToTheTouchedBrowser)
     Frames(1);
     EXPECT_THAT(m_pages[1]->loaded, ElementsAre("http://example.org/typed"));
     EXPECT_THAT(m_pages[0]->loaded, testing::IsEmpty());
+
+    // 511 bytes, then a two-byte character across the limit of 512.
+    const std::string upToTheLimit = "example.org/" + std::string(499, 'a');
+    m_pages[0]->events.typedAddress = upToTheLimit + "\xC3\xA9" + "more";
+    Frames(1);
+    ASSERT_EQ(m_pages[1]->loaded.size(), 2u);
+    EXPECT_EQ(m_pages[1]->loaded[1], "http://" + upToTheLimit);
 }
 
 TEST_F(Browsers, TheGameLetsGoOfTheMouseWhileABrowserLivesAndIgnoresItOverOne)
