@@ -413,6 +413,16 @@ TEST_F(RingsSlashesAndWeather, APowerAuraFlickersItsOwnerBetweenItsColourAndWhit
     }
 }
 
+TEST_F(RingsSlashesAndWeather, WingsStandOnTheOwnersBackAboveTheGround)
+{
+    m_effect = Play(EffectId::Wings);
+    Tick(3);
+    const CEffectPrim& wings = *m_effect->Prims().at(0);
+    EXPECT_EQ(ActiveParts(wings), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(wings.m_parts[i].m_values[0], -8, 0.05f) << i; // the height of the root
+}
+
 TEST_F(RingsSlashesAndWeather, AnIvyShotAtItsOwnPlaceStaysLevel)
 {
     for (const EffectId id : {EffectId::IvyShot, EffectId::IvySpark}) {

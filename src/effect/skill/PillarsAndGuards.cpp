@@ -159,6 +159,10 @@ void MakeWings(CVorEffect& effect, std::string_view texture)
         wing.m_alpha = 200;
         wing.m_count = 0;
     }
+    // The wings set their root's height from part 1's m_hold on every tick: -9 - 0.17 × (m_hold - 115). Left at 0
+    // it would lie 10 below the ground, where nothing of the wings shows; 109 keeps it 8 above the foot, as laid.
+    constexpr int16_t kRootAtLaunchHeight = 109;
+    prim.m_parts[1].m_hold = kRootAtLaunchHeight;
 }
 
 struct Ivy {
