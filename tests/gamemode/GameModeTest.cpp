@@ -59,6 +59,23 @@ TEST_F(InGame, EmblemsAreRequestedOnceEachAndFiveSecondsApart)
     }
 }
 
+TEST_F(InGame, AMarkerFollowsItsActorAndLeavesAStandingOneAlone)
+{
+    CGameActor& enemy = SpawnPc(kOtherPlayerId, kStart + Point{2, 0});
+    Mode().MakeWordDisplayWnd(enemy);
+    Frames();
+    UIWindow* marker = enemy.m_overhead.wordWnd.Get();
+    ASSERT_TRUE(marker);
+    // On a 1024 x 768 screen: 8 pixels left of the feet and 160 above them, at the actor's scale.
+    const float scale = enemy.m_screenScale;
+    EXPECT_EQ(marker->Position(), (Point{static_cast<int>(enemy.m_screenPos.x - 8 * scale),
+                                         static_cast<int>(enemy.m_screenPos.y - 160 * scale)}));
+
+    marker->Move({300, 300});
+    Frames(3);
+    EXPECT_EQ(marker->Position(), (Point{300, 300}));
+}
+
 TEST_F(InGame, AnNpcsPictureStaysUntilTheTalkEnds)
 {
     Mode().m_isNpcTalking = true;

@@ -67,7 +67,7 @@ void UICheckBox::SetCheckNotify(bool checked)
 void UICheckBox::OnDraw()
 {
     ClearDC();
-    if (m_isDisabled)
+    if (m_isDisabled || m_onPicture.empty() || m_offPicture.empty())
         return;
     const std::string& picture = m_isChecked ? m_onPicture : m_offPicture;
     const Size box = PictureSize(picture);

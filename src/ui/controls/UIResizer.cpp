@@ -53,12 +53,12 @@ void UIResizer::OnMouseMove(Point at)
 {
     // By edge: which way a move of the pointer counts.
     constexpr Point kSigns[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    if (!HasCapture())
+    const Point* sign = ElementAt(kSigns, Raw(m_edge));
+    if (!HasCapture() || !sign)
         return;
-    const Point sign = kSigns[Raw(m_edge)];
     const Point moved = GetGlobalCoor(at) - m_press;
-    SendToParent(WindowMsg::Resize, m_edge, m_startSize.width + sign.x * moved.x,
-                 m_startSize.height + sign.y * moved.y);
+    SendToParent(WindowMsg::Resize, m_edge, m_startSize.width + sign->x * moved.x,
+                 m_startSize.height + sign->y * moved.y);
 }
 
 void UIResizer::OnMouseShape(Point at)

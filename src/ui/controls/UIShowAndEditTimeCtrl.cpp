@@ -60,7 +60,8 @@ void UIShowAndEditTimeCtrl::OnDraw()
 
 MsgArg UIShowAndEditTimeCtrl::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
-    if (auto* edit = dynamic_cast<UIEditCtrl*>(sender); edit && msg == WindowMsg::Command)
+    auto* edit = dynamic_cast<UIEditCtrl*>(sender);
+    if (edit && msg == WindowMsg::Command && args[0].As<ButtonId>() == ButtonId::Ok)
         edit->SetText(std::to_string(ValueOf(*edit)));
     return UIWindow::OnMsg(sender, msg, args);
 }

@@ -91,6 +91,50 @@ TEST_F(Buttons, EachKindReportsInItsOwnWay)
     }
 }
 
+TEST_F(Buttons, TheBasicWindowHearsEveryMoveOverItsButtons)
+{
+    m_panel->SetId(WindowId::BasicInfo);
+    const UIBitmapButton& button = AddOk();
+    MoveMouse(MiddleOf(button));
+    MoveMouse(MiddleOf(button) + Point{1, 0});
+    MoveMouse(kElsewhere);
+    EXPECT_THAT(Heard(), ElementsAre("6 234 1", "6 234 1", "6 234 0"));
+}
+
+TEST_F(Buttons, ALinkFitsItsTextAndIsCutOnlyToANarrowerWidth)
+{
+    auto& link = *m_panel->AddChild<UITextButton>({20, 120});
+    link.SetText("ten bytes!", {}, true);
+    EXPECT_EQ(link.Extent(), (Size{76, 14}));
+    const Size fitted{GetTextWidth("ten bytes!", {.bold = true}) + 2, 14};
+    link.FitToWidth(fitted.width, 40);
+    EXPECT_EQ(link.Extent(), fitted);
+    link.FitToWidth(fitted.width - 10, 20);
+    EXPECT_EQ(link.Extent(), (Size{fitted.width - 10, 20}));
+    EXPECT_THAT(link.ShownText(), AllOf(StartsWith("ten"), Ne("ten bytes!")));
+    EXPECT_LE(GetTextWidth(link.ShownText(), {.bold = true}), fitted.width - 10);
+}
+
+TEST_F(Buttons, AColourButtonTakesTheSkinsColoursAndSinksWhenPressed)
+{
+    auto& button = *m_panel->AddChild<UIColorButton>({20, 40, 60, 20});
+    button.SetTextStr("Go");
+    const auto look = [&] {
+        Frames();
+        return std::tuple(ToBgr(button.Surface()->Pixels().At({0, 0})), ToBgr(button.Surface()->Pixels().At({2, 2})),
+                          Painted(button, kBlack).Origin());
+    };
+    const auto [edge, normal, caption] = look();
+    EXPECT_EQ(edge, GetColorChip(22, 2));
+    EXPECT_EQ(normal, GetColorChip(18, 2));
+    MoveMouse(MiddleOf(button));
+    EXPECT_EQ(std::get<1>(look()), GetColorChip(6, 2));
+    MouseDown(MiddleOf(button));
+    EXPECT_EQ(std::get<2>(look()), (caption + Point{1, 1}));
+    MouseUp(MiddleOf(button));
+    EXPECT_THAT(Heard(), ElementsAre("6 436 0"));
+}
+
 TEST_F(Buttons, APlaybackIgnoresTheViewerExceptInItsOwnWindows)
 {
     AddOk();

@@ -146,6 +146,8 @@ TEST_F(Displays, AShopSignOpensItsShopUnlessTheOtherKindIsOpen)
     sign.SendMsg(nullptr, WindowMsg::SetNpcId, 2001);
     sign.SendMsg(nullptr, WindowMsg::SetShopTitle, "Everything that the road leaves behind");
     EXPECT_THAT(TextsOf(sign), ElementsAre(EndsWith("...")));
+    MoveMouse(MiddleOf(sign));
+    EXPECT_EQ(TooltipText(), "Everything that the road leaves behind");
 
     Click(MiddleOf(sign));
     EXPECT_THAT(ModeGot(GameMsg::EnterBuyingStore), IsEmpty());

@@ -1,5 +1,6 @@
 // The two kinds of tabs.
 #include "Panel.h"
+#include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UITab.h"
 
 namespace {
@@ -82,6 +83,24 @@ TEST_F(Tabs, ADoubleClickRenamesUnlessTheRowWouldNotFit)
     WhenModal([&] { Press(Key::Return); });
     Press(Key::Return);
     EXPECT_EQ(tabs->GetLabel(1), "Me");
+}
+
+TEST_F(Tabs, EscAbandonsARenameInTheChatWindowAndAColumnIsNeverRenamed)
+{
+    UITabControl* column = Labelled(TabStyle::OpensRight);
+    DoubleClick(On(column, 1));
+    EXPECT_EQ(column->RenameEdit()->Position(), kOffScreen);
+
+    ProbeWnd& chat = *Make(WindowId::Chat);
+    chat.Resize({300, 100});
+    auto* tabs = chat.AddChild<UITabControl>({10, 10}, TabLook{.style = TabStyle::OpensDown, .canRename = true});
+    tabs->AddTab("All");
+    tabs->AddTab("Battle");
+    DoubleClick(On(tabs, 1));
+    Type("Me");
+    Press(Key::Escape);
+    EXPECT_EQ(tabs->RenameEdit()->Position(), kOffScreen);
+    EXPECT_EQ(tabs->GetLabel(1), "Battle");
 }
 
 } // namespace
