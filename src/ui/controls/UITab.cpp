@@ -66,9 +66,9 @@ UITabControl::UITabControl(const TabLook& look) : m_look(look)
 
 void UITabControl::AddTab(std::string_view label)
 {
-    m_tabs.push_back({.label = std::string(label)});
+    m_tabs.push_back({.label = std::string(label), .length = LabelLength(label) + m_look.margin});
     m_selected = 0;
-    Layout();
+    RecomputeLengths();
 }
 
 void UITabControl::RemoveTab(int index)
@@ -103,7 +103,8 @@ void UITabControl::SetLabel(int index, std::string_view label)
 {
     if (Tab* tab = ElementAt(m_tabs, index)) {
         tab->label = label;
-        Layout();
+        tab->length = LabelLength(label) + m_look.margin;
+        RecomputeLengths();
     }
 }
 
@@ -134,15 +135,21 @@ Rect UITabControl::TabBounds(int index) const
     return tab ? Oriented({StartOf(index), 0, tab->length, Across()}, m_look.style, Across()) : Rect();
 }
 
+// Equal tabs take the longest label's length. Removing a tab leaves the others as long as they were.
+void UITabControl::RecomputeLengths()
+{
+    if (m_look.equalLengths) {
+        int longest = 0;
+        for (const Tab& tab : m_tabs)
+            longest = std::max(longest, LabelLength(tab.label) + m_look.margin);
+        for (Tab& tab : m_tabs)
+            tab.length = longest;
+    }
+    Layout();
+}
+
 void UITabControl::Layout()
 {
-    int longest = 0;
-    for (Tab& tab : m_tabs) {
-        tab.length = LabelLength(tab.label) + m_look.margin;
-        longest = std::max(longest, tab.length);
-    }
-    for (Tab& tab : m_tabs)
-        tab.length = m_look.equalLengths ? longest : tab.length;
     Resize(Oriented({0, 0, StartOf(GetTabCount()) + 1, Across()}, m_look.style, Across()).Extent());
 }
 

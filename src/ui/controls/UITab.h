@@ -56,7 +56,7 @@ public:
     void Clear();
     int GetTabCount() const;
     std::string GetLabel(int index) const;
-    void SetLabel(int index, std::string_view label);
+    void SetLabel(int index, std::string_view label); // the tab takes the label's length
     void SetTabFill(int index, std::optional<Bgr> fill); // in place of the look's
     Rect TabBounds(int index) const;                     // all zero when there is no such tab
     int HitTestTab(Point at) const;                      // -1 for none
@@ -89,6 +89,7 @@ private:
     int Across() const { return m_look.thickness + 1; }
     int LabelLength(std::string_view label) const;
     int StartOf(int index) const;
+    void RecomputeLengths();
     void Layout();
     void DrawTab(int index);
     void Rename(const std::string& label);

@@ -54,6 +54,19 @@ TEST_F(Tabs, LabelledTabsOverlapByAPixelAndOpenTowardsTheirPage)
     }
 }
 
+TEST_F(Tabs, EqualTabsStayEqualWhenOneGoesAndARenamedTabFitsItsLabel)
+{
+    const int all = GetTextWidth("All") + 10, battle = GetTextWidth("Battle") + 10, me = GetTextWidth("Me") + 10;
+    UITabControl* equal = Labelled(TabStyle::OpensDown, true);
+    equal->RemoveTab(1);
+    EXPECT_EQ(equal->Extent(), (Size{battle, 18}));
+
+    UITabControl* fitted = Labelled(TabStyle::OpensDown);
+    EXPECT_EQ(fitted->Width(), all + battle - 1);
+    fitted->SetLabel(1, "Me");
+    EXPECT_EQ(fitted->Width(), all + me - 1);
+}
+
 TEST_F(Tabs, APressSelectsAndADragAsksToTearOff)
 {
     UITabControl* tabs = Labelled(TabStyle::OpensDown);
