@@ -219,6 +219,11 @@ TEST_F(Buttons, ALabelIsCutAtAWholeCharacterAndShowsAllOnHover)
     Wait(200);
     EXPECT_EQ(TooltipText(), "");
     EXPECT_LT(Painted(*m_panel, kBlack).width, 6) << "the old text is painted over";
+
+    // Measured in the interface font, whatever the label's own.
+    label.SetFont(0, 16);
+    label.SetTextAutoSize("Name");
+    EXPECT_EQ(label.Width(), GetTextWidth("Name"));
 }
 
 TEST_F(Buttons, LabelsAndIdleScrollBarsLetTheMouseThrough)
