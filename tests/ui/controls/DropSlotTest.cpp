@@ -2,6 +2,7 @@
 #include "Panel.h"
 #include "core/ModeMsg.h"
 #include "session/CSession.h"
+#include "support/WindowPlay.h"
 #include "ui/controls/UIDropSlots.h"
 #include "ui/controls/UITableBox.h"
 
@@ -31,6 +32,26 @@ TEST_F(Slots, ARefusedItemLeavesTheSlotAsItWas)
     EXPECT_EQ(ModeGot(ModeMsg::CancelDrag).size(), 5u);
 }
 
+TEST_F(Slots, AnItemShowsItsAmountUnlessThePlayerLacksIt)
+{
+    const auto amountLeft = [&](int amount) {
+        ITEM_INFO item{.m_itemType = 4, .m_itemIndex = 2, .m_count = amount};
+        item.SetItemId(900);
+        Session().AddInventoryItem(item);
+        auto* slot = m_panel->AddChild<UIBasicItemCtrl>({10, 10, 32, 32});
+        slot->SetItemByIndex(2, true);
+        return Painted(*slot, kBlack).x;
+    };
+    EXPECT_EQ(amountLeft(100) - amountLeft(1000), 14);
+
+    auto* missing = m_panel->AddChild<UIBasicItemCtrl>({50, 10, 32, 32});
+    missing->SetItemById(901, true);
+    EXPECT_THAT(PicturesOf(missing), ElementsAre("no_item.bmp", testing::_)) << "and the icon";
+    EXPECT_TRUE(Painted(*missing, kBlack).IsEmpty());
+    missing->OnLBtnDblClk({});
+    EXPECT_THAT(PicturesOf(missing), ElementsAre("itemwin_mid.bmp"));
+}
+
 TEST_F(Slots, OnlyALearntSkillThatCostsSpIsTaken)
 {
     Session().AddPlayerSkill({.m_isValid = true, .m_skillId = 5, .m_level = 7, .m_spCost = 8}, false);
@@ -39,6 +60,12 @@ TEST_F(Slots, OnlyALearntSkillThatCostsSpIsTaken)
     for (int skill : {5, 2, 6})
         slot->DragAndDrop({}, {.index = skill, .skillLevel = 3, .isSkill = true});
     EXPECT_EQ(slot->m_level, 3);
+    EXPECT_THAT(TextsOf(slot), ElementsAre("3"));
+    MoveMouse(slot->GetGlobalCoor({5, 5}));
+    Frames();
+    EXPECT_THAT(TooltipText(), testing::HasSubstr(" Use Lv 7 (Sp : ")) << "the level that the player has";
+    slot->DragAndDrop({}, {.index = 5, .skillLevel = 0, .isSkill = true});
+    EXPECT_THAT(TextsOf(slot), ElementsAre("7"));
     RightClick(slot->GetGlobalCoor({5, 5}));
     EXPECT_EQ(Get(WindowId::SkillDescribe)->messages.back(), "61 5");
 }
