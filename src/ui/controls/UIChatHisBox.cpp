@@ -203,6 +203,7 @@ void UIMemberListBox::OnMouseHover(Point at)
 {
     constexpr int kRoomForBar = 15;
     const int line = HitTestLine(at);
-    if (line < EndLine() && GetTextWidth(LineText(line)) > Width() - (IsScrollable() ? kRoomForBar : 0))
+    if (line != kNoLine && line < EndLine() &&
+        GetTextWidth(LineText(line)) > Width() - (IsScrollable() ? kRoomForBar : 0))
         ShowTooltip(LineText(line), {-4, RowTop(line)});
 }

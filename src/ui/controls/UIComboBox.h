@@ -27,7 +27,7 @@ private:
     void Choose(UIWindow* listener);
     void SelectAndReveal(int line);
 
-    WindowId m_owner = WindowId::None;
+    WindowId m_owner = WindowId::NoOwner;
 };
 
 // With a colour for each line, as the value of AddItem. It lies inside another control.

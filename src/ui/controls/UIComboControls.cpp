@@ -154,7 +154,7 @@ void UINewComboBoxCtrl::Toggle()
     if (!m_isOpen)
         return;
     const Rect below = Rect::Of(GetGlobalCoor({0, Height()}), {Width(), CountOf(m_items) * kDropDownRowHeight});
-    if (auto* window = dynamic_cast<UIComboBoxWnd*>(OpenDropDown(WindowId::None, below, m_items, m_selection)))
+    if (auto* window = dynamic_cast<UIComboBoxWnd*>(OpenDropDown(WindowId::NoOwner, below, m_items, m_selection)))
         window->SetOwnerCtrl(this);
 }
 

@@ -2,6 +2,8 @@
 #include "Panel.h"
 #include "app/Windows.h"
 #include "core/File.h"
+#include "core/Paths.h"
+#include "support/WindowPlay.h"
 #include "ui/controls/UIChatHisBox.h"
 #include "ui/controls/UIComboBox.h"
 #include "ui/controls/UIComboControls.h"
@@ -50,6 +52,44 @@ TEST_F(Lists, ScrollingAnswersWithWhatItReallyMoved)
     list->SendMsg(nullptr, WindowMsg::Select, 1000);
     EXPECT_EQ(list->Selection(), 9);
     EXPECT_EQ(list->TopLine(), 1);
+}
+
+TEST_F(Lists, ArrowsStopAtTheEndsAndAWideLineCanBeShiftedUntilCleared)
+{
+    UIListBox* list = Filled(2);
+    for (auto [key, selection] : {std::pair{WindowMsg::KeyUp, 0}, {WindowMsg::KeyDown, 1}, {WindowMsg::KeyDown, 1}}) {
+        list->SendMsg(nullptr, key);
+        EXPECT_EQ(list->Selection(), selection);
+    }
+
+    const std::string wide(40, 'm');
+    list->AddItem(wide);
+    const int room = GetTextWidth(wide) - list->Width();
+    EXPECT_EQ(list->SendMsg(nullptr, WindowMsg::ScrollColumns, 10).Int(), 10);
+    EXPECT_EQ(list->SendMsg(nullptr, WindowMsg::PageRight).Int(), 15);
+    EXPECT_EQ(list->SendMsg(nullptr, WindowMsg::ScrollColumns, INT_MAX).Int(), room - 25);
+    list->ClearItems();
+    list->AddItem(wide);
+    EXPECT_EQ(list->SendMsg(nullptr, WindowMsg::PageLeft).Int(), 0) << "the text starts at its left again";
+}
+
+TEST_F(Lists, ATransparentListRedrawsWhatLiesBehindIt)
+{
+    int panelDrawn = 0;
+    m_panel->onDraw = [&] {
+        ++panelDrawn;
+        m_panel->ClearDC(kWhite);
+    };
+    for (auto background : {ListBackground::Opaque, ListBackground::Transparent}) {
+        auto* list = m_panel->AddChild<UIListBox>({10, 10, 150, 32}, background);
+        for (int i = 0; i < 5; ++i)
+            list->AddItem("line");
+        Frames();
+        panelDrawn = 0;
+        list->SendMsg(nullptr, WindowMsg::ScrollRows, 1);
+        Frames();
+        EXPECT_EQ(panelDrawn, background == ListBackground::Transparent ? 1 : 0);
+    }
 }
 
 TEST_F(Lists, AClickHighlightsAndADoubleClickChooses)
@@ -120,6 +160,20 @@ TEST_F(Lists, ADropDownFollowsKeysAndPointerAndTellsItsOwner)
     EXPECT_EQ(list->TopLine(), 5);
 }
 
+TEST_F(Lists, AnEmptyDropDownIgnoresArrowsAndAReleaseBelowTheLinesChoosesNothing)
+{
+    auto* list = Filled<UIComboBox>(0);
+    for (WindowMsg key : {WindowMsg::KeyDown, WindowMsg::KeyUp})
+        EXPECT_EQ(list->SendMsg(nullptr, key).Int(), 0);
+    EXPECT_EQ(list->Selection(), 0);
+
+    list->AddItem("only");
+    list->SendMsg(nullptr, WindowMsg::Submit);
+    EXPECT_THAT(m_panel->messages, IsEmpty()) << "Enter tells only an owner";
+    Click(Row(list, 2));
+    EXPECT_THAT(m_panel->messages, ElementsAre("39 -1"));
+}
+
 TEST_F(Lists, AChoiceFieldGrowsUntilAnItemIsChosen)
 {
     auto* field = m_panel->AddChild<UIComboBoxDefWnd>({10, 10, 100, 18}, ComboStyle{.listHeight = 67});
@@ -185,6 +239,8 @@ TEST_F(Lists, StoredMessagesAreWrappedAgainAndNameTheirSpeaker)
     EXPECT_THAT(m_panel->messages, ElementsAre("6 310 Ann"));
 
     EXPECT_FALSE(box->SaveToFile("missing\\log.txt"));
+    ASSERT_TRUE(MakeDirectoryPath("taken.txt"));
+    EXPECT_FALSE(box->SaveToFile("taken.txt")) << "a file that could not be put in place";
     EXPECT_TRUE(box->SaveToFile("log.txt"));
     EXPECT_EQ(LoadTextFile("log.txt", FileRoot::Client), message + "\nnotice\n");
 }
@@ -213,6 +269,21 @@ TEST_F(Lists, ASecondaryClickOnAMemberAsksForTheMenu)
     RightClick(Row(members, 2));
     EXPECT_EQ(members->Selection(), 2);
     EXPECT_THAT(m_panel->messages, ElementsAre("49"));
+}
+
+TEST_F(Lists, OnlyAMemberNameTooWideForTheListShowsWhole)
+{
+    auto* members = Filled<UIMemberListBox>(0);
+    const std::string wide(30, 'W');
+    members->AddLine("Bo", kBlack);
+    members->AddLine(wide, kBlack);
+    for (auto [row, tooltip] : {std::pair{0, ""}, {1, wide.c_str()}, {3, ""}}) {
+        MoveMouse({0, 0});
+        Wait(200);
+        MoveMouse(Row(members, row));
+        Frames();
+        EXPECT_EQ(TooltipText(), tooltip) << row;
+    }
 }
 
 } // namespace
