@@ -29,6 +29,7 @@ UIChatHisBox::UIChatHisBox() : UIListBox(ListBackground::Transparent)
 {
     m_lineHeight = kLineHeight;
     m_lines.reserve(kMostLines);
+    m_messages.reserve(kMostLines);
 }
 
 void UIChatHisBox::OnCreate(int, int)

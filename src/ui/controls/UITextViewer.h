@@ -11,7 +11,7 @@ struct TextSplit {
     static constexpr int kOutlined = 138; // in place of a length: short lines, black on a white outline
 
     int bytesPerLine = 0;       // 0 is 35
-    bool breakAtReturn = false; // when wrapping to the width: leave room for the scroll bar
+    bool breakAtReturn = false; // a line ends at "\r"; when wrapping to the width, room is left for the scroll bar
     bool wrapToWidth = false;   // by pixels, and without links
 };
 

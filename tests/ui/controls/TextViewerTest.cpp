@@ -52,6 +52,19 @@ TEST_F(Viewers, AMessageWrappedToTheWidthBreaksAtItsLineEndsAndKeepsEveryCharact
     EXPECT_EQ(joined, help.substr(help.find('\n') + 1));
 }
 
+TEST_F(Viewers, ShortOutlinedLinesLastUntilTheNextMessageOfAnotherKind)
+{
+    UITextViewer* viewer = Viewer();
+    viewer->SendMsg(nullptr, WindowMsg::AddText, std::string(39, 'a') + " <URL>no link</URL>", TextSplit::kOutlined);
+    EXPECT_EQ(viewer->LineText(0), std::string(38, 'a'));
+    EXPECT_EQ(viewer->LineText(1), "a <URL>no link</URL>");
+    EXPECT_FALSE(Painted(*viewer, kWhite).IsEmpty());
+    EXPECT_THAT(ShownLinks(viewer), IsEmpty());
+
+    viewer->AddText("plain");
+    EXPECT_TRUE(Painted(*viewer, kWhite).IsEmpty()) << "every line without its outline";
+}
+
 TEST_F(Viewers, AnItemLinkLiesOverItsTextScrollsWithItAndOpensTheItem)
 {
     UITextViewer* viewer = Viewer();
