@@ -45,8 +45,9 @@ void UIChatEditCtrl::AddToHistory()
         m_history[m_index] = GetText();
     else
         Append(GetText());
-    m_unsent.clear();
-    ShowEntry(m_index + 1);
+    // After a recalled line the next one shows; the line that was being typed before browsing stays for Down.
+    ++m_index;
+    SetText(IsBrowsing() ? m_history[m_index] : std::string());
 }
 
 void UIChatEditCtrl::OnLBtnDown(Point at)

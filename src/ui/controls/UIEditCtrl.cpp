@@ -136,13 +136,23 @@ MsgArg UIEditCtrl::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
     return {};
 }
 
-// A character that straddles the limit gives way to a blank.
+// A character that straddles the limit gives way to a blank; neither half a character nor half a line break stays.
 void UIEditCtrl::LimitLength()
 {
-    const size_t most = std::max(m_style.maxLength, 0);
-    if (m_text.size() <= most)
+    const int most = std::max(m_style.maxLength, 0);
+    if (CountOf(m_text) <= most)
         return;
-    m_text.resize(CutToBytes(m_text, most).size());
+    std::string_view kept = CutToBytes(m_text, most);
+    if (kept.ends_with('\r'))
+        kept.remove_suffix(1);
+    m_text.resize(kept.size());
+    // What was typed beyond the limit must not come back when room is made. The blanks are not typed text.
+    CLanguage& language = Language();
+    if (HasFocus() && CountOf(language.InputLine()) > most) {
+        const TextSelection selection = language.GetSelection();
+        language.SetInputText(m_text);
+        language.SetSelection(selection.anchor, selection.caret);
+    }
     m_text.resize(most, ' ');
 }
 
@@ -154,12 +164,6 @@ void UIEditCtrl::SyncFromInputLine()
     const std::string oldText = std::exchange(m_text, language.GetInputText());
     const int oldCaret = m_selection.caret;
     LimitLength();
-    // What was typed beyond the limit must not come back when room is made.
-    if (CountOf(language.InputLine()) > m_style.maxLength) {
-        const TextSelection selection = language.GetSelection();
-        language.SetInputText(m_text);
-        language.SetSelection(selection.anchor, selection.caret);
-    }
     m_selection = language.GetSelection();
 
     if (m_selection.caret != oldCaret || m_text != oldText)

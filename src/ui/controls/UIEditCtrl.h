@@ -55,7 +55,6 @@ protected:
     static constexpr int kTextLeft = 3;
 
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
-    virtual void LimitLength();
 
     void SyncFromInputLine();
     void DrawText(int top);
@@ -68,6 +67,7 @@ protected:
     TextSelection m_selection;
 
 private:
+    void LimitLength();
     std::string ShownText(int length) const;
     int WidthUpTo(int offset) const;
     int TextLeft() const;

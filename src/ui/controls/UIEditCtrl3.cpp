@@ -30,16 +30,6 @@ void UIEditCtrl3::Resize(Size size)
     UpdateScrollBar();
 }
 
-// Neither half a character nor half a line break stays.
-void UIEditCtrl3::LimitLength()
-{
-    if (CountOf(m_text) <= m_style.maxLength)
-        return;
-    m_text.resize(CutToBytes(m_text, std::max(m_style.maxLength, 0)).size());
-    if (m_text.ends_with('\r'))
-        m_text.pop_back();
-}
-
 void UIEditCtrl3::LayOut()
 {
     SyncFromInputLine();

@@ -18,7 +18,6 @@ public:
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
-    void LimitLength() override;
 
 private:
     // Offsets into the text. A closing line break lies between `end` and the next line's start.

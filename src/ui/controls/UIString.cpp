@@ -8,6 +8,8 @@
 #include "session/ItemFiles.h"
 #include "ui/framework/UIWindowMgr.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr int kIconSide = 24;
@@ -23,6 +25,15 @@ std::string_view TakeValue(std::string_view& rest, std::string_view delimiters)
     const std::string_view value = rest.substr(0, rest.find_first_of(delimiters));
     rest.remove_prefix(std::min(value.size() + 1, rest.size()));
     return Trim(value);
+}
+
+// A colour component as far as its two characters are hexadecimal digits; 0 when none is.
+int HexPair(std::string_view value, size_t at)
+{
+    const std::string_view pair = value.substr(std::min(at, value.size()), 2);
+    unsigned component = 0;
+    std::from_chars(pair.data(), pair.data() + pair.size(), component, 16);
+    return static_cast<int>(component);
 }
 
 } // namespace
@@ -61,7 +72,8 @@ void UIString::ParseAttributes(std::string_view tag)
             m_link = TakeValue(tag, "\"");
             m_colour = kLinkColour;
         } else if (key == "color") {
-            m_colour = ParseColorCode("^" + std::string(TakeValue(tag, kBlanks)), 0).value_or(kBlack);
+            const std::string_view digits = TakeValue(tag, kBlanks);
+            m_colour = Bgr::Of(HexPair(digits, 0), HexPair(digits, 2), HexPair(digits, 4));
         } else if (IsOneOf(key, "font", "size")) {
             TakeValue(tag, key == "font" ? "\"" : kBlanks); // every run is drawn in the interface's font
         }

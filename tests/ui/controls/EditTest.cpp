@@ -152,6 +152,8 @@ TEST_F(Edits, TheChatLineRemembersThirtyLinesAndTheUnsentOne)
     line->AddToHistory();
     EXPECT_EQ(line->History()[28], "new");
     EXPECT_EQ(line->GetText(), "30");
+    Press(Key::Down);
+    EXPECT_EQ(line->GetText(), "draft") << "sending a recalled line keeps what was being typed";
 }
 
 TEST_F(Edits, TheWhisperFieldKeepsEachNameOnce)

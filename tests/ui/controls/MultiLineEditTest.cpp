@@ -74,6 +74,10 @@ TEST_F(MultiLine, TheLimitLeavesNoHalfLineBreak)
     EXPECT_EQ(After(almostFull + "|", {Key::Return}), almostFull + "|");
     Type("xy");
     EXPECT_EQ(m_edit->GetText(), almostFull + "x");
+
+    WindowMgr().SetFocusEdit(nullptr);
+    m_edit->SetText(almostFull + "\r\nz");
+    EXPECT_EQ(m_edit->GetText(), almostFull + " ") << "a blank fills the place of what was cut";
 }
 
 } // namespace

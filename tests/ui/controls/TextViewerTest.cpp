@@ -147,4 +147,15 @@ TEST_F(Viewers, RunsTakeTheirColourIconAndLinkFromTheirTags)
     EXPECT_EQ(Get(WindowId::MonsterDisplay)->messages.back(), "62 wolf 1");
 }
 
+TEST_F(Viewers, AColourTagIsReadPairByPair)
+{
+    const std::pair<const char*, Bgr> cases[] = {
+        {"<color = FF0000 >x", kRed}, {"<color = 8G >x", Bgr::Of(8, 0, 0)}, {"<color = 00zz40>x", Bgr::Of(0, 0, 0x40)}};
+    for (const auto& [markup, colour] : cases) {
+        UIString run;
+        run.SetString(markup);
+        EXPECT_EQ(run.m_colour, colour) << markup;
+    }
+}
+
 } // namespace

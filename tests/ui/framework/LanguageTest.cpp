@@ -25,6 +25,19 @@ TEST_F(Tongues, InMultiLanguageModeTheKeyboardChoosesTheTagAndTheCodePage)
     EXPECT_EQ(Language().InputLine(), "\xFF");
 }
 
+TEST_F(Tongues, TypedTextTakesTheCodePageOfALanguageChosenLater)
+{
+    Config().serviceType = ServiceType::Russia; // as a connection's language type does
+    SetLanguageByServiceType();
+    Language().OnText("ая");
+    EXPECT_EQ(Language().InputLine(), "\xE0\xFF");
+    Config().serviceType = ServiceType::Japan;
+    SetLanguageByServiceType();
+    Language().SetInputText("\x83\x41\x83\x41"); // two katakana whose second bytes are letters
+    Language().OnChar('\b');
+    EXPECT_EQ(Language().InputLine(), "\x83\x41");
+}
+
 TEST_F(Tongues, AFileComesFromTheLanguageFolderOnlyWhenItIsThere)
 {
     m_folder.Write("data/uae/rules.txt", "x");
