@@ -192,7 +192,8 @@ std::string UIEditCtrl::ShownText(int length) const
     const std::string text = m_text.substr(0, length);
     if (IsMasked())
         return std::string(text.size(), m_style.passwordChar);
-    return text.empty() ? text : Language().GetCharsetTag() + text;
+    // The tag is that of the keyboard, which serves only the text being typed.
+    return text.empty() || !HasFocus() ? text : Language().GetCharsetTag() + text;
 }
 
 int UIEditCtrl::WidthUpTo(int offset) const
@@ -242,9 +243,11 @@ void UIEditCtrl::DrawFocusedText(int top)
     PlaceImeWindows(startX - kTextLeft, endX - kTextLeft);
 }
 
+// Inside the frame, when there is one.
 void UIEditCtrl::DrawSelectionBox(const Rect& box)
 {
-    FillRect(box.Intersection(Rect::FromEdges(kTextLeft, 0, Width(), Height())), GetColorChip(6, 2));
+    const int frame = m_style.hasFrame ? 1 : 0;
+    FillRect(box.Intersection(Rect::FromEdges(kTextLeft, frame, Width() - frame, Height() - frame)), GetColorChip(6, 2));
 }
 
 void UIEditCtrl::DrawCaret(Point at)

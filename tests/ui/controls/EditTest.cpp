@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 #include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UIShowAndEditTimeCtrl.h"
+#include "ui/framework/PaintObserver.h"
 
 namespace {
 
@@ -65,6 +66,32 @@ TEST_F(Edits, ACompositionReplacesTheSelectionAndShowsAtTheCaret)
     EXPECT_EQ(edit->GetText(), "a하c"_ko);
     Post({CompositionEvent{"한"}, TextEvent{"한"}, CompositionEvent{"그"}, CompositionEvent{}});
     EXPECT_EQ(edit->GetText(), "a한c"_ko);
+}
+
+// The texts that one redraw of a control paints.
+struct TextLog final : PaintObserver {
+    TextLines texts;
+
+    explicit TextLog(UIWindow& window)
+    {
+        SetPaintObserver(this);
+        window.InvalidateAll();
+        window.DrawToParent();
+        SetPaintObserver(nullptr);
+    }
+    void OnText(const UIWindow&, Point, std::string_view text) override { texts.emplace_back(text); }
+    void OnPicture(const UIWindow&, Point, std::string_view) override {}
+};
+
+TEST_F(Edits, OnlyTheTextBeingTypedCarriesTheKeyboardsTag)
+{
+    RestartAs(ServiceType::Germany);
+    Language().SetKeyboardLanguage(LanguageOfLocale("ru"));
+    UIEditCtrl* edit = Focused();
+    Language().OnText("я");
+    EXPECT_THAT(TextLog(*edit).texts, testing::Contains("|cc\xFF"));
+    WindowMgr().SetFocusEdit(nullptr);
+    EXPECT_THAT(TextLog(*edit).texts, ElementsAre("\xFF"));
 }
 
 TEST_F(Edits, TheLimitCutsAtACharacterAndWhatIsCutStaysGone)
@@ -129,6 +156,10 @@ TEST_F(Edits, ADisabledControlIsDarkerAndTakesNoClick)
     edit->SetDisabled(false);
     Click(edit->GetGlobalCoor({5, 5}));
     EXPECT_TRUE(edit->HasFocus());
+    edit->SetText("abc");
+    const Rect selection = Painted(*edit, GetColorChip(6, 2));
+    EXPECT_EQ(selection.y, 1) << "the selection stays inside the frame";
+    EXPECT_EQ(selection.Bottom(), 15);
 }
 
 TEST_F(Edits, TheChatLineRemembersThirtyLinesAndTheUnsentOne)
