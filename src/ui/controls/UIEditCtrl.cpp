@@ -247,7 +247,8 @@ void UIEditCtrl::DrawFocusedText(int top)
 void UIEditCtrl::DrawSelectionBox(const Rect& box)
 {
     const int frame = m_style.hasFrame ? 1 : 0;
-    FillRect(box.Intersection(Rect::FromEdges(kTextLeft, frame, Width() - frame, Height() - frame)), GetColorChip(6, 2));
+    FillRect(box.Intersection(Rect::FromEdges(kTextLeft, frame, Width() - frame, Height() - frame)),
+             GetColorChip(6, 2));
 }
 
 void UIEditCtrl::DrawCaret(Point at)

@@ -88,7 +88,9 @@ MsgArg UICompositionWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
     if (args[0].GetKind() == MsgArg::Kind::Text) {
         m_text = args[0].Text();
         const int steps = (GetTextWidth(m_text) + kMargins + kWidthStep - 1) / kWidthStep;
-        Resize({std::max(steps * kWidthStep, kSide), kSide});
+        if (const int width = std::max(steps * kWidthStep, kSide); width != Width())
+            Resize({width, kSide});
+        Invalidate();
     }
     return {};
 }
