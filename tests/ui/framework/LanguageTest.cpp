@@ -67,6 +67,16 @@ TEST_F(Tongues, PhoneticKeysFillOneSlotForEachClass)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::KeyStroke));
 }
 
+TEST_F(Tongues, TheThaiLanguageReadsItsWordListAtStart)
+{
+    CThaiLexicon builder;
+    builder.AddWord("\xA1\xD2\xC3");
+    builder.Pack();
+    ASSERT_TRUE(builder.WriteFile("ftwrk.lex"));
+    RestartAs(ServiceType::Thailand);
+    EXPECT_TRUE(dynamic_cast<const CLanguageTH&>(Language()).Lexicon().IsWord("\xA1\xD2\xC3"));
+}
+
 TEST(ThaiLexicon, AWordListSurvivesPackingAndDamageEmptiesIt)
 {
     TempClientFolder folder;
