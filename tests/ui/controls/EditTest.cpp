@@ -187,6 +187,18 @@ TEST_F(Edits, TheChatLineRemembersThirtyLinesAndTheUnsentOne)
     EXPECT_EQ(line->GetText(), "draft") << "sending a recalled line keeps what was being typed";
 }
 
+TEST_F(Edits, AClickOnTheChatLineAlsoReachesTheWindowBehindIt)
+{
+    auto* line = m_panel->AddChild<UIChatEditCtrl>({10, 30, 100, 16});
+    for (bool isDisabled : {true, false}) {
+        line->SetDisabled(isDisabled);
+        m_panel->events.clear();
+        Click(line->GetGlobalCoor({5, 5}));
+        EXPECT_EQ(line->HasFocus(), !isDisabled);
+        EXPECT_THAT(m_panel->events, testing::Contains("down 15,35"));
+    }
+}
+
 TEST_F(Edits, TheWhisperFieldKeepsEachNameOnce)
 {
     auto* field = Focused<UIWhisperEditCtrl>();
