@@ -2,6 +2,7 @@
 #include "actor/CPlayer.h"
 #include "actor/EffectLink.h"
 #include "actor/MapSources.h"
+#include "actor/Surroundings.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "core/Input.h"
@@ -60,6 +61,8 @@ bool CWorld::LoadWorld(std::string_view worldName)
     LoadModels();
     LaunchMapEffects();
     MakePlayer();
+    // Monsters look alike only under a status, which the server announces again on the new map.
+    SetSpriteSubstitution(false);
     return true;
 }
 

@@ -112,6 +112,33 @@ TEST_F(InWorld, TheCellUnderThePointerIsFoundAndMarked)
     }
 }
 
+TEST_F(OnFlatMap, ARayStraightDownFindsItsCellNearTheEdgeOfALeaf)
+{
+    m_map = FlatMap(64);
+    Enter();
+    // A leaf is four cells wide, so each of these lies three quarters of the way out from the middle of its leaf.
+    for (const Point cell : {Point{3, 3}, {4, 67}, {127, 60}})
+        EXPECT_EQ(World().PickCell({CellToWorld(cell) - C3dVector{0, 50, 0}, {0, 1, 0}}), cell);
+}
+
+TEST_F(OnFlatMap, ACellMarkLiesOnTheSlopeOfItsOwnCell)
+{
+    const std::array<float, 4> slope{-2, -4, -2, -4};
+    m_map.grid.cells[32 * 64 + 33].heights = slope; // the east half of a ground cell
+    Enter();
+    View().m_cellCursor = {{33, 32}, Argb(0xFFFFFFFF)};
+    Frames();
+    const auto drawn = Drawn();
+    const auto mark = std::ranges::find(drawn, "grid.tga", &QueuedPrimitive::textureName);
+    ASSERT_NE(mark, drawn.end());
+    for (int corner = 0; corner < 4; ++corner) {
+        const C3dVector point{5.0f + 5.0f * float(corner % 2), slope[corner], 5.0f * float(corner / 2)};
+        const ScreenVertex expected = Renderer().ProjectVertex(point, View().ViewMatrix());
+        EXPECT_NEAR(mark->vertices[corner].x, expected.x, 0.01f) << corner;
+        EXPECT_NEAR(mark->vertices[corner].y, expected.y, 0.01f) << corner;
+    }
+}
+
 TEST_F(OnFlatMap, DarknessFallsAndLiftsAgain)
 {
     m_map.world.light.ambient = {0.2f, 0.2f, 0.2f};

@@ -1,4 +1,5 @@
 // Loading and leaving a map, and the objects on it.
+#include "actor/Surroundings.h"
 #include "base/CodePage.h"
 #include "world/C3dActor.h"
 #include "world/CPathFinder.h"
@@ -95,6 +96,7 @@ TEST_F(InWorld, NothingOfAMapOutlastsIt)
     const auto canWalk = [&] { return PathFinder().FindPath(1, sample::kYardStart, {}, goal, 150, path); };
     CurrentAttr()->GetCell(goal.x, goal.y)->type = CellType::Wall;
     EXPECT_FALSE(canWalk());
+    SetSpriteSubstitution(true);
 
     LeaveMap();
     EXPECT_FALSE(CurrentWorld() || CurrentView() || CurrentGround() || GetGameActorByAid(0) || canWalk());
@@ -102,6 +104,7 @@ TEST_F(InWorld, NothingOfAMapOutlastsIt)
 
     EnterMap(sample::kYard, sample::kYardStart);
     EXPECT_TRUE(canWalk());
+    EXPECT_FALSE(IsSpriteSubstitutionOn()) << "monsters look themselves again";
 }
 
 TEST_F(InWorld, EverySampleMapHasAllItsFiles)
