@@ -208,7 +208,7 @@ void CGameActor::PlaceHpGauge()
         return;
     gauge->SetShow(Session().m_options.monsterHp && !IsConcealed() && !WindowMgr().AreWindowsHidden());
     if (m_state == ActorState::Dead)
-        gauge->SetHp(0, 1);
+        gauge->SetHp(0, gauge->Hp().maximum);
     PlaceUnderFoot(*gauge);
 }
 

@@ -71,6 +71,7 @@ bool C3dGrannyGameActor::OnProcess()
     ProcessOptionSparkles();
     ProcessDelayedMessages();
     PlaceHpGauge();
+    PlaceOverheadWindows(); // which also ends a cast gauge
     const bool lives = ProcessState();
     m_heading = ReduceHeading(m_heading);
     m_facing = m_facing ? TurnFacingTowards(*m_facing, m_heading, kTurnStep, kTurnSlack) : ReduceHeading(Facing());

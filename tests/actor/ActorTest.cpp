@@ -1,5 +1,6 @@
 // An actor's life: entering, walking, fighting, its states and what hangs over it.
 #include "actor/AmongActors.h"
+#include "actor/EffectLink.h"
 #include "gamemode/GameMsg.h"
 #include "session/ActorOption.h"
 #include "ui/controls/UIBalloonText.h"
@@ -102,6 +103,32 @@ TEST_F(Actors, WalksAtItsPaceAndStandsOnTheGoal)
 
     Walk(actor, sample::kYardWall.Origin());
     EXPECT_EQ(actor.m_state, ActorState::Stand);
+}
+
+TEST_F(Actors, WalkFromHereEndsUnfrozenOrInItsClosingPose)
+{
+    PlainActor& actor = Spawn(kKnightJob);
+    actor.SendMsg(nullptr, ActorMsg::WalkFromHere, kHere.x + 2, kHere.y, 100);
+    Frames();
+    EXPECT_EQ(actor.m_state, ActorState::Walk);
+    EXPECT_TRUE(actor.m_motionFrozen);
+    Wait(400);
+    EXPECT_EQ(actor.m_state, ActorState::Stand);
+    EXPECT_FALSE(actor.m_motionFrozen || actor.m_walk.holdWalkLook);
+    EXPECT_FALSE(actor.m_sequence.IsRunning());
+
+    // A walk that ends in a pose keeps the motion that it began with.
+    actor.SetAction(ActorState::Throw);
+    actor.m_walk.walkEndSequence = true;
+    actor.SendMsg(nullptr, ActorMsg::WalkFromHere, kHere.x, kHere.y, 100);
+    EXPECT_EQ(actor.m_state, ActorState::Walk);
+    EXPECT_EQ(actor.m_baseAction, kPcThrow);
+    EXPECT_FALSE(StandCellOf(actor.Gid()));
+    Wait(400);
+    EXPECT_EQ(actor.m_state, ActorState::Stand);
+    EXPECT_FALSE(actor.m_walk.walkEndSequence);
+    EXPECT_TRUE(actor.m_sequence.IsRunning());
+    EXPECT_EQ(actor.m_baseAction, kPcSkill);
 }
 
 TEST_F(Actors, LateWalkerHurriesUpTheSlopeInsteadOfJumping)
@@ -338,6 +365,51 @@ TEST_F(Actors, StatusesChangeTheActorAndOnlyThePlayersTheWorld)
     status(160, false);
     status(34, false);
     EXPECT_FALSE(Weather().IsDark() || Renderer().Overlay().IsUpsideDown());
+}
+
+TEST_F(Actors, AimingHoldsTheBlowUntilTheGaugeEnds)
+{
+    PlainActor& knight = Spawn(kKnightJob);
+    PlainActor& monster = Spawn();
+    for (PlainActor* actor : {&knight, &monster}) {
+        actor->SendMsg(nullptr, ActorMsg::ShowCastGauge, 500);
+        actor->SetAction(ActorState::Aiming);
+        Wait(300);
+        EXPECT_EQ(actor->m_state, ActorState::Aiming);
+        EXPECT_EQ(actor->m_baseAction, actor == &knight ? int{kPcAttack} : int{kMonsterAttack});
+        EXPECT_TRUE(actor->m_motionFrozen);
+        EXPECT_EQ(actor->m_curMotion % 4, 0);
+        Wait(250);
+        EXPECT_EQ(actor->m_state, ActorState::Stand);
+        EXPECT_FALSE(actor->m_motionFrozen || actor->m_castStarted);
+        EXPECT_FALSE(actor->m_overhead.gaugeWnd);
+    }
+}
+
+TEST_F(Actors, SpheresShowTheirKindAndLeaveTheWalkAlone)
+{
+    using enum EffectId;
+    PlainActor& monk = Spawn(kKnightJob);
+    const auto shows = [&](EffectId orb) { return HasMapEffect(monk.Gid(), orb); };
+    monk.SetSpheres(1, 3);
+    EXPECT_TRUE(shows(WaterOrb));
+    monk.SetSpheres(3, 2);
+    EXPECT_FALSE(shows(WaterOrb));
+    EXPECT_TRUE(shows(FireOrb));
+    monk.SetSpheres(3, 0);
+    EXPECT_FALSE(shows(FireOrb));
+    EXPECT_EQ(monk.m_spheres.count, 2);
+
+    const Point goal = kHere + Point{6, 0};
+    Walk(monk, goal);
+    monk.SetSphereLook(5, true, 2);
+    EXPECT_TRUE(monk.HasEffect(WaterOrb));
+    monk.SetSphereLook(5, true, 2);
+    monk.ClearSpheres(971);
+    EXPECT_FALSE(monk.HasEffect(WaterOrb)) << "one summoned, one spent";
+    EXPECT_EQ(monk.m_walk.destination, goal);
+    monk.SetSphereLook(5, true, 2);
+    EXPECT_TRUE(monk.HasEffect(WaterOrb)) << "the spent one may be summoned again";
 }
 
 TEST_F(Actors, BalloonFollowsTheHeadForFiveSeconds)

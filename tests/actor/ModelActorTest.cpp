@@ -6,6 +6,7 @@
 #include "core/File.h"
 #include "gamemode/CGameMode.h"
 #include "support/InWorld.h"
+#include "ui/controls/UIGage.h"
 #include "world/CActorPickNode.h"
 
 namespace {
@@ -62,6 +63,17 @@ TEST_F(ModelActor, AnAttackPlaysOnceAndFasterAtAHigherSpeed)
         EXPECT_EQ(golem.Animation(), kAnimationStand);
         EXPECT_EQ(golem.m_state, ActorState::Stand);
     }
+}
+
+TEST_F(ModelActor, ItsCastGaugeFollowsItAndEnds)
+{
+    C3dGrannyGameActor& golem = Golem();
+    golem.SendMsg(nullptr, ActorMsg::ShowCastGauge, 300);
+    Wait(200);
+    ASSERT_TRUE(golem.m_overhead.gaugeWnd);
+    EXPECT_NEAR(golem.m_overhead.gaugeWnd->Bounds().Centre().x, golem.m_screenPos.x, 1);
+    Wait(150);
+    EXPECT_FALSE(golem.m_overhead.gaugeWnd);
 }
 
 TEST_F(ModelActor, TurnsTheShortWayInStepsAndThenFacesItsHeading)
