@@ -21,12 +21,14 @@ void RecordTradeAmount(int amount)
     Record(UiEvent::TradeAmount, ByteWriter().U32(amount));
 }
 
+// The room's password is never written: a replay file is shared and read by anyone, so the record carries a password
+// of length 0 and the room plays back without one.
 void RecordChatRoomSetting(const CHAT_ROOM_INFO& room)
 {
     ByteWriter event;
-    event.U32(room.title.size()).U32(room.password.size());
+    event.U32(room.title.size()).U32(0);
     event.U32(room.type).U32(room.userCount).U32(room.userLimit).U32(room.roomId);
-    Record(UiEvent::ChatRoomSetting, event.Append(room.title).Append(room.password));
+    Record(UiEvent::ChatRoomSetting, event.Append(room.title));
 }
 
 void RecordSkillUseEvent(int skillId, uint32_t targetId, int level)

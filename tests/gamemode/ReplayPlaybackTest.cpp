@@ -220,13 +220,16 @@ TEST_F(WhileRecording, KeepsWhispersWithTheChatAndTheTamingSkill)
     EXPECT_EQ(skill.U32(14), kMonsterId);
 }
 
-TEST_F(WhileRecording, TradeAmountsAndChatRoomSettingsPlayBackAsRecorded)
+TEST_F(WhileRecording, TradeAmountsAndChatRoomSettingsPlayBackAsRecordedWithoutThePassword)
 {
     RecordTradeAmount(1200);
     RecordChatRoomSetting(
         {.title = "Cafe", .password = "pw", .type = 1, .userCount = 2, .userLimit = 20, .roomId = 77});
     const std::vector<Bytes> kept = Kept();
     ASSERT_EQ(kept.size(), 2u);
+    const PacketView setting(kept[1]);
+    EXPECT_EQ(setting.U32(10), 0u);
+    EXPECT_EQ(setting.Size(), 30u + 4u);
 
     ReplayMgr().SetState(kReplayPlaying);
     for (const Bytes& event : kept)
@@ -235,7 +238,7 @@ TEST_F(WhileRecording, TradeAmountsAndChatRoomSettingsPlayBackAsRecorded)
     EXPECT_EQ(Mode().m_trade.addAmount, 1200);
     const CHAT_ROOM_INFO& room = Mode().m_chatRoomInfo;
     EXPECT_EQ(room.title, "Cafe");
-    EXPECT_EQ(room.password, "pw");
+    EXPECT_EQ(room.password, "");
     EXPECT_EQ(room.userLimit, 20);
     EXPECT_EQ(room.roomId, 77);
 }
