@@ -245,6 +245,26 @@ TEST_F(Lists, StoredMessagesAreWrappedAgainAndNameTheirSpeaker)
     EXPECT_EQ(LoadTextFile("log.txt", FileRoot::Client), message + "\nnotice\n");
 }
 
+TEST_F(Lists, AFullStoreKeepsItsNewerHalfAndShowsItAgain)
+{
+    auto* box = Filled<UIChatHisBox>(0);
+    const auto say = [&](const std::string& message) {
+        box->StoreMessage(message, kRed);
+        box->AddWrappedText(message, kRed);
+    };
+    for (int i = 0; i < UIChatHisBox::kMostLines; ++i)
+        say(std::to_string(i));
+    EXPECT_EQ(box->LineCount(), 240);
+    say("new");
+    EXPECT_EQ(box->LineCount(), 121);
+    EXPECT_EQ(box->LineText(0), "120");
+    EXPECT_EQ(box->TopLine(), 121 - box->VisibleRows());
+
+    box->SetSize({150, 64}, true);
+    box->SetSize({300, 64}, true);
+    EXPECT_EQ(box->LineCount(), 121) << "the store was not halved again";
+}
+
 TEST_F(Lists, ArabicChatEndsAtTheRight)
 {
     RestartAs(ServiceType::Emirates);
