@@ -15,7 +15,8 @@ protected:
     NpcTalk()
     {
         m_realWindows = {WindowId::SayDialog,      WindowId::Choose,       WindowId::ChooseWarp,
-                         WindowId::NpcNumberInput, WindowId::NpcTextInput, WindowId::CardIllust};
+                         WindowId::NpcNumberInput, WindowId::NpcTextInput, WindowId::CardIllust,
+                         WindowId::ItemDescription};
     }
 
     static UIWindow& Open(WindowId id) { return *WindowMgr().MakeWindow(id); }
@@ -90,6 +91,15 @@ TEST_F(NpcTalk, TheCloseButtonAnswersOnceByMouseAndAlwaysByEnter)
     EXPECT_EQ(Sent(0x0146).size(), 1u) << "too soon after the last answer";
     Press(Key::Return);
     EXPECT_EQ(Sent(0x0146).size(), 2u);
+}
+
+TEST_F(NpcTalk, AnItemNamedInTheTalkOpensItsDescription)
+{
+    Receive(Packet(0x00b4).U32(kNpcId).Append("^FF0000Mind^000000 the <ITEMLINK>Tonic<INFO>501,0</INFO></ITEMLINK>."));
+    EXPECT_THAT(LinesOf(WindowId::SayDialog), ElementsAre("^FF0000Mind^000000 the Tonic."));
+    ClickText(*this, WindowId::SayDialog, "Tonic");
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::ItemDescription));
+    EXPECT_THAT(TextsOf(WindowId::ItemDescription), testing::Contains(GetItemDesc(501).identified.name));
 }
 
 TEST_F(NpcTalk, AnswerButtonsLineUpFromTheRightAndAreRemovedFirstFirst)
