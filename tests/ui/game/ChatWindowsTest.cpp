@@ -69,6 +69,17 @@ TEST_F(ChatWindows, TabsShowTheirKindsAndEveryWarning)
     EXPECT_EQ(Chat().History(1)->GetText(), "warning");
 }
 
+TEST_F(ChatWindows, AFullTabKeepsItsNewerHalfWithTheNewestInView)
+{
+    UIChatHisBox& all = *Chat().History(0);
+    all.CopyFrom(UIChatHisBox()); // what it has kept since the start as well
+    for (int line = 1; line <= 241; ++line)
+        Receive(Packet(0x008e).TerminatedText("line " + std::to_string(line)));
+    EXPECT_EQ(all.LineCount(), 121);
+    EXPECT_EQ(all.LineText(0), "line 121");
+    EXPECT_EQ(all.LineText(all.TopLine() + all.VisibleRows() - 1), "line 241");
+}
+
 TEST_F(ChatWindows, HeightStepsRoundAndKeepsTheBottomEdge)
 {
     constexpr int kGrow = 0, kShrink = 1;
