@@ -1,6 +1,8 @@
 // Loading and leaving a map, and the objects on it.
+#include "actor/CGameActor.h"
 #include "actor/Surroundings.h"
 #include "base/CodePage.h"
+#include "session/CSession.h"
 #include "world/C3dActor.h"
 #include "world/CPathFinder.h"
 #include "world/CSceneNode.h"
@@ -57,6 +59,31 @@ TEST_F(InWorld, ObjectsMayAddAndRemoveEachOtherWhileTheyRun)
     });
     World().ProcessObjects();
     EXPECT_EQ(living, 0);
+}
+
+TEST_F(InWorld, OnlyThePlayersOwnIdFindsThePlayer)
+{
+    struct Visitor : CGameActor {
+        bool OnProcess() override { return !m_isLeaving; }
+        bool m_isLeaving = false;
+    };
+    const uint32_t own = Session().m_account.aid;
+    const Visitor& twin = World().AddActor(own, std::make_unique<Visitor>());
+    Visitor& other = World().AddActor(own + 1, std::make_unique<Visitor>());
+    EXPECT_EQ(World().GetGameActorByAid(own), World().PlayerActor());
+    EXPECT_EQ(World().FindActor(own), &twin);
+    EXPECT_EQ(World().GetGameActorByAid(own + 1), &other);
+
+    EXPECT_FALSE(World().RemoveActor(own + 2));
+    EXPECT_TRUE(World().RemoveActor(own));
+    EXPECT_FALSE(World().RemoveActor(own)) << "the player is no actor of the list";
+    EXPECT_NE(World().Player(), nullptr);
+
+    other.m_isLeaving = true;
+    World().ProcessObjects();
+    EXPECT_EQ(World().FindActor(own + 1), nullptr);
+    World().RemoveAllObjects();
+    EXPECT_FALSE(World().Player() || World().GetGameActorByAid(own) || !World().Objects().IsEmpty());
 }
 
 TEST(IdIndex, FindsTheFirstLivingObjectOfAnId)
