@@ -11,6 +11,7 @@
 #include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "world/CView.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -207,6 +208,20 @@ TEST_F(InGame, ARepeatingSoundWaitsForItsActor)
     SpawnNpc(kNpcId, {30, 32});
     Wait(200);
     EXPECT_THAT(SoundNames(), ElementsAre("drip.wav", "drip.wav"));
+}
+
+TEST_F(InGame, AShakeIsShortUsualOrAsLongAsAskedFromTheUsualLengthOn)
+{
+    for (const auto& [value, milliseconds] : {std::pair{1, 200}, {0, 650}, {600, 650}, {900, 900}}) {
+        SCOPED_TRACE(value);
+        Mode().SendMsg(GameMsg::Shake, value);
+        m_clock.Advance(milliseconds - 1);
+        Mode().View().FollowPlayer();
+        EXPECT_TRUE(Mode().View().IsShaking());
+        m_clock.Advance(1);
+        Mode().View().FollowPlayer();
+        EXPECT_FALSE(Mode().View().IsShaking());
+    }
 }
 
 TEST_F(Client, LogLinesAreAppended)
