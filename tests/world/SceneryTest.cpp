@@ -4,6 +4,7 @@
 #include "world/C3dActor.h"
 #include "world/CSceneNode.h"
 #include "world/CSkyBox.h"
+#include "world/CViewFrustum.h"
 #include "world/OnFlatMap.h"
 
 namespace {
@@ -51,6 +52,24 @@ TEST_F(InWorld, AShakeStepsOnceAFrameAndEndsOnTime)
         EXPECT_EQ(View().m_current.lookAt, View().m_target.lookAt);
         EXPECT_EQ(CameraLatitude(), -45);
     }
+}
+
+TEST_F(InWorld, ABoxTouchingTheNearPlaneFromInsideCrossesItAndFromOutsideIsOut)
+{
+    CViewFrustum frustum; // seen from the origin, along z
+    frustum.Build(C3dMatrix(), World().SceneRoot());
+    const C3dVector thin{0.1f, 0.1f, 5};
+    for (const auto& [depth, seen] : {std::pair{20.0f, Visibility::Inside},
+                                      {15.0f, Visibility::Crossing},
+                                      {5.0f, Visibility::Outside},
+                                      {1495.0f, Visibility::Crossing},
+                                      {1505.0f, Visibility::Outside}}) {
+        EXPECT_EQ(frustum.TestBox({C3dVector{0, 0, depth} - thin, C3dVector{0, 0, depth} + thin}), seen) << depth;
+        EXPECT_EQ(frustum.TestOrientedBox({.halfSize = thin, .centre = {0, 0, depth}}), seen) << depth;
+    }
+    const float edge = 100 / Renderer().HorizontalFactor();
+    EXPECT_EQ(frustum.TestBox({{edge + 1, 0, 99}, {edge + 2, 1, 101}}), Visibility::Outside);
+    EXPECT_EQ(frustum.TestBox({{edge - 0.5f, 0, 99}, {edge + 0.5f, 1, 101}}), Visibility::Crossing);
 }
 
 TEST_F(OnFlatMap, OnlyFacesTurnedToTheCameraAreDrawnEvenWhenMirrored)
