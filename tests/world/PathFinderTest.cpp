@@ -103,6 +103,9 @@ TEST_F(Routes, AreTimedFromWhereTheWalkerStands)
     float x = 0, y = 0;
     int dir = 0;
     EXPECT_EQ(m_path.GetPos(1100, x, y, dir), CPathInfo::kArrived) << "it never goes back";
+    ASSERT_TRUE(m_finder.FindPath(1000, {0, 1}, {8, 8}, {1, 1}, 100, m_path));
+    EXPECT_EQ((C2dVector{m_path.startX, m_path.startY}), (C2dVector{0.5f, 1}))
+        << "in the first column the sixteenths alone";
     ASSERT_TRUE(m_finder.FindPath(0xFFFFFFCE, {1, 1}, kMiddle, {3, 1}, 100, m_path));
     EXPECT_EQ(m_path.GetPos(0, x, y, dir), 0) << "the clock wraps on the way";
     EXPECT_FLOAT_EQ(x, 1.5f);
