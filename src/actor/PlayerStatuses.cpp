@@ -95,6 +95,18 @@ void RestoreRows(CPlayer& player, int status)
     }
 }
 
+// The veil of the skill that darkens its user's sight, by the level learnt. Unlike its start, it comes back silently.
+void RestoreDimSight(CPlayer& player)
+{
+    constexpr int kSkill = 441;
+    const int level = Session().GetPlayerSkill(kSkill).m_level;
+    const EffectId veil{Raw(LevelPillar1) + level - 1};
+    if (!InRange(level, 1, 10) || player.HasEffect(veil))
+        return;
+    player.LaunchEffect(veil);
+    player.LaunchEffect(DarkRings);
+}
+
 // What no row can say.
 void RestoreSpecial(CPlayer& player, int status, int value)
 {
@@ -103,6 +115,9 @@ void RestoreSpecial(CPlayer& player, int status, int value)
     case 149:
     case 160:
         Weather().SetDark();
+        break;
+    case 152:
+        RestoreDimSight(player);
         break;
     case 339:
         if (InRange(value, 0, 9))
@@ -133,7 +148,7 @@ void RestoreSpecial(CPlayer& player, int status, int value)
         MakeMapEffect(player.Gid(), CommonFloor, player.m_pos);
         break;
     default:
-        if (IsOneOf(status, 152, 648, 649, 718, 719, 728, 779))
+        if (IsOneOf(status, 648, 649, 718, 719, 728, 779))
             beginAgain(0);
         break;
     }

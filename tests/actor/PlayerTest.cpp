@@ -116,3 +116,24 @@ TEST_F(LocalPlayer, ItsStatusesShowAgainOnTheNextMap)
     Enter(m_map, kStart);
     EXPECT_TRUE(Player().GetMark(MarkSlot::Cart));
 }
+
+TEST_F(LocalPlayer, RestoredStatusesBringBackTheirOwnEffectsQuietly)
+{
+    constexpr int kDimSightSkill = 441;
+    Session().m_skills.player.Append({.m_skillId = kDimSightSkill, .m_level = 3});
+    const struct {
+        int status;
+        int extra;
+        EffectId effect;
+    } restored[] = {
+        {152, 0, EffectId{474 + 3}},          {152, 0, EffectId::DarkRings}, // by the level of the skill
+        {330, 0, EffectId::MagicCirclePlate}, {339, 2, EffectId{757 + 2}},   // by the value
+        {364, 1, EffectId::LightningOrb},     {165, 0, EffectId::SuperBurst2}, {165, 0, EffectId::EndlessRedGlow},
+    };
+    for (const auto& row : restored)
+        Session().m_timedStatuses.push_back({.id = row.status, .extra = row.extra});
+    Player().ReapplyStatusEffects();
+    for (const auto& row : restored)
+        EXPECT_TRUE(Player().HasEffect(row.effect)) << row.status;
+    EXPECT_THAT(SoundNames(), testing::Not(testing::Contains(testing::HasSubstr("_blind"))));
+}
