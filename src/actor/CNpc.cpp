@@ -378,8 +378,6 @@ void CNpc::StartAttack()
 
 bool CNpc::StartFlinch()
 {
-    if (m_sequence.IsRunning())
-        return false;
     if (IsHiredFighterJob(GetDisplayJob())) {
         SetMotionSpeed(kPcFlinch, PlayMode::Once);
         return true;

@@ -188,6 +188,18 @@ TEST_F(Figures, AMonsterFallsAndAPortalTakesNoCell)
     EXPECT_THAT(Reports(), IsEmpty());
 }
 
+TEST_F(Figures, APortalWidensToTenCellsAndLightsOnlyOnce)
+{
+    CGameActor& portal = Spawn({{.id = kNpcId, .job = CNpc::kPortalJob}, 36, 36, 0, 4, 30});
+    EXPECT_EQ(portal.m_entryValue1, 10);
+    EXPECT_EQ(portal.m_entryValue2, 30);
+    ASSERT_TRUE(portal.HasEffect(EffectId::ParticleFountain));
+    portal.StopEffect(EffectId::ParticleFountain);
+    for (ActorState again : {ActorState::Stand, ActorState::Walk, ActorState::Stand})
+        portal.SetAction(again);
+    EXPECT_FALSE(portal.HasEffect(EffectId::ParticleFountain));
+}
+
 TEST_F(Figures, AChangedQuestMarkReplacesTheOldOne)
 {
     SpawnNpc(kNpcId, {34, 34});
