@@ -1,6 +1,7 @@
 // An actor's life: entering, walking, fighting, its states and what hangs over it.
 #include "actor/AmongActors.h"
 #include "actor/EffectLink.h"
+#include "effect/skill/CVorEffect.h"
 #include "gamemode/GameMsg.h"
 #include "session/ActorOption.h"
 #include "ui/controls/UIBalloonText.h"
@@ -410,6 +411,23 @@ TEST_F(Actors, SpheresShowTheirKindAndLeaveTheWalkAlone)
     EXPECT_EQ(monk.m_walk.destination, goal);
     monk.SetSphereLook(5, true, 2);
     EXPECT_TRUE(monk.HasEffect(WaterOrb)) << "the spent one may be summoned again";
+}
+
+TEST_F(Actors, SightSparklesAgainWhenTheLastHasRunItsLife)
+{
+    PlainActor& actor = Spawn(kKnightJob);
+    Frames();
+    SetState(actor, BodyState::Normal, kOptionSight);
+    Frames();
+    const Handle<CVorEffect> first = actor.FindEffect(EffectId::SightOrbs);
+    ASSERT_TRUE(first);
+    Frames(GetEffectLifetime(EffectId::SightOrbs) + 2);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(actor.HasEffect(EffectId::SightOrbs));
+
+    SetState(actor, BodyState::Normal);
+    Frames(GetEffectLifetime(EffectId::SightOrbs) + 2);
+    EXPECT_FALSE(actor.HasEffect(EffectId::SightOrbs));
 }
 
 TEST_F(Actors, BalloonFollowsTheHeadForFiveSeconds)
