@@ -10,6 +10,7 @@
 #include "resource/ActRes.h"
 #include "script/Operators.h"
 #include "session/CSession.h"
+#include "session/IdSet.h"
 #include "session/JobRules.h"
 #include "session/PetTables.h"
 
@@ -112,38 +113,32 @@ int AimingAction(const CGameActor& actor)
     return IsSecondAttackMotion(job, actor.GetSex(), actor.GetWeapon()) ? kPcSecondAttack : kPcAttack;
 }
 
-// The action of the act file that shows a state.
+struct ActionBase {
+    IdSet states;
+    int base;
+};
+
+// The first action of the act file that shows each state; the states that are not listed show the stand.
+constexpr ActionBase kActionBases[] = {
+    {{1}, kPcWalk},   {{2, 43, 44}, kPcAttack},         {{3}, kPcDead},
+    {{4}, kPcFlinch}, {{5, 20, 25}, kPcPickUp},         {{9, 18, 32}, kPcSecondAttack},
+    {{11}, kPcReady}, {{12, 19, 28, 40, 42}, kPcThrow}, {{16, 17, {21, 24}, 27, 30, {33, 39}, 41, 45}, kPcSkill},
+};
+
 int ActionBaseOf(const CGameActor& actor, ActorState state)
 {
+    constexpr int kSoulLinkerPose = 26;
     if (actor.GetLookJob() >= 1)
         return CGameActor::GetSetActionBase(state);
-    const int action = Raw(state);
-    if (IsOneOf(action, 16, 17, 27, 30, 41, 45) || InRange(action, 21, 24) || InRange(action, 33, 39))
-        return kPcSkill;
-    if (IsOneOf(action, 2, 43, 44))
-        return kPcAttack;
-    if (IsOneOf(action, 9, 18, 32))
-        return kPcSecondAttack;
-    if (IsOneOf(action, 5, 20, 25))
-        return kPcPickUp;
-    if (IsOneOf(action, 12, 19, 28, 40, 42))
-        return kPcThrow;
-    if (action == 26)
-        return actor.GetDisplayJob() == kSoulLinkerJob ? kPcSecondAttack : kPcThrow;
-    switch (state) {
-    case ActorState::Walk:
-        return kPcWalk;
-    case ActorState::Dead:
-        return kPcDead;
-    case ActorState::Flinch:
-        return kPcFlinch;
-    case ActorState::Ready:
-        return kPcReady;
-    case ActorState::Aiming:
+    if (state == ActorState::Aiming)
         return AimingAction(actor);
-    default:
-        return kPcStand;
+    if (Raw(state) == kSoulLinkerPose)
+        return actor.GetDisplayJob() == kSoulLinkerJob ? kPcSecondAttack : kPcThrow;
+    for (const ActionBase& row : kActionBases) {
+        if (Contains(row.states, Raw(state)))
+            return row.base;
     }
+    return kPcStand;
 }
 
 CGameActor* OtherTarget(const CGameActor& actor)

@@ -106,6 +106,30 @@ TEST_F(Actors, WalksAtItsPaceAndStandsOnTheGoal)
     EXPECT_EQ(actor.m_state, ActorState::Stand);
 }
 
+TEST_F(Actors, EachActionShowsItsPartOfTheActFile)
+{
+    const struct {
+        int action;
+        int base;
+        int disguisedBase;
+    } cases[] = {{0, kPcStand, kMonsterStand},         {1, kPcWalk, kMonsterWalk},     {2, kPcAttack, kMonsterAttack},
+                 {3, kPcDead, kMonsterDead},           {4, kPcFlinch, kMonsterFlinch}, {5, kPcPickUp, kMonsterAttack},
+                 {9, kPcSecondAttack, kMonsterAttack}, {11, kPcReady, kMonsterAttack}, {12, kPcThrow, kMonsterAttack},
+                 {13, kPcAttack, kMonsterAttack},      {26, kPcThrow, kMonsterAttack}, {45, kPcSkill, kMonsterAttack}};
+    for (const auto& row : cases) {
+        for (const bool disguised : {false, true}) {
+            PlainActor& actor = Spawn(kKnightJob);
+            if (disguised)
+                actor.SetLookJob(kMonsterJob, 0);
+            actor.SetAction(ActorState{row.action});
+            if (row.action >= 16)
+                actor.ProcessState(); // a pose takes up its action at its first step
+            EXPECT_EQ(actor.m_baseAction, disguised ? row.disguisedBase : row.base) << row.action;
+            EXPECT_EQ(actor.m_state, ActorState{row.action});
+        }
+    }
+}
+
 TEST_F(Actors, WalkFromHereEndsUnfrozenOrInItsClosingPose)
 {
     PlainActor& actor = Spawn(kKnightJob);
