@@ -104,11 +104,11 @@ void UIScrollBar::OnLBtnDblClk(Point at)
 
 void UIScrollBar::OnLBtnUp(Point at)
 {
-    // The list may have shrunk to nothing during the drag.
+    if (!IsActive())
+        PassOn(&UIWindow::OnLBtnUp, at);
+    // The list may have shrunk to nothing during the drag; the bar must not keep the mouse then either.
     if (HasCapture())
         WindowMgr().ReleaseCapture();
-    else if (!IsActive())
-        PassOn(&UIWindow::OnLBtnUp, at);
 }
 
 void UIScrollBar::OnRBtnUp(Point at)
@@ -121,8 +121,15 @@ void UIScrollBar::OnMouseMove(Point at)
 {
     if (!IsActive())
         return PassOn(&UIWindow::OnMouseMove, at);
-    if (!HasCapture() || GetFreeTrack() == 0)
+    if (GetFreeTrack() == 0)
         return;
+    const Part part = HitTestPart(at);
+    const Part hover = IsOneOf(part, Part::FirstArrow, Part::Thumb, Part::SecondArrow) ? part : Part::None;
+    if (std::exchange(m_hover, hover) != hover)
+        Invalidate();
+    if (!HasCapture())
+        return;
+    // range + 1: the last position is reached a whole step before the thumb touches the end.
     if (const int units = Divide(Along(at - m_press) * (m_range + int64_t{1}), GetFreeTrack()) - m_unitsSent)
         m_unitsSent += RequestScroll(units);
 }
@@ -159,18 +166,19 @@ void UIScrollBar::DrawBar()
 
     const int trackEnd = Length() - m_arrowLength;
     draw(1, first, Blit::Opaque);
-    for (int along = m_arrowLength; along < trackEnd - 1; along += kTile)
-        draw(along, "mid", Blit::Opaque);
+    // Whole tiles from the first arrow on, and one more that ends flush with the second arrow.
+    for (int offset = 0; offset < trackEnd - kTile - 1; offset += kTile)
+        draw(m_arrowLength + offset, "mid", Blit::Opaque);
     draw(trackEnd - kTile, "mid", Blit::Opaque);
-    FillRect(Rect::Of(place(trackEnd), {kTile, kTile}), kTransparent);
+    FillRect(Rect::Of(place(trackEnd), IsVertical() ? Size{Width(), kTile} : Size{kTile, Height()}), kTransparent);
     draw(trackEnd - 1, second, Blit::Keyed);
 
     const int thumb = m_arrowLength + GetThumbPos();
-    const int lastPiece = std::min(thumb + GetThumbSize(), Length()) - kThumbPiece;
+    const int thumbEnd = thumb + GetThumbSize();
     draw(thumb, "bar_" + first, Blit::Keyed);
-    for (int along = std::max(thumb, 0) + kThumbPiece; along < lastPiece; along += kThumbPiece)
+    for (int along = thumb + kThumbPiece; along < thumbEnd - kThumbPiece; along += kThumbPiece)
         draw(along, "bar_mid", Blit::Keyed);
-    draw(lastPiece, "bar_" + second, Blit::Keyed);
+    draw(thumbEnd - kThumbPiece, "bar_" + second, Blit::Keyed);
 }
 
 void UIScrollBar2::DrawBar()
