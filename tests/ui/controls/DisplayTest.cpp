@@ -9,6 +9,8 @@
 #include "ui/controls/UIGage.h"
 #include "ui/controls/UISignboard.h"
 
+#include <fmt/format.h>
+
 using namespace testing;
 
 namespace {
@@ -102,6 +104,37 @@ TEST_F(Displays, GaugesFillByTheirOwnRuleAndWarnUnderAQuarter)
     }
 }
 
+TEST_F(Displays, ProgressBarsFillTheirShareOfTheInside)
+{
+    auto& progress = *m_panel->AddChild<UIBarGraph2>({10, 10, 240, 15});
+    for (auto [percent, text, width] : {std::tuple{100.0f, "100%", 238}, {0.0f, "  0%", 0}, {49.9f, " 49%", 118}}) {
+        progress.SetValue(percent);
+        EXPECT_THAT(TextsOf(progress), ElementsAre(text));
+        EXPECT_EQ(Painted(progress, progress.m_barColour).width, width) << text;
+    }
+    progress.m_isVertical = true;
+    progress.SetValue(40);
+    EXPECT_EQ(Painted(progress, progress.m_barColour), (Rect{0, 9, 240, 6}));
+    EXPECT_THAT(TextsOf(progress), IsEmpty());
+
+    auto& cast = Float<UIRechargeGage>({60, 6});
+    cast.SetValue(50, 100);
+    EXPECT_EQ(Painted(cast, cast.m_colours.first), (Rect{1, 1, 28, 4}));
+    cast.SetValue(5, 0);
+    EXPECT_EQ(Painted(cast, cast.m_colours.first), Rect());
+
+    auto& skinned = *m_panel->AddChild<UIBarGraph>({10, 40, 85, 9});
+    for (auto [percent, colour] : {std::pair{30.0f, "blue"}, {24.9f, "red"}}) {
+        skinned.SetValue(percent);
+        const std::vector<std::string> pictures = PicturesOf(skinned);
+        ASSERT_EQ(pictures.size(), 3 + 77 * int(percent) / 100);
+        EXPECT_EQ(pictures[0], "gze_bg.bmp");
+        EXPECT_EQ(pictures[1], fmt::format("gze{}_left.bmp", colour));
+        EXPECT_EQ(pictures.back(), fmt::format("gze{}_right.bmp", colour));
+        EXPECT_THAT(pictures, Contains(fmt::format("gze{}_mid.bmp", colour)).Times(77 * int(percent) / 100));
+    }
+}
+
 TEST_F(Displays, ThePlayersGaugeFollowsItsSources)
 {
     int hp = 50, maxHp = 0, sp = 10, hunger = 50, hundred = 100;
@@ -116,6 +149,13 @@ TEST_F(Displays, ThePlayersGaugeFollowsItsSources)
     EXPECT_EQ(Painted(gauge, gauge.m_colours.first), (Rect{1, 1, 58, 3}));
     EXPECT_EQ(Painted(gauge, gauge.m_colours.second), (Rect{1, 5, 4, 3}));
     EXPECT_EQ(Painted(gauge, gauge.m_colours.third), (Rect{1, 9, 28, 3}));
+
+    // A companion with only the third value needs no HP or SP.
+    auto& alone = Float<UIPlayerGage>({60, 5});
+    alone.m_kind = UIPlayerGage::Kind::ThirdAlone;
+    hunger = 20;
+    alone.SetThirdSource(&hunger, &hundred);
+    EXPECT_EQ(Painted(alone, alone.m_colours.thirdLow), (Rect{1, 1, 10, 3}));
 }
 
 TEST_F(Displays, BarsShowTheirNumbersAndTurnRedWhenLow)
