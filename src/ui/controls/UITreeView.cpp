@@ -270,8 +270,9 @@ MsgArg UITreeView::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         ScrollBy(msg == WindowMsg::KeyUp ? -1 : 1);
         break;
     case WindowMsg::Submit:
-        if (m_edited)
-            SendMsg(this, WindowMsg::EditNodeName, nullptr, NameEditing::Report);
+        if (!m_edited)
+            return UIWindow::OnMsg(sender, msg, args);
+        SendMsg(this, WindowMsg::EditNodeName, nullptr, NameEditing::Report);
         break;
     case WindowMsg::TextDoubleClicked:
     case WindowMsg::TextClicked:

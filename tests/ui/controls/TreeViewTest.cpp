@@ -3,6 +3,8 @@
 #include "ui/controls/UITextButton.h"
 #include "ui/controls/UITreeView.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 // Bag (Pouch (Pocket), Apple), Chest
@@ -38,7 +40,9 @@ TEST_F(Tree, NodesOpenCloseAndScroll)
     EXPECT_EQ(Node(m_bag, 4, "Again"), m_apple);
     Click(On(m_bag));
     EXPECT_FALSE(IsShown(m_apple));
-    EXPECT_EQ(m_panel->messages.size(), 1u);
+    // The node, and the point on the name's row: its left edge plus the click, and its middle.
+    const Rect name = m_bag->textButton->Bounds();
+    EXPECT_THAT(m_panel->messages, ElementsAre(fmt::format("98 {} {}", name.x + 5, name.y + name.height / 2)));
     Click(m_bag->collapsedButton->GetGlobalCoor({3, 3}));
     EXPECT_TRUE(IsShown(m_apple));
 
@@ -67,6 +71,54 @@ TEST_F(Tree, ANodeMovesIntoAContainerButNeverIntoItself)
     Drag(On(m_chest), On(m_apple));
     EXPECT_EQ(m_chest->parent, m_bag);
     EXPECT_THAT(m_panel->messages, ElementsAre("109"));
+}
+
+TEST_F(Tree, TheWheelTurnsThreeRowsWhileSomeAreHidden)
+{
+    const Point empty = m_tree->GetGlobalCoor({150, 95});
+    std::vector<TREE_NODE*> coins;
+    for (int id = 6; id < 10; ++id)
+        coins.push_back(Node(m_chest, id, "Coin"));
+    for (auto [notches, first] : {std::pair{-1, 3}, {-1, 4}, {1, 1}, {2, 0}}) {
+        Wheel(empty, notches);
+        EXPECT_EQ(m_tree->FirstRow(), first) << notches;
+    }
+    Wheel(empty, -1);
+    for (TREE_NODE* coin : coins)
+        m_tree->RemoveNode(*coin);
+    EXPECT_TRUE(IsShown(m_bag)) << "back at the top once nothing is hidden";
+    Wheel(empty, -1);
+    EXPECT_EQ(m_tree->FirstRow(), 0);
+}
+
+TEST_F(Tree, ADragLightsItsTargetAndEndsWithTheRelease)
+{
+    m_tree->m_dropColour = Bgr::Of(255, 0, 0);
+    const auto lit = [&] {
+        Frames();
+        std::vector<std::string> names;
+        for (TREE_NODE* node : {m_bag, m_pouch, m_pocket, m_apple, m_chest}) {
+            if (node->textButton->IsHighlighted())
+                names.push_back(node->name);
+        }
+        return names;
+    };
+    MouseDown(On(m_apple));
+    MoveMouse(On(m_pouch));
+    EXPECT_THAT(lit(), ElementsAre("Pouch", "Pocket"));
+    MouseUp(m_tree->GetGlobalCoor({150, 95}));
+    EXPECT_THAT(lit(), IsEmpty());
+    EXPECT_EQ(m_apple->parent, m_bag);
+
+    // A refused drop ends the drag as well: passing over a closed container later does not open it.
+    m_pouch->isExpanded = false;
+    m_tree->Invalidate();
+    Frames();
+    Drag(On(m_apple), On(m_bag));
+    MoveMouse(On(m_pouch));
+    EXPECT_FALSE(m_pouch->isExpanded);
+    EXPECT_THAT(lit(), IsEmpty());
+    EXPECT_THAT(m_panel->messages, IsEmpty());
 }
 
 TEST_F(Tree, TheOwnerDecidesOnANewName)
