@@ -91,6 +91,8 @@ void UIComboBoxDefWnd::Toggle()
     m_isOpen = !m_isOpen;
     m_list->SetShow(m_isOpen);
     Resize({Width(), Height() + (m_isOpen ? m_list->Height() : -m_list->Height())});
+    Invalidate();
+    m_list->Invalidate();
     if (Parent())
         Parent()->SendMsg(nullptr, WindowMsg::ComboToggled);
 }
@@ -109,8 +111,10 @@ MsgArg UIComboBoxDefWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
 {
     if (msg == WindowMsg::ComboSelected)
         OnChoice(args[0].Int());
-    else if (msg == WindowMsg::ShowComboItem)
+    else if (msg == WindowMsg::ShowComboItem) {
         ShowItem(args[0].Int());
+        Invalidate();
+    }
     return UIComboField::OnMsg(sender, msg, args);
 }
 
@@ -128,12 +132,15 @@ void UINewComboBoxCtrl::SelectIndex(int index)
         ShowText(*item);
     m_selection = index;
     SendToParent(WindowMsg::ComboSelected, index);
+    Invalidate();
 }
 
 void UINewComboBoxCtrl::SetItemText(int index, std::string_view text)
 {
-    if (std::string* item = ElementAt(m_items, index))
+    if (std::string* item = ElementAt(m_items, index)) {
         ShowText(*item = text);
+        Invalidate();
+    }
 }
 
 void UINewComboBoxCtrl::ClearItems()

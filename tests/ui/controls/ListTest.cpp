@@ -194,6 +194,24 @@ TEST_F(Lists, AChoiceFieldGrowsUntilAnItemIsChosen)
     EXPECT_TRUE(Painted(*m_panel, kRed).IsEmpty());
 }
 
+TEST_F(Lists, AChoiceFieldShowsAnItemQuietlyAndInAReplayTakesChoicesOnlyWhereButtonsReplay)
+{
+    auto* field = m_panel->AddChild<UIComboBoxDefWnd>({10, 10, 100, 18});
+    field->AddItem("North");
+    field->AddItem("South");
+    for (int index : {1, -1, 7})
+        field->SendMsg(nullptr, WindowMsg::ShowComboItem, index);
+    EXPECT_EQ(field->GetText(), "South");
+
+    m_replay.isPlayback = true;
+    for (auto [id, index, text] : {std::tuple{15, 0, "South"}, {18, -1, "South"}, {18, 0, "North"}}) {
+        m_panel->SetId(WindowId{id});
+        field->SendMsg(&field->List(), WindowMsg::ComboSelected, index);
+        EXPECT_EQ(field->GetText(), text) << id;
+    }
+    EXPECT_THAT(m_panel->messages, ElementsAre("39 0")) << "a closed field stays closed";
+}
+
 TEST_F(Lists, TheOtherChoiceFieldOpensTheSharedDropDown)
 {
     RegisterWindows(WindowMgr());
@@ -205,7 +223,19 @@ TEST_F(Lists, TheOtherChoiceFieldOpensTheSharedDropDown)
     EXPECT_EQ(WindowMgr().GetWindow(WindowId::ComboBox)->Bounds(), (Rect{110, 128, 100, 80}));
     Click({130, 128 + 40});
     EXPECT_EQ(field->GetText(), "c");
-    EXPECT_THAT(m_panel->messages, ElementsAre("39 2"));
+    field->SetItemText(2, "cc");
+    EXPECT_EQ(field->GetText(), "cc");
+    DoubleClick(field->GetGlobalCoor({20, 8}));
+    EXPECT_THAT(m_panel->messages, ElementsAre("39 2", "124 2"));
+
+    // Closed from elsewhere, the drop-down comes back with the second click.
+    Click(field->GetGlobalCoor({92, 8}));
+    WindowMgr().DeleteWindow(WindowId::ComboBox);
+    Frames();
+    Click(field->GetGlobalCoor({92, 8}));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ComboBox));
+    Click(field->GetGlobalCoor({92, 8}));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ComboBox));
 }
 
 TEST_F(Lists, AFullHistoryDropsItsOlderHalfAndKeepsTheReaderInRange)
