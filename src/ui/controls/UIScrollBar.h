@@ -60,7 +60,7 @@ private:
     int m_page = 0;
     int m_total = 0;
     Point m_press;
-    int m_unitsSent = 0; // in the current drag
+    int m_unitsSent = 0;       // in the current drag
     Part m_hover = Part::None; // only arrows and thumb; it changes no picture, only causes a redraw
 };
 

@@ -60,8 +60,8 @@ TEST_F(ScrollBars, TheTrackIsTiledBetweenTheArrowsAndTheThumbBuiltOfPieces)
     UIScrollBar& slider = Bar(Orientation::Horizontal, 40);
     slider.SetRange(3, 1, 4);
     EXPECT_THAT(PlacedPictures(slider).placed,
-                ElementsAre("scroll1left.bmp 1,0", "scroll1mid.bmp 13,0", "scroll1mid.bmp 14,0", "scroll1right.bmp 26,0",
-                            "scroll1bar_left.bmp 13,0", "scroll1bar_right.bmp 17,0"));
+                ElementsAre("scroll1left.bmp 1,0", "scroll1mid.bmp 13,0", "scroll1mid.bmp 14,0",
+                            "scroll1right.bmp 26,0", "scroll1bar_left.bmp 13,0", "scroll1bar_right.bmp 17,0"));
 }
 
 TEST_F(ScrollBars, EachKindSizesItsThumbByItsOwnRule)
