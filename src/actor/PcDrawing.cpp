@@ -91,7 +91,8 @@ private:
     void NoteSound(const CActRes& act, const ACT_MOTION& motion);
 
     std::optional<SPRITE_QUAD> Place(const CSprRes& spr, const ACT_LAYER& clip, C2dVector offset = {});
-    void DrawLayer(PcLayer layer);
+    // True when the layer had a frame on the screen.
+    bool DrawLayer(PcLayer layer);
     void Queue(PcLayer layer, SPRITE_QUAD quad, const SpritePalette& palette);
     int ApplyLayerEffects(PcLayer layer, SPRITE_QUAD& quad, const SpritePalette& palette);
     void AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const SpritePalette& palette);
@@ -132,9 +133,8 @@ void CPc::Drawing::DrawLayers()
     const bool isHeadBehindBody = m_worn.imf && m_worn.imf->FindLayer(1, action, m_pc.m_curMotion) == Raw(Head);
     const bool showsArms = InRange(action, kPcReady, kPcReady + 7) || InRange(action, kPcAttack, kPcSkill - 1);
     for (const PcLayer layer : LayerOrder(isHeadBehindBody, InRange(action - m_pc.m_baseAction, 2, 5))) {
-        if (showsArms || !IsHeldInHand(layer))
-            DrawLayer(layer);
-        if (layer == Body && robe.isOnTop)
+        const bool isDrawn = (showsArms || !IsHeldInHand(layer)) && DrawLayer(layer);
+        if (layer == Body && isDrawn && robe.isOnTop)
             DrawRobe(robe);
     }
     Finish();
@@ -271,22 +271,24 @@ std::optional<SPRITE_QUAD> CPc::Drawing::Place(const CSprRes& spr, const ACT_LAY
     return quad->Moved(0, -m_hover);
 }
 
-void CPc::Drawing::DrawLayer(PcLayer layer)
+bool CPc::Drawing::DrawLayer(PcLayer layer)
 {
     const LayerSprite sprite = SpriteOf(layer);
     if (!sprite || m_pc.m_curMotion >= sprite.act->GetMotionCount(m_pc.m_curAction))
-        return;
+        return false;
     const ACT_MOTION& motion = MotionOf(layer, *sprite.act);
     if (layer == Trail)
         NoteSound(*sprite.act, motion);
 
     const ACT_LAYER& clip = motion.GetLayer(layer == Head ? 1 : 0);
     const std::optional<SPRITE_QUAD> quad = Place(*sprite.spr, clip, OffsetOf(layer, motion, clip));
-    if (!quad || (layer == Weapon && m_pc.HasAltLook()))
-        return;
+    if (!quad)
+        return false;
     if (IsOneOf(layer, Body, Head))
         m_box.Grow(*quad);
-    Queue(layer, quad->Nearer(DepthLift(layer)), PaletteOf(layer, *sprite.spr));
+    if (layer != Weapon || !m_pc.HasAltLook())
+        Queue(layer, quad->Nearer(DepthLift(layer)), PaletteOf(layer, *sprite.spr));
+    return true;
 }
 
 void CPc::Drawing::Queue(PcLayer layer, SPRITE_QUAD quad, const SpritePalette& palette)

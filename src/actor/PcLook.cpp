@@ -141,13 +141,14 @@ void CPc::SetLook2(const CharacterLook& look, uint32_t option)
     m_usePalName = look.bodyPalette >= 2 ? look.bodyPalette : InRange(look.job, 4001, 4007);
     SetJob(look.job);
     SetSprHead(look.headStyle);
-    if (ShowsArms(option)) {
+    const bool showsArms = ShowsArms(option);
+    if (showsArms)
         SetSprWeapon2(HoldsTwoWeapons(GetDisplayJob()) ? look.weapon : RightHand(look.weapon));
-        LoadShield();
-    }
     SetSprAccessory(look.accessory);
     SetSprAccessory2(look.accessory2);
     SetSprAccessory3(look.accessory3);
+    if (showsArms)
+        LoadShield(); // the class is known already, and SetSprShield takes an item
     SetImfName();
     SetHeadPalette();
     SetBodyPalette();
