@@ -3,7 +3,9 @@
 #include "actor/CPlayer.h"
 #include "actor/PcCopies.h"
 #include "base/CodePage.h"
+#include "base/Numeric.h"
 #include "core/ClientInfo.h"
+#include "core/ResMgr.h"
 #include "graphics/CRenderer.h"
 #include "resource/SprRes.h"
 #include "session/ActorOption.h"
@@ -41,8 +43,12 @@ protected:
     // Where the last frame showed a layer's current image in its own colours.
     std::optional<ScreenVertex> CornerOf(const CPc& pc, PcLayer layer) const
     {
-        const LayerSprite& sprite = pc.Look()[layer];
-        const ACT_LAYER& clip = sprite.act->GetMotion(pc.m_curAction, pc.m_curMotion).GetLayer(layer == Head);
+        return CornerOf(pc, pc.Look()[layer], layer == Head ? 1 : 0);
+    }
+
+    std::optional<ScreenVertex> CornerOf(const CPc& pc, const LayerSprite& sprite, int clipIndex) const
+    {
+        const ACT_LAYER& clip = sprite.act->GetMotion(pc.m_curAction, pc.m_curMotion).GetLayer(clipIndex);
         const SPR_IMG* image = sprite.spr->GetImage(clip);
         if (!image)
             return std::nullopt;
@@ -106,6 +112,30 @@ TEST_F(Figures, TheShieldOutlastsAReloadAndACostumeCoversTheBody)
     EXPECT_EQ(FileOf(pc, Body), "몬스터\\mossling.spr"_ko);
     EXPECT_TRUE(CornerOf(pc, Body));
     EXPECT_FALSE(CornerOf(pc, Head));
+}
+
+TEST_F(Figures, ARobeUnderTheBodyWaitsForTheBodysFirstFrame)
+{
+    const auto spawn = [&](uint32_t id, int direction) -> CPc& {
+        ACTOR_ENTRY_INFO entry{
+            {.id = static_cast<int>(id), .job = 1, .sex = kMale, .hair = 2, .robe = 1}, 35, 32, direction};
+        CPc& pc = Mode().World().AddActor(entry.id, std::make_unique<CPc>());
+        pc.SendMsg(nullptr, ActorMsg::EnterStandingPacked, &entry, 0);
+        return pc;
+    };
+    // The sample's robes go over the body while its wearer shows the camera its back.
+    const CPc& away = spawn(kOtherPlayerId, 0);
+    const CPc& towards = spawn(kOtherPlayerId + 1, kSouth);
+    const LayerSprite robe{ResMgr().Get<CActRes>(GetRobePath(SpriteFile::Act, 1, kMale, 1, false)),
+                           ResMgr().Get<CSprRes>(GetRobePath(SpriteFile::Spr, 1, kMale, 1, false))};
+    ASSERT_TRUE(robe);
+    Frames();
+    ASSERT_TRUE(InRange(away.m_curAction % 8, 3, 5) && !InRange(towards.m_curAction % 8, 3, 5));
+    EXPECT_TRUE(CornerOf(away, robe, 0)) << "over the body, right after it";
+    EXPECT_FALSE(CornerOf(towards, robe, 0)) << "under a body that was never drawn";
+    Frames();
+    EXPECT_TRUE(CornerOf(towards, robe, 0));
+    EXPECT_THAT(Reports(), IsEmpty());
 }
 
 TEST_F(Figures, AGameMasterWearsTheUniform)
