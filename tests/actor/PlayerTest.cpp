@@ -1,6 +1,7 @@
 // What the local player asks of the server, and when.
 #include "actor/CItem.h"
 #include "actor/CPlayer.h"
+#include "actor/CSkill.h"
 #include "actor/Heading.h"
 #include "net/PackedCell.h"
 #include "session/CSession.h"
@@ -85,6 +86,22 @@ TEST_F(LocalPlayer, WalksToAnItemBeforeAskingForIt)
     GrantMove();
     Wait(1500);
     EXPECT_THAT(Sent(kPickUpRequest), SizeIs(1));
+}
+
+// Without a skill, that is a blow; asking at every step would flood the server.
+TEST_F(LocalPlayer, StrikesAWallOfIceAtTheBlowsPace)
+{
+    constexpr uint32_t kUnitId = 700;
+    constexpr int kIceWall = 141;
+    CSkill& wall = Mode().World().AddSkill(kUnitId, std::make_unique<CSkill>(kUnitId));
+    SKILL_UNIT_ENTRY_INFO entry{kUnitId, static_cast<int>(kOtherPlayerId), kIceWall, kStart.x + 1, kStart.y, true};
+    wall.SendMsg(nullptr, ActorMsg::EnterUnit, &entry);
+    Player().SendMsg(nullptr, ActorMsg::RequestSkillOnUnit, kUnitId, 0, 0);
+    Wait(1000);
+    ASSERT_THAT(Sent(kActionRequest), SizeIs(1));
+    EXPECT_EQ(LastSent(kActionRequest).U32(3), kUnitId);
+    Wait(400);
+    EXPECT_THAT(Sent(kActionRequest), SizeIs(2));
 }
 
 TEST_F(LocalPlayer, TurnsItsHeadBeforeItsBody)
