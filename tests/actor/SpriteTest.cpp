@@ -1,5 +1,6 @@
 // How a sprite object moves through its frames and comes to the screen.
 #include "actor/AmongActors.h"
+#include "actor/GroundMarkers.h"
 #include "actor/Heading.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
@@ -155,6 +156,78 @@ TEST_F(Sprites, LooksAddCopiesAndChangeTheSize)
     }
     actor.m_lookFlags = kLookAdditive;
     EXPECT_EQ(Body(actor).at(0).blend, (BlendPair{Blend::SrcAlpha, Blend::One}));
+}
+
+TEST_F(Sprites, LookCountsShapeTheCopies)
+{
+    PlainActor& actor = Spawn();
+    const QueuedPrimitive plain = Body(actor).at(0);
+    const float height = HeightOf(plain);
+    const auto topOf = [](const QueuedPrimitive& quad) { return quad.vertices[0].y; };
+
+    actor.m_lookFlags = kLookHop;
+    for (auto [count, share] : {std::pair{18, 0.3f}, {21, 0.2f}, {24, 0.0f}}) {
+        actor.m_look.lookCount = static_cast<int16_t>(count);
+        EXPECT_NEAR(topOf(plain) - topOf(Body(actor).at(0)), height * share, 0.5) << count;
+    }
+
+    // The trail fades in from its innermost copy.
+    actor.m_lookFlags = kLookTrail;
+    actor.m_look.lookCount = 60;
+    std::vector<int> alphas;
+    for (const QueuedPrimitive& quad : Body(actor)) {
+        if (quad.flags == RenderFlags::kOwnBlend)
+            alphas.push_back(quad.vertices[0].colour.A());
+    }
+    EXPECT_EQ(alphas, (std::vector{5, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    actor.m_lookFlags = kLookPulse;
+    const auto pulse = Body(actor);
+    ASSERT_EQ(pulse.size(), 5u);
+    EXPECT_EQ(pulse.back().vertices[0].colour, Argb(0x96FFFFFF)) << "the layer itself, after its copies";
+}
+
+TEST_F(Sprites, ClickMarkerShowsWhereToldAndHidesWhenAsked)
+{
+    CMousePointer& marker = World().Spawn<CMousePointer>();
+    const auto drawn = [&] { return Queued([&](const C3dMatrix& view) { marker.Render(view); }); };
+    EXPECT_TRUE(drawn().empty()) << "hidden until placed";
+
+    const C3dVector spot = CellToWorld(kHere);
+    for (bool red : {true, false}) {
+        marker.SendMsg(nullptr, ActorMsg::PlacePointer, spot.x, spot.z, red);
+        const auto quads = drawn();
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].vertices[0].colour, red ? Argb(0xFFFF0000) : Argb(0xFFFFFFFF));
+        EXPECT_EQ(marker.m_pos, OnGround(spot));
+    }
+
+    marker.SendMsg(nullptr, ActorMsg::HidePointer, 3);
+    for (bool visible : {true, true, false}) {
+        marker.OnProcess();
+        EXPECT_EQ(marker.m_visible, visible);
+    }
+    marker.SendMsg(nullptr, ActorMsg::PlacePointer, spot.x, spot.z, false);
+    marker.SendMsg(nullptr, ActorMsg::HidePointer, 3);
+    marker.SendMsg(nullptr, ActorMsg::PlacePointer, spot.x, spot.z, false);
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_TRUE(marker.OnProcess() && marker.m_visible) << "placing again ends the countdown";
+    marker.SendMsg(nullptr, ActorMsg::HidePointer, 0);
+    EXPECT_FALSE(marker.m_visible);
+}
+
+TEST_F(Sprites, ClickMarkerLoopsItsFramesWhicheverWayTheCameraLooks)
+{
+    constexpr int kWalkMark = 3;
+    constexpr int kFrameMs = 4 * 24; // eight frames
+    CMousePointer& marker = World().Spawn<CMousePointer>();
+    View().m_current.longitude = 135;
+    for (auto [elapsed, frame] : {std::pair{0, 0}, {kFrameMs - 1, 0}, {kFrameMs, 1}, {8 * kFrameMs - 1, 7},
+                                  {8 * kFrameMs, 0}, {11 * kFrameMs, 3}}) {
+        marker.m_motionStartTime = Now() - elapsed;
+        marker.OnProcess();
+        EXPECT_EQ(std::pair(marker.m_curAction, marker.m_curMotion), std::pair(kWalkMark, frame)) << elapsed;
+    }
 }
 
 TEST_F(Sprites, UpsideDownScreenHangsSpritesFromTheirFeet)
