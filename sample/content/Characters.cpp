@@ -209,6 +209,21 @@ const Job kJobs[] = {
     {"도둑"_ko, Hex(0x5A5670), {.trim = {Stone, 1}, .boots = {Night, 1}, .trappings = kScarf}},
 };
 
+// The hired fighters: by trade, the job whose clothes they wear, their sex, the name of their body and their weapon.
+struct HiredTrade {
+    std::string job;
+    std::string sex;
+    std::string name;
+    Weapon weapon;
+    std::string weaponName;
+};
+
+const HiredTrade kHiredTrades[] = {
+    {"궁수"_ko, "여"_ko, "활용병"_ko, Weapon::Bow, "활용병_활"_ko},
+    {"검사"_ko, "남"_ko, "창용병"_ko, Weapon::Spear, "창용병_창"_ko},
+    {"검사"_ko, "남"_ko, "검용병"_ko, Weapon::Sword, "검용병_검"_ko},
+};
+
 // By palette number, from 1.
 constexpr Ink kHairColours[] = {Hex(0xF0CE6A), Hex(0x9A72C8), Hex(0xE58A45), Hex(0x62A86B),
                                 Hex(0x5A8AD8), Hex(0xE6E6EE), Hex(0x45405A), Hex(0xD2504C)};
@@ -235,8 +250,12 @@ void AddBody(Folder& folder, const Job& job)
             outfit.cut = std::max(outfit.cut, Cut::Skirt);
         }
         const auto model = [&](Doll& doll, const Pose& pose) { ModelBody(doll, pose, outfit); };
-        BodyLayer(job.coat, Shown::Always, model)
-            .AddTo(folder, "인간족\\몸통\\"_ko + sex + "\\" + job.name + "_" + sex);
+        std::vector<std::string> stems = {"인간족\\몸통\\"_ko + sex + "\\" + job.name + "_" + sex};
+        for (const HiredTrade& trade : kHiredTrades) {
+            if (trade.job == job.name && trade.sex == sex)
+                stems.push_back("인간족\\몸통\\"_ko + sex + "\\" + trade.name);
+        }
+        BodyLayer(job.coat, Shown::Always, model).AddToEach(folder, stems);
         for (int number = 1; number <= CountOf(kCoatColours); ++number) {
             folder.Add("palette\\몸\\"_ko + fmt::format("{}_{}_{}.pal", job.name, sex, number),
                        WritePal(DyedPalette(kCoatColours[number - 1])));
@@ -283,20 +302,53 @@ void AddHeads(Folder& folder, const std::string& sex, const std::vector<Hair>& s
     }
 }
 
+// What the hired fighters wear on their heads: by sex, the names of the ten ranks of each trade, and of what the
+// highest rank wears besides, which all sit on the eyes.
+std::map<Hat, std::vector<std::string>> HiredHeadgear()
+{
+    const std::vector<std::string> ranks[] = {
+        {"털모자"_ko, "골든헤드기어"_ko, "대형금방울"_ko, "엘리스모자"_ko, "가부키가면"_ko, "여왕의투구"_ko,
+         "지르타스가면"_ko, "실버티아라"_ko, "고양이모자"_ko, "예쁜리본"_ko},
+        {"간호모"_ko, "검은눈가리개"_ko, "고블린가면4호"_ko, "양모자"_ko, "귀찮은너구리"_ko, "돈잃은자의마음"_ko,
+         "마리오넷모자"_ko, "라이온마스크"_ko, "클로스헬멧"_ko, "로드카호의뿔"_ko},
+        {"반창고"_ko, "분노입"_ko, "코끼리모자"_ko, "야구모자"_ko, "장례건"_ko, "부용"_ko, "타이거마스크"_ko,
+         "초승달투구"_ko, "엔젤링모자"_ko, "태양신의모자"_ko},
+    };
+    const std::vector<std::string> finery[] = {
+        {"꽃잎"_ko, "요정의귀"_ko, "미스틱로즈"_ko},
+        {"토스트"_ko, "요정의귀"_ko, "타키우스눈가리개"_ko},
+        {"사이클롭스아이"_ko}, // and the lancers' ears
+    };
+    constexpr Hat kByRank[] = {Hat::Straw, Hat::ScoutCap, Hat::WardenHelm, Hat::Pointed, Hat::Kerchief};
+
+    std::map<Hat, std::vector<std::string>> names;
+    for (int trade = 0; trade < CountOf(kHiredTrades); ++trade) {
+        const std::string stem = "악세사리\\"_ko + kHiredTrades[trade].sex + "\\" + kHiredTrades[trade].sex + "_";
+        for (int rank = 0; rank < CountOf(ranks[trade]); ++rank)
+            names[kByRank[rank % CountOf(kByRank)]].push_back(stem + ranks[trade][rank]);
+        for (const std::string& name : finery[trade])
+            names[Hat::Glasses].push_back(stem + name);
+    }
+    return names;
+}
+
 void AddHeadgear(Folder& folder)
 {
-    constexpr std::pair<Hat, const char*> kHats[] = {{Hat::Straw, "_straw_hat"},
-                                                     {Hat::ScoutCap, "_scout_cap"},
-                                                     {Hat::WardenHelm, "_warden_helm"},
-                                                     {Hat::Glasses, "_glasses"}};
+    constexpr std::pair<Hat, const char*> kHats[] = {{Hat::Straw, "_straw_hat"}, {Hat::ScoutCap, "_scout_cap"},
+                                                     {Hat::WardenHelm, "_warden_helm"}, {Hat::Glasses, "_glasses"},
+                                                     {Hat::Pointed, nullptr}, {Hat::Kerchief, nullptr}};
+    std::map<Hat, std::vector<std::string>> stems = HiredHeadgear();
     for (const auto& [hat, name] : kHats) {
+        if (name) {
+            stems[hat].push_back("악세사리\\여\\여"_ko + name);
+            stems[hat].push_back("악세사리\\남\\남"_ko + name);
+        }
         const auto model = [hat](Doll& doll, Face) {
             doll.Egg({0, 0, -0.5f}, hat == Hat::Glasses ? Vec3{13, 12, 12} : Vec3{13.5f, 13, 13}, Skin);
             doll.MakeUnseen();
             ModelHat(doll, {}, hat);
         };
-        HeadLayer(ink::kOrange, false, model)
-            .AddToEach(folder, {"악세사리\\여\\여"_ko + name, "악세사리\\남\\남"_ko + name});
+        HeadLayer(ink::kOrange, false, model).AddToEach(folder, stems[hat]);
     }
 }
 
@@ -339,9 +391,18 @@ void AddArms(Folder& folder)
     };
     for (const auto& [weapon, name, swing] : kWeapons) {
         const std::string pattern = "인간족\\{0}\\{0}_{1}"_ko + name;
-        WeaponLayer(weapon).AddToEach(folder, ForEveryJob(pattern));
+        std::vector<std::string> stems = ForEveryJob(pattern);
+        std::vector<std::string> trails = ForEveryJob(pattern + "_검광"_ko);
+        for (const HiredTrade& trade : kHiredTrades) {
+            if (trade.weapon == weapon) {
+                const std::string stem = "인간족\\용병\\"_ko + trade.weaponName;
+                stems.push_back(stem);
+                trails.push_back(stem + "_검광"_ko);
+            }
+        }
+        WeaponLayer(weapon).AddToEach(folder, stems);
         if (swing)
-            WeaponLayer(weapon, swing).AddToEach(folder, ForEveryJob(pattern + "_검광"_ko));
+            WeaponLayer(weapon, swing).AddToEach(folder, trails);
     }
 
     const std::tuple<std::string, Tone, float> kShields[] = {{"_가드"_ko, Wood, 7.5f}, {"_버클러"_ko, Blue, 10}};
