@@ -334,9 +334,9 @@ std::map<Hat, std::vector<std::string>> HiredHeadgear()
 
 void AddHeadgear(Folder& folder)
 {
-    constexpr std::pair<Hat, const char*> kHats[] = {{Hat::Straw, "_straw_hat"}, {Hat::ScoutCap, "_scout_cap"},
+    constexpr std::pair<Hat, const char*> kHats[] = {{Hat::Straw, "_straw_hat"},        {Hat::ScoutCap, "_scout_cap"},
                                                      {Hat::WardenHelm, "_warden_helm"}, {Hat::Glasses, "_glasses"},
-                                                     {Hat::Pointed, nullptr}, {Hat::Kerchief, nullptr}};
+                                                     {Hat::Pointed, nullptr},           {Hat::Kerchief, nullptr}};
     std::map<Hat, std::vector<std::string>> stems = HiredHeadgear();
     for (const auto& [hat, name] : kHats) {
         if (name) {

@@ -32,7 +32,7 @@ TEST_F(EffectOwners, TheEffectSwitchSparesOnlyTheEffectsThatMustShow)
         bool effectsOn;
         int id;
         bool gate, made;
-    } cases[] = {{false, 445, false, true}, {false, 446, false, true},  {false, 447, false, false},
+    } cases[] = {{false, 445, false, true},  {false, 446, false, true},   {false, 447, false, false},
                  {true, 60000, false, true}, {true, 60001, false, false}, {true, -1, false, false},
                  {true, 166, false, false},  {true, 166, true, true}};
     for (const auto& row : cases) {

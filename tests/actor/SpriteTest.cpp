@@ -49,6 +49,26 @@ TEST_F(Sprites, DirectionFollowsHeadingAndCamera)
     EXPECT_NEAR(knight.m_heading, 180, 0.01);
 }
 
+TEST_F(Sprites, ColoursStayInRangeAndAMissingTargetLiesOppositeThePlayer)
+{
+    PlainActor& actor = Spawn();
+    actor.m_colour = Argb(0xFF808080);
+    actor.AddARGB(300, -300, 0, 10);
+    EXPECT_EQ(actor.m_colour, Argb(0xFF00808A));
+    actor.m_colourLocked = true;
+    actor.AddARGB(-50, 50, 50, 50);
+    EXPECT_EQ(actor.m_colour, Argb(0xFF00808A));
+    actor.SetARGB(-1, 0x40, -1, -1);
+    EXPECT_EQ(actor.m_colour, Argb(0xFF40808A)) << "setting is not adding";
+
+    const PlainActor& other = Spawn(kMonsterJob, kHere + Point{3, 1});
+    C3dVector point;
+    EXPECT_TRUE(actor.GetTargetPos(other.Gid(), point));
+    EXPECT_EQ(point, other.m_pos);
+    EXPECT_FALSE(actor.GetTargetPos(1, point));
+    EXPECT_EQ(point, actor.m_pos * 2 - PlayerPosition());
+}
+
 TEST_F(Sprites, MotionLoopsPlaysOnceOrHolds)
 {
     const struct {
@@ -222,8 +242,12 @@ TEST_F(Sprites, ClickMarkerLoopsItsFramesWhicheverWayTheCameraLooks)
     constexpr int kFrameMs = 4 * 24; // eight frames
     CMousePointer& marker = World().Spawn<CMousePointer>();
     View().m_current.longitude = 135;
-    for (auto [elapsed, frame] : {std::pair{0, 0}, {kFrameMs - 1, 0}, {kFrameMs, 1}, {8 * kFrameMs - 1, 7},
-                                  {8 * kFrameMs, 0}, {11 * kFrameMs, 3}}) {
+    for (auto [elapsed, frame] : {std::pair{0, 0},
+                                  {kFrameMs - 1, 0},
+                                  {kFrameMs, 1},
+                                  {8 * kFrameMs - 1, 7},
+                                  {8 * kFrameMs, 0},
+                                  {11 * kFrameMs, 3}}) {
         marker.m_motionStartTime = Now() - elapsed;
         marker.OnProcess();
         EXPECT_EQ(std::pair(marker.m_curAction, marker.m_curMotion), std::pair(kWalkMark, frame)) << elapsed;
