@@ -228,6 +228,7 @@ bool CGrannyPc::OnProcess()
         PlaceUnderFoot(*m_hpGauge);
     ProcessColour();
     const bool lives = ProcessState();
+    PlayMotionSounds();
     m_heading = ReduceHeading(m_heading);
     m_facing = m_facing ? TurnFacingTowards(*m_facing, m_heading, kTurnStep, kTurnStep) : ReduceHeading(Facing());
     return lives;
