@@ -173,11 +173,12 @@ void CGameActor::EnterStanding(ACTOR_ENTRY_INFO entry, EntryKind kind, int arriv
     ApplyEntryLook(entry, kind);
     SetState(entry.bodyState, entry.effectState, entry.healthState, false);
 
-    if (isCharacter || !kind.isNew)
-        SetGuildInfo(entry.guildId, entry.emblemVersion);
-    else if (entry.job == kGuildFlagJob)
-        SetGuildInfo(static_cast<int>(static_cast<uint32_t>(entry.accessory2) << 16 | (entry.accessory3 & 0xFFFF)),
-                     entry.shield);
+    if (kind.isNew && entry.job == kGuildFlagJob) {
+        // A flag has no headgear and no shield, so its guild travels in those fields.
+        entry.guildId = static_cast<int>(static_cast<uint32_t>(entry.accessory2) << 16 | (entry.accessory3 & 0xFFFF));
+        entry.emblemVersion = entry.shield;
+    }
+    SetGuildInfo(entry.guildId, entry.emblemVersion);
     if (isCharacter || kind.isNew) {
         m_pickTag = entry.pkMode;
         SetStatePoint2(entry.honor, entry.virtue);
