@@ -6,6 +6,7 @@
 #include "base/CodePage.h"
 #include "base/Format.h"
 #include "base/Numeric.h"
+#include "base/Report.h"
 #include "core/Paths.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameRecords.h"
@@ -368,6 +369,7 @@ int TraceAI(lua_State* lua)
     const std::string text = luaL_checkstring(lua, 1);
     if (std::exchange(lastText, text) == text)
         return 0;
+    Report(ToUtf8(text));
     const std::tm now = LocalTime();
     const std::string stamp = Format("%d년 %d월 %d일 %d시 %d분 %d초 "_ko, now.tm_year + 1900, now.tm_mon + 1,
                                      now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
@@ -379,6 +381,7 @@ int TraceValue(lua_State* lua)
 {
     constexpr Bgr kYellow{0x00FFFF};
     PrintChat(luaL_checkstring(lua, 1), kYellow, ChatKind::Guild);
+    lua_pushvalue(lua, 1);
     return 1;
 }
 

@@ -4,10 +4,12 @@
 #include "session/ActorOption.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "world/CWorld.h"
 
 namespace {
 
 constexpr int kHomunculusId = 110'050;
+constexpr int kMercenaryId = 110'060;
 constexpr uint16_t kMove = 0x0232, kAttack = 0x0233, kReturn = 0x0234;
 
 class CompanionScript : public InGame {
@@ -29,6 +31,11 @@ protected:
                                                 "function AI(me) AI = function() end {} end",
                                                 body));
         return Summon();
+    }
+
+    static void Learn(int skillId, int range = 1)
+    {
+        Session().AddHomunSkill({.m_isValid = true, .m_skillId = skillId, .m_level = 1, .m_attackRange = range}, false);
     }
 };
 
@@ -63,6 +70,76 @@ TEST_F(CompanionScript, SeesWhatThePlayerSees)
             "Show(GetV(2, 7), GetV(7, me), select('#', GetV(12, me)), GetV(6, me, 8001))");
     EXPECT_THAT(ChatTexts(),
                 testing::ElementsAre("7 8 9 110050 2000001", "1 0 0 0", "36 30", "-1 -1", "55 66 -1", "7 1 0 1"));
+}
+
+TEST_F(CompanionScript, AimsFromItsOwnSideOfTheTarget)
+{
+    constexpr int kReachesThree = 8009;
+    Learn(kReachesThree, 3);
+    SpawnMonster(7, kStart + Point{1, -6}); // north of the companion
+    SpawnMonster(8, kStart + Point{1, 6});  // south
+    SpawnMonster(9, kStart + Point{-5, 0}); // west
+    RunOnce("Show(GetV(13, 7, 8009, 1)) Show(GetV(13, 8, 8009, 1)) Show(GetV(13, 9, 8009, 1)) Show(GetV(13, 9, 0, 0))");
+    EXPECT_THAT(ChatTexts(), testing::ElementsAre("33 29", "33 35", "30 32", "27 32"));
+}
+
+TEST_F(CompanionScript, UsesOnlyItsOwnLearntSkillsOnWhatItCanSee)
+{
+    constexpr uint16_t kSkillOnActor = 0x083c, kSkillOnCell = 0x0438;
+    Learn(8009);
+    Learn(8021); // the mode turns Shift around for it
+    SpawnMonster(7, kStart + Point{3, 0});
+    SpawnMonster(8, kStart + Point{4, 0}).m_option = kOptionCloaking;
+    RunOnce("Show(SkillObject(me, 1, 8021, 7), select('#', SkillObject(me, 2, 8009, 7)),"
+            "select('#', SkillObject(me, 1, 8030, 7)), select('#', SkillObject(me, 1, 8021, 8)),"
+            "select('#', SkillObject(7, 1, 8021, 7)))"
+            "SkillGround(me, 3, 8009, 40, 41) SkillGround(me, 1, 8030, 40, 41) SkillGround(me, 1, 5, 40, 41)");
+    EXPECT_THAT(ChatTexts(), testing::ElementsAre("1 0 0 0 0"));
+    ASSERT_EQ(Sent(kSkillOnActor).size(), 2u);
+    const PacketView actor = LastSent(kSkillOnActor);
+    EXPECT_EQ(std::tuple(actor.U16(2), actor.U16(4), actor.U32(6)), std::tuple(2, 8009, 7u));
+    ASSERT_EQ(Sent(kSkillOnCell).size(), 2u) << "any skill of its own, learnt or not";
+    const PacketView cell = LastSent(kSkillOnCell);
+    EXPECT_EQ(std::tuple(cell.U16(2), cell.U16(4), cell.U16(6), cell.U16(8)), std::tuple(1, 8030, 40, 41));
+}
+
+TEST_F(CompanionScript, TheMercenarysScriptKnowsItsOwnKind)
+{
+    Session().m_homun.id = kHomunculusId;
+    Session().m_mercenary.id = kMercenaryId;
+    Session().m_mercenary.hp = 70;
+    SpawnMonster(7, kStart + Point{3, 0}).SetAction(ActorState::Dead);
+    m_folder.Write("AI/AI_M.lua",
+                   "function AI(me) AI = function() end TraceValue(table.concat({GetV(12, me),"
+                   "select('#', GetV(7, me)), GetV(8, me), GetV(8, 110050), GetV(5, 7), TraceValue('x')}, ' ')) end");
+    Spawn({{.id = kMercenaryId, .job = 6020}, kStart.x + 1, kStart.y});
+    Frames(3);
+    EXPECT_THAT(ChatTexts(), testing::ElementsAre("x", "4 0 70 -1 -1 x"));
+}
+
+TEST_F(CompanionScript, OtherPlayersAreFoesOnlyWhereTheyMayBeFought)
+{
+    SpawnPc(kOtherPlayerId, kStart + Point{3, 0}).SetGuildInfo(5, 1);
+    m_folder.Write("AI/AI.lua", "function AI(me) TraceValue(IsMonster(2000002)) end");
+    Summon();
+    const struct {
+        bool pvp, secondPvp, guildWar, inParty;
+        int playersGuild, isFoe;
+    } cases[] = {
+        {false, false, false, false, 0, 0}, {true, false, false, false, 5, 1}, {false, true, false, false, 0, 1},
+        {true, false, false, true, 0, 0},   {false, false, true, false, 6, 1}, {false, false, true, true, 5, 0},
+    };
+    for (const auto& map : cases) {
+        Mode().World().m_pvpFlag = map.pvp;
+        Mode().World().m_mapType2Flag = map.secondPvp;
+        Mode().World().m_guildWarFlag = map.guildWar;
+        Session().ClearParty();
+        if (map.inParty)
+            Session().AddPartyMember({.m_isValid = true, .m_aid = kOtherPlayerId, .m_characterName = "Bel"});
+        Player().SetGuildInfo(map.playersGuild, 1);
+        Wait(150);
+        EXPECT_EQ(ChatTexts().back(), std::to_string(map.isFoe)) << map.pvp << map.secondPvp << map.guildWar;
+    }
 }
 
 TEST_F(CompanionScript, ReadsEachCommandOnce)
@@ -110,6 +187,7 @@ TEST_F(CompanionScript, TheTraceIsAppendedWithoutRepeats)
     const std::string trace = m_folder.Read("TraceAI.txt");
     EXPECT_TRUE(trace.starts_with("earlier\r\n") && trace.ends_with(" 2\r\n"));
     EXPECT_EQ(std::ranges::count(trace, '\n'), 3);
+    EXPECT_THAT(Reports(), testing::ElementsAre("one", "2"));
 }
 
 } // namespace
