@@ -15,6 +15,7 @@
 #include "core/ResMgr.h"
 #include "effect/CEffectMgr.h"
 #include "gamemode/Camera.h"
+#include "gamemode/ChatLog.h"
 #include "gamemode/GameHandlers.h"
 #include "gamemode/MapLooks.h"
 #include "gamemode/NameBalloons.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr size_t kExtensionSize = 4;
 constexpr size_t kNameSize = 24;
-constexpr int kChatLogFeature = 7;
 
 CGameMode* currentMode = nullptr;
 
@@ -154,7 +154,7 @@ void CGameMode::OnInit(std::string_view worldName)
 
     ResendBlockedNames(*this);
     StartFrameTimer();
-    if (session.m_options.autoSaveChat && session.IsAdminFeature(kChatLogFeature))
+    if (session.m_options.autoSaveChat && MayKeepChatLog())
         PrintChat("Now Auto chat Save System is ENABLED.", kChatYellow);
     if (session.IsCashShopEmpty())
         SendPacket(Packet(0x08c9));

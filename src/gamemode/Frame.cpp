@@ -132,10 +132,11 @@ void Draw(CGameMode& mode)
     DrawDragIcon(mode);
     mode.DrawMouseCursor();
     DrawSkillLevelCursor(mode);
-    Renderer().DrawOverlay();
     mode.DrawFadeIn();
-    if (Renderer().DrawScene())
+    if (Renderer().DrawScene()) {
+        Renderer().DrawOverlay();
         Renderer().Flip();
+    }
 }
 
 void SendPendingStatPoints(CGameMode& mode)

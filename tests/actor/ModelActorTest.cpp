@@ -2,9 +2,12 @@
 #include "actor/ActorRecords.h"
 #include "actor/C3dGrannyGameActor.h"
 #include "actor/CGrannyPc.h"
+#include "actor/CNpc.h"
 #include "base/CodePage.h"
 #include "core/File.h"
 #include "gamemode/CGameMode.h"
+#include "session/CSession.h"
+#include "session/DataTables.h"
 #include "support/InWorld.h"
 #include "ui/controls/UIGage.h"
 #include "world/CActorPickNode.h"
@@ -104,6 +107,17 @@ TEST_F(ModelActor, LeavesACorpseThatFades)
     EXPECT_NEAR(Meshes().at(0).vertices[0].colour.A(), 98, 3);
     step(100);
     EXPECT_THAT(Meshes(), testing::IsEmpty());
+}
+
+TEST_F(ModelActor, OnlyAJobNamedForAModelIsMadeOne)
+{
+    constexpr int kJob = 1999;
+    for (const auto& [name, isModel] : {std::pair{"warden.gr2", true}, {"warden.gr2.old", true}, {"warden", false}}) {
+        Session().Tables().spriteNames.jobNames[kJob] = name;
+        const std::unique_ptr<CGameActor> made = CGameMode::CreateNpcActor(kJob);
+        EXPECT_EQ(dynamic_cast<C3dGrannyGameActor*>(made.get()) != nullptr, isModel) << name;
+        EXPECT_EQ(dynamic_cast<CNpc*>(made.get()) != nullptr, !isModel) << name;
+    }
 }
 
 TEST_F(ModelActor, WithoutItsFileItStillActsAndDies)

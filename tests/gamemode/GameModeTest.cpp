@@ -8,6 +8,7 @@
 #include "graphics/CRenderer.h"
 #include "script/CLuaBridge.h"
 #include "session/CSession.h"
+#include "session/ChatCommands.h"
 #include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -19,6 +20,7 @@ using testing::IsEmpty;
 namespace {
 
 constexpr Point kOpenGround{600, 300};
+constexpr size_t kNameSize = 24;
 
 ITEM_INFO GiveItem(int index, int count)
 {
@@ -46,6 +48,55 @@ TEST_F(InGame, AnUnknownCharacterIsAskedForNowAndThen)
     m_clock.Advance(2500);
     Mode().GetCharName(7);
     EXPECT_EQ(Sent(0x0368).size(), 2u);
+}
+
+TEST_F(InGame, NamesAreKeptWithoutTheirPaddingAndAnswersReplaceThem)
+{
+    EXPECT_EQ(Mode().GetActorName(Session().m_account.aid), kPlayerName);
+    SpawnPc(kOtherPlayerId, kStart + Point{3, 0});
+    Receive(Packet(0x0095).U32(kOtherPlayerId).Text("Bran", kNameSize));
+    Receive(Packet(0x0095).U32(kOtherPlayerId).Text("Brann", kNameSize));
+    Receive(Packet(0x0194).U32(7).Text("Maker", kNameSize));
+    EXPECT_EQ(Mode().GetActorName(kOtherPlayerId), "Brann");
+    EXPECT_EQ(Mode().GetCharName(7), "Maker");
+    EXPECT_EQ(Mode().FindActorIdByName("Brann"), kOtherPlayerId);
+    EXPECT_EQ(Mode().FindActorIdByName("Bran"), 0u);
+
+    SubmitChatLine("/deal Brann");
+    EXPECT_TRUE(WasSent(Packet(0x00e4).U32(kOtherPlayerId)));
+
+    Receive(Packet(0x0195)
+                .U32(kOtherPlayerId)
+                .Text("", kNameSize)
+                .Text("Fellows", kNameSize)
+                .Text("", kNameSize)
+                .Text("", kNameSize));
+    EXPECT_EQ(Mode().GetActorName(kOtherPlayerId), "");
+    EXPECT_EQ(Mode().GetActorFullName(kOtherPlayerId).party, "Fellows");
+    EXPECT_TRUE(Sent(0x0368).empty() && Sent(0x096a).empty());
+}
+
+TEST_F(InGame, AFullNameIsAskedForOnceUntilTheMapIsReset)
+{
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(Mode().GetActorFullName(kNpcId).name, "");
+    EXPECT_EQ(Sent(0x096a).size(), 1u);
+    m_clock.Advance(2500);
+    Mode().GetActorFullName(kNpcId);
+    EXPECT_EQ(Sent(0x096a).size(), 1u) << "the empty entry waits for the answer";
+    Mode().MakeMapSettings();
+    Mode().GetActorFullName(kNpcId);
+    EXPECT_EQ(Sent(0x096a).size(), 2u);
+    EXPECT_TRUE(WasSent(Packet(0x096a).U32(kNpcId)));
+
+    // One that leaves sight and comes back at once is asked for again when the pause is over.
+    SpawnNpc(kNpcId, kStart + Point{2, 0});
+    Receive(Packet(0x0080).U32(kNpcId).U8(0));
+    Mode().GetActorFullName(kNpcId);
+    EXPECT_EQ(Sent(0x096a).size(), 2u);
+    m_clock.Advance(2500);
+    Mode().GetActorFullName(kNpcId);
+    EXPECT_EQ(Sent(0x096a).size(), 3u);
 }
 
 TEST_F(InGame, EmblemsAreRequestedOnceEachAndFiveSecondsApart)

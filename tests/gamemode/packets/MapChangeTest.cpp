@@ -1,5 +1,6 @@
 // Arriving on a map, and moving on.
 #include "actor/CGameActor.h"
+#include "net/Connection.h"
 #include "net/PackedCell.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -55,6 +56,7 @@ TEST_F(InGame, AMapThatCannotBeLoadedLeadsBackToTheLogIn)
         Arrive({Packet(0x0091).Text(name, 16).U16(32).U16(24)});
         Frames();
         EXPECT_FALSE(ModeMgr().IsInGame()) << name;
+        EXPECT_FALSE(Connection().IsOpen()) << name;
         EXPECT_EQ(m_record.nativeBoxes.size(), 1u);
     }
 }
