@@ -166,6 +166,25 @@ TEST_F(CompanionScript, AsksOnlyForItsOwnCompanionAndWithinReach)
     EXPECT_THAT(Sent(kReturn), testing::IsEmpty());
 }
 
+TEST_F(CompanionScript, AFedHomunculusEatsForThreeSecondsAndThenStands)
+{
+    constexpr int kBeingFed = 29;
+    m_folder.Write("AI/AI.lua", "function AI(me) end");
+    for (const auto& [job, eating] : {std::pair{6001, 56}, {6050, 48}}) {
+        Mode().World().RemoveActor(kHomunculusId);
+        Session().m_homun.job = job;
+        CGameActor& companion = Summon();
+        Session().m_homun.pendingAction = kBeingFed;
+        Frames();
+        EXPECT_EQ(companion.m_curAction & ~7, eating) << job;
+        Wait(2900);
+        EXPECT_EQ(Session().m_homun.pendingAction, kBeingFed);
+        Wait(200);
+        EXPECT_EQ(Session().m_homun.pendingAction, 0);
+        EXPECT_EQ(companion.m_state, ActorState::Stand);
+    }
+}
+
 TEST_F(CompanionScript, ABrokenScriptShowsOneBoxUntilTheOtherIsChosen)
 {
     const CGameActor& companion = RunOnce("GetV('where')");
