@@ -8,6 +8,7 @@
 #include "base/Random.h"
 #include "core/FrameTimer.h"
 #include "effect/EffectId.h"
+#include "gamemode/CGameMode.h"
 #include "resource/ImfRes.h"
 #include "resource/SprRes.h"
 #include "session/CSession.h"
@@ -247,6 +248,9 @@ void CPc::StartStanding(int base)
     m_curMotion = m_headDirection;
     if (staysOnGuard)
         SetMotionSpeed(base, PlayMode::Loop);
+    // Only the player's own standing ends its held attack; a passer-by's must not.
+    if (CGameMode* mode = GameMode(); mode && IsLocalPlayer())
+        mode->m_input.attackLock = false;
 }
 
 void CPc::StartAttack(ActorState action)

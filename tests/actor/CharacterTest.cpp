@@ -6,6 +6,7 @@
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
 #include "core/ResMgr.h"
+#include "gamemode/CGameMode.h"
 #include "graphics/CRenderer.h"
 #include "resource/SprRes.h"
 #include "session/ActorOption.h"
@@ -136,6 +137,22 @@ TEST_F(Figures, ARobeUnderTheBodyWaitsForTheBodysFirstFrame)
     Frames();
     EXPECT_TRUE(CornerOf(towards, robe, 0));
     EXPECT_THAT(Reports(), IsEmpty());
+}
+
+TEST_F(Figures, OnlyThePlayersOwnStandingEndsItsHeldAttack)
+{
+    CPc& other = SpawnSwordsman();
+    bool& isLocked = Mode().m_input.attackLock;
+    isLocked = true;
+    for (CPc* pc : {&other, static_cast<CPc*>(&Player())}) {
+        pc->SetAction(ActorState::Attack);
+        pc->SetAction(ActorState::Stand);
+    }
+    EXPECT_FALSE(isLocked);
+    isLocked = true;
+    other.SetAction(ActorState::Attack);
+    other.SetAction(ActorState::Stand);
+    EXPECT_TRUE(isLocked);
 }
 
 TEST_F(Figures, AGameMasterWearsTheUniform)
