@@ -38,8 +38,7 @@ void C3dGrannyGameActor::SetJobLook(int job, int sex)
         m_figure = SkinnedFigure(m_modelName);
     if (m_figure.Model() && IsGiant())
         m_figure.Model()->SetPickRadii(kGiantPickRadius, kGiantPickRadius);
-    if (job == kGuildFlagJob && GetGuildId() > 0 &&
-        !ResMgr().IsExist(GetGraffitiFileName(GetGuildId(), GetEmblemVersion())))
+    if (job == kGuildFlagJob && !ResMgr().IsExist(GetGraffitiFileName(GetGuildId(), GetEmblemVersion())))
         SendToGame(GameMsg::RequestEmblem, GetGuildId());
 }
 
@@ -51,15 +50,21 @@ void C3dGrannyGameActor::SetMotionSpeed(int action, PlayMode mode)
     m_figure.Play(AnimationOfAction(action, false), mode == PlayMode::Once);
 }
 
-// Only an attack takes time; the corpse plays the death.
+// A quicker attack ends with its animation, which also gives the next attack its usual pace again.
+void C3dGrannyGameActor::UpdateAnimation(float speed)
+{
+    const bool wasAttacking = Animation() == kAnimationAttack;
+    m_figure.Advance(speed);
+    if (wasAttacking && Animation() != kAnimationAttack)
+        m_attackSpeedFactor = 1;
+}
+
+// Only an attack takes time, and only until its animation ends; the corpse plays the death.
 void C3dGrannyGameActor::ProcessMotion()
 {
     const auto isAttacking = [this] { return m_state == ActorState::Attack && Animation() == kAnimationAttack; };
-    if (isAttacking() && m_attackSpeedFactor > 0 && m_attackSpeedFactor < 1) {
-        m_figure.Advance(kModelSpeed / m_attackSpeedFactor);
-        if (!isAttacking())
-            m_attackSpeedFactor = 1;
-    }
+    if (isAttacking() && m_attackSpeedFactor > 0 && m_attackSpeedFactor < 1)
+        UpdateAnimation(kModelSpeed / m_attackSpeedFactor);
     m_motionDone = !isAttacking();
 }
 
@@ -80,7 +85,7 @@ bool C3dGrannyGameActor::OnProcess()
 
 void C3dGrannyGameActor::Render(const C3dMatrix& view)
 {
-    m_figure.Advance(kModelSpeed);
+    UpdateAnimation(kModelSpeed);
     const CView* camera = CurrentView();
     if (m_gid == kNoActor || !camera)
         return;

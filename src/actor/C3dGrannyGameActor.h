@@ -24,6 +24,7 @@ public:
     float Facing() const { return m_facing.value_or(180 - m_heading); }
 
 private:
+    void UpdateAnimation(float speed);
     const CTexture* GetEmblemTexture();
     void LaunchMeshEffect();
 

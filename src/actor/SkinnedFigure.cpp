@@ -48,7 +48,7 @@ ModelAnimation AnimationOfAction(int action, bool canSit)
 
 float TurnFacingTowards(float facing, float heading, int step, int slack)
 {
-    const int excess = Wrap(ToInt(facing) - (180 - ToInt(ReduceHeading(heading))), 360);
+    const int excess = Wrap(ToInt(facing - static_cast<float>(180 - ToInt(ReduceHeading(heading)))), 360);
     return excess <= slack ? facing : ReduceHeading(facing + (excess < 180 ? -step : step));
 }
 
@@ -103,6 +103,8 @@ void SkinnedFigure::Draw(const C3dMatrix& view, const FigureLook& look, const Mo
     const C3dVector light = C3dMatrix().MakeInverse(look.placement).Rotate(look.light).Normalized();
     for (int index = 0; index < m_model->GetMeshCount(); ++index) {
         const ModelMeshData mesh = m_model->GetMeshData(index, pose, g_posed);
+        if (mesh.vertices.empty() || !mesh.texture)
+            continue;
         g_projected.clear();
         for (const SkinnedVertex& vertex : mesh.vertices) {
             const Argb colour = ShadeOf(vertex.normal, light, look.alpha);

@@ -6,8 +6,10 @@
 #include "base/CodePage.h"
 #include "core/File.h"
 #include "gamemode/CGameMode.h"
+#include "gamemode/GameMsg.h"
 #include "session/CSession.h"
 #include "session/DataTables.h"
+#include "session/SpriteNames.h"
 #include "support/InWorld.h"
 #include "ui/controls/UIGage.h"
 #include "world/CActorPickNode.h"
@@ -54,6 +56,21 @@ TEST_F(ModelActor, StandsOnItsCellAndCanBePicked)
     EXPECT_EQ(pick->id, uint32_t{kId});
 }
 
+TEST_F(ModelActor, EachActionPlaysItsAnimation)
+{
+    C3dGrannyGameActor& golem = Golem();
+    const std::pair<int, ModelAnimation> cases[] = {
+        {kPcStand, kAnimationStand},  {kPcWalk, kAnimationWalk},     {kPcSit, kAnimationStand},
+        {kPcPickUp, kAnimationPickUp}, {kPcReady, kAnimationReady},   {kPcThrow, kAnimationThrow},
+        {kPcFlinch, kAnimationFlinch}, {kPcDead, kAnimationDie},      {kPcAttack, kAnimationAttack},
+        {kPcSecondAttack, kAnimationAttack}, {kPcSkill, kAnimationStand}, {-8, kAnimationStand},
+    };
+    for (const auto& [action, animation] : cases) {
+        golem.SetMotionSpeed(action, PlayMode::Once);
+        EXPECT_EQ(golem.Animation(), animation) << action;
+    }
+}
+
 TEST_F(ModelActor, AnAttackPlaysOnceAndFasterAtAHigherSpeed)
 {
     C3dGrannyGameActor& golem = Golem();
@@ -65,6 +82,31 @@ TEST_F(ModelActor, AnAttackPlaysOnceAndFasterAtAHigherSpeed)
         Wait(100);
         EXPECT_EQ(golem.Animation(), kAnimationStand);
         EXPECT_EQ(golem.m_state, ActorState::Stand);
+        EXPECT_EQ(golem.m_attackSpeedFactor, 1) << "the next attack has the usual pace";
+    }
+    Wait(1500);
+    EXPECT_EQ(golem.Animation(), kAnimationStand) << "standing goes on without end";
+}
+
+TEST_F(ModelActor, AGuildFlagAsksOnceForItsMissingEmblem)
+{
+    Enter(std::make_unique<C3dGrannyGameActor>(GetJobSpriteName(kGolemJob)), kGuildFlagJob);
+    const auto requests = [this] {
+        return std::ranges::count_if(m_record.modeMessages, [](const auto& m) { return m.Is(GameMsg::RequestEmblem); });
+    };
+    EXPECT_EQ(requests(), 1);
+    Frames(3);
+    EXPECT_EQ(requests(), 1);
+    EXPECT_EQ(Meshes().size(), 1u);
+}
+
+TEST_F(ModelActor, ModelsStandUprightWhicheverAxisIsTheirOwnUp)
+{
+    for (const float facing : {0.0f, 90.0f, 215.0f}) {
+        const C3dVector up = PlaceModel("flag", {}, facing).Rotate({0, 1, 0});
+        const C3dVector quarterTurnedUp = PlaceModel("flag90", {}, facing).Rotate({0, 0, 1});
+        EXPECT_NEAR(up.y, -1, 1e-5f) << "y grows downward";
+        EXPECT_NEAR(quarterTurnedUp.y, -1, 1e-5f);
     }
 }
 
@@ -89,6 +131,23 @@ TEST_F(ModelActor, TurnsTheShortWayInStepsAndThenFacesItsHeading)
     Frames(30);
     EXPECT_NEAR(golem.Facing(), 90, 12);
     EXPECT_GT(PlaceModel("", {}, golem.Facing()).Rotate({0, 0, 1}).x, 0.9f);
+}
+
+TEST_F(ModelActor, ACorpseHoldsThenFadesOutStepByStep)
+{
+    World().Spawn<CGrannyCorpse3d>(GetJobSpriteName(kGolemJob), OnGround(CellToWorld(kCell)), 0.0f);
+    int steps = 0;
+    // Each frame takes one step more, and draws what that step left.
+    const auto alphaAfter = [&](int count) {
+        for (; steps < count; ++steps)
+            World().ProcessObjects();
+        Frames();
+        ++steps;
+        const std::vector<QueuedPrimitive> meshes = Meshes();
+        return meshes.empty() ? -1 : meshes[0].vertices[0].colour.A();
+    };
+    for (const auto& [step, alpha] : {std::pair{355, 255}, {356, 244}, {500, 100}, {600, 0}, {601, -1}})
+        EXPECT_EQ(alphaAfter(step), alpha) << step;
 }
 
 TEST_F(ModelActor, LeavesACorpseThatFades)
