@@ -92,7 +92,7 @@ void C3dGrannyGameActor::Render(const C3dMatrix& view)
 
     FigureLook look{.placement = PlaceModel(m_modelName, m_pos, Facing()), .light = SunlightOnModels(view)};
     if (m_job == kGuildFlagJob) {
-        look.light = C3dMatrix().MakeZRotation(ToRadians(Facing())).Rotate(camera->GetViewVector());
+        look.light = -camera->GetViewVector(); // a flag is lit from the eye, whichever way it is turned
         look.emblem = GetEmblemTexture();
     }
     m_figure.Draw(view, look);

@@ -88,7 +88,7 @@ TEST_F(ModelActor, AnAttackPlaysOnceAndFasterAtAHigherSpeed)
     EXPECT_EQ(golem.Animation(), kAnimationStand) << "standing goes on without end";
 }
 
-TEST_F(ModelActor, AGuildFlagAsksOnceForItsMissingEmblem)
+TEST_F(ModelActor, AGuildFlagAsksOnceForItsMissingEmblemAndIsLitFromTheEye)
 {
     Enter(std::make_unique<C3dGrannyGameActor>(GetJobSpriteName(kGolemJob)), kGuildFlagJob);
     const auto requests = [this] {
@@ -97,7 +97,32 @@ TEST_F(ModelActor, AGuildFlagAsksOnceForItsMissingEmblem)
     EXPECT_EQ(requests(), 1);
     Frames(3);
     EXPECT_EQ(requests(), 1);
-    EXPECT_EQ(Meshes().size(), 1u);
+    // The faces of a closed model that the eye sees run one way round on the screen, and lie nearer on the whole.
+    const auto greyOfSeenAndHiddenFaces = [](std::span<const ScreenVertex> vertices) {
+        struct Side {
+            float depth = 0;
+            int grey = 0, count = 0;
+        } sides[2];
+        for (size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
+            const ScreenVertex &a = vertices[corner], &b = vertices[corner + 1], &c = vertices[corner + 2];
+            Side& side = sides[(b.x - a.x) * (c.y - a.y) < (b.y - a.y) * (c.x - a.x)];
+            side.depth += a.z + b.z + c.z;
+            side.grey += a.colour.R();
+            ++side.count;
+        }
+        const auto [seen, hidden] = sides[0].depth / sides[0].count < sides[1].depth / sides[1].count
+                                        ? std::pair{sides[0], sides[1]}
+                                        : std::pair{sides[1], sides[0]};
+        return std::pair{seen.grey / seen.count, hidden.grey / hidden.count};
+    };
+    for (const float turn : {0.0f, 120.0f}) {
+        View().AddLongitude(turn);
+        Frames(60);
+        const std::vector<QueuedPrimitive> meshes = Meshes();
+        ASSERT_EQ(meshes.size(), 1u);
+        const auto [seen, hidden] = greyOfSeenAndHiddenFaces(meshes[0].vertices);
+        EXPECT_GT(seen, hidden + 40) << "a flag is lit from the eye, at " << turn;
+    }
 }
 
 TEST_F(ModelActor, ModelsStandUprightWhicheverAxisIsTheirOwnUp)
