@@ -60,9 +60,9 @@ TEST_F(ModelActor, EachActionPlaysItsAnimation)
 {
     C3dGrannyGameActor& golem = Golem();
     const std::pair<int, ModelAnimation> cases[] = {
-        {kPcStand, kAnimationStand},  {kPcWalk, kAnimationWalk},     {kPcSit, kAnimationStand},
-        {kPcPickUp, kAnimationPickUp}, {kPcReady, kAnimationReady},   {kPcThrow, kAnimationThrow},
-        {kPcFlinch, kAnimationFlinch}, {kPcDead, kAnimationDie},      {kPcAttack, kAnimationAttack},
+        {kPcStand, kAnimationStand},         {kPcWalk, kAnimationWalk},   {kPcSit, kAnimationStand},
+        {kPcPickUp, kAnimationPickUp},       {kPcReady, kAnimationReady}, {kPcThrow, kAnimationThrow},
+        {kPcFlinch, kAnimationFlinch},       {kPcDead, kAnimationDie},    {kPcAttack, kAnimationAttack},
         {kPcSecondAttack, kAnimationAttack}, {kPcSkill, kAnimationStand}, {-8, kAnimationStand},
     };
     for (const auto& [action, animation] : cases) {
