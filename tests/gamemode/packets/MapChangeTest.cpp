@@ -1,5 +1,6 @@
 // Arriving on a map, and moving on.
 #include "actor/CGameActor.h"
+#include "core/ModeMgr.h"
 #include "net/Connection.h"
 #include "net/PackedCell.h"
 #include "session/CSession.h"
@@ -38,6 +39,17 @@ TEST_F(InGame, AJumpWithinTheMapKeepsTheModeAndItsNames)
     EXPECT_TRUE(!Mode().m_standCells.contains(kNpcId));
     EXPECT_TRUE(Session().IsStateActive(12) && !Session().IsStateActive(200));
     EXPECT_THAT(SentIds(), IsSupersetOf({0x007d, 0x035f}));
+}
+
+TEST_F(InGame, EachMapEntryTellsTheServerTheBlockedNamesAgain)
+{
+    for (std::string_view name : {"Grumm", "Vess"})
+        Session().AddBlockedName(name);
+    ModeMgr().LeaveMode();
+    ClearRecords();
+    ModeMgr().Start(ModeType::Game, fmt::format("{}.rsw", sample::kYard));
+    EXPECT_THAT(Sent(0x00cf), ElementsAre(Packet(0x00cf).UnterminatedText("Grumm", 24).U8(0).Build(),
+                                          Packet(0x00cf).UnterminatedText("Vess", 24).U8(0).Build()));
 }
 
 TEST_F(InGame, AMoveToAnotherMapLoadsIt)
