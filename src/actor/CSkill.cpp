@@ -257,6 +257,9 @@ void CSkill::KeepUp(const UnitUpkeep& upkeep)
         if (IsDue(effect, upkeep.lead))
             MakeMapEffect(0, effect, m_pos);
         break;
+    case UpkeepKind::Count:
+        IsDue(effect, upkeep.lead);
+        break;
     }
 }
 

@@ -23,6 +23,7 @@ enum class UpkeepKind {
     Field,         // strewn over the unit's range, again and again
     ManagerOnce,   // made by the effect manager
     ManagerRepeat, // the same, without an owner
+    Count,         // only the frame counter runs, in step with the effect's life
 };
 
 struct UnitUpkeep {

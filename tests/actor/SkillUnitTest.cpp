@@ -2,7 +2,10 @@
 #include "actor/ActorRecords.h"
 #include "actor/C3dGrannyGameActor.h"
 #include "actor/CSkill.h"
+#include "actor/EffectLink.h"
+#include "actor/PassingObjects.h"
 #include "actor/Surroundings.h"
+#include "effect/skill/CVorEffect.h"
 #include "graphics/CTexture.h"
 #include "session/CSession.h"
 #include "support/InWorld.h"
@@ -13,27 +16,49 @@ namespace {
 
 constexpr int kUnitId = 700;
 constexpr int kStranger = 2'000'099;
-constexpr int kSnare = 145, kSprung = 140, kFireWall = 127;
+constexpr int kSnare = 145, kSprung = 140, kFireWall = 127, kSafetyWall = 126, kPoisonField = 245;
 constexpr Point kCell = sample::kYardStart + Point{3, 0};
 
 class SkillUnit : public InWorld {
 protected:
-    CSkill& Place(int type, bool isPublic, int creator = kStranger)
+    CSkill& Place(int type, bool isPublic, int creator = kStranger, int range = 0)
     {
         World().RemoveSkill(kUnitId);
         CSkill& unit = World().AddSkill(kUnitId, std::make_unique<CSkill>(kUnitId));
-        SKILL_UNIT_ENTRY_INFO entry{kUnitId, creator, type, kCell.x, kCell.y, isPublic};
+        SKILL_UNIT_ENTRY_INFO entry{kUnitId, creator, type, kCell.x, kCell.y, isPublic, range};
         unit.SendMsg(nullptr, ActorMsg::EnterUnit, &entry);
         ActorPickTree().Clear();
         Frames();
         return unit;
     }
 
-    bool CanBeClicked()
+    bool CanBeClicked(int pixelsAbove = 0)
     {
-        const Point at = ScreenPointOf(kCell);
+        const Point at = ScreenPointOf(kCell) - Point{0, pixelsAbove};
         const auto pick = ActorPickTree().PickAt(at.x, at.y);
         return pick && pick->id == kUnitId && pick->kind == PickKind::SkillUnit;
+    }
+
+    template <class Test> int CountObjects(Test test)
+    {
+        int count = 0;
+        for (CGameObject& object : World().Objects())
+            count += test(object);
+        return count;
+    }
+
+    int CountEffects(EffectId id)
+    {
+        return CountObjects([id](CGameObject& object) {
+            const auto* effect = dynamic_cast<const CVorEffect*>(&object);
+            return effect && GetEffectId(*effect) == id;
+        });
+    }
+
+    int CountLaunchers()
+    {
+        return CountObjects(
+            [](CGameObject& object) { return dynamic_cast<CDummyEffectLauncher*>(&object) != nullptr; });
     }
 
     // The lines of the sheet, 36 pixels each, that hold any letter.
@@ -65,6 +90,7 @@ TEST_F(SkillUnit, AStrangersTrapIsHiddenUntilItIsRevealed)
     EXPECT_EQ(trap.TrapModel(), model);
     EXPECT_TRUE(WasDrawn("iron.bmp"));
     EXPECT_TRUE(CanBeClicked());
+    EXPECT_FALSE(CanBeClicked(60)) << "only where it lies";
     EXPECT_EQ(FindTarget(kUnitId), &trap);
 
     World().RemoveSkill(kUnitId);
@@ -73,6 +99,48 @@ TEST_F(SkillUnit, AStrangersTrapIsHiddenUntilItIsRevealed)
 
     Place(kSnare, false, Session().m_account.aid);
     EXPECT_TRUE(WasDrawn("iron.bmp")) << "one's own";
+}
+
+TEST_F(SkillUnit, ItsModelIsItsOwnAndLeavesTheMapsModelsAlone)
+{
+    const size_t mapModels = World().Models().size();
+    CSkill& trap = Place(kSnare, true);
+    ASSERT_TRUE(trap.TrapModel());
+    EXPECT_EQ(World().Models().size(), mapModels);
+    World().RemoveSkill(kUnitId);
+    Frames(2);
+    EXPECT_EQ(World().Models().size(), mapModels);
+    EXPECT_FALSE(WasDrawn("iron.bmp"));
+}
+
+TEST_F(SkillUnit, ARepeatingEffectStartsAtOnceAndAgainJustBeforeItEnds)
+{
+    constexpr int kLead = 7;
+    const int period = GetEffectLifetime(EffectId::SafetyWall) - kLead;
+    ASSERT_GT(period, 1);
+    Place(kSafetyWall, true);
+    EXPECT_EQ(CountEffects(EffectId::SafetyWall), 1) << "on the first frame";
+    Frames(period - 1);
+    EXPECT_EQ(CountEffects(EffectId::SafetyWall), 1);
+    Frames();
+    EXPECT_EQ(CountEffects(EffectId::SafetyWall), 2) << "the next starts while the last still shows";
+}
+
+TEST_F(SkillUnit, AFieldIsStrewnOverItsRangeOncePerPeriod)
+{
+    const int period = GetEffectLifetime(EffectId::PoisonMist) - 20;
+    ASSERT_GT(period, 1);
+    for (auto [range, launches] : {std::pair{0, 1}, {1, 9}, {2, 25}}) {
+        const int before = CountLaunchers();
+        Place(kPoisonField, true, kStranger, range);
+        EXPECT_EQ(CountLaunchers() - before, launches) << range;
+        Frames(period - 1);
+        EXPECT_EQ(CountLaunchers() - before, launches) << range;
+        Frames();
+        EXPECT_EQ(CountLaunchers() - before, 2 * launches) << range;
+        World().RemoveSkill(kUnitId);
+        RunUntil([&] { return CountLaunchers() == 0; });
+    }
 }
 
 TEST_F(SkillUnit, ATrapLiesStillUntilItIsSprung)
