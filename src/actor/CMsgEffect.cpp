@@ -10,6 +10,7 @@
 #include "base/Numeric.h"
 #include "core/FrameTimer.h"
 #include "gamemode/GameMsg.h"
+#include "resource/ActRes.h"
 #include "session/CSession.h"
 
 using enum MarkKind;
@@ -17,6 +18,8 @@ using enum MarkKind;
 namespace {
 
 constexpr int kLastFlightTick = 35;
+constexpr int kHeldEmotionAction = 10;
+constexpr int kHeldEmotionMotion = 15;
 
 } // namespace
 
@@ -47,6 +50,20 @@ void CMsgEffect::Render(const C3dMatrix& view)
 {
     if (m_shown)
         CRenderObject::Render(view);
+}
+
+// A held emotion shows the first layer of its frame the right way round. The act is shared with every other user of
+// the sprite, so the layer is turned here and not in the act.
+std::optional<SPRITE_QUAD> CMsgEffect::RenderSprite(const SpriteAnchor& anchor, const ACT_LAYER& layer,
+                                                    const SPR_IMG& image, const LayerPlacement& placement) const
+{
+    const bool isHeldFrame = m_kind == Emotion && m_isHeld && m_curAction == kHeldEmotionAction &&
+                             m_curMotion == kHeldEmotionMotion && placement.index == 0;
+    if (!isHeldFrame || !layer.isMirrored)
+        return CRenderObject::RenderSprite(anchor, layer, image, placement);
+    ACT_LAYER upright = layer;
+    upright.isMirrored = false;
+    return CRenderObject::RenderSprite(anchor, upright, image, placement);
 }
 
 MsgArg CMsgEffect::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
@@ -109,7 +126,7 @@ void CMsgEffect::Start(const C3dVector& point, std::string_view spr, std::string
         SetAct(act);
     }
     m_isHeld = action == kHeldAction;
-    SetMotionSpeed(m_isHeld ? 10 : action, m_isHeld ? PlayMode::Loop : PlayMode::Once);
+    SetMotionSpeed(m_isHeld ? kHeldEmotionAction : action, m_isHeld ? PlayMode::Loop : PlayMode::Once);
     if (m_isHeld)
         m_colour = Argb(0xFFFF0000);
 
@@ -171,7 +188,8 @@ void CMsgEffect::Attach(CGameActor* owner)
 
 void CMsgEffect::FlyTo(const C3dVector& target)
 {
-    m_flightStep = (target - m_pos) * 0.1f;
+    const C3dVector way = target - m_pos;
+    m_flightStep = {way.x / 10, way.y / 10, way.z / 10};
     m_isFlying = true;
     if (m_kind == Falcon)
         m_hasArrived = false;
@@ -328,7 +346,7 @@ bool CMsgEffect::PlayOnce(float frames)
 bool CMsgEffect::StepEmotion(float time)
 {
     if (m_isHeld) {
-        m_curMotion = 15;
+        m_curMotion = kHeldEmotionMotion;
         SetARGB(255, 250, 80, 80);
         return true;
     }
@@ -350,9 +368,13 @@ void CMsgEffect::Grow(float step, float most)
     m_zoom = m_zoom < most ? m_zoom + step : most;
 }
 
+// Checked before the step, so that the last step may take it a little below the floor, and the next sets it there.
 void CMsgEffect::Shrink(float zoom, float least)
 {
-    m_zoom = std::max(zoom, least);
+    if (m_zoom > least)
+        m_zoom = zoom;
+    else if (m_zoom < least)
+        m_zoom = least;
 }
 
 bool CMsgEffect::StepBounce(float time, const Bounce& bounce)

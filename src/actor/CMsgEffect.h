@@ -57,6 +57,8 @@ public:
 
 protected:
     MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override;
+    std::optional<SPRITE_QUAD> RenderSprite(const SpriteAnchor& anchor, const ACT_LAYER& layer, const SPR_IMG& image,
+                                            const LayerPlacement& placement) const override;
 
 private:
     // How a number leaps away from its owner, shrinks and fades.

@@ -209,8 +209,8 @@ public:
     SpriteAnchor ProjectAnchor(const C3dMatrix& view, float sizeFactor = 1);
     void ApplyLookScale(float& size) const;
     // The quad of one layer, not yet queued; nothing when it is off the screen.
-    std::optional<SPRITE_QUAD> RenderSprite(const SpriteAnchor& anchor, const ACT_LAYER& layer, const SPR_IMG& image,
-                                            const LayerPlacement& placement = {}) const;
+    virtual std::optional<SPRITE_QUAD> RenderSprite(const SpriteAnchor& anchor, const ACT_LAYER& layer,
+                                                    const SPR_IMG& image, const LayerPlacement& placement = {}) const;
     // The named palette while m_usePalName is set and its file exists, else the sprite's own.
     const SpritePalette& GetBodyPalette(const CSprRes& spr) const;
     // Ends a drawing: the pick box when a layer was drawn, else just the screen position.
