@@ -273,6 +273,24 @@ TEST_F(Sprites, HighestSwordsmanMercenaryWearsSevenParts)
     EXPECT_EQ(Queued([&](const C3dMatrix& view) { actor.RenderMercenary(view, -5); }).size(), 1u);
 }
 
+TEST_F(Sprites, AStandingMercenaryShowsTheFirstFrameOfEveryPart)
+{
+    constexpr int kJob = 6046;
+    PlainActor& actor = Spawn(kJob);
+    const auto corners = [&](int action, int motion) {
+        actor.SetMotionSpeed(action, PlayMode::Hold);
+        actor.m_curMotion = motion;
+        std::vector<std::tuple<float, float, float, float>> seen;
+        for (const QueuedPrimitive& quad : Queued([&](const C3dMatrix& view) { actor.RenderMercenary(view, kJob); })) {
+            for (const ScreenVertex& vertex : quad.vertices)
+                seen.emplace_back(vertex.x, vertex.y, vertex.u, vertex.v);
+        }
+        return seen;
+    };
+    EXPECT_EQ(corners(kPcStand, 1), corners(kPcStand, 0)) << "a standing head's frames are where it looks";
+    EXPECT_NE(corners(kPcAttack, 1), corners(kPcAttack, 0)) << "the weapon swings";
+}
+
 TEST_F(Sprites, PointerPrefersMonstersAndSmallBoxesAreWidened)
 {
     PlainActor& pet = Spawn();
