@@ -62,7 +62,7 @@ constexpr InstanceLook kInstanceLooks[] = {
 
 bool IsListed(MapList maps, std::string_view worldName)
 {
-    const std::string baseName = MapTableKey(worldName);
+    const std::string baseName = GetBaseMapName(worldName);
     return std::ranges::any_of(Split(maps, ' '), [&](std::string_view map) {
         return map.starts_with('*') ? fmt::format("{}.rsw", map.substr(1)) == baseName
                                     : fmt::format("{}.rsw", map) == worldName;
@@ -96,10 +96,10 @@ Argb GetMapBackground(std::string_view worldName)
 std::vector<int> GetMapEffectKinds(std::string_view worldName)
 {
     std::vector<int> kinds;
-    for (const MapEffect& row : kMapEffects) {
-        if (IsListed(row.maps, worldName))
-            kinds.push_back(row.kind);
-    }
+    // Only the first row that lists the map counts.
+    const auto row = std::ranges::find_if(kMapEffects, [&](const MapEffect& it) { return IsListed(it.maps, worldName); });
+    if (row != std::end(kMapEffects))
+        kinds.push_back(row->kind);
     if (const InstanceLook* look = FindInstanceLook(worldName))
         kinds.push_back(look->effectKind);
     return kinds;
@@ -115,11 +115,15 @@ void StartMapWeather(std::string_view worldName)
     CWeather& weather = Weather();
     weather.ForgetEffect();
     weather.StartByMapName(worldName);
-    if (!Session().m_options.effectOn)
+    const bool isEffectOn = Session().m_options.effectOn;
+    if (IsSnowyMap(worldName)) {
+        if (isEffectOn)
+            weather.StartSnow();
+        else
+            weather.StopSnow();
+    }
+    if (!isEffectOn)
         return;
-
-    if (IsSnowyMap(worldName))
-        weather.StartSnow();
     for (int kind : GetMapEffectKinds(worldName))
         weather.StartByKind(kind);
     if (worldName == "comodo.rsw" && IsService(ServiceType::Malaysia, ServiceType::Singapore))

@@ -184,38 +184,41 @@ void LoadMapInfoTable()
     }
 }
 
-std::string MapTableKey(std::string_view mapName)
+std::string GetBaseMapName(std::string_view mapName)
 {
     std::string key(mapName);
     if (const size_t at = key.rfind('@'); at != key.npos && at >= 4)
         key.erase(at - 4, 3);
+    constexpr size_t kMaxMapName = 15;
+    if (key.size() > kMaxMapName)
+        key.resize(kMaxMapName);
     return key;
 }
 
 std::string GetMapDisplayName(std::string_view mapName)
 {
     constexpr int kMsgUnknownArea = 187;
-    const std::string* name = FindValue(Maps().displayNames, MapTableKey(mapName));
+    const std::string* name = FindValue(Maps().displayNames, GetBaseMapName(mapName));
     return name ? *name : GetMsgString(kMsgUnknownArea);
 }
 
 std::string GetMapBgmName(std::string_view mapName)
 {
-    const std::string* name = FindValue(Maps().bgmNames, MapTableKey(mapName));
+    const std::string* name = FindValue(Maps().bgmNames, GetBaseMapName(mapName));
     return name ? *name : "bgm\\01.mp3";
 }
 
 bool IsIndoorMap(std::string_view mapName)
 {
-    return Maps().indoor.contains(MapTableKey(mapName));
+    return Maps().indoor.contains(GetBaseMapName(mapName));
 }
 
 const ViewPointInfo* GetViewPointInfo(std::string_view mapName)
 {
-    return FindValue(Maps().viewPoints, MapTableKey(mapName));
+    return FindValue(Maps().viewPoints, GetBaseMapName(mapName));
 }
 
 const FogParameterInfo* GetFogParameterInfo(std::string_view mapName)
 {
-    return FindValue(Maps().fog, MapTableKey(mapName));
+    return FindValue(Maps().fog, GetBaseMapName(mapName));
 }

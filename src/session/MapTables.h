@@ -46,7 +46,7 @@ bool LoadMapPosTable();
 void LoadMapInfoTable();
 
 // The name under which the tables list a map: all instances of one ("0012@cave") share it ("2@cave").
-std::string MapTableKey(std::string_view mapName);
+std::string GetBaseMapName(std::string_view mapName);
 
 std::string GetMapDisplayName(std::string_view mapName);
 std::string GetMapBgmName(std::string_view mapName);

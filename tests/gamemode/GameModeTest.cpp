@@ -9,6 +9,7 @@
 #include "script/CLuaBridge.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
+#include "session/MapTables.h"
 #include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -288,6 +289,20 @@ TEST(LargeDigits, ShowEveryGroupBelowTheHighest)
         {59'000, "59"}, {3'725'000, "01:02:05"}, {3'605'000, "01:00:05"}, {86'400'000, "01:00:00:00"}};
     for (auto [milliseconds, text] : cases)
         EXPECT_EQ(FormatDuration(milliseconds), text);
+}
+
+TEST(MapLooks, InstancesShareTheNameOfTheirMap)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"0012@cave.rsw", "2@cave.rsw"},
+        {"ab@0015@tower.rsw", "ab@5@tower.rsw"}, // only the last at-sign counts
+        {"012@cave.rsw", "012@cave.rsw"},
+        {"@cave.rsw", "@cave.rsw"},
+        {"0019@a_very_long_name.rsw", "9@a_very_long_n"},
+        {"", ""},
+    };
+    for (auto [world, base] : cases)
+        EXPECT_EQ(GetBaseMapName(world), base) << world;
 }
 
 TEST(MapLooks, GoByTheNameOfTheWorld)
