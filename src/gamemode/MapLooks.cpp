@@ -97,7 +97,8 @@ std::vector<int> GetMapEffectKinds(std::string_view worldName)
 {
     std::vector<int> kinds;
     // Only the first row that lists the map counts.
-    const auto row = std::ranges::find_if(kMapEffects, [&](const MapEffect& it) { return IsListed(it.maps, worldName); });
+    const auto row =
+        std::ranges::find_if(kMapEffects, [&](const MapEffect& it) { return IsListed(it.maps, worldName); });
     if (row != std::end(kMapEffects))
         kinds.push_back(row->kind);
     if (const InstanceLook* look = FindInstanceLook(worldName))
