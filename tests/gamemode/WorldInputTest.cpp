@@ -228,6 +228,29 @@ TEST_F(Pointing, TheRightButtonTurnsAndTiltsAndADoubleClickTurnsBack)
     EXPECT_EQ(Camera().longitude, 0);
 }
 
+TEST_F(Pointing, IndoorsTheCameraStaysSteepAndNearAndADoubleClickResetsOnlyWhatIsHeld)
+{
+    Mode().m_isOutdoor = false;
+    Camera().distance = 250;
+    KeyDown(Key::Shift);
+    Drag({500, 300}, {500, 100}, MouseButton::Right);
+    KeyUp(Key::Shift);
+    EXPECT_EQ(Camera().latitude, -60) << "without Control the bounds cross";
+
+    KeyDown(Key::Control);
+    Drag({500, 300}, {500, 0}, MouseButton::Right);
+    KeyUp(Key::Control);
+    EXPECT_EQ(Camera().distance, 300);
+
+    Mode().m_isOutdoor = true;
+    Camera().longitude = 30;
+    KeyDown(Key::Shift);
+    DoubleClick(kOpenGround, MouseButton::Right);
+    KeyUp(Key::Shift);
+    EXPECT_EQ(Camera().latitude, -50);
+    EXPECT_EQ(Camera().longitude, 30);
+}
+
 TEST_F(Pointing, TheWheelZoomsWithinLimitsAndTheNextMapKeepsIt)
 {
     for (auto [notch, limit] : {std::pair{-1, 230}, {1, 400}}) {
