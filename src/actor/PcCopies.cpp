@@ -26,6 +26,7 @@ CPcCopy::CPcCopy(const CPc& source)
     m_curMotion = source.m_curMotion;
     m_visible2 = source.m_visible2;
     m_farDepth = source.m_farDepth;
+    m_useOverrideColour = source.m_useOverrideColour; // an image of a flashing character flashes as long
 }
 
 MsgArg CPcCopy::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)

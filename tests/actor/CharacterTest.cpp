@@ -6,6 +6,7 @@
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
 #include "core/ResMgr.h"
+#include "effect/EffectId.h"
 #include "gamemode/CGameMode.h"
 #include "graphics/CRenderer.h"
 #include "resource/SprRes.h"
@@ -217,8 +218,19 @@ TEST_F(Figures, CopiesKeepThePoseAndFadeAway)
     EXPECT_EQ(blur.m_baseAction, kPcSit);
 
     CHalluPC decoy(pc);
-    EXPECT_EQ(stepsLeft(decoy), 108 + 4 * 14);
+    for (int age = 1; age < 110; ++age)
+        decoy.OnProcess();
+    EXPECT_FALSE(decoy.HasEffect(EffectId::FlakeBurst3));
+    EXPECT_EQ(decoy.m_colour.A(), 255 - 16); // one fading step so far, at 108
+    decoy.OnProcess();
+    EXPECT_TRUE(decoy.HasEffect(EffectId::FlakeBurst3));
+    EXPECT_EQ(stepsLeft(decoy), 108 + 4 * 14 - 110); // alpha 255 loses 16 every fourth step from 108 on
     EXPECT_EQ(FindActor(kOtherPlayerId), &pc);
+
+    CBlurPC cut(pc);
+    cut.SendMsg(nullptr, ActorMsg::SetCopyFade, 0, 1);
+    EXPECT_EQ(cut.m_colour.A(), 0);
+    EXPECT_FALSE(cut.OnProcess());
 }
 
 TEST_F(Figures, AMonsterFallsAndAPortalTakesNoCell)
