@@ -100,6 +100,14 @@ SAMPLE_AREA(Marks)
     AddMark(folder, effects + "매"_ko, Icon(Glyph::Wing), 2 * kDirections);
     AddMark(folder, "몬스터\\skel_archer_arrow"_ko, Icon(Glyph::Arrow, 20));
     AddMark(folder, "몬스터\\mandragora_atk"_ko, Icon(Glyph::Leaf, 36));
+    for (std::string_view bullet :
+         {"PARASITE_BULLET", "STONE_SHOOTER_BULLET", "WOOTAN_SHOOTER_BULLET", "PEACH_TREE_BULLET", "GINSENG_BULLET",
+          "CANON_BULLET", "CANON_BULLET_1", "CANON_BULLET_2", "CANON_BULLET_3", "LADY_TANEE_BULLET",
+          "RAGGED_ZOMBIE_BULLET", "PETAL_BULLET", "MG_CORRUPTION_ROOT_BULLET"})
+        AddMark(folder, "몬스터\\"_ko + std::string(bullet), Icon(Glyph::Dot, 16));
+    for (std::string_view rootAttack :
+         {"hydra_atk", "tha_odium_ef", "drosera_bullet", "MAVKA_BULLET", "ENTWEIHEN_BULLET", "NEPENTHES_BULLET"})
+        AddMark(folder, "몬스터\\"_ko + std::string(rootAttack), Icon(Glyph::Leaf, 36));
     AddPicture(folder, EffectFolder(), {"magic_target.tga", {64, 64}, Kind::Ring});
 }
 

@@ -180,11 +180,4 @@ enum class ActorMsg : int {
     AttachMark = 50, // the sender is the owner
     OwnerGone = 49,
     EndMark = 53,
-
-    // Projectiles, and the sources of sounds and effects.
-    ShootAtTarget = 14,    // (source position*, target CGameObject*, float delay or none, shooter's job)
-    ShootAtPoint = 64,     // (source position*, destination*, float delay or none)
-    StartRootAttack = 14,  // (target position*, float delay or none, monster's job)
-    StartMapSource = 14,   // (pointer to the world file's sound or effect source)
-    StartPointEffect = 14, // (position*, EffectId, life in ticks or 0, extra value)
 };
