@@ -36,7 +36,9 @@ constexpr IdSet kMonkJobs = {15, 4016, 4038, 4070, 4077};
 
 CGrannyPc::CGrannyPc() : m_shadow(std::make_unique<CTexture>(Size{kShadowSide, kShadowSide}))
 {
+    constexpr size_t kUsualShadowPoints = 4900;
     m_effectGate = true;
+    m_shadowPoints.reserve(kUsualShadowPoints);
 }
 
 CGrannyPc::~CGrannyPc()
@@ -181,6 +183,8 @@ void CGrannyPc::SetAction(ActorState action, bool force)
         RegisterStandCell();
         SetMotionSpeed(action == ActorState::Sit ? kPcSit : kPcSkill, PlayMode::Once);
         m_motionDone = true;
+        if (action == ActorState::Sit)
+            m_curMotion = m_headDirection;
         break;
     default:
         CGameActor::SetAction(action, force);
@@ -214,8 +218,14 @@ bool CGrannyPc::ProcessState()
     if (!IsOneOf(m_state, ActorState::Dead, ActorState::Sit))
         return CGameActor::ProcessState();
     ProcessFreeze();
+    if (!ProcessFadeOut())
+        return false;
+    if (m_state == ActorState::Dead) { // lies still in its last pose
+        m_sequence.Stop();
+        m_motionFrozen = false;
+    }
     ProcessMotion();
-    return ProcessFadeOut();
+    return true;
 }
 
 bool CGrannyPc::OnProcess()

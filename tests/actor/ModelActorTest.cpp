@@ -3,6 +3,7 @@
 #include "actor/C3dGrannyGameActor.h"
 #include "actor/CGrannyPc.h"
 #include "actor/CNpc.h"
+#include "actor/Heading.h"
 #include "base/CodePage.h"
 #include "core/File.h"
 #include "gamemode/CGameMode.h"
@@ -225,13 +226,25 @@ TEST_F(ModelActor, ACharacterIsFiveModelsThatActAsOne)
     EXPECT_EQ(Meshes().size(), 5u);
 
     character.SetAction(ActorState::Sit);
-    Frames(4);
-    EXPECT_EQ(character.Animation(), kAnimationSit);
+    Wait(3000);
+    EXPECT_EQ(character.Animation(), kAnimationSit) << "sitting never ends by itself";
+    character.SetAction(ActorState::Stand);
     character.SetAction(ActorState::Attack);
     Wait(1000);
     EXPECT_EQ(character.Animation(), kAnimationAttack);
     Wait(500);
     EXPECT_EQ(character.Animation(), kAnimationReady);
+
+    // Within 16 degrees the drawn heading stays; beyond, it turns 16 degrees a frame.
+    const float facing = character.Facing();
+    character.m_heading = ReduceHeading(180 - facing + 10);
+    Frames();
+    EXPECT_EQ(character.Facing(), facing);
+    character.m_heading = ReduceHeading(180 - facing + 90);
+    for (int frame = 1; frame <= 3; ++frame) {
+        Frames();
+        EXPECT_EQ(character.Facing(), ReduceHeading(facing - 16 * frame));
+    }
 }
 
 } // namespace
