@@ -34,6 +34,13 @@ void ShowNotice(NoticeBalloon& notice, std::string_view text, Bgr colour, std::s
     PlaceNotice(notice);
 }
 
+void StackNotices(Balloons& balloons)
+{
+    constexpr int kGap = 17;
+    if (const UIWindow* upper = balloons.notice2.window.Get())
+        PlaceNotice(balloons.notice, upper->Bounds().Bottom() + kGap);
+}
+
 void RemoveOldNotice(NoticeBalloon& notice)
 {
     if (ElapsedSince(notice.time) > kNoticeLifeMs)

@@ -18,5 +18,8 @@ void PlaceNotice(NoticeBalloon& notice, int y = kNoticeTop);
 
 void RemoveOldNotice(NoticeBalloon& notice);
 
+// After either was filled: the first notice stands just below the second while both are there.
+void StackNotices(Balloons& balloons);
+
 // "Monster [ 2 / 5 ]", for five seconds.
 void ShowQuestHuntProgress(NoticeBalloon& notice, std::string_view monsterName, int count, int goal);

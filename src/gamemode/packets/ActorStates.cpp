@@ -10,6 +10,7 @@ namespace {
 using enum EffectId;
 
 constexpr uint32_t kStateSteelBody = 0x20;
+constexpr uint32_t kStateGlowing = 0x800; // shows after the pose of a steel body
 constexpr int kEndlessPoseMs = 99999999;
 
 struct StateLook {
@@ -30,7 +31,6 @@ constexpr StateLook kCharacterLooks[] = {
     {0x2000, BodyPulse},       {0x8000, BodyTrail},   {0x20000, MonsterSprite4},
     {0x10000, GreenOutlineIn}, {0x40, BlueOutline},   {0x100, BodyShine},
     {0x80, RedTint},           {0x200, FireIvyBurst}, {0x400, PinkGlow},
-    {0x800, BodyGlow},
 };
 
 constexpr StateLook kMonsterLooks[] = {
@@ -92,12 +92,14 @@ void ShowCharacterState(CGameActor& actor, uint32_t bits)
         if ((bits & look.bit) && EnsureEffect(actor, look.effect) && look.second != None)
             actor.LaunchEffect(look.second);
     }
-    if (!(bits & kStateSteelBody))
-        return;
-    if (IsOneOf(actor.GetDisplayJob(), 15, 4016, 4038, 4070, 4077))
-        HoldPose(actor, true);
-    else
-        HoldStill(actor, true);
+    if (bits & kStateSteelBody) {
+        if (IsOneOf(actor.GetDisplayJob(), 15, 4016, 4038, 4070, 4077))
+            HoldPose(actor, true);
+        else
+            HoldStill(actor, true);
+    }
+    if (bits & kStateGlowing)
+        EnsureEffect(actor, BodyGlow);
 }
 
 void ShowMonsterState(CGameActor& actor, uint32_t bits)
@@ -173,8 +175,11 @@ void Zc_CountEffect(CGameMode& mode, const PacketView& packet)
                             : job == 24   ? CoinSpheres
                                           : SpiritSpheres;
 
-    if (replaces)
+    if (replaces) {
         actor->StopEffect(effect);
+        if (id == 0)
+            return;
+    }
     if (IsHiding(*actor))
         return actor->StopEffect(effect);
     const bool allowsSecond = isShield ? packet.I16(8) == 0 : replaces;

@@ -68,13 +68,6 @@ Broadcast ReadBroadcast(ByteView body)
     return {.text = WithoutNameTag(text), .inUpperBalloon = !HasNameTag(text)};
 }
 
-void StackNotices(Balloons& balloons)
-{
-    constexpr int kGap = 17;
-    if (const UIWindow* upper = balloons.notice2.window.Get())
-        PlaceNotice(balloons.notice, upper->Bounds().Bottom() + kGap);
-}
-
 void Zc_Broadcast(CGameMode& mode, const PacketView& packet)
 {
     const Broadcast line = ReadBroadcast(packet.Sub(4, kMostBroadcastBytes));

@@ -57,6 +57,12 @@ std::string IntroduceSender(const Whisper& whisper)
     return fmt::format("( From {} )", named('[', ']'));
 }
 
+void ShowAdminNotice(CGameMode& mode, std::string_view line)
+{
+    ShowNotice(mode.m_balloons.notice2, line, kChatYellow);
+    StackNotices(mode.m_balloons);
+}
+
 void PrintWhisper(CGameMode& mode, const Whisper& whisper)
 {
     const std::string line = fmt::format("{} : {}", IntroduceSender(whisper), whisper.text);
@@ -66,7 +72,7 @@ void PrintWhisper(CGameMode& mode, const Whisper& whisper)
     PrintChat(line, kChatYellow, whisper.isFromAdmin ? ChatKind::Unfiltered : ChatKind::Whisper, whisper.sender);
     WindowMgr().AddWhisperName(whisper.sender);
     if (whisper.isFromAdmin)
-        ShowNotice(mode.m_balloons.notice2, line, kChatYellow);
+        ShowAdminNotice(mode, line);
     LogChatLine(mode, line);
 }
 
@@ -74,11 +80,13 @@ void ShowWhisper(CGameMode& mode, const Whisper& whisper)
 {
     if (Session().IsBlockedName(whisper.sender) && !whisper.isFromAdmin)
         return;
-    if (!OfferToWhisperWindow(whisper.sender, whisper.sender, whisper.text, kRoomInk, whisper.senderId))
+    const bool isTaken =
+        OfferToWhisperWindow(whisper.sender, whisper.sender, whisper.text, kRoomInk, whisper.senderId);
+    if (!isTaken)
         PrintWhisper(mode, whisper);
-    else if (whisper.isFromAdmin)
-        ShowNotice(mode.m_balloons.notice2, fmt::format("[ {} ] : {}", whisper.sender, whisper.text), kChatYellow);
     AutoReply(mode, whisper);
+    if (isTaken && whisper.isFromAdmin)
+        ShowAdminNotice(mode, fmt::format("[ {} ] : {}", whisper.sender, whisper.text));
 }
 
 void Zc_WhisperRecv(CGameMode& mode, const PacketView& packet)

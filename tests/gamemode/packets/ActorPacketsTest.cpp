@@ -5,6 +5,7 @@
 #include "base/Numeric.h"
 #include "effect/skill/CVorEffect.h"
 #include "net/PackedCell.h"
+#include "session/ActorOption.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -239,6 +240,21 @@ TEST_F(ActorPackets, AClearStateBitEndsAMonstersLookButNotACharacters)
         EXPECT_EQ(monster.HasEffect(EffectId::GreenOutlineOut), bits == 0);
     }
     EXPECT_FALSE(Player().HasEffect(EffectId::SteelBurst));
+}
+
+TEST_F(ActorPackets, ACharacterGlowsInOneColourAndConcealmentOnlyTakesLooksAway)
+{
+    CGameActor& character = SpawnPc(kOtherPlayerId, kThere);
+    const auto state = [](uint32_t bits) { return Packet(0x028a).U32(kOtherPlayerId).U32(0).U32(1).U32(bits); };
+    Receive(state(0x1 | 0x2 | 0x4000 | 0x8));
+    Receive(state(0x8));
+    EXPECT_TRUE(character.HasEffect(EffectId::BlurCopies));
+    EXPECT_FALSE(character.HasEffect(EffectId::BlurImages)) << "a glow of the first three bits comes first";
+
+    character.m_option = kOptionHiding;
+    Receive(state(0x8 | 0x10));
+    EXPECT_FALSE(character.HasEffect(EffectId::SuperBurst)) << "one burst, however often its bit came";
+    EXPECT_FALSE(character.HasEffect(EffectId::SteelBurst));
 }
 
 TEST_F(ActorPackets, OnlyOneFormReplacesTheCountOfSpheres)

@@ -99,6 +99,33 @@ TEST_F(InGame, ASkillIsGainedAndThenChangedInItsOwnersList)
     EXPECT_FALSE(Session().GetPlayerSkill(8001).m_isValid);
 }
 
+TEST_F(InGame, AnItemLendsASkillForOneUseAtOnce)
+{
+    constexpr int kBash = 5, kOnEnemy = 1;
+    const auto lent = [](int level) {
+        return Packet(0x0147).U16(kBash).U32(kOnEnemy).U16(level).U16(8).U16(1).Text("SM_BASH", 24).U8(0);
+    };
+    Receive(lent(3));
+    EXPECT_EQ(std::pair(Mode().m_targeting.clickState, Mode().m_targeting.skillId),
+              std::pair(ClickState::Enemy, kBash));
+    Receive(lent(7));
+    EXPECT_EQ(Session().GetPacketSkill(kBash).m_level, 7);
+    EXPECT_FALSE(Session().GetPlayerSkill(kBash).m_isValid) << "it is not learnt";
+}
+
+TEST_F(InGame, OnlyGainingTheCallOfTheSpouseIsRemembered)
+{
+    const auto gained = [](int skill) {
+        return Packet(0x0111).U16(skill).U32(4).U16(1).U16(10).U16(1).Text("", 24).U8(0);
+    };
+    Receive(gained(28));
+    EXPECT_FALSE(Session().m_player.hasSkill336);
+    Receive(gained(336));
+    EXPECT_TRUE(Session().m_player.hasSkill336);
+    Receive(gained(28));
+    EXPECT_TRUE(Session().m_player.hasSkill336);
+}
+
 TEST_F(InGame, RanksCountOnlyOnARankedMap)
 {
     const auto rank = [&](int place) { Receive(Packet(0x019a).U32(kPlayerId).U32(place).U32(30)); };

@@ -2,6 +2,7 @@
 #include "actor/GroundMarkers.h"
 #include "actor/Surroundings.h"
 #include "base/Clock.h"
+#include "base/CodePage.h"
 #include "effect/skill/CVorEffect.h"
 #include "gamemode/packets/SkillSteps.h"
 #include "script/Messages.h"
@@ -118,6 +119,41 @@ TEST_F(SkillPackets, EachFormOfAHitReachesItsTarget)
         Frames(40);
         EXPECT_FALSE(Player().HasQueuedHits());
     }
+}
+
+TEST_F(SkillPackets, SomeHitsMarkTheirTargetWhenBothAreInSight)
+{
+    const CGameActor& other = SpawnPc(kOtherPlayerId, kEast);
+    const auto hit = [](int skill, uint32_t source, uint32_t target, int level) {
+        return Packet(0x01de).U16(skill).U32(source).U32(target).U32(0).U32(432).U32(288).U32(9).U16(level).U16(1).U8(6);
+    };
+    Receive(hit(662, kOtherPlayerId, kOtherPlayerId, 1));
+    Receive(hit(141, kPlayerId, kOtherPlayerId, 1));
+    Receive(hit(141, kNpcId, kOtherPlayerId, -1));
+    EXPECT_FALSE(other.HasEffect(EffectId::DevilAnimation)) << "on itself";
+    EXPECT_FALSE(other.HasEffect(EffectId::VenomSplasher)) << "with a level, or from out of sight";
+
+    Receive(hit(662, kPlayerId, kOtherPlayerId, 1));
+    Receive(hit(141, kPlayerId, kOtherPlayerId, -1));
+    EXPECT_TRUE(other.HasEffect(EffectId::DevilAnimation) && other.HasEffect(EffectId::VenomSplasher));
+}
+
+TEST_F(SkillPackets, AGroundSkillShowsWhatItsSourceMayShow)
+{
+    const CGameActor& monster = SpawnMonster(kMonsterId, kEast);
+    const auto onGround = [](int skill, uint32_t source) {
+        return Packet(0x0117).U16(skill).U32(source).U16(1).U16(kEast.x).U16(kEast.y).U32(0);
+    };
+    Receive(onGround(712, kMonsterId));
+    Receive(onGround(712, kPlayerId));
+    EXPECT_TRUE(monster.HasEffect(EffectId::SlashFan));
+    EXPECT_FALSE(Player().HasEffect(EffectId::SlashFan)) << "only a monster's";
+
+    Receive(onGround(2446, kNpcId));
+    EXPECT_TRUE(Heard("effect\\G가시나무덫.wav"_ko)) << "a source out of sight is still heard";
+    EXPECT_FALSE(Player().HasEffect(EffectId::TintedBluePillar));
+    Receive(onGround(2446, kPlayerId));
+    EXPECT_TRUE(Player().HasEffect(EffectId::TintedBluePillar));
 }
 
 TEST_F(SkillPackets, AGroundCastShowsAGaugeAndMarksTheCellUntilItIsCancelled)

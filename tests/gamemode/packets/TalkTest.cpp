@@ -4,6 +4,7 @@
 #include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "gamemode/LargeDigits.h"
+#include "resource/SoundMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -105,6 +106,20 @@ TEST_F(InGame, ABroadcastsPrefixChoosesItsStyle)
         EXPECT_EQ((inUpperBalloon ? balloons.notice2 : balloons.notice).time, Now()) << line.text;
     }
     EXPECT_EQ(balloons.notice.window->Bounds().y, balloons.notice2.window->Bounds().Bottom() + 17);
+}
+
+TEST_F(InGame, EventMusicMustLieInTheMusicFolder)
+{
+    SoundMgr().isBgmOn = false;
+    Receive(Packet(0x07fe).Text("fest", 24));
+    EXPECT_FALSE(SoundMgr().isTempBgm) << "music is off";
+
+    SoundMgr().isBgmOn = true;
+    for (std::string_view name : {"..\\song", "c:\\song", "\\song", "fest\\..\\..\\song"})
+        Receive(Packet(0x07fe).Text(name, 24));
+    EXPECT_FALSE(SoundMgr().isTempBgm);
+    Receive(Packet(0x07fe).Text("fest\\song", 24));
+    EXPECT_TRUE(SoundMgr().isTempBgm);
 }
 
 TEST_F(InGame, AChatRoomIsEnteredByItsSign)

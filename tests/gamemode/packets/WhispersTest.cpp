@@ -3,6 +3,7 @@
 #include "session/CSession.h"
 #include "session/TextRules.h"
 #include "support/InGame.h"
+#include "ui/controls/UIBalloonText.h"
 
 using testing::ElementsAre;
 
@@ -54,4 +55,14 @@ TEST_F(Whispered, TheAnswersToAGreetingAreNotShown)
     for (int result : {0, 2, 1, 1})
         Receive(Packet(0x09df).U8(result));
     EXPECT_THAT(ChatTexts(), ElementsAre("(Bo)" + GetMsgString(149), "(Bo)" + GetMsgString(148)));
+}
+
+TEST_F(Whispered, AnAdministratorsLinePushesTheServersNoticeDown)
+{
+    Receive(Packet(0x009a).TerminatedText("Bo#7: hi"));
+    const Balloons& balloons = Mode().m_balloons;
+    ASSERT_TRUE(balloons.notice.window);
+    Receive(From("Gm", true));
+    ASSERT_TRUE(balloons.notice2.window);
+    EXPECT_EQ(balloons.notice.window->Bounds().y, balloons.notice2.window->Bounds().Bottom() + 17);
 }
