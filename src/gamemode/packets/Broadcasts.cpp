@@ -117,6 +117,7 @@ void Zc_ItemObtainNotice(CGameMode& mode, const PacketView& packet)
         kind == kUntold ? FormatMsg(kMsgObtained, finder, item) : FormatMsg(kMsgObtainedFrom, finder, source, item);
     PrintChat(line, kChatYellow);
     ShowNotice(mode.m_balloons.notice, line, kChatOrange);
+    StackNotices(mode.m_balloons);
 }
 
 void Zc_PlayMusic(CGameMode&, const PacketView& packet)

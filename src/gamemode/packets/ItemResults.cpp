@@ -36,6 +36,7 @@ void AnnounceSale(CGameMode& mode, int message, const ITEM_INFO& item, Bgr ballo
     const std::string text = FormatMsg(message, item.GetExtraText());
     PrintChat(text, kChatYellow);
     ShowNotice(mode.m_balloons.notice, text, balloonColour);
+    StackNotices(mode.m_balloons);
 }
 
 void Zc_CashShopCategory(CGameMode& mode, const PacketView& packet)

@@ -6,6 +6,7 @@
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "ui/controls/UIBalloonText.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -53,12 +54,17 @@ TEST_F(InGame, ATimedSaleIsAnnouncedOnlyForAnItemOnSale)
     EXPECT_EQ(SettingsKey(kCashShopSettings).GetInt("CASH_CATEGORY"), kSaleTab) << "the shop opens on the sale";
 
     Receive(Packet(0x08ca).U16(1).U16(kSaleTab).U16(kApple).U32(100));
+    Receive(Packet(0x009a).TerminatedText("Market day"));
+    ClearRecords();
     const std::string name = Session().FindCashShopItem(kSaleTab, kApple)->GetExtraText();
     Receive(Packet(0x09b2).U16(kApple).U32(60));
     EXPECT_EQ(Session().FindCashShopItem(kSaleTab, kApple)->m_count, -1);
     Receive(Packet(0x09b3).U16(kApple));
     EXPECT_EQ(ChatTexts(), (std::vector{FormatMsg(2525, name), FormatMsg(2526, name)}));
-    EXPECT_TRUE(Mode().m_balloons.notice.window);
+    const Balloons& balloons = Mode().m_balloons;
+    ASSERT_TRUE(balloons.notice.window && balloons.notice2.window);
+    EXPECT_EQ(balloons.notice.window->Bounds().y, balloons.notice2.window->Bounds().Bottom() + 17)
+        << "below the broadcast";
 }
 
 TEST_F(InGame, EachKindOfCraftShowsItsEffectOnThePlayer)
