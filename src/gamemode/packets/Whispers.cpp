@@ -80,8 +80,7 @@ void ShowWhisper(CGameMode& mode, const Whisper& whisper)
 {
     if (Session().IsBlockedName(whisper.sender) && !whisper.isFromAdmin)
         return;
-    const bool isTaken =
-        OfferToWhisperWindow(whisper.sender, whisper.sender, whisper.text, kRoomInk, whisper.senderId);
+    const bool isTaken = OfferToWhisperWindow(whisper.sender, whisper.sender, whisper.text, kRoomInk, whisper.senderId);
     if (!isTaken)
         PrintWhisper(mode, whisper);
     AutoReply(mode, whisper);

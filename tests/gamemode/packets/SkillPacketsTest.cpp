@@ -125,7 +125,8 @@ TEST_F(SkillPackets, SomeHitsMarkTheirTargetWhenBothAreInSight)
 {
     const CGameActor& other = SpawnPc(kOtherPlayerId, kEast);
     const auto hit = [](int skill, uint32_t source, uint32_t target, int level) {
-        return Packet(0x01de).U16(skill).U32(source).U32(target).U32(0).U32(432).U32(288).U32(9).U16(level).U16(1).U8(6);
+        return Packet(0x01de).U16(skill).U32(source).U32(target).U32(0).U32(432).U32(288).U32(9).U16(level).U16(1).U8(
+            6);
     };
     Receive(hit(662, kOtherPlayerId, kOtherPlayerId, 1));
     Receive(hit(141, kPlayerId, kOtherPlayerId, 1));
