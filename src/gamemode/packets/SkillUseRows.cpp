@@ -5,6 +5,7 @@
 #include "core/ClientInfo.h"
 #include "gamemode/packets/SkillSteps.h"
 #include "resource/Attr.h"
+#include "resource/SoundMgr.h"
 #include "script/Messages.h"
 
 #include <cmath>
@@ -150,6 +151,13 @@ void SpreadSong(const SkillScene& scene)
         for (float column : {-1.0f, 0.0f, 1.0f})
             MakeMapEffect(0, FriggSong, scene.source->m_pos + C3dVector{column * spacing, 0, row * spacing});
     }
+}
+
+// This one is heard from the side opposite the source.
+void PlayTelekinesisWave(const SkillScene& scene)
+{
+    const C3dVector offset = scene.mode.Player()->m_pos - scene.source->m_pos;
+    SoundMgr().PlayWave("effect\\Wl_Telekinesis_Intense.wav", offset.x, 0, offset.z);
 }
 
 void ShowYellowCopy(const SkillScene& scene)
@@ -534,7 +542,7 @@ const SkillRow kRows[] = {
     {{5002}, {WaveAt(Source, "effect\\ra_unlimit.wav")}},
     {{5007}, {Need(Source), WaveAt(Source, "effect\\wm_frigg_song.wav"), Do(SpreadSong)}},
     {{5010}, {Need(Source), UnlessShowing(Source, YellowHalluCopy), Do(ShowYellowCopy)}},
-    {{5012}, {WaveAt(Source, "effect\\Wl_Telekinesis_Intense.wav")}},
+    {{5012}, {Need(Source), Do(PlayTelekinesisWave)}},
     {{8002}, {On(Source, SoulChange), On(Target, SoulChange)}},
     {{8005}, {Wave("effect\\h_castling.wav"), On(Source, Castling), On(Target, Castling)}},
     {{8006}, {Wave("effect\\h_defence.wav"), On(Source, HomunDefence), On(Target, HomunDefence)}},

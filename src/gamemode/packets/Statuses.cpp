@@ -118,7 +118,7 @@ std::optional<std::string> BonusText(const StatusReport& report)
     case 312:
         return withMinutes(2462);
     case 636:
-        return FormatMsg(1924, report.value2, static_cast<float>(report.value1) / 100 + 1);
+        return FormatMsg(1924, report.value2, report.value1 / 100.0 + 1.0);
     default:
         return std::nullopt;
     }
@@ -139,9 +139,10 @@ std::optional<std::string> TextOf(const StatusReport& report)
     return IsKnown(report) ? std::optional<std::string>("") : std::nullopt;
 }
 
-void ForgetStatus(int status)
+// The number of records that it had.
+size_t ForgetStatus(int status)
 {
-    std::erase_if(Session().m_timedStatuses, [status](const TimedStatus& held) { return held.id == status; });
+    return std::erase_if(Session().m_timedStatuses, [status](const TimedStatus& held) { return held.id == status; });
 }
 
 void ListTimedStatus(CGameActor& player, const StatusReport& report)
@@ -157,8 +158,8 @@ void ListTimedStatus(CGameActor& player, const StatusReport& report)
     if (status == 696)
         player.SetExtra(1, report.value2);
 
-    ForgetStatus(status);
-    CoolTimerMgr().EraseCoolTime(status);
+    if (ForgetStatus(status) != 0)
+        CoolTimerMgr().EraseCoolTime(status);
     if (report.remaining != kEndless)
         CoolTimerMgr().SetCoolTime(status, report.total, static_cast<int>(now), report.total - report.remaining);
     Session().m_timedStatuses.push_back({
@@ -174,8 +175,10 @@ void ListTimedStatus(CGameActor& player, const StatusReport& report)
 
 void UpdateStatusList(CGameActor& player, const StatusReport& report)
 {
-    if (!report.on)
-        return ForgetStatus(report.status);
+    if (!report.on) {
+        ForgetStatus(report.status);
+        return;
+    }
     if (report.isTimed)
         return ListTimedStatus(player, report);
     // The speed potions add up.

@@ -5,6 +5,7 @@
 #include "base/Numeric.h"
 #include "effect/skill/CVorEffect.h"
 #include "net/PackedCell.h"
+#include "script/CChampionMonsterMgr.h"
 #include "script/Messages.h"
 #include "session/ActorOption.h"
 #include "session/CSession.h"
@@ -157,6 +158,22 @@ TEST_F(ActorPackets, TheFirstGaugeSizeStays)
         EXPECT_EQ(Mode().FindActor(kMonsterId)->m_gaugeSize, 2);
     }
     EXPECT_TRUE(Mode().FindActor(kMonsterId)->m_overhead.hpGaugeWnd);
+}
+
+TEST_F(ActorPackets, AChampionShowsItsEffectOnlyWhenItIsMade)
+{
+    ChampionMonsterMgr().AddMonster(kMonsterJob, 1, Raw(EffectId::Endure));
+    uint32_t id = kMonsterId;
+    for (uint16_t layout : {0x090f, 0x0914, 0x09dc, 0x09db}) {
+        SCOPED_TRACE(testing::Message() << std::hex << layout);
+        const Newcomer champion{++id, kMonsterJob, ObjectType::Monster};
+        Receive(Entry(layout, champion));
+        CGameActor& actor = *Mode().FindActor(id);
+        EXPECT_TRUE(actor.HasEffect(EffectId::Endure));
+        actor.StopEffects(EffectId::Endure);
+        Receive(Entry(layout, champion));
+        EXPECT_FALSE(actor.HasEffect(EffectId::Endure));
+    }
 }
 
 TEST_F(ActorPackets, WhoeverLeavesIsGoneForEveryReason)

@@ -40,10 +40,13 @@ protected:
         Session().AddPartyMember(member);
     }
 
-    bool Heard(std::string_view name) const
+    const PlayedSound* FindSound(std::string_view name) const
     {
-        return std::ranges::any_of(m_record.sounds, [&](const auto& sound) { return sound.name == name; });
+        const auto sound = std::ranges::find(m_record.sounds, name, &PlayedSound::name);
+        return sound == m_record.sounds.end() ? nullptr : &*sound;
     }
+
+    bool Heard(std::string_view name) const { return FindSound(name) != nullptr; }
 };
 
 TEST_F(SkillPackets, AUseTurnsItsSourceAndShowsOnlyWhenItSucceeds)
@@ -77,6 +80,18 @@ TEST_F(SkillPackets, ALinkKeepsAnIdThatNoFloatHolds)
     const CVorEffect* link = Player().FindEffect(EffectId::SoulChangeAura);
     ASSERT_TRUE(link);
     EXPECT_EQ(link->m_targetId, kLargeId);
+}
+
+TEST_F(SkillPackets, TelekinesisIsHeardOppositeItsSource)
+{
+    SpawnMonster(kMonsterId, kEast);
+    Receive(Use(5002, kMonsterId, kPlayerId));
+    Receive(Use(5012, kMonsterId, kPlayerId));
+    const PlayedSound* unlimit = FindSound("effect\\ra_unlimit.wav");
+    const PlayedSound* telekinesis = FindSound("effect\\Wl_Telekinesis_Intense.wav");
+    ASSERT_TRUE(unlimit && telekinesis);
+    EXPECT_GT(unlimit->x, 0);
+    EXPECT_FLOAT_EQ(telekinesis->x, -unlimit->x);
 }
 
 TEST_F(SkillPackets, AGroundSkillsTargetIsACell)
