@@ -7,7 +7,10 @@
 #include "gamemode/packets/SkillSteps.h"
 #include "script/Messages.h"
 #include "support/InGame.h"
+#include "ui/framework/UIWindowMgr.h"
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -98,6 +101,37 @@ TEST_F(SkillPackets, AGroundSkillsTargetIsACell)
 {
     Receive(Use(21, kPlayerId, (kStart.x - 3) << 16 | kStart.y));
     EXPECT_NEAR(Player().m_heading, 270, 1);
+}
+
+TEST_F(SkillPackets, OnlyThePlayersRestSendsTheHomunculusAway)
+{
+    SpawnPc(kOtherPlayerId, kEast);
+    Session().m_homun.id = kMonsterId;
+    Session().m_homun.inSight = true;
+    for (uint32_t user : {kOtherPlayerId, kPlayerId}) {
+        WindowMgr().MakeWindow(WindowId::HomunInfo);
+        WindowMgr().MakeWindow(WindowId::HomunSkillList);
+        Receive(Use(244, user, user));
+        const bool isSentAway = user == kPlayerId;
+        EXPECT_EQ(WindowMgr().IsOpen(WindowId::HomunInfo), !isSentAway);
+        EXPECT_EQ(WindowMgr().IsOpen(WindowId::HomunSkillList), !isSentAway);
+        EXPECT_EQ(Session().m_homun.inSight, !isSentAway);
+    }
+}
+
+TEST_F(SkillPackets, FrostIsScatteredOnceInEachTenthOfTheCircle)
+{
+    SpawnMonster(kMonsterId, kEast);
+    Receive(Use(720, kPlayerId, kMonsterId));
+    std::set<int> sectors;
+    while (CVorEffect* frost = Player().FindEffect(EffectId::IceBlocks3)) {
+        const C3dVector offset = frost->m_targetPos - Player().m_pos;
+        EXPECT_NEAR(std::hypot(offset.x, offset.z), 80, 0.01);
+        const float degrees = std::atan2(offset.z, offset.x) * 180 / std::numbers::pi_v<float>;
+        sectors.insert(static_cast<int>(std::floor((degrees < 0 ? degrees + 360 : degrees) / 36)));
+        Player().StopEffect(EffectId::IceBlocks3);
+    }
+    EXPECT_EQ(sectors, (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(SkillPackets, NoSkillHasTwoRowsAndEveryRowCopesWithAbsentActors)
