@@ -71,8 +71,8 @@ constexpr Steps kGaugedFresh = {S::Track, S::Tell,        S::ChampionEffect, S::
                                 S::Gauge, S::NpcGuildOnce};
 constexpr Steps kGaugedWalkKnown = {S::MoveMarks, S::Tell, S::Level, S::Font, S::CompanionOrEmblem, S::Gauge};
 // The champion's effect starts where the actor was made, before the entry places it.
-constexpr Steps kGaugedWalkFresh = {S::Track, S::ChampionEffect, S::Tell, S::Level, S::Font, S::CompanionOrEmblem,
-                                    S::Gauge};
+constexpr Steps kGaugedWalkFresh = {S::Track, S::ChampionEffect,    S::Tell, S::Level,
+                                    S::Font,  S::CompanionOrEmblem, S::Gauge};
 
 // clang-format off
 const Layout kLayouts[] = {

@@ -27,8 +27,8 @@ protected:
     static std::string Line(int message, int total, int base, int premium, int event, int other)
     {
         const auto rate = [](int thousandths) { return thousandths * double{0.001f}; };
-        return GetMsgString(message) + FormatMsg(2330, rate(total), rate(base), rate(premium), rate(event),
-                                                 kPlayerName, rate(other));
+        return GetMsgString(message) +
+               FormatMsg(2330, rate(total), rate(base), rate(premium), rate(event), kPlayerName, rate(other));
     }
 };
 
