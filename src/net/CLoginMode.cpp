@@ -25,7 +25,6 @@ namespace {
 constexpr uint32_t kKeepAliveMs = 12'000;
 constexpr int kTimeoutMs = 15'000;
 constexpr int kThaiAccountTimeoutMs = 120'000;
-constexpr size_t kAccountEchoSize = 4;
 constexpr int kMsgConnectFailed = 1;
 
 bool HasTitleScreen()
@@ -122,10 +121,8 @@ void CLoginMode::PollNetwork()
         return;
     if (!Connection().Poll())
         SendMsg(LoginMsg::ConnectionLost);
-    if (Login().awaitsAccountEcho) {
-        Login().awaitsAccountEcho = !Connection().Recv(kAccountEchoSize);
+    if (TakeAccountEcho())
         return;
-    }
     // The map server's acceptance stops the mode; what follows it is for the game.
     for (Bytes packet; IsRunning() && Connection().RecvPacket(packet);) {
         if (!HandlePacket(PacketView(packet)))

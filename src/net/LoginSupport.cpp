@@ -130,6 +130,15 @@ void ApplyServiceTextFlag()
     SetServiceTextFlags(flag, flag);
 }
 
+bool TakeAccountEcho()
+{
+    constexpr size_t kAccountEchoSize = 4;
+    if (!Login().awaitsAccountEcho)
+        return false;
+    Login().awaitsAccountEcho = !Connection().Recv(kAccountEchoSize);
+    return true;
+}
+
 void LogInToMapServer()
 {
     const CSession& session = Session();

@@ -32,6 +32,9 @@ std::string GetMacAddressText();
 
 // On a new connection. Every later request is held back until the server has accepted.
 void LogInToMapServer();
+// The character server sends four bytes ahead of its first packet. Takes them once all have come; true while they
+// are awaited, or were taken only now, so that no packet is handled in this frame.
+bool TakeAccountEcho();
 // The map server's acceptance (0x0073, and the start of 0x02EB): the player's start, the way into the map, and the
 // requests held back since the request to enter go out.
 void AcceptMapEntry(const PacketView& packet);

@@ -22,10 +22,13 @@ void Zc_Disconnect(CGameMode&, const PacketView& packet)
 {
     constexpr CodeMessage kReasons[] = {{1, 4},    {2, 5},    {3, 241},    {4, 264},    {5, 305},   {9, 529},
                                         {10, 530}, {15, 579}, {110, 1589}, {113, 2021}, {115, 2347}};
+    constexpr int kMsgNoReason = 1816; // for a message table that words the reason with nothing
     const int code = packet.U8(2);
     Connection().Disconnect();
-    WindowMgr().ErrorMsg(fmt::format("{}({})", GetMsgString(MessageOfCode(kReasons, code, kMsgConnectionLost)), code),
-                         {.replace = true});
+    std::string reason = GetMsgString(MessageOfCode(kReasons, code, kMsgConnectionLost));
+    if (reason.empty())
+        reason = GetMsgString(kMsgNoReason);
+    WindowMgr().ErrorMsg(fmt::format("{}({})", reason, code), {.replace = true});
     SendToMode(ModeMsg::Quit);
 }
 

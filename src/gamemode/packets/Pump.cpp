@@ -6,6 +6,7 @@
 #include "gamemode/packets/Handlers.h"
 #include "guide/CEntryQueueMgr.h"
 #include "net/Connection.h"
+#include "net/LoginSupport.h"
 #include "net/Send.h"
 #include "platform/Dialogs.h"
 #include "replay/CReplayMgr.h"
@@ -26,11 +27,22 @@ void AnnouncePlayTime(CGameMode& mode)
                "과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다."_ko);
 }
 
-void HandleLivePackets(CGameMode& mode, bool isRecording)
+// Whether a packet comes off the connection or out of a playback is asked again for each one, since a handler's
+// message box runs frames in which a playback can start or stop.
+void HandlePackets(CGameMode& mode, bool isRecording)
 {
     // On this stack, since a handler's message box runs the pump again.
     Bytes bytes;
-    while (mode.Player() && Connection().RecvPacket(bytes)) {
+    while (mode.Player()) {
+        if (WindowMgr().Replay().IsPlayback()) {
+            // A replay's records reach every handler, the client's own events included, each with its real length.
+            if (!ReplayMgr().ReadRecord(bytes))
+                return;
+            DispatchPacket(mode, PacketView(bytes));
+            continue;
+        }
+        if (!Connection().RecvPacket(bytes))
+            return;
         const PacketView packet(bytes);
         if (isRecording)
             ReplayMgr().RecordPacket(bytes, kRecordTimed);
@@ -38,14 +50,6 @@ void HandleLivePackets(CGameMode& mode, bool isRecording)
         if (packet.Id() == kUiEventPacketId || !DispatchPacket(mode, packet))
             Connection().ResetQueues();
     }
-}
-
-// A replay's records reach every handler, the client's own events included, but each with its real length only.
-void HandleReplayedPackets(CGameMode& mode)
-{
-    Bytes bytes;
-    while (mode.Player() && ReplayMgr().ReadRecord(bytes))
-        DispatchPacket(mode, PacketView(bytes));
 }
 
 void Zc_AllowInteraction(CGameMode& mode, const PacketView&)
@@ -160,11 +164,12 @@ void PollNetwork(CGameMode& mode)
     // A box can run frames while the map is still being loaded.
     if (!mode.Player())
         return;
-    const bool isLive = !WindowMgr().Replay().IsPlayback();
-    if (isLive) {
+    if (!WindowMgr().Replay().IsPlayback()) {
         AnnouncePlayTime(mode);
         if (!Connection().Poll())
             mode.SendMsg(GameMsg::Disconnect);
+        if (TakeAccountEcho())
+            return;
     }
     const int replayState = ReplayMgr().State();
     if (replayState == kReplayPlaying)
@@ -173,8 +178,5 @@ void PollNetwork(CGameMode& mode)
         ReplayMgr().WriteHeader(kHeaderPeriodic);
         SendToWindow(WindowId::ReplayRecControl, WindowMsg::UpdateRecordTime);
     }
-    if (isLive)
-        HandleLivePackets(mode, replayState == kReplayRecording);
-    else
-        HandleReplayedPackets(mode);
+    HandlePackets(mode, replayState == kReplayRecording);
 }

@@ -171,3 +171,14 @@ TEST_F(InGame, ADisconnectionShowsItsReasonAndQuits)
     EXPECT_THAT(m_boxTexts, ElementsAre(GetMsgString(5) + "(2)"));
     EXPECT_FALSE(Mode().IsRunning());
 }
+
+TEST_F(InGame, AReasonWithoutWordsIsToldAsAnUnknownError)
+{
+    std::string messages;
+    for (int id = 0; id <= 1816; ++id)
+        messages += id == 3 ? "#" : fmt::format("<{}>#", id);
+    m_folder.Write("data/msgStringTable.txt", messages);
+    LoadMsgStringTable();
+    Receive(Packet(0x0081).U8(7));
+    EXPECT_THAT(m_boxTexts, ElementsAre("<1816>(7)"));
+}

@@ -3,6 +3,7 @@
 #include "gamemode/packets/Dispatch.h"
 #include "gamemode/packets/Handlers.h"
 #include "net/Connection.h"
+#include "net/LoginProgress.h"
 #include "session/CGuildInfo.h"
 #include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
@@ -24,6 +25,21 @@ TEST_F(InGame, ALengthOfZeroEndsTheRun)
     Connection().Feed(Bytes{0x8d, 0x00, 0x00, 0x00});
     Arrive({Packet(0x013a).U16(9)});
     EXPECT_NE(Session().m_status.attackRange, 9);
+}
+
+TEST_F(InGame, TheCharacterServersFourLeadingBytesHoldBackThePackets)
+{
+    Login().awaitsAccountEcho = true;
+    Connection().Feed(Bytes{1, 2, 3});
+    Frames();
+    EXPECT_TRUE(Login().awaitsAccountEcho);
+
+    Connection().Feed(Bytes{4});
+    Arrive({Packet(0x013a).U16(9)});
+    EXPECT_FALSE(Login().awaitsAccountEcho);
+    EXPECT_NE(Session().m_status.attackRange, 9);
+    Frames();
+    EXPECT_EQ(Session().m_status.attackRange, 9);
 }
 
 TEST_F(InGame, ChallengesAreAnsweredAtOnce)
