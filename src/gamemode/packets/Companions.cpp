@@ -176,7 +176,9 @@ void Zc_HomunChange(CGameMode& mode, const PacketView& packet)
 {
     HomunculusState& homun = Session().m_homun;
     CGameActor* actor = mode.FindActor(packet.U32(4));
-    const int change = packet.U8(3), value = packet.I32(8);
+    const int change = static_cast<int8_t>(packet.U8(3)), value = packet.I32(8);
+    if (change < kIdentity || change > kAccessory)
+        return;
     if (change == kIdentity) {
         homun.id = packet.U32(4);
         homun.inSight |= actor != nullptr;

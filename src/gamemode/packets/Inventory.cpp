@@ -69,11 +69,9 @@ template <const ItemLayout& kLayout> void Zc_EquipWinView(CGameMode&, const Pack
                                      .robe = packet.I16(38),
                                      .headPalette = packet.I16(40),
                                      .bodyPalette = packet.I16(42)}};
-    // An answer always shows what it brought: an open view is drawn again from the new data, never closed.
-    if (UIWindow* view = WindowMgr().MakeWindow(WindowId::OtherEquip)) {
-        view->Invalidate();
-        WindowMgr().BringToTop(view);
-    }
+    // Each answer toggles the view, as asking again does.
+    if (!WindowMgr().DeleteWindow(WindowId::OtherEquip))
+        WindowMgr().MakeWindow(WindowId::OtherEquip);
 }
 
 void KeepOnly(int index, int countLeft)

@@ -75,24 +75,22 @@ void TellMissingFood(int itemId)
     PrintInBothViews(FormatMsg(kMsgNoFood, DisplayNameOf(itemId)), Bgr(0x1E1EF5));
 }
 
-void Zc_PetFeedResult(CGameMode& mode, const PacketView& packet)
-{
-    if (packet.U8(2) != 0)
-        LetPetRemark(mode, PetSituation::Fed);
-    else
-        TellMissingFood(packet.U16(3));
-}
-
-void Zc_HomunFeedResult(CGameMode& mode, const PacketView& packet)
+// The pet's feeding answer, 0x01a3, or the homunculus's.
+void Zc_FeedResult(CGameMode& mode, const PacketView& packet)
 {
     constexpr int kFedAction = 29;
     constexpr int kDisappointment = 4;
+    const bool isPet = packet.Id() == 0x01a3;
     if (packet.U8(2) != 0) {
-        Session().m_homun.pendingAction = kFedAction;
+        if (isPet)
+            LetPetRemark(mode, PetSituation::Fed);
+        else
+            Session().m_homun.pendingAction = kFedAction;
         return;
     }
     TellMissingFood(packet.U16(3));
-    if (CGameActor* homunculus = mode.FindActor(Session().m_homun.id))
+    CGameActor* homunculus = isPet ? nullptr : mode.FindActor(Session().m_homun.id);
+    if (homunculus)
         homunculus->SendMsg(nullptr, ActorMsg::ShowEmotion, kDisappointment);
 }
 
@@ -171,8 +169,8 @@ const PacketHandlers kHandlers{
     {0x017d, Zc_CompositionResult},
     {0x0188, Zc_RefineResult},
     {0x0223, Zc_ItemResultNotice},
-    {0x01a3, Zc_PetFeedResult},
-    {0x022f, Zc_HomunFeedResult},
+    {0x01a3, Zc_FeedResult},
+    {0x022f, Zc_FeedResult},
     {0x018d, Zc_MakeList},
     {0x01fc, Zc_RepairList},
     {0x01fe, Zc_RepairResult},

@@ -242,13 +242,13 @@ void Zc_BookingDeleteAck(CGameMode&, const PacketView& packet)
         WindowMgr().DeleteWindow(WindowId::SeekParty);
 }
 
-void Zc_BookingAnnounced(CGameMode&, const PacketView& packet)
+void Zc_BookingNewEntry(CGameMode&, const PacketView& packet)
 {
     Session().PartyBooking().AddNewEntry(BookingRecordAt(packet, 2));
     RedrawWindow(WindowId::SeekPartyList);
 }
 
-void Zc_BookingJobsChanged(CGameMode&, const PacketView& packet)
+void Zc_BookingUpdateEntry(CGameMode&, const PacketView& packet)
 {
     std::array<int16_t, PARTY_BOOKING_RECORD::kJobCount> jobs{};
     for (size_t job = 0; job < jobs.size(); ++job)
@@ -257,7 +257,7 @@ void Zc_BookingJobsChanged(CGameMode&, const PacketView& packet)
     RedrawWindow(WindowId::SeekPartyList);
 }
 
-void Zc_BookingWithdrawn(CGameMode&, const PacketView& packet)
+void Zc_BookingDeleteEntry(CGameMode&, const PacketView& packet)
 {
     Session().PartyBooking().RemoveEntry(packet.U32(2));
     RedrawWindow(WindowId::SeekPartyList);
@@ -269,8 +269,8 @@ const PacketHandlers kHandlers{
     {0x02c6, Zc_PartyInvite},         {0x00fd, Zc_PartyInviteAck},     {0x02c5, Zc_PartyInviteAck},
     {0x00fb, Zc_PartyList},           {0x0104, Zc_PartyMemberInfo},    {0x01e9, Zc_PartyMemberInfo2},
     {0x0105, Zc_PartyMemberLeft},     {0x07fc, Zc_PartyLeaderChanged}, {0x0803, Zc_BookingRegisterAck},
-    {0x0805, Zc_BookingSearchResult}, {0x0807, Zc_BookingDeleteAck},   {0x0809, Zc_BookingAnnounced},
-    {0x080a, Zc_BookingJobsChanged},  {0x080b, Zc_BookingWithdrawn},
+    {0x0805, Zc_BookingSearchResult}, {0x0807, Zc_BookingDeleteAck},   {0x0809, Zc_BookingNewEntry},
+    {0x080a, Zc_BookingUpdateEntry},  {0x080b, Zc_BookingDeleteEntry},
 };
 
 } // namespace

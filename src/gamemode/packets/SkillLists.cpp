@@ -91,12 +91,13 @@ void Zc_SkillCooltime(CGameMode&, const PacketView& packet)
     Session().m_skillCooltimes.Start(packet.U16(2), packet.U32(4), CCooltimerMgr::Clock());
 }
 
-// Always by the live clock, even during a playback.
+// On the clock that the list is judged by, which in a playback is the replay's.
 void Zc_SkillCooltimeBatch(CGameMode&, const PacketView& packet)
 {
     constexpr size_t kRecordSize = 6;
+    const uint32_t now = CCooltimerMgr::Clock();
     for (const ByteView& record : packet.Records(4, kRecordSize))
-        Session().m_skillCooltimes.Add(record.U16(0), Now() + record.U32(2), 0);
+        Session().m_skillCooltimes.Add(record.U16(0), now + record.U32(2), 0);
 }
 
 void Zc_SkillCooltimeList(CGameMode&, const PacketView& packet)

@@ -91,6 +91,29 @@ TEST_F(WithItems, EveryEquipmentLayoutPutsWhatIsWornIntoItsSlot)
     }
 }
 
+TEST_F(WithItems, EquipmentFlagsMarkTheEggWhosePetIsOutAndWideMasksFillEverySlot)
+{
+    constexpr int kEgg = 9050, kTwoHander = 1160, kBothHands = 0x0022, kLeftHandSlot = 5;
+    const auto record = [](Packet& list, int index, int itemId, int worn, int flags) {
+        list.U16(index).U16(itemId).U8(4).U16(worn).U16(worn).U8(0).Zeros(8).U32(0).U16(0).U16(0).U8(flags);
+    };
+    Packet list(0x0901);
+    record(list, 9, kEgg, 0, 0x07);
+    record(list, 10, kTwoHander, kBothHands, 0x01);
+    record(list, 11, kKnife, 0, 0x05);
+    Receive(list);
+
+    EXPECT_EQ(Session().m_pet.eggIndex, 9);
+    const ITEM_INFO egg = Session().GetInventoryItem(9);
+    EXPECT_EQ(std::tuple(egg.GetItemId(), egg.m_isIdentified, egg.m_stateFlag, egg.m_tabFlag),
+              std::tuple(kEgg, true, true, true));
+    const ITEM_INFO knife = Session().GetInventoryItem(11);
+    EXPECT_EQ(std::tuple(knife.m_isIdentified, knife.m_stateFlag, knife.m_tabFlag), std::tuple(true, false, true));
+    for (int slot : {kRightHandSlot, kLeftHandSlot})
+        EXPECT_EQ(Session().GetEquipItem(slot).GetItemId(), kTwoHander) << slot;
+    EXPECT_FALSE(Session().IsInInventory(10)) << "what is worn is not listed";
+}
+
 TEST_F(WithItems, AnItemIsWornAndTakenOffOnlyOnSuccess)
 {
     Receive(Packet(0x0999).U16(kKnifeIndex).U32(kRightHand).U16(0).U8(2));
@@ -208,20 +231,41 @@ protected:
     EquipmentView() { m_realWindows = {WindowId::OtherEquip}; }
 };
 
-TEST_F(EquipmentView, AnotherAnswerRefreshesTheOpenViewOfSomeonesEquipment)
+TEST_F(EquipmentView, EachAnswerTogglesTheViewWhichKeepsOnlyWornItems)
 {
-    const auto view = [](std::string_view name, int itemId) {
+    constexpr int kHat = 2220, kCostumeTop = 0x0400;
+    const auto view = [](std::string_view name, std::initializer_list<std::pair<int, int>> worn) {
         Packet answer(0x0859);
         answer.Text(name, 24).U16(1).Zeros(14).U8(0);
-        return answer.U16(9).U16(itemId).U8(5).U8(1).U16(kRightHand).U16(kRightHand).U8(0).U8(0).Zeros(16);
+        for (auto [itemId, mask] : worn)
+            answer.U16(9).U16(itemId).U8(5).U8(1).U16(mask).U16(mask).U8(0).U8(0).Zeros(16);
+        return answer;
     };
-    Receive(view("Brin", kKnife));
+    // An empty slot keeps the id text of what it held, and holds none of it.
+    const auto held = [](const ITEM_INFO& item) { return item.m_count > 0 ? item.GetItemId() : 0; };
+    const auto hand = [&] { return held(Session().GetViewEquipItem(kRightHandSlot)); };
+    const auto costumes = [&] {
+        std::vector<int> ids;
+        for (int slot = 0; slot < 10; ++slot)
+            ids.push_back(held(Session().GetViewCostumeItem(slot)));
+        return ids;
+    };
+    Receive(view("Brin", {{kKnife, kRightHand}, {kHat, kCostumeTop}, {1202, 0}}));
     UIWindow* shown = WindowMgr().GetWindow(WindowId::OtherEquip);
     ASSERT_TRUE(shown);
-    Receive(view("Orla", 1202));
-    EXPECT_EQ(WindowMgr().GetWindow(WindowId::OtherEquip), shown) << "the same view stays open";
-    EXPECT_EQ(Session().m_viewPlayer.name, "Orla");
-    EXPECT_EQ(Session().GetViewEquipItem(kRightHandSlot).GetItemId(), 1202);
     Frames();
-    EXPECT_THAT(TextsOf(*shown), testing::Contains(testing::HasSubstr("Orla")));
+    EXPECT_THAT(TextsOf(*shown), testing::Contains(testing::HasSubstr("Brin")));
+    EXPECT_EQ(hand(), kKnife);
+    EXPECT_THAT(costumes(), testing::Contains(kHat));
+    EXPECT_THAT(costumes(), testing::Not(testing::Contains(1202))) << "what is not worn is not shown";
+
+    Receive(view("Orla", {}));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::OtherEquip)) << "asking again closes the view";
+    EXPECT_EQ(hand(), 0);
+    EXPECT_THAT(costumes(), testing::Not(testing::Contains(kHat)));
+
+    Receive(view("Orla", {{1202, kRightHand}}));
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::OtherEquip));
+    EXPECT_EQ(Session().m_viewPlayer.name, "Orla");
+    EXPECT_EQ(hand(), 1202);
 }

@@ -1,6 +1,7 @@
 // The shortcut bar and the quick slots: filling, moving, using and emptying slots, the rows, and the cooldown wipes.
 #include "gamemode/DragInfo.h"
 #include "graphics/CRenderer.h"
+#include "replay/CReplayMgr.h"
 #include "script/SkillInfo.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -316,6 +317,21 @@ TEST_F(Shortcuts, CooldownListReplacesAllAndSkillsOnNoSlotGetNoneOfTheirOwn)
     EXPECT_EQ(Session().m_skillCooltimes.Records()[0].barWipes[0].offset, 6000);
     Receive(Packet(0x0985));
     EXPECT_THAT(Session().m_skillCooltimes.Records(), testing::IsEmpty());
+}
+
+TEST_F(Shortcuts, BatchedCooldownsEndOnTheClockThatJudgesThem)
+{
+    // As in a playback, whose clock runs far from the live one.
+    constexpr uint32_t kPlayClock = 5'000;
+    CoolTimerMgr().SetClock([] { return kPlayClock; });
+    Receive(Packet(0x043e).U16(kTwinShot).U32(3000).U16(kMend).U32(700));
+    const std::vector<SKILL_COOLTIME>& records = Session().m_skillCooltimes.Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].endTime, kPlayClock + 3000);
+    EXPECT_EQ(records[1].endTime, kPlayClock + 700);
+    EXPECT_EQ(records[1].duration, 0u);
+    EXPECT_TRUE(records[0].barWipes.empty());
+    CoolTimerMgr().SetClock(PlayClockNow);
 }
 
 } // namespace
