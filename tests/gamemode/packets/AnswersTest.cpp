@@ -92,9 +92,9 @@ TEST_F(Answers, UnlistedResultsSayNothing)
 TEST_F(Answers, PartyRulesAreSpelledOutOnePerLine)
 {
     const auto rule = [](int rule, int choice, std::string_view remark = {}) {
-        return ChatLine{fmt::format("{} - {} : {}{}", GetMsgString(291), GetMsgString(rule), GetMsgString(choice),
-                                    remark),
-                        kChatYellow, ChatKind::PartySettings};
+        return ChatLine{
+            fmt::format("{} - {} : {}{}", GetMsgString(291), GetMsgString(rule), GetMsgString(choice), remark),
+            kChatYellow, ChatKind::PartySettings};
     };
     Receive(Packet(0x07d8).U32(1).U8(1).U8(0));
     EXPECT_THAT(m_chatLines, ElementsAre(rule(292, 288), rule(293, 290), rule(738, 287)));
