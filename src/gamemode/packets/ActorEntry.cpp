@@ -54,6 +54,9 @@ struct Layout {
     Situation situation;
     Steps known;
     Steps fresh;
+    // For an actor of a non-zero object type, where that differs.
+    Steps knownNpc = {};
+    Steps freshNpc = {};
 };
 
 using enum Generation;
@@ -62,8 +65,13 @@ using S = Step;
 
 constexpr Steps kPackedKnown = {S::Tell, S::Pet, S::Emblem};
 constexpr Steps kPackedStanding = {S::Tell, S::Pet, S::Emblem, S::Track};
-constexpr Steps kNamedKnown = {S::Level, S::Font, S::Tell, S::Companion, S::Emblem, S::NpcGuildOnce};
-constexpr Steps kNamedFresh = {S::Level, S::Font, S::Tell, S::Companion, S::Track, S::Emblem, S::NpcGuild};
+constexpr Steps kNamedKnown = {S::Level, S::Font, S::Tell, S::Emblem};
+constexpr Steps kNamedFresh = {S::Level, S::Font, S::Tell, S::Track, S::Emblem};
+// An arriving NPC keeps its level and a standing one neither level nor font; the actor state brings the level later.
+constexpr Steps kArrivingNpcKnown = {S::Level, S::Tell, S::Companion, S::Emblem, S::NpcGuildOnce};
+constexpr Steps kArrivingNpcFresh = {S::Level, S::Tell, S::Companion, S::Emblem, S::NpcGuild};
+constexpr Steps kStandingNpcKnown = {S::Tell, S::Companion, S::Emblem, S::NpcGuildOnce};
+constexpr Steps kStandingNpcFresh = {S::Tell, S::Companion, S::Emblem, S::NpcGuild};
 constexpr Steps kNamedWalkKnown = {S::Level, S::Font, S::Tell, S::PetUnlessInGuild, S::Emblem, S::MoveMarks};
 constexpr Steps kNamedWalkFresh = {S::Tell, S::Pet, S::Font, S::Level, S::Emblem, S::Track};
 constexpr Steps kGaugedKnown = {S::Tell, S::Level, S::Font, S::CompanionOrEmblem, S::Gauge, S::NpcGuildOnce};
@@ -100,12 +108,12 @@ const Layout kLayouts[] = {
     {0x02ed, Font, Arriving, {S::Font, S::Level, S::Tell, S::Pet, S::Emblem},
                              {S::Tell, S::Pet, S::Level, S::Font, S::ArrivalEffect, S::Emblem, S::Track}},
 
-    {0x0857, Named, Standing, kNamedKnown, kNamedFresh},
-    {0x0858, Named, Arriving, kNamedKnown, kNamedFresh},
+    {0x0857, Named, Standing, kNamedKnown, kNamedFresh, kStandingNpcKnown, kStandingNpcFresh},
+    {0x0858, Named, Arriving, kNamedKnown, kNamedFresh, kArrivingNpcKnown, kArrivingNpcFresh},
     {0x0856, Named, Walking,  kNamedWalkKnown, kNamedWalkFresh},
     // These are read like the three above, and dropped when they are too short for that.
-    {0x07f9, Named, Standing, kNamedKnown, kNamedFresh},
-    {0x07f8, Named, Arriving, kNamedKnown, kNamedFresh},
+    {0x07f9, Named, Standing, kNamedKnown, kNamedFresh, kStandingNpcKnown, kStandingNpcFresh},
+    {0x07f8, Named, Arriving, kNamedKnown, kNamedFresh, kArrivingNpcKnown, kArrivingNpcFresh},
     {0x07f7, Named, Walking,  kNamedWalkKnown, kNamedWalkFresh},
     {0x02ec, Named, Walking,  kNamedWalkKnown, kNamedWalkFresh},
 
@@ -139,6 +147,13 @@ struct Entry {
     // The newer layouts go by the object type, the older ones by job and hair.
     bool GoesByType() const { return Since(Gauged) || (Since(Named) && !IsWalking()); }
     bool IsTypedNpc() const { return GoesByType() && type != ObjectType::Character; }
+
+    Steps StepsFor(bool isKnown) const
+    {
+        if (IsTypedNpc() && layout.knownNpc.size() != 0)
+            return isKnown ? layout.knownNpc : layout.freshNpc;
+        return isKnown ? layout.known : layout.fresh;
+    }
 };
 
 void ReadLook(ByteReader& in, Entry& entry)
@@ -416,7 +431,7 @@ void Zc_ActorEntry(CGameMode& mode, const PacketView& packet)
 
     CGameActor* known = mode.FindActor(entry->Id());
     CGameActor& actor = known ? *known : MakeActor(mode, *entry);
-    for (Step step : known ? entry->layout.known : entry->layout.fresh)
+    for (Step step : entry->StepsFor(known != nullptr))
         TakeStep(mode, actor, *entry, step, !known);
     if (entry->layout.situation != Spawning)
         SetActorState(mode, entry->Id(), entry->look.effectState, entry->level, entry->look.virtue);

@@ -61,9 +61,13 @@ void Zc_NamedNotice(CGameMode& mode, const PacketView& packet)
 {
     constexpr Bgr kInk{0xFFC8C8};
     NoticeBalloon& notice = mode.m_balloons.notice;
-    OpenNotice(notice).SetFontHeight(14);
+    UITransBalloonText& balloon = OpenNotice(notice);
+    balloon.SetFontHeight(14);
     if (const std::optional<std::string> text = NamedNoticeText(packet))
         ShowNotice(notice, *text, kInk);
+    // Even a notice without a text of its own lays the balloon out anew.
+    balloon.m_textColour = kInk;
+    balloon.SetBackColor(Argb{0});
     PlaceNotice(notice);
 
     const int type = packet.U8(31);

@@ -20,6 +20,8 @@ void AddFriend(const ByteView& record, bool isOnline)
 void Zc_FriendList(CGameMode&, const PacketView& packet)
 {
     Session().ClearFriends();
+    if (packet.Size() == 4) // an empty list leaves the window as it was
+        return;
     for (const ByteView& record : packet.Records(4, 32))
         AddFriend(record, false);
     Session().RefreshMessengerGroupWnd();

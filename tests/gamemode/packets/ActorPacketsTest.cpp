@@ -134,6 +134,16 @@ TEST_F(ActorPackets, OnlyAStandingEntryReplacesANameAndAnEmptyOneNeverDoes)
     EXPECT_EQ(Mode().m_names.charNames[0], "Orrin");
 }
 
+TEST_F(ActorPackets, AStandingNpcTakesNoBalloonFont)
+{
+    for (const auto& [id, type, font] :
+         {std::tuple{kOtherPlayerId, ObjectType::Character, 3}, {kMonsterId, ObjectType::Monster, 0}}) {
+        Receive(Packet(0x0857).U8(Raw(type)).U32(id).At(55).Append(EncodePackedCell({kThere, 0})).At(63).U16(3));
+        ASSERT_TRUE(Mode().FindActor(id));
+        EXPECT_EQ(Mode().FindActor(id)->m_font, font);
+    }
+}
+
 TEST_F(ActorPackets, APetKeepsItsAccessoryWhenItComesIntoSight)
 {
     Session().m_pet.id = kMonsterId;

@@ -4,6 +4,7 @@
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "ui/framework/UIWindowMgr.h"
 #include "world/CWorld.h"
 
 using testing::ElementsAre;
@@ -154,4 +155,63 @@ TEST_F(Society, RepeatingSoundsStopOneAtATimeAndStayInTheirFolder)
         Receive(packet);
     ASSERT_EQ(Mode().m_repeatSounds.size(), 1u);
     EXPECT_EQ(Mode().m_repeatSounds[0].waveName, "a.wav");
+}
+
+TEST_F(Society, AnEmptyFriendListLeavesTheWindowAsItWas)
+{
+    WindowMgr().MakeWindow(WindowId::Messenger);
+    Receive(Packet(0x0201).U32(7).U32(70).Text("Bo", 24).U32(8).U32(80).Text("Cy", 24));
+    ASSERT_EQ(Session().GetFriendCount(), 2);
+    EXPECT_EQ(Session().m_friends[1].m_characterName, "Cy");
+    EXPECT_EQ(MessagesTo(WindowId::Messenger, WindowMsg::RefreshItems).size(), 1u);
+    ClearRecords();
+    Receive(Packet(0x0201));
+    EXPECT_EQ(Session().GetFriendCount(), 0);
+    EXPECT_THAT(MessagesTo(WindowId::Messenger), IsEmpty());
+}
+
+TEST_F(Society, TheGuildKnowsItsMasterOnlyByTheWholeName)
+{
+    for (const auto& [master, isMaster] :
+         {std::pair{std::string(kPlayerName), true}, {std::string(kPlayerName) + "x", false}}) {
+        Receive(Packet(0x0150).U32(5).U32(3).U32(12).At(46).Text("Owls", 24).Text(master, 24).Text("motto", 16));
+        EXPECT_EQ(GuildInfo().m_isMaster, isMaster) << master;
+    }
+    EXPECT_EQ(GuildInfo().m_memberCount, 12);
+    EXPECT_EQ(GuildInfo().m_infoText, "motto");
+}
+
+TEST_F(Society, AGuildNoticeIsToldOnlyWhileLogInsAreTold)
+{
+    for (const bool isTold : {false, true}) {
+        ClearRecords();
+        Session().m_options.loginOutMsg = isTold;
+        Receive(Packet(0x016f).Text("", 60).Text("Meet at noon", 120));
+        EXPECT_EQ(GuildInfo().m_noticeText, "Meet at noon");
+        EXPECT_EQ(ChatTexts(), isTold ? std::vector<std::string>{"[ Meet at noon ]"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(Society, AnAttachmentIsTakenOffOnlyOnceTheServerAgrees)
+{
+    Session().m_status.money = 500;
+    Session().m_mail.attachCount = 120;
+    Receive(Packet(0x0255).U16(0).U8(1));
+    EXPECT_EQ(Session().m_status.money, 500);
+    EXPECT_EQ(ChatTexts(), std::vector{GetMsgString(1126)});
+    Receive(Packet(0x0255).U16(0).U8(0));
+    EXPECT_EQ(Session().m_status.money, 380);
+}
+
+TEST_F(Society, AQuestIsAddedOnceAndItsEndTimeMayBeNone)
+{
+    const Packet added = Packet(0x02b3).U32(60).U8(1).U32(0).U32(0).U16(1).U32(1002).U16(0).Text("Slug", 24);
+    Receive(added);
+    Receive(added);
+    ASSERT_EQ(Session().m_quests.size(), 1u);
+    const QUEST_INFO& quest = Session().m_quests[0];
+    EXPECT_EQ(std::tuple(quest.huntCount, quest.hunts[0].name, quest.endHour, quest.endMinute),
+              std::tuple(1, "Slug", 0, 0));
+    EXPECT_EQ(ChatTexts(), std::vector{GetMsgString(1374)}) << "said once";
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::NotifyQuest));
 }

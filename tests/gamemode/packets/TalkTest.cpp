@@ -3,14 +3,17 @@
 #include "base/Clock.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "effect/EffectId.h"
 #include "gamemode/LargeDigits.h"
 #include "resource/SoundMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
+#include "session/SpriteNames.h"
 #include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/framework/UIWindowMgr.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -120,6 +123,47 @@ TEST_F(InGame, EventMusicMustLieInTheMusicFolder)
     EXPECT_FALSE(SoundMgr().isTempBgm);
     Receive(Packet(0x07fe).Text("fest\\song", 24));
     EXPECT_TRUE(SoundMgr().isTempBgm);
+}
+
+TEST_F(InGame, AColouredBroadcastTakesItsColoursFromThePacket)
+{
+    const Bgr ink = Bgr::Of(0x10, 0x20, 0x30);
+    for (const auto& [sent, shown] : {std::pair{"Bo#7: hi", "Bo: hi"}, {"a: b #1", "a: b #1"}, {"a: b", "a: b"}}) {
+        ClearRecords();
+        // Blue, green and red, then a byte that is no colour.
+        Receive(Packet(0x01c3).U8(0x30).U8(0x20).U8(0x10).U8(0xEE).U16(0).U16(18).Zeros(4).TerminatedText(sent));
+        EXPECT_THAT(m_chatLines, Contains(ChatLine{shown, ink, ChatKind::Unfiltered}));
+        const UITransBalloonText* balloon = Mode().m_balloons.notice.window.Get();
+        ASSERT_TRUE(balloon);
+        EXPECT_THAT(balloon->Lines(), ElementsAre(shown));
+        EXPECT_EQ(balloon->m_textColour, ink);
+    }
+}
+
+TEST_F(InGame, ANamedNoticeNamesThePlayerAndItsTarget)
+{
+    const struct {
+        int type, variant, value;
+        std::string name, shown;
+    } cases[] = {
+        {0, 1, 0, "Vale", FormatMsg(838, kPlayerName, "Vale")},
+        {1, 0, 0, "Vale", FormatMsg(840, kPlayerName, "Vale")},
+        {10, 2, 1002, "", FormatMsg(845, kPlayerName, GetJobSpriteName(1002))},
+        {11, 3, 0, "Vale", FormatMsg(845, kPlayerName, GetJobSpriteName(1002))}, // no such variant
+        {40, 0, 1234, "", "Target HP : 1234"},
+        {50, 0, 0, "", "Target HP : 1234"},
+    };
+    for (const auto& row : cases) {
+        ClearRecords();
+        Frames(1);
+        Receive(Packet(0x020e).Text(row.name, 24).U32(row.value).U8(row.variant).U8(row.type));
+        const UITransBalloonText* balloon = Mode().m_balloons.notice.window.Get();
+        ASSERT_TRUE(balloon);
+        EXPECT_THAT(balloon->Lines(), ElementsAre(row.shown)) << row.type;
+        EXPECT_EQ(Mode().m_balloons.notice.time, Now()) << "it stays for its full time";
+        EXPECT_EQ(balloon->m_textColour, Bgr(0xFFC8C8));
+    }
+    EXPECT_TRUE(Player().HasEffect(EffectId::SparkleFountain1));
 }
 
 TEST_F(InGame, AChatRoomIsEnteredByItsSign)
