@@ -24,9 +24,9 @@ QUEST_INFO ReadQuest(const ByteView& record)
     return quest;
 }
 
-void SetEnd(QUEST_INFO& quest, int32_t time)
+void SetEnd(QUEST_INFO& quest, uint32_t time)
 {
-    const DateParts end = CDateTime(std::max(time, 0)).GetParts();
+    const DateParts end = CDateTime(time).GetParts();
     quest.endYear = end.year;
     quest.endMonth = end.month;
     quest.endDay = end.day;
@@ -37,7 +37,7 @@ void SetEnd(QUEST_INFO& quest, int32_t time)
 // The end time, the number of hunts, and the hunts. Only the newer form says how many kills each needs.
 void ReadMission(QUEST_INFO& quest, const ByteView& mission, bool withGoals)
 {
-    SetEnd(quest, mission.I32(0));
+    SetEnd(quest, mission.U32(0));
     quest.huntCount = std::clamp<int>(mission.I16(4), 0, static_cast<int>(quest.hunts.size()));
     auto hunt = quest.hunts.begin();
     for (const ByteView& record : CountedRecords(mission, 6, withGoals ? 32 : 30, quest.huntCount)) {

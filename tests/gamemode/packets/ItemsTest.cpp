@@ -269,3 +269,21 @@ TEST_F(EquipmentView, EachAnswerTogglesTheViewWhichKeepsOnlyWornItems)
     EXPECT_EQ(Session().m_viewPlayer.name, "Orla");
     EXPECT_EQ(hand(), 1202);
 }
+
+TEST_F(WithItems, AnExchangeOffersTheStonesOfItsKindButNeverTheWornAmmunition)
+{
+    for (const auto& [index, itemId] : {std::pair{5, 994}, {6, 990}, {7, 995}}) {
+        ITEM_INFO stone;
+        stone.m_itemIndex = index;
+        stone.SetItemId(itemId);
+        stone.m_count = 1;
+        Session().AddInventoryItem(stone);
+    }
+    Session().m_equipedArrowIndex = 7;
+    for (const auto& [kind, offered] : {std::pair{1, 1}, {2, 1}, {3, 5}}) {
+        Receive(Packet(0x07e3).U32(kind));
+        EXPECT_EQ(Session().GetShopItemCount(), offered) << kind;
+        EXPECT_EQ(MessagesTo(WindowId::ItemExchangeList, WindowMsg::RefreshItems).back().args[0].Int(), kind);
+    }
+    EXPECT_EQ(Session().GetShopItemByPos(0).m_price, 2);
+}

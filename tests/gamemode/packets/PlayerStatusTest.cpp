@@ -76,6 +76,31 @@ TEST_F(InGame, TheLoadIsToldWhenItCrossesALimit)
     }
 }
 
+TEST_F(InGame, MannersAndExperienceAreToldInTheirOwnLines)
+{
+    const struct {
+        Packet packet;
+        std::vector<ChatLine> lines;
+    } cases[] = {
+        {Parameter(4, -15), {{FormatMsg(664, 15), kChatYellow}}},
+        {Parameter(4, 0), {{GetMsgString(665), kChatYellow}}},
+        {Parameter(60, -60), {}},
+        {Parameter(60, -61), {{GetMsgString(858), kChatYellow}}},
+        {Packet(0x07f6).U32(kPlayerId).U32(120).U16(1).U16(0),
+         {{FormatMsg(1613, 120) + GetMsgString(1615), kChatYellow, ChatKind::Experience}}},
+        {Packet(0x07f6).U32(kPlayerId).U32(-40).U16(2).U16(1),
+         {{FormatMsg(1614, -40) + GetMsgString(1616), Bgr(0xBE58BE), ChatKind::Experience}}},
+        {Packet(0x07f6).U32(kPlayerId).U32(5).U16(3).U16(0), {{GetMsgString(1615), kChatYellow, ChatKind::Experience}}},
+        {Packet(0x07f6).U32(kOtherPlayerId).U32(120).U16(1).U16(0), {}},
+    };
+    for (const auto& [packet, lines] : cases) {
+        ClearRecords();
+        Receive(packet);
+        EXPECT_EQ(m_chatLines, lines);
+    }
+    EXPECT_EQ(Session().m_status.manner, 0);
+}
+
 TEST_F(InGame, TheOlderShortcutListEmptiesWhatItLacks)
 {
     const ShortcutState& bar = Session().m_shortcuts;

@@ -1,4 +1,5 @@
 // Parties, guilds, companions, the post, quests, map rules and skill lists, as the server reports them.
+#include "actor/CGameActor.h"
 #include "script/CClanInfoMgr.h"
 #include "script/Messages.h"
 #include "session/CGuildInfo.h"
@@ -214,4 +215,70 @@ TEST_F(Society, AQuestIsAddedOnceAndItsEndTimeMayBeNone)
               std::tuple(1, "Slug", 0, 0));
     EXPECT_EQ(ChatTexts(), std::vector{GetMsgString(1374)}) << "said once";
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::NotifyQuest));
+}
+
+TEST_F(Society, AMembersMarkStaysOnlyWhileItIsOnLineOnThisMap)
+{
+    const std::string here = Mode().GetMapName(), there = "elsewhere.gat";
+    const std::string sameMap = here.substr(0, here.size() - 3) + "gat"; // the extension does not count
+    CGameActor& member = SpawnPc(kOtherPlayerId, kStart);
+    const struct {
+        uint16_t packet;
+        std::string map;
+        int state;
+        bool keepsMark;
+    } cases[] = {
+        {0x0104, sameMap, 0, true}, {0x0104, sameMap, 1, false}, {0x0104, there, 0, false},
+        {0x01e9, sameMap, 0, true}, {0x01e9, there, 0, false},
+    };
+    for (const auto& [packet, map, state, keepsMark] : cases) {
+        Mode().m_marks.party[kOtherPlayerId] = {};
+        member.SetTrackedOnMinimap(false);
+        Receive(Packet(packet)
+                    .U32(kOtherPlayerId)
+                    .U32(1)
+                    .At(14)
+                    .U8(state)
+                    .Text("Owls", 24)
+                    .Text("Bo", 24)
+                    .Text(map, 16)
+                    .U8(1)
+                    .U8(0));
+        EXPECT_EQ(Mode().m_marks.party.contains(kOtherPlayerId), keepsMark) << packet << " " << map << " " << state;
+        EXPECT_EQ(member.m_trackedOnMinimap, packet == 0x01e9) << "the newer form always follows a member in sight";
+    }
+    EXPECT_EQ(Session().GetPartyMemberCount(), 1);
+    EXPECT_EQ(Session().m_party.name, "Owls");
+    EXPECT_TRUE(Session().m_party.itemPickup);
+    EXPECT_FALSE(Session().m_party.itemShare);
+}
+
+TEST_F(Society, AGuildMemberComingOrGoingIsToldOnlyByAKnownName)
+{
+    Packet list(0x0154);
+    list.U32(1).U32(11).Zeros(10).U32(0).U32(1).U32(0).Zeros(50).Text("Bo", 24);
+    Receive(list);
+    Mode().m_marks.guild[1] = {};
+    Receive(Packet(0x016d).U32(1).U32(11).U32(0));
+    EXPECT_EQ(GuildInfo().GetMemberByAccountId(1).m_online, 0);
+    EXPECT_THAT(ChatTexts(), IsEmpty()) << "the name is asked for first";
+    EXPECT_FALSE(Mode().m_marks.guild.contains(1));
+
+    Mode().m_names.charNames[11] = "Bo";
+    Receive(Packet(0x01f2).U32(1).U32(11).U32(1).U16(1).U16(7).U16(3));
+    const GUILD_MEMBER_INFO& member = GuildInfo().GetMemberByAccountId(1);
+    EXPECT_EQ(std::tuple(member.m_online, member.m_sex, member.m_head, member.m_headPalette), std::tuple(1, 1, 7, 3));
+    EXPECT_EQ(ChatTexts().size(), 1u);
+}
+
+TEST_F(Society, AQuestsActiveFlagRebuildsBothTabsOfTheOpenQuestWindow)
+{
+    Receive(Packet(0x02b1).U32(1).U32(60).U8(0));
+    WindowMgr().MakeWindow(WindowId::Quest);
+    ClearRecords();
+    Receive(Packet(0x02b7).U32(60).U8(1));
+    EXPECT_EQ(Session().m_quests.at(0).active, 1);
+    const std::vector<WindowMessage> rebuilt = MessagesTo(WindowId::Quest, WindowMsg::RebuildQuestTab);
+    ASSERT_EQ(rebuilt.size(), 2u);
+    EXPECT_EQ(std::pair(rebuilt[0].args[0].Int(), rebuilt[1].args[0].Int()), std::pair(0, 1));
 }
