@@ -287,3 +287,30 @@ TEST_F(WithItems, AnExchangeOffersTheStonesOfItsKindButNeverTheWornAmmunition)
     }
     EXPECT_EQ(Session().GetShopItemByPos(0).m_price, 2);
 }
+
+TEST_F(WithItems, TradeRefusalsAreToldAndATradeShyPlayerRefusesAtOnce)
+{
+    Session().m_options.noTrade = true;
+    Receive(Packet(0x00e5).Text("Bo", 24));
+    EXPECT_TRUE(WasSent(Packet(0x00e6).U8(4)));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ExchangeAccept));
+    EXPECT_EQ(Mode().m_trade.partnerName, "") << "nobody asked";
+
+    Session().m_options.noTrade = false;
+    Receive(Packet(0x00e5).Text("Bo", 24));
+    const std::pair<Packet, std::vector<std::string>> answers[] = {
+        {Packet(0x01f5).U8(5), {FormatMsg(1708, "Bo")}},
+        {Packet(0x01f5).U8(4), {GetMsgString(69)}},
+        {Packet(0x00ea).U16(kPotionIndex).U8(1), {GetMsgString(73)}},
+        {Packet(0x00ea).U16(kPotionIndex).U8(2), {}},
+        {Packet(0x00ea).U16(kPotionIndex).U8(4), {GetMsgString(1939)}},
+    };
+    for (const auto& [answer, lines] : answers) {
+        ClearRecords();
+        Mode().m_canMoveItem = false;
+        Receive(answer);
+        EXPECT_EQ(ChatTexts(), lines);
+    }
+    EXPECT_TRUE(Mode().m_canMoveItem);
+    EXPECT_EQ(Held(kPotionIndex), 5);
+}

@@ -190,6 +190,15 @@ TEST_F(InGame, AChatRoomIsEnteredByItsSign)
     EXPECT_THAT(m_chatLines, IsEmpty());
     EXPECT_EQ(MessagesTo(WindowId::ChatRoom, WindowMsg::AddChatLine).back().args[0].Text(), "Bo : inside");
 
+    for (const auto& [kind, line] :
+         {std::pair{0, FormatMsg(180, "Cy")}, {1, FormatMsg(181, "Cy")}, {2, std::string()}}) {
+        ClearRecords();
+        Receive(Packet(0x00dd).U16(2).Text("Cy", 24).U8(kind));
+        const std::vector<WindowMessage> lines = MessagesTo(WindowId::ChatRoom, WindowMsg::AddChatLine);
+        EXPECT_EQ(lines.empty() ? "" : lines[0].args[0].Text(), line) << kind;
+        EXPECT_EQ(MessagesTo(WindowId::ChatRoom, WindowMsg::RemoveMember).size(), 1u);
+    }
+
     Receive(Packet(0x00d8).U32(8));
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ChatRoom)) << "that was another room";
     Receive(Packet(0x00dd).U16(2).Text(kPlayerName, 24).U8(0));
