@@ -7,6 +7,7 @@
 #include "ui/framework/UIWindowMgr.h"
 
 using testing::ElementsAre;
+using testing::Contains;
 using testing::EndsWith;
 
 namespace {
@@ -35,6 +36,11 @@ protected:
     }
 
     static int Held(int index) { return Session().GetInventoryItem(index).m_count; }
+};
+
+class RealStorage : public InGame {
+protected:
+    RealStorage() { m_realWindows = {WindowId::Storage}; }
 };
 
 } // namespace
@@ -163,6 +169,15 @@ TEST_F(WithItems, TheStorageAddsUpAndEmptiesWhenItCloses)
     Receive(Packet(0x00f8));
     EXPECT_EQ(Session().GetStorageItemCount(), 0);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Storage));
+}
+
+TEST_F(RealStorage, AListNamesTheStorageUnlessItsTitleIsEmpty)
+{
+    Receive(Packet(0x0975).Text("Vault", 24));
+    Receive(Packet(0x0996).Zeros(24));
+    EXPECT_THAT(TextsOf(WindowId::Storage), Contains("Vault"));
+    Receive(Packet(0x09d2).Text(std::string(24, 'W'), 24));
+    EXPECT_THAT(TextsOf(WindowId::Storage), Contains(EndsWith("...")));
 }
 
 TEST_F(WithItems, AnNpcSellsAndBuys)
