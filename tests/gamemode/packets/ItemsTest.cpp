@@ -6,8 +6,8 @@
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
 
-using testing::ElementsAre;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::EndsWith;
 
 namespace {

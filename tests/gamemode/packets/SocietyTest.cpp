@@ -1,6 +1,7 @@
 // Parties, guilds, companions, the post, quests, map rules and skill lists, as the server reports them.
 #include "actor/CGameActor.h"
 #include "script/CClanInfoMgr.h"
+#include "script/CForbiddenWordList.h"
 #include "script/Messages.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
@@ -54,6 +55,55 @@ TEST_F(Society, AClanListsOnlyTheRelationsThatThePacketHolds)
     ASSERT_EQ(related.size(), 2u);
     EXPECT_EQ(related[0].kind, RelatedClan::Kind::Ally);
     EXPECT_EQ(related[1].kind, RelatedClan::Kind::Enemy);
+}
+
+TEST_F(Society, GuildListsReplaceTheirEntriesAndPositionNamesAreMasked)
+{
+    ForbiddenWords().AddWord("grumble");
+    Receive(Packet(0x0166).U32(1).Text("Grumble", 24).U32(2).Text("Scout", 24));
+    EXPECT_EQ(GuildInfo().m_positionNames[1], "*******");
+    EXPECT_EQ(GuildInfo().m_positionNames[2], "Scout");
+
+    Receive(Packet(0x014c).U32(0).U32(7).Text("Elms", 24));
+    Receive(Packet(0x0185).U32(1).U32(8).Text("Oaks", 24));
+    ASSERT_EQ(GuildInfo().m_relationList.size(), 1u) << "an addition to a list that nobody asked for";
+    EXPECT_EQ(GuildInfo().m_relationList[0].m_name, "Elms");
+    Receive(Packet(0x014c));
+    EXPECT_THAT(GuildInfo().m_relationList, IsEmpty());
+}
+
+TEST_F(Society, ClanChatHasALongestLineAndLeavingTheClanForgetsIt)
+{
+    Receive(Packet(0x098e).Zeros(24).Append(std::string(220, 'a')));
+    Receive(Packet(0x098e).Zeros(24).Append(std::string(221, 'b')));
+    EXPECT_THAT(m_chatLines, ElementsAre(ChatLine{std::string(220, 'a'), Bgr{0xB4B4FF}, ChatKind::Clan}));
+
+    Receive(Packet(0x098a).U32(3).Text("Ash", 24).At(72).U8(0).U8(0));
+    Receive(Packet(0x0988).U16(4).U16(9));
+    EXPECT_EQ(std::pair(ClanInfoMgr().m_clan.membersOnline, ClanInfoMgr().m_clan.memberCount), std::pair(4, 9));
+    Receive(Packet(0x0989));
+    EXPECT_FALSE(ClanInfoMgr().m_clan.isMember);
+    EXPECT_EQ(ClanInfoMgr().m_clan.memberCount, 0);
+}
+
+TEST_F(Society, AnInvitationsAnswerNamesTheInvitedWhereItSaysWho)
+{
+    const struct {
+        int result;
+        std::vector<ChatLine> lines;
+    } cases[] = {
+        {0, {{GetMsgString(80), kChatRed}}},           {1, {{"Bo" + GetMsgString(2060), kChatRed}}},
+        {2, {{"Bo" + GetMsgString(2061), kChatCyan}}}, {6, {}},
+        {8, {{FormatMsg(1388, "Bo"), kChatRed}}},      {10, {}},
+    };
+    for (const auto& [result, lines] : cases) {
+        for (const Packet& answer :
+             {Packet(0x00fd).Text("Bo", 24).U8(result), Packet(0x02c5).Text("Bo", 24).U32(result)}) {
+            ClearRecords();
+            Receive(answer);
+            EXPECT_EQ(m_chatLines, lines) << "result " << result;
+        }
+    }
 }
 
 TEST_F(Society, AQuestRecordSpansAllItsHuntsThoughThreeAreKept)

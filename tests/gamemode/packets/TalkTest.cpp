@@ -205,6 +205,27 @@ TEST_F(InGame, AChatRoomIsEnteredByItsSign)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ChatRoom));
 }
 
+TEST_F(InGame, ARoomsNewSettingsReachItsWindowAndItsOwnerIsRemembered)
+{
+    CHAT_ROOM_INFO shown;
+    m_onWindowMessage = [&](WindowId window, WindowMsg msg, const MsgArgs& args) {
+        if (window == WindowId::ChatRoom && msg == WindowMsg::SetChatRoomInfo)
+            shown = args[0].Record<CHAT_ROOM_INFO>();
+        return MsgArg();
+    };
+    Receive(Packet(0x00df).U32(kOtherPlayerId).U32(9).U16(5).U16(2).U8(0).Append(std::string(70, 'n')));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ChatRoom));
+    EXPECT_EQ(std::tuple(shown.title, shown.userLimit, shown.userCount, shown.roomId),
+              std::tuple(std::string(60, 'n'), 5, 2, 9));
+
+    const CGameActor& owner = SpawnPc(kOtherPlayerId, {30, 30});
+    Receive(Packet(0x00d7).U32(kOtherPlayerId).U32(9).U16(5).U16(2).U8(0).Append("Tea"));
+    ASSERT_TRUE(owner.m_overhead.barWnd1);
+    Receive(Packet(0x00d8).U32(9));
+    EXPECT_FALSE(owner.m_overhead.barWnd1);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ChatRoom));
+}
+
 TEST_F(InGame, TheServerFillsNumberedMessages)
 {
     const std::pair<Packet, std::string> cases[] = {
