@@ -224,6 +224,21 @@ TEST_F(SkillPackets, AGroundCastShowsAGaugeAndMarksTheCellUntilItIsCancelled)
     EXPECT_FALSE(Player().m_overhead.gaugeWnd);
 }
 
+TEST_F(SkillPackets, ACastThatHoldsThePoseShowsNoGaugeButStillFacesItsTarget)
+{
+    SpawnMonster(kMonsterId, kEast);
+    Receive(Cast(57, kPlayerId, kMonsterId, 2000));
+    EXPECT_FALSE(Player().m_overhead.gaugeWnd);
+    EXPECT_TRUE(Player().m_motionFrozen);
+    EXPECT_EQ(Player().m_freezeEndTime, Now() + 2000);
+    EXPECT_NEAR(Player().m_heading, 90, 1);
+
+    const float heading = Player().m_heading;
+    Receive(Cast(28, kPlayerId, kPlayerId, 2000));
+    EXPECT_TRUE(Player().m_overhead.gaugeWnd);
+    EXPECT_EQ(Player().m_heading, heading) << "nobody turns to themselves";
+}
+
 TEST_F(SkillPackets, OnlyThePartysCastsAreLogged)
 {
     SpawnPc(kOtherPlayerId, kEast);
@@ -253,6 +268,18 @@ TEST_F(SkillPackets, AStatusIsListedOnceWithItsLatestEnd)
     EXPECT_TRUE(listed.empty());
     EXPECT_EQ(m_chatLines.front(), (ChatLine{GetMsgString(209), kChatCyan, ChatKind::Status, ""}));
     EXPECT_EQ(m_chatLines.back(), (ChatLine{GetMsgString(210), kChatRed, ChatKind::Status, ""}));
+}
+
+TEST_F(SkillPackets, SpeedPotionsAddUpWhereOtherStatusesAreListedOnce)
+{
+    for (int times = 0; times < 2; ++times) {
+        for (int status : {40, 42, 12})
+            Receive(Packet(0x0196).U16(status).U32(kPlayerId).U8(1));
+    }
+    const auto listed = [](int status) {
+        return std::ranges::count(Session().m_timedStatuses, status, &TimedStatus::id);
+    };
+    EXPECT_EQ(std::tuple(listed(40), listed(42), listed(12)), std::tuple(2, 2, 1));
 }
 
 TEST_F(SkillPackets, ABonusTellsHowLongItLasts)
