@@ -79,10 +79,12 @@ TEST_F(SkillPackets, ALinkKeepsAnIdThatNoFloatHolds)
 {
     constexpr uint32_t kLargeId = 16'777'217;
     SpawnPc(kLargeId, kEast);
-    Receive(Use(374, kPlayerId, kLargeId));
-    const CVorEffect* link = Player().FindEffect(EffectId::SoulChangeAura);
-    ASSERT_TRUE(link);
-    EXPECT_EQ(link->m_targetId, kLargeId);
+    for (const auto& [skill, effect] : {std::pair{374, EffectId::SoulChangeAura}, {2287, EffectId::CloakCloud}}) {
+        Receive(Use(skill, kPlayerId, kLargeId));
+        const CVorEffect* link = Player().FindEffect(effect);
+        ASSERT_TRUE(link) << skill;
+        EXPECT_EQ(link->m_targetId, kLargeId) << skill;
+    }
 }
 
 TEST_F(SkillPackets, TelekinesisIsHeardOppositeItsSource)
