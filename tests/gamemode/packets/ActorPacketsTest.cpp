@@ -170,6 +170,19 @@ TEST_F(ActorPackets, TheFirstGaugeSizeStays)
     EXPECT_TRUE(Mode().FindActor(kMonsterId)->m_overhead.hpGaugeWnd);
 }
 
+TEST_F(ActorPackets, TheObjectTypeAloneChoosesTheKindAndWhetherAGaugeShows)
+{
+    uint32_t id = kMonsterId;
+    for (const auto& [type, shows] :
+         {std::pair{0, true}, {5, true}, {6, false}, {7, false}, {8, true}, {9, true}, {10, true}, {11, false}}) {
+        Receive(Packet(0x090f).U8(type).U32(++id).At(19).U16(kMonsterJob).At(64).U32(100).U32(40).U8(1));
+        const CGameActor* actor = Mode().FindActor(id);
+        ASSERT_TRUE(actor) << type;
+        EXPECT_EQ(dynamic_cast<const CPc*>(actor) != nullptr, type == 0) << type;
+        EXPECT_EQ(bool(actor->m_overhead.hpGaugeWnd), shows) << type;
+    }
+}
+
 TEST_F(ActorPackets, AChampionShowsItsEffectOnlyWhenItIsMade)
 {
     ChampionMonsterMgr().AddMonster(kMonsterJob, 1, Raw(EffectId::Endure));
