@@ -131,3 +131,38 @@ TEST_F(Answers, TheHuntingListIsFramedAndCut)
     EXPECT_EQ(m_chatLines[1], (ChatLine{std::string(5000, 'x'), Bgr(0xCDFFCD)}));
     EXPECT_EQ(m_chatLines[2].text, std::string(40, '='));
 }
+
+TEST_F(Answers, AShopIsSetUpWithItsSlotsKeptInRangeButNotFromAChatRoom)
+{
+    for (auto [asked, kept] : {std::pair{20, 13}, {1, 3}, {7, 7}}) {
+        Receive(Packet(0x012d).U16(asked));
+        EXPECT_EQ(Session().m_ownShop.vendingSlots, kept) << asked;
+    }
+    for (auto [asked, kept] : {std::pair{9, 5}, {0, 2}}) {
+        Receive(Packet(0x0810).U8(asked));
+        EXPECT_EQ(Session().m_ownShop.buyingSlots, kept) << asked;
+    }
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::VendingSetup));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::BuyingStoreSetup)) << "not beside a vending set-up";
+    EXPECT_THAT(m_boxTexts, ElementsAre(GetMsgString(587), GetMsgString(587)));
+    EXPECT_EQ(LastSent().Id(), 0x0817);
+
+    WindowMgr().DeleteWindow(WindowId::VendingSetup);
+    WindowMgr().MakeWindow(WindowId::ChatRoom);
+    m_boxTexts.clear();
+    Receive(Packet(0x012d).U16(5));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingSetup));
+    EXPECT_THAT(m_boxTexts, ElementsAre(GetMsgString(587)));
+    EXPECT_EQ(LastSent().Id(), 0x012e) << "the room is left";
+}
+
+TEST_F(Answers, ACashShopPacketClosesAnOpenCashShop)
+{
+    Receive(Packet(0x0845).U32(100).U32(7));
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::CashShop));
+    EXPECT_EQ(MessagesTo(WindowId::CashShop, WindowMsg::OpenCashShop).at(0).args[0].Int(), 100);
+    ClearRecords();
+    Receive(Packet(0x0845).U32(100).U32(7));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::CashShop));
+    EXPECT_THAT(MessagesTo(WindowId::CashShop, WindowMsg::OpenCashShop), IsEmpty());
+}

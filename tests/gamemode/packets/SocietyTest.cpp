@@ -133,6 +133,19 @@ TEST_F(Society, AStarvingHomunculusIsReportedOnce)
     EXPECT_THAT(ChatTexts(), ElementsAre(GetMsgString(1018)));
 }
 
+TEST_F(Society, AnElementalTakesChangesOnlyOnceItIsKnown)
+{
+    const auto change = [](int kind, int value) { return Packet(0x081e).U16(kind).U32(value); };
+    Receive(change(5, 40));
+    EXPECT_EQ(Session().m_elemental.hp, 0) << "no elemental yet";
+    Receive(Packet(0x081d).U32(9).U32(10).U32(100).U32(20).U32(200));
+    for (auto [kind, value] : {std::pair{5, 40}, {6, 120}, {7, 15}, {8, 250}, {9, 1}})
+        Receive(change(kind, value));
+    const ElementalState& elemental = Session().m_elemental;
+    EXPECT_EQ(std::tuple(elemental.id, elemental.hp, elemental.maxHp, elemental.sp, elemental.maxSp),
+              std::tuple(9u, 40, 120, 15, 250));
+}
+
 TEST_F(Society, ALetterIsListedReadAndDeleted)
 {
     Receive(Packet(0x0260).U32(0));
