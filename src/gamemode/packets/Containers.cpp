@@ -118,8 +118,8 @@ void Zc_CartInfo(CGameMode&, const PacketView& packet)
     CartState& cart = Session().m_cart;
     cart.count = packet.U16(2);
     cart.maxCount = packet.U16(4);
-    cart.weight = packet.I32(6) / kWeightScale;
-    cart.maxWeight = packet.I32(10) / kWeightScale;
+    cart.weight = static_cast<int>(packet.U32(6) / kWeightScale);
+    cart.maxWeight = static_cast<int>(packet.U32(10) / kWeightScale);
     SendToWindow(WindowId::Cart, WindowMsg::SetItemTotals);
 }
 

@@ -71,7 +71,7 @@ void Zc_BuyingStoreFailure(CGameMode&, const PacketView& packet)
     constexpr ResultLine kResults[] = {
         Shown(kRefused, 1741), {.code = 2, .message = 1742, .telling = Telling::Box}, Shown(8, kMsgNothingOnOffer)};
     const PlayerStatus& status = Session().m_status;
-    const int64_t load = int64_t{packet.I32(4) / kWeightScale} + status.weight;
+    const int64_t load = int64_t{packet.U32(4) / kWeightScale} + status.weight;
     TellResult(kResults, packet.I16(2), {ToInt(static_cast<double>(load) - status.maxWeight * kLoadLimit)});
     if (packet.I16(2) == kRefused)
         CloseBuyingStoreSetup();

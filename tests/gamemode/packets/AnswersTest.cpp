@@ -166,3 +166,15 @@ TEST_F(Answers, ACashShopPacketClosesAnOpenCashShop)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::CashShop));
     EXPECT_THAT(MessagesTo(WindowId::CashShop, WindowMsg::OpenCashShop), IsEmpty());
 }
+
+TEST_F(Answers, WeightsArriveInTenths)
+{
+    Receive(Packet(0x0121).U16(3).U16(100).U32(12'345).U32(80'000));
+    EXPECT_EQ(std::tuple(Session().m_cart.count, Session().m_cart.weight, Session().m_cart.maxWeight),
+              std::tuple(3, 1'234, 8'000));
+
+    Session().m_status.weight = 100;
+    Session().m_status.maxWeight = 1'000;
+    Receive(Packet(0x0812).U16(2).U32(12'345));
+    EXPECT_THAT(m_boxTexts, ElementsAre(FormatMsg(1742, 1'234 + 100 - 900))) << "what the store would overload";
+}
