@@ -1,6 +1,7 @@
-// Rates broken into their sources, effects that the server names, and a homunculus that grows a level.
+// Rates broken into their sources, effects that the server names on an actor, and guides that it starts.
 #include "actor/CGameActor.h"
 #include "effect/EffectId.h"
+#include "guide/CNaviMgr.h"
 #include "script/Messages.h"
 #include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
@@ -69,6 +70,22 @@ TEST_F(GameNotices, AHomunculusGrowsALevelOnlyFromItsOwnEffect)
     }
     Receive(Packet(0x01f3).U32(kNpcId).U32(568));
     EXPECT_FALSE(Player().HasEffect(EffectId::HomunLevelUp)) << "nobody of that id";
+}
+
+class RouteGuide : public InGame {
+protected:
+    RouteGuide()
+    {
+        m_map = sample::kTown;
+        m_startCell = sample::kTownStart;
+    }
+};
+
+TEST_F(RouteGuide, TheServerCanStartAGuideToAMap)
+{
+    Receive(Packet(0x08e2).U8(navi_step::kMap).U8(0).U8(1).Text(sample::kCave, 16).U16(0).U16(0).U16(0));
+    EXPECT_EQ(NaviMgr().GetGuideTarget().kind, navi_step::kMap);
+    EXPECT_EQ(NaviMgr().m_guideMode, 2);
 }
 
 } // namespace
