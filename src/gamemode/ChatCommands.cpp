@@ -601,6 +601,9 @@ void ExecChatCommand(CGameMode& mode, ChatCommand command, const ChatArguments& 
 void OnChatCommand(CGameMode& mode, const MsgArgs& args)
 {
     ExecChatCommand(mode, args[0].As<ChatCommand>(), args[1].Record<ChatArguments>());
+    // Its lines show the switches, which the command may have flipped.
+    if (UIWindow* commands = WindowMgr().GetWindow(WindowId::CommandList))
+        commands->Invalidate();
 }
 
 const MessageHandlers kHandlers{{GameMsg::ChatCommand, OnChatCommand}};

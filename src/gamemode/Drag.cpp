@@ -170,7 +170,7 @@ void CGameMode::SetDragSkill(DragSource source, int skillId, std::string_view sk
         .dragType = source,
         .index = skillId,
         .slot = slot,
-        .spriteName = GetItemSpriteActName(skillIdName),
+        .spriteName = GetSkillSpriteName(skillIdName),
         .name = std::string(skillIdName),
         .skillName = std::string(skillIdName),
         .skillLevel = level,
@@ -182,7 +182,8 @@ bool CGameMode::IsDraggedItemBlocked()
 {
     if (m_dragInfo.index != Session().m_equipedArrowIndex || !Session().IsInInventory(m_dragInfo.index))
         return false;
-    m_isReplayDragLocked = false;
+    if (WindowMgr().Replay().IsPlayback())
+        m_isReplayDragLocked = false;
     CancelDrag(*this);
     TellPlayer(GetMsgString(kMsgAmmunitionIsWorn));
     return true;

@@ -31,9 +31,9 @@ std::string GetItemSpriteName(std::string_view idText, bool identified)
     return "아이템\\"_ko + (name.empty() ? "사과"_ko : name);
 }
 
-std::string GetItemSpriteActName(std::string_view resourceName)
+std::string GetSkillSpriteName(std::string_view skillIdName)
 {
-    const std::string name = "아이템\\"_ko + std::string(resourceName);
+    const std::string name = "아이템\\"_ko + std::string(skillIdName);
     return ResMgr().IsExist(name + ".act") ? name : "아이템\\am_berserkpitcher"_ko;
 }
 

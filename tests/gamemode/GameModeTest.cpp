@@ -1,7 +1,10 @@
 // The mode's own services: names, emblems, drags, the minimap, tooltips, timers and the looks of maps.
 #include "actor/CGameActor.h"
+#include "base/Numeric.h"
 #include "core/File.h"
+#include "core/ModeMgr.h"
 #include "gamemode/DebugLog.h"
+#include "gamemode/GameHandlers.h"
 #include "gamemode/LargeDigits.h"
 #include "gamemode/MapLooks.h"
 #include "gamemode/StatusIcons.h"
@@ -325,4 +328,82 @@ TEST(MapLooks, GoByTheNameOfTheWorld)
         EXPECT_EQ(GetMapBackground(it.world), Argb(it.background)) << it.world;
         EXPECT_EQ(GetMapEffectKinds(it.world), it.effects) << it.world;
     }
+}
+
+TEST_F(InGame, ASkillReachesAsFarAsItsListSaysPlusWhatTheScriptAddsForTheLevel)
+{
+    m_folder.Write("data/LuaFiles514/range.lua",
+                   "function GetSkillAttackRange(id, level, learnt) return level * 10, learnt * 10 end");
+    ASSERT_TRUE(LuaBridge().LoadFile("range"));
+    Session().AddPlayerSkill({.m_isValid = true, .m_skillId = 5, .m_level = 3, .m_attackRange = 9}, false);
+    const std::array<std::array<int, 3>, 5> cases{{
+        {5, 3, 9},     // at the learnt level
+        {5, 5, 29},    // two levels above it
+        {5, 1, -11},   //
+        {999, 4, 1},   // a skill that nobody has
+        {10000, 9, 5}, // taming reaches as far whatever the scripts say
+    }};
+    for (auto [skill, level, range] : cases)
+        EXPECT_EQ(CGameMode::GetSkillAttackRange(skill, level), range) << skill << " at " << level;
+}
+
+TEST(GameMessages, TheModeTakesItsOwnIdsAndLeavesTheRestToItsBase)
+{
+    constexpr int kLastId = 291;
+    // Besides these, 209 to 245 are the base's.
+    constexpr int kBaseIds[] = {2,   3,   8,   28,  39,  68,  155, 163, 181, 182, 184,
+                                188, 189, 248, 249, 252, 256, 258, 259, 280, 281, 285};
+    // Taken but without effect: the base does as little.
+    constexpr int kIdleIds[] = {36, 85, 98, 160, 161, 167, 290};
+    int taken = 0;
+    for (int id = 0; id <= kLastId + 1; ++id) {
+        const bool isBase = id == 0 || id > kLastId || InRange(id, 209, 245) || std::ranges::count(kBaseIds, id) > 0 ||
+                            std::ranges::count(kIdleIds, id) > 0;
+        EXPECT_EQ(FindMessageHandler(static_cast<GameMsg>(id)) != nullptr, !isBase) << id;
+        taken += FindMessageHandler(static_cast<GameMsg>(id)) != nullptr;
+    }
+    EXPECT_EQ(taken, 225);
+}
+
+TEST_F(InGame, IdleAndUnknownMessagesAnswerNothingAndLeaveTheModeAlone)
+{
+    for (int id : {0, 3, 36, 85, 98, 160, 161, 167, 209, 245, 290, 292}) {
+        EXPECT_EQ(Mode().SendMsg(static_cast<GameMsg>(id), 1, 2, 3, 4).Int(), 0) << id;
+        EXPECT_TRUE(IsRunning() && ModeMgr().IsInGame()) << id;
+    }
+    EXPECT_THAT(SentIds(), IsEmpty());
+}
+
+TEST_F(InGame, AStaleDragEndsWithoutAWord)
+{
+    WindowMgr().MakeWindow(WindowId::Inventory);
+    const std::function<void()> staleDrags[] = {
+        [] {
+            Mode().SetDragItem(DragSource::Inventory, GiveItem(2, 1), 1);
+            Session().ClearInventory();
+        },
+        [] {
+            Mode().SetDragItem(DragSource::Inventory, GiveItem(2, 1), 1);
+            Mode().m_requestTimes.item = Now() - (RequestTimes::kItemGapMs - 1);
+        },
+        [] { Mode().SetDragItem(DragSource::Equip, GiveItem(3, 1), 1, 4); },
+    };
+    for (const auto& startDrag : staleDrags) {
+        startDrag();
+        Mode().SendMsg(GameMsg::DropDrag, kOpenGround.x, kOpenGround.y);
+        EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+        EXPECT_EQ(Mode().m_dragInfo.name, "501") << "only its kind is cleared";
+    }
+    EXPECT_THAT(ChatTexts(), IsEmpty());
+    EXPECT_THAT(m_boxTexts, IsEmpty());
+    EXPECT_THAT(Sent(0x0362), IsEmpty());
+}
+
+TEST_F(InGame, AnItemLetGoOffTheShortcutBarStaysOnIt)
+{
+    Mode().SetDragItem(DragSource::Shortcut, GiveItem(2, 1), 1, 3);
+    Mode().SendMsg(GameMsg::DropDrag, kOpenGround.x, kOpenGround.y);
+    EXPECT_THAT(ChatTexts(), ElementsAre("Drop an item from the inventory, not from the shortcut bar."));
+    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_THAT(Sent(0x0362), IsEmpty());
 }

@@ -1,6 +1,7 @@
 // What the mouse does in the world: walking, talking, fighting, aiming and looking around.
 #include "actor/CGameActor.h"
 #include "net/PackedCell.h"
+#include "script/SkillInfo.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
@@ -265,4 +266,133 @@ TEST_F(Pointing, TheWheelZoomsWithinLimitsAndTheNextMapKeepsIt)
 
     Enter(sample::kYard, kStart);
     EXPECT_EQ(Mode().View().Distance(), 400);
+}
+
+TEST_F(Pointing, TheWheelTiltsWithShiftWithinTheBoundsOfThePlace)
+{
+    struct Case {
+        bool outdoor;
+        bool control;
+        float from;
+        int notch;
+        float to;
+    };
+    const Case cases[] = {
+        {true, false, -50, 1, -50},   // flatter than -50 only with Control
+        {true, true, -50, 1, -45},    // the camera is near enough
+        {true, false, -60, -1, -65},  // five degrees a notch
+        {true, false, -65, -1, -65},  // the steepest
+        {false, false, -60, 1, -60},  // indoors the bounds cross
+        {false, false, -60, -1, -60}, // and the upper one wins
+        {false, true, -40, 1, -35},   // Control lets the camera go flatter there too
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.from + 100 * test.notch);
+        Mode().m_isOutdoor = test.outdoor;
+        Camera().latitude = test.from;
+        Camera().distance = 250;
+        KeyDown(Key::Shift);
+        if (test.control)
+            KeyDown(Key::Control);
+        Wheel(kOpenGround, test.notch);
+        KeyUp(Key::Control);
+        KeyUp(Key::Shift);
+        EXPECT_EQ(Camera().latitude, test.to);
+        EXPECT_EQ(Session().m_camera.current.latitude, test.to);
+        EXPECT_EQ(Camera().distance, 250);
+    }
+}
+
+TEST_F(Pointing, TheWheelZoomsOverAWindowOnlyWithControlAndNeverWhileASkillIsAimed)
+{
+    UIWindow& pane = *WindowMgr().AddWindow(std::make_unique<UIWindow>());
+    pane.Create({200, 200});
+    pane.Move({0, 0});
+    Mode().m_isOutdoor = false;
+    Camera().distance = 290;
+    Wheel({100, 100}, 1);
+    EXPECT_EQ(Camera().distance, 290);
+    KeyDown(Key::Control);
+    Wheel({100, 100}, 1);
+    KeyUp(Key::Control);
+    EXPECT_EQ(Camera().distance, 300) << "the farthest indoors";
+    Camera().distance = 240;
+    Wheel(kOpenGround, -1);
+    EXPECT_EQ(Camera().distance, 230);
+
+    KeyDown(Key::Shift);
+    Wheel({100, 100}, -1);
+    KeyUp(Key::Shift);
+    EXPECT_EQ(Camera().latitude, -60) << "the tilt takes no heed of the window";
+    EXPECT_EQ(Camera().distance, 230);
+
+    Mode().m_targeting = {.clickState = ClickState::Enemy, .skillId = 5, .level = 1};
+    Wheel(kOpenGround, 1);
+    EXPECT_EQ(Camera().distance, 230);
+}
+
+TEST_F(Pointing, ASeatedStarGazerSeesThreeTimesAsFar)
+{
+    constexpr int kStarGazer = 4047;
+    Session().m_player.look.job = kStarGazer;
+    Mode().m_isOutdoor = false;
+    Camera().distance = 290;
+    Camera().latitude = -40;
+    Player().m_state = ActorState::Sit;
+    Wheel(kOpenGround, 1);
+    EXPECT_FLOAT_EQ(Camera().distance, 314.3f);
+    EXPECT_EQ(Camera().latitude, -50);
+    for (int turn = 0; turn < 30; ++turn)
+        Wheel(kOpenGround, 1);
+    EXPECT_EQ(Camera().distance, 900);
+
+    Player().m_state = ActorState::Stand;
+    Wheel(kOpenGround, 1);
+    EXPECT_EQ(Camera().distance, 300);
+}
+
+TEST_F(Pointing, ThePositionTextNamesTheMapWithoutItsExtension)
+{
+    const Point cell = Mode().Player()->GetCell();
+    EXPECT_EQ(Mode().GetMapName(), fmt::format("{}.rsw", sample::kYard));
+    EXPECT_EQ(Mode().GetPositionText(), fmt::format("Location: {} ( {} , {} )", sample::kYard, cell.x, cell.y));
+}
+
+TEST_F(Pointing, TheAimedSkillIsNamedAtOnceAndTheHintStays)
+{
+    const std::pair<int, std::string> cases[] = {
+        {290, GetSkillName(290)},
+        {291, "????"},
+        {303, "????"},
+        {304, GetSkillName(304)},
+        {10000, "Capture Monster"},
+        {40000, "Capture Monster"},
+        {20000, "Please Marry Me"},
+        {20001, "Be my Baby"},
+    };
+    const Balloons& balloons = Mode().m_balloons;
+    Mode().m_targeting = {.clickState = ClickState::Ground, .skillId = 1, .level = 1};
+    Frames();
+    ASSERT_TRUE(balloons.skillHint);
+    const UITransBalloonText* hint = balloons.skillHint.Get();
+    EXPECT_THAT(hint->Lines(), ElementsAre(testing::StartsWith("Click a target."), "cancels."));
+    for (const auto& [skill, title] : cases) {
+        Mode().m_targeting.skillId = skill;
+        Frames();
+        ASSERT_TRUE(balloons.skillName);
+        EXPECT_THAT(balloons.skillName->Lines(), ElementsAre(title)) << skill;
+        EXPECT_EQ(balloons.skillHint.Get(), hint);
+    }
+    Mode().m_targeting = {};
+    Frames();
+    EXPECT_FALSE(balloons.skillName || balloons.skillHint);
+}
+
+TEST_F(Pointing, AFollowEndsTenSecondsAfterTheLeaderWasLastSeen)
+{
+    Mode().m_follow.actorId = kOtherPlayerId; // out of sight from the start
+    Wait(9'900);
+    EXPECT_EQ(Mode().m_follow.actorId, kOtherPlayerId);
+    Wait(200);
+    EXPECT_EQ(Mode().m_follow.actorId, 0u);
 }
