@@ -341,10 +341,13 @@ void Run(CGameMode& mode, Command command)
     }
 }
 
+// While the storage is open the menu stays, and does nothing.
 void OnMenuCommand(CGameMode& mode, const MsgArgs& args)
 {
+    if (WindowMgr().IsOpen(WindowId::Storage))
+        return;
     WindowMgr().DeleteWindow(WindowId::Menu);
-    if (!WindowMgr().IsOpen(WindowId::Storage) && args[0].UInt() < mode.m_menu.commands.size())
+    if (args[0].UInt() < mode.m_menu.commands.size())
         Run(mode, Command{mode.m_menu.commands[args[0].UInt()]});
 }
 
@@ -363,8 +366,7 @@ void OnChatBanRemove(CGameMode& mode, const MsgArgs& args)
 void OnChatBanAdd(CGameMode& mode, const MsgArgs& args)
 {
     SendToGame(GameMsg::GiveManner, mode.m_menu.actorId, 1, args[0]);
-    if (mode.FindActor(mode.m_menu.actorId))
-        AppendChatBanLog(BanTarget(mode, mode.m_menu.actorId), args[0].UInt());
+    AppendChatBanLog(BanTarget(mode, mode.m_menu.actorId), args[0].UInt());
 }
 
 const MessageHandlers kHandlers{

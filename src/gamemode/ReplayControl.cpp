@@ -120,16 +120,17 @@ void OnRecord(CGameMode& mode, const MsgArgs&)
     replay.ResetTimer();
 }
 
+// Where the file went is told only when one was being recorded.
 void OnStop(CGameMode&, const MsgArgs&)
 {
     CReplayMgr& replay = ReplayMgr();
-    if (replay.State() == kReplayRecording) {
-        replay.SetState(kReplayIdle);
-        replay.StoreRecordedLength();
-        if (!replay.CloseFile()) {
-            Report("The replay could not be written whole: " + ToUtf8(ReplayFileList().Path()));
-            return;
-        }
+    if (replay.State() != kReplayRecording)
+        return;
+    replay.SetState(kReplayIdle);
+    replay.StoreRecordedLength();
+    if (!replay.CloseFile()) {
+        Report("The replay could not be written whole: " + ToUtf8(ReplayFileList().Path()));
+        return;
     }
     PrintChat(ClientFolder() + "/" + ReplayFileList().Path() + GetMsgString(kMsgRecordingSaved), kChatOrange);
 }
@@ -138,8 +139,8 @@ void OnStop(CGameMode&, const MsgArgs&)
 void SetReplayPause(CGameMode& mode, bool resume)
 {
     CReplayMgr& replay = ReplayMgr();
-    if (resume && mode.m_replayPauseStart != 0) {
-        if (replay.State() != kReplayPlaying)
+    if (resume) {
+        if (mode.m_replayPauseStart != 0 && replay.State() != kReplayPlaying)
             replay.ShiftTimeBase(ElapsedSince(mode.m_replayPauseStart));
     } else if (replay.State() == kReplayPlaying) {
         mode.m_replayPauseStart = Now();

@@ -1,6 +1,8 @@
 #include "actor/CGameActor.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameMsg.h"
+#include "replay/CReplayFileList.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
@@ -44,6 +46,10 @@ TEST_F(Requests, ARaiseAskedForWhileDeadDoesNotBlockLaterOnes)
     SendToGame(GameMsg::StatusUp, 15, 1); // the answer is outstanding
     ASSERT_EQ(Sent(0x00bb).size(), 1u);
     EXPECT_EQ(LastSent(0x00bb).U16(2), 14);
+
+    Receive(Packet(0x00bd)); // the whole status answers too
+    SendToGame(GameMsg::StatusUp, 15, 1);
+    EXPECT_EQ(LastSent(0x00bb).U16(2), 15);
 }
 
 TEST_F(Requests, AShopsLengthCountsOnlyTheGoodsWritten)
@@ -110,6 +116,51 @@ TEST_F(Requests, ElevenLinesInTenSecondsArePunishedButSent)
     EXPECT_EQ(Sent(0x00f3).size(), 11u);
 }
 
+// A line is like an earlier one that it equals with its last byte or two doubled or dropped; each line that makes three alike within half a minute
+// is a burst, and the third burst within a minute and a half is punished.
+TEST_F(Requests, TheThirdBurstOfAlikeLinesIsPunished)
+{
+    for (std::string_view line : {"good day", "good dayy", "good day", "good dayy", "good day"}) {
+        EXPECT_TRUE(Sent(0x0149).empty());
+        SubmitChatLine(line);
+        Frames(1);
+    }
+    EXPECT_EQ(Sent(0x0149).size(), 1u);
+    EXPECT_EQ(Sent(0x00f3).size(), 5u);
+
+    for (std::string_view line : {"hi all", "hi al", "hi all", "hi al", "hi all"}) {
+        SubmitChatLine(line);
+        Frames(1);
+    }
+    EXPECT_EQ(Sent(0x0149).size(), 1u) << "six bytes or fewer are never alike";
+}
+
+// Once ten lines are on record, the eleventh within ten seconds is punished, even when it also ends a burst.
+TEST_F(Requests, AFullHistoryIsWeighedBeforeTheLastBurst)
+{
+    for (int line = 0; line < 8; ++line) {
+        SubmitChatLine(std::to_string(line));
+        Frames(1);
+    }
+    for (std::string_view line : {"good day", "good dayy", "good day"}) {
+        SubmitChatLine(line);
+        Frames(1);
+    }
+    EXPECT_TRUE(WasSent(Packet(0x0149).U32(kPlayerId).U8(2).U16(10)));
+}
+
+TEST_F(Requests, AWhisperHoldsAtMost221Bytes)
+{
+    for (const size_t length : {221u, 222u, 300u}) {
+        WindowMgr().SetLastChatLine(std::string(length - 1, 'a') + static_cast<char>('a' + length % 26));
+        SendToGame(GameMsg::Whisper, "Brann");
+    }
+    ASSERT_EQ(Sent(0x0096).size(), 1u);
+    EXPECT_EQ(LastSent(0x0096).U16(2), 221 + 29);
+    EXPECT_EQ(Mode().m_chat.lastWhisperText.size(), 222u) << "the input is cut to 222 bytes first";
+    EXPECT_EQ(WindowMgr().GetChatInput(), "");
+}
+
 TEST_F(Requests, APrefixChoosesTheGroupAndLongLinesAreCut)
 {
     Session().AddPartyMember({.m_isValid = true, .m_aid = kPlayerId, .m_characterName = "Ansa", .m_mapName = ""});
@@ -142,6 +193,39 @@ TEST_F(Requests, ARightClickOnAKnownCharacterOffersATrade)
     SendToGame(GameMsg::MenuCommand, 1);
     EXPECT_TRUE(WasSent(Packet(0x00e4).U32(kOtherPlayerId)));
     SendToGame(GameMsg::MenuCommand, 99);
+}
+
+TEST_F(Requests, TheMenuStaysAndDoesNothingWhileTheStorageIsOpen)
+{
+    SendToGame(GameMsg::SetWhisperMenu, "Brann");
+    WindowMgr().MakeWindow(WindowId::Menu);
+    WindowMgr().MakeWindow(WindowId::Storage);
+    SendToGame(GameMsg::MenuCommand, 1);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Menu));
+    EXPECT_TRUE(Sent(0x023b).empty());
+
+    WindowMgr().DeleteWindow(WindowId::Storage);
+    SendToGame(GameMsg::MenuCommand, 1);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu));
+    EXPECT_TRUE(WasSent(Packet(0x023b).Text("Brann", 24)));
+}
+
+TEST_F(Requests, StoppingTellsWhereTheFileWentOnlyAfterARecording)
+{
+    const auto toldSaved = [this] {
+        return std::ranges::count_if(ChatTexts(), [](const std::string& text) {
+            return text.ends_with(GetMsgString(1991));
+        });
+    };
+    SendToGame(GameMsg::ReplayStop);
+    EXPECT_EQ(toldSaved(), 0);
+
+    ReplayFileList().m_userDefinedName = false;
+    SendToGame(GameMsg::ReplayRecord);
+    ASSERT_EQ(ReplayMgr().State(), kReplayRecording);
+    SendToGame(GameMsg::ReplayStop);
+    EXPECT_EQ(ReplayMgr().State(), kReplayIdle);
+    EXPECT_EQ(toldSaved(), 1);
 }
 
 } // namespace

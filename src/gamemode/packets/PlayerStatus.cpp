@@ -296,8 +296,10 @@ void Zc_StatusChangeAck(CGameMode& mode, const PacketView& packet)
     }
 }
 
-void Zc_StatusInfo(CGameMode&, const PacketView& packet)
+// Also the answer to a request for the status, which may now be asked again.
+void Zc_StatusInfo(CGameMode& mode, const PacketView& packet)
 {
+    mode.m_pending.status = false;
     PlayerStatus& status = Status();
     status.statusPoint = packet.I16(2);
     for (int stat = 0; stat < kStatCount; ++stat) {

@@ -1,6 +1,7 @@
 // Sending what the player has typed, and the rules against repeating and flooding.
 #include "actor/CGameActor.h"
 #include "base/Format.h"
+#include "base/Numeric.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "core/File.h"
@@ -39,10 +40,13 @@ bool IsChatRepeatBlocked(int count)
 std::optional<std::string> TakeLine(ChatMemory& memory, bool isWhisper = false)
 {
     constexpr int kSilencedStatus = 107;
+    constexpr size_t kMostWhisperInputBytes = 222;
     std::string line = WindowMgr().GetChatInput();
     if (line.empty() || CGameMode::HasTimeLimit(kSilencedStatus))
         return std::nullopt;
     WindowMgr().ClearChatInput();
+    if (isWhisper)
+        line = CutToBytes(line, kMostWhisperInputBytes);
     if (ForbiddenWords().HasWord(line))
         ForbiddenWords().MaskText(line);
 
@@ -89,14 +93,17 @@ bool IsNearlyTheSame(const std::string& line, std::string_view other)
     return false;
 }
 
-bool IsBurst(std::span<const RecentLine> lines)
+// How many of the recent lines, the new one included, are the new one again or nearly so.
+int CountSimilar(std::span<const RecentLine> lines)
 {
     constexpr size_t kHarmlessBytes = 6;
     const std::string& line = lines.back().text;
+    if (line.size() <= kHarmlessBytes || Now() == lines.front().time)
+        return 0;
     const auto isSimilar = [&](const RecentLine& other) {
         return Now() - other.time < kRecentMs && IsNearlyTheSame(line, other.text);
     };
-    return line.size() > kHarmlessBytes && Now() != lines.front().time && std::ranges::count_if(lines, isSimilar) >= 3;
+    return static_cast<int>(std::ranges::count_if(lines, isSimilar));
 }
 
 // The third burst within a minute and a half is punished.
@@ -111,44 +118,54 @@ void CountBurst(ChatMemory& memory)
         SendChatFloodPenalty(memory);
 }
 
-// A super novice who says the three lines of the prayer, and then anything, may be heard.
-void CheckChant(const CGameMode& mode, std::span<const RecentLine> lines)
+// A super novice who says the three lines of the prayer, and then anything, may be heard. False when the line is to
+// go out at once.
+bool CheckChant(const CGameMode& mode, std::span<const RecentLine> lines)
 {
     constexpr int kMsgFirstVerse = 790;
     constexpr int kMsgTooExperienced = 2015;
     const int job = Session().m_player.look.job;
     if (!IsAnySuperNovice(job) || !mode.Player() || mode.Player()->m_state == ActorState::Dead)
-        return;
+        return true;
     const auto verse = [](int number) { return GetMsgStringRaw(kMsgFirstVerse + number); };
     const std::string chant[] = {verse(0), Format("%s %s%s", verse(1), Session().GetPlayerName(), verse(2)), verse(3)};
     if (!std::ranges::equal(lines.last(4).first(3), chant, {}, &RecentLine::text))
-        return;
-    if (Session().m_status.level >= (IsSuperNoviceEx(job) ? 160 : 99))
+        return true;
+    if (Session().m_status.level >= (IsSuperNoviceEx(job) ? 160 : 99)) {
         PrintChatMsg(kMsgTooExperienced, kChatRed);
-    else
-        SendPacket(Packet(0x01ed));
+        return false;
+    }
+    SendPacket(Packet(0x01ed));
+    return true;
 }
 
+// The history is weighed whole only once it is full; a burst among the older lines ends the weighing before that.
 void ApplyFloodRules(CGameMode& mode, const std::string& line)
 {
+    constexpr int kBurstLines = 3;
     constexpr uint32_t kTooFastMs = 10000;
     constexpr size_t kLongLineBytes = 20;
     ChatMemory& memory = mode.m_chat;
     const auto lines = Remember(memory, line);
-    if (IsBurst(lines))
+    const auto older = lines.first(lines.size() - 1);
+    const int similar = CountSimilar(lines);
+    const int similarBefore = std::max(similar - 1, 0); // a line that counts counts itself too
+    const bool isFull = lines.size() == memory.history.size();
+    if (similarBefore >= kBurstLines || (!isFull && similar >= kBurstLines))
         return CountBurst(memory);
-    if (lines.size() < memory.history.size())
+    if (!isFull)
         return;
 
     const uint32_t span = lines.back().time - lines.front().time;
     if (span != 0 && span < kTooFastMs)
         return SendChatFloodPenalty(memory);
     const auto isLong = [](const RecentLine& said) { return said.text.size() >= kLongLineBytes; };
-    if (span != 0 && span < kRecentMs && std::ranges::all_of(lines.first(lines.size() - 1), isLong)) {
+    if (span != 0 && span < kRecentMs && std::ranges::all_of(older, isLong)) {
         PrintChat("TOO FAST CHATTING!", kChatSalmon);
         SendChatFloodPenalty(memory);
     }
-    CheckChant(mode, lines);
+    if (CheckChant(mode, lines) && similar >= kBurstLines)
+        CountBurst(memory);
 }
 
 void OnChat(CGameMode& mode, const MsgArgs&)
@@ -182,6 +199,7 @@ bool MaySendToClan(std::string_view line)
 void OnWhisper(CGameMode& mode, const MsgArgs& args)
 {
     constexpr size_t kMostBytes = 221;
+    constexpr size_t kMostTaggedInputBytes = 219;
     ChatMemory& memory = mode.m_chat;
     const auto line = TakeLine(memory, true);
     if (!line)
@@ -189,7 +207,8 @@ void OnWhisper(CGameMode& mode, const MsgArgs& args)
     memory.lastWhisperName = CutToBytes(args[0].Text(), kNameField);
     if (memory.lastWhisperName == Session().GetPlayerName())
         return;
-    memory.lastWhisperText = Language().GetCharsetTag() + *line;
+    const std::string& tag = Language().GetCharsetTag();
+    memory.lastWhisperText = tag.empty() ? *line : tag + std::string(CutToBytes(*line, kMostTaggedInputBytes));
     if (memory.lastWhisperText.size() > kMostBytes)
         return;
     RecordWhisperEvent(memory.lastWhisperName, memory.lastWhisperText);
@@ -200,11 +219,12 @@ void OnWhisper(CGameMode& mode, const MsgArgs& args)
 // The kinds come in pairs, to everybody and to this map: signed, unsigned, blue.
 void OnBroadcast(CGameMode&, const MsgArgs& args)
 {
+    constexpr int kKinds = 6;
     const int kind = args[0].Int();
     const std::string line = WindowMgr().GetChatInput();
     WindowMgr().ClearChatInput();
     const std::string prefix = kind / 2 == 0 ? Session().GetPlayerName() + ": " : kind / 2 == 2 ? "blue" : "";
-    if (!line.empty())
+    if (!line.empty() && InRange(kind, 0, kKinds - 1))
         SendLine(kind % 2 == 0 ? 0x0099 : 0x019c, prefix + line);
 }
 

@@ -130,7 +130,7 @@ struct OwnShop {
         const bool wanted = args[1].Int() == 1;
         if (wanted)
             title = CutToBytes(args[0].Text(), kTitleField - 1);
-        opens = wanted && !goods.IsEmpty();
+        opens = wanted && !Session().m_items.shopMake.IsEmpty();
         if (!WindowMgr().Replay().IsPlayback())
             Session().m_ownShop.title = title;
         Session().ClearShopMake();
@@ -175,7 +175,9 @@ void SettleWithPlayer(uint16_t id, const MsgArgs& args, WriteRecord write)
     ItemList& picks = Session().m_items.vendingPurchase;
     picks.RemoveIf([](const ITEM_INFO& item) { return item.m_count == 0; });
     Session().SnapshotVendingPurchase();
-    SendList(Packet(id).U32(args[0].UInt()).U32(args[1].UInt()), Indexed(picks), write);
+    const Packet request = WithRecords(Packet(id).U32(args[0].UInt()).U32(args[1].UInt()), Indexed(picks), write);
+    if (!picks.IsEmpty() && Fits(request))
+        SendPacket(request);
 }
 
 void OnBuyVending(CGameMode&, const MsgArgs& args)
