@@ -201,11 +201,14 @@ Bgr GetNameColour(int job, uint32_t id)
     return IsMonsterJob(job) ? Bgr(0xC3C3FF) : kWhite;
 }
 
-// The two upright styles last for one map only.
+// Without a stored style the style stays as it is. The two upright styles last for one map only.
 void LoadNameBalloonPos(CGameMode& mode)
 {
-    const bool isAbove = SettingsKey(kSettingsGroup).GetInt(kPlacementSetting) == Raw(BalloonPlacement::Above);
-    mode.m_balloons.placement = isAbove ? BalloonPlacement::Above : BalloonPlacement::Below;
+    BalloonPlacement& placement = mode.m_balloons.placement;
+    if (const auto stored = SettingsKey(kSettingsGroup).GetInt(kPlacementSetting))
+        placement = static_cast<BalloonPlacement>(*stored);
+    if (placement != BalloonPlacement::Above)
+        placement = BalloonPlacement::Below;
 }
 
 void SaveNameBalloonPos(const CGameMode& mode)

@@ -70,6 +70,16 @@ std::string WithTime(std::string_view line, std::string_view time)
     return text;
 }
 
+// A playback counts from its own clock; a live game counts whole seconds of the end time and of the clock, so that
+// the count steps when the clock's second does.
+int32_t MsUntilEnd(uint32_t endTime)
+{
+    constexpr uint32_t kMsPerSecond = 1000;
+    if (IsReplayPlaying())
+        return static_cast<int32_t>(endTime - PlayClockNow());
+    return static_cast<int32_t>(endTime - Now()) + static_cast<int32_t>(Now() % kMsPerSecond);
+}
+
 std::vector<TooltipLine> DescribeAmmunition()
 {
     const ITEM_INFO item = Session().GetInventoryItem(Session().m_equipedArrowIndex);
@@ -143,7 +153,7 @@ std::string GetTimeLimitText(int statusId)
     if (status == statuses.end() || IsOneOf(status->endTime, 0u, TimedStatus::kNoLimit))
         return {};
 
-    const int seconds = std::max(0, static_cast<int32_t>(status->endTime - PlayClockNow())) / 1000;
+    const int seconds = std::max(0, MsUntilEnd(status->endTime)) / 1000;
     const std::pair<int, int> parts[] = {
         {seconds / 3600, kMsgHours}, {seconds / 60 % 60, kMsgMinutes}, {seconds % 60, kMsgSeconds}};
     std::string text;

@@ -7,9 +7,11 @@
 #include "gamemode/GameHandlers.h"
 #include "gamemode/LargeDigits.h"
 #include "gamemode/MapLooks.h"
+#include "gamemode/NameBalloons.h"
 #include "gamemode/StatusIcons.h"
 #include "graphics/CRenderer.h"
 #include "script/CLuaBridge.h"
+#include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
 #include "session/MapTables.h"
@@ -212,6 +214,17 @@ TEST_F(InGame, TheMinimapShowsWhatIsNearAndPointsToWhatIsFar)
     EXPECT_THAT(marks.compass, IsEmpty());
 }
 
+TEST_F(InGame, OnlyTheLevelNameBalloonStylesOutliveTheMap)
+{
+    for (auto [saved, next] : {std::pair{BalloonPlacement::UpperRight, BalloonPlacement::Below},
+                               {BalloonPlacement::Above, BalloonPlacement::Above}}) {
+        Mode().m_balloons.placement = saved;
+        SaveNameBalloonPos(Mode());
+        Enter(sample::kYard, kStart);
+        EXPECT_EQ(Mode().m_balloons.placement, next);
+    }
+}
+
 TEST_F(InGame, AStatusIconTellsTheTimeThatIsLeft)
 {
     const Point icon{Renderer().Width() - 30, 180};
@@ -228,6 +241,14 @@ TEST_F(InGame, AStatusIconTellsTheTimeThatIsLeft)
     MoveMouse(icon + Point{0, 21});
     EXPECT_FALSE(tooltip) << "between two icons";
     EXPECT_EQ(GetTimeLimitText(1), "");
+}
+
+// A status of kind 42 shows as 12. The count steps when the clock's second does.
+TEST_F(InGame, TheTimeLeftCountsWholeSecondsOfTheClock)
+{
+    m_clock.Advance(1600 - Now() % 1000);
+    Session().m_timedStatuses = {{.id = 42, .endTime = Now() + 2500}};
+    EXPECT_EQ(GetTimeLimitText(12), " 3 " + GetMsgString(1808));
 }
 
 TEST_F(InGame, AScriptsTimeLineIsNoFormat)
