@@ -116,8 +116,8 @@ TEST_F(Requests, ElevenLinesInTenSecondsArePunishedButSent)
     EXPECT_EQ(Sent(0x00f3).size(), 11u);
 }
 
-// A line is like an earlier one that it equals with its last byte or two doubled or dropped; each line that makes three alike within half a minute
-// is a burst, and the third burst within a minute and a half is punished.
+// A line is like an earlier one that it equals with its last byte or two doubled or dropped; each line that makes three
+// alike within half a minute is a burst, and the third burst within a minute and a half is punished.
 TEST_F(Requests, TheThirdBurstOfAlikeLinesIsPunished)
 {
     for (std::string_view line : {"good day", "good dayy", "good day", "good dayy", "good day"}) {
@@ -213,9 +213,8 @@ TEST_F(Requests, TheMenuStaysAndDoesNothingWhileTheStorageIsOpen)
 TEST_F(Requests, StoppingTellsWhereTheFileWentOnlyAfterARecording)
 {
     const auto toldSaved = [this] {
-        return std::ranges::count_if(ChatTexts(), [](const std::string& text) {
-            return text.ends_with(GetMsgString(1991));
-        });
+        return std::ranges::count_if(ChatTexts(),
+                                     [](const std::string& text) { return text.ends_with(GetMsgString(1991)); });
     };
     SendToGame(GameMsg::ReplayStop);
     EXPECT_EQ(toldSaved(), 0);
