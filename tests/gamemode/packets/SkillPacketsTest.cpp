@@ -5,6 +5,7 @@
 #include "base/CodePage.h"
 #include "effect/skill/CVorEffect.h"
 #include "gamemode/packets/SkillSteps.h"
+#include "graphics/CCooltimerMgr.h"
 #include "script/Messages.h"
 #include "support/InGame.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -263,9 +264,11 @@ TEST_F(SkillPackets, AStatusIsListedOnceWithItsLatestEnd)
     const std::vector<TimedStatus>& listed = Session().m_timedStatuses;
     Receive(Timed(12, true, 9999));
     EXPECT_EQ(listed.at(0).endTime, TimedStatus::kNoLimit);
+    EXPECT_FALSE(CoolTimerMgr().FindCoolTime(12)) << "no wipe without an end";
     Receive(Timed(12, true, 5000));
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].endTime, Now() + 5000);
+    EXPECT_TRUE(CoolTimerMgr().FindCoolTime(12));
     Receive(Packet(0x0196).U16(12).U32(kPlayerId).U8(0));
     EXPECT_TRUE(listed.empty());
     EXPECT_EQ(m_chatLines.front(), (ChatLine{GetMsgString(209), kChatCyan, ChatKind::Status, ""}));
