@@ -71,6 +71,7 @@ public:
         m_commands.push_back(static_cast<int>(command));
     }
     void AddSeparator() { m_texts.emplace_back(kMenuSeparator); }
+    const std::string& ShownName() const { return m_shownName; }
 
     void Open() const
     {
@@ -155,7 +156,8 @@ void AddAdminLines(Lines& lines, const ChatBanTarget& target)
     lines.Add(ShortenBan, 389);
     lines.Add(Ban, 390);
     lines.AddText(BanHistory, FormatMsg(713, CountChatBansOn(&target)));
-    lines.AddText(TypeIds, Format("%s : %d (GID) : %s", Session().m_account.serverName, target.id, target.name));
+    lines.AddText(TypeIds,
+                  Format("%s : %d (GID) : %s", Session().m_account.serverName, target.id, lines.ShownName()));
 }
 
 void AddCharacterLines(Lines& lines, const CGameMode& mode, const CGameActor& actor)

@@ -593,6 +593,10 @@ void ExecChatCommand(CGameMode& mode, ChatCommand command, const ChatArguments& 
     case Navigate:
     case Navigate2:
         return RunNavigation(command, arguments);
+    case OnOff:
+        if (const std::string word = ToLower(first); word == "on" || word == "off")
+            SendToGame(GameMsg::Ignored, word == "on");
+        break;
     default:
         break;
     }

@@ -41,6 +41,7 @@ enum class ChatCommand : int {
     Expel = 28,
     Tip = 42,
     Memo = 43,
+    OnOff = 44, // no word gives it
     SkillSnap = 45,
     Snap = 46,
     ItemSnap = 47,
