@@ -1,0 +1,100 @@
+// The menu of a right click on a character or on one of the player's companions.
+#include "actor/CGameActor.h"
+#include "core/ClientInfo.h"
+#include "gamemode/CGameMode.h"
+#include "session/ActorOption.h"
+#include "session/CSession.h"
+#include "support/InGame.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "world/CWorld.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr uint32_t kPetId = 110'005;
+
+class ActorMenus : public InGame {
+protected:
+    CGameActor& KnownCharacter()
+    {
+        CGameActor& other = SpawnPc(kOtherPlayerId, kStart + Point{3, 0});
+        Name(kOtherPlayerId, "Brann");
+        Mode().m_names.actorFullNames[kOtherPlayerId].name = "Brann";
+        return other;
+    }
+
+    CGameActor& OwnPet()
+    {
+        CGameActor& pet = SpawnMonster(kPetId, kStart + Point{-3, 0});
+        pet.m_objectState = kPetObjectState;
+        Session().m_pet.id = kPetId;
+        return pet;
+    }
+
+    // Pressed on the actor and let go a little to the side.
+    void RightClickSliding(const CGameActor& actor)
+    {
+        const Point at = OnScreen(actor);
+        MouseDown(at, MouseButton::Right);
+        MouseUp(at + Point{2, 0}, MouseButton::Right);
+    }
+
+    std::vector<std::string> MenuLines() const
+    {
+        std::vector<std::string> lines;
+        for (const WindowMessage& message : MessagesTo(WindowId::Menu, WindowMsg::AddItem))
+            lines.emplace_back(message.args[0].Text());
+        return lines;
+    }
+};
+
+TEST_F(ActorMenus, ACharacterNeedsAClickInPlaceAndACompanionDoesNot)
+{
+    RightClickSliding(KnownCharacter());
+    EXPECT_THAT(Mode().m_menu.commands, IsEmpty());
+
+    RightClickSliding(OwnPet());
+    EXPECT_EQ(Mode().m_menu.actorId, kPetId);
+    EXPECT_THAT(Mode().m_menu.commands, ElementsAre(33, 29, 30, 32, 31));
+}
+
+TEST_F(ActorMenus, NoMenuWhileTheStorageIsOpen)
+{
+    const CGameActor& pet = OwnPet();
+    WindowMgr().MakeWindow(WindowId::Storage);
+    RightClick(OnScreen(pet));
+    EXPECT_THAT(Mode().m_menu.commands, IsEmpty());
+}
+
+TEST_F(ActorMenus, ACharacterWhoseNameHasNotArrivedHasAMenuOnlyForAnAdministrator)
+{
+    const CGameActor& other = SpawnPc(kOtherPlayerId, kStart + Point{3, 0});
+    RightClick(OnScreen(other));
+    EXPECT_THAT(Mode().m_menu.commands, IsEmpty());
+
+    Config().connection.adminAids = {kPlayerId};
+    RightClick(OnScreen(other));
+    EXPECT_EQ(Mode().m_menu.actorId, kOtherPlayerId);
+    EXPECT_EQ(Mode().m_menu.commands.front(), 28);
+}
+
+TEST_F(ActorMenus, WherePlayersFightAHidingCharacterIsNamedWithQuestionMarks)
+{
+    Config().connection.adminAids = {kPlayerId};
+    CGameActor& other = KnownCharacter();
+    Mode().World().m_pvpFlag = 1;
+    other.m_option = kOptionHiding;
+    RightClick(OnScreen(other));
+    ASSERT_THAT(Mode().m_menu.commands, Contains(34));
+    EXPECT_THAT(MenuLines(), Contains(HasSubstr("(GID) : ??????")));
+    EXPECT_THAT(MenuLines(), Not(Contains(HasSubstr("Brann"))));
+}
+
+} // namespace
