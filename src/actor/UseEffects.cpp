@@ -88,13 +88,15 @@ void TellOfJobItem(const CGameActor& player)
     SendToWindowMgr(WindowMgrMsg::AddChatLine, GetMsgString(message), Bgr(0xFFFF00));
 }
 
+// A second use stops the first one's effect, whichever of the two families it belongs to.
 void Restart(CGameActor& actor, EffectId effect)
 {
-    actor.StopEffects(effect);
-    if (IsMapEffect(effect))
-        MakeMapEffect(actor.Gid(), effect, actor.m_pos);
-    else
-        actor.LaunchEffect(effect);
+    if (!IsMapEffect(effect)) {
+        actor.RestartEffect(effect);
+        return;
+    }
+    StopMapEffect(actor.Gid(), effect);
+    MakeMapEffect(actor.Gid(), effect, actor.m_pos);
 }
 
 } // namespace
