@@ -10,6 +10,7 @@
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
+#include "session/CommandSwitches.h"
 #include "session/MapTables.h"
 #include "support/InGame.h"
 #include "world/Scene.h"
@@ -146,6 +147,22 @@ TEST_F(ChatCommands, AChatLogIsKeptByAnAdministratorInANewFileOfItsOwn)
 
     SubmitChatLine("/autosavechat");
     EXPECT_EQ(ChatTexts().back(), "Chatting Auto Save END");
+}
+
+TEST_F(ChatCommands, AScriptSetsASwitchQuietlyAndEverySettingIsListed)
+{
+    const size_t listed = ScriptSwitches().size();
+    for (int time = 0; time < 2; ++time)
+        ASSERT_TRUE(SetCmdOnOff("/showname", true));
+    EXPECT_TRUE(Session().m_options.showName);
+    EXPECT_EQ(ScriptSwitches().size(), listed + 2);
+    EXPECT_EQ(ScriptSwitches().back().command, ChatCommand::ShowName);
+    EXPECT_EQ(ScriptSwitches().back().text, "/showname");
+    EXPECT_TRUE(m_chatLines.empty());
+
+    for (std::string_view noSwitch : {"", "hello", "/where"})
+        EXPECT_FALSE(SetCmdOnOff(noSwitch, true)) << noSwitch;
+    EXPECT_EQ(ScriptSwitches().size(), listed + 2);
 }
 
 } // namespace
