@@ -156,8 +156,7 @@ void AddAdminLines(Lines& lines, const ChatBanTarget& target)
     lines.Add(ShortenBan, 389);
     lines.Add(Ban, 390);
     lines.AddText(BanHistory, FormatMsg(713, CountChatBansOn(&target)));
-    lines.AddText(TypeIds,
-                  Format("%s : %d (GID) : %s", Session().m_account.serverName, target.id, lines.ShownName()));
+    lines.AddText(TypeIds, Format("%s : %d (GID) : %s", Session().m_account.serverName, target.id, lines.ShownName()));
 }
 
 void AddCharacterLines(Lines& lines, const CGameMode& mode, const CGameActor& actor)

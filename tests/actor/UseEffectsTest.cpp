@@ -28,8 +28,12 @@ TEST_F(UseEffects, AnItemUsedAgainRestartsItsEffect)
 
 TEST_F(UseEffects, ItemsGiveTheirRowsEffectOrNothing)
 {
-    for (auto [item, effect] : {std::pair{12046, FoodInt}, {12204, FoodInt}, {12252, FoodInt}, {12031, ItemSleep},
-                                {555, WhitePotion}, {11575, HealLight}}) {
+    for (auto [item, effect] : {std::pair{12046, FoodInt},
+                                {12204, FoodInt},
+                                {12252, FoodInt},
+                                {12031, ItemSleep},
+                                {555, WhitePotion},
+                                {11575, HealLight}}) {
         PlayItemUseEffect(item, kOwnerId);
         EXPECT_TRUE(Owner().HasEffect(effect) || EffectMgr().HasEffect(static_cast<int>(kOwnerId), Raw(effect)))
             << item;

@@ -1,15 +1,15 @@
 // Typed commands: where a plain line goes, what a command prints and what it sends.
+#include "session/ChatCommands.h"
 #include "actor/CPc.h"
 #include "base/Clock.h"
 #include "base/Format.h"
 #include "core/ClientInfo.h"
 #include "core/File.h"
-#include "gamemode/ChatLog.h"
 #include "gamemode/CGameMode.h"
+#include "gamemode/ChatLog.h"
 #include "resource/SoundMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
-#include "session/ChatCommands.h"
 #include "session/CommandSwitches.h"
 #include "session/MapTables.h"
 #include "support/InGame.h"
@@ -54,8 +54,8 @@ TEST_F(ChatCommands, PrintedAnswers)
 {
     const Point cell = GetPlayerCell();
     SubmitChatLine("/where");
-    EXPECT_EQ(ChatTexts().back(), Format("%s(%s) : %d, %d", GetMapDisplayName(Mode().GetMapName()), Mode().GetMapStem(),
-                                         cell.x, cell.y));
+    EXPECT_EQ(ChatTexts().back(),
+              Format("%s(%s) : %d, %d", GetMapDisplayName(Mode().GetMapName()), Mode().GetMapStem(), cell.x, cell.y));
     EXPECT_EQ(Mode().GetMapStem() + ".rsw", Mode().GetMapName());
 
     SubmitChatLine("/nosuchcommand");

@@ -1,8 +1,8 @@
 // The names over the actor under the pointer and over the one followed or fought.
+#include "gamemode/NameBalloons.h"
 #include "actor/CGameActor.h"
 #include "actor/GroundMarkers.h"
 #include "gamemode/CGameMode.h"
-#include "gamemode/NameBalloons.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
