@@ -76,6 +76,14 @@ TEST_F(SkillPackets, TheAmountHealedChoosesTheEffect)
     }
 }
 
+TEST_F(SkillPackets, TheLevelThatChoosesAnEffectIsOneToTen)
+{
+    for (const auto& [amount, glyph] : {std::pair{-3, 467}, {0, 467}, {4, 470}, {25, 476}}) {
+        Receive(Use(425, kPlayerId, kPlayerId, amount));
+        EXPECT_TRUE(Player().HasEffect(EffectId{glyph})) << amount;
+    }
+}
+
 TEST_F(SkillPackets, ALinkKeepsAnIdThatNoFloatHolds)
 {
     constexpr uint32_t kLargeId = 16'777'217;
