@@ -24,9 +24,10 @@ QUEST_INFO ReadQuest(const ByteView& record)
     return quest;
 }
 
-void SetEnd(QUEST_INFO& quest, uint32_t time)
+// A time before 1970 gives the date of 1970's first second, with that second's hour and minute.
+void SetEnd(QUEST_INFO& quest, int64_t time)
 {
-    const DateParts end = CDateTime(time).GetParts();
+    const DateParts end = CDateTime(std::max<int64_t>(time, 0)).GetParts();
     quest.endYear = end.year;
     quest.endMonth = end.month;
     quest.endDay = end.day;
@@ -34,10 +35,11 @@ void SetEnd(QUEST_INFO& quest, uint32_t time)
     quest.endMinute = time != 0 ? end.minute : 0;
 }
 
-// The end time, the number of hunts, and the hunts. Only the newer form says how many kills each needs.
+// The end time, the number of hunts, and the hunts. Only the newer form says how many kills each needs, and it
+// sends the end time signed.
 void ReadMission(QUEST_INFO& quest, const ByteView& mission, bool withGoals)
 {
-    SetEnd(quest, mission.U32(0));
+    SetEnd(quest, withGoals ? int64_t{mission.I32(0)} : int64_t{mission.U32(0)});
     quest.huntCount = std::clamp<int>(mission.I16(4), 0, static_cast<int>(quest.hunts.size()));
     auto hunt = quest.hunts.begin();
     for (const ByteView& record : CountedRecords(mission, 6, withGoals ? 32 : 30, quest.huntCount)) {

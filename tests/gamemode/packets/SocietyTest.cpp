@@ -1,5 +1,6 @@
 // Parties, guilds, companions, the post, quests, map rules and skill lists, as the server reports them.
 #include "actor/CGameActor.h"
+#include "core/DateTime.h"
 #include "script/CClanInfoMgr.h"
 #include "script/CForbiddenWordList.h"
 #include "script/Messages.h"
@@ -121,6 +122,23 @@ TEST_F(Society, AQuestRecordSpansAllItsHuntsThoughThreeAreKept)
     ClearRecords();
     Receive(Packet(0x02b4).U32(9));
     EXPECT_THAT(ChatTexts(), IsEmpty());
+}
+
+TEST_F(Society, TheNewerQuestListCountsAnEndBefore1970As1970AndUpdatesOnlyTheActiveFlagOfAKnownQuest)
+{
+    const DateParts epoch = CDateTime(0).GetParts();
+    const auto quest = [](uint32_t id, bool active, int32_t end) {
+        return Packet(0x097a).U32(1).U32(id).U8(active).U32(0).U32(end).U16(0);
+    };
+    Receive(quest(7, false, -60));
+    Receive(quest(8, false, 0));
+    Receive(quest(7, true, 86'400 * 400));
+    ASSERT_EQ(Session().m_quests.size(), 2u);
+    const QUEST_INFO& early = Session().m_quests[0];
+    EXPECT_TRUE(early.active);
+    EXPECT_EQ(std::tuple(early.endYear, early.endMonth, early.endDay, early.endHour, early.endMinute),
+              std::tuple(epoch.year, epoch.month, epoch.day, epoch.hour, epoch.minute));
+    EXPECT_EQ(std::pair(Session().m_quests[1].endHour, Session().m_quests[1].endMinute), std::pair(0, 0));
 }
 
 TEST_F(Society, AStarvingHomunculusIsReportedOnce)
