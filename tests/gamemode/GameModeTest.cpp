@@ -82,6 +82,17 @@ TEST_F(InGame, NamesAreKeptWithoutTheirPaddingAndAnswersReplaceThem)
     EXPECT_TRUE(Sent(0x0368).empty() && Sent(0x096a).empty());
 }
 
+TEST_F(InGame, AFriendWaitingForANameIsToldOnceItComes)
+{
+    Session().m_options.loginOutMsg = true;
+    Mode().m_names.pendingNameNotices[7] = 1;
+    Receive(Packet(0x0194).U32(5).Text("Other", kNameSize));
+    EXPECT_TRUE(m_chatLines.empty());
+    Receive(Packet(0x0194).U32(7).Text("Maker", kNameSize));
+    Receive(Packet(0x0194).U32(7).Text("Maker", kNameSize));
+    EXPECT_EQ(ChatTexts(), std::vector{FormatMsg(485, "Maker")});
+}
+
 TEST_F(InGame, AFullNameIsAskedForOnceUntilTheMapIsReset)
 {
     for (int call = 0; call < 3; ++call)
