@@ -204,6 +204,23 @@ TEST_F(Society, ASkillListSkipsUnknownIdsAndAnUpdateKeepsTheTargetType)
     EXPECT_EQ(Session().GetPlayerSkill(5).m_type, 1);
 }
 
+TEST_F(Society, TheGuildsSkillListKeepsOnlyGuildSkillsAndAnUpdateFindsItsOwner)
+{
+    Packet list(0x0162);
+    list.U16(4);
+    for (int id : {9999, 10000, 10016, 10017})
+        list.U16(id).U32(4).U16(1).U16(0).U16(1).Zeros(24).U8(0);
+    Receive(list);
+    EXPECT_EQ(Session().m_skills.guild.Size(), 2);
+    EXPECT_EQ(Session().m_skills.guildSkillPoint, 4);
+
+    Receive(Packet(0x0239).U16(8002).U16(2).U16(5).U16(1).U8(1));
+    Receive(Packet(0x029e).U16(8201).U16(4).U16(5).U16(1).U8(1));
+    EXPECT_EQ(Session().GetHomunSkill(8002).m_level, 2) << "a skill that the list lacked";
+    EXPECT_EQ(Session().GetMerSkill(8201).m_level, 4);
+    EXPECT_FALSE(Session().GetPlayerSkill(8002).m_isValid || Session().GetPlayerSkill(8201).m_isValid);
+}
+
 TEST_F(Society, AFailedSkillSaysWhy)
 {
     Session().m_options.skillFailMsg = false;
