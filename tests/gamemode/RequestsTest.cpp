@@ -1,4 +1,5 @@
 #include "actor/CGameActor.h"
+#include "core/File.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameMsg.h"
 #include "replay/CReplayFileList.h"
@@ -159,6 +160,23 @@ TEST_F(Requests, AWhisperHoldsAtMost221Bytes)
     EXPECT_EQ(LastSent(0x0096).U16(2), 221 + 29);
     EXPECT_EQ(Mode().m_chat.lastWhisperText.size(), 222u) << "the input is cut to 222 bytes first";
     EXPECT_EQ(WindowMgr().GetChatInput(), "");
+}
+
+// The line is one of those after the file's first.
+TEST_F(Requests, ASkillCallsOutALineOfItsFile)
+{
+    for (const auto& [skill, file] : {std::pair{0, "DC_scream.txt"}, {1, "BA_frostjoke.txt"}}) {
+        const std::optional<std::string> lines = LoadTextFile(file);
+        ASSERT_TRUE(lines) << file;
+        WindowMgr().SetLastChatLine("typed");
+        SendToGame(GameMsg::SkillChat, skill);
+        const std::string said = LastSent(0x00f3).Text(4);
+        ASSERT_TRUE(said.starts_with("Ansa : ")) << said;
+        const std::string line = said.substr(7);
+        EXPECT_FALSE(line.empty());
+        EXPECT_NE(lines->find("\r\n" + line + "\r\n"), std::string::npos) << line;
+        EXPECT_EQ(WindowMgr().GetChatInput(), "");
+    }
 }
 
 TEST_F(Requests, APrefixChoosesTheGroupAndLongLinesAreCut)
