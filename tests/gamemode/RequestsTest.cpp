@@ -87,6 +87,65 @@ TEST_F(Requests, ASkillOnOneselfIsUsedAtOnceAndAnotherWaitsForItsTarget)
     EXPECT_EQ(Sent(0x083c).size(), 1u);
 }
 
+// Heavy Blow lets the player choose its level, up to the level learnt.
+TEST_F(Requests, AnAimedLevelStaysBetweenOneAndTheLevelLearnt)
+{
+    SKILL_INFO skill;
+    skill.m_isValid = true;
+    skill.m_skillId = 5;
+    skill.m_level = 4;
+    Session().AddPlayerSkill(skill, false);
+    SendToGame(GameMsg::SetSkillTarget, static_cast<int>(ClickState::Enemy), &skill, 3);
+    for (auto [msg, step, level] :
+         {std::tuple{GameMsg::SkillLevelUp, 5, 4}, {GameMsg::SkillLevelDown, 1, 3}, {GameMsg::SkillLevelDown, 9, 1}}) {
+        SendToGame(msg, step);
+        EXPECT_EQ(SendToGame(GameMsg::GetSkillLevel).Int(), level);
+    }
+}
+
+TEST_F(Requests, TamingAndTheFamilyCallsAreNoSkillsOnTheWire)
+{
+    SendToGame(GameMsg::UseSkill, kPseudoSkillTaming, kPlayerId);
+    EXPECT_TRUE(MessagesTo(WindowId::PetTaming).empty()) << "nobody tames himself";
+    SendToGame(GameMsg::UseSkill, kPseudoSkillTaming, kMonsterId);
+    EXPECT_EQ(MessagesTo(WindowId::PetTaming, WindowMsg::SetDrawState).size(), 1u);
+    SendToGame(GameMsg::UseSkill, kPseudoSkillMarriage, kOtherPlayerId);
+    SendToGame(GameMsg::UseSkill, kPseudoSkillAdoption, kOtherPlayerId);
+    EXPECT_TRUE(WasSent(Packet(0x01e5).U32(kOtherPlayerId)));
+    EXPECT_TRUE(WasSent(Packet(0x01f9).U32(kOtherPlayerId)));
+    EXPECT_TRUE(Sent(0x083c).empty());
+}
+
+// What is not bought, or has no index in the shop, is left out of the request but not out of its count.
+TEST_F(Requests, APurchaseFromAPlayersShopSendsOnlyWhatIsBought)
+{
+    Session().m_items.vendingPurchase.Append(Item(3, 501, 2));
+    Session().m_items.vendingPurchase.Append(Item(5, 503, 0));
+    SendToGame(GameMsg::BuyVending, kOtherPlayerId, 9);
+    EXPECT_TRUE(WasSent(Packet(0x0801).U32(kOtherPlayerId).U32(9).U16(2).U16(3)));
+
+    Session().m_items.vendingPurchase.Clear();
+    Session().m_items.vendingPurchase.Append(Item(0, 502, 1));
+    SendToGame(GameMsg::SellToBuyingStore, kOtherPlayerId, 9);
+    EXPECT_TRUE(WasSent(Packet(0x0811).U32(kOtherPlayerId).U32(9)));
+}
+
+TEST_F(Requests, AnEmptyLimitedPurchaseClosesTheShopAndAnExchangeIsCancelledInTwelveBytes)
+{
+    WindowMgr().MakeWindow(WindowId::LimitedPurchase);
+    WindowMgr().MakeWindow(WindowId::LimitedShop);
+    SendToGame(GameMsg::BuyLimitedList);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::LimitedPurchase));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::LimitedShop));
+    EXPECT_TRUE(Sent(0x09d6).empty());
+
+    Session().m_items.sell.Append(Item(2, 501, 1));
+    SendToGame(GameMsg::CancelExchangeList, 4);
+    EXPECT_TRUE(WasSent(Packet(0x0281).U32(4).U32(0)));
+    EXPECT_EQ(LastSent(0x0281).U16(2), 12);
+    EXPECT_TRUE(Session().m_items.sell.IsEmpty());
+}
+
 TEST_F(Requests, AGuildNeedsASoundNameAndAFounderWithoutAClan)
 {
     SendToGame(GameMsg::MakeGuild, "Two words");
