@@ -318,6 +318,32 @@ TEST_F(ActorPackets, APairIsHeldOnlyWhenBothAreInSight)
     EXPECT_FALSE(monster.m_motionFrozen);
 }
 
+TEST_F(ActorPackets, OthersCelebrationsAreShownOnThemAndAWeddingOnlyWithEffectsOn)
+{
+    CGameActor& other = SpawnPc(kOtherPlayerId, kThere);
+    Receive(Packet(0x019b).U32(kPlayerId).U32(1));
+    Receive(Packet(0x019b).U32(kOtherPlayerId).U32(1));
+    Receive(Packet(0x019b).U32(kOtherPlayerId).U32(4));
+    EXPECT_FALSE(Player().HasEffect(EffectId::JobLevelUp)) << "only another's";
+    EXPECT_TRUE(other.HasEffect(EffectId::JobLevelUp));
+
+    Session().m_options.effectOn = false;
+    Receive(Packet(0x01ea).U32(kOtherPlayerId));
+    EXPECT_FALSE(other.HasEffect(EffectId::Wedding));
+    Session().m_options.effectOn = true;
+    Receive(Packet(0x01ea).U32(kOtherPlayerId));
+    EXPECT_TRUE(other.HasEffect(EffectId::Wedding));
+}
+
+TEST_F(ActorPackets, AnActorsTextNeedsAtLeastOneByte)
+{
+    const CGameActor& npc = SpawnNpc(kNpcId, kGoal);
+    Receive(Packet(0x08b3).U32(kNpcId));
+    EXPECT_FALSE(npc.m_overhead.balloonWnd);
+    Receive(Packet(0x08b3).U32(kNpcId).Append("Welcome!"));
+    EXPECT_TRUE(npc.m_overhead.balloonWnd);
+}
+
 TEST_F(ActorPackets, OnlyThePlayersOwnRecoveryCounts)
 {
     SpawnPc(kOtherPlayerId, kGoal);
