@@ -80,7 +80,8 @@ int32_t MsUntilEnd(uint32_t endTime)
     return static_cast<int32_t>(endTime - Now()) + static_cast<int32_t>(Now() % kMsPerSecond);
 }
 
-std::vector<TooltipLine> DescribeAmmunition()
+// The ammunition icon tells what is worn, not a script.
+std::vector<TooltipLine> GetFixedStateText()
 {
     const ITEM_INFO item = Session().GetInventoryItem(Session().m_equipedArrowIndex);
     if (item.m_itemIndex == 0)
@@ -92,7 +93,7 @@ std::vector<TooltipLine> DescribeStatus(int id)
 {
     constexpr int kMostLines = 32; // against a script that never runs out of them
     if (id == kAmmunitionStatus)
-        return DescribeAmmunition();
+        return GetFixedStateText();
 
     int hasTime = 0;
     int timeLine = -1;

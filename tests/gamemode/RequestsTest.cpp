@@ -287,6 +287,20 @@ TEST_F(Requests, TheMenuStaysAndDoesNothingWhileTheStorageIsOpen)
     EXPECT_TRUE(WasSent(Packet(0x023b).Text("Brann", 24)));
 }
 
+TEST_F(Requests, OnlyAPlayerCharacterHasACodeToCopy)
+{
+    SpawnMonster(kMonsterId, kStart + Point{2, 0});
+    SpawnPc(kOtherPlayerId, kStart + Point{3, 0});
+    for (const uint32_t id : {kMonsterId, kOtherPlayerId}) {
+        Mode().m_menu = {.actorId = id, .commands = {6, 57}};
+        WindowMgr().MakeWindow(WindowId::Menu);
+        SendToGame(GameMsg::MenuCommand, 0);
+        EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu)) << "a line without a command closes the menu too";
+        SendToGame(GameMsg::MenuCommand, 1);
+    }
+    EXPECT_EQ(std::ranges::count(ChatTexts(), "C-Code copied to clipboard"), 1);
+}
+
 TEST_F(Requests, StoppingTellsWhereTheFileWentOnlyAfterARecording)
 {
     const auto toldSaved = [this] {
