@@ -17,6 +17,7 @@
 #include "session/MapTables.h"
 #include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
+#include "ui/controls/UIGage.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "world/CView.h"
 
@@ -207,8 +208,14 @@ TEST_F(InGame, TheMinimapShowsWhatIsNearAndPointsToWhatIsFar)
     marks.party = {{1, {{34, 34}, kNear}}, {2, {{60, 60}, kFar}}};
     marks.quests[3] = {.cell = {2, 32}, .icon = 1};
     marks.compass[4] = {.cell = {30, 30}, .colour = kCompass, .time = Now()};
+    marks.bossCell = {60, 2};
+    marks.showBoss = true;
     Frames();
     EXPECT_TRUE(WasDrawn("map_arrow.bmp") && WasDrawn("quest_arrow1.bmp") && !WasDrawn("quest_1.bmp"));
+    EXPECT_TRUE(WasDrawn("bossmonster.bmp")) << "held at the edge in its own picture";
+    EXPECT_EQ(std::ranges::count_if(
+                  Drawn(), [](const auto& it) { return it.textureName.find("quest_arrow") != std::string::npos; }),
+              1);
     EXPECT_EQ(CountDrawnIn(Drawn(), kNear), 1);
     EXPECT_EQ(CountDrawnIn(Drawn(), kFar), 0);
     EXPECT_EQ(CountDrawnIn(Drawn(), kCompass), 2);
@@ -438,4 +445,25 @@ TEST_F(InGame, AnItemLetGoOffTheShortcutBarStaysOnIt)
     EXPECT_THAT(ChatTexts(), ElementsAre("Drop an item from the inventory, not from the shortcut bar."));
     EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
     EXPECT_THAT(Sent(0x0362), IsEmpty());
+}
+
+TEST_F(InGame, TheGaugeHangsUnderThePlayerAndOverHimWhileTheScreenIsUpsideDown)
+{
+    ASSERT_TRUE(Mode().m_playerGauge);
+    Mode().SendMsg(GameMsg::ToggleGauge);
+    EXPECT_FALSE(Mode().m_playerGauge);
+    Mode().SendMsg(GameMsg::ToggleGauge);
+    ASSERT_TRUE(Mode().m_playerGauge);
+    EXPECT_EQ(Mode().m_playerGauge->Width(), 60);
+    EXPECT_EQ(Mode().m_playerGauge->Height(), 9);
+
+    const auto offset = [this] {
+        Frames();
+        return Mode().m_playerGauge->Position() - Player().m_screenPos;
+    };
+    // 12 pixels of a screen 480 high, at the player's scale.
+    const int below = static_cast<int>(12 * Renderer().Height() / 480 * Player().m_screenScale);
+    EXPECT_EQ(offset(), (Point{-30, below}));
+    Renderer().Overlay() = {.counter = 100, .kind = ScreenOverlay::Kind::UpsideDown};
+    EXPECT_EQ(offset(), (Point{-30, -below}));
 }
