@@ -467,3 +467,24 @@ TEST_F(InGame, TheGaugeHangsUnderThePlayerAndOverHimWhileTheScreenIsUpsideDown)
     Renderer().Overlay() = {.counter = 100, .kind = ScreenOverlay::Kind::UpsideDown};
     EXPECT_EQ(offset(), (Point{-30, -below}));
 }
+
+TEST_F(InGame, PartyMembersAreMarkedInTheirOwnColoursAndGuildMembersInOne)
+{
+    constexpr uint32_t kMember = 70, kStranger = 71;
+    const Argb colour = Session().AddPartyMember({.m_isValid = true, .m_aid = kMember, .m_characterName = "Bryn"});
+    Mode().SendMsg(GameMsg::SetPartyMark, kMember, 10, 11);
+    Mode().SendMsg(GameMsg::SetPartyMark, kStranger, 12, 13);
+    Mode().SendMsg(GameMsg::SetGuildMark, kStranger, 14, 15);
+    const MinimapMarks& marks = Mode().m_marks;
+    EXPECT_NE(colour, Argb(0));
+    EXPECT_EQ(marks.party.at(kMember).colour, colour);
+    EXPECT_EQ(marks.party.at(kStranger).colour, Argb(0));
+    EXPECT_EQ(marks.guild.at(kStranger).colour, Argb(0xFFFFA6D2));
+    EXPECT_EQ(marks.guild.at(kStranger).cell, (Point{14, 15}));
+
+    Mode().SendMsg(GameMsg::DelPartyMark, kMember);
+    EXPECT_THAT(marks.party, ElementsAre(testing::Key(kStranger)));
+    Mode().SendMsg(GameMsg::ClearPartyMarks);
+    Mode().SendMsg(GameMsg::ClearGuildMarks);
+    EXPECT_TRUE(marks.party.empty() && marks.guild.empty());
+}
