@@ -98,3 +98,36 @@ TEST_F(InGame, DamagedEquipmentIsToldOfThePlayerAndOfPartyMembersOnly)
     EXPECT_THAT(m_chatLines, ElementsAre(ChatLine{FormatMsg(1303, "Orrin"), kChatRed, ChatKind::EquipmentDamage},
                                          ChatLine{FormatMsg(1302, "Orrin"), kChatRed, ChatKind::EquipmentDamage}));
 }
+
+TEST_F(InGame, StoreSearchResultsGrowUntilAFirstPageComes)
+{
+    const auto page = [](bool isFirst, std::initializer_list<std::string_view> shops) {
+        Packet packet(0x0836);
+        packet.U8(isFirst).U8(1).U8(4);
+        for (std::string_view shop : shops)
+            packet.U32(1).U32(2).Text(shop, 80).U16(kApple).U8(0).U32(500).U16(3).U8(0).Zeros(8);
+        return packet;
+    };
+    Receive(page(true, {"Ada's"}));
+    Receive(page(false, {"Bo's", "Cy's"}));
+    std::vector<StoreSearchResult>& results = Session().m_storeSearch.results;
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_TRUE(results[2].item.m_isIdentified);
+    Receive(page(true, {"Di's"}));
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(Session().m_storeSearch.searchesLeft, 4);
+}
+
+TEST_F(InGame, AMemorialDungeonWindowIsToldOnlyOfNews)
+{
+    const auto state = [](uint32_t deadline) { return Packet(0x02cd).Text("Cave", 61).U32(3600).U32(deadline); };
+    Receive(Packet(0x02cb).Text("Cave", 61).U16(2));
+    EXPECT_EQ(Session().m_dungeon.queueRank, 2);
+    Receive(state(0));
+    Receive(state(0));
+    EXPECT_EQ(MessagesTo(WindowId::MemorialDungeon, WindowMsg::Refresh).size(), 2u) << "the second said nothing new";
+    Receive(state(900));
+    Receive(state(900));
+    EXPECT_EQ(Session().m_dungeon.phase, DungeonPhase::Ready);
+    EXPECT_EQ(MessagesTo(WindowId::MemorialDungeon, WindowMsg::Refresh).size(), 4u) << "a time to enter is always new";
+}
