@@ -1,6 +1,7 @@
 // Parties, guilds, companions, the post, quests, map rules and skill lists, as the server reports them.
 #include "actor/CGameActor.h"
 #include "core/DateTime.h"
+#include "resource/Attr.h"
 #include "script/CClanInfoMgr.h"
 #include "script/CForbiddenWordList.h"
 #include "script/Messages.h"
@@ -139,6 +140,65 @@ TEST_F(Society, TheNewerQuestListCountsAnEndBefore1970As1970AndUpdatesOnlyTheAct
     EXPECT_EQ(std::tuple(early.endYear, early.endMonth, early.endDay, early.endHour, early.endMinute),
               std::tuple(epoch.year, epoch.month, epoch.day, epoch.hour, epoch.minute));
     EXPECT_EQ(std::pair(Session().m_quests[1].endHour, Session().m_quests[1].endMinute), std::pair(0, 0));
+}
+
+TEST_F(Society, TheMapTypeSetsTheWorldsBattleFlags)
+{
+    const struct {
+        int type;
+        bool pvp, guildWar, battlefield, fewEffects;
+    } cases[] = {
+        {5, true, false, false, false},   {8, false, true, false, true},   {19, true, false, true, false},
+        {12, false, false, false, false}, {2, false, false, false, false},
+    };
+    CWorld& world = Mode().World();
+    for (const auto& [type, pvp, guildWar, battlefield, fewEffects] : cases) {
+        world.m_pvpFlag = world.m_guildWarFlag = world.m_battleFieldFlag = 0;
+        Receive(Packet(0x01d6).U16(type));
+        EXPECT_EQ(std::tuple(world.m_pvpFlag != 0, world.m_guildWarFlag != 0, world.m_battleFieldFlag != 0,
+                             Session().m_options.minEffect),
+                  std::tuple(pvp, guildWar, battlefield, fewEffects))
+            << type;
+        EXPECT_EQ(Session().m_map.type, type);
+    }
+}
+
+TEST_F(Society, OnlyCellsInsideTheGridChange)
+{
+    C3dAttr& grid = *Mode().World().Attr();
+    const int width = grid.Width();
+    Receive(Packet(0x0192).U16(width - 1).U16(0).U16(1).Zeros(17));
+    Receive(Packet(0x0192).U16(width).U16(0).U16(1).Zeros(17));
+    EXPECT_EQ(grid.GetCell(width - 1, 0)->type, CellType::Wall);
+    EXPECT_EQ(grid.GetCell(0, 1)->type, CellType::Open) << "x is not carried over into the next row";
+}
+
+TEST_F(Society, TheDungeonWindowIsShownOnlyWhenThereIsNews)
+{
+    const auto refreshes = [&] { return MessagesTo(WindowId::MemorialDungeon, WindowMsg::Refresh).size(); };
+    const auto report = [](int kind, uint32_t deadline) { return Packet(0x02ce).U32(kind).U32(deadline); };
+    Receive(Packet(0x02cb).Text("Old Mine", 61).U16(4));
+    Receive(Packet(0x02cc).U16(3));
+    EXPECT_EQ(Session().m_dungeon.queueRank, 3);
+    EXPECT_EQ(Session().m_dungeon.phase, DungeonPhase::Waiting);
+    EXPECT_EQ(refreshes(), 2u);
+    Receive(report(0, 600));
+    EXPECT_EQ(Session().m_dungeon.phase, DungeonPhase::Ready);
+    Receive(report(0, 0));
+    EXPECT_EQ(Session().m_dungeon.phase, DungeonPhase::InProgress);
+    EXPECT_EQ(refreshes(), 4u);
+    Receive(report(0, 0));
+    EXPECT_EQ(refreshes(), 4u) << "nothing new";
+    Receive(report(7, 600));
+    EXPECT_EQ(refreshes(), 4u) << "an unknown kind only stores the time";
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::MemorialDungeon));
+
+    Receive(report(1, 0));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::MemorialDungeon));
+    Receive(Packet(0x02cc).U16(2));
+    Receive(Packet(0x02cc).U16(-1));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::MemorialDungeon));
+    EXPECT_THAT(ChatTexts(), ElementsAre(GetMsgString(1346), GetMsgString(1345)));
 }
 
 TEST_F(Society, AStarvingHomunculusIsReportedOnce)
