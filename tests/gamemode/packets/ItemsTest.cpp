@@ -207,6 +207,51 @@ TEST_F(WithItems, AVendingShopClosesWithItsLastSale)
     EXPECT_EQ(MessagesTo(WindowId::VendingMyShop, WindowMsg::Command).at(0).args[0].As<ButtonId>(), ButtonId::Close);
 }
 
+TEST_F(WithItems, AVisitedShopMergesItsRowsAndAnEmptyOwnShopClosesTheShopWindows)
+{
+    const auto row = [](Packet& list, int count) { list.U32(50).U16(count).U16(6).U8(0).U16(kPotion).U8(1).Zeros(10); };
+    Packet shop = Packet(0x0800).U32(kOtherPlayerId).U32(31);
+    row(shop, 2);
+    row(shop, 3);
+    Receive(shop);
+    EXPECT_EQ(Session().GetStoreListCount(), 1);
+    EXPECT_EQ(Session().GetStoreListItemCountByIndex(6), 5);
+    EXPECT_EQ(MessagesTo(WindowId::VendingPurchase, WindowMsg::SetNpcId).at(0).args[1].Int(), 31);
+    EXPECT_TRUE(Mode().m_isNpcTalking);
+
+    Receive(Packet(0x0136).U32(kPlayerId));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingShop) || WindowMgr().IsOpen(WindowId::VendingPurchase) ||
+                 WindowMgr().IsOpen(WindowId::VendingMyShop));
+    EXPECT_EQ(Session().GetStoreListCount(), 0);
+}
+
+TEST_F(WithItems, TheOwnBuyingStoreClosesWhenItHasBoughtEverything)
+{
+    Receive(Packet(0x0813).U32(kPlayerId).U32(90'000).U32(40).U16(3).U8(0).U16(kPotion));
+    EXPECT_EQ(MessagesTo(WindowId::BuyingStoreMyShop, WindowMsg::SetMoneyLimit).at(0).args[0].Int(), 90'000);
+    Receive(Packet(0x09e6).U16(kPotion).U16(2).U32(80).U32(89'920).U32(kOtherPlayerId).U32(1800));
+    EXPECT_EQ(MessagesTo(WindowId::BuyingStoreLog, WindowMsg::AddSale).at(0).args[1].UInt(), kOtherPlayerId);
+    EXPECT_TRUE(MessagesTo(WindowId::BuyingStoreMyShop, WindowMsg::Command).empty());
+    Receive(Packet(0x081b).U16(kPotion).U16(1).U32(40));
+    EXPECT_EQ(MessagesTo(WindowId::BuyingStoreMyShop, WindowMsg::SetMoneyLimit).back().args[0].Int(), 0);
+    EXPECT_EQ(MessagesTo(WindowId::BuyingStoreMyShop, WindowMsg::Command).at(0).args[0].As<ButtonId>(),
+              ButtonId::Close);
+}
+
+TEST_F(WithItems, ARefusedSaleToABuyingStoreLeavesIt)
+{
+    for (int result : {4, 6}) {
+        for (WindowId id : {WindowId::BuyingStoreShop, WindowId::BuyingStoreSell, WindowId::BuyingStoreSellMirror})
+            WindowMgr().MakeWindow(id);
+        ClearRecords();
+        Receive(Packet(0x0824).U16(result).U16(kPotion));
+        EXPECT_FALSE(WindowMgr().IsOpen(WindowId::BuyingStoreShop) || WindowMgr().IsOpen(WindowId::BuyingStoreSell) ||
+                     WindowMgr().IsOpen(WindowId::BuyingStoreSellMirror))
+            << result;
+    }
+    EXPECT_THAT(ChatTexts(), ElementsAre(FormatMsg(1747, DisplayNameOf(kPotion))));
+}
+
 TEST_F(WithItems, ASaleToABuyingStoreMayExceed32Bits)
 {
     Receive(Packet(0x081c).U16(kPotionIndex).U16(3).U32(2'000'000'000));

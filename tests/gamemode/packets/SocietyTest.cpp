@@ -50,6 +50,24 @@ TEST_F(Society, GuildMembersGetTheirSharesAndLeaveOnlyAListThatWasAskedFor)
     EXPECT_EQ(GuildInfo().FindMemberIdByName("Bo"), -1);
 }
 
+TEST_F(Society, OnlyTheOwnGuildsEmblemMarksThePlayerAndABrokenGuildIsForgotten)
+{
+    GuildInfo().m_guildId = 5;
+    GuildInfo().m_relationList = {{.m_relatedGuildId = 8, .m_relationKind = GUILD_RELATION_INFO::kAlly}};
+    Receive(Packet(0x0152).U32(6).U32(3).Append("mark"));
+    EXPECT_EQ(Player().GetGuildId(), 0) << "another guild's emblem";
+    Receive(Packet(0x0152).U32(5).U32(3).Append("mark"));
+    EXPECT_EQ(std::pair(Player().GetGuildId(), Player().GetEmblemVersion()), std::pair(5, 3));
+
+    Receive(Packet(0x0184).U32(8).U32(GUILD_RELATION_INFO::kAlly));
+    EXPECT_EQ(GuildInfo().m_relationList.size(), 1u) << "the guild's information has not been asked for";
+
+    ClearRecords();
+    Receive(Packet(0x015e).U32(0));
+    EXPECT_EQ(GuildInfo().m_guildId, 0);
+    EXPECT_THAT(m_chatLines, ElementsAre(ChatLine{GetMsgString(400), kChatYellow, ChatKind::Guild}));
+}
+
 TEST_F(Society, AClanListsOnlyTheRelationsThatThePacketHolds)
 {
     Receive(Packet(0x098a).U32(3).Text("Ash", 24).At(72).U8(1).U8(9).Text("Elm", 24).Text("Oak", 24));
