@@ -70,7 +70,7 @@ void Zc_ActionNotify(CGameMode& mode, const PacketView& packet)
     actor->SendMsg(nullptr, ActorMsg::Attack, &attack);
 }
 
-void Zc_ActionAtCell(CGameMode& mode, const PacketView& packet)
+void Zc_ActionNotify2(CGameMode& mode, const PacketView& packet)
 {
     const ATTACK_INFO attack{
         .damage = packet.I16(18),
@@ -170,8 +170,8 @@ void Zc_Resurrection(CGameMode& mode, const PacketView& packet)
 }
 
 const PacketHandlers kHandlers{
-    {0x008a, Zc_ActionNotify}, {0x02e1, Zc_ActionNotify}, {0x08c8, Zc_ActionNotify},
-    {0x008b, Zc_ActionAtCell}, {0x0080, Zc_ActorVanish},  {0x0148, Zc_Resurrection},
+    {0x008a, Zc_ActionNotify},  {0x02e1, Zc_ActionNotify}, {0x08c8, Zc_ActionNotify},
+    {0x008b, Zc_ActionNotify2}, {0x0080, Zc_ActorVanish},  {0x0148, Zc_Resurrection},
 };
 
 } // namespace
