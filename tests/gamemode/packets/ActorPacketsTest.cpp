@@ -307,6 +307,23 @@ TEST_F(ActorPackets, OnlyOneFormReplacesTheCountOfSpheres)
     }
 }
 
+TEST_F(ActorPackets, ADevotionLinkWhoseIdNoFloatHoldsIsToldInsteadOfDrawn)
+{
+    constexpr uint32_t kBeyondFloats = 16'777'217;
+    CGameActor& protector = SpawnPc(kOtherPlayerId, kGoal);
+    SpawnMonster(kMonsterId, kThere);
+    Session().m_options.effectOn = true;
+    Receive(Packet(0x01cf).U32(kOtherPlayerId).U32(kBeyondFloats).U32(kMonsterId).Zeros(12));
+    EXPECT_THAT(ChatTexts(), testing::ElementsAre("DEVOTION OVERFLOW : 2000002 -- 16777217 , 110002 , 0 , 0 , 0",
+                                                  testing::StartsWith("DEVOTION OVERFLOW : Tamsery")));
+    const CVorEffect* link = protector.FindEffect(EffectId::CloudAura);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->m_targetId, kMonsterId);
+
+    Receive(Packet(0x01cf).U32(kOtherPlayerId).Zeros(20));
+    EXPECT_FALSE(protector.HasEffect(EffectId::CloudAura));
+}
+
 TEST_F(ActorPackets, APairIsHeldOnlyWhenBothAreInSight)
 {
     CGameActor& monster = SpawnMonster(kMonsterId, kGoal);

@@ -249,6 +249,25 @@ TEST_F(InGame, TheServerFillsNumberedMessages)
     }
 }
 
+TEST_F(InGame, EachServerLineHasItsColour)
+{
+    const std::string potion = GetItemDesc(501).identified.name;
+    const std::pair<Packet, std::vector<ChatLine>> cases[] = {
+        {Packet(0x0291).U16(1879), {{GetMsgString(1879), kChatRed}}},
+        {Packet(0x09cd).U16(1879).U32(0x00FF00), {{GetMsgString(1879), kChatRed}}},
+        {Packet(0x09cd).U16(62).U32(0x00FF00), {{GetMsgString(62), Bgr{0x00FF00}}}},
+        {Packet(0x00d4), {{GetMsgString(62), kChatCyan}}},
+        {Packet(0x0298).U16(501).U32(90),
+         {{Format(GetMsgString(1256), potion, 1), kChatYellow}, {Format(GetMsgString(1257), potion), kChatYellow}}},
+        {Packet(0x0298).U16(501).U32(59), {{Format(GetMsgString(1270), potion, 59), kChatYellow}}},
+    };
+    for (const auto& [packet, lines] : cases) {
+        ClearRecords();
+        Receive(packet);
+        EXPECT_EQ(m_chatLines, lines) << fmt::format("0x{:04x}", packet.Id());
+    }
+}
+
 TEST_F(InGame, TheMapsTimerCountsTheWayTheServerMeant)
 {
     const TimerDisplay& timer = Session().m_map.timer;
