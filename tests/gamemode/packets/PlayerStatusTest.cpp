@@ -1,6 +1,7 @@
 // The player's numbers, skills and rank, and leaving the server.
 #include "actor/CGameActor.h"
 #include "net/LoginProgress.h"
+#include "replay/CReplayMgr.h"
 #include "script/CClanInfoMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -47,6 +48,29 @@ TEST_F(InGame, EachParameterReachesItsField)
     Receive(Packet(0x00bc).U16(13).U8(0).U8(99));
     EXPECT_FALSE(Mode().m_pending.status);
     EXPECT_EQ(status.stat[kStr], 11) << "the raise was refused";
+}
+
+TEST_F(InGame, AFailedActionSaysWhy)
+{
+    constexpr Bgr kPale{0xFFFF64};
+    const struct {
+        int reason, job;
+        std::vector<ChatLine> lines;
+    } cases[] = {
+        {0, 0, {{GetMsgString(242), kChatRed}}},
+        {1, 0, {{GetMsgString(243), kPale}}},
+        {3, 0, {{GetMsgString(245), kPale}}},
+        {3, 4013, {{GetMsgString(1040), kPale}}},
+        {3, 24, {{GetMsgString(1175), kPale}}},
+        {3, 25, {}},
+        {4, 0, {}},
+    };
+    for (const auto& [reason, job, lines] : cases) {
+        ClearRecords();
+        Session().m_player.look.job = job;
+        Receive(Packet(0x013b).U16(reason));
+        EXPECT_EQ(m_chatLines, lines) << reason << " " << job;
+    }
 }
 
 TEST_F(InGame, ALevelUpIsHeardAndAnnounced)
@@ -178,6 +202,16 @@ TEST_F(InGame, AMoveToAnotherServerLogsInThereAndWaits)
     EXPECT_EQ(Session().GetInventoryCount(), 0);
     EXPECT_EQ(Mode().GetActorName(kNpcId), "");
     EXPECT_TRUE(Mode().m_isLeavingMap && WindowMgr().IsOpen(WindowId::Wait));
+}
+
+TEST_F(InGame, AMoveToAnotherServerDuringAPlaybackOnlyWaits)
+{
+    ReplayMgr().SetState(kReplayPlaying);
+    Receive(Packet(0x0092).Text("tarn_in.gat", 16).U16(32).U16(24).U8(127).U8(0).U8(0).U8(1).U16(9));
+    EXPECT_THAT(SentIds(), testing::Not(Contains(0x022d)));
+    EXPECT_EQ(Session().m_map.name, "tarn_in");
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Wait));
+    ReplayMgr().SetState(kReplayIdle);
 }
 
 TEST_F(InGame, ARefusedRestartChangesNothing)
