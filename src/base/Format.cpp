@@ -88,7 +88,7 @@ std::optional<std::string> Render(const Conversion& conversion, const MsgArg& ar
 
 } // namespace
 
-std::string FormatList(std::string_view format, std::initializer_list<MsgArg> args)
+std::string FormatList(std::string_view format, std::initializer_list<MsgArg> args, Unfitting unfitting)
 {
     std::string result;
     const MsgArg* next = args.begin();
@@ -96,12 +96,13 @@ std::string FormatList(std::string_view format, std::initializer_list<MsgArg> ar
         result += format.substr(0, at);
         const Conversion conversion = ParseConversion(format.substr(at));
         format.remove_prefix(at + conversion.whole.size());
+        const std::string unfit = unfitting == Unfitting::AsItStands ? std::string(conversion.whole) : "";
         if (conversion.whole == "%%")
             result += '%';
         else if (next != args.end() && IsAmong(conversion.letter, "diuxXocsfeEgG"))
-            result += Render(conversion, *next++).value_or(std::string(conversion.whole));
+            result += Render(conversion, *next++).value_or(unfit);
         else
-            result += conversion.whole;
+            result += unfit;
     }
     return result.append(format);
 }

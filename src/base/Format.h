@@ -8,9 +8,15 @@
 #include <string>
 #include <string_view>
 
-// Each conversion takes the next argument. One that is unknown, or whose argument is missing or of the wrong kind,
-// is printed as it stands. A signed conversion prints the true value of any integer.
-std::string FormatList(std::string_view format, std::initializer_list<MsgArg> args);
+// What becomes of a conversion that is unknown, or whose argument is missing or of the wrong kind.
+enum class Unfitting {
+    AsItStands, // a translation with the wrong placeholders shows them
+    Nothing,    // for a format that somebody else chose, such as the server
+};
+
+// Each conversion takes the next argument. A signed conversion prints the true value of any integer.
+std::string FormatList(std::string_view format, std::initializer_list<MsgArg> args,
+                       Unfitting unfitting = Unfitting::AsItStands);
 
 template <class... Args> std::string Format(std::string_view format, const Args&... args)
 {

@@ -23,3 +23,10 @@ template <class... Args> std::string FormatMsg(int id, const Args&... args)
 {
     return FormatList(GetMsgString(id), {MsgArg(args)...});
 }
+
+// A message that the server chose to be formatted with its values, whatever conversions it holds: those without a
+// fitting value print nothing.
+template <class... Args> std::string FormatServerChosenMsg(int id, const Args&... args)
+{
+    return FormatList(GetMsgString(id), {MsgArg(args)...}, Unfitting::Nothing);
+}

@@ -29,7 +29,7 @@ void Zc_ColorMessage(CGameMode&, const PacketView& packet)
 void Zc_MessageValue(CGameMode&, const PacketView& packet)
 {
     constexpr size_t kMostBytes = 500;
-    if (const std::string line = FormatMsg(packet.U16(2), packet.I32(4)); !line.empty())
+    if (const std::string line = FormatServerChosenMsg(packet.U16(2), packet.I32(4)); !line.empty())
         PrintChat(CutToBytes(line, kMostBytes), kChatYellow);
 }
 
@@ -46,7 +46,8 @@ void Zc_FormatMessage(CGameMode&, const PacketView& packet)
         texts[count] = packet.Text(offset);
         offset += texts[count++].size() + 1;
     }
-    PrintChat(CutToBytes(Format(format, texts[0], texts[1], texts[2]), kMostBytes), kChatWhite);
+    PrintChat(CutToBytes(FormatList(format, {texts[0], texts[1], texts[2]}, Unfitting::Nothing), kMostBytes),
+              kChatWhite);
 }
 
 void Zc_SkillMessage(CGameMode&, const PacketView& packet)
