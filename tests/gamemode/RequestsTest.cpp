@@ -176,6 +176,31 @@ TEST_F(Requests, ElevenLinesInTenSecondsArePunishedButSent)
     EXPECT_EQ(Sent(0x00f3).size(), 11u);
 }
 
+// A super novice who has said the three lines of the prayer is heard with the next line, unless too experienced.
+TEST_F(Requests, AFullHistoryEndingInThePrayerIsHeardOnlyFromANovice)
+{
+    const std::string prayer[] = {GetMsgStringRaw(790), GetMsgStringRaw(791) + " Ansa" + GetMsgStringRaw(792),
+                                  GetMsgStringRaw(793)};
+    Session().m_player.look.job = 23;
+    for (const int level : {98, 99}) {
+        Session().m_status.level = level;
+        Mode().m_chat = {};
+        for (int line = 0; line < 7; ++line) {
+            SubmitChatLine(std::to_string(line));
+            m_clock.Advance(1100); // slower than the flood rules punish
+        }
+        for (const std::string& verse : prayer) {
+            SubmitChatLine(verse);
+            m_clock.Advance(1100);
+        }
+        SubmitChatLine("so be it");
+    }
+    EXPECT_EQ(Sent(0x01ed).size(), 1u);
+    EXPECT_EQ(ChatTexts().back(), GetMsgString(2015));
+    EXPECT_EQ(Sent(0x00f3).size(), 22u);
+    EXPECT_TRUE(Sent(0x0149).empty());
+}
+
 // A line is like an earlier one that it equals with its last byte or two doubled or dropped; each line that makes three
 // alike within half a minute is a burst, and the third burst within a minute and a half is punished.
 TEST_F(Requests, TheThirdBurstOfAlikeLinesIsPunished)
