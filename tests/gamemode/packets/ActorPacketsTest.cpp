@@ -134,6 +134,17 @@ TEST_F(ActorPackets, OnlyAStandingEntryReplacesANameAndAnEmptyOneNeverDoes)
     EXPECT_EQ(Mode().m_names.charNames[0], "Orrin");
 }
 
+TEST_F(ActorPackets, ACharacterArrivesThroughAPortalUnlessItIsUnseen)
+{
+    for (const auto& [id, option, shows] : {std::tuple{kOtherPlayerId, 0, true}, {kOtherPlayerId + 1, 0x40, false}}) {
+        Receive(Packet(0x0079).U32(id).At(12).U16(option).U16(1).At(46).Append(EncodePackedCell({kThere, 0})));
+        CGameActor* actor = Mode().FindActor(id);
+        ASSERT_TRUE(actor);
+        actor->StopEffect(EffectId::Portal);
+        EXPECT_EQ(actor->HasEffect(EffectId::Portal), shows) << "the handler's and the actor's own: " << option;
+    }
+}
+
 TEST_F(ActorPackets, AStandingNpcTakesNoBalloonFont)
 {
     for (const auto& [id, type, font] :
