@@ -204,15 +204,6 @@ void Visit(const OptionRow& row, OnInt onInt, OnFloat onFloat, OnText onText)
         row.holder);
 }
 
-std::string OptionLine(const OptionRow& row)
-{
-    std::string text;
-    Visit(
-        row, [&](int value) { text = std::to_string(value); }, [&](float value) { text = fmt::format("{:f}", value); },
-        [&](const std::string& value) { text = LuaQuoted(value); });
-    return fmt::format("OptionInfoList[\"{}\"] = {}\r\n", row.key, text);
-}
-
 // The scripts write the file afresh with their own lines. They are given a stand-in, so that the old file stays whole
 // until the new one is complete.
 std::optional<std::string> TakeScriptLines()
@@ -270,13 +261,34 @@ void CSession::LoadOptionInfo()
 
 void CSession::SaveOptionInfo()
 {
-    auto text = TakeScriptLines();
-    if (!text)
+    const std::optional<std::string> scriptLines = TakeScriptLines();
+    CFile file;
+    if (!scriptLines || !file.Create(kOptionFile))
         return;
+    file.Write(*scriptLines);
     ForeignOptions foreign = GatherForeignOptions();
-    for (const OptionRow& row : FileRows(foreign))
-        *text += OptionLine(row);
-    SaveFile(kOptionFile, *text);
+    for (const OptionRow& row : FileRows(foreign)) {
+        Visit(
+            row, [&](int value) { WriteOptionInt(file, row.key, value); },
+            [&](float value) { WriteOptionFloat(file, row.key, value); },
+            [&](const std::string& value) { WriteOptionString(file, row.key, value); });
+    }
+    file.Close(); // the old file is replaced only by a whole new one
+}
+
+bool WriteOptionInt(CFile& file, std::string_view key, int value)
+{
+    return file.Write(fmt::format("OptionInfoList[\"{}\"] = {}\r\n", key, value));
+}
+
+bool WriteOptionFloat(CFile& file, std::string_view key, float value)
+{
+    return file.Write(fmt::format("OptionInfoList[\"{}\"] = {:f}\r\n", key, value));
+}
+
+bool WriteOptionString(CFile& file, std::string_view key, std::string_view text)
+{
+    return file.Write(fmt::format("OptionInfoList[\"{}\"] = {}\r\n", key, LuaQuoted(text)));
 }
 
 void SaveOptionsToRegistry()

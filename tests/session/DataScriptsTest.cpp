@@ -97,6 +97,30 @@ TEST_F(DataScripts, WildOptionsAreLimitedAndAGarbledFileGivesDefaults)
     EXPECT_EQ(SoundMgr().GetBgmVolume(), 100);
 }
 
+TEST_F(DataScripts, OptionsTheScriptsDoNotHoldTakeTheirDefaults)
+{
+    RestartWith(m_optionFile, "OptionInfoList = {}");
+    const DisplaySettings& display = Config().display;
+    EXPECT_EQ(std::tuple(display.width, display.height, display.bitsPerPixel), std::tuple(640, 480, 16));
+    EXPECT_EQ(std::tuple(SoundMgr().GetBgmVolume(), SoundMgr().GetEffectVolume()), std::tuple(100, 100));
+    const CameraOptions& camera = Session().m_camera;
+    for (const CameraSetting& setting : {camera.indoor, camera.outdoor})
+        EXPECT_EQ(std::tuple(setting.latitude, setting.distance), std::tuple(-45, 300));
+    EXPECT_EQ(Session().m_options.skinName, kBasicSkinName);
+    EXPECT_TRUE(Session().m_options.priceCheckOff);
+}
+
+TEST_F(DataScripts, SettledOptionsAreSavedAsTheyWereSettled)
+{
+    RestartWith(m_optionFile, "OptionInfoList = {Bgm_Volume = 200, MouseExclusive = 5, bWarningPriceCheck = 1}");
+    EXPECT_FALSE(Session().m_options.priceCheckOff);
+    Stop();
+    const std::string file = m_folder.Read(m_optionFile);
+    for (std::string_view line : {"[\"Bgm_Volume\"] = 127\r\n", "[\"MouseExclusive\"] = 1\r\n",
+                                  "[\"bWarningPriceCheck\"] = 1\r\n", "[\"Indoor_ViewDistance\"] = 300.000000\r\n"})
+        EXPECT_THAT(file, HasSubstr(line));
+}
+
 TEST_F(DataScripts, TheOldOptionsStayWholeWhileTheScriptsSave)
 {
     RestartWith(m_optionFile, R"(function SaveToFileCmdOnOffValueEx()
