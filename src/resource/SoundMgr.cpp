@@ -77,7 +77,7 @@ void CSoundMgr::PlayWave(std::string_view name, float x, float y, float z, int m
     if (name.empty() || !isSoundOn || (isTingOnly && name != ButtonSoundName()))
         return;
     const float distance = std::sqrt(x * x + y * y + z * z);
-    if (!(distance < static_cast<float>(maxDistance)))
+    if (!(distance <= static_cast<float>(maxDistance))) // heard up to the maximum distance itself
         return;
 
     const float fullVolumeDistance = static_cast<float>(std::max(minDistance, 1));

@@ -74,7 +74,8 @@ TEST_F(Sound, FallsOffWithDistanceInBothModes)
         EXPECT_GT(full, kAudible);
         EXPECT_NEAR(levelAt(40) / full, 1, 0.05);
         EXPECT_NEAR(levelAt(160) / full, 0.25, 0.05);
-        EXPECT_LT(levelAt(250), kSilence);
+        EXPECT_NEAR(levelAt(250) / full, 0.16, 0.05); // a notice's chime plays right at the edge
+        EXPECT_LT(levelAt(251), kSilence);
         EXPECT_LT(levelAt(NAN), kSilence);
     }
 }
