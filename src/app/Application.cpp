@@ -228,14 +228,17 @@ void Application::CreateSingletons()
     Create<CTimeScheduler>("CTimeScheduler");
     Create<CWeather>("CWeather");
     // The sprite-path look-ups (SpritePaths.h) hold no state of their own, so nothing is made for them here.
-    Require(Create<CTownInfoMgr>("CTownInfoMgr").Load(), "TownInfo file Init");
+    // Without the town script or the frame table the client still plays, so their failures only tell.
+    if (!Create<CTownInfoMgr>("CTownInfoMgr").Load())
+        ErrorMsg("TownInfo file Init");
     CCooltimerMgr& wipes = Create<CCooltimerMgr>("CCooltimerMgr");
     Require(wipes.IsReady(), "CCooltimerMgr::CreateInstance()", kManagerCaption);
     wipes.SetClock(PlayClockNow);
     Require(Create<CQuestMgr>("CQuestMgr").setQuestLuaData(), "CQuestMgr::setQuestLuaData()", kManagerCaption);
     Create<CClanInfoMgr>("CClanInfoMgr");
     Create<CChampionMonsterMgr>("CChampionMonsterMgr").Load();
-    Require(Create<CSpriteDataInfoMgr>("CSpriteDataInfoMgr").Load(), "CSpriteDataInfoMgr file Init");
+    if (!Create<CSpriteDataInfoMgr>("CSpriteDataInfoMgr").Load())
+        ErrorMsg("CSpriteDataInfoMgr file Init");
 }
 
 void Application::StartRenderer()

@@ -41,6 +41,18 @@ TEST_F(DataScripts, TheSampleLoadsWithoutAFault)
     EXPECT_THAT(Session().m_chat.tabs, SizeIs(2));
 }
 
+TEST_F(DataScripts, AFaultyScriptIsNamedOnceAndTheClientStillStarts)
+{
+    Stop();
+    m_folder.Write("data/luafiles514/xofyldas.lub", "Guards = {");
+    m_folder.Write("System/Towninfo.lub", "function main() return nil, 'no towns' end");
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(m_record.nativeBoxes,
+                ElementsAre(FieldsAre("xofyldas", StartsWith("xofyldas:1:")),
+                            NativeBox{"CTownInfoMgr", "error found :no towns"}, NativeBox{"Error", "TownInfo file Init"}));
+    EXPECT_TRUE(IsRunning());
+}
+
 TEST_F(DataScripts, OptionsSurviveARestart)
 {
     // A skin is kept only while its folder is there: a name no file name can hold would give way to the basic skin.
