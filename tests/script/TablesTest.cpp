@@ -10,6 +10,7 @@
 #include "script/Localization.h"
 #include "script/Messages.h"
 #include "script/TextTable.h"
+#include "ui/framework/CLanguage.h"
 #include "support/ShownBoxes.h"
 #include "support/TempFolder.h"
 
@@ -99,6 +100,24 @@ TEST_F(Tables, MessagesComeFromTheFileOrTheBuiltInTable)
     LoadMsgStringTable();
     EXPECT_EQ(GetMsgString(1), "서버 연결 실패"_ko);
     EXPECT_EQ(GetMsgString(7), "NO MSG");
+}
+
+TEST_F(Tables, InMultiLanguageModeMessagesCarryTheCharsetTagOfTheirFirstRequest)
+{
+    Write("msgStringTable.txt", "Hello#/sit : sit down#NO MSG#");
+    LoadMsgStringTable();
+    Languages languages;
+    Language().SetKeyboardLanguage(LanguageId::English);
+    Config().multiLanguage = true;
+    EXPECT_EQ(GetMsgString(0), "|00Hello");
+    EXPECT_EQ(GetMsgStringRaw(0), "Hello");
+    for (int untagged : {1, 2, 3})
+        EXPECT_EQ(GetMsgString(untagged), GetMsgStringRaw(untagged)) << untagged;
+
+    Language().SetKeyboardLanguage(LanguageId::Korean);
+    EXPECT_EQ(GetMsgString(0), "|00Hello") << "kept from the first request";
+    Config().serviceType = ServiceType::Emirates;
+    EXPECT_EQ(GetMsgString(0), "|81Hello") << "this service changes language while playing";
 }
 
 TEST_F(Tables, OtherServicesPreferTheirOwnInterfacePictures)
