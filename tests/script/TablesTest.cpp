@@ -3,6 +3,7 @@
 #include "base/CodePage.h"
 #include "core/ClientInfo.h"
 #include "core/ResMgr.h"
+#include "script/BuiltInMessages.h"
 #include "script/CForbiddenWordList.h"
 #include "script/CGuildTipList.h"
 #include "script/CItemInfoMgr.h"
@@ -100,6 +101,10 @@ TEST_F(Tables, MessagesComeFromTheFileOrTheBuiltInTable)
     LoadMsgStringTable();
     EXPECT_EQ(GetMsgString(1), "서버 연결 실패"_ko);
     EXPECT_EQ(GetMsgString(7), "NO MSG");
+    EXPECT_EQ(GetMsgString(951), "/dice") << "a chat command's word";
+    const auto outOfOrder = std::ranges::adjacent_find(BuiltInMessages(), std::greater_equal(),
+                                                       [](const BuiltInMessage& message) { return message.id; });
+    EXPECT_EQ(outOfOrder, BuiltInMessages().end()) << "ids rise, so none hides another";
 }
 
 TEST_F(Tables, InMultiLanguageModeMessagesCarryTheCharsetTagOfTheirFirstRequest)
