@@ -9,6 +9,7 @@
 #include "gamemode/GameMsg.h"
 #include "resource/ActRes.h"
 #include "resource/SoundMgr.h"
+#include "script/SkillInfo.h"
 #include "session/CSession.h"
 #include "session/SkillEffects.h"
 
@@ -21,12 +22,6 @@ constexpr int kNoCastEffectLevel = -2;
 bool IsSkillWithOwnMotion(int skill)
 {
     return IsOneOf(skill, 143, 263, 271, 272, 273, 371, 2326, 2328, 2329);
-}
-
-bool IsSkillWithoutCastEffect(int skill)
-{
-    return InRange(skill, 11, 21) ||
-           IsOneOf(skill, 27, 29, 30, 32, 33, 77, 86, 340, 690, 731, 2008, 2533, 2534, 2536, 5004);
 }
 
 bool IsSkillWithoutHitDisplay(int skill)
@@ -378,7 +373,7 @@ void CGameActor::ShowTargetSkill(const SKILL_HIT_INFO& skill)
     SetAttackSpeed(skill.attackMotionTime);
     if (!IsSkillWithOwnMotion(id))
         SetAction(ActorState{use.motion});
-    if (!IsSkillWithoutCastEffect(id) && skill.level != kNoCastEffectLevel)
+    if (IsCasterEffectSkill(id) && skill.level != kNoCastEffectLevel)
         SendToEffect(LaunchEffect(EffectId{use.effect}), EffectMsg::SetLevel, count);
     PlaySkillEffectSound(id, count, this, target);
     if (target != this)

@@ -7,6 +7,7 @@
 #include "script/CForbiddenWordList.h"
 #include "script/CGuildTipList.h"
 #include "script/CItemInfoMgr.h"
+#include "script/CSpriteDataInfoMgr.h"
 #include "script/ItemInfo.h"
 #include "script/Localization.h"
 #include "script/Messages.h"
@@ -263,4 +264,15 @@ TEST_F(Tables, GuildTipsAreReadOnce)
     Write("GuildTip.txt", "x\r\ny#\r\nz#rest");
     EXPECT_EQ(tooEarly.GetCount(), 0);
     EXPECT_THAT(CGuildTipList().GetTips(), ElementsAre(ElementsAre("x", "y"), ElementsAre("", "z")));
+}
+
+TEST(SpriteDataInfo, OnlyListedActionsHaveACountOfTheirOwn)
+{
+    CSpriteDataInfoMgr frames;
+    EXPECT_TRUE(frames.Load({{"knight_m.act", {0, 5, -1}}}));
+    for (auto [name, action, count] : {std::tuple{"knight_m.act", 1, 5}, {"knight_m.act", 0, 0},
+                                       {"knight_m.act", 3, 0}, {"knight_m.act", -1, 0}, {"KNIGHT_M.act", 1, 0}})
+        EXPECT_EQ(frames.GetMotionCount(name, action), count) << name << ' ' << action;
+    EXPECT_TRUE(frames.Load());
+    EXPECT_EQ(frames.GetMotionCount("knight_m.act", 1), 0) << "the client carries no rows";
 }
