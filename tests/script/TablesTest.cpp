@@ -12,9 +12,9 @@
 #include "script/Localization.h"
 #include "script/Messages.h"
 #include "script/TextTable.h"
-#include "ui/framework/CLanguage.h"
 #include "support/ShownBoxes.h"
 #include "support/TempFolder.h"
+#include "ui/framework/CLanguage.h"
 
 using namespace testing;
 
@@ -270,8 +270,11 @@ TEST(SpriteDataInfo, OnlyListedActionsHaveACountOfTheirOwn)
 {
     CSpriteDataInfoMgr frames;
     EXPECT_TRUE(frames.Load({{"knight_m.act", {0, 5, -1}}}));
-    for (auto [name, action, count] : {std::tuple{"knight_m.act", 1, 5}, {"knight_m.act", 0, 0},
-                                       {"knight_m.act", 3, 0}, {"knight_m.act", -1, 0}, {"KNIGHT_M.act", 1, 0}})
+    for (auto [name, action, count] : {std::tuple{"knight_m.act", 1, 5},
+                                       {"knight_m.act", 0, 0},
+                                       {"knight_m.act", 3, 0},
+                                       {"knight_m.act", -1, 0},
+                                       {"KNIGHT_M.act", 1, 0}})
         EXPECT_EQ(frames.GetMotionCount(name, action), count) << name << ' ' << action;
     EXPECT_TRUE(frames.Load());
     EXPECT_EQ(frames.GetMotionCount("knight_m.act", 1), 0) << "the client carries no rows";

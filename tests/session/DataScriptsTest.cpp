@@ -47,9 +47,9 @@ TEST_F(DataScripts, AFaultyScriptIsNamedOnceAndTheClientStillStarts)
     m_folder.Write("data/luafiles514/xofyldas.lub", "Guards = {");
     m_folder.Write("System/Towninfo.lub", "function main() return nil, 'no towns' end");
     ASSERT_TRUE(Start());
-    EXPECT_THAT(m_record.nativeBoxes,
-                ElementsAre(FieldsAre("xofyldas", StartsWith("xofyldas:1:")),
-                            NativeBox{"CTownInfoMgr", "error found :no towns"}, NativeBox{"Error", "TownInfo file Init"}));
+    EXPECT_THAT(m_record.nativeBoxes, ElementsAre(FieldsAre("xofyldas", StartsWith("xofyldas:1:")),
+                                                  NativeBox{"CTownInfoMgr", "error found :no towns"},
+                                                  NativeBox{"Error", "TownInfo file Init"}));
     EXPECT_TRUE(IsRunning());
 }
 
