@@ -156,11 +156,17 @@ TEST_F(DataScripts, TheSettingsStoreHoldsOptionsToo)
     options.noCtrl = true;
     options.fog = false;
     Session().m_camera.indoor.distance = 999;
+    SoundMgr().SetStreamVolume(42);
+    WindowMgr().m_typingModeAllowed = false;
     SaveOptionsToRegistry();
     options = {.fog = true};
+    SoundMgr().SetStreamVolume(100);
+    WindowMgr().m_typingMode = false;
     EXPECT_TRUE(LoadOptionsFromRegistry());
     EXPECT_TRUE(options.noCtrl && !options.fog);
     EXPECT_EQ(Session().m_camera.indoor.distance, 300);
+    EXPECT_EQ(std::tuple(SoundMgr().GetStreamVolume(), SoundMgr().GetBgmVolume()), std::tuple(42, 42));
+    EXPECT_TRUE(WindowMgr().m_typingMode) << "typing mode is forced on where it may not be switched";
 }
 
 TEST_F(DataScripts, HotKeysSkipHiddenPositionsAndKeepThePlayersChanges)

@@ -136,6 +136,12 @@ TEST_F(SessionSkills, AShortcutMovesWithinItsPage)
     EXPECT_EQ(slots[3].level, 1);
     EXPECT_EQ(slots[4].id, 0u);
 
+    // The two quick slots never hold the same number, whatever its kind.
+    const auto& quickSlots = m_session.m_shortcuts.quickSlots;
+    m_session.SetQuickSlot(true, 5, 1, 0);
+    m_session.SetQuickSlot(false, 5, 3, 1);
+    EXPECT_EQ(std::tuple(quickSlots[0].id, quickSlots[1].id), std::tuple(0u, 5u));
+
     m_session.SetShortcutLabelWithValue("#Bolt", 1, 0);
     m_session.SetShortcutLabelWithValue("#Bolt", 2, 1);
     m_session.SetShortcutLabelWithValue("#Bolt", 2, 2);
