@@ -112,6 +112,15 @@ std::optional<int> NextScriptValue(std::string_view& text)
     return std::nullopt;
 }
 
+// All instances of a map ("0012@cave") share the records of one name ("2@cave"), however long it is.
+std::string GetMapTableKey(std::string_view mapName)
+{
+    std::string key(mapName);
+    if (const size_t at = key.rfind('@'); at != key.npos && at >= 4)
+        key.erase(at - 4, 3);
+    return key;
+}
+
 } // namespace
 
 bool LoadMapNameTable()
@@ -186,39 +195,37 @@ void LoadMapInfoTable()
 
 std::string GetBaseMapName(std::string_view mapName)
 {
-    std::string key(mapName);
-    if (const size_t at = key.rfind('@'); at != key.npos && at >= 4)
-        key.erase(at - 4, 3);
     constexpr size_t kMaxMapName = 15;
-    if (key.size() > kMaxMapName)
-        key.resize(kMaxMapName);
-    return key;
+    std::string name = GetMapTableKey(mapName);
+    if (name.size() > kMaxMapName)
+        name.resize(kMaxMapName);
+    return name;
 }
 
 std::string GetMapDisplayName(std::string_view mapName)
 {
     constexpr int kMsgUnknownArea = 187;
-    const std::string* name = FindValue(Maps().displayNames, GetBaseMapName(mapName));
+    const std::string* name = FindValue(Maps().displayNames, GetMapTableKey(mapName));
     return name ? *name : GetMsgString(kMsgUnknownArea);
 }
 
 std::string GetMapBgmName(std::string_view mapName)
 {
-    const std::string* name = FindValue(Maps().bgmNames, GetBaseMapName(mapName));
+    const std::string* name = FindValue(Maps().bgmNames, GetMapTableKey(mapName));
     return name ? *name : "bgm\\01.mp3";
 }
 
 bool IsIndoorMap(std::string_view mapName)
 {
-    return Maps().indoor.contains(GetBaseMapName(mapName));
+    return Maps().indoor.contains(GetMapTableKey(mapName));
 }
 
 const ViewPointInfo* GetViewPointInfo(std::string_view mapName)
 {
-    return FindValue(Maps().viewPoints, GetBaseMapName(mapName));
+    return FindValue(Maps().viewPoints, GetMapTableKey(mapName));
 }
 
 const FogParameterInfo* GetFogParameterInfo(std::string_view mapName)
 {
-    return FindValue(Maps().fog, GetBaseMapName(mapName));
+    return FindValue(Maps().fog, GetMapTableKey(mapName));
 }

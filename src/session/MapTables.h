@@ -45,7 +45,7 @@ bool LoadMapPosTable();
 // Fills the map-property manager.
 void LoadMapInfoTable();
 
-// The name under which the tables list a map: all instances of one ("0012@cave") share it ("2@cave").
+// The name that all instances of a map share ("2@cave" for "0012@cave"), cut to 15 characters.
 std::string GetBaseMapName(std::string_view mapName);
 
 std::string GetMapDisplayName(std::string_view mapName);

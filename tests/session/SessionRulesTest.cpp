@@ -88,6 +88,14 @@ TEST(TextRules, IdCodesAreDistinctAndSetOffTheirLastTwoDigits)
     EXPECT_EQ(codes.size(), 100u);
 }
 
+TEST(TextRules, AWorldFileTakesTheMapsNameWithItsOwnExtension)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"prontera.gat", "prontera.rsw"}, {"a.gat", "a.rsw"}, {"ab.g", "ab.g"}, {"", ""}};
+    for (auto [map, world] : cases)
+        EXPECT_EQ(MakeRswName(map), world) << map;
+}
+
 TEST_F(SessionRules, APetAddressesAWomanAsOne)
 {
     m_session.m_pet.id = 77;

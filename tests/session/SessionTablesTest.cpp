@@ -16,7 +16,8 @@ using SessionTables = BareSession;
 
 TEST_F(SessionTables, InstancesOfAMapShareItsRecords)
 {
-    m_folder.Write("data/mapNameTable.txt", "2@cave.rsw#Cave#\r\nodd.rsw#");
+    m_folder.Write("data/mapNameTable.txt",
+                   "2@cave.rsw#Cave#\r\nk2@hall.rsw#Hall#\r\nwindy_ridge_north.rsw#Windy Ridge#\r\nodd.rsw#");
     m_folder.Write("data/mp3NameTable.txt", "2@cave.rsw#bgm\\07.mp3#");
     m_folder.Write("data/indoorRswTable.txt", "inn.rsw#2@cave.rsw#");
     m_folder.Write("data/ViewPointTable.txt", "2@cave.rsw#1#2#300#4#5#45#7#8#-50#\r\ncut.rsw#1#2#3#4#5#6#7#8#9");
@@ -32,6 +33,10 @@ TEST_F(SessionTables, InstancesOfAMapShareItsRecords)
     ASSERT_TRUE(view);
     EXPECT_EQ(std::tuple(view->Distance(), view->Turn(), view->Pitch()), std::tuple(300, 45, -50));
     EXPECT_THAT(GetFogParameterInfo(instance), Pointee(FieldsAre(0.25f, 0.5f, Argb(0xff102030), 0.75f)));
+
+    // Five characters before the at-sign lose the three before the last; two stay.
+    EXPECT_EQ(GetMapDisplayName("k0012@hall.rsw"), "Hall");
+    EXPECT_EQ(GetMapDisplayName("windy_ridge_north.rsw"), "Windy Ridge");
 
     EXPECT_EQ(GetMapDisplayName("odd.rsw"), "NO MSG");
     EXPECT_EQ(GetMapBgmName("odd.rsw"), "bgm\\01.mp3");
