@@ -170,7 +170,7 @@ void CGameMode::SetDragSkill(DragSource source, int skillId, std::string_view sk
         .dragType = source,
         .index = skillId,
         .slot = slot,
-        .spriteName = GetSkillSpriteName(skillIdName),
+        .spriteName = GetItemSpriteActName(skillIdName),
         .name = std::string(skillIdName),
         .skillName = std::string(skillIdName),
         .skillLevel = level,

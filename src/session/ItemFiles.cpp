@@ -31,10 +31,10 @@ std::string GetItemSpriteName(std::string_view idText, bool identified)
     return "아이템\\"_ko + (name.empty() ? "사과"_ko : name);
 }
 
-std::string GetSkillSpriteName(std::string_view skillIdName)
+std::string GetItemSpriteActName(std::string_view name)
 {
-    const std::string name = "아이템\\"_ko + std::string(skillIdName);
-    return ResMgr().IsExist(name + ".act") ? name : "아이템\\am_berserkpitcher"_ko;
+    const std::string sprite = "아이템\\"_ko + std::string(name);
+    return ResMgr().IsExist(sprite + ".act") ? sprite : "아이템\\am_berserkpitcher"_ko;
 }
 
 const std::string& GetSwordMonsterRmaName()

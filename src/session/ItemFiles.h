@@ -11,9 +11,10 @@ const std::string& GetItemResName(std::string_view idText, bool identified);
 std::string GetItemBmpName(std::string_view resourceName);
 std::string GetItemIconName(std::string_view idText, bool identified);
 
-// Ground and drag sprites, without an extension. Each has a stand-in for a missing one; a skill goes by its id name.
+// Ground and drag sprites, without an extension. Each has a stand-in for a missing one; a dragged skill goes by its id
+// name.
 std::string GetItemSpriteName(std::string_view idText, bool identified);
-std::string GetSkillSpriteName(std::string_view skillIdName);
+std::string GetItemSpriteActName(std::string_view name);
 
 const std::string& GetSwordMonsterRmaName();
 const std::string& GetDragonModelName();
