@@ -19,6 +19,8 @@ constexpr int kMetalJobs[] = {1,    7,    14,   15,   4002, 4008, 4015, 4016, 40
 constexpr int kLeatherJobs[] = {3,    6,    11,   12,   17,   19,   20,   24,   25,   4004, 4007, 4012, 4013,
                                 4018, 4020, 4021, 4026, 4029, 4034, 4035, 4040, 4042, 4043, 4046, 4050, 4056,
                                 4059, 4062, 4065, 4068, 4069, 4072, 4075, 4076, 4079, 4211, 4212};
+// Searched by halving.
+static_assert(std::ranges::is_sorted(kMetalJobs) && std::ranges::is_sorted(kLeatherJobs));
 
 std::string AnyOf(std::string_view stem, int variants)
 {

@@ -50,7 +50,8 @@ TEST_F(SpriteNames, FaultyScriptsAreReportedOnceAndLeaveTheDefaults)
     InitJobSpriteNames();
     InitJobDisplayNames();
     InitShadowFactors();
-    EXPECT_EQ(boxes.Take().size(), 3u);
+    InitWeaponHitSounds();
+    EXPECT_EQ(boxes.Take().size(), 4u);
     EXPECT_EQ(GetAccessoryName(1999), "_병아리모자"_ko);
     EXPECT_EQ(GetAccessoryName(0), "");
     EXPECT_EQ(GetJobSpriteName(2), "Mage");
@@ -72,6 +73,21 @@ TEST_F(SpriteNames, HitSoundsFollowWeaponAndArmour)
     EXPECT_EQ(GetWeaponHitSoundName(0), "_hit_fist3.wav");
     EXPECT_EQ(GetArmorHitSoundName(4008), "player_metal.wav");
     EXPECT_EQ(GetArmorHitSoundName(4212), "player_wooden_male.wav");
+    EXPECT_EQ(GetArmorHitSoundName(4113), "player_clothes.wav");
     EXPECT_EQ(GetArmorHitSoundName(100), "_enemy_hit_normal3.wav");
     EXPECT_EQ(GetEnemyHitSoundName(3), "_enemy_hit_fire1.wav");
+    EXPECT_EQ(GetEnemyHitSoundName(4), "_enemy_hit_wind1.wav");
+    EXPECT_EQ(GetEnemyHitSoundName(5), "_enemy_hit_normal3.wav");
+
+    // A fighter who kicks keeps the sound of the bare-hand class.
+    m_session.m_player.look.job = 4046;
+    EXPECT_EQ(GetWeaponHitSoundName(0), "_hit_mace.wav");
+
+    const std::pair<int, std::string_view> swings[] = {
+        {-1, "_enemy_hit_normal3.wav"}, {0, "_attack_mace.wav"}, {3, "_attack_sword.wav"}, {4, "_attack_spear.wav"},
+        {7, "_attack_axe.wav"},         {9, "_attack_mace.wav"}, {10, "_attack_rod.wav"},  {11, "_attack_bow.wav"},
+        {12, "_attack_mace.wav"},       {23, "_attack_rod.wav"}, {30, "_attack_mace.wav"},
+    };
+    for (auto [weaponClass, sound] : swings)
+        EXPECT_EQ(GetWeaponAttackSoundName(weaponClass), sound) << weaponClass;
 }
