@@ -72,6 +72,7 @@ TEST_F(Client, EveryStatusIconIsInTheSample)
 TEST_F(Client, MissingItemSpritesHaveStandIns)
 {
     EXPECT_EQ(GetItemSpriteName("99999", true), "아이템\\사과"_ko);
+    EXPECT_EQ(GetItemIconName("99999", false), "유저인터페이스\\item\\사과.bmp"_ko);
     EXPECT_EQ(GetItemSpriteActName("bandage"), "아이템\\bandage"_ko);
     EXPECT_EQ(GetItemSpriteActName("nothing"), "아이템\\am_berserkpitcher"_ko);
 }
