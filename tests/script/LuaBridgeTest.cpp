@@ -136,11 +136,15 @@ TEST_F(Bridge, ScriptsUseGameNamesAndStayInsideTheClientFolder)
     EXPECT_FALSE(m_folder.Exists("savedata/old.txt"));
 }
 
-TEST_F(Bridge, ColoursAndDice)
+TEST_F(Bridge, ColoursDiceAndTraces)
 {
     int value = 0;
     m_lua.Call("RGB", {255, 128, 257}, value);
     EXPECT_EQ(value, 0x0180ff);
+    std::string traced;
+    m_lua.Call("TraceValue", {"here"}, traced);
+    EXPECT_EQ(traced, "here");
+    EXPECT_THAT(m_boxes.Take(), ElementsAre("Lua error: here"));
 
     SetRandSource([] { return 13; });
     for (auto [asked, shown] : {std::pair{58, 59}, {81, 87}, {3, 3}, {-1, -1}}) {
@@ -154,11 +158,14 @@ TEST_F(Bridge, SkillLookUpsFallBackWhenTheScriptHasNoAnswer)
     const SKILL_INFO skill{.m_skillId = 5};
     EXPECT_EQ(skill.GetLevelUseSpAmount(3), 3);
     Run("function GetSkillName(id) return id == 5 and 'Blow' or nil end  function GetSkillIdName() end "
-        "function GetLevelUseSpAmount(id, level) return id * level end");
+        "function GetLevelUseSpAmount(id, level) return id * level end "
+        "function IsLevelUseSkill(id) if id == 5 then return true end end");
     EXPECT_EQ(skill.GetName(), "Blow");
     EXPECT_EQ(skill.GetLevelUseSpAmount(3), 15);
     EXPECT_EQ(GetSkillName(6), "Unknown-Skill");
     EXPECT_EQ(skill.GetIdName(), "Zero Skill");
+    EXPECT_TRUE(IsLevelUseSkill(5));
+    EXPECT_FALSE(IsLevelUseSkill(6)) << "nil";
 }
 
 TEST(SkillSets, HaveTheirSizes)
