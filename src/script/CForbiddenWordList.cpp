@@ -4,6 +4,18 @@
 #include "base/Text.h"
 #include "script/TextTable.h"
 
+namespace {
+
+// Blanks and tabs go from the front, only blanks from the back.
+std::string_view TrimWord(std::string_view word)
+{
+    word.remove_prefix(std::min(word.find_first_not_of(" \t"), word.size()));
+    word.remove_suffix(word.size() - (word.find_last_not_of(' ') + 1));
+    return word;
+}
+
+} // namespace
+
 bool CForbiddenWordList::Load(std::string_view fileName)
 {
     const auto entries = LoadTextTable(fileName, TableMode::Lines);
@@ -16,8 +28,8 @@ bool CForbiddenWordList::Load(std::string_view fileName)
 
 void CForbiddenWordList::AddWord(std::string_view word)
 {
-    std::string lowerCase = ToLower(Trim(word));
-    // The file is read again for every character chosen.
+    std::string lowerCase = ToLower(TrimWord(word));
+    // Reloading the tables reads the file again into the same list.
     if (!lowerCase.empty() && std::find(m_words.begin(), m_words.end(), lowerCase) == m_words.end())
         m_words.push_back(std::move(lowerCase));
 }

@@ -238,7 +238,7 @@ TEST(ItemRecord, CopyAndClearLeaveSomeFieldsAlone)
 
 TEST_F(Tables, ForbiddenWordsAreMaskedWhereTheyStand)
 {
-    Write("manner.txt", "  BAD \r\n \t\r\n//note\r\n\xa1\xb0#");
+    Write("manner.txt", "  BAD \r\n \t\r\n//note\r\n\xa1\xb0#\tsad\t#\xb1\xa2\xb1\xa3#");
     CForbiddenWordList words;
     ASSERT_TRUE(words.Load());
 
@@ -248,6 +248,7 @@ TEST_F(Tables, ForbiddenWordsAreMaskedWhereTheyStand)
         {padding + "bad", padding + "***"},
         // The word's bytes also straddle the first two characters.
         {"\xb0\xa1\xb0\xa1\xa1\xb0", "\xb0\xa1\xb0\xa1*"},
+        {"A\xb1\xa2\xb1\xa3\tSAD\t", "a**\t****"},
     };
     for (auto [text, masked] : cases) {
         EXPECT_TRUE(words.HasWord(text));
@@ -255,6 +256,8 @@ TEST_F(Tables, ForbiddenWordsAreMaskedWhereTheyStand)
         EXPECT_EQ(text, masked);
     }
     EXPECT_TRUE(words.IsClean("\xb0\xa1\xb0\xa1 //note"));
+    // A tab at the end of an entry belongs to the word.
+    EXPECT_TRUE(words.IsClean("sad day"));
 }
 
 TEST_F(Tables, GuildTipsAreReadOnce)
