@@ -67,6 +67,10 @@ public:
     int State() const { return m_state; }
     // Set while a replay is loaded or playing (states 6 to 8); only SetState changes it.
     bool IsPlaying() const { return m_isPlaying; }
+    // While playing, the storage holds what the recording saved, and the storage lists that the recorded packets
+    // bring are not added to it unless this is set.
+    bool AllowsStorageChanges() const { return m_allowsStorageChanges; }
+    void AllowStorageChanges(bool allowed) { m_allowsStorageChanges = allowed; }
 
     // Clock and speed
     void ResetTimer();
@@ -161,6 +165,7 @@ private:
 
     int m_state = kReplayIdle;
     bool m_isPlaying = false;
+    bool m_allowsStorageChanges = false;
     PlayClock m_clock;
     uint32_t m_dateWord = 0;
     uint32_t m_timeWord = 0;

@@ -128,5 +128,4 @@ struct StorageState {
     bool granted = false;
     int grantedValue = 0;
     bool restricted = false;
-    bool frozenByReplay = false; // playback ignores additions, because the recorded state already holds them
 };

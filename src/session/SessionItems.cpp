@@ -1,4 +1,5 @@
 // The inventory, the storage and the cart. Windows re-read a list when told, so they are told after the change.
+#include "replay/CReplayMgr.h"
 #include "session/CSession.h"
 #include "session/ItemRules.h"
 
@@ -88,7 +89,7 @@ void CSession::ClearInventory()
 
 bool CSession::AddStorageItem(const ITEM_INFO& item)
 {
-    if (m_storage.frozenByReplay)
+    if (IsReplayPlaying() && !ReplayMgr().AllowsStorageChanges())
         return true;
     const bool appended = m_items.storage.Merge(ItemKey::IndexOf(item), item);
     RefreshItemStoreWnd();

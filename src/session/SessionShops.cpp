@@ -236,7 +236,8 @@ bool CSession::UpdateMirrorItem(const ITEM_INFO& item, MirrorKind kind)
     const ItemKey key = ItemKey::IndexOf(item);
     const bool found =
         kind == MirrorKind::Buying ? m_items.mirror.Remove(key) : m_items.mirror.Subtract(key, item.m_count);
-    RefreshMerchantMirrorWnd(kind);
+    // A sale to a buying store refreshes its own window.
+    RefreshMerchantMirrorWnd(found && kind != MirrorKind::Buying ? MirrorKind::Vending : kind);
     return found;
 }
 
@@ -265,7 +266,7 @@ void CSession::PriceBuyingStoreCandidates()
 bool CSession::LoadBuyingStoreItemList()
 {
     m_buyingStoreItemIds.clear();
-    const auto fields = LoadTextTable("BuyingStoreItemList.txt");
+    const auto fields = LoadTextTable("BuyingStoreItemList.txt", TableMode::Lines);
     if (!fields)
         return false;
     for (const std::string& field : *fields)
@@ -297,6 +298,7 @@ bool CSession::RemoveShopMakeItem(const ITEM_INFO& item, bool buyingStore)
     const int row = list.PositionOf(key) + 1;
     const int sizeBefore = list.Size();
     const bool found = buyingStore ? list.Remove(key) : list.Subtract(key, item.m_count);
+    // Both windows move the typed prices up with the goods, so both are told which row went.
     RefreshShopMakeWnd(buyingStore, list.Size() < sizeBefore ? row : 0);
     return found;
 }

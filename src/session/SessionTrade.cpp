@@ -93,8 +93,8 @@ bool CSession::MoveItemToExchange(const ITEM_INFO& item)
 {
     if (IsMyExchangeFull())
         return false;
-    AddMyExchangeItemCount(item);
     RemoveInventoryItem(item.m_itemIndex, item.m_count);
+    AddMyExchangeItemCount(item);
     return true;
 }
 

@@ -1,4 +1,5 @@
 // The item lists, the shops, the equipment and the trade.
+#include "replay/CReplayMgr.h"
 #include "session/BareSession.h"
 #include "session/ItemRules.h"
 
@@ -80,7 +81,8 @@ TEST_F(SessionItems, AnNpcBuysOnlyWhatIsInTheInventory)
 TEST_F(SessionItems, ABuyingStoreIsOfferedWhatItWantsAtItsPrice)
 {
     EXPECT_FALSE(m_session.LoadBuyingStoreItemList());
-    m_folder.Write("data/BuyingStoreItemList.txt", "// ids\r\n909#\r\n501#\r\n");
+    // A line end parts two ids as well as a '#'.
+    m_folder.Write("data/BuyingStoreItemList.txt", "// ids\r\n909#\r\n501\r\n");
     ASSERT_TRUE(m_session.LoadBuyingStoreItemList());
     for (const ITEM_INFO& item : {Item(2, 501, 5), Item(3, 1201, 1), Item(4, 909, 7)})
         m_session.AddInventoryItem(item);
@@ -209,4 +211,38 @@ TEST_F(SessionItems, ANewLogInKeepsOnlyWhatTheMapServerReplaces)
     EXPECT_THAT(Rows(m_session.m_items.purchase), IsEmpty());
     EXPECT_EQ(m_session.CountOtherExchangeItems(), 0);
     EXPECT_EQ(m_session.GetPartyMemberCount(), 0);
+}
+
+TEST_F(SessionItems, APlaybackKeepsTheRecordedStorage)
+{
+    CReplayMgr replay;
+    replay.SetState(kReplayPlaying);
+    EXPECT_TRUE(m_session.AddStorageItem(Item(2, 501, 1)));
+    EXPECT_THAT(Rows(m_session.m_items.storage), IsEmpty());
+
+    replay.AllowStorageChanges(true);
+    m_session.AddStorageItem(Item(2, 501, 1));
+    replay.SetState(kReplayIdle);
+    m_session.AddStorageItem(Item(2, 501, 2));
+    EXPECT_THAT(Rows(m_session.m_items.storage), ElementsAre("2:501x3"));
+}
+
+TEST_F(SessionItems, ABuyingStoreTakesEachItemOnceAndWhole)
+{
+    for (bool buyingStore : {true, false}) {
+        m_session.ClearShopMake();
+        m_session.ClearMirror();
+        const MirrorKind kind = buyingStore ? MirrorKind::Buying : MirrorKind::Vending;
+        EXPECT_TRUE(m_session.AddShopMakeItem(Item(2, 501, 3), buyingStore));
+        EXPECT_FALSE(m_session.AddShopMakeItem(Item(2, 501, 3), buyingStore));
+        EXPECT_TRUE(m_session.AddMirrorItem(Item(4, 909, 5), kind));
+        EXPECT_FALSE(m_session.AddMirrorItem(Item(4, 909, 5), kind));
+
+        EXPECT_TRUE(m_session.RemoveShopMakeItem(Item(2, 501, 1), buyingStore));
+        EXPECT_TRUE(m_session.UpdateMirrorItem(Item(4, 909, 1), kind));
+        using Expected = std::vector<std::string>;
+        EXPECT_EQ(Rows(m_session.m_items.shopMake), buyingStore ? Expected() : Expected{"2:501x5"});
+        EXPECT_EQ(Rows(m_session.m_items.mirror), buyingStore ? Expected() : Expected{"4:909x9"});
+    }
+    EXPECT_FALSE(m_session.RemoveShopMakeItem(Item(3, 501, 1), false));
 }

@@ -91,7 +91,7 @@ void Zc_StorageClose2(CGameMode& mode, const PacketView& packet)
     TellResult(kReasons, packet.I16(2));
     SendToWindow(WindowId::Storage, WindowMsg::Command, ButtonId::Close);
     Zc_StorageClosed(mode, packet);
-    Session().m_storage = {.frozenByReplay = Session().m_storage.frozenByReplay};
+    Session().m_storage = {};
 }
 
 template <const ItemLayout& kLayout> void Zc_CartItemList(CGameMode&, const PacketView& packet)
