@@ -229,9 +229,10 @@ int GetLuaOptionValue(std::string_view key, int fallback)
 
 float GetLuaOptionFloat(std::string_view key, float fallback)
 {
-    float value = kNotSet;
+    // Compared before narrowing, so that only a true -1 stands for "not set".
+    double value = kNotSet;
     LuaBridge().Call(kOptionReader, {key}, value);
-    return value == kNotSet ? fallback : value;
+    return value == kNotSet ? fallback : static_cast<float>(value);
 }
 
 std::string GetLuaOptionString(std::string_view key, std::string_view fallback)

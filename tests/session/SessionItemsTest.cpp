@@ -158,6 +158,8 @@ TEST_F(SessionItems, CostumesAndAmmunitionHavePlacesOfTheirOwn)
     costume.m_timeLimit = 99;
     m_session.EquipItem(costume);
     EXPECT_EQ(m_session.GetCostumeItem(4).m_timeLimit, 99u);
+    for (int slot : {-1, 10, 15})
+        EXPECT_EQ(m_session.GetCostumeItem(slot).m_itemIndex, 0) << slot;
     EXPECT_EQ(m_session.GetEquipItem(4).m_count, 0);
 
     m_session.AddInventoryItem(Item(7, 1750, 200));
