@@ -2,6 +2,7 @@
 #include "base/CodePage.h"
 #include "core/ClientInfo.h"
 #include "platform/SettingsStore.h"
+#include "script/ItemInfo.h"
 #include "session/ActorOption.h"
 #include "session/BareSession.h"
 #include "session/DataTables.h"
@@ -31,6 +32,66 @@ TEST(JobRules, MountsAndOutfitsLeadBackToTheirJob)
     for (int job : {4001, 4004, 4007, 4008, 4049})
         EXPECT_EQ(GetJobOfAltOutfit(GetAltOutfitJob(job)), job);
     EXPECT_EQ(GetJobOfAltOutfit(GetAltOutfitJob(1)), 4116);
+}
+
+TEST(JobRules, EachKindOfJobEndsWhereItsRangesEnd)
+{
+    for (int job : {0, 29, 4001, 5999})
+        EXPECT_TRUE(IsPcJob(job)) << job;
+    for (int job : {30, 4000, 6000, -1})
+        EXPECT_FALSE(IsPcJob(job)) << job;
+    for (int id : {45, 999, 10001, 19998})
+        EXPECT_TRUE(IsNpcJob(id)) << id;
+    for (int id : {44, 1000, 10000, 19999})
+        EXPECT_FALSE(IsNpcJob(id)) << id;
+    for (auto [job, scale] : {std::pair{4030, 0.82f}, {4029, 0.75f}, {4191, 0.75f}, {4210, 0.82f}, {4001, 1.0f}})
+        EXPECT_EQ(GetBabyJobScale(job), scale) << job;
+}
+
+TEST(JobRules, AnAttackIsSlowerOnlyForTheListedJobsAndWeapons)
+{
+    const struct {
+        int job, sex, weaponClass;
+        bool secondMotion;
+        float factor;
+    } cases[] = {
+        {5, kMale, 1, false, 5.85f},   {6, kFemale, 1, false, 5.75f}, {5, kMale, 1, true, 6.0f},
+        {0, kMale, 1, true, 5.85f},    {0, kFemale, 1, true, 6.0f},   {0, kMale, 1, false, 6.0f},
+        {12, kFemale, 16, true, 3.0f}, {4101, kMale, 30, true, 3.0f}, {12, kFemale, 2, true, 6.0f},
+    };
+    for (const auto& [job, sex, weaponClass, secondMotion, factor] : cases)
+        EXPECT_EQ(GetAttackMotionFactor(job, sex, weaponClass, secondMotion), factor) << job << ' ' << weaponClass;
+}
+
+TEST(ItemRules, EveryItemTypeHasOneTabAndItsNameAColour)
+{
+    std::string tabs;
+    for (int type = 0; type <= 20; ++type)
+        tabs += IsUsableItemType(type) ? 'U' : IsEquipItemType(type) ? 'E' : IsEtcItemType(type) ? 'X' : '-';
+    EXPECT_EQ(tabs, "UUUXEEXXEEXEEEEEXXUX-");
+
+    ITEM_INFO item{.m_isIdentified = false, .m_equipState = kBoundToCharacter};
+    EXPECT_EQ(GetItemNameColor(item).value, 0xFFAAAAAAu);
+    item.m_isIdentified = true;
+    EXPECT_EQ(GetItemNameColor(item).value, 0xFFFFFF00u);
+    item.m_equipState = kBindsWhenWorn;
+    EXPECT_EQ(GetItemNameColor(item).value, 0xFFFFFFFFu);
+}
+
+TEST_F(SessionRules, EachUseLevelListKeepsItsOwnIds)
+{
+    m_session.SetSkillUseLevel(5, 3);
+    m_session.SetSkillUseLevel(10001, 9);
+    m_session.SetGuildSkillUseLevel(10000, 2);
+    m_session.SetHomunSkillUseLevel(8000, 4);
+    m_session.SetHomunSkillUseLevel(9000, 1);
+    m_session.SetMerSkillUseLevel(8200, 6);
+    using Level = std::pair<int, int>;
+    for (auto [id, level] : {Level{5, 3}, {10000, 2}, {10001, 0}, {8000, 4}, {8200, 0}, {9000, 0}, {0, 0}})
+        EXPECT_EQ(m_session.GetSkillUseLevel(id), level) << id;
+    EXPECT_EQ(m_session.GetMerSkillUseLevel(8200), 6);
+    EXPECT_EQ(m_session.GetHomunSkillUseLevel(8200), 0);
+    EXPECT_EQ(m_session.GetGuildSkillUseLevel(5), 0);
 }
 
 TEST(JobRules, WeaponsAndShieldsShowOnlyWhereThereIsASprite)

@@ -48,12 +48,16 @@ TEST_F(Client, AScriptsMotionSurvivesOnlyRowsThatNameNone)
 
 TEST(SkillTables, TheEffectsOfADamageAreFixedPerSkill)
 {
-    using Entry = std::pair<int, int>;
-    for (auto [skill, effect] : {Entry{7, 16}, {50, 16}, {53, 16}, {13, 15}, {80, 96}, {341, 93}, {664, 89},
-                                 {667, 454}, {678, 454}, {724, 1053}, {0, -1}, {54, -1}, {5301, -1}, {-1, -1}})
+    // Skill id and effect id.
+    constexpr std::pair<int, int> kOnAttacker[] = {{7, 16},   {50, 16},  {53, 16},   {13, 15},   {80, 96},
+                                                   {341, 93}, {664, 89}, {667, 454}, {678, 454}, {724, 1053},
+                                                   {0, -1},   {54, -1},  {5301, -1}, {-1, -1}};
+    constexpr std::pair<int, int> kOnStruck[] = {{0, 0},    {1, 1},     {7, 17},    {12, -1},    {13, 1},
+                                                 {15, 28},  {92, 147},  {341, 452}, {722, 1052}, {2304, 183},
+                                                 {2518, 1}, {5300, -1}, {-1, -1}};
+    for (auto [skill, effect] : kOnAttacker)
         EXPECT_EQ(static_cast<int>(GetSkillTableValue(skill)), effect) << skill;
-    for (auto [skill, effect] : {Entry{0, 0}, {1, 1}, {7, 17}, {12, -1}, {13, 1}, {15, 28}, {92, 147}, {341, 452},
-                                 {722, 1052}, {2304, 183}, {2518, 1}, {5300, -1}, {-1, -1}})
+    for (auto [skill, effect] : kOnStruck)
         EXPECT_EQ(static_cast<int>(GetSkillTableValue2(skill)), effect) << skill;
 
     int onAttacker = 0, onStruck = 0;
