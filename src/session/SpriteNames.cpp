@@ -123,7 +123,7 @@ std::string_view GetBodyPaletteJobName(int job)
 
 std::string_view GetSexName(int sex)
 {
-    return sex == kFemale ? "여"_ko : "남"_ko;
+    return sex == kMale ? "남"_ko : "여"_ko;
 }
 
 int GetHairNumber(int headStyle, int sex)

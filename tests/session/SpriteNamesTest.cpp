@@ -3,6 +3,8 @@
 #include "base/CodePage.h"
 #include "base/Random.h"
 #include "core/ClientInfo.h"
+#include "resource/ActRes.h"
+#include "sample/kit/Writers.h"
 #include "session/BareSession.h"
 #include "session/HitSounds.h"
 #include "session/SpritePaths.h"
@@ -59,6 +61,89 @@ TEST_F(SpriteNames, FaultyScriptsAreReportedOnceAndLeaveTheDefaults)
     EXPECT_EQ(GetNpcSpriteStem(50), "NPC\\Zozeru");
     EXPECT_EQ(GetNpcSpriteStem(6020), "인간족\\몸통\\여\\활용병"_ko);
     EXPECT_EQ(GetNpcSpriteStem(6050), "homun\\MER_SERA");
+}
+
+TEST_F(SpriteNames, WordsComeByJobOrIndexAndFallBackToTheirDefaults)
+{
+    RunScript("function ReqJobName(job) return nil end");
+    Config().serviceType = ServiceType::Korea;
+    InitJobDisplayNames();
+    Config().serviceType = ServiceType::America; // the names were chosen when the table was filled
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(GetBodyJobName(58)), "로드나이트"_ko},
+        {std::string(GetBodyJobName(4008)), "로드나이트"_ko},
+        {std::string(GetBodyJobName(3951)), "검사"_ko},
+        {std::string(GetBodyJobName(4113)), "초보자"_ko},
+        {std::string(GetImfJobName(4013)), "어세신크로스"_ko},
+        {std::string(GetImfJobName(4053)), "초보자"_ko},
+        {GetWeaponJobFolder(1), "검사\\검사"_ko},
+        {GetWeaponJobFolder(4216), "초보자\\초보자"_ko},
+        {fmt::format("{}{}{}", GetSexName(kFemale), GetSexName(kMale), GetSexName(2)), "여남여"_ko},
+        {fmt::format("{}|{}", GetShieldName(4), GetShieldName(5)), "_미러쉴드|"_ko},
+        {GetJobSpriteName(2), "Magician"},
+        {GetJobSpriteName(22), "Zozeru"},
+        {GetJobSpriteName(6030), "남\\창용병"_ko},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST_F(SpriteNames, GraffitiOfAServerIsNamedLikeItsCachedEmblem)
+{
+    EXPECT_EQ(GetGraffitiFileName(3, 0), "..\\data\\texture\\effect\\flagGraffiti3.ebm");
+    EXPECT_EQ(GetGraffitiFileName(3, -1), "..\\data\\texture\\effect\\flagGraffiti3.ebm");
+    Session().SetServerName("Vale");
+    EXPECT_EQ(GetGraffitiFileName(3, 2), "Vale_3_2.ebm");
+    Session().SetServerName("..\\Vale*");
+    EXPECT_EQ(GetGraffitiFileName(3, 2), "___Vale__3_2.ebm");
+}
+
+TEST_F(SpriteNames, AnAccessoryWithSeveralFramesForEachOfTheBodysPlaysThemByTheClock)
+{
+    const auto act = [](int motions, float delay) {
+        auto res = std::make_unique<CActRes>();
+        res->Load(sample::WriteAct({.actions = {{.motions = std::vector<ACT_MOTION>(motions), .delay = delay}}}));
+        return res;
+    };
+    const auto body = act(4, 0);
+    const auto headgear = act(12, 2.5f); // a frame every 48 ms
+    const uint32_t start = Now();
+    for (const int expected : {6, 7, 8, 6}) {
+        int frame = -1;
+        EXPECT_EQ(GetAccessoryMotion(*body, *headgear, 0, 2, start, frame), &headgear->GetMotion(0, expected));
+        EXPECT_EQ(frame, expected);
+        m_clock.Advance(48);
+    }
+
+    int frame = -1;
+    const auto slow = act(8, 0); // the default delay: a frame every 96 ms
+    EXPECT_NE(GetAccessoryMotion(*body, *slow, 0, 0, Now() - 100, frame), nullptr);
+    EXPECT_EQ(frame, 1);
+    const auto none = act(0, 0);
+    const auto ten = act(10, 0);
+    for (const auto& [bodyAct, ownAct] : {std::pair{body.get(), ten.get()},
+                                          {body.get(), body.get()},
+                                          {none.get(), body.get()},
+                                          {body.get(), none.get()}})
+        EXPECT_EQ(GetAccessoryMotion(*bodyAct, *ownAct, 0, 0, start, frame), nullptr);
+}
+
+TEST_F(SpriteNames, TheRobesOrderComesFromTheScriptsOfItsLayout)
+{
+    ShownBoxes boxes;
+    RunScript("");
+    EXPECT_TRUE(DrawOnTop(0, 0, false));
+    EXPECT_EQ(boxes.Take().size(), 1u);
+
+    RunScript(R"(function DrawOnTop(robe, sex, job, action, motion) return job == 4008 and action == 5 end
+                 function _New_DrawOnTop(robe, sex, job, action, motion) return job == 4200 and robe == 3, 1 end)");
+    Session().m_player.look = {.job = 4008, .sex = kMale, .robe = 3};
+    EXPECT_TRUE(DrawOnTop(5, 0, true));
+    EXPECT_FALSE(DrawOnTop(4, 0, false));
+    Session().m_hasNewLayerScripts = true;
+    EXPECT_TRUE(DrawOnTop(4, 0, true));
+    EXPECT_FALSE(DrawOnTop(5, 0, false));
+    EXPECT_TRUE(boxes.Take().empty());
 }
 
 TEST_F(SpriteNames, HitSoundsFollowWeaponAndArmour)

@@ -41,8 +41,7 @@ std::vector<int> FaultsOfName(std::string_view name)
     if (name.size() < kShortestName)
         return {kMsgNameTooShort};
     std::vector<int> faults;
-    if (!ForbiddenWords().IsClean(name) ||
-        std::ranges::any_of(name, [](uint8_t byte) { return byte < 32 || byte == 127; }))
+    if (!ForbiddenWords().IsClean(name) || HasControlCharacter(name))
         faults.push_back(kMsgForbiddenName);
     if (IsService(ServiceType::America) && !IsAsciiText(name))
         faults.push_back(kMsgPlainLettersOnly);
