@@ -152,6 +152,25 @@ TEST_F(SessionItems, AHeadgearForTwoSlotsComesBackOnce)
     EXPECT_EQ(m_session.GetEquippedItemFor(cap), nullptr);
 }
 
+TEST_F(SessionItems, TakingOffOneHalfOfAHeadgearLeavesTheOtherWorn)
+{
+    m_session.AddInventoryItem(Item(5, 2220, 1));
+    m_session.EquipItem(Item(5, 2220, 1, 0x300));
+    m_session.UnequipItem(0x100);
+    EXPECT_EQ(m_session.GetEquipItem(8).m_count, 0);
+    EXPECT_EQ(m_session.GetEquipItem(9).m_itemIndex, 5);
+    EXPECT_THAT(Rows(m_session.m_items.inventory), ElementsAre("5:2220x1"));
+}
+
+TEST_F(SessionItems, AViewedCostumeHasOnlyTenSlots)
+{
+    m_session.SetViewCostumeItem(Item(6, 2300, 1, 0x10000));
+    EXPECT_EQ(m_session.GetViewCostumeItem(4).m_itemIndex, 6);
+    EXPECT_EQ(m_session.GetViewEquipItem(4).m_count, 0);
+    for (int slot : {10, -1, kAmmunitionSlot})
+        EXPECT_EQ(m_session.GetViewCostumeItem(slot).m_count, 0) << slot;
+}
+
 TEST_F(SessionItems, CostumesAndAmmunitionHavePlacesOfTheirOwn)
 {
     ITEM_INFO costume = Item(6, 2300, 1, 0x10000);

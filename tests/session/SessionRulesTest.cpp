@@ -184,6 +184,11 @@ TEST_F(SessionRules, TheClockIsSetBackOnlyAfterFourLateSamples)
     for (int sample : {100, 200, 300, 400})
         m_session.AddPingSample(sample);
     EXPECT_EQ(m_session.GetPing(), 300);
+    // The inventory's reset on a new map server starts the average afresh; it is truncated.
+    m_session.ClearInventoryAndEquipment();
+    for (int sample : {1, 2})
+        m_session.AddPingSample(sample);
+    EXPECT_EQ(m_session.GetPing(), 1);
 }
 
 TEST_F(SessionRules, MembersKeepThePlaceAndColourTheyJoinedAt)
