@@ -39,6 +39,17 @@ bool AddOrUpdate(SkillList& list, const SKILL_INFO& skill, void (*update)(SKILL_
     return !entry;
 }
 
+// The tree hears of the skill first, so that a refreshed window finds both up to date.
+bool AddToPlayerSkills(CSession& session, const SKILL_INFO& skill, bool refresh,
+                       void (*update)(SKILL_INFO&, const SKILL_INFO&))
+{
+    session.UpdateSkillTree(skill);
+    const bool appended = AddOrUpdate(session.m_skills.player, skill, update);
+    if (refresh)
+        session.RefreshSkillWnds();
+    return appended;
+}
+
 int UseLevelIn(const std::map<int, int>& levels, IdSet ids, int skillId)
 {
     const int* level = FindValue(levels, skillId);
@@ -70,18 +81,12 @@ SKILL_INFO CSession::GetSkillInfo(int skillId) const
 
 bool CSession::AddPlayerSkill(const SKILL_INFO& skill, bool refresh)
 {
-    UpdateSkillTree(skill);
-    const bool appended = AddOrUpdate(m_skills.player, skill, TakeValues);
-    if (refresh)
-        RefreshSkillWnds();
-    return appended;
+    return AddToPlayerSkills(*this, skill, refresh, TakeValues);
 }
 
 bool CSession::AddPlayerSkillWithType(const SKILL_INFO& skill, bool refresh)
 {
-    if (SKILL_INFO* entry = m_skills.player.Find(skill.m_skillId))
-        entry->m_type = skill.m_type;
-    return AddPlayerSkill(skill, refresh);
+    return AddToPlayerSkills(*this, skill, refresh, TakeValuesAndType);
 }
 
 bool CSession::AddHomunSkill(const SKILL_INFO& skill, bool refresh)

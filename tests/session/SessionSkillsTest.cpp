@@ -38,6 +38,12 @@ TEST_F(SessionSkills, AnIdIsLookedUpInItsOwnersList)
         EXPECT_EQ(m_session.GetSkillInfo(id).m_level, owner) << id;
     }
     EXPECT_FALSE(m_session.GetSkillInfo(1).m_isValid);
+    EXPECT_EQ(m_session.GetPlayerSkillByIndex(0).m_level, 1);
+    for (const SKILL_INFO& missing : {m_session.GetPlayerSkillByIndex(6), m_session.GetPlayerSkillByIndex(-1),
+                                      m_session.GetMerSkillByName("no such skill")}) {
+        EXPECT_FALSE(missing.m_isValid);
+        EXPECT_EQ(missing.m_name, SKILL_INFO{}.m_name);
+    }
 }
 
 TEST_F(SessionSkills, AnUpdateKeepsTheTargetTypeUnlessItBringsOne)
@@ -106,11 +112,18 @@ TEST_F(SessionSkills, TheScriptLaysOutTheJobLineFromItsStart)
         JobInheritTable = {4008, 1, 0}
         JOB_INHERIT_LIST2 = {[4008] = 7}
         calls = ""
-        function GetInheritJob(job) return job == 4008 and 3 or -1 end
+        function GetInheritJob(job) return job == 4008 and 3 or job == 1 and 0 or -1 end
         function InitSkillTreeView(job, later) calls = calls .. job .. "/" .. later .. " " end
     )");
     m_session.InitSkillTreeView();
     EXPECT_NE(m_session.FindSkillTreeEntry(kBolt), nullptr) << "an unknown job leaves the tree alone";
+
+    m_session.AddSkillTreeViewEntry(Skill(5, 1));
+    m_session.m_player.look.job = 1;
+    m_session.InitSkillTreeView();
+    EXPECT_EQ(m_session.FindSkillTreeEntry(kBolt), nullptr);
+    EXPECT_TRUE(m_session.m_skills.outsideTree.IsEmpty());
+    EXPECT_EQ(LuaBridge().GetGlobalString("calls"), "") << "a job line without steps lays out nothing";
 
     m_session.m_player.look.job = 4008;
     m_session.InitSkillTreeView();
