@@ -180,4 +180,9 @@ enum class ActorMsg : int {
     AttachMark = 50, // the sender is the owner
     OwnerGone = 49,
     EndMark = 53,
+
+    // Free-standing numbers and blows.
+    StartNumber = 14,  // (position*, digit, horizontal offset)
+    AttachNumber = 22, // (id of the actor that it rises over, or 0)
+    StartBlow = 14,    // (position*)
 };

@@ -167,3 +167,29 @@ void MakeDummyEffectLauncher(const C3dVector& position, EffectId effect, int lif
     if (CDummyEffectLauncher* launcher = Spawn<CDummyEffectLauncher>())
         launcher->Start(position, effect, life, extra);
 }
+
+std::vector<CRenderObject*> MakeNumberEffect(const C3dVector& position, int value, Argb colour, uint32_t attach)
+{
+    constexpr int kDigitWidth = 8;
+    const int number = std::clamp(value, 0, 9999);
+    const int count = number < 10 ? 1 : number < 100 ? 2 : number < 1000 ? 3 : 4;
+    std::vector<CRenderObject*> digits;
+    for (int place = 0, rest = number; place < count; ++place, rest /= 10) {
+        CNumEffect* digit = Spawn<CNumEffect>();
+        if (!digit)
+            break;
+        digit->SendMsg(nullptr, ActorMsg::StartNumber, &position, rest % 10, count * 4 - 4 - kDigitWidth * place);
+        digit->m_colour = colour;
+        digit->SendMsg(nullptr, ActorMsg::AttachNumber, attach);
+        digits.push_back(digit);
+    }
+    return digits;
+}
+
+CRenderObject* MakeBlowEffect(const C3dVector& position)
+{
+    CBlowEffect* blow = Spawn<CBlowEffect>();
+    if (blow)
+        blow->SendMsg(nullptr, ActorMsg::StartBlow, &position);
+    return blow;
+}

@@ -6,6 +6,7 @@
 #include "graphics/Math3d.h"
 
 #include <string_view>
+#include <vector>
 
 class CGameActor;
 class CRenderObject;
@@ -28,6 +29,11 @@ void LaunchMandraAttack(const C3dVector& at, int monsterJob, float delay);
 
 // An invisible holder that plays one effect at a point. A life of 0 is 300; a life of 333 hands the extra value on.
 void MakeDummyEffectLauncher(const C3dVector& position, EffectId effect, int life, int extra = 0);
+
+// A number of 0..9999 at a point, one object a digit with the units on the right; the value is clamped. `attach` names
+// the actor that it rises over, or is 0. Gives the digits made, the units first.
+std::vector<CRenderObject*> MakeNumberEffect(const C3dVector& position, int value, Argb colour, uint32_t attach);
+CRenderObject* MakeBlowEffect(const C3dVector& position);
 
 // An effect that goes from one actor to another. A value other than -1 becomes its level.
 bool LaunchActorEffect(EffectId effect, CGameActor* source, CGameActor* target, int value = -1);

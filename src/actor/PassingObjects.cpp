@@ -1,15 +1,19 @@
-// The fading of corpses and the flight of projectiles.
+// The fading of corpses, the flight of projectiles, and free numbers and blows.
 #include "actor/PassingObjects.h"
 
+#include "actor/ActorMsg.h"
+#include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
 #include "base/Clock.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "session/IdSet.h"
+#include "world/CWorld.h"
 
 namespace {
 
 constexpr float kChestHeight = 10;
+constexpr float kNumberHeight = 12; // over the point or the actor that a number rises from
 
 struct SpriteRow {
     IdSet jobs;
@@ -132,4 +136,55 @@ void CDummyEffectLauncher::Start(const C3dVector& position, EffectId effect, int
         const C3dVector carrier{0, 0, static_cast<float>(extra)};
         SendToEffect(launched, EffectMsg::SetTarget, &carrier);
     }
+}
+
+MsgArg CNumEffect::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
+{
+    if (msg == ActorMsg::StartNumber) {
+        const int digit = args[1].Int();
+        SetSprAndAct("이팩트\\숫자"_ko);
+        m_anchor = args[0].Record<C3dVector>() - C3dVector{0, kNumberHeight, 0};
+        m_pos = m_anchor;
+        m_curMotion = InRange(digit, 0, 9) ? digit : 0;
+        m_xOffset = args[2].Int();
+        m_fixedDepth = true;
+        m_depthBias = -2;
+        m_motionStartTime = Now();
+    } else if (msg == ActorMsg::AttachNumber) {
+        m_attachedTo = args[0].UInt();
+    } else {
+        return CRenderObject::OnMsg(sender, msg, args);
+    }
+    return {};
+}
+
+bool CNumEffect::OnProcess()
+{
+    constexpr float kLife = 120;
+    constexpr float kRise = 0.18f; // units a motion unit
+    constexpr float kFade = 2;     // alpha a motion unit
+    const CWorld* world = CurrentWorld();
+    if (const CGameActor* actor = world && m_attachedTo ? world->GetGameActorByAid(m_attachedTo) : nullptr)
+        m_anchor = actor->m_pos - C3dVector{0, kNumberHeight, 0};
+    const float time = GetMotionTime();
+    m_pos = m_anchor - C3dVector{0, kRise * time, 0};
+    SetARGB(std::max(ToInt(250 - kFade * time), 0), -1, -1, -1);
+    return time <= kLife;
+}
+
+MsgArg CBlowEffect::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
+{
+    if (msg != ActorMsg::StartBlow)
+        return CRenderObject::OnMsg(sender, msg, args);
+    SetSprAndAct("이팩트\\smoke"_ko);
+    m_pos = args[0].Record<C3dVector>();
+    m_motionStartTime = Now();
+    return {};
+}
+
+bool CBlowEffect::OnProcess()
+{
+    const int frame = ToInt(GetMotionTime() / m_motionDelay);
+    m_curMotion = std::min(frame, GetMotionCount() - 1);
+    return frame < GetMotionCount();
 }

@@ -1,4 +1,4 @@
-// Objects that play once and go: corpses, projectiles and holders of one effect. ObjectMakers.h makes them.
+// Objects that play once and go: corpses, projectiles, holders of one effect, free numbers and blows. ObjectMakers.h makes them.
 // Times are in motion units.
 #pragma once
 
@@ -51,4 +51,27 @@ public:
 
 private:
     float m_life = 0;
+};
+
+// One digit of a number that rises from a point, or over an actor, and fades. Started by StartNumber; AttachNumber
+// ties it to an actor.
+class CNumEffect : public CRenderObject {
+public:
+    bool OnProcess() override;
+
+protected:
+    MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override;
+
+private:
+    C3dVector m_anchor;
+    uint32_t m_attachedTo = 0;
+};
+
+// A puff where a blow landed, played once. Started by StartBlow.
+class CBlowEffect : public CRenderObject {
+public:
+    bool OnProcess() override;
+
+protected:
+    MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override;
 };

@@ -3,11 +3,15 @@
 #include "actor/ActorMsg.h"
 #include "actor/GroundMarkers.h"
 #include "actor/MapSources.h"
+#include "actor/ObjectMakers.h"
 #include "base/Clock.h"
+#include "base/Numeric.h"
 #include "base/CodePage.h"
 #include "effect/EffectId.h"
 #include "graphics/CRenderer.h"
 #include "support/InWorld.h"
+#include "support/PlainActor.h"
+#include "world/CWorld.h"
 #include "world/Scene.h"
 
 namespace {
@@ -81,6 +85,63 @@ TEST_F(PassingObjects, ARootedAttackShowsAfterItsDelayAndPlaysOnce)
     EXPECT_EQ(lastTick, kDelay + 2 * frames - 1);
     EXPECT_TRUE(attack.m_visible);
     EXPECT_EQ(attack.m_curMotion, frames - 1);
+}
+
+TEST_F(PassingObjects, AFreeNumberShowsUpToFourDigitsWithTheUnitsOnTheRight)
+{
+    struct Shown {
+        int value;
+        std::string digits;             // the units first
+        std::vector<int> offsets;       // of the same digits
+    };
+    const C3dVector point{40, 0, 40};
+    for (const Shown& shown : {Shown{7, "7", {0}},
+                               {305, "503", {8, 0, -8}},
+                               {12345, "9999", {12, 4, -4, -12}},
+                               {-20, "0", {0}}}) {
+        const int before = World().Objects().Count();
+        const std::vector<CRenderObject*> digits = MakeNumberEffect(point, shown.value, Argb(0xFF00FF00), 0);
+        EXPECT_EQ(World().Objects().Count(), before + CountOf(shown.digits)) << shown.value;
+        ASSERT_EQ(digits.size(), shown.digits.size()) << shown.value;
+        for (size_t place = 0; place < digits.size(); ++place) {
+            EXPECT_EQ(digits[place]->m_curMotion, shown.digits[place] - '0') << shown.value << " at " << place;
+            EXPECT_EQ(digits[place]->m_xOffset, shown.offsets[place]) << shown.value << " at " << place;
+            EXPECT_EQ(digits[place]->m_colour, Argb(0xFF00FF00)) << shown.value;
+            EXPECT_EQ(digits[place]->GetSprName(), "이팩트\\숫자.spr"_ko);
+        }
+    }
+}
+
+TEST_F(PassingObjects, AFreeNumberRisesOverItsActorAndFadesAway)
+{
+    PlainActor& actor = World().AddActor(4711, std::make_unique<PlainActor>());
+    actor.m_pos = {10, 0, 10};
+    CRenderObject* loose = MakeNumberEffect({0, 0, 0}, 3, CRenderObject::kNeutralColour, 0).at(0);
+    CRenderObject* held = MakeNumberEffect({0, 0, 0}, 3, CRenderObject::kNeutralColour, 4711).at(0);
+    const int lastTick = LastTickAlive(*held, [&](int tick) {
+        loose->OnProcess();
+        if (tick == 10)
+            actor.m_pos = {30, 0, 50};
+        EXPECT_EQ(held->m_pos.x, tick <= 10 ? 10 : 30) << tick;
+        EXPECT_EQ(loose->m_pos.x, 0) << tick;
+        EXPECT_EQ(held->m_pos.y, loose->m_pos.y) << "both rise alike, at " << tick;
+    });
+    EXPECT_LT(held->m_pos.y, -12) << "it rose";
+    EXPECT_LT(held->m_colour.A(), 40) << "and faded";
+    EXPECT_GT(lastTick, 100);
+}
+
+TEST_F(PassingObjects, ABlowPlaysOnceWhereItLanded)
+{
+    CRenderObject* blow = MakeBlowEffect({25, -3, 5});
+    ASSERT_TRUE(blow);
+    EXPECT_EQ(blow->m_pos.x, 25);
+    EXPECT_EQ(blow->m_pos.y, -3);
+    const int frames = blow->GetMotionCount();
+    int lastFrame = -1;
+    const int lastTick = LastTickAlive(*blow, [&](int) { lastFrame = blow->m_curMotion; });
+    EXPECT_EQ(lastFrame, frames - 1);
+    EXPECT_GE(lastTick, frames - 1);
 }
 
 TEST_F(PassingObjects, AGroundMarkerCoversItsSkillsSquare)
