@@ -1,5 +1,5 @@
-// Objects that play once and go: corpses, projectiles, holders of one effect, free numbers and blows. ObjectMakers.h makes them.
-// Times are in motion units.
+// Objects that play once and go: corpses, projectiles, holders of one effect, free numbers and blows. ObjectMakers.h
+// makes them. Times are in motion units.
 #pragma once
 
 #include "actor/CAbleToMakeEffect.h"

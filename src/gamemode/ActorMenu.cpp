@@ -97,9 +97,9 @@ std::optional<uint32_t> CodeNumber(const CGameActor* actor)
     return character ? std::optional<uint32_t>(character->m_entryExtra) : std::nullopt;
 }
 
-ChatBanTarget BanTarget(const CGameMode& mode, uint32_t actorId)
+ChatBanTarget BanTarget(const CGameMode& mode, const CGameActor& actor)
 {
-    return {actorId, CodeNumber(mode.FindActor(actorId)).value_or(0), mode.GetActorName(actorId)};
+    return {actor.Gid(), CodeNumber(&actor).value_or(0), mode.GetActorName(actor.Gid())};
 }
 
 void AddCompanionLines(Lines& lines, const CGameActor& actor)
@@ -180,7 +180,7 @@ void AddCharacterLines(Lines& lines, const CGameMode& mode, const CGameActor& ac
     else
         lines.Add(Block, 315);
     if (IsPlayerAdmin())
-        AddAdminLines(lines, BanTarget(mode, actor.Gid()));
+        AddAdminLines(lines, BanTarget(mode, actor));
     lines.AddSeparator();
     if (const auto code = CodeNumber(&actor))
         lines.AddText(CopyCode, "[C-Code] : " + FormatIdCode(*code));
@@ -367,7 +367,9 @@ void OnChatBanRemove(CGameMode& mode, const MsgArgs& args)
 void OnChatBanAdd(CGameMode& mode, const MsgArgs& args)
 {
     SendToGame(GameMsg::GiveManner, mode.m_menu.actorId, 1, args[0]);
-    AppendChatBanLog(BanTarget(mode, mode.m_menu.actorId), args[0].UInt());
+    // A ban on a player who has left meanwhile is sent but not recorded.
+    if (const CGameActor* actor = mode.FindActor(mode.m_menu.actorId))
+        AppendChatBanLog(BanTarget(mode, *actor), args[0].UInt());
 }
 
 const MessageHandlers kHandlers{

@@ -67,15 +67,33 @@ std::vector<ChatBanRecord> ParseLog(ByteView bytes)
     return records;
 }
 
+void WriteRecord(ByteWriter& out, const ChatBanRecord& record)
+{
+    for (const std::string* name : {&record.targetName, &record.giverName})
+        out.U32(name->size() + 1).TerminatedText(*name);
+    out.U32(record.targetId).U32(record.targetValue).U32(record.minutes).U32(record.date).U32(record.time);
+}
+
 void WriteLogFile(const std::vector<ChatBanRecord>& records)
 {
     ByteWriter out;
     out.U32(records.size());
-    for (const ChatBanRecord& record : records) {
-        for (const std::string* name : {&record.targetName, &record.giverName})
-            out.U32(name->size() + 1).TerminatedText(*name);
-        out.U32(record.targetId).U32(record.targetValue).U32(record.minutes).U32(record.date).U32(record.time);
-    }
+    for (const ChatBanRecord& record : records)
+        WriteRecord(out, record);
+    WriteFile(kLogFile, out.Data());
+}
+
+// The stored records stay byte for byte, also those that a second client added since the file was read.
+void AppendToLogFile(const ChatBanRecord& record)
+{
+    const Bytes bytes = ReadLogFile();
+    const ByteView stored(bytes);
+    const bool hasCount = stored.Has(0, sizeof(uint32_t));
+    ByteWriter out;
+    out.U32(hasCount ? stored.U32(0) + 1 : 1);
+    if (hasCount)
+        out.Append(stored.Sub(sizeof(uint32_t)).Span());
+    WriteRecord(out, record);
     WriteFile(kLogFile, out.Data());
 }
 
@@ -107,10 +125,7 @@ void AppendChatBanLog(const ChatBanTarget& target, uint32_t minutes)
                      .targetName = LoggedName(target.name),
                      .giverName = LoggedName(Session().GetPlayerName())});
 
-    // The file may have gained records from a second client since it was read.
-    std::vector<ChatBanRecord> stored = ParseLog(ReadLogFile());
-    stored.push_back(Log().back());
-    WriteLogFile(stored);
+    AppendToLogFile(Log().back());
 }
 
 void RemoveChatBanRecord(uint32_t targetId, uint32_t minutes)

@@ -5,8 +5,8 @@
 #include "actor/MapSources.h"
 #include "actor/ObjectMakers.h"
 #include "base/Clock.h"
-#include "base/Numeric.h"
 #include "base/CodePage.h"
+#include "base/Numeric.h"
 #include "effect/EffectId.h"
 #include "graphics/CRenderer.h"
 #include "support/InWorld.h"
@@ -91,14 +91,12 @@ TEST_F(PassingObjects, AFreeNumberShowsUpToFourDigitsWithTheUnitsOnTheRight)
 {
     struct Shown {
         int value;
-        std::string digits;             // the units first
-        std::vector<int> offsets;       // of the same digits
+        std::string digits;       // the units first
+        std::vector<int> offsets; // of the same digits
     };
     const C3dVector point{40, 0, 40};
-    for (const Shown& shown : {Shown{7, "7", {0}},
-                               {305, "503", {8, 0, -8}},
-                               {12345, "9999", {12, 4, -4, -12}},
-                               {-20, "0", {0}}}) {
+    for (const Shown& shown :
+         {Shown{7, "7", {0}}, {305, "503", {8, 0, -8}}, {12345, "9999", {12, 4, -4, -12}}, {-20, "0", {0}}}) {
         const int before = World().Objects().Count();
         const std::vector<CRenderObject*> digits = MakeNumberEffect(point, shown.value, Argb(0xFF00FF00), 0);
         EXPECT_EQ(World().Objects().Count(), before + CountOf(shown.digits)) << shown.value;

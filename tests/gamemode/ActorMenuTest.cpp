@@ -97,4 +97,19 @@ TEST_F(ActorMenus, WherePlayersFightAHidingCharacterIsNamedWithQuestionMarks)
     EXPECT_THAT(MenuLines(), Not(Contains(HasSubstr("Brann"))));
 }
 
+TEST_F(ActorMenus, ABanIsRecordedOnlyWhileItsTargetIsInTheWorld)
+{
+    Session().SetPlayerName("Warden");
+    KnownCharacter();
+    Mode().m_menu.actorId = kOtherPlayerId;
+    Mode().SendMsg(GameMsg::ChatBanAdd, 30);
+    Mode().World().RemoveActor(kOtherPlayerId);
+    Mode().SendMsg(GameMsg::ChatBanAdd, 60);
+
+    EXPECT_THAT(Sent(0x0149), testing::SizeIs(2));
+    ASSERT_THAT(Session().m_chat.banLog, testing::SizeIs(1));
+    EXPECT_EQ(Session().m_chat.banLog[0].targetName, "Brann");
+    EXPECT_EQ(Session().m_chat.banLog[0].minutes, 30u);
+}
+
 } // namespace

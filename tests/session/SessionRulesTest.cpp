@@ -209,12 +209,25 @@ TEST_F(SessionRules, MembersKeepThePlaceAndColourTheyJoinedAt)
     EXPECT_EQ(m_session.CountPartyMembersWithState0(), 1);
 }
 
+TEST_F(SessionRules, LateMembersShareOneColourAndTheFourthMatchesTheSixteenth)
+{
+    for (int position = 0; position < 18; ++position)
+        m_session.AddPartyMember({.m_isValid = true, .m_characterName = "M" + std::to_string(position)});
+    for (const auto& [position, colour] :
+         {std::pair{3, 0xFF780000u}, {15, 0xFF780000u}, {16, 0xFF323232u}, {17, 0xFF323232u}, {0, 0xFF0A3278u}})
+        EXPECT_EQ(m_session.GetPartyMemberByIndex(position).m_color, Argb(colour)) << position;
+    m_session.ClearParty();
+    EXPECT_EQ(m_session.GetPartyMemberCount(), 0);
+}
+
 TEST_F(SessionRules, FriendsAndBlockedNames)
 {
     m_session.AddFriend({.m_isValid = true, .m_aid = 1, .m_gid = 2, .m_characterName = "Alice"});
     EXPECT_TRUE(m_session.IsFriendName("AIice"));
     EXPECT_FALSE(m_session.IsFriendNameExact("AIice"));
     EXPECT_FALSE(m_session.SetFriendState(1, 3, 0));
+    EXPECT_TRUE(m_session.SetFriendState(1, 2, 0x105));
+    EXPECT_EQ(m_session.GetFriendByIndex(0).m_state, 5);
     EXPECT_FALSE(m_session.RemoveFriend(1));
     EXPECT_TRUE(m_session.RemoveFriend(2));
 

@@ -1,4 +1,6 @@
 // The session's own data files: map tables, monster skills, pet moods, the emblem cache and the chat-ban log.
+#include "base/Bytes.h"
+#include "base/Clock.h"
 #include "base/CodePage.h"
 #include "core/ClientInfo.h"
 #include "session/BareSession.h"
@@ -139,6 +141,23 @@ TEST_F(SessionTables, TheBanLogSurvivesARestartAndDamage)
     EXPECT_THAT(log, ElementsAre(Field(&ChatBanRecord::minutes, 10)));
 }
 
+TEST_F(SessionTables, ABanIsAddedAfterTheStoredRecordsAsTheyStand)
+{
+    // A record of a second client, with a name that this client would have written with its zero byte.
+    const std::string foreign = std::string("\5\0\0\0Ghost\1\0\0\0\0", 13) + std::string(20, '\x11');
+    m_folder.Write("ProhibitionLog.gd", std::string("\1\0\0\0", 4) + foreign);
+    m_session.SetPlayerName("Warden");
+    AppendChatBanLog({.id = 7, .value = 70, .name = "Moe"}, 30);
+
+    const std::tm now = LocalTime();
+    ByteWriter added;
+    added.U32(2).Append(foreign).U32(4).TerminatedText("Moe").U32(7).TerminatedText("Warden");
+    added.U32(7).U32(70).U32(30);
+    added.U32((now.tm_year + 1900) << 16 | (now.tm_mon + 1) << 8 | now.tm_mday);
+    added.U32(now.tm_hour << 16 | now.tm_min << 8 | now.tm_sec);
+    EXPECT_EQ(m_folder.Read("ProhibitionLog.gd"), AsText(added.Data()));
+}
+
 TEST_F(SessionTables, AReductionRemovesTheLatestBanForGood)
 {
     UIWindowMgr windows;
@@ -147,8 +166,8 @@ TEST_F(SessionTables, AReductionRemovesTheLatestBanForGood)
     RemoveChatBanRecord(8, 60);
     RemoveChatBanRecord(7, 10);
     EXPECT_THAT(m_session.m_chat.banLog, SizeIs(2));
+    RemoveChatBanRecord(7, 60); // takes the later ban, of 30 minutes
 
-    RemoveChatBanRecord(7, 90);
     m_session.m_chat.banLog.clear();
     LoadChatBanLog();
     EXPECT_THAT(m_session.m_chat.banLog, ElementsAre(Field(&ChatBanRecord::minutes, 90)));
