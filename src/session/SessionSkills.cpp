@@ -23,7 +23,6 @@ void TakeValuesAndType(SKILL_INFO& entry, const SKILL_INFO& skill)
 void TakeGrantedValues(SKILL_INFO& entry, const SKILL_INFO& skill)
 {
     entry.m_level = skill.m_level;
-    entry.m_type = skill.m_type;
     entry.m_spCost = skill.m_spCost;
     entry.m_upgradable = skill.m_upgradable;
 }

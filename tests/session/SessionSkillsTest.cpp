@@ -85,6 +85,25 @@ TEST_F(SessionSkills, UseLevelsAreSetOnlyByTheirOwnersSetter)
     EXPECT_EQ(m_session.GetSkillUseLevel(8200), 0);
 }
 
+TEST_F(SessionSkills, AGrantAgainOfOneSkillTakesItsLevelAndCostAndKeepsItsAim)
+{
+    constexpr int kTargeted = 4, kOnSelf = 16;
+    SKILL_INFO again = Skill(kBolt, 5, kOnSelf);
+    again.m_spCost = 40;
+    again.m_upgradable = true;
+    again.m_attackRange = 9;
+    EXPECT_TRUE(m_session.SetPacketSkill(Skill(kBolt, 1, kTargeted)));
+    EXPECT_FALSE(m_session.SetPacketSkill(again));
+
+    const SKILL_INFO granted = m_session.GetPacketSkill(kBolt);
+    EXPECT_EQ(granted.m_level, 5);
+    EXPECT_EQ(granted.m_spCost, 40);
+    EXPECT_TRUE(granted.m_upgradable);
+    EXPECT_EQ(granted.m_type, kTargeted);
+    EXPECT_EQ(granted.m_attackRange, 0);
+    EXPECT_FALSE(m_session.GetPacketSkill(kBolt + 1).m_isValid);
+}
+
 TEST_F(SessionSkills, LevelsLearntUnderAGrantShowWhenItEnds)
 {
     m_session.StartIdRange(Skill(kBolt, 5));
