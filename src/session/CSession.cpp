@@ -68,7 +68,8 @@ CSession::CSession()
 
 CSession::~CSession()
 {
-    ReleaseEmbedFont();
+    if (IsService(ServiceType::Korea))
+        ReleaseEmbedFont();
 }
 
 void CSession::Reset()

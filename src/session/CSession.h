@@ -101,8 +101,8 @@ public:
 
     // The player (SessionPlayer.cpp)
 
-    const std::string& GetPlayerName() const { return m_playerName; }
-    void SetPlayerName(std::string_view name);
+    std::string GetPlayerName() const;
+    void SetPlayerName(std::string_view name); // keeps at most 63 bytes, up to the first NUL
     void SetServerName(std::string_view name) { m_account.serverName = name; }
     int GetSex() const { return m_player.look.sex; }
     void SetSex(int sex) { m_player.look.sex = sex & 1; }
@@ -491,7 +491,8 @@ private:
     std::unique_ptr<CLuaBridge> m_luaBridge;
     std::unique_ptr<DataTables> m_tables;
     std::unique_ptr<CPartyBookingData> m_partyBooking;
-    std::string m_playerName;
+    // The name never lies in memory as plain text: each byte is XORed with the mask of its position.
+    std::array<uint8_t, 64> m_playerNameMasked{};
     std::vector<int> m_buyingStoreItemIds;
     std::map<int, int> m_skillUseLevels;
     std::map<uint32_t, int> m_actorDelays;

@@ -1,4 +1,5 @@
 // The player's own values, the companions' ids and the estimate of the server's clock.
+#include "base/Bytes.h"
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "base/Text.h"
@@ -6,11 +7,25 @@
 #include "session/CSession.h"
 #include "session/JobRules.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
 
-constexpr size_t kMostNameBytes = 63;
+constexpr std::array<uint8_t, 64> kNameMask = {
+    0x9e, 0x4f, 0x27, 0xc1, 0xd8, 0x3a, 0x6b, 0x05, 0xf2, 0xe9, 0x14, 0x7a, 0xc0, 0x3d, 0x58, 0xb6,
+    0xe7, 0x1f, 0x94, 0xa2, 0xc6, 0x5d, 0x0b, 0x38, 0xaf, 0x92, 0xe6, 0xd1, 0x4c, 0x7b, 0x30, 0x58,
+    0xd2, 0xa6, 0x1e, 0x9f, 0x07, 0xc4, 0x8b, 0x35, 0xe6, 0xf1, 0x3a, 0x9d, 0x25, 0x0c, 0x7e, 0x84,
+    0xb1, 0xd9, 0x6a, 0x2f, 0x3e, 0x80, 0x57, 0xc4, 0x9a, 0xf1, 0x6b, 0x2d, 0x8e, 0x03, 0xc5, 0xf7,
+};
+constexpr size_t kMostNameBytes = kNameMask.size() - 1; // and the terminator
+
+// Masking twice gives the bytes back.
+void ApplyNameMask(std::array<uint8_t, kNameMask.size()>& bytes)
+{
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] ^= kNameMask[i];
+}
 
 constexpr uint32_t kClockAllowance = 72;  // the estimate is held back by this much
 constexpr uint32_t kClockTolerance = 144; // how far it may run ahead, and the step by which it is set back
@@ -25,9 +40,19 @@ void SetGaugeValue(CSession& session, int& stored, int value)
 
 } // namespace
 
+std::string CSession::GetPlayerName() const
+{
+    std::array<uint8_t, kNameMask.size()> bytes = m_playerNameMasked;
+    ApplyNameMask(bytes);
+    return std::string(UpToZero(AsText(bytes)));
+}
+
 void CSession::SetPlayerName(std::string_view name)
 {
-    m_playerName = std::string(CutToBytes(UpToZero(name), kMostNameBytes));
+    const std::string_view kept = CutToBytes(UpToZero(name), kMostNameBytes);
+    m_playerNameMasked = {};
+    std::copy(kept.begin(), kept.end(), m_playerNameMasked.begin());
+    ApplyNameMask(m_playerNameMasked);
 }
 
 int CSession::GetJobWithMount() const

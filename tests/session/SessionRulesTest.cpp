@@ -255,6 +255,32 @@ TEST_F(SessionRules, ARadiusComesFromTheScriptThenFromTheShadow)
     EXPECT_EQ(m_session.GetNpcLocationRadius(3), 1.0f);
 }
 
+TEST_F(SessionRules, ThePlayerNameIsKeptMaskedAndComesBackWhole)
+{
+    std::string everyByte;
+    for (int byte = 1; byte < 64; ++byte)
+        everyByte += static_cast<char>(byte * 4 + 3);
+    const std::string longest(63, 'x');
+    const std::string korean = "\xb0\xa1";
+    const struct {
+        std::string given, kept;
+    } cases[] = {
+        {"Anna", "Anna"},
+        {longest, longest},
+        {longest + "yz", longest},
+        {everyByte, everyByte},
+        {std::string("Ann\0a", 5), "Ann"},
+        {std::string(62, 'k') + korean, std::string(62, 'k')}, // a character is never cut in half
+    };
+    for (const auto& [given, kept] : cases) {
+        m_session.SetPlayerName(given);
+        EXPECT_EQ(m_session.GetPlayerName(), kept);
+    }
+    m_session.SetPlayerName("Wardenfell");
+    const std::string_view memory(reinterpret_cast<const char*>(&m_session), sizeof(m_session));
+    EXPECT_EQ(memory.find("Wardenfell"), std::string_view::npos);
+}
+
 TEST_F(SessionRules, TheInstallFolderIsRecordedForItsKindOfServer)
 {
     Config().serverType = ServerType::Test;

@@ -61,6 +61,14 @@ TEST_F(SessionTables, WorldMapGroupsAreBoundedByTheirMaps)
     EXPECT_LT(positions.groups.size(), 100u);
 }
 
+TEST_F(SessionTables, OnlyMapsMarkedOffHaveTheirObjectsUnlit)
+{
+    m_folder.Write("data/mapObjLightTable.txt", "dark.rsw#off#\r\nbright.rsw#on#\r\nodd.rsw#0#");
+    ASSERT_TRUE(LoadMapObjLightTable());
+    for (auto [map, lit] : {std::pair{"dark.rsw", false}, {"bright.rsw", true}, {"odd.rsw", true}, {"none.rsw", true}})
+        EXPECT_EQ(GetMapObjLight(map), lit) << map;
+}
+
 TEST_F(SessionTables, MapPropertiesFillRowsOf27)
 {
     ShownBoxes boxes;
