@@ -1,8 +1,9 @@
 // What the log-in's steps share: the client type, the job names by sex, the crowd labels, the account page and the
-// character menu; and where the password does not go.
+// character menu; how a character record reads; and where the password does not go.
 #include "net/LoginSupport.h"
 #include "AtLogin.h"
 #include "base/CodePage.h"
+#include "net/LoginRecords.h"
 #include "session/PlayerState.h"
 #include "support/WindowPlay.h"
 
@@ -31,6 +32,16 @@ TEST_F(AtLogin, TheClientTypeFollowsTheServiceAndTheServerType)
         Config().serviceType = service;
         Config().serverType = server;
         EXPECT_EQ(GetClientType(), type) << Raw(service) << " on " << Raw(server);
+    }
+}
+
+TEST(CharacterRecord, RebornFirstClassesWearAtLeastTheirFirstPalette)
+{
+    constexpr size_t kJobAt = 56, kBodyPaletteAt = 76, kRecordSize = 144;
+    for (auto [job, palette, worn] : {std::tuple{4001, 0, 1}, {4007, -2, 1}, {4004, 3, 3}, {4008, 0, 0}, {1, 0, 0}}) {
+        ByteWriter record;
+        record.Zeros(kRecordSize).SetU16(kJobAt, job).SetU16(kBodyPaletteAt, palette);
+        EXPECT_EQ(CHARACTER_INFO::Decode(ByteView(record.Data()), kMale).look.bodyPalette, worn) << job;
     }
 }
 
