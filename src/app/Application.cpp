@@ -148,11 +148,12 @@ void Application::Run()
 
 void Application::ReadConfiguration()
 {
+    // The saved files have their folder even when the installation turns out broken below.
+    MakeDirectoryPath("savedata");
     std::string error;
     if (!Create<CFileMgr>("CFileMgr").AddArchive("data.zvf", error) ||
         !LoadClientInfo(m_options.commandLine.clientInfoFile, error))
         throw StartUpFailure{error};
-    MakeDirectoryPath("savedata");
     ReadRegistrySettings();
     if (m_options.adjustConfig)
         m_options.adjustConfig(Config());
@@ -284,6 +285,7 @@ void Application::PrepareFirstMode()
     AtShutdown([] { Session().SaveOptionInfo(); });
     AtShutdown([] {
         ModeMgr().LeaveMode();
+        WindowMgr().ClearScreenImage();
         Connection().Disconnect();
         WindowMgr().FreeAllWindows();
         WindowMgr().m_layout.SaveToReg();

@@ -38,8 +38,10 @@ TEST_F(Client, ABrokenInstallationGivesOneMessage)
     expectFailure("other.xml");
     m_folder.Write("data/other.xml", "<clientinfo><servicetype>");
     expectFailure("other.xml");
+    DeleteFolderTree("savedata");
     DeleteDiskFile("data.zvf");
     expectFailure("data.zvf");
+    EXPECT_TRUE(m_folder.Exists("savedata"));
 }
 
 TEST_F(Client, QuittingTheIndianServiceOpensItsHomePage)

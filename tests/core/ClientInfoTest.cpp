@@ -64,16 +64,32 @@ TEST_F(Configuration, ChoosingAConnectionTakesItsAddressListsAndLanguage)
     EXPECT_EQ(ServiceCodePage(), CodePage::Thai);
 }
 
-TEST_F(Configuration, TheMultiLanguageFlagIsSetClearedOrLeftByTheService)
+TEST_F(Configuration, EachServiceHasItsLanguageAndCodePageAndSetsClearsOrLeavesMultiLanguage)
 {
+    using enum LanguageType;
     std::vector<std::string> boxes;
     SetDialogHooks({.showBox = [&](auto, std::string_view text) { boxes.emplace_back(text); }});
-    for (auto [service, server, expected] :
-         {std::tuple{1, 0, false}, {10, 0, true}, {19, 0, true}, {14, 0, false}, {14, 3, true}, {16, 0, true}}) {
-        Config().serviceType = ServiceType(service);
-        Config().serverType = ServerType(server);
+    const struct {
+        int service;
+        int server;
+        LanguageType language;
+        CodePage page;
+        bool multiLanguage;
+    } cases[] = {
+        {1, 0, Default, CodePage::Western, false},       {10, 0, Default, CodePage::Western, true},
+        {19, 0, Arabic, CodePage::Arabic, true},         {5, 0, Thai, CodePage::Thai, true},
+        {14, 0, Default, CodePage::Cyrillic, false},     {14, 3, Default, CodePage::Cyrillic, true},
+        {16, 0, Default, CodePage::Western, true},       {2, 0, Japanese, CodePage::Japanese, true},
+        {12, 0, Latin, CodePage::Western, false},        {15, 0, Vietnamese, CodePage::Vietnamese, false},
+        {4, 0, TraditionalChinese, CodePage::TraditionalChinese, false},
+    };
+    for (const auto& row : cases) {
+        Config().serviceType = ServiceType(row.service);
+        Config().serverType = ServerType(row.server);
         SetLanguageByServiceType();
-        EXPECT_EQ(Config().multiLanguage, expected) << service;
+        EXPECT_EQ(std::tuple(Config().languageType, ServiceCodePage(), Config().multiLanguage),
+                  std::tuple(row.language, row.page, row.multiLanguage))
+            << row.service;
     }
     EXPECT_THAT(boxes, ElementsAre("no language setting !!!"));
 }
