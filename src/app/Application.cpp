@@ -272,6 +272,7 @@ void Application::StartInterface()
     static ReplayWindowLink replayLink; // holds nothing, so it may outlive the managers
     WindowMgr().SetReplayLink(&replayLink);
     SetKeyboardReceiver(&Own(std::make_unique<WindowKeyboard>()));
+    SetOwnWindowTest([] { return WindowMgr().IsBrowserActive(); });
 }
 
 void Application::PrepareFirstMode()

@@ -13,6 +13,7 @@ namespace {
 class MainWndProc {
 public:
     KeyboardReceiver* receiver = nullptr;
+    std::function<bool()> isOwnWindowFocused;
     std::bitset<kKeyCount> keysDown;
     bool isActive = true;
     bool isQuitRequested = false;
@@ -79,8 +80,16 @@ public:
     void operator()(const FocusEvent& event)
     {
         isActive = event.hasFocus;
-        if (!isActive)
-            keysDown.reset(); // their releases go to another program
+        if (isActive)
+            return;
+        keysDown.reset(); // their releases go to another program
+        if (!MainWindow().IsFullScreen())
+            return;
+        // A full screen makes way for another program, but not for a window of the game's own.
+        if (isOwnWindowFocused && isOwnWindowFocused())
+            isActive = true;
+        else
+            MainWindow().Minimize();
     }
 
 private:
@@ -134,6 +143,11 @@ void CancelComposition()
 {
     if (std::exchange(g_procedure.isComposing, false))
         MainWindow().CancelComposition();
+}
+
+void SetOwnWindowTest(std::function<bool()> test)
+{
+    g_procedure.isOwnWindowFocused = std::move(test);
 }
 
 bool IsQuitRequested()

@@ -41,11 +41,15 @@ bool IsKeyDown(Key key);
 // Drops the input method's unfinished text, without telling the receiver.
 void CancelComposition();
 
+// Answers whether a window of the game's own, such as a web browser beside it, is taking the focus. Going over to
+// one of those does not count as leaving the game.
+void SetOwnWindowTest(std::function<bool()> test);
+
 // Set for good when the main window is closed; every loop ends on it.
 bool IsQuitRequested();
 bool IsAppActive();
 // Nothing is drawn while a full-screen display is in the background.
 bool IsDisplayHidden();
 
-// Back to how the program starts: active, no key down, no quit requested, no receiver.
+// Back to how the program starts: active, no key down, no quit requested, no receiver, no own windows.
 void ResetInputState();

@@ -148,6 +148,12 @@ Rect Window::Area() const
     return area;
 }
 
+void Window::Minimize()
+{
+    if (m_window)
+        SDL_MinimizeWindow(m_window);
+}
+
 void Window::ConfinePointer(bool confine)
 {
     if (m_window)

@@ -54,6 +54,7 @@ public:
     // The position on the desktop and the size of the game screen.
     Rect Area() const;
     bool IsFullScreen() const { return m_spec.isFullScreen; }
+    void Minimize();
     // Keeps the pointer inside the window while the window has the focus.
     void ConfinePointer(bool confine);
     // Tells the input method where the caret is, so that its candidate list opens beside it.

@@ -124,4 +124,20 @@ TEST_F(Input, ClicksWithinOneFrameAreSeenWholeAndWhereTheyHappened)
     EXPECT_EQ(m_mouse.Left(), Up);
 }
 
+TEST(FullScreen, LosingTheFocusHidesTheGameUnlessItGoesToAWindowOfItsOwn)
+{
+    const std::unique_ptr<Display> display = Display::Open(Display::Kind::Offscreen);
+    const std::unique_ptr<Window> window =
+        Window::Create({.title = "", .area = {0, 0, 640, 480}, .isFullScreen = true});
+    bool isBrowserTakingFocus = false;
+    SetOwnWindowTest([&] { return isBrowserTakingFocus; });
+    for (bool toBrowser : {false, true}) {
+        isBrowserTakingFocus = toBrowser;
+        window->PostEvent(FocusEvent{false});
+        ProcessMessages();
+        EXPECT_EQ(IsDisplayHidden(), !toBrowser);
+    }
+    ResetInputState();
+}
+
 } // namespace
