@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "graphics/CRenderer.h"
 #include "platform/ImageCodec.h"
+#include "platform/Window.h"
 #include "session/CSession.h"
 #include "support/Client.h"
 
@@ -42,6 +43,27 @@ TEST_F(Client, ABrokenInstallationGivesOneMessage)
     DeleteDiskFile("data.zvf");
     expectFailure("data.zvf");
     EXPECT_TRUE(m_folder.Exists("savedata"));
+}
+
+TEST_F(Client, TheMainWindowReturnsWhereItWasUnlessThatIsOffTheDesktop)
+{
+    // The offscreen desktop is 1024 x 768, so an 800 x 600 window is centred at (112, 84).
+    const struct {
+        const char* place;
+        Point expected;
+    } cases[] = {
+        {"", {112, 84}},
+        {"Window_XPos = 224, Window_YPos = 168,", {224, 168}},
+        {"Window_XPos = 225, Window_YPos = -20,", {112, 0}},
+        {"Window_XPos = -1, Window_YPos = 169,", {112, 84}},
+    };
+    for (const auto& row : cases) {
+        Stop();
+        m_folder.Write("savedata/OptionInfo.lua",
+                       fmt::format("OptionInfoList = {{{} WIDTH = 800, HEIGHT = 600}}", row.place));
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(MainWindow().Area(), Rect::Of(row.expected, {800, 600})) << row.place;
+    }
 }
 
 TEST_F(Client, QuittingTheIndianServiceOpensItsHomePage)
