@@ -76,11 +76,16 @@ TEST_F(Configuration, EachServiceHasItsLanguageAndCodePageAndSetsClearsOrLeavesM
         CodePage page;
         bool multiLanguage;
     } cases[] = {
-        {1, 0, Default, CodePage::Western, false},       {10, 0, Default, CodePage::Western, true},
-        {19, 0, Arabic, CodePage::Arabic, true},         {5, 0, Thai, CodePage::Thai, true},
-        {14, 0, Default, CodePage::Cyrillic, false},     {14, 3, Default, CodePage::Cyrillic, true},
-        {16, 0, Default, CodePage::Western, true},       {2, 0, Japanese, CodePage::Japanese, true},
-        {12, 0, Latin, CodePage::Western, false},        {15, 0, Vietnamese, CodePage::Vietnamese, false},
+        {1, 0, Default, CodePage::Western, false},
+        {10, 0, Default, CodePage::Western, true},
+        {19, 0, Arabic, CodePage::Arabic, true},
+        {5, 0, Thai, CodePage::Thai, true},
+        {14, 0, Default, CodePage::Cyrillic, false},
+        {14, 3, Default, CodePage::Cyrillic, true},
+        {16, 0, Default, CodePage::Western, true},
+        {2, 0, Japanese, CodePage::Japanese, true},
+        {12, 0, Latin, CodePage::Western, false},
+        {15, 0, Vietnamese, CodePage::Vietnamese, false},
         {4, 0, TraditionalChinese, CodePage::TraditionalChinese, false},
     };
     for (const auto& row : cases) {
