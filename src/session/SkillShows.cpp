@@ -379,10 +379,13 @@ void ShowerArrows(const C3dVector& from, const C3dVector& to)
 void Launch(const Step& step, int count, CGameActor& caster, CGameActor& target)
 {
     CVorEffect* effect = (step.on == Caster ? caster : target).LaunchEffect(step.effect);
-    if (step.toward != Nobody) {
-        const C3dVector point = step.toward == TargetId ? C3dVector{0, static_cast<float>(target.Gid()), 0}
-                                                        : (step.toward == Caster ? caster : target).m_pos;
+    if (step.toward == TargetId) {
+        // The id also goes whole beside the point: as a float, ids above 2^24 would name another actor.
+        const C3dVector point{0, static_cast<float>(target.Gid()), 0};
         SendToEffect(effect, EffectMsg::SetTarget, &point, kNoArg, target.Gid());
+    } else if (step.toward != Nobody) {
+        const C3dVector& point = (step.toward == Caster ? caster : target).m_pos;
+        SendToEffect(effect, EffectMsg::SetTarget, &point);
     }
     if (step.number != 0)
         SendToEffect(effect, EffectMsg::SetLevel, step.number == Step::kCallersCount ? count : step.number);
