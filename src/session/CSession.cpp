@@ -92,10 +92,13 @@ void CSession::Reset()
 
 void CSession::Init()
 {
+    constexpr int kMsgAway = 940;
     SeedRand(Now());
     if (!m_itemInfo->Load())
         ErrorMsg("ItemInfo file Init");
     LoadTables();
+    // The account server sets it again at each log-in; a recording played back never meets one.
+    m_chat.autoReplyText = GetMsgString(kMsgAway);
     LoadOptionInfo();
     if (IsService(ServiceType::Korea))
         LoadEmbeddedFonts();
