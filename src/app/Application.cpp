@@ -272,6 +272,7 @@ void Application::StartInterface()
     static ReplayWindowLink replayLink; // holds nothing, so it may outlive the managers
     WindowMgr().SetReplayLink(&replayLink);
     SetKeyboardReceiver(&Own(std::make_unique<WindowKeyboard>()));
+    AtShutdown([] { SetKeyboardReceiver(nullptr); }); // before the receiver goes
     SetOwnWindowTest([] { return WindowMgr().IsBrowserActive(); });
 }
 
