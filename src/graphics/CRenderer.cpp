@@ -162,13 +162,14 @@ bool CRenderer::DrawScene()
     if (m_isFogEnabled)
         m_frame->settings.fog = DeviceFog{m_fog.start, m_fog.end, m_fog.colour};
     std::swap(m_frame, m_lastFrame);
-    m_frame->Reset();
     m_isLastFrameRasterised = false;
     const bool isDrawn = !m_isRasterising || RasteriseLastFrame();
+    m_sprites.Age();
 
+    // What the callback queues belongs to no frame: the lists are emptied after it.
     if (m_onSceneEnd)
         m_onSceneEnd();
-    m_sprites.Age();
+    m_frame->Reset();
     return isDrawn;
 }
 

@@ -112,7 +112,7 @@ public:
     bool DrawScene(); // false when there is no device; the lists are emptied either way
     void DrawOverlay();
     void Flip();
-    // Runs at the end of every DrawScene, failed or not.
+    // Runs at the end of every DrawScene, failed or not, before the lists are emptied.
     void SetSceneEndCallback(std::function<void()> callback) { m_onSceneEnd = std::move(callback); }
     int FrameCount() const { return m_frameCount; }
     int FramesPerSecond() const { return m_framesPerSecond; }

@@ -110,7 +110,10 @@ TEST_F(Queue, FlagsAndDepthSettleTheDrawingOrder)
 TEST_F(Queue, SceneWithoutADeviceFailsAndStillEnds)
 {
     int ends = 0;
-    m_renderer.SetSceneEndCallback([&] { ++ends; });
+    m_renderer.SetSceneEndCallback([&] {
+        ++ends;
+        DrawScreenBox(0, 0, 5, 5, kBlue); // too late for any frame
+    });
     m_renderer.SetRasterising(true);
     DrawScreenBox(0, 0, 5, 5, kRed);
     DrawScreenBox(0, 0, 5, 5, kRed.WithAlpha(0));
