@@ -273,6 +273,25 @@ TEST_F(Drawing, FloorReachingBehindTheEyeKeepsItsPerspective)
     EXPECT_TRUE(Looks(screen.At({80, kHeight - 1}), kRed));
 }
 
+TEST_F(Drawing, FogThickensWithDistanceAlongARecedingFloor)
+{
+    // Five units below the eye, from 50 to 600 ahead; the fog runs from 100 to 300.
+    m_renderer.SetFog({.start = 100, .end = 300, .colour = kBlue});
+    m_renderer.EnableFog(true);
+    const auto corner = [&](float x, float z) { return m_renderer.ProjectVertex({x, 5, z}, {}, kRed); };
+    m_renderer.AddPrimitive(PRIM_QUAD{{corner(-90, 600), corner(90, 600), corner(-90, 50), corner(90, 50)}},
+                            RenderFlags::kOpaque);
+
+    const Image screen = Show();
+    for (float distance : {60.0f, 120.0f, 200.0f, 280.0f, 500.0f}) {
+        const int row = static_cast<int>(std::lround(corner(0, distance).y));
+        const float seen = 5 * m_renderer.ProjectionScale() / (static_cast<float>(row) - kHeight / 2.0f);
+        const float fog = std::clamp((seen - 100) / 200, 0.0f, 1.0f);
+        const auto channel = [](float share) { return static_cast<int>(std::lround(255 * share)); };
+        EXPECT_TRUE(Looks(screen.At({80, row}), Argb(255, channel(1 - fog), 0, channel(fog)))) << distance;
+    }
+}
+
 TEST_F(Drawing, StretchedCutOutHasNoFringeAndRepeatsOnlyWhenAsked)
 {
     const CTexture cutOut(Stripes({kGreen, kColourKey})), stripes(Stripes({kRed, kBlue}));
