@@ -1,7 +1,8 @@
-// XML, the digest, text helpers, dates and the scheduler.
+// XML, the digest and the cipher, text helpers, dates, the frame timer and the scheduler.
 #include "base/CodePage.h"
 #include "core/Cipher.h"
 #include "core/DateTime.h"
+#include "core/FrameTimer.h"
 #include "core/TextUtil.h"
 #include "core/TimeScheduler.h"
 #include "core/Xml.h"
@@ -46,6 +47,25 @@ TEST(Digest, MatchesThePublishedExample)
     EXPECT_EQ(fmt::format("{:02x}", fmt::join(Md5("abc"), "")), "900150983cd24fb0d6963f7d28e17f72");
 }
 
+TEST(BlockCipher, RefusesKeysAndBlocksItCannotUse)
+{
+    const auto refusal = [](Bytes key, Bytes chain, size_t plainSize) -> std::string {
+        try {
+            CAES(std::move(key), std::move(chain)).Encrypt(Bytes(plainSize, 7));
+        } catch (const std::invalid_argument& error) {
+            return error.what();
+        }
+        return "accepted";
+    };
+    const Bytes block(CAES::kBlockSize, 1);
+    EXPECT_EQ(refusal({}, block, 16), "Empty key");
+    EXPECT_EQ(refusal(Bytes(20, 1), block, 16), "Incorrect key length");
+    EXPECT_EQ(refusal(block, Bytes(8, 1), 16), "Incorrect block length");
+    EXPECT_EQ(refusal(block, block, 15), "Incorrect block length");
+    for (size_t keySize : {16u, 24u, 32u})
+        EXPECT_EQ(refusal(Bytes(keySize, 1), block, 24), "accepted") << keySize;
+}
+
 TEST(TextUtil, WordsAndCommaNumbers)
 {
     EXPECT_THAT(SplitWords(" 가 b/c\td//e f"_ko), ElementsAre("가"_ko, "b/c", "d"));
@@ -64,6 +84,45 @@ TEST(DateTime, IsInTheLocalZone)
     EXPECT_FALSE(moment.IsPast());
     clock.Advance(1000);
     EXPECT_TRUE(moment.IsPast());
+}
+
+TEST(FrameTimer, WholeTicksAreCountedAndTheRestCarriesOver)
+{
+    SteppedClock clock;
+    const bool wasSkipping = IsFrameSkipOn();
+    SetFrameSkip(true);
+    StartFrameTimer();
+    for (auto [milliseconds, ticks] : {std::pair{15u, 0}, {1, 1}, {40, 2}, {8, 1}, {160, 10}}) {
+        clock.Advance(milliseconds);
+        EXPECT_EQ(GetElapsedFrameTicks(), ticks) << milliseconds;
+        EXPECT_EQ(FrameTicks(), ticks);
+    }
+
+    // Without frame skipping a slow frame runs one tick, and its time is spent all the same.
+    SetFrameSkip(false);
+    for (uint32_t milliseconds : {0u, 100u}) {
+        clock.Advance(milliseconds);
+        EXPECT_EQ(GetElapsedFrameTicks(), 1) << milliseconds;
+    }
+    SetFrameSkip(true);
+    clock.Advance(12);
+    EXPECT_EQ(GetElapsedFrameTicks(), 1) << "4 ms were left over from the slow frame";
+    SetFrameSkip(wasSkipping);
+}
+
+TEST(FrameTimer, FramesComeOneTickApartAndALateOneIsNotMadeUp)
+{
+    SteppedClock clock;
+    StartFrameTimer();
+    const uint32_t start = Now();
+    const auto waitAfter = [&](uint32_t work) {
+        clock.Advance(work);
+        WaitForNextFrame();
+        return ElapsedSince(start);
+    };
+    EXPECT_EQ(waitAfter(5), kTickMs);
+    EXPECT_EQ(waitAfter(40), kTickMs + 40);
+    EXPECT_EQ(waitAfter(0), 2 * kTickMs + 40);
 }
 
 class Scheduler : public testing::Test {
