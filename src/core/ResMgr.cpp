@@ -33,12 +33,13 @@ struct Request {
 
 struct Cached {
     std::unique_ptr<CRes> resource;
+    CResMgr::Factory type = nullptr;
     uint64_t serial = 0; // the order of loading
 };
 
 std::string Lower(std::string_view name)
 {
-    std::string lower = ToLower(name.substr(0, kMaxNameLength), CodePage::Korean);
+    std::string lower = ToLower(CutToBytes(name, kMaxNameLength, CodePage::Korean), CodePage::Korean);
     std::replace(lower.begin(), lower.end(), '/', '\\');
     return lower;
 }
@@ -80,6 +81,13 @@ struct CResMgr::State {
         return Request{std::move(lower), std::move(path), *type};
     }
 
+    CResMgr::Factory FactoryOf(std::string_view extension)
+    {
+        const std::lock_guard lock(mutex);
+        const ResourceType* type = FindValue(types, Lower(extension));
+        return type ? type->factory : nullptr;
+    }
+
     // The caller holds the mutex.
     CRes* Use(const std::string& path, bool lockIt)
     {
@@ -119,7 +127,7 @@ struct CResMgr::State {
         refused.clear();
         for (auto entry = cache.begin(); entry != cache.end();) {
             std::unique_ptr<CRes>& resource = entry->second.resource;
-            if (resource->IsLocked() || !shouldDrop(*resource)) {
+            if (resource->IsLocked() || !shouldDrop(entry->second)) {
                 ++entry;
                 continue;
             }
@@ -203,7 +211,7 @@ CRes* CResMgr::Fetch(std::string_view name, bool lockIt)
     if (!loaded)
         m_state->refused.insert(request->path);
     else if (!m_state->cache.contains(request->path))
-        m_state->cache[request->path] = {std::move(resource), ++m_state->loadCount};
+        m_state->cache[request->path] = {std::move(resource), request->type.factory, ++m_state->loadCount};
     return m_state->Use(request->path, lockIt);
 }
 
@@ -222,25 +230,26 @@ bool CResMgr::IsExist(std::string_view name)
 
 void CResMgr::Unload(const CRes* resource)
 {
-    m_state->DropUnlocked([&](const CRes& cached) { return &cached == resource; });
+    m_state->DropUnlocked([&](const Cached& cached) { return cached.resource.get() == resource; });
 }
 
 void CResMgr::UnloadByExt(std::string_view extension)
 {
-    const std::string lower = Lower(extension);
-    m_state->DropUnlocked([&](const CRes& cached) { return ExtensionOf(cached.GetName()) == lower; });
+    // Every extension of the type goes: "bmp" takes the tga and jpg pictures with it.
+    if (const Factory type = m_state->FactoryOf(extension))
+        m_state->DropUnlocked([&](const Cached& cached) { return cached.type == type; });
 }
 
 void CResMgr::UnloadUnlocked()
 {
     // Dropping one may unlock another.
-    while (m_state->DropUnlocked([](const CRes&) { return true; }) > 0) {
+    while (m_state->DropUnlocked([](const Cached&) { return true; }) > 0) {
     }
 }
 
 void CResMgr::UnloadExpired()
 {
-    m_state->DropUnlocked([](const CRes& cached) { return HasPassed(cached.m_lastUse + kExpiryMs); });
+    m_state->DropUnlocked([](const Cached& cached) { return HasPassed(cached.resource->m_lastUse + kExpiryMs); });
 }
 
 size_t CResMgr::CachedCount() const

@@ -52,6 +52,7 @@ public:
 
     // None of these drops a locked resource.
     void Unload(const CRes* resource);
+    // All of the type registered for the extension, whatever their own extensions.
     void UnloadByExt(std::string_view extension);
     void UnloadUnlocked();
     void UnloadExpired();

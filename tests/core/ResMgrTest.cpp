@@ -36,7 +36,8 @@ class Resources : public testing::Test {
 protected:
     Resources()
     {
-        m_resources.RegisterType<TextRes>("txt", "Texts\\");
+        for (const char* extension : {"txt", "ini"})
+            m_resources.RegisterType<TextRes>(extension, "Texts\\");
         m_resources.RegisterType<OtherRes>("gat");
         m_folder.Write("data/texts/a.txt", "A");
         m_folder.Write("data/texts/b.txt", "needs a.txt");
@@ -116,6 +117,18 @@ TEST_F(Resources, OnlyUnlockedAndUnusedOnesExpire)
     held = {};
     EXPECT_EQ(countAfter(14999), 1u) << "unlocking counts as a use";
     EXPECT_EQ(countAfter(1), 0u);
+}
+
+TEST_F(Resources, AnExtensionUnloadsItsWholeType)
+{
+    m_folder.Write("data/texts/c.ini", "C");
+    ResMgr().Get("town.gat");
+    ResMgr().Get("a.txt");
+    ResMgr().Get("c.ini");
+    ResMgr().UnloadByExt("INI");
+    EXPECT_EQ(ResMgr().CachedCount(), 1u) << "a.txt is of the same type";
+    ResMgr().UnloadByExt("png");
+    EXPECT_EQ(ResMgr().CachedCount(), 1u);
 }
 
 TEST_F(Resources, HoldersAreDroppedBeforeWhatTheyHold)
