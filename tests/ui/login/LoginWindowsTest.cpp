@@ -146,12 +146,15 @@ TEST_F(LoginWindows, ANewCharacterNeedsAGoodName)
     ReachCharacters();
     DoubleClick(Slot(2));
     UIEditable& name = *WindowMgr().GetFocusEdit()->AsEditable();
-    for (const char* bad : {"Bob", " Robin", "123456789012345678901234"}) {
+    const size_t sentBefore = m_record.sent.size();
+    // The sample's list of forbidden words has "blockhead".
+    for (const char* bad : {"Bob", " Robin", "123456789012345678901234", "Sir BlockHead"}) {
         name.SetText(bad);
         AnswerBox();
         Press(Key::Return);
     }
-    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(21), GetMsgString(199), GetMsgString(531)));
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(21), GetMsgString(199), GetMsgString(531), GetMsgString(20)));
+    EXPECT_EQ(m_record.sent.size(), sentBefore);
     name.SetText("x[GM]Robin");
     Press(Key::Return);
 
