@@ -29,7 +29,13 @@ constexpr MapButton kMapButtons[] = {
 };
 
 constexpr ButtonEndings kMapEndings{"0.bmp", "1.bmp", "1.bmp"};
-constexpr ButtonEndings kWholeName{"", "", ""}; // the town table names the file whole
+
+// The town table names each picture whole, and a button's pictures are a stem with endings.
+std::string_view PictureStem(std::string_view picture)
+{
+    constexpr std::string_view kEnding = kOnePicture.normal;
+    return picture.ends_with(kEnding) ? picture.substr(0, picture.size() - kEnding.size()) : picture;
+}
 
 std::string CurrentMapName()
 {
@@ -56,11 +62,11 @@ void UIMinimapZoomWnd::OnCreate(int width, int)
 
 void UIMinimapZoomWnd::AddTownMarkButton(int index, const TOWN_INFO& facility)
 {
-    UIBitmapButton* button = AddButton({.picture = facility.icon,
+    UIBitmapButton* button = AddButton({.picture = PictureStem(facility.icon),
                                         .id = ButtonId(kFirstMarkId + index),
                                         .at = {},
                                         .tooltip = facility.name,
-                                        .endings = kWholeName});
+                                        .endings = kOnePicture});
     button->SetActive(false); // until the minimap places it
     m_marks[index] = button;
 }

@@ -57,6 +57,8 @@ TEST_F(MinimapZoom, TheTownsFacilitiesBecomeMarksThatTheMinimapPlaces)
     EXPECT_EQ(window.Marks().begin()->second->ControlId(), ButtonId(UIMinimapZoomWnd::kFirstMarkId));
     Frames(2);
     EXPECT_GT(ShownMarks(), 0) << "the minimap shows those in its view";
+    for (const auto& [index, mark] : window.Marks())
+        EXPECT_FALSE(mark->BitmapSize().IsEmpty()) << "the picture of facility " << index;
     const UIBitmapButton& store = *window.Marks().at(0);
     if (store.GetShow()) {
         EXPECT_TRUE(window.LocalBounds().Contains(store.Position()));
