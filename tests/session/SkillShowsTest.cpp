@@ -132,12 +132,37 @@ TEST_F(SkillShows, AnEffectStillLiveIsNotLaunchedAgain)
 
 TEST_F(SkillShows, ArrowsRainOnTheTargetsCellAndItsNeighboursEvenOffTheMap)
 {
+    // Where each arrow was last seen before it landed, on the ground plan.
+    const auto landings = [&] {
+        std::vector<Handle<CArrowEffect>> arrows;
+        for (CArrowEffect* arrow : ObjectsOf<CArrowEffect>())
+            arrows.emplace_back(arrow);
+        std::vector<Point> cells(arrows.size());
+        for (int tick = 0; tick < 100; ++tick) {
+            for (size_t i = 0; i < arrows.size(); ++i) {
+                if (arrows[i])
+                    cells[i] = WorldToCell(arrows[i]->m_pos.x, arrows[i]->m_pos.z);
+            }
+            Tick();
+        }
+        std::ranges::sort(cells, {}, [](Point cell) { return std::pair(cell.x, cell.y); });
+        return cells;
+    };
+    const auto around = [](Point cell) {
+        std::vector<Point> cells;
+        for (int dx : {-1, 0, 1}) {
+            for (int dy : {-1, 0, 1})
+                cells.push_back(cell + Point{dx, dy});
+        }
+        return cells;
+    };
+
     Show(47);
-    EXPECT_EQ(ObjectsOf<CArrowEffect>().size(), 9u);
+    EXPECT_EQ(landings(), around(sample::kYardStart + Point{2, 0}));
 
     CGameActor& atCorner = AddActor(kTargetId + 1, Point{0, 0} - sample::kYardStart);
     PlaySkillEffectSound(47, kCount, &Owner(), &atCorner);
-    EXPECT_EQ(ObjectsOf<CArrowEffect>().size(), 18u);
+    EXPECT_EQ(landings(), around({0, 0}));
 }
 
 TEST_F(SkillShows, TheScriptComesFirstUnlessItShowsTheSkillOnItsNotice)
