@@ -1,4 +1,5 @@
-// What a skill shows at the moment of its use: the script's effects, or else the skill's row of built-in steps.
+// What a skill shows at the moment of its use: the script's effects, or else the skill's row of built-in steps. In
+// the game, the server's skill list lays out the tree and a cast and a use show through their packets.
 #include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
 #include "actor/PassingObjects.h"
@@ -7,6 +8,7 @@
 #include "effect/CEffectMgr.h"
 #include "gamemode/GameMsg.h"
 #include "script/CLuaBridge.h"
+#include "session/CSession.h"
 #include "session/SkillEffects.h"
 #include "support/InGame.h"
 #include "support/WithEffects.h"
@@ -191,9 +193,30 @@ TEST_F(SkillShows, NothingShowsWithoutARowOrWithoutBothActors)
     EXPECT_EQ(SoundNames().size(), heard);
 }
 
-class SkillShowsInGame : public InGame {};
+class SkillsInGame : public InGame {};
 
-TEST_F(SkillShowsInGame, AFireArrowsCastShowsTheRingOfItsElementAndItsUseTheArrowsOnTheTarget)
+TEST_F(SkillsInGame, TheSkillListFillsTheTreeTabsFromTheScript)
+{
+    constexpr int kKnight = 7, kWayfaring = 1, kBladeDrill = 2, kLunge = 56, kBandage = 142;
+    Session().m_player.look.job = kKnight;
+    Packet list(0x010f);
+    for (auto [skill, level] : {std::pair{kBladeDrill, 1}, {kLunge, 3}})
+        list.U16(skill).U32(1).U16(level).U16(10).U16(1).Zeros(24).U8(1);
+    Receive(list);
+
+    struct Cell {
+        int tab, skill, cell, level;
+    };
+    // The novice's line and the first job's share the first tab; the knight's has the second.
+    for (const Cell& c : {Cell{0, kWayfaring, 0, 0}, {0, kBandage, 7, 0}, {0, kBladeDrill, 1, 1}, {1, kLunge, 0, 3}}) {
+        const SKILL_INFO entry = Session().m_skills.tree[c.tab].Copy(c.skill);
+        ASSERT_TRUE(entry.m_isValid) << c.skill;
+        EXPECT_EQ(std::pair(entry.m_treePosition, entry.m_level), std::pair(c.cell, c.level)) << c.skill;
+    }
+    EXPECT_TRUE(Session().m_skills.outsideTree.IsEmpty());
+}
+
+TEST_F(SkillsInGame, AFireArrowsCastShowsTheRingOfItsElementAndItsUseTheArrowsOnTheTarget)
 {
     constexpr Point kEast{kStart.x + 2, kStart.y};
     constexpr int kFireArrows = 19, kFire = 3, kBolts = 4;
