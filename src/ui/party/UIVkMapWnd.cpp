@@ -107,7 +107,7 @@ void UIVkMapWnd::OnCreate(int width, int)
                                 .tooltip = "검색"_ko,
                                 .endings = {"_A.bmp", "_B.bmp", "_C.bmp"}});
     m_undockButton = AddButton(
-        {.picture = "scroll0down.bmp", .id = kUndock, .tooltip = "내비게이션 도킹 해제"_ko, .endings = {"", "", ""}});
+        {.picture = "scroll0down", .id = kUndock, .tooltip = "내비게이션 도킹 해제"_ko, .endings = kOnePicture});
     m_searchEdit = AddChild<UIEditCtrl>(Rect::Of(kOffScreen, {200, 18}),
                                         EditStyle{.maxLength = 60,
                                                   .background = Bgr::Of(232, 232, 232),

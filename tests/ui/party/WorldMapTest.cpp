@@ -148,6 +148,15 @@ TEST_F(WorldMap, ItsOwnSearchBarMarksWithoutOpeningTheGuide)
     EXPECT_GE(NaviMgr().GetStepCount(), 1);
 }
 
+TEST_F(WorldMap, ItsUndockButtonOpensTheGuideInAWindowOfItsOwn)
+{
+    Map();
+    Frames(1);
+    Click({381, 9});
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Navigation));
+    EXPECT_FALSE(NaviMgr().m_view.docked);
+}
+
 TEST_F(WorldMap, TheTeleportServiceGrowsArrowsFromTheHoveredMap)
 {
     UIVkMapWnd& map = Map();
