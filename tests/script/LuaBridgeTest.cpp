@@ -178,6 +178,16 @@ TEST(SkillSets, HaveTheirSizes)
     }
     EXPECT_EQ(shiftTarget, 116);
     EXPECT_EQ(withoutCasterEffect, 26);
+
+    // The ends of the ranges.
+    for (int id : {28, 458, 8226, 8240})
+        EXPECT_TRUE(IsShiftTargetSkill(id)) << id;
+    for (int id : {27, 444, 459, 8225, 8232, 8241})
+        EXPECT_FALSE(IsShiftTargetSkill(id)) << id;
+    for (int id : {11, 21, 2533, 2536, 5004})
+        EXPECT_FALSE(IsCasterEffectSkill(id)) << id;
+    for (int id : {10, 22, 2535, 5003})
+        EXPECT_TRUE(IsCasterEffectSkill(id)) << id;
 }
 
 TEST_F(Bridge, TheTownScriptAddsFacilitiesUntilItFails)
