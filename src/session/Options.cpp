@@ -38,7 +38,8 @@ struct OptionRow {
 struct ForeignOptions {
     bool musicOn = true;
     bool soundOn = true;
-    int musicVolume = kDefaultVolume;
+    int musicVolume = kDefaultVolume;  // the configured one
+    int streamVolume = kDefaultVolume; // what plays, which a fade moves away from the configured one
     int effectVolume = kDefaultVolume;
     bool typingModeAllowed = true;
     bool warnOfPrices = false;
@@ -52,6 +53,7 @@ ForeignOptions GatherForeignOptions()
         foreign.musicOn = SoundMgr().isBgmOn;
         foreign.soundOn = SoundMgr().isSoundOn;
         foreign.musicVolume = SoundMgr().GetBgmVolume();
+        foreign.streamVolume = SoundMgr().GetStreamVolume();
         foreign.effectVolume = SoundMgr().GetEffectVolume();
     }
     if (UIWindowMgr::Exists())
@@ -161,7 +163,7 @@ std::vector<OptionRow> RegistryRows(ForeignOptions& foreign)
         {"isEffectOn", &options.effectOn, 1},
         {"isBgmOn", &foreign.musicOn, 1},
         {"isSoundOn", &foreign.soundOn, 1},
-        {"streamVolume", &foreign.musicVolume, kDefaultVolume},
+        {"streamVolume", &foreign.streamVolume, kDefaultVolume},
         {"soundVolume", &foreign.effectVolume, kDefaultVolume},
         {"m_monsterSnapOn_Skill", &options.monsterSnapSkill, 1},
         {"m_monsterSnapOn_NoSkill", &options.monsterSnapNoSkill, 0},
@@ -339,7 +341,7 @@ bool LoadOptionsFromRegistry()
             [&](std::string& value) { value = key.GetText(row.key).value_or(std::string(kBasicSkinName)); });
     }
     SetSoundSwitches(foreign.musicOn, foreign.soundOn);
-    SetVolumes(foreign.musicVolume, foreign.effectVolume);
+    SetVolumes(foreign.streamVolume, foreign.effectVolume);
     SettleLoadedOptions(foreign);
     if (UIWindowMgr::Exists() && !foreign.typingModeAllowed)
         WindowMgr().m_typingMode = true;

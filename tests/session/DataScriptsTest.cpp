@@ -157,6 +157,7 @@ TEST_F(DataScripts, TheSettingsStoreHoldsOptionsToo)
     options.fog = false;
     Session().m_camera.indoor.distance = 999;
     SoundMgr().SetStreamVolume(42);
+    SoundMgr().SetBgmVolume(60); // as while the music fades in
     WindowMgr().m_typingModeAllowed = false;
     SaveOptionsToRegistry();
     options = {.fog = true};
