@@ -443,6 +443,10 @@ SAMPLE_AREA(Characters)
     BodyLayer(ink::kPine, Shown::Always, cloak).AddToEach(folder, ForEveryJob("로브\\rain_cloak\\{1}\\{0}_{1}"_ko));
     Head({.hair = Hair::Spiky, .hairTone = Night, .skin = {Green, -1}}).AddTo(folder, "이팩트\\orcface"_ko);
 
+    // A lord knight on foot, and in the saddle: the body that its mount shows.
+    AddBody(folder, {"로드나이트"_ko, ink::kRed, {.trim = Steel, .boots = {Steel, -2}, .trappings = kPlates}});
+    AddBody(folder, {"로드페코"_ko, ink::kRed, {.trim = Gold, .boots = {Gold, -1}, .trappings = kPlates | kCape}});
+
     // The game masters' uniform and sword.
     AddBody(folder, {"운영자"_ko, ink::kWhite, {.legs = White, .boots = Gold, .trappings = kPlates | kCape}});
     WeaponLayer(Weapon::Sword)

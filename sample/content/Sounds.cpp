@@ -215,8 +215,8 @@ const Sound kSounds[] = {
     {"effect\\S스펠피스트.wav"_ko, Kind::Boom, 3},
 };
 
-// Eight bars in three-four time: a plucked chord under a bell's tune. Pitches are semitones from A.
-std::vector<Note> Waltz()
+// Eight bars in three-four time: a plucked chord under a bell's tune. Pitches are semitones from A, before the key.
+std::vector<Note> Waltz(int key)
 {
     constexpr int kRest = 99;
     constexpr float kBeat = 0.55f;
@@ -232,11 +232,11 @@ std::vector<Note> Waltz()
     std::vector<Note> notes;
     float time = 0;
     for (const auto& bar : kBars) {
-        notes.push_back({time, 3 * kBeat, Pitch(bar.chord[1]), Timbre::Pad, 0.05f});
+        notes.push_back({time, 3 * kBeat, Pitch(bar.chord[1] + key), Timbre::Pad, 0.05f});
         for (int beat = 0; beat < 3; ++beat, time += kBeat) {
-            notes.push_back({time, (3 - beat) * kBeat, Pitch(bar.chord[beat]), Timbre::Pluck, 0.2f});
+            notes.push_back({time, (3 - beat) * kBeat, Pitch(bar.chord[beat] + key), Timbre::Pluck, 0.2f});
             if (bar.tune[beat] != kRest)
-                notes.push_back({time, 2.5f * kBeat, Pitch(bar.tune[beat]), Timbre::Bell, 0.13f});
+                notes.push_back({time, 2.5f * kBeat, Pitch(bar.tune[beat] + key), Timbre::Bell, 0.13f});
         }
     }
     return notes;
@@ -248,7 +248,8 @@ SAMPLE_AREA(Sounds)
 {
     for (const Sound& sound : kSounds)
         folder.Add("wav\\" + sound.name, EncodeSound(Synthesise(sound.kind, sound.semitones)));
-    folder.AddLoose("bgm\\01.mp3", EncodeSound(Synthesise(Waltz()), SoundFormat::Mp3));
+    folder.AddLoose("bgm\\01.mp3", EncodeSound(Synthesise(Waltz(0)), SoundFormat::Mp3));
+    folder.AddLoose("bgm\\02.mp3", EncodeSound(Synthesise(Waltz(-5)), SoundFormat::Mp3)); // the meadow's, lower
 }
 
 } // namespace sample
