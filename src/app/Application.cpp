@@ -172,7 +172,8 @@ void Application::StartSound()
     const SoundSettings& settings = Config().sound;
     try {
         // A machine without an audio device plays on in silence.
-        Own(CSoundMgr::CreateInstance(AudioDevice::Open(settings.enabled ? m_options.audio : AudioOutput::None)));
+        Own(CSoundMgr::CreateInstance(AudioDevice::Open(settings.enabled ? m_options.audio : AudioOutput::None),
+                                      settings.isSpatial ? SoundMode::Spatial : SoundMode::Flat));
     } catch (const std::exception&) {
         throw StartUpFailure{"Audio System Init Failed"};
     }

@@ -137,6 +137,7 @@ void ReadRegistrySettings()
 
     SoundSettings& sound = Config().sound;
     ReadSwitch(key, "SOUND", sound.enabled);
+    ReadSwitch(key, "SOUND3D", sound.isSpatial);
     ReadSetting(key, "MUSICVOLUME", sound.musicVolume, 0, kMaxVolume);
     ReadSetting(key, "EFFECTVOLUME", sound.effectVolume, 0, kMaxVolume);
 

@@ -88,6 +88,7 @@ struct DisplaySettings {
 
 struct SoundSettings {
     bool enabled = true;
+    bool isSpatial = true; // sounds come from their direction; otherwise distance changes only the volume
     int musicVolume = 100; // 0..127
     int effectVolume = 100;
 };

@@ -5,6 +5,7 @@
 #include "resource/SoundMgr.h"
 #include "resource/WaveRes.h"
 #include "sample/kit/Synth.h"
+#include "support/Client.h"
 #include "support/SteppedClock.h"
 #include "support/TempFolder.h"
 
@@ -21,6 +22,21 @@ struct Heard {
     double left = 0, right = 0; // mean levels
     double Both() const { return left + right; }
 };
+
+constexpr double kSilence = 5; // the mixer dithers
+constexpr double kAudible = 1000;
+
+Heard Listen(AudioDevice& device, int milliseconds = 200)
+{
+    const int frames = AudioDevice::kCaptureRate * milliseconds / 1000;
+    const std::vector<int16_t> samples = device.Capture(frames);
+    Heard heard;
+    for (int frame = 0; frame < frames; ++frame) {
+        heard.left += std::abs(samples[2 * frame]) / double(frames);
+        heard.right += std::abs(samples[2 * frame + 1]) / double(frames);
+    }
+    return heard;
+}
 
 class Sound : public testing::Test {
 protected:
@@ -41,20 +57,7 @@ protected:
         return m_sound.emplace(AudioDevice::Open(output), mode);
     }
 
-    Heard Listen(int milliseconds = 200)
-    {
-        const int frames = AudioDevice::kCaptureRate * milliseconds / 1000;
-        const std::vector<int16_t> samples = m_sound->Device()->Capture(frames);
-        Heard heard;
-        for (int frame = 0; frame < frames; ++frame) {
-            heard.left += std::abs(samples[2 * frame]) / double(frames);
-            heard.right += std::abs(samples[2 * frame + 1]) / double(frames);
-        }
-        return heard;
-    }
-
-    static constexpr double kSilence = 5; // the mixer dithers
-    static constexpr double kAudible = 1000;
+    Heard Listen(int milliseconds = 200) { return ::Listen(*m_sound->Device(), milliseconds); }
 
     SteppedClock m_clock;
     TempClientFolder m_folder;
@@ -167,6 +170,31 @@ TEST_F(Sound, WithoutADeviceTheMusicIsStillRemembered)
     EXPECT_TRUE(sound.IsStreamDone());
     sound.PlayBgm();
     EXPECT_EQ(sound.PlayingBgm(), "bgm\\map.mp3");
+}
+
+struct ClientSound : Client {
+    ClientSound()
+    {
+        m_setup.audio = AudioOutput::Capture;
+        m_setup.realModes = true;
+    }
+};
+
+TEST_F(ClientSound, TheLogInMusicPlaysAndAClickComesFromItsSideOnlyInSpatialSound)
+{
+    EXPECT_EQ(SoundMgr().PlayingBgm(), "bgm\\01.mp3");
+    EXPECT_GT(Listen(*SoundMgr().Device()).Both(), kAudible);
+
+    for (const bool isSpatial : {true, false}) {
+        m_folder.Write("settings.ini", isSpatial ? "SOUND3D=1\n" : "SOUND3D=0\n");
+        ASSERT_TRUE(Start());
+        SoundMgr().StopBgm();
+        Listen(*SoundMgr().Device()); // the music's last piece
+        SoundMgr().PlayWave(ButtonSoundName(), 30, 0, 0);
+        const Heard heard = Listen(*SoundMgr().Device(), 60); // as long as the click
+        EXPECT_GT(heard.Both(), kAudible);
+        EXPECT_EQ(heard.right > 2 * heard.left, isSpatial) << heard.left << " " << heard.right;
+    }
 }
 
 } // namespace
