@@ -12,6 +12,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <numbers>
 #include <thread>
 
 namespace {
@@ -215,7 +216,7 @@ bool AudioDevice::PlayVoice(const PcmClip& clip, float gain, const VoicePlace* p
     alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(voice->buffers[0]));
     alSourcef(voice->source, AL_GAIN, gain);
     alSourcef(voice->source, AL_REFERENCE_DISTANCE, where.fullVolumeDistance);
-    alSource3f(voice->source, AL_POSITION, where.right, where.up, -where.ahead);
+    alSource3f(voice->source, AL_POSITION, where.x, -where.y, -where.z);
     alSourcePlay(voice->source);
     return true;
 }
@@ -224,6 +225,14 @@ void AudioDevice::StopVoices()
 {
     for (Voice& voice : m_state->voices)
         voice.Silence();
+}
+
+void AudioDevice::SetListenerAngle(float degrees)
+{
+    // OpenAL's y points up and its z backwards.
+    const float angle = degrees * std::numbers::pi_v<float> / 180;
+    const std::array<ALfloat, 6> lookAndUp = {std::sin(angle), 0, -std::cos(angle), 0, 1, 0};
+    alListenerfv(AL_ORIENTATION, lookAndUp.data());
 }
 
 void AudioDevice::PlayStream(Stream stream, PcmSource source)

@@ -13,11 +13,11 @@ enum class AudioOutput {
     None,
 };
 
-// Where a voice stands, as the listener sees it.
+// Where a voice stands from the listener, along the world's axes: y points down, as in the world.
 struct VoicePlace {
-    float right = 0;
-    float up = 0;
-    float ahead = 0;
+    float x = 0;
+    float y = 0;
+    float z = 0;
     float fullVolumeDistance = 1; // Beyond it the volume falls as one over the distance.
 };
 
@@ -38,6 +38,8 @@ public:
     // Plays without a direction when `place` is null. False when every voice is busy.
     bool PlayVoice(const PcmClip& clip, float gain, const VoicePlace* place = nullptr);
     void StopVoices();
+    // Turns the listener, and with it the voices that are playing. At 0 degrees it looks along z, at 90 along x.
+    void SetListenerAngle(float degrees);
 
     // Streams go on playing while the main thread is busy loading.
     void PlayStream(Stream stream, PcmSource source);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -26,16 +25,6 @@ int ClampVolume(int volume)
 float GainOf(int volume)
 {
     return static_cast<float>(volume) / CSoundMgr::kMaxVolume;
-}
-
-// The world's y points down, and at angle 0 the listener looks along z.
-VoicePlace PlaceOf(const PlayedSound& sound, float listenerDegrees, float fullVolumeDistance)
-{
-    const float angle = listenerDegrees * std::numbers::pi_v<float> / 180;
-    return {.right = sound.x * std::cos(angle) - sound.z * std::sin(angle),
-            .up = -sound.y,
-            .ahead = sound.x * std::sin(angle) + sound.z * std::cos(angle),
-            .fullVolumeDistance = fullVolumeDistance};
 }
 
 // Empty when the file cannot be played.
@@ -92,11 +81,17 @@ void CSoundMgr::PlayWave(std::string_view name, float x, float y, float z, int m
     if (!wave)
         return;
     if (m_mode == SoundMode::Spatial && distance > 0) {
-        const VoicePlace place = PlaceOf(sound, m_listenerAngle, fullVolumeDistance);
+        const VoicePlace place{.x = x, .y = y, .z = z, .fullVolumeDistance = fullVolumeDistance};
         m_device->PlayVoice(wave->Clip(), gain, &place);
     } else {
         m_device->PlayVoice(wave->Clip(), sound.volume);
     }
+}
+
+void CSoundMgr::SetListenerAngle(float degrees)
+{
+    if (m_device)
+        m_device->SetListenerAngle(degrees);
 }
 
 void CSoundMgr::StopAllSamples()

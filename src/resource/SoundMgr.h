@@ -42,7 +42,8 @@ public:
     void PlayWave(std::string_view name, float x = 0, float y = 0, float z = 0, int maxDistance = 250,
                   int minDistance = 40, float factor = 1);
     void StopAllSamples();
-    void SetListenerAngle(float degrees) { m_listenerAngle = degrees; }
+    // Turns the listener of the sounds that come from their direction, those playing too.
+    void SetListenerAngle(float degrees);
 
     // Plays a file of the client folder, or without a name the default music, unless that is playing already or music
     // is off. Endless music becomes the default.
@@ -78,7 +79,6 @@ private:
     std::unique_ptr<AudioDevice> m_device;
     SoundMode m_mode;
     std::function<void(const PlayedSound&)> m_observer;
-    float m_listenerAngle = 0;
     int m_effectVolume = 100;
     int m_3dVolume = 100;
 

@@ -44,6 +44,7 @@ protected:
     {
         m_resources.RegisterType<CWaveRes>("wav", "wav\\");
         m_folder.Write("data/wav/tone.wav", Tone(0.1f));
+        m_folder.Write("data/wav/long.wav", Tone(1));
         m_folder.Write("data/wav/packed.wav", Tone(0.1f, SoundFormat::AdpcmWave));
         m_folder.Write("data/wav/버튼소리.wav", Tone(0.1f));
         m_folder.Write("data/wav/broken.wav", "RIFF\xff\xff\xff\x7fWAVEfmt ");
@@ -92,6 +93,15 @@ TEST_F(Sound, ComesFromItsSideOfTheTurnedListener)
         const Heard heard = Listen();
         EXPECT_GT(isRight ? heard.right : heard.left, 2 * (isRight ? heard.left : heard.right)) << angle;
     }
+
+    // A sound that is playing turns with the listener.
+    sound.SetListenerAngle(0);
+    sound.PlayWave("long.wav", 30, 0, 0);
+    const Heard ahead = Listen();
+    EXPECT_GT(ahead.right, 2 * ahead.left);
+    sound.SetListenerAngle(180);
+    const Heard turned = Listen();
+    EXPECT_GT(turned.left, 2 * turned.right);
 }
 
 TEST_F(Sound, ObeysItsSwitchesAndSurvivesBadFiles)
