@@ -23,7 +23,6 @@ public:
 
     // A pale copy for things that are out of reach. There is one at a time: free it before asking for another tint.
     const Image& MakeTintedCopy(BitmapTint tint);
-    const Image& TintedCopy() const { return m_tinted; } // empty until made
     void FreeTintedCopy() { m_tinted = {}; }
 
 private:
