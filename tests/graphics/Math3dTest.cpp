@@ -25,6 +25,11 @@ TEST(Math3d, DegreeTablesTakeAnyWholeAngle)
         EXPECT_NEAR(GetCos(degrees), std::cos(radians), 1e-5) << degrees;
     }
     EXPECT_FLOAT_EQ(GetRadian(360), 2 * kPi);
+
+    // Filled with pi cut short at 3.141592, so that neither half a turn nor a whole one gives a sine of 0.
+    EXPECT_FLOAT_EQ(GetSin(180), std::sin(3.141592f));
+    EXPECT_FLOAT_EQ(GetSin(-360), -std::sin(2 * 3.141592f));
+    EXPECT_NE(GetSin(360), GetSin(0));
     EXPECT_FLOAT_EQ(GetRadian(-450), -kPi / 2);
 }
 
