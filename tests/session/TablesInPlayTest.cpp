@@ -57,15 +57,21 @@ TEST_F(TablesInPlay, AListedMapHasItsNameItsMusicAndItsFog)
     Enter(sample::kField, sample::kFieldStart);
     EXPECT_EQ(SoundMgr().PlayingBgm(), "bgm\\02.mp3");
     EXPECT_FALSE(Renderer().IsFogEnabled());
+    Frames();
+    const Point far{200, 40}; // the ground at the top of the screen lies farthest from the eye
+    const Argb clear = PixelAt(far);
 
     SubmitChatLine("/fog");
     ASSERT_TRUE(Renderer().IsFogEnabled());
-    EXPECT_THAT(Renderer().Fog(), FieldsAre(340.0f, 900.0f, Argb(0xffc8dce6), 0.3f));
+    const Argb mist(0xffc8dce6);
+    EXPECT_THAT(Renderer().Fog(), FieldsAre(260.0f, 620.0f, mist, 0.3f));
+    Frames();
+    const Argb fogged = PixelAt(far);
+    for (auto channel : {&Argb::R, &Argb::G, &Argb::B})
+        EXPECT_LT(std::abs((fogged.*channel)() - (mist.*channel)()), std::abs((clear.*channel)() - (mist.*channel)()));
 
     ClearRecords();
     SubmitChatLine("/where");
     EXPECT_THAT(ChatTexts(), ElementsAre(testing::StartsWith("Heron Meadow(tarn_field) : ")));
-    Frames();
-    Screenshot("/tmp/vornakel-meadow-fog.png");
     EXPECT_THAT(Reports(), IsEmpty());
 }
