@@ -40,9 +40,10 @@ extern "C" const char* __ubsan_default_options()
     return "print_stacktrace=1";
 }
 
+// No test needs a buffer of 256 MB, so one that asks for it has trusted a size from a file or a packet.
 extern "C" const char* __asan_default_options()
 {
-    return "handle_abort=1";
+    return "handle_abort=1:max_allocation_size_mb=256";
 }
 
 namespace {
