@@ -125,9 +125,15 @@ TEST_P(Sweep, DamagedFilesAreUsableOrRefusedByName)
     EXPECT_LT(refused, kMutants);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Sweep,
-                         testing::Values("bmp", "tga", "jpg", "ebm", "spr", "act", "pal", "imf", "gat", "gnd", "rsw",
-                                         "rsm", "rma", "gr2", "str", "wav"),
-                         [](const auto& info) { return info.param; });
+// Every example is swept, so a format that gains one is swept too.
+std::vector<std::string> SweptFormats()
+{
+    std::vector<std::string> formats;
+    for (const SmallFile& file : SmallFiles())
+        formats.push_back(file.name.substr(file.name.rfind('.') + 1));
+    return formats;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Sweep, testing::ValuesIn(SweptFormats()), [](const auto& info) { return info.param; });
 
 } // namespace
