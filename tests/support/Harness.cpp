@@ -186,9 +186,12 @@ void Harness::PlayModalScript()
 {
     if (m_isInScript || !ModeMgr().Host().IsModalWindowUp()) {
         m_unansweredFrames = 0;
-    } else if (!m_modalScripts.empty()) {
-        const Script script = std::move(m_modalScripts.front());
-        m_modalScripts.pop_front();
+    } else if (!m_modalScripts.empty() || m_anyModal) {
+        Script script = m_anyModal;
+        if (!m_modalScripts.empty()) {
+            script = std::move(m_modalScripts.front());
+            m_modalScripts.pop_front();
+        }
         m_isInScript = true;
         Frames(); // the player sees the window first
         script();

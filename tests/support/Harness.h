@@ -93,6 +93,8 @@ public:
     // A modal window blocks its caller, so say beforehand what the player does about it: each script runs once, in
     // turn, inside a modal loop, and may use everything here. A modal window that no script ends is a fault.
     void WhenModal(Script script) { m_modalScripts.push_back(std::move(script)); }
+    // Answers every modal window that no queued script is waiting for, for as long as it is set.
+    Script m_anyModal;
 
     // The last frame. The first look at pixels loads the GL driver, which costs more than all the rest of a test.
     Image Pixels();
