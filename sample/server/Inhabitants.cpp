@@ -93,6 +93,7 @@ void Greet(Visitor& player, ByteView request)
     if (request.U32(2) != kGuideId)
         return;
     constexpr int kBeside = 2;
+    Report(player, "talks to the guide");
     player.Send(Reply(0x01b3, 67).Text(2, 64, "guide.bmp").U8(66, kBeside));
     Say(player, "^0000FF[Guide]^000000");
     Say(player, "Welcome to Tarnwick, " + player.m_character->name + ".");
@@ -149,6 +150,7 @@ void Kill(Visitor& player, uint32_t id, Monster& monster)
     player.Send(drop.U8(13, kCellMiddle).U8(14, kCellMiddle).U16(15, 1));
     player.m_character->exp += 5;
     SendStatus(player);
+    Report(player, "defeats a wild thing");
 }
 
 void Strike(Visitor& player, uint32_t id)

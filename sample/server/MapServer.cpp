@@ -35,6 +35,7 @@ void OnMapLoaded(Visitor& player, ByteView)
     if (!std::exchange(player.State<Arrival>().hasLoadedAMap, true))
         Announce(Event::Entered, player);
     Announce(Event::MapLoaded, player);
+    Report(player, "is on " + player.m_character->map);
 }
 
 void TellTime(Visitor& player, ByteView)
@@ -72,7 +73,9 @@ void Act(Visitor& player, ByteView request)
 void EchoChat(Visitor& player, ByteView request)
 {
     constexpr size_t kLongestLine = 255;
-    Tell(player, request.Text(4, kLongestLine));
+    const std::string line = request.Text(4, kLongestLine);
+    Report(player, "says \"" + line + '"');
+    Tell(player, line);
 }
 
 const Answers kAnswers{Stage::Map,
@@ -100,6 +103,12 @@ void WarpTo(Visitor& player, std::string_view map, Point cell)
 void Tell(Visitor& player, std::string_view text)
 {
     player.Send(Reply::WithText(0x008e, 4, text));
+}
+
+void Report(Visitor& player, std::string_view deed)
+{
+    if (player.m_server.m_onDeed)
+        player.m_server.m_onDeed(player.m_character->name + ' ' + std::string(deed));
 }
 
 } // namespace sample

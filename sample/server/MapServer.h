@@ -30,4 +30,7 @@ void OpenStorage(Visitor& player);
 // A line in the chat, as if the player had said it.
 void Tell(Visitor& player, std::string_view text);
 
+// Tells whoever runs the server what the player did: `deed` follows the character's name.
+void Report(Visitor& player, std::string_view deed);
+
 } // namespace sample

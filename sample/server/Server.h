@@ -73,6 +73,9 @@ public:
     Account* FindAccount(uint32_t id);
     uint32_t NewId() { return ++m_lastId; }
 
+    // Hears what the players do, a line each, such as "Marrow is on tarnwick". Tests leave it unset.
+    std::function<void(std::string_view line)> m_onDeed;
+
     std::list<Account> m_accounts;
 
 private:

@@ -61,10 +61,17 @@ void RaiseSkill(Visitor& player, ByteView request)
     player.Send(Reply(0x00b0, 8).U16(2, 12).U32(4, who.skillPoints));
 }
 
+// Every skill that the player may use works at once, on the player.
 void UseSkill(Visitor& player, ByteView request)
 {
-    if (const Learned* skill = Find(player, request.U16(4)); skill && skill->level > 0)
-        player.Send(Reply(0x043d, 8).U16(2, skill->id).U32(4, kCooldownMs));
+    constexpr int kAmount = 5; // what a bandage heals
+    const Learned* skill = Find(player, request.U16(4));
+    if (!skill || skill->level == 0)
+        return;
+    const uint32_t self = player.m_account->id;
+    player.Send(Reply(0x011a, 15).U16(2, skill->id).U16(4, kAmount).U32(6, self).U32(10, self).U8(14, 1));
+    player.Send(Reply(0x043d, 8).U16(2, skill->id).U32(4, kCooldownMs));
+    Report(player, "uses skill " + std::to_string(skill->id));
 }
 
 const Answers kAnswers{Stage::Map, {{0x0112, RaiseSkill}, {0x083c, UseSkill}}};

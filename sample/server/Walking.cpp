@@ -111,6 +111,7 @@ void StartWalking(Visitor& player, ByteView request)
         walk.stepStart = Now();
     walk.ahead = std::move(way);
     player.Send(Reply(0x0087, 12).U32(2, walk.stepStart).Walk(6, from, to));
+    Report(player, "walks to " + std::to_string(to.x) + "," + std::to_string(to.y));
 }
 
 const Answers kAnswers{Stage::Map, {{0x0437, StartWalking}}};

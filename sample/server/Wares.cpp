@@ -13,11 +13,13 @@ struct Ware {
     int itemId;
     int type;
     int price;
-    int index; // where a bought piece lies in the inventory
+    int index;        // where a bought piece lies in the inventory
+    int location = 0; // where it is worn
 };
 
 constexpr int kTonic = 501;
-constexpr Ware kWares[] = {{kTonic, 0, 50, kTonicIndex}, {512, 0, 15, 61}, {1101, 5, 400, 62}};
+constexpr int kRightHand = 2;
+constexpr Ware kWares[] = {{kTonic, 0, 50, kTonicIndex}, {512, 0, 15, 61}, {1101, 5, 400, 62, kRightHand}};
 constexpr int kTonicResale = 25;
 
 constexpr size_t kWareSize = 11;
@@ -82,8 +84,9 @@ void AnswerPurchase(Visitor& player, ByteView order)
     for (size_t at = kOrderFrom; at + kOrderSize <= order.Size(); at += kOrderSize) {
         if (const Ware* ware = FindWare(order.U16(at + 2))) {
             Reply item(0x00a0, 23);
-            item.U16(2, ware->index).U16(4, order.U16(at)).U16(6, ware->itemId).U8(8, 1).U8(21, ware->type);
-            player.Send(item);
+            item.U16(2, ware->index).U16(4, order.U16(at)).U16(6, ware->itemId).U8(8, 1);
+            player.Send(item.U16(19, ware->location).U8(21, ware->type));
+            Report(player, "buys item " + std::to_string(ware->itemId));
             if (ware->itemId == kTonic)
                 Tonics(player) += order.U16(at);
         }

@@ -218,9 +218,19 @@ TEST_F(Shop, AReplayStateReopensTheShopListInItsMode)
 
 using ShopOnline = Online;
 
-TEST_F(ShopOnline, TheGuideSellsHerWaresAndTakesTonicsBack)
+// The slot that the client files a worn piece under, whichever it is; none when it is not worn.
+std::optional<int> SlotOfWorn(int index)
 {
-    constexpr int kTonicIndex = 2, kSwordPrice = 400, kTonicPrice = 50, kResale = 25; // the server's
+    for (int slot = 0; slot < kEquipSlotCount; ++slot) {
+        if (Session().GetEquipItem(slot).m_itemIndex == index)
+            return slot;
+    }
+    return std::nullopt;
+}
+
+TEST_F(ShopOnline, TheGuideSellsHerWaresTakesTonicsBackAndHerSwordIsWorn)
+{
+    constexpr int kTonicIndex = 2, kSwordIndex = 62, kSwordPrice = 400, kTonicPrice = 50, kResale = 25; // the server's
     EnterWorld();
     const int money = Session().m_status.money;
     AskGuide(8);
@@ -257,6 +267,13 @@ TEST_F(ShopOnline, TheGuideSellsHerWaresAndTakesTonicsBack)
     ClickButton(*this, sold, ButtonId::Ok);
     Until([] { return Session().GetInventoryItem(kTonicIndex).m_count == 1; });
     Until([&] { return Session().m_status.money == money - kSwordPrice - 4 * kTonicPrice + 3 * kResale; });
+
+    const ITEM_INFO sword = Session().GetInventoryItem(kSwordIndex);
+    ASSERT_NE(sword.m_location, 0) << "the sword says where it is worn";
+    SendToGame(GameMsg::WearEquip, kSwordIndex, sword.m_location);
+    Until([] { return SlotOfWorn(kSwordIndex).has_value(); });
+    SendToGame(GameMsg::TakeOffEquip, *SlotOfWorn(kSwordIndex), false);
+    Until([] { return !SlotOfWorn(kSwordIndex); });
 }
 
 } // namespace
