@@ -1,6 +1,9 @@
 // Every window that has a class, opened by its id in a session on the sample world, on contact sheets in /tmp: each
 // draws without a missing picture or message, and each of its buttons does something.
 #include "core/FrameTimer.h"
+#include "gamemode/GameMsg.h"
+#include "sample/server/Reply.h"
+#include "session/CSession.h"
 #include "support/ContactSheet.h"
 #include "support/Online.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -23,6 +26,15 @@ struct Sheet {
         WindowId::name, #name __VA_OPT__(, ) __VA_ARGS__                                                               \
     }
 
+// Buttons that rightly do nothing in these sessions: those that act on a chosen row or a typed text while there is
+// none, those that turn pages of a single page, and those whose effect lies in a hidden control.
+const LookOptions kUntilChosen{.unclicked = {ButtonId::Ok}};
+// Mail, whisper and remove act on the chosen row; the lock would hold every other button still.
+const std::vector<ButtonId> kMessengerRowButtons{ButtonId{194}, ButtonId{195}, ButtonId{198}, ButtonId{340}};
+constexpr ButtonId kBookmark{319}, kPreviousPage{317}, kNextPage{318};
+// A click writes the emotion's word into the chat line, which is hidden while the player is not typing.
+constexpr ButtonId kEmotion{246};
+
 struct WindowSheets : Online {
     void Look(std::string_view sheetName, std::initializer_list<Sheet> windows)
     {
@@ -31,13 +43,150 @@ struct WindowSheets : Online {
             EXPECT_THAT(sheet.Look(each.id, each.name, each.options).Faults(), IsEmpty());
         EXPECT_TRUE(sheet.Save("/tmp/sheet-" + std::string(sheetName) + ".png"));
     }
+
+    // A bag of goods, a party of three and a guild of four, so that the windows have something to show.
+    void EnterWithCompany()
+    {
+        EnterWorld();
+        GiveItems();
+        JoinParty();
+        SendToGame(GameMsg::MakeGuild, "Lanternlight");
+        Play(300);
+    }
+
+    void GiveItems()
+    {
+        struct Stack {
+            int index, id, type, count;
+        };
+        constexpr Stack kStacks[] = {{2, 501, 0, 12}, {3, 512, 0, 5}, {4, 602, 2, 2}, {5, 901, 3, 8}, {6, 4001, 6, 1}};
+        constexpr size_t kStackSize = 10;
+        sample::Reply stacks = sample::Reply::Variable(0x00a3, 4 + kStackSize * std::size(kStacks));
+        for (size_t at = 4; const Stack& each : kStacks) {
+            stacks.U16(at, each.index).U16(at + 2, each.id).U8(at + 4, each.type).U8(at + 5, 1);
+            stacks.U16(at + 6, each.count);
+            at += kStackSize;
+        }
+        struct Gear {
+            int index, id, type, location;
+        };
+        constexpr Gear kGear[] = {{10, 1101, 4, 2}, {11, 2302, 5, 16}, {12, 2101, 5, 32}, {13, 2202, 5, 256}};
+        constexpr size_t kGearSize = 20;
+        sample::Reply gear = sample::Reply::Variable(0x00a4, 4 + kGearSize * std::size(kGear));
+        for (size_t at = 4; const Gear& each : kGear) {
+            gear.U16(at, each.index).U16(at + 2, each.id).U8(at + 4, each.type).U8(at + 5, 1);
+            gear.U16(at + 6, each.location);
+            at += kGearSize;
+        }
+        ServerSide().Send(stacks);
+        ServerSide().Send(gear);
+    }
+
+    void JoinParty()
+    {
+        struct Member {
+            uint32_t accountId;
+            std::string_view name;
+            int role, state;
+        };
+        const Member members[] = {
+            {Session().m_account.aid, "Marrow", 0, 0}, {3'000'201, "Wren", 1, 0}, {3'000'202, "Tamsin", 1, 1}};
+        constexpr size_t kMemberSize = 46;
+        sample::Reply party = sample::Reply::Variable(0x00fb, 28 + kMemberSize * std::size(members));
+        party.Text(4, 24, "Lamplighters");
+        for (size_t at = 28; const Member& each : members) {
+            party.U32(at, each.accountId).Text(at + 4, 24, each.name).Text(at + 28, 16, "tarnwick.gat");
+            party.U8(at + 44, each.role).U8(at + 45, each.state);
+            at += kMemberSize;
+        }
+        ServerSide().Send(party);
+    }
 };
 
 TEST_F(WindowSheets, TheBasicWindows)
 {
-    EnterWorld();
+    EnterWithCompany();
     Look("basic",
-         {WINDOW(BasicInfo), WINDOW(Chat), WINDOW(Inventory), WINDOW(Equip), WINDOW(Status), WINDOW(SkillTree)});
+         {WINDOW(BasicInfo), WINDOW(Chat), WINDOW(Inventory), WINDOW(Equip), WINDOW(Status),
+          // Plus is the nearest view, which the minimap starts at.
+          WINDOW(MinimapZoom, {.unclicked = {ButtonId::Plus}}), WINDOW(Shortcut), WINDOW(SkillTree), WINDOW(Menu),
+          WINDOW(Messenger, {.unclicked = kMessengerRowButtons}), WINDOW(SoundOption), WINDOW(DetailLevel),
+          WINDOW(TipOfTheDay), WINDOW(SkillDescribe), WINDOW(CardIllust), WINDOW(ToolTip), WINDOW(Loading),
+          // Cancel gives up the connection, Cancel of the question leaves the game.
+          WINDOW(Wait, {.unclicked = {ButtonId::Cancel}}),
+          WINDOW(NoticeConfirm, {.unclicked = {ButtonId::Ok, ButtonId::Cancel}}),
+          WINDOW(Quit, {.unclicked = {ButtonId::Restart, ButtonId::Exit}}),
+          WINDOW(Restart, {.unclicked = {ButtonId::SelectChar, ButtonId::Quit}})});
+}
+
+TEST_F(WindowSheets, TheNpcAndCraftWindows)
+{
+    EnterWithCompany();
+    Look("npc", {WINDOW(SayDialog),
+                 WINDOW(Choose),
+                 WINDOW(ChooseWarp, kUntilChosen),
+                 WINDOW(NpcNumberInput),
+                 WINDOW(NpcTextInput, kUntilChosen),
+                 WINDOW(ItemShop),
+                 WINDOW(ItemPurchase),
+                 WINDOW(ItemSell),
+                 WINDOW(ChooseSellBuy),
+                 WINDOW(ComboBox),
+                 WINDOW(Illust),
+                 WINDOW(Book, {.unclicked = {kBookmark, kPreviousPage, kNextPage}}),
+                 WINDOW(MakeTargetList),
+                 WINDOW(MakeTargetProcess),
+                 WINDOW(MakeTargetResult),
+                 WINDOW(ItemIdentify, kUntilChosen),
+                 WINDOW(ItemComposition, kUntilChosen),
+                 WINDOW(PetEggList, kUntilChosen),
+                 WINDOW(PetTaming),
+                 WINDOW(MakingArrowList, kUntilChosen),
+                 WINDOW(SelectCart),
+                 WINDOW(SpellList, kUntilChosen)});
+}
+
+TEST_F(WindowSheets, TheNoticesAndQuestions)
+{
+    EnterWithCompany();
+    Look("notices", {WINDOW(NotifyLevelUp), WINDOW(NotifyJobLevelUp), WINDOW(ItemParamChange), WINDOW(NotifyItemObtain),
+                     WINDOW(ExchangeAccept), WINDOW(JoinPartyAccept), WINDOW(JoinGuildAccept), WINDOW(AllyGuildAccept),
+                     WINDOW(CoupleAccept), WINDOW(BabyAccept), WINDOW(Password), WINDOW(ItemCount),
+                     WINDOW(SkillNameChange), WINDOW(TalkboxTrapInput), WINDOW(Graffiti), WINDOW(ProhibitList)});
+}
+
+TEST_F(WindowSheets, TheTradeAndCompanyWindows)
+{
+    EnterWithCompany();
+    Look("trade", {WINDOW(ChatRoomMake), WINDOW(ChatRoom), WINDOW(ChatRoomChange), WINDOW(Exchange), WINDOW(Storage),
+                   WINDOW(VendingSetup), WINDOW(VendingMirror), WINDOW(VendingShop), WINDOW(VendingPurchase),
+                   WINDOW(VendingMyShop), WINDOW(PartySetting), WINDOW(FriendOption), WINDOW(Emotion),
+                   WINDOW(EmotionList, {.unclicked = {kEmotion}}), WINDOW(MonsterInfo),
+                   WINDOW(ItemDescription, {.unclicked = {ButtonId::View}}),
+                   WINDOW(CardDescription, {.unclicked = {ButtonId::View}})});
+}
+
+TEST_F(WindowSheets, TheGuildPages)
+{
+    EnterWithCompany();
+    Look("guild", {WINDOW(GuildInfo), WINDOW(GuildMembers), WINDOW(GuildPositions), WINDOW(GuildSkills, kUntilChosen),
+                   WINDOW(GuildBanished), WINDOW(GuildNotice), WINDOW(GuildSummary), WINDOW(GuildLeaveReason),
+                   WINDOW(GuildBanReason)});
+}
+
+TEST_F(WindowSheets, TheInputMethodWindows)
+{
+    EnterWorld();
+    Look("input", {WINDOW(Candidate), WINDOW(Composition), WINDOW(KeyStroke)});
+}
+
+TEST_F(WindowSheets, TheLogInWindows)
+{
+    LogIn();
+    // Exit ends the program, and Cancel of the characters goes back to the title.
+    Look("login", {WINDOW(Notice, {.unclicked = {ButtonId::Back, ButtonId::Next}}), WINDOW(MakeChar),
+                   WINDOW(SelectServer, kUntilChosen), WINDOW(Login, {.unclicked = {ButtonId::Exit}}),
+                   WINDOW(SelectChar, {.unclicked = {ButtonId::Cancel}})});
 }
 
 } // namespace

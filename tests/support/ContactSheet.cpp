@@ -61,7 +61,7 @@ public:
     {
         if (FindText(text, kNoMessage) != std::string_view::npos)
             Add(noMsg, text);
-        else if (at.x >= 0 && at.x + CTextDC().GetTextExtent(text).width > painter.Width() + kSlack)
+        else if (!IsBlank(text) && at.x >= 0 && at.x + CTextDC().GetTextExtent(text).width > painter.Width() + kSlack)
             Add(clipped, text);
     }
 
@@ -69,6 +69,8 @@ public:
 
 private:
     static constexpr int kSlack = 2; // outlines and shadows
+
+    static bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
     static void Add(std::vector<std::string>& list, std::string_view text)
     {
@@ -240,6 +242,10 @@ WindowLook WindowSheet::Look(WindowId id, std::string_view name, const LookOptio
     look.opened = window != nullptr;
     if (!window)
         return look;
+    // Those that hide instead of closing are shown as their hot keys would.
+    const bool wasHidden = !window->GetShow();
+    if (wasHidden)
+        WindowMgr().SetWindowShow(id, true);
     Pass(kSettleFrames);
     if ((window = WindowMgr().GetWindow(id))) {
         Add(name, m_client.Pixels(), Rect::Of(window->GetGlobalCoor(), window->Extent()));
@@ -257,9 +263,9 @@ WindowLook WindowSheet::Look(WindowId id, std::string_view name, const LookOptio
         WindowMgr().SetModalResult(ButtonId::Cancel);
     };
     for (size_t index = 0; options.clickButtons; ++index) {
-        if (!(window = WindowMgr().GetWindow(id)) && (window = WindowMgr().MakeWindow(id)))
+        if (!WindowMgr().GetWindow(id) && WindowMgr().MakeWindow(id))
             Pass(1);
-        if (!window)
+        if (!(window = WindowMgr().GetWindow(id)))
             break;
         const std::vector<UIButton*> buttons = ReachableButtons(*window);
         if (index >= buttons.size())
@@ -275,7 +281,8 @@ WindowLook WindowSheet::Look(WindowId id, std::string_view name, const LookOptio
     }
     m_client.m_anyModal = anyModalBefore;
 
-    WindowMgr().DeleteWindow(id);
+    if (wasHidden)
+        WindowMgr().SetWindowShow(id, false);
     CloseAllBut(kept);
     Pass(1);
     const std::vector<std::string> reports = m_client.Reports();

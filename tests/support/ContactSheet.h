@@ -55,7 +55,7 @@ struct WindowLook {
 };
 
 struct LookOptions {
-    // Buttons that end the session or the program, or that a test plays through itself.
+    // Buttons that end the session or the program, or that rightly do nothing in the state the test gives.
     std::vector<ButtonId> unclicked;
     bool clickButtons = true;
 };
@@ -70,7 +70,8 @@ public:
 
     // Opens the window through the window manager, draws it and adds it to the sheet, then presses each of its
     // reachable buttons in turn, making the window again whenever a button closed it. Whatever a button opened, a
-    // modal box included, is answered with Cancel and closed. The window is closed at the end.
+    // modal box included, is answered with Cancel and closed. The window is closed at the end, unless it was open
+    // before.
     WindowLook Look(WindowId id, std::string_view name, const LookOptions& options = {});
 
 private:
