@@ -118,6 +118,7 @@ bool CSession::LoadTables()
     InitJobSpriteNames();
     InitJobDisplayNames();
     InitShadowFactors();
+    InitChatCommandTable();
     InitPlayerDefaults();
     ResetForLogin();
     ClearInventoryAndEquipment();

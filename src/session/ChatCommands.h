@@ -150,6 +150,9 @@ struct ParsedChatLine {
     int textOffset = kNoText; // where the line's chat text starts
 };
 
+// Builds the session's table of command words, once the messages are loaded.
+void InitChatCommandTable();
+
 // For the commands that take no arguments. The word must be in lower case.
 ChatCommand GetChatCommandId(std::string_view word);
 

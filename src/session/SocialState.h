@@ -45,6 +45,13 @@ struct ChatBanRecord {
     std::string giverName;
 };
 
+enum class ChatCommand : int;
+
+struct ChatCommandWord {
+    std::string word;
+    ChatCommand command;
+};
+
 struct ChatState {
     static constexpr int kMaxPendingGreetings = 40;
 
@@ -52,6 +59,7 @@ struct ChatState {
     std::map<int, CHAT_TAB_INFO> tabs;     // keys run from 0 without gaps
     std::map<int, CHAT_TAB_INFO> detached; // likewise
     bool canDragWnd = false;
+    std::vector<ChatCommandWord> commandTable;    // sorted by the bytes of the words
     std::array<std::string, 10> emotionShortcuts; // the macros on Alt+1 to Alt+0
     std::string autoReplyText;
     bool freeWhisper = false; // repeated whispers are not refused
