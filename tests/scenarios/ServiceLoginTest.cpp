@@ -10,64 +10,35 @@ namespace {
 
 using enum ServiceType;
 
-// What a service shows before its list of connections, and whether it asks for a sub-connection after it.
-struct ServiceRoad {
-    ServiceType service;
-    WindowId first = WindowId::SelectServer;
-    bool asksSubConnection = false;
-};
-
-constexpr ServiceRoad kRoads[] = {
-    {Korea, WindowId::NoticeConfirm}, {America},   {Japan},
-    {China},
-    {Taiwan, WindowId::SayDialog},    {.service = Thailand, .asksSubConnection = true},
-    {Indonesia, WindowId::SayDialog}, {Philippines},
-    {Malaysia, WindowId::SayDialog},  {Singapore, WindowId::SayDialog},
-    {Germany},                        {India},
-    {Brazil, WindowId::SayDialog},    {Australia},
-    {Russia},                         {Vietnam},
-    {Chile},                          {France},
-    {Emirates},
-};
-
-class EveryService : public Online, public testing::WithParamInterface<ServiceRoad> {
+class EveryService : public Online, public testing::WithParamInterface<ServiceType> {
 protected:
     EveryService()
     {
         m_setup.configure = [this, port = m_server.Port(sample::Stage::Account)](ClientInfo& config) {
             config.connection.port = config.connections.at(0).port = port;
-            config.serviceType = GetParam().service;
-            // The only service whose password goes out enciphered needs a key of its own.
+            config.serviceType = GetParam();
+            // The one service whose password goes out enciphered needs a key.
             config.cipherKey.assign(16, 0x5a);
             config.cipherChain.assign(16, 0xa5);
         };
     }
 };
 
+// Some show a notice or a licence first, and one asks for a sub-connection: Online::LogIn answers them all.
 TEST_P(EveryService, LogsInAndListsItsCharacters)
 {
-    const ServiceRoad road = GetParam();
-    if (road.first == WindowId::NoticeConfirm) {
-        UntilOpen(WindowId::NoticeConfirm);
-        ClickButton(*this, WindowId::NoticeConfirm, ButtonId::Ok);
-    } else if (road.first == WindowId::SayDialog) {
-        UntilOpen(WindowId::SayDialog);
-        ClickButton(*this, WindowId::SayDialog, ButtonId::Next); // agrees to the licence
-    }
-    if (road.asksSubConnection) {
-        UntilOpen(WindowId::SelectServer);
-        Press(Key::Return);
-        Play(100); // the list of connections makes way for that of its sub-connections
-    }
     LogIn();
     EXPECT_EQ(RequestCount(0x0064), 1u);
     EXPECT_EQ(Session().m_account.serverName, "Tarnwick");
     EXPECT_THAT(TextsOf(WindowId::SelectChar), testing::Contains("Marrow"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, EveryService, testing::ValuesIn(kRoads),
-                         [](const testing::TestParamInfo<ServiceRoad>& info) {
-                             return std::to_string(Raw(info.param.service));
+INSTANTIATE_TEST_SUITE_P(Roads, EveryService,
+                         testing::Values(Korea, America, Japan, China, Taiwan, Thailand, Indonesia, Philippines,
+                                         Malaysia, Singapore, Germany, India, Brazil, Australia, Russia, Vietnam, Chile,
+                                         France, Emirates),
+                         [](const testing::TestParamInfo<ServiceType>& info) {
+                             return std::to_string(Raw(info.param));
                          });
 
 } // namespace

@@ -41,8 +41,20 @@ void Online::Play(uint32_t milliseconds)
 
 void Online::LogIn(std::string_view account)
 {
-    UntilOpen(WindowId::SelectServer);
-    Press(Key::Return);
+    const auto isOpen = [](WindowId window) { return WindowMgr().IsOpen(window); };
+    Until([&] { return isOpen(WindowId::NoticeConfirm) || isOpen(WindowId::SayDialog) || isOpen(WindowId::SelectServer); });
+    Frames();
+    if (isOpen(WindowId::NoticeConfirm))
+        ClickButton(*this, WindowId::NoticeConfirm, ButtonId::Ok);
+    else if (isOpen(WindowId::SayDialog))
+        ClickButton(*this, WindowId::SayDialog, ButtonId::Next); // agrees to the licence
+    // The list of connections, and on some services then that of the chosen one's sub-connections.
+    constexpr int kMostLists = 2;
+    for (int list = 0; list < kMostLists && !isOpen(WindowId::Login); ++list) {
+        UntilOpen(WindowId::SelectServer);
+        Press(Key::Return);
+        Play(100);
+    }
     UntilOpen(WindowId::Login);
     Type(account);
     Press(Key::Tab);

@@ -14,7 +14,7 @@ protected:
     void UntilOpen(WindowId window);
     void Play(uint32_t milliseconds);
 
-    // From the start to the list of characters.
+    // From the start to the list of characters, through the notice or licence and the lists of any service.
     void LogIn(std::string_view account = "marrow");
     // From there, with the selected character, until the map has faded in.
     void PlayCharacter();
