@@ -42,7 +42,7 @@ void RaiseStat(Visitor& player, ByteView request)
 }
 
 const Answers kAnswers{Stage::Map, {{0x00bb, RaiseStat}}};
-const Hook kFirstStatus{Event::Entered, SendStatus};
+const Hook kStatus{Event::MapLoaded, SendStatus}; // the client forgets its weights while a map loads
 
 } // namespace
 
