@@ -42,7 +42,9 @@ void Online::Play(uint32_t milliseconds)
 void Online::LogIn(std::string_view account)
 {
     const auto isOpen = [](WindowId window) { return WindowMgr().IsOpen(window); };
-    Until([&] { return isOpen(WindowId::NoticeConfirm) || isOpen(WindowId::SayDialog) || isOpen(WindowId::SelectServer); });
+    Until([&] {
+        return isOpen(WindowId::NoticeConfirm) || isOpen(WindowId::SayDialog) || isOpen(WindowId::SelectServer);
+    });
     Frames();
     if (isOpen(WindowId::NoticeConfirm))
         ClickButton(*this, WindowId::NoticeConfirm, ButtonId::Ok);
