@@ -231,6 +231,14 @@ bool WindowSheet::IsDead(UIButton& button, const size_t& boxes)
     return Observe(m_client, boxes) == before;
 }
 
+UIWindow* WindowSheet::Make(WindowId id, const LookOptions& options)
+{
+    UIWindow* window = WindowMgr().MakeWindow(id);
+    if (window && options.fill)
+        options.fill(*window);
+    return WindowMgr().GetWindow(id);
+}
+
 WindowLook WindowSheet::Look(WindowId id, std::string_view name, const LookOptions& options)
 {
     WindowLook look{.name = std::string(name)};
@@ -238,7 +246,7 @@ WindowLook WindowSheet::Look(WindowId id, std::string_view name, const LookOptio
     const std::vector<WindowId> openBefore = WindowMgr().GetWindowIds();
     const std::set<WindowId> kept(openBefore.begin(), openBefore.end());
 
-    UIWindow* window = WindowMgr().MakeWindow(id);
+    UIWindow* window = Make(id, options);
     look.opened = window != nullptr;
     if (!window)
         return look;
@@ -263,7 +271,9 @@ WindowLook WindowSheet::Look(WindowId id, std::string_view name, const LookOptio
         WindowMgr().SetModalResult(ButtonId::Cancel);
     };
     for (size_t index = 0; options.clickButtons; ++index) {
-        if (!WindowMgr().GetWindow(id) && WindowMgr().MakeWindow(id))
+        if ((window = WindowMgr().GetWindow(id)) && options.fill)
+            options.fill(*window);
+        else if (!window && Make(id, options))
             Pass(1);
         if (!(window = WindowMgr().GetWindow(id)))
             break;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class UIButton;
+class UIWindow;
 
 // Pictures in rows, left to right, each under its caption. Captions use the client's interface font, so a client
 // must be running while pictures are added.
@@ -58,6 +59,8 @@ struct LookOptions {
     // Buttons that end the session or the program, or that rightly do nothing in the state the test gives.
     std::vector<ButtonId> unclicked;
     bool clickButtons = true;
+    // What the window's opener or the player gives it: once it is made, and again before each button is pressed.
+    std::function<void(UIWindow&)> fill;
 };
 
 // A contact sheet of windows that it opens and tries out in a running client.
@@ -77,6 +80,7 @@ public:
 private:
     void Pass(int frames) { m_pass(frames); }
     bool IsDead(UIButton& button, const size_t& boxes);
+    static UIWindow* Make(WindowId id, const LookOptions& options);
 
     Harness& m_client;
     PassFrames m_pass;
