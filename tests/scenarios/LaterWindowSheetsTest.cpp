@@ -3,6 +3,7 @@
 // something.
 #include "core/FrameTimer.h"
 #include "net/Packet.h"
+#include "script/ItemInfo.h"
 #include "session/CSession.h"
 #include "support/ContactSheet.h"
 #include "support/Online.h"
@@ -32,6 +33,17 @@ struct Sheet {
 template <typename... Args> LookOptions Filled(WindowMsg msg, Args... args)
 {
     return {.fill = [=](UIWindow& window) { window.SendMsg(nullptr, msg, args...); }};
+}
+
+ITEM_INFO Item(int id, int count, int price)
+{
+    ITEM_INFO item;
+    item.SetItemId(id);
+    item.m_itemIndex = 2;
+    item.m_count = count;
+    item.m_price = item.m_listPrice = price;
+    item.m_isIdentified = true;
+    return item;
 }
 
 // Types into the window's edit boxes, in the order of its children, as a player would before pressing a button.
@@ -92,7 +104,7 @@ struct LaterWindowSheets : Online {
                    .U32(800)
                    .U32(20)
                    .U32(30)
-                   .U32(0)
+                   .U32(1'798'761'600) // the contract's end, in 2027
                    .U16(4)
                    .U32(2)
                    .U32(17)
@@ -138,19 +150,23 @@ TEST_F(LaterWindowSheets, TheCompanionsAndTheAnswers)
 TEST_F(LaterWindowSheets, TheItemWindows)
 {
     EnterWorld();
-    const ITEM_INFO carried = Session().GetInventoryItemByPos(0);
-    const LookOptions compared{.fill = [&carried](UIWindow& window) {
-        window.SendMsg(nullptr, WindowMsg::ShowItem, &carried, true);
-    }};
+    const ITEM_INFO shield = Item(2101, 1, 400);
+    const ITEM_INFO card = Item(4001, 1, 0);
+    const auto comparing = [](const ITEM_INFO& item) {
+        return LookOptions{.fill = [&item](UIWindow& window) {
+            window.SendMsg(nullptr, WindowMsg::ShowItem, &item, true);
+        }};
+    };
     LookOptions book = Filled(WindowMsg::OpenBook, std::string("7001"), ButtonId::Read, 0);
     book.unclicked = {ButtonId{317}, ButtonId{319}}; // no page before the first; the mark goes to the settings
     Look("books-and-storage",
          {WINDOW(Book, book), WINDOW(ItemRepair), WINDOW(WeaponRefine), WINDOW(StorageSub), WINDOW(StorageSubLast),
-          WINDOW(StorageFind), WINDOW(MergeItem), WINDOW(ItemComparison, compared),
-          WINDOW(CardComparison, compared), WINDOW(Bank, Typed({"", "100", "100"})), WINDOW(BargainSaleTool)});
+          WINDOW(StorageFind), WINDOW(MergeItem), WINDOW(ItemComparison, comparing(shield)),
+          WINDOW(CardComparison, comparing(card)), WINDOW(Bank, Typed({"", "100", "100"})), WINDOW(BargainSaleTool)});
     // The logs gather unseen while the shop is open, and show when it closes.
-    const LookOptions log{.fill = [&carried](UIWindow& window) {
-        window.SendMsg(nullptr, WindowMsg::AddSale, &carried, 150'010u, int64_t{0});
+    const ITEM_INFO tonics = Item(501, 3, 150);
+    const LookOptions log{.fill = [&tonics](UIWindow& window) {
+        window.SendMsg(nullptr, WindowMsg::AddSale, &tonics, 150'010u, int64_t{0});
         window.SetShow(true);
     }};
     // "Trade" trades what was moved into the list, and nothing was.
@@ -191,7 +207,7 @@ TEST_F(LaterWindowSheets, TheChatAndTheControls)
 TEST_F(LaterWindowSheets, TheQuestsAndTheMaps)
 {
     EnterWorld();
-    Look("quests", {WINDOW(OldQuest), WINDOW(QuestDetail), WINDOW(NotifyQuest), WINDOW(QuestDisplay), WINDOW(Quest),
+    Look("quests", {WINDOW(OldQuest), WINDOW(QuestDetail, Filled(WindowMsg::ShowQuest, 7011u)), WINDOW(NotifyQuest), WINDOW(QuestDisplay), WINDOW(Quest),
                     WINDOW(QuestCall)});
     // The world map draws what a search found straight onto the screen, where the sheet does not look; the folder
     // button lists the routes saved on disk, and none are.
