@@ -7,8 +7,8 @@
 #include "session/CSession.h"
 #include "support/ContactSheet.h"
 #include "support/Online.h"
-#include "ui/framework/UIWindowMgr.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/framework/UIWindowMgr.h"
 #include "ui/framework/WindowMsg.h"
 
 #include <gmock/gmock.h>
@@ -153,9 +153,8 @@ TEST_F(LaterWindowSheets, TheItemWindows)
     const ITEM_INFO shield = Item(2101, 1, 400);
     const ITEM_INFO card = Item(4001, 1, 0);
     const auto comparing = [](const ITEM_INFO& item) {
-        return LookOptions{.fill = [&item](UIWindow& window) {
-            window.SendMsg(nullptr, WindowMsg::ShowItem, &item, true);
-        }};
+        return LookOptions{
+            .fill = [&item](UIWindow& window) { window.SendMsg(nullptr, WindowMsg::ShowItem, &item, true); }};
     };
     LookOptions book = Filled(WindowMsg::OpenBook, std::string("7001"), ButtonId::Read, 0);
     book.unclicked = {ButtonId{317}, ButtonId{319}}; // no page before the first; the mark goes to the settings
@@ -170,17 +169,17 @@ TEST_F(LaterWindowSheets, TheItemWindows)
         window.SetShow(true);
     }};
     // "Trade" trades what was moved into the list, and nothing was.
-    Look("shops", {WINDOW(ItemExchangeSource), WINDOW(ItemExchangeList, Unclicked({ButtonId::Ok})), WINDOW(VendingConfirm), WINDOW(LimitedShop),
-                   WINDOW(LimitedPurchase), WINDOW(LimitedResult), WINDOW(BuyingStoreSetup),
-                   WINDOW(BuyingStoreMirror), WINDOW(BuyingStoreMyShop), WINDOW(BuyingStoreShop),
-                   WINDOW(BuyingStoreSell), WINDOW(BuyingStoreSellMirror), WINDOW(VendingLog, log),
-                   WINDOW(BuyingStoreLog, log), WINDOW(SearchStore)});
+    Look("shops",
+         {WINDOW(ItemExchangeSource), WINDOW(ItemExchangeList, Unclicked({ButtonId::Ok})), WINDOW(VendingConfirm),
+          WINDOW(LimitedShop), WINDOW(LimitedPurchase), WINDOW(LimitedResult), WINDOW(BuyingStoreSetup),
+          WINDOW(BuyingStoreMirror), WINDOW(BuyingStoreMyShop), WINDOW(BuyingStoreShop), WINDOW(BuyingStoreSell),
+          WINDOW(BuyingStoreSellMirror), WINDOW(VendingLog, log), WINDOW(BuyingStoreLog, log), WINDOW(SearchStore)});
     StockCashShop();
     // Buying and emptying the cart need goods dragged into it, and the tabs, pressed first, leave the empty tab of
     // search results in front for the page buttons.
-    LookOptions cashShop = Unclicked({ButtonId::Buy, ButtonId{349}, ButtonId{350}, ButtonId::PreviousPage,
-                                      ButtonId::NextPage, ButtonId{351}},
-                                     Typed({"Apple"}));
+    LookOptions cashShop = Unclicked(
+        {ButtonId::Buy, ButtonId{349}, ButtonId{350}, ButtonId::PreviousPage, ButtonId::NextPage, ButtonId{351}},
+        Typed({"Apple"}));
     cashShop.fill = [typed = cashShop.fill](UIWindow& shop) {
         typed(shop);
         shop.SendMsg(nullptr, WindowMsg::OpenCashShop, 1000, 50);
@@ -191,28 +190,29 @@ TEST_F(LaterWindowSheets, TheItemWindows)
 TEST_F(LaterWindowSheets, TheChatAndTheControls)
 {
     EnterWorld();
+    // Choosing another character and leaving the game end the session that the sheet plays in.
     Look("chat-and-controls",
          {WINDOW(CommandList), WINDOW(SubChatStatus), WINDOW(SubChatBattle), WINDOW(BattleMsgOption),
           WINDOW(SubChatMini), WINDOW(EscOption, Unclicked({ButtonId{334}, ButtonId::Quit})),
           // Cancel drops the changes not yet applied, and there are none.
           WINDOW(HotKey, Unclicked({ButtonId::Cancel})), WINDOW(QuickSlot), WINDOW(ButtonStrip)});
     // Without a replay playing, its controls have nothing to stop or to speed.
-    Look("replays-and-pins", {WINDOW(SelectReplayData),
-                              WINDOW(ReplayControl, Unclicked({ButtonId::ReplayStop, ButtonId::ReplayFaster,
-                                                               ButtonId::ReplaySlower})),
-                              WINDOW(ReplayRecControl),
-                              WINDOW(SecondPasswordInput), WINDOW(SecondPasswordEdit)});
+    Look("replays-and-pins",
+         {WINDOW(SelectReplayData),
+          WINDOW(ReplayControl, Unclicked({ButtonId::ReplayStop, ButtonId::ReplayFaster, ButtonId::ReplaySlower})),
+          WINDOW(ReplayRecControl), WINDOW(SecondPasswordInput), WINDOW(SecondPasswordEdit)});
 }
 
 TEST_F(LaterWindowSheets, TheQuestsAndTheMaps)
 {
     EnterWorld();
-    Look("quests", {WINDOW(OldQuest), WINDOW(QuestDetail, Filled(WindowMsg::ShowQuest, 7011u)), WINDOW(NotifyQuest), WINDOW(QuestDisplay), WINDOW(Quest),
-                    WINDOW(QuestCall)});
+    Look("quests", {WINDOW(OldQuest), WINDOW(QuestDetail, Filled(WindowMsg::ShowQuest, 7011u)), WINDOW(NotifyQuest),
+                    WINDOW(QuestDisplay), WINDOW(Quest), WINDOW(QuestCall)});
     // The world map draws what a search found straight onto the screen, where the sheet does not look; the folder
     // button lists the routes saved on disk, and none are.
-    Look("maps", {WINDOW(WorldMap, Unclicked({ButtonId::Search})), WINDOW(Navigation, Unclicked({ButtonId{154}}, Typed({"Guide"}))),
-                  WINDOW(NavigationHelp), WINDOW(MonsterDisplay)});
+    Look("maps", {WINDOW(WorldMap, Unclicked({ButtonId::Search})),
+                  WINDOW(Navigation, Unclicked({ButtonId{154}}, Typed({"Guide"}))), WINDOW(NavigationHelp),
+                  WINDOW(MonsterDisplay)});
 }
 
 TEST_F(LaterWindowSheets, TheCompanyOfOthers)
@@ -225,14 +225,14 @@ TEST_F(LaterWindowSheets, TheCompanyOfOthers)
                      WINDOW(PartyBookingHelp), WINDOW(PartyCreate), WINDOW(PartyInvitation), WINDOW(EntryQueue),
                      // The call to battle must be answered: its title bar's close button does nothing.
                      WINDOW(EntryQueueStandBy), WINDOW(EntryQueueRequest, Unclicked({ButtonId::Close})),
-                     WINDOW(EntryQueueHelp),
-                     WINDOW(MemorialDungeon), WINDOW(CollectionSystem)});
+                     WINDOW(EntryQueueHelp), WINDOW(MemorialDungeon), WINDOW(CollectionSystem)});
     Look("guilds", {WINDOW(GuildHelper), WINDOW(CreateGuild), WINDOW(GuildTip), WINDOW(DisbandGuild),
                     WINDOW(GuildStorageLog, Unclicked({ButtonId::Back, ButtonId::Next})), // an empty log has one page
                     WINDOW(ClanInfo), WINDOW(OtherEquip)});
-    Look("services", {WINDOW(MailList), WINDOW(MailView), WINDOW(Auction), WINDOW(AuctionMsg),
-                      WINDOW(SelectCharAfterMerge), WINDOW(ChangeName),
-                      WINDOW(Rebirth, Unclicked({ButtonId::Restart, ButtonId::SelectChar, ButtonId::Quit}))});
+    // Waking at the save point, choosing another character and leaving the game end the session.
+    Look("services",
+         {WINDOW(MailList), WINDOW(MailView), WINDOW(Auction), WINDOW(AuctionMsg), WINDOW(SelectCharAfterMerge),
+          WINDOW(ChangeName), WINDOW(Rebirth, Unclicked({ButtonId::Restart, ButtonId::SelectChar, ButtonId::Quit}))});
 }
 
 } // namespace
