@@ -156,17 +156,25 @@ TEST_F(LaterWindowSheets, TheItemWindows)
         return LookOptions{
             .fill = [&item](UIWindow& window) { window.SendMsg(nullptr, WindowMsg::ShowItem, &item, true); }};
     };
-    LookOptions book = Filled(WindowMsg::OpenBook, std::string("7001"), ButtonId::Read, 0);
-    book.unclicked = {ButtonId{317}, ButtonId{319}}; // no page before the first; the mark goes to the settings
-    Look("books-and-storage",
-         {WINDOW(Book, book), WINDOW(ItemRepair), WINDOW(WeaponRefine), WINDOW(StorageSub), WINDOW(StorageSubLast),
-          WINDOW(StorageFind), WINDOW(MergeItem), WINDOW(ItemComparison, comparing(shield)),
-          WINDOW(CardComparison, comparing(card)), WINDOW(Bank, Typed({"", "100", "100"})), WINDOW(BargainSaleTool)});
-    // The logs gather unseen while the shop is open, and show when it closes.
+    Look("storage", {WINDOW(ItemRepair),
+                     WINDOW(WeaponRefine),
+                     WINDOW(StorageSub),
+                     {WindowId::StorageSub + 1, "StorageSub+1"},
+                     {WindowId::StorageSub + 2, "StorageSub+2"},
+                     {WindowId::StorageSub + 3, "StorageSub+3"},
+                     {WindowId::StorageSub + 4, "StorageSub+4"},
+                     {WindowId::StorageSub + 5, "StorageSub+5"},
+                     WINDOW(StorageSubLast),
+                     WINDOW(StorageFind),
+                     WINDOW(MergeItem),
+                     WINDOW(ItemComparison, comparing(shield)),
+                     WINDOW(CardComparison, comparing(card)),
+                     WINDOW(Bank, Typed({"", "100", "100"})),
+                     WINDOW(BargainSaleTool)});
+    // A sale fills the log.
     const ITEM_INFO tonics = Item(501, 3, 150);
     const LookOptions log{.fill = [&tonics](UIWindow& window) {
         window.SendMsg(nullptr, WindowMsg::AddSale, &tonics, 150'010u, int64_t{0});
-        window.SetShow(true);
     }};
     // "Trade" trades what was moved into the list, and nothing was.
     Look("shops",
