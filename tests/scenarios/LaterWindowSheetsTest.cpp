@@ -13,23 +13,9 @@
 
 #include <gmock/gmock.h>
 
-using testing::IsEmpty;
-
 namespace {
 
-struct Sheet {
-    WindowId id;
-    std::string_view name;
-    LookOptions options = {};
-};
-
-#define WINDOW(name, ...)                                                                                              \
-    Sheet                                                                                                              \
-    {                                                                                                                  \
-        WindowId::name, #name __VA_OPT__(, ) __VA_ARGS__                                                               \
-    }
-
-// The opener's message, sent each time the window is made.
+// The message that the window's opener sends it, once it is made and again before each press.
 template <typename... Args> LookOptions Filled(WindowMsg msg, Args... args)
 {
     return {.fill = [=](UIWindow& window) { window.SendMsg(nullptr, msg, args...); }};
@@ -65,12 +51,9 @@ LookOptions Unclicked(std::vector<ButtonId> buttons, LookOptions options = {})
 }
 
 struct LaterWindowSheets : Online {
-    void Look(std::string_view sheetName, std::initializer_list<Sheet> windows)
+    void Look(std::string_view sheetName, std::initializer_list<SheetWindow> windows)
     {
-        WindowSheet sheet(*this, [this](int frames) { Play(frames * kTickMs); });
-        for (const Sheet& each : windows)
-            EXPECT_THAT(sheet.Look(each.id, each.name, each.options).Faults(), IsEmpty());
-        EXPECT_TRUE(sheet.Save("/tmp/sheet-" + std::string(sheetName) + ".png"));
+        WindowSheet(*this, [this](int frames) { Play(frames * kTickMs); }).LookAtAll(sheetName, windows);
     }
 
     void Arrive(const Packet& packet)
@@ -81,34 +64,21 @@ struct LaterWindowSheets : Online {
 
     void HaveCompanions()
     {
-        Session().m_homun.skillPoint = 2;
         Arrive(Packet(0x0230).U8(0).U8(0).U32(3'000'002).U32(0));
         Packet homunculus(0x022e);
         homunculus.Text("Bramble", 24).U8(0).U16(12).U16(60).U16(500).U16(0);
         for (int value : {31, 32, 33, 34, 35, 36, 37, 600, 410, 500, 40, 90})
             homunculus.U16(value);
         Arrive(homunculus.U32(50).U32(200).U16(0).U16(1));
-        Arrive(Packet(0x029b)
-                   .U32(3'000'003)
-                   .U16(51)
-                   .U16(52)
-                   .U16(53)
-                   .U16(54)
-                   .U16(55)
-                   .U16(56)
-                   .U16(57)
-                   .U16(1000)
-                   .Text("Halvard", 24)
-                   .U16(9)
-                   .U32(700)
-                   .U32(800)
-                   .U32(20)
-                   .U32(30)
-                   .U32(1'798'761'600) // the contract's end, in 2027
-                   .U16(4)
-                   .U32(2)
-                   .U32(17)
-                   .U16(1));
+        // A mercenary's combat column and attack delay, name and level, gauges and contract, faith, calls and kills.
+        Packet mercenary(0x029b);
+        mercenary.U32(3'000'003);
+        for (int value : {51, 52, 53, 54, 55, 56, 57, 1000})
+            mercenary.U16(value);
+        mercenary.Text("Halvard", 24).U16(9);
+        for (uint32_t value : {700u, 800u, 20u, 30u, 1'798'761'600u}) // the contract ends in 2027
+            mercenary.U32(value);
+        Arrive(mercenary.U16(4).U32(2).U32(17).U16(1));
         Packet skills(0x0235);
         for (auto [id, level] : {std::pair{8001, 3}, {8002, 0}})
             skills.U16(id).U32(4).U16(level).U16(15).U16(9).Text("", 24).U8(1);

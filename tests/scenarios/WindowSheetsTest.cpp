@@ -10,21 +10,7 @@
 
 #include <gmock/gmock.h>
 
-using testing::IsEmpty;
-
 namespace {
-
-struct Sheet {
-    WindowId id;
-    std::string_view name;
-    LookOptions options = {};
-};
-
-#define WINDOW(name, ...)                                                                                              \
-    Sheet                                                                                                              \
-    {                                                                                                                  \
-        WindowId::name, #name __VA_OPT__(, ) __VA_ARGS__                                                               \
-    }
 
 // Buttons that rightly do nothing in these sessions: those that act on a chosen row or a typed text while there is
 // none, those that turn pages of a single page, and those whose effect lies in a hidden control.
@@ -36,12 +22,9 @@ constexpr ButtonId kBookmark{319}, kPreviousPage{317}, kNextPage{318};
 constexpr ButtonId kEmotion{246};
 
 struct WindowSheets : Online {
-    void Look(std::string_view sheetName, std::initializer_list<Sheet> windows)
+    void Look(std::string_view sheetName, std::initializer_list<SheetWindow> windows)
     {
-        WindowSheet sheet(*this, [this](int frames) { Play(frames * kTickMs); });
-        for (const Sheet& each : windows)
-            EXPECT_THAT(sheet.Look(each.id, each.name, each.options).Faults(), IsEmpty());
-        EXPECT_TRUE(sheet.Save("/tmp/sheet-" + std::string(sheetName) + ".png"));
+        WindowSheet(*this, [this](int frames) { Play(frames * kTickMs); }).LookAtAll(sheetName, windows);
     }
 
     // A bag of goods, a party of three and a guild of four, so that the windows have something to show.

@@ -13,6 +13,7 @@
 #include "ui/framework/UIWindowMgr.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <fstream>
@@ -233,10 +234,13 @@ bool WindowSheet::IsDead(UIButton& button, const size_t& boxes)
 
 UIWindow* WindowSheet::Make(WindowId id, const LookOptions& options)
 {
+    // Some ids are made only while none is open; then the open one is looked at.
     UIWindow* window = WindowMgr().MakeWindow(id);
+    if (!window)
+        window = WindowMgr().GetWindow(id);
     if (window && options.fill)
         options.fill(*window);
-    return WindowMgr().GetWindow(id);
+    return window && !window->IsRetired() ? window : nullptr;
 }
 
 WindowLook WindowSheet::Look(WindowId id, std::string_view name, const LookOptions& options)
@@ -298,4 +302,11 @@ WindowLook WindowSheet::Look(WindowId id, std::string_view name, const LookOptio
     const std::vector<std::string> reports = m_client.Reports();
     look.reports.assign(reports.begin() + std::ptrdiff_t(std::min(reportsBefore, reports.size())), reports.end());
     return look;
+}
+
+void WindowSheet::LookAtAll(std::string_view sheetName, std::initializer_list<SheetWindow> windows)
+{
+    for (const SheetWindow& each : windows)
+        EXPECT_THAT(Look(each.id, each.name, each.options).Faults(), testing::IsEmpty());
+    EXPECT_TRUE(Save(fmt::format("/tmp/sheet-{}.png", sheetName)));
 }

@@ -13,6 +13,7 @@
 #include "ui/framework/WindowId.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,19 @@ struct LookOptions {
     std::function<void(UIWindow&)> fill;
 };
 
+// One window of a sheet, captioned with the name of its id: WINDOW(Inventory), or WINDOW(Inventory, options).
+struct SheetWindow {
+    WindowId id;
+    std::string_view name;
+    LookOptions options = {};
+};
+
+#define WINDOW(name, ...)                                                                                              \
+    SheetWindow                                                                                                        \
+    {                                                                                                                  \
+        WindowId::name, #name __VA_OPT__(, ) __VA_ARGS__                                                               \
+    }
+
 // A contact sheet of windows that it opens and tries out in a running client.
 class WindowSheet : public ContactSheet {
 public:
@@ -76,6 +90,9 @@ public:
     // modal box included, is answered with Cancel and closed. The window is closed at the end, unless it was open
     // before.
     WindowLook Look(WindowId id, std::string_view name, const LookOptions& options = {});
+    // Looks at each window in turn, failing the test for each fault found, and saves the sheet as
+    // /tmp/sheet-NAME.png.
+    void LookAtAll(std::string_view sheetName, std::initializer_list<SheetWindow> windows);
 
 private:
     void Pass(int frames) { m_pass(frames); }
