@@ -124,8 +124,6 @@ void CRenderer::ClearRenderLists()
 
 SpriteTexture CRenderer::GetSpriteTexture(const SPR_IMG& image, const SpritePalette& palette)
 {
-    if (image.texture)
-        return {image.texture.get(), {}, image.texture->Pixels().Bounds()};
     return m_sprites.Add(image, palette);
 }
 
@@ -163,6 +161,9 @@ bool CRenderer::DrawScene()
         m_frame->settings.fog = DeviceFog{m_fog.start, m_fog.end, m_fog.colour};
     std::swap(m_frame, m_lastFrame);
     m_isLastFrameRasterised = false;
+    // A frame that is only kept is still sorted, so that it costs the processor what a drawn one does.
+    if (!m_isRasterising)
+        m_lastFrame->Prepare();
     const bool isDrawn = !m_isRasterising || RasteriseLastFrame();
     m_sprites.Age();
 
@@ -180,6 +181,12 @@ bool CRenderer::RasteriseLastFrame()
     if (!std::exchange(m_isLastFrameRasterised, true))
         m_statistics = m_lastFrame->Rasterise(*m_device);
     return true;
+}
+
+void CRenderer::RedrawLastFrame()
+{
+    if (m_device && m_isLastFrameRasterised)
+        m_lastFrame->Redraw(*m_device);
 }
 
 // Called after the scene, so what it queues is seen a frame later.

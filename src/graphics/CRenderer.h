@@ -98,7 +98,8 @@ public:
     void AddLightmapQuad(const LIGHTMAP_QUAD& quad);
     void ClearRenderLists();
 
-    // The image's own texture, or else its place in the cache, where it is put when missing.
+    // The image's place in the cache, where it is put when missing. Images in colour are packed there too, so that
+    // the digits of a number or the marks over a crowd are not a draw each.
     SpriteTexture GetSpriteTexture(const SPR_IMG& image, const SpritePalette& palette);
     SpriteTexture FindSpriteTexture(const SPR_IMG& image, const SpritePalette& palette);
     SpriteTexture AddSpriteTexture(const SPR_IMG& image, const SpritePalette& palette);
@@ -139,6 +140,8 @@ public:
 
     // While this is off, DrawScene only keeps the frame, and it is rasterised if its pixels are asked for.
     void SetRasterising(bool rasterise) { m_isRasterising = rasterise; }
+    // Draws the last rasterised frame once more from what is already on the device: the driver's share of it alone.
+    void RedrawLastFrame();
     // The frame of the last DrawScene; the empty image without a device.
     Image ReadPixels();
     std::vector<QueuedPrimitive> QueuedPrimitives() const; // so far in this frame, in drawing order

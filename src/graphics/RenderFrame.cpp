@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -108,6 +110,7 @@ void RenderFrame::Reset()
 {
     static uint64_t lastSerial = 0;
     m_serial = ++lastSerial;
+    m_isPrepared = false;
     settings = {};
     m_vertices.clear();
     m_lightmapCoords.clear();
@@ -161,6 +164,7 @@ void RenderFrame::Push(std::span<const ScreenVertex> vertices, Item item)
     else if (order == Order::ByTexture)
         key |= uint64_t{item.texture} << 33 | uint64_t{item.lightmap} << 1 | item.repeats;
 
+    m_isPrepared = false;
     m_ranks.push_back({key, static_cast<uint32_t>(m_items.size())});
     m_items.push_back(item);
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
@@ -187,41 +191,139 @@ DrawState RenderFrame::StateOf(const Item& item) const
             .isFogged = rule.takesFog && settings.fog};
 }
 
+void RenderFrame::Prepare()
+{
+    if (!std::exchange(m_isPrepared, true))
+        BuildBatches();
+}
+
+bool RenderFrame::Bounds::Overlaps(const Bounds& other) const
+{
+    return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+}
+
+void RenderFrame::Bounds::Include(const Bounds& other)
+{
+    left = std::min(left, other.left);
+    top = std::min(top, other.top);
+    right = std::max(right, other.right);
+    bottom = std::max(bottom, other.bottom);
+}
+
+// Where the device clips a vertex behind the eye, the item may reach anywhere.
+RenderFrame::Bounds RenderFrame::BoundsOf(const Item& item) const
+{
+    constexpr float kMargin = 1;
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    Bounds bounds{kInfinity, kInfinity, -kInfinity, -kInfinity};
+    for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
+        const ScreenVertex& vertex = m_vertices[i];
+        if (!(vertex.rhw > 0) || !std::isfinite(vertex.x) || !std::isfinite(vertex.y))
+            return {-kInfinity, -kInfinity, kInfinity, kInfinity};
+        bounds.Include({vertex.x, vertex.y, vertex.x, vertex.y});
+    }
+    return {bounds.left - kMargin, bounds.top - kMargin, bounds.right + kMargin, bounds.bottom + kMargin};
+}
+
+void RenderFrame::AddIndices(const Item& item)
+{
+    const uint32_t first = item.firstVertex;
+    if (item.vertexCount == kQuadVertices) {
+        m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+    } else {
+        for (uint32_t i = 0; i < item.vertexCount; ++i)
+            m_indices.push_back(first + i);
+    }
+}
+
+void RenderFrame::BatchByTexture(std::span<const Rank> ranks)
+{
+    for (const Rank& rank : ranks) {
+        const Item& item = m_items[rank.item];
+        if (const DrawState state = StateOf(item); m_batches.empty() || m_batches.back().state != state)
+            m_batches.push_back({state, m_indices.size(), 0});
+        AddIndices(item);
+        m_batches.back().indexCount = m_indices.size() - m_batches.back().firstIndex;
+    }
+}
+
+// A list whose order matters keeps it only where items overlap: an item joins the latest group of its state that no
+// later group overlapping it stands in front of. So sprites of one page or balloons of one texture scattered over the
+// screen take one draw, and whatever covers whatever else still covers it.
+void RenderFrame::BatchInOrder(std::span<const Rank> ranks)
+{
+    constexpr size_t kMostGroupsPassed = 32; // bounds the work; a miss only costs a draw
+    m_groups.clear();
+    m_nextInGroup.resize(m_items.size());
+    for (const Rank& rank : ranks) {
+        const Item& item = m_items[rank.item];
+        const DrawState state = StateOf(item);
+        const Bounds bounds = BoundsOf(item);
+        m_nextInGroup[rank.item] = kNoSlot;
+
+        Group* joined = nullptr;
+        const size_t oldest = m_groups.size() > kMostGroupsPassed ? m_groups.size() - kMostGroupsPassed : 0;
+        for (size_t index = m_groups.size(); index > oldest; --index) {
+            Group& group = m_groups[index - 1];
+            if (group.state == state) {
+                joined = &group;
+                break;
+            }
+            if (group.bounds.Overlaps(bounds))
+                break;
+        }
+        if (joined) {
+            m_nextInGroup[joined->lastItem] = rank.item;
+            joined->lastItem = rank.item;
+            joined->bounds.Include(bounds);
+        } else {
+            m_groups.push_back({state, bounds, rank.item, rank.item});
+        }
+    }
+
+    for (const Group& group : m_groups) {
+        m_batches.push_back({group.state, m_indices.size(), 0});
+        for (uint32_t item = group.firstItem; item != kNoSlot; item = m_nextInGroup[item])
+            AddIndices(m_items[item]);
+        m_batches.back().indexCount = m_indices.size() - m_batches.back().firstIndex;
+    }
+}
+
 void RenderFrame::BuildBatches()
 {
     Sort(m_ranks);
     m_indices.clear();
     m_batches.clear();
-    for (const Rank& rank : m_ranks) {
-        const Item& item = m_items[rank.item];
-        if (const DrawState state = StateOf(item); m_batches.empty() || m_batches.back().state != state)
-            m_batches.push_back({state, m_indices.size(), 0});
-
-        const uint32_t first = item.firstVertex;
-        if (item.vertexCount == kQuadVertices) {
-            m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
-        } else {
-            for (uint32_t i = 0; i < item.vertexCount; ++i)
-                m_indices.push_back(first + i);
-        }
-        m_batches.back().indexCount = m_indices.size() - m_batches.back().firstIndex;
+    for (auto begin = m_ranks.begin(); begin != m_ranks.end();) {
+        const RenderList list = m_items[begin->item].list;
+        const auto end =
+            std::find_if(begin, m_ranks.end(), [&](const Rank& rank) { return m_items[rank.item].list != list; });
+        if (RuleOf(list).order == Order::ByTexture)
+            BatchByTexture({begin, end});
+        else
+            BatchInOrder({begin, end});
+        begin = end;
     }
 }
 
 DrawStatistics RenderFrame::Rasterise(GlDevice& device)
 {
-    BuildBatches();
+    Prepare();
     DrawStatistics statistics{.triangles = CountOf(m_indices) / 3, .draws = CountOf(m_batches)};
     for (const Slot& slot : m_textures)
         statistics.uploads += slot.store->Upload(device);
+    device.SetGeometry(m_vertices, m_lightmapCoords, m_indices);
+    Redraw(device);
+    return statistics;
+}
 
+void RenderFrame::Redraw(GlDevice& device) const
+{
     device.Clear(settings.clearColour);
     if (settings.fog)
         device.SetFog(*settings.fog);
-    device.SetGeometry(m_vertices, m_lightmapCoords, m_indices);
     for (const Batch& batch : m_batches)
         device.Draw(batch.state, batch.firstIndex, batch.indexCount);
-    return statistics;
 }
 
 std::vector<QueuedPrimitive> RenderFrame::Primitives() const

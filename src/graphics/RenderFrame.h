@@ -24,7 +24,11 @@ public:
     void Add(std::span<const ScreenVertex> vertices, const CTexture* texture, BlendPair blend, int flags);
     void AddLit(const LIGHTMAP_QUAD& quad);
 
+    // Sorts and merges what was queued; queuing more undoes it.
+    void Prepare();
     DrawStatistics Rasterise(GlDevice& device);
+    // Draws the rasterised frame again from the geometry and textures that are already on the device.
+    void Redraw(GlDevice& device) const;
     std::vector<QueuedPrimitive> Primitives() const;
 
     FrameSettings settings;
@@ -59,13 +63,33 @@ private:
         size_t indexCount;
     };
 
+    // The screen area that an item may touch, in whole pixels and a pixel more all round.
+    struct Bounds {
+        float left, top, right, bottom;
+        bool Overlaps(const Bounds& other) const;
+        void Include(const Bounds& other);
+    };
+
+    // Items of one state that can be drawn together, since nothing that overlaps them lies between them.
+    struct Group {
+        DrawState state;
+        Bounds bounds;
+        uint32_t firstItem; // the items are chained by m_nextInGroup
+        uint32_t lastItem;
+    };
+
     void Push(std::span<const ScreenVertex> vertices, Item item);
     uint32_t SlotOf(const CTexture* texture);
     static void Sort(std::vector<Rank>& ranks);
     DrawState StateOf(const Item& item) const;
     void BuildBatches();
+    void BatchInOrder(std::span<const Rank> ranks);
+    void BatchByTexture(std::span<const Rank> ranks);
+    void AddIndices(const Item& item);
+    Bounds BoundsOf(const Item& item) const;
 
     uint64_t m_serial = 0;
+    bool m_isPrepared = false;
     CTexture m_white;
     std::vector<ScreenVertex> m_vertices;
     std::vector<LightmapCoords> m_lightmapCoords;
@@ -74,4 +98,6 @@ private:
     std::vector<Slot> m_textures;
     std::vector<uint32_t> m_indices;
     std::vector<Batch> m_batches;
+    std::vector<Group> m_groups;
+    std::vector<uint32_t> m_nextInGroup;
 };

@@ -11,9 +11,10 @@ namespace {
 constexpr int kGutter = 1; // transparent, so that smoothing never reaches a neighbour
 constexpr int kShelfStep = 8;
 
+// An image in colour looks the same under every palette.
 uint64_t KeyOf(const SPR_IMG& image, const SpritePalette& palette)
 {
-    return uint64_t{image.serial.Value()} << 32 | palette.serial.Value();
+    return uint64_t{image.serial.Value()} << 32 | (image.texture ? 0 : palette.serial.Value());
 }
 
 Image ColouredWithGutter(const SPR_IMG& image, const SpritePalette& palette)

@@ -100,14 +100,18 @@ TEST_F(Client, TheCursorFollowsTheMouseAndPlaysItsAction)
     EXPECT_EQ(cursor().vertices[0].y, arrow.vertices[0].y + 200);
 
     // Asking for the running action again, as hovering does every frame, must not rewind it.
-    std::set<const CTexture*> pictures;
+    // Sprite pictures share pages, so a picture is its page and its place there.
+    const auto pictureOf = [](const QueuedPrimitive& drawn) {
+        return std::tuple(drawn.texture, drawn.vertices[0].u, drawn.vertices[0].v);
+    };
+    std::set<std::tuple<const CTexture*, float, float>> pictures;
     for (int frame = 0; frame < 7; ++frame) {
         SetCursorAction(CursorAction::Attack);
         Frames();
-        pictures.insert(cursor().texture);
+        pictures.insert(pictureOf(cursor()));
     }
     EXPECT_EQ(pictures.size(), 2u);
-    EXPECT_FALSE(pictures.contains(arrow.texture));
+    EXPECT_FALSE(pictures.contains(pictureOf(arrow)));
 }
 
 TEST_F(Client, ScreenshotsAreNumberedAndStayInTheirFolder)

@@ -151,6 +151,21 @@ TEST_F(Queue, SpriteCacheTellsPalettesApartAndForgetsUnusedPages)
     EXPECT_LT(m_renderer.GetSpriteTexture(wide, red).uv.right, 1);
 }
 
+TEST_F(Queue, ImagesInColourShareAPageWhateverThePalette)
+{
+    SPR_IMG digits[2] = {{.width = 2, .height = 1}, {.width = 1, .height = 1}};
+    digits[0].texture = std::make_shared<CTexture>(Stripes({kRed, kGreen}), TextureKind::Sprite);
+    digits[1].texture = std::make_shared<CTexture>(Stripes({kBlue}), TextureKind::Sprite);
+    const SpritePalette red{.colours = {kBlack, kRed}}, blue{.colours = {kBlack, kBlue}};
+
+    const SpriteTexture first = m_renderer.GetSpriteTexture(digits[0], red);
+    const SpriteTexture second = m_renderer.GetSpriteTexture(digits[1], red);
+    EXPECT_EQ(first.texture, second.texture);
+    EXPECT_EQ(first.texture->Pixels().At(first.area.Origin() + Point{1, 0}), kGreen);
+    EXPECT_EQ(second.texture->Pixels().At(second.area.Origin()), kBlue);
+    EXPECT_EQ(m_renderer.GetSpriteTexture(digits[0], blue).area, first.area);
+}
+
 TEST_F(Queue, OverlayClockCountsAndEnds)
 {
     m_renderer.Overlay() = {9999, ScreenOverlay::Kind::Clock};
@@ -354,4 +369,29 @@ TEST_F(Drawing, MixedQueueIsMergedAndRasterisedOnlyOnDemand)
     EXPECT_EQ(m_renderer.ReadPixels().At({15, 5}), kGreen);
     EXPECT_EQ(m_renderer.Statistics().draws, 3);
     EXPECT_EQ(m_renderer.Statistics().triangles, 40);
+}
+
+// Columns of two pictures in turn take a draw for each picture, as long as none covers another; where they do, the
+// later one stays on top. Drawn again from what the device holds, the frame looks the same.
+TEST_F(Drawing, OrderedListsMergeWhatDoesNotOverlap)
+{
+    const CTexture red(Stripes({kRed})), green(Stripes({kGreen}));
+    const auto screenColumn = [&](int x, const CTexture& texture) {
+        m_renderer.AddPrimitive(Column(x, 1, kWhite).SetDepths(kScreenRhw, kScreenRhw).SetTexture(&texture),
+                                RenderFlags::kScreen);
+    };
+    for (int x : {0, 40}) {
+        screenColumn(x, red);
+        screenColumn(x + 20, green);
+    }
+    for (const CTexture* texture : {&red, &green, &red})
+        screenColumn(100, *texture);
+
+    const Image picture = Show();
+    EXPECT_EQ(m_renderer.Statistics().draws, 3);
+    for (auto [x, colour] : {std::pair{5, kRed}, {25, kGreen}, {45, kRed}, {65, kGreen}, {105, kRed}})
+        EXPECT_TRUE(Looks(picture.At({x, 5}), colour)) << x;
+
+    m_renderer.RedrawLastFrame();
+    EXPECT_EQ(m_renderer.ReadPixels(), picture);
 }
