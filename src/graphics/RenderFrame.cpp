@@ -12,6 +12,8 @@
 namespace {
 
 constexpr size_t kQuadVertices = 4;
+constexpr int kGridSide = 64; // cells across and down
+constexpr float kGridCellPixels = 32;
 
 enum class Order { ByTexture, FarToNear, AsQueued };
 
@@ -197,32 +199,33 @@ void RenderFrame::Prepare()
         BuildBatches();
 }
 
-bool RenderFrame::Bounds::Overlaps(const Bounds& other) const
+// Where the device clips a vertex behind the eye, the item may reach anywhere. Beyond the grid, the outer cells stand
+// for everything further out.
+RenderFrame::CellSpan RenderFrame::CellsOf(const Item& item) const
 {
-    return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
-}
-
-void RenderFrame::Bounds::Include(const Bounds& other)
-{
-    left = std::min(left, other.left);
-    top = std::min(top, other.top);
-    right = std::max(right, other.right);
-    bottom = std::max(bottom, other.bottom);
-}
-
-// Where the device clips a vertex behind the eye, the item may reach anywhere.
-RenderFrame::Bounds RenderFrame::BoundsOf(const Item& item) const
-{
-    constexpr float kMargin = 1;
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    Bounds bounds{kInfinity, kInfinity, -kInfinity, -kInfinity};
+    constexpr float kMargin = 1; // pixels
+    const auto cell = [](float pixel) {
+        return static_cast<int>(std::clamp(pixel / kGridCellPixels, 0.0f, static_cast<float>(kGridSide - 1)));
+    };
+    float left = std::numeric_limits<float>::max(), top = left, right = -left, bottom = -left;
     for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
         const ScreenVertex& vertex = m_vertices[i];
         if (!(vertex.rhw > 0) || !std::isfinite(vertex.x) || !std::isfinite(vertex.y))
-            return {-kInfinity, -kInfinity, kInfinity, kInfinity};
-        bounds.Include({vertex.x, vertex.y, vertex.x, vertex.y});
+            return {0, 0, kGridSide - 1, kGridSide - 1};
+        left = std::min(left, vertex.x);
+        top = std::min(top, vertex.y);
+        right = std::max(right, vertex.x);
+        bottom = std::max(bottom, vertex.y);
     }
-    return {bounds.left - kMargin, bounds.top - kMargin, bounds.right + kMargin, bounds.bottom + kMargin};
+    return {cell(left - kMargin), cell(top - kMargin), cell(right + kMargin), cell(bottom + kMargin)};
+}
+
+template <class Visit> void RenderFrame::ForEachCell(const CellSpan& cells, Visit&& visit)
+{
+    for (int y = cells.top; y <= cells.bottom; ++y) {
+        for (int x = cells.left; x <= cells.right; ++x)
+            visit(m_cellTops[static_cast<size_t>(y * kGridSide + x)]);
+    }
 }
 
 void RenderFrame::AddIndices(const Item& item)
@@ -247,38 +250,41 @@ void RenderFrame::BatchByTexture(std::span<const Rank> ranks)
     }
 }
 
-// A list whose order matters keeps it only where items overlap: an item joins the latest group of its state that no
-// later group overlapping it stands in front of. So sprites of one page or balloons of one texture scattered over the
-// screen take one draw, and whatever covers whatever else still covers it.
+// A list whose order matters keeps it only where items may overlap: an item joins the latest group of its state unless
+// a later group touches one of its cells of the screen grid. So sprites of one page or rings of one texture scattered
+// over the screen take one draw, and whatever covers whatever else still covers it.
 void RenderFrame::BatchInOrder(std::span<const Rank> ranks)
 {
-    constexpr size_t kMostGroupsPassed = 32; // bounds the work; a miss only costs a draw
+    constexpr size_t kMostGroupsPassed = 64; // bounds the search; a miss only costs a draw
     m_groups.clear();
     m_nextInGroup.resize(m_items.size());
+    m_cellTops.assign(size_t{kGridSide} * kGridSide, 0);
     for (const Rank& rank : ranks) {
         const Item& item = m_items[rank.item];
         const DrawState state = StateOf(item);
-        const Bounds bounds = BoundsOf(item);
+        const CellSpan cells = CellsOf(item);
         m_nextInGroup[rank.item] = kNoSlot;
 
-        Group* joined = nullptr;
-        const size_t oldest = m_groups.size() > kMostGroupsPassed ? m_groups.size() - kMostGroupsPassed : 0;
-        for (size_t index = m_groups.size(); index > oldest; --index) {
-            Group& group = m_groups[index - 1];
-            if (group.state == state) {
-                joined = &group;
+        uint32_t after = 0; // the item is drawn in or after the group before this one
+        ForEachCell(cells, [&](uint32_t& cellTop) { after = std::max(after, cellTop); });
+        size_t joined = m_groups.size();
+        const size_t oldest =
+            std::max<size_t>(after, m_groups.size() > kMostGroupsPassed ? m_groups.size() - kMostGroupsPassed : 0);
+        for (size_t index = m_groups.size(); index > 0 && index >= oldest; --index) {
+            if (m_groups[index - 1].state == state) {
+                joined = index - 1;
                 break;
             }
-            if (group.bounds.Overlaps(bounds))
-                break;
         }
-        if (joined) {
-            m_nextInGroup[joined->lastItem] = rank.item;
-            joined->lastItem = rank.item;
-            joined->bounds.Include(bounds);
+        if (joined < m_groups.size()) {
+            m_nextInGroup[m_groups[joined].lastItem] = rank.item;
+            m_groups[joined].lastItem = rank.item;
         } else {
-            m_groups.push_back({state, bounds, rank.item, rank.item});
+            m_groups.push_back({state, rank.item, rank.item});
         }
+
+        const auto top = static_cast<uint32_t>(joined + 1);
+        ForEachCell(cells, [&](uint32_t& cellTop) { cellTop = std::max(cellTop, top); });
     }
 
     for (const Group& group : m_groups) {

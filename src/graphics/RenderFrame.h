@@ -63,17 +63,14 @@ private:
         size_t indexCount;
     };
 
-    // The screen area that an item may touch, in whole pixels and a pixel more all round.
-    struct Bounds {
-        float left, top, right, bottom;
-        bool Overlaps(const Bounds& other) const;
-        void Include(const Bounds& other);
+    // The cells of a coarse screen grid that an item may touch, inclusive.
+    struct CellSpan {
+        int left, top, right, bottom;
     };
 
     // Items of one state that can be drawn together, since nothing that overlaps them lies between them.
     struct Group {
         DrawState state;
-        Bounds bounds;
         uint32_t firstItem; // the items are chained by m_nextInGroup
         uint32_t lastItem;
     };
@@ -86,7 +83,8 @@ private:
     void BatchInOrder(std::span<const Rank> ranks);
     void BatchByTexture(std::span<const Rank> ranks);
     void AddIndices(const Item& item);
-    Bounds BoundsOf(const Item& item) const;
+    CellSpan CellsOf(const Item& item) const;
+    template <class Visit> void ForEachCell(const CellSpan& cells, Visit&& visit);
 
     uint64_t m_serial = 0;
     bool m_isPrepared = false;
@@ -100,4 +98,5 @@ private:
     std::vector<Batch> m_batches;
     std::vector<Group> m_groups;
     std::vector<uint32_t> m_nextInGroup;
+    std::vector<uint32_t> m_cellTops; // for each cell, one more than the latest group that touches it
 };
