@@ -57,7 +57,19 @@ void LogIn(Visitor& visitor, ByteView request)
                      .U16(73, std::ssize(server.Players())));
 }
 
-const Answers kAnswers{Stage::Account, {{0x0064, LogIn}}};
+// Asked for when the client information says "passwordencrypt". The digest that follows is not checked either.
+void GiveSalt(Visitor& visitor, ByteView)
+{
+    constexpr std::string_view kSalt = "tarnwick-salt"; // the rest of the packet, without a zero byte
+    Reply salt = Reply::Variable(0x01dc, 4 + kSalt.size());
+    for (size_t i = 0; i < kSalt.size(); ++i)
+        salt.U8(4 + i, kSalt[i]);
+    visitor.Send(salt);
+}
+
+// The plain request and the three with a digest all begin with the version and the account name.
+const Answers kAnswers{Stage::Account,
+                       {{0x0064, LogIn}, {0x01db, GiveSalt}, {0x01dd, LogIn}, {0x01fa, LogIn}, {0x027c, LogIn}}};
 
 } // namespace
 } // namespace sample

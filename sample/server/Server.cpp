@@ -14,8 +14,17 @@ namespace sample {
 namespace {
 
 constexpr Stage kStages[] = {Stage::Account, Stage::Character, Stage::Map};
-// The request of each stage that says who is there.
-constexpr uint16_t kFirstRequests[] = {0x0064, 0x0065, 0x022d};
+// The only requests that may come before the visitor is known: those that say who he is, and the request for the salt
+// of a password digest.
+struct Introduction {
+    Stage stage;
+    uint16_t id;
+};
+
+constexpr Introduction kIntroductions[] = {
+    {Stage::Account, 0x0064}, {Stage::Account, 0x01db},   {Stage::Account, 0x01dd}, {Stage::Account, 0x01fa},
+    {Stage::Account, 0x027c}, {Stage::Character, 0x0065}, {Stage::Map, 0x022d},
+};
 constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 
 } // namespace
@@ -128,8 +137,9 @@ void Server::Dispatch(Visitor& visitor, const Bytes& request)
         m_requests.push_back(request);
     if (const auto scripted = m_scripted.find(id); scripted != m_scripted.end())
         return scripted->second(visitor, request);
-    const bool isFirstRequest = id == kFirstRequests[static_cast<size_t>(visitor.m_stage)];
-    if (isFirstRequest == (visitor.m_account != nullptr))
+    const bool introduces = std::ranges::any_of(
+        kIntroductions, [&](const Introduction& row) { return row.stage == visitor.m_stage && row.id == id; });
+    if (introduces == (visitor.m_account != nullptr))
         return visitor.HangUp();
     if (const Answer* answer = FindAnswer(visitor.m_stage, id))
         (*answer)(visitor, request);

@@ -10,13 +10,16 @@ namespace {
 
 using enum ServiceType;
 
-class EveryService : public Online, public testing::WithParamInterface<ServiceType> {
+// A service, and whether its password goes out as a salted digest.
+using Road = std::tuple<ServiceType, bool>;
+
+class EveryService : public Online, public testing::WithParamInterface<Road> {
 protected:
     EveryService()
     {
         m_setup.configure = [this, port = m_server.Port(sample::Stage::Account)](ClientInfo& config) {
             config.connection.port = config.connections.at(0).port = port;
-            config.serviceType = GetParam();
+            std::tie(config.serviceType, config.passwordEncrypt) = GetParam();
             // The one service whose password goes out enciphered needs a key.
             config.cipherKey.assign(16, 0x5a);
             config.cipherChain.assign(16, 0xa5);
@@ -28,17 +31,19 @@ protected:
 TEST_P(EveryService, LogsInAndListsItsCharacters)
 {
     LogIn();
-    EXPECT_EQ(RequestCount(0x0064), 1u);
+    EXPECT_EQ(RequestCount(0x01db), std::get<bool>(GetParam()) ? 1u : 0u) << "the request for a salt";
     EXPECT_EQ(Session().m_account.serverName, "Tarnwick");
     EXPECT_THAT(TextsOf(WindowId::SelectChar), testing::Contains("Marrow"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, EveryService,
-                         testing::Values(Korea, America, Japan, China, Taiwan, Thailand, Indonesia, Philippines,
-                                         Malaysia, Singapore, Germany, India, Brazil, Australia, Russia, Vietnam, Chile,
-                                         France, Emirates),
-                         [](const testing::TestParamInfo<ServiceType>& info) {
-                             return std::to_string(Raw(info.param));
+                         testing::Combine(testing::Values(Korea, America, Japan, China, Taiwan, Thailand, Indonesia,
+                                                          Philippines, Malaysia, Singapore, Germany, India, Brazil,
+                                                          Australia, Russia, Vietnam, Chile, France, Emirates),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<Road>& info) {
+                             return std::to_string(Raw(std::get<ServiceType>(info.param))) +
+                                    (std::get<bool>(info.param) ? "Digest" : "Plain");
                          });
 
 } // namespace
