@@ -37,11 +37,10 @@ Account& OpenAccount(Server& server, const std::string& name)
     return account;
 }
 
-void LogIn(Visitor& visitor, ByteView request)
+void Admit(Visitor& visitor, const std::string& name)
 {
     constexpr int kUnknownAccount = 0;
     Server& server = visitor.m_server;
-    const std::string name = request.Text(6, 23);
     if (name.size() < kShortestName)
         return visitor.Send(Reply(0x006a, 23).U8(2, kUnknownAccount));
 
@@ -57,6 +56,17 @@ void LogIn(Visitor& visitor, ByteView request)
                      .U16(73, std::ssize(server.Players())));
 }
 
+void LogIn(Visitor& visitor, ByteView request)
+{
+    Admit(visitor, request.Text(6, 23));
+}
+
+// From a launcher, with a token that is not checked.
+void LogInWithToken(Visitor& visitor, ByteView request)
+{
+    Admit(visitor, request.Text(9, 50));
+}
+
 // Asked for when the client information says "passwordencrypt". The digest that follows is not checked either.
 void GiveSalt(Visitor& visitor, ByteView)
 {
@@ -68,8 +78,9 @@ void GiveSalt(Visitor& visitor, ByteView)
 }
 
 // The plain request and the three with a digest all begin with the version and the account name.
-const Answers kAnswers{Stage::Account,
-                       {{0x0064, LogIn}, {0x01db, GiveSalt}, {0x01dd, LogIn}, {0x01fa, LogIn}, {0x027c, LogIn}}};
+const Answers kAnswers{
+    Stage::Account,
+    {{0x0064, LogIn}, {0x01db, GiveSalt}, {0x01dd, LogIn}, {0x01fa, LogIn}, {0x027c, LogIn}, {0x0825, LogInWithToken}}};
 
 } // namespace
 } // namespace sample

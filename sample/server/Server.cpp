@@ -22,8 +22,8 @@ struct Introduction {
 };
 
 constexpr Introduction kIntroductions[] = {
-    {Stage::Account, 0x0064}, {Stage::Account, 0x01db},   {Stage::Account, 0x01dd}, {Stage::Account, 0x01fa},
-    {Stage::Account, 0x027c}, {Stage::Character, 0x0065}, {Stage::Map, 0x022d},
+    {Stage::Account, 0x0064}, {Stage::Account, 0x01db}, {Stage::Account, 0x01dd},   {Stage::Account, 0x01fa},
+    {Stage::Account, 0x027c}, {Stage::Account, 0x0825}, {Stage::Character, 0x0065}, {Stage::Map, 0x022d},
 };
 constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 

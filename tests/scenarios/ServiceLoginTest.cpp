@@ -46,4 +46,29 @@ INSTANTIATE_TEST_SUITE_P(Roads, EveryService,
                                     (std::get<bool>(info.param) ? "Digest" : "Plain");
                          });
 
+// The services whose launcher hands the client an account and a token: the client asks for no name.
+class FromALauncher : public Online, public testing::WithParamInterface<ServiceType> {
+protected:
+    FromALauncher()
+    {
+        m_setup.arguments = {"-t:token", "marrow", "M", "Marrow"};
+        m_setup.configure = [this, port = m_server.Port(sample::Stage::Account)](ClientInfo& config) {
+            config.connection.port = config.connections.at(0).port = port;
+            config.serviceType = GetParam();
+        };
+    }
+};
+
+TEST_P(FromALauncher, LogsInWithItsToken)
+{
+    LogIn();
+    EXPECT_EQ(RequestCount(0x0825), 1u);
+    EXPECT_THAT(TextsOf(WindowId::SelectChar), testing::Contains("Marrow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FromALauncher, testing::Values(Korea, Brazil, France),
+                         [](const testing::TestParamInfo<ServiceType>& info) {
+                             return std::to_string(Raw(info.param));
+                         });
+
 } // namespace

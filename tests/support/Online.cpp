@@ -3,7 +3,10 @@
 
 #include "actor/CGameActor.h"
 #include "base/Clock.h"
+#include "base/Numeric.h"
 #include "core/ClientInfo.h"
+#include "core/ModeMgr.h"
+#include "net/CLoginMode.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "world/Scene.h"
@@ -39,32 +42,68 @@ void Online::Play(uint32_t milliseconds)
         m_server.Step();
 }
 
+namespace {
+
+// The window of each step of the log-in at which the player has something to do.
+struct LoginStep {
+    LoginState state;
+    WindowId window;
+};
+
+constexpr LoginStep kLoginSteps[] = {
+    {LoginState::Notice, WindowId::NoticeConfirm},
+    {LoginState::Licence, WindowId::SayDialog},
+    {LoginState::ChooseConnection, WindowId::SelectServer},
+    {LoginState::ChooseSubConnection, WindowId::SelectServer},
+    {LoginState::EnterAccount, WindowId::Login},
+    {LoginState::ChooseServer, WindowId::SelectServer},
+    {LoginState::ChooseChar, WindowId::SelectChar},
+};
+
+// The step that waits for the player, once its window is up.
+const LoginStep* StepShown()
+{
+    const auto* mode = dynamic_cast<const CLoginMode*>(ModeMgr().GetCurrentMode());
+    if (!mode || mode->PendingState())
+        return nullptr;
+    const LoginStep* step = FindRow(kLoginSteps, &LoginStep::state, mode->CurrentState());
+    return step && WindowMgr().IsOpen(step->window) ? step : nullptr;
+}
+
+} // namespace
+
 void Online::LogIn(std::string_view account)
 {
-    const auto isOpen = [](WindowId window) { return WindowMgr().IsOpen(window); };
-    Until([&] {
-        return isOpen(WindowId::NoticeConfirm) || isOpen(WindowId::SayDialog) || isOpen(WindowId::SelectServer);
-    });
-    Frames();
-    if (isOpen(WindowId::NoticeConfirm))
-        ClickButton(*this, WindowId::NoticeConfirm, ButtonId::Ok);
-    else if (isOpen(WindowId::SayDialog))
-        ClickButton(*this, WindowId::SayDialog, ButtonId::Next); // agrees to the licence
-    // The list of connections, and on some services then that of the chosen one's sub-connections.
-    constexpr int kMostLists = 2;
-    for (int list = 0; list < kMostLists && !isOpen(WindowId::Login); ++list) {
-        UntilOpen(WindowId::SelectServer);
-        Press(Key::Return);
-        Play(100);
+    constexpr int kMostSteps = 8;
+    for (int step = 0; step < kMostSteps && !HasFatalFailure(); ++step) {
+        Until([] { return StepShown() != nullptr; });
+        Frames();
+        const LoginStep* shown = StepShown();
+        if (!shown)
+            continue;
+        const LoginState state = shown->state;
+        switch (state) {
+        case LoginState::Notice:
+            ClickButton(*this, WindowId::NoticeConfirm, ButtonId::Ok);
+            break;
+        case LoginState::Licence:
+            ClickButton(*this, WindowId::SayDialog, ButtonId::Next); // agrees
+            break;
+        case LoginState::EnterAccount:
+            Type(account);
+            Press(Key::Tab);
+            Type("secret");
+            Press(Key::Return);
+            break;
+        case LoginState::ChooseChar:
+            return;
+        default: // a list, whose first line is taken
+            Press(Key::Return);
+            break;
+        }
+        Until([state] { return !StepShown() || StepShown()->state != state; });
     }
-    UntilOpen(WindowId::Login);
-    Type(account);
-    Press(Key::Tab);
-    Type("secret");
-    Press(Key::Return);
-    UntilOpen(WindowId::SelectServer);
-    Press(Key::Return);
-    UntilOpen(WindowId::SelectChar);
+    ADD_FAILURE() << "The characters were never listed";
 }
 
 void Online::PlayCharacter()
