@@ -6,6 +6,7 @@
 #include "session/CSession.h"
 #include "support/ContactSheet.h"
 #include "support/Online.h"
+#include "ui/framework/Popups.h"
 #include "ui/framework/UIWindowMgr.h"
 
 #include <gmock/gmock.h>
@@ -21,10 +22,51 @@ constexpr ButtonId kBookmark{319}, kPreviousPage{317}, kNextPage{318};
 // A click writes the emotion's word into the chat line, which is hidden while the player is not typing.
 constexpr ButtonId kEmotion{246};
 
+constexpr int kSwordIndex = 10, kCardIndex = 6; // as WindowSheets::GiveItems lays them out
+
+// Fillings, as the windows' openers give them.
+
+template <int index> void ShowItem(UIWindow& window)
+{
+    const ITEM_INFO item = Session().GetInventoryItem(index);
+    window.SendMsg(nullptr, WindowMsg::ShowItem, &item);
+}
+
+void ShowSkill(UIWindow& window)
+{
+    const SKILL_INFO skill = Session().GetPlayerSkillByIndex(0);
+    window.SendMsg(nullptr, WindowMsg::ShowSkill, skill.m_skillId, 1, skill.m_level, 1);
+}
+
+void ShowCard(UIWindow& window)
+{
+    window.SendMsg(nullptr, WindowMsg::ShowPicture, "4001", 1);
+}
+
+// The popups are made anew by the calls that fill them.
+void ContextMenu(UIWindow&)
+{
+    OpenContextMenu(WindowId::NoOwner, {"Whisper", "-", "Leave the party"});
+}
+
+void DropDown(UIWindow&)
+{
+    OpenDropDown(WindowId::NoOwner, {400, 300, 120, 2 * kDropDownRowHeight}, {"Talk", "Trade"});
+}
+
 struct WindowSheets : Online {
     void Look(std::string_view sheetName, std::initializer_list<SheetWindow> windows)
     {
         WindowSheet(*this, [this](int frames) { Play(frames * kTickMs); }).LookAtAll(sheetName, windows);
+    }
+
+    // Fills a prompt as the server's request does.
+    std::function<void(UIWindow&)> Asked(const sample::Reply& request)
+    {
+        return [this, request](UIWindow&) {
+            ServerSide().Send(request);
+            Play(100);
+        };
     }
 
     // A bag of goods, a party of three and a guild of four, so that the windows have something to show.
@@ -92,9 +134,10 @@ TEST_F(WindowSheets, TheBasicWindows)
     Look("basic",
          {WINDOW(BasicInfo), WINDOW(Chat), WINDOW(Inventory), WINDOW(Equip), WINDOW(Status),
           // Plus is the nearest view, which the minimap starts at.
-          WINDOW(MinimapZoom, {.unclicked = {ButtonId::Plus}}), WINDOW(Shortcut), WINDOW(SkillTree), WINDOW(Menu),
-          WINDOW(Messenger, {.unclicked = kMessengerRowButtons}), WINDOW(SoundOption), WINDOW(DetailLevel),
-          WINDOW(TipOfTheDay), WINDOW(SkillDescribe), WINDOW(CardIllust), WINDOW(ToolTip), WINDOW(Loading),
+          WINDOW(MinimapZoom, {.unclicked = {ButtonId::Plus}}), WINDOW(Shortcut), WINDOW(SkillTree),
+          WINDOW(Menu, {.fill = ContextMenu}), WINDOW(Messenger, {.unclicked = kMessengerRowButtons}),
+          WINDOW(SoundOption), WINDOW(DetailLevel), WINDOW(TipOfTheDay), WINDOW(SkillDescribe, {.fill = ShowSkill}),
+          WINDOW(CardIllust, {.fill = ShowCard}), WINDOW(ToolTip), WINDOW(Loading),
           // Cancel gives up the connection, Cancel of the question leaves the game.
           WINDOW(Wait, {.unclicked = {ButtonId::Cancel}}),
           WINDOW(NoticeConfirm, {.unclicked = {ButtonId::Ok, ButtonId::Cancel}}),
@@ -114,7 +157,7 @@ TEST_F(WindowSheets, TheNpcAndCraftWindows)
                  WINDOW(ItemPurchase),
                  WINDOW(ItemSell),
                  WINDOW(ChooseSellBuy),
-                 WINDOW(ComboBox),
+                 WINDOW(ComboBox, {.fill = DropDown}),
                  WINDOW(Illust),
                  WINDOW(Book, {.unclicked = {kBookmark, kPreviousPage, kNextPage}}),
                  WINDOW(MakeTargetList),
@@ -132,9 +175,17 @@ TEST_F(WindowSheets, TheNpcAndCraftWindows)
 TEST_F(WindowSheets, TheNoticesAndQuestions)
 {
     EnterWithCompany();
+    using sample::Reply;
+    const auto request = [](uint16_t id, size_t nameAt) {
+        return Reply(id, nameAt + 24).U32(2, 3'000'301).U32(6, 3'100'301).Text(nameAt, 24, "Wren");
+    };
     Look("notices", {WINDOW(NotifyLevelUp), WINDOW(NotifyJobLevelUp), WINDOW(ItemParamChange), WINDOW(NotifyItemObtain),
-                     WINDOW(ExchangeAccept), WINDOW(JoinPartyAccept), WINDOW(JoinGuildAccept), WINDOW(AllyGuildAccept),
-                     WINDOW(CoupleAccept), WINDOW(BabyAccept), WINDOW(Password), WINDOW(ItemCount),
+                     WINDOW(ExchangeAccept, {.fill = Asked(Reply(0x00e5, 26).Text(2, 24, "Wren"))}),
+                     WINDOW(JoinPartyAccept, {.fill = Asked(request(0x00fe, 6))}),
+                     WINDOW(JoinGuildAccept, {.fill = Asked(request(0x016a, 6))}),
+                     WINDOW(AllyGuildAccept, {.fill = Asked(request(0x0171, 6))}),
+                     WINDOW(CoupleAccept, {.fill = Asked(request(0x01e2, 10))}),
+                     WINDOW(BabyAccept, {.fill = Asked(request(0x01f6, 10))}), WINDOW(Password), WINDOW(ItemCount),
                      WINDOW(SkillNameChange), WINDOW(TalkboxTrapInput), WINDOW(Graffiti), WINDOW(ProhibitList)});
 }
 
@@ -145,8 +196,8 @@ TEST_F(WindowSheets, TheTradeAndCompanyWindows)
                    WINDOW(VendingSetup), WINDOW(VendingMirror), WINDOW(VendingShop), WINDOW(VendingPurchase),
                    WINDOW(VendingMyShop), WINDOW(PartySetting), WINDOW(FriendOption), WINDOW(Emotion),
                    WINDOW(EmotionList, {.unclicked = {kEmotion}}), WINDOW(MonsterInfo),
-                   WINDOW(ItemDescription, {.unclicked = {ButtonId::View}}),
-                   WINDOW(CardDescription, {.unclicked = {ButtonId::View}})});
+                   WINDOW(ItemDescription, {.fill = ShowItem<kSwordIndex>}),
+                   WINDOW(CardDescription, {.fill = ShowItem<kCardIndex>})});
 }
 
 TEST_F(WindowSheets, TheGuildPages)

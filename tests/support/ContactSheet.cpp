@@ -240,6 +240,9 @@ UIWindow* WindowSheet::Make(WindowId id, const LookOptions& options)
         window = WindowMgr().GetWindow(id);
     if (window && options.fill)
         options.fill(*window);
+    // A filling may put a new window in the place of the one made, as the popups do.
+    if (UIWindow* replacement = WindowMgr().GetWindow(id))
+        return replacement;
     return window && !window->IsRetired() ? window : nullptr;
 }
 
