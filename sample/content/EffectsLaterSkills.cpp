@@ -7,6 +7,8 @@ namespace {
 
 using namespace ink;
 
+constexpr int kWalkerActions = 40;
+
 const EffectTextures kTextures{
     {"effect\\target3.bmp", Kind::Sigil, kRed},
     {"effect\\freezing_stick.bmp", Kind::Streak, kSky},
@@ -45,7 +47,10 @@ const EffectSprites kSprites{
     // Figures summoned round a caster. The act of each has as many actions as its summoning reads.
     {"몬스터\\mavka", Kind::Icon, kGreen, Glyph::Leaf, 30, Motion::Flutter, 20},
     {"몬스터\\geographer", Kind::Icon, kGreen, Glyph::Flower, 30, Motion::Pulse, 15},
-    {"몬스터\\워그", Kind::Icon, kStone, Glyph::Paw, 34, Motion::Pulse, 15},
+    // The wolf also walks beside its rider, with the five actions of a monster in eight directions; a child's wolf
+    // is the same picture under another act.
+    {"몬스터\\워그", Kind::Icon, kStone, Glyph::Paw, 34, Motion::Pulse, 15, 8, kWalkerActions},
+    {"몬스터\\베이비워그", Kind::Icon, kStone, Glyph::Paw, 34, Motion::Pulse, 15, 8, kWalkerActions},
     {"몬스터\\violy", Kind::Icon, kViolet, Glyph::Note, 30, Motion::Pulse, 20},
     {.name = "몬스터\\succubus",
      .kind = Kind::Icon,

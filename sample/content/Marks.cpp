@@ -36,13 +36,19 @@ ACT_ACTION Bobbing(ACT_LAYER layer, int frames)
     return action;
 }
 
-void AddMark(Folder& folder, std::string_view stem, const Picture& picture, int actions = kDirections)
+// Under each of the stems, so that an act of another name can go with the first one's spr.
+void AddMark(Folder& folder, const std::vector<std::string>& stems, const Picture& picture, int actions = kDirections)
 {
     SpriteBuilder sprite;
     const ACT_LAYER layer = AddPainted(sprite, picture);
     for (int action = 0; action < actions; ++action)
         sprite.AddAction(Bobbing(layer, 12));
-    sprite.AddTo(folder, stem);
+    sprite.AddToEach(folder, stems);
+}
+
+void AddMark(Folder& folder, const std::string& stem, const Picture& picture, int actions = kDirections)
+{
+    AddMark(folder, std::vector{stem}, picture, actions);
 }
 
 void AddDigits(Folder& folder)
@@ -96,8 +102,15 @@ SAMPLE_AREA(Marks)
     AddMark(folder, effects + "smoke", Icon(Glyph::Cloud, 40));
     AddMark(folder, effects + "shield", Icon(Glyph::Shield));
     AddMark(folder, effects + "얼음땡"_ko, Icon(Glyph::Snow, 48));
-    AddMark(folder, effects + "손수레"_ko, Icon(Glyph::Cart, 44));
-    AddMark(folder, effects + "매"_ko, Icon(Glyph::Wing), 2 * kDirections);
+    AddMark(folder, {effects + "손수레"_ko, effects + "베이비손수레"_ko}, Icon(Glyph::Cart, 44));
+    AddMark(folder, effects + "costumebody", Icon(Glyph::Armour, 36));
+    // Birds and the beasts that fly like them: perched, then flying, in eight directions each.
+    AddMark(folder, {effects + "매"_ko, effects + "베이비매"_ko}, Icon(Glyph::Wing), 2 * kDirections);
+    AddMark(folder, effects + "매2"_ko, Icon(Glyph::Feather), 2 * kDirections);
+    AddMark(folder, effects + "OWL", Icon(Glyph::Eye), 2 * kDirections);
+    AddMark(folder, "몬스터\\demon_pungus"_ko, Icon(Glyph::Flame), 2 * kDirections);
+    AddMark(folder, "몬스터\\explosion"_ko, Icon(Glyph::Bolt), 2 * kDirections);
+    AddMark(folder, "몬스터\\lude"_ko, Icon(Glyph::Skull), 2 * kDirections);
     AddMark(folder, "몬스터\\skel_archer_arrow"_ko, Icon(Glyph::Arrow, 20));
     AddMark(folder, "몬스터\\mandragora_atk"_ko, Icon(Glyph::Leaf, 36));
     for (std::string_view bullet :

@@ -8,28 +8,50 @@ namespace {
 
 using namespace ink;
 
+constexpr int kDirections = 8;
+
 ACT_LAYER AddCentred(SpriteBuilder& sprite, const Picture& picture)
 {
     return sprite.AddImage(Paint(picture), {picture.size.width / 2, picture.size.height / 2}, SpriteType::TrueColour);
 }
 
-// The looks after the plain cart, which another area paints: numbered carts, then three special ones.
+// The looks after the plain cart, which another area paints: numbered carts, three special ones and the super novice's.
+// A cart turns with its owner, so each has eight alike. A child's cart is the same look under its own name.
 void AddCartLooks(Folder& folder)
 {
-    const Ink tints[] = {kWood, kGreen, kBlue, kViolet, kRose, kTeal, kOrange, kSteel, kRed, kGold, kSky};
-    const char* names[] = {"손수레1", "손수레2", "손수레3",      "손수레4",      "손수레5", "손수레6",
-                           "손수레7", "손수레8", "선물상자카트", "포링싣은카트", "포링카트"};
-    for (size_t look = 0; look < std::size(names); ++look) {
+    const struct {
+        const char* name;
+        Ink tint;
+        const char* child = nullptr;
+    } looks[] = {
+        {"손수레1", kWood, "베이비손수레1"},
+        {"손수레2", kGreen, "베이비손수레2"},
+        {"손수레3", kBlue, "베이비손수레3"},
+        {"손수레4", kViolet, "베이비손수레4"},
+        {"손수레5", kRose, "손수레5베이비"},
+        {"손수레6", kTeal, "손수레6베이비"},
+        {"손수레7", kOrange, "손수레7베이비"},
+        {"손수레8", kSteel, "손수레8베이비"},
+        {"선물상자카트", kRed},
+        {"포링싣은카트", kGold},
+        {"포링카트", kSky},
+        {"슈노손수레", kSand, "베이비슈노손수레"},
+    };
+    for (const auto& look : looks) {
         SpriteBuilder sprite;
         const ACT_LAYER cart =
-            AddCentred(sprite, {.size = {44, 44}, .kind = Kind::Badge, .glyph = Glyph::Cart, .tint = tints[look]});
+            AddCentred(sprite, {.size = {44, 44}, .kind = Kind::Badge, .glyph = Glyph::Cart, .tint = look.tint});
         ACT_ACTION rolling;
         for (const int rise : {0, -1, -2, -1}) {
             rolling.motions.push_back({{cart}});
             rolling.motions.back().layers[0].y += rise;
         }
-        sprite.AddAction(rolling);
-        sprite.AddTo(folder, "이팩트\\"_ko + FromUtf8(names[look], CodePage::Korean));
+        for (int direction = 0; direction < kDirections; ++direction)
+            sprite.AddAction(rolling);
+        std::vector<std::string> stems{"이팩트\\"_ko + FromUtf8(look.name, CodePage::Korean)};
+        if (look.child)
+            stems.push_back("이팩트\\"_ko + FromUtf8(look.child, CodePage::Korean));
+        sprite.AddToEach(folder, stems);
     }
 }
 

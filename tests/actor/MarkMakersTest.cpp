@@ -2,6 +2,7 @@
 #include "actor/AmongActors.h"
 #include "actor/ObjectMakers.h"
 #include "base/CodePage.h"
+#include "resource/ActRes.h"
 #include "script/CLuaBridge.h"
 
 namespace {
@@ -35,6 +36,36 @@ TEST_F(MarkMakers, EachKindHasItsLookAndUnknownKindsTheMessageSprite)
         EXPECT_EQ(mark->GetSprName(), effects + expected.spr) << expected.kind;
         EXPECT_EQ(mark->GetActName(), effects + expected.act) << expected.kind;
     }
+}
+
+// The sample world carries every mark that the table names, with an action for each way it can face: a cart turns
+// with its owner, a bird perches and flies, a wolf walks beside its rider as a monster does.
+TEST_F(MarkMakers, EveryListedMarkFindsItsSpriteAndActions)
+{
+    constexpr int kLastListedKind = 53;
+    const auto actionsNeeded = [](MarkKind kind) {
+        switch (kind) {
+        case MarkKind::Cart:
+            return 8;
+        case MarkKind::Falcon:
+            return 16;
+        case MarkKind::Warg:
+        case MarkKind::YoungWarg:
+            return 40;
+        default:
+            return 1;
+        }
+    };
+    const PlainActor& owner = Spawn();
+    for (int kind = 0; kind <= kLastListedKind; ++kind) {
+        auto* mark = dynamic_cast<CMsgEffect*>(MakeMsgEffect(kind, owner.m_pos, owner.Gid(), true));
+        ASSERT_TRUE(mark) << kind;
+        const CActRes* act = mark->GetAct();
+        ASSERT_TRUE(act && mark->GetSpr()) << kind;
+        EXPECT_GE(act->GetActionCount(), actionsNeeded(mark->Kind())) << kind << " " << mark->GetActName();
+    }
+    for (const std::string& line : Reports())
+        ADD_FAILURE() << line;
 }
 
 TEST_F(MarkMakers, AnEmotionWithoutAnActionPlaysTheFirst)
