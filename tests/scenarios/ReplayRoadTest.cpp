@@ -5,6 +5,7 @@
 #include "net/Connection.h"
 #include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
+#include "sample/Landmarks.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
@@ -56,8 +57,9 @@ bool ChatShows(std::string_view text)
 }
 
 struct ReplayRoad : Online {
-    // Records a greeting and a walk of a few cells under an automatic name.
-    Seen Record()
+    // Records a greeting and a walk of a few cells under an automatic name; the walk can be on the inn's map, where
+    // the server sends the visitor after the greeting.
+    Seen Record(bool changingMap = false)
     {
         EnterWorld();
         auto* bar = WindowMgr().MakeWindow<UIReplayRECControlWnd>(WindowId::ReplayRecControl);
@@ -74,6 +76,19 @@ struct ReplayRoad : Online {
         EXPECT_TRUE(ChatShows(GetMsgString(1990)));
 
         SubmitChatLine("Hello");
+        if (changingMap) {
+            const size_t loaded = RequestCount(0x007d);
+            sample::WarpTo(ServerSide(), sample::kInn, sample::kInnStart);
+            Until([&] { return RequestCount(0x007d) > loaded; });
+            Play(1500);
+            EXPECT_EQ(Session().m_map.name, sample::kInn);
+            bar = WindowMgr().GetWindow<UIReplayRECControlWnd>(WindowId::ReplayRecControl);
+            if (!bar) {
+                ADD_FAILURE() << "the recording bar is made again on the new map";
+                return {};
+            }
+            EXPECT_EQ(ReplayMgr().State(), kReplayRecording);
+        }
         const Point goal = GetPlayerCell() + Point{4, 2};
         SendToGame(GameMsg::RequestMove, goal.x, goal.y);
         Play(3000);
@@ -142,6 +157,30 @@ TEST_F(ReplayRoad, ARecordedWalkIsChosenAndPlaysBackWithoutTheServer)
     Until([] { return GameMode() && GameMode()->Player() && GameMode()->IsRunning(); });
     EXPECT_EQ(Session().GetInventoryCount(), recorded.inventory);
     EXPECT_EQ(ReplayMgr().ElapsedPlayTime(), 0);
+}
+
+TEST_F(ReplayRoad, APlaybackFollowsTheRecordingOntoAnotherMap)
+{
+    const Seen recorded = Record(true);
+    Connection().Disconnect();
+    ReplayMgr().SetState(kReplayLoaded);
+    SendToGame(GameMsg::ReplayQuit);
+    UntilOpen(WindowId::SelectReplayData);
+    auto* chooser = WindowMgr().GetWindow<UISelectReplayDataWnd>(WindowId::SelectReplayData);
+    ClickText(*this, chooser, "VornakelReplay_0001.vrp");
+    Press(Key::Return);
+    Until([] { return GameMode() && GameMode()->Player() && GameMode()->IsRunning(); });
+    EXPECT_NE(Session().m_map.name, sample::kInn) << "it starts where the recording did";
+    UntilOpen(WindowId::ReplayControl);
+    ClickButton(*this, WindowId::ReplayControl, ButtonId::ReplayStart);
+
+    Until([] { return Session().m_map.name == sample::kInn && GameMode() && GameMode()->IsRunning(); });
+    Play(3500);
+    Screenshot("/tmp/replay-other-map.png");
+    const Seen replayed = Look();
+    EXPECT_EQ(replayed.cell, recorded.cell);
+    EXPECT_EQ(replayed.inventory, recorded.inventory);
+    EXPECT_TRUE(IsShown(WindowId::ReplayControl)) << "the bar comes back after the loading screen";
 }
 
 } // namespace
