@@ -7,6 +7,7 @@
 #include "session/CSession.h"
 #include "support/ContactSheet.h"
 #include "support/Online.h"
+#include "support/WindowPlay.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/framework/WindowMsg.h"
@@ -193,24 +194,47 @@ TEST_F(LaterWindowSheets, TheQuestsAndTheMaps)
                   WINDOW(MonsterDisplay)});
 }
 
+// The guide opens the mailbox and the auction house, and the server fills them.
+TEST_F(LaterWindowSheets, ThePost)
+{
+    EnterWorld();
+    AskGuide(3);
+    UntilOpen(WindowId::MailList);
+    Until([] { return !Session().m_mail.list.empty(); });
+    ClickText(*this, WindowId::MailList, "News from the mill, part 1");
+    UntilOpen(WindowId::MailView);
+    Look("post", {WINDOW(MailView), WINDOW(MailList)});
+}
+
+TEST_F(LaterWindowSheets, TheAuctions)
+{
+    EnterWorld();
+    AskGuide(4);
+    UntilOpen(WindowId::Auction);
+    Until([] { return !Session().m_auction.list.empty(); });
+    Look("auctions", {WINDOW(Auction), WINDOW(AuctionMsg)});
+}
+
 TEST_F(LaterWindowSheets, TheCompanyOfOthers)
 {
     EnterWorld();
     Session().m_dungeon.name = "Sunken Vault";
     Session().m_dungeon.queueRank = 3;
     Session().m_viewPlayer.name = "Wren";
-    Look("parties", {WINDOW(SeekParty), WINDOW(SeekPartyForm), WINDOW(SeekPartyList), WINDOW(JobList),
-                     WINDOW(PartyBookingHelp), WINDOW(PartyCreate), WINDOW(PartyInvitation), WINDOW(EntryQueue),
-                     // The call to battle must be answered: its title bar's close button does nothing.
-                     WINDOW(EntryQueueStandBy), WINDOW(EntryQueueRequest, Unclicked({ButtonId::Close})),
-                     WINDOW(EntryQueueHelp), WINDOW(MemorialDungeon), WINDOW(CollectionSystem)});
+    Look("parties",
+         {WINDOW(SeekParty), WINDOW(SeekPartyForm), WINDOW(SeekPartyList), WINDOW(JobList), WINDOW(PartyBookingHelp),
+          WINDOW(PartyCreate), WINDOW(PartyInvitation), WINDOW(EntryQueue),
+          // The call to battle must be answered: its title bar's close button does nothing.
+          WINDOW(EntryQueueStandBy, Filled(WindowMsg::ShowQueueState, std::string("Meadow Skirmish"), 10, 3)),
+          WINDOW(EntryQueueRequest, Unclicked({ButtonId::Close})), WINDOW(EntryQueueHelp), WINDOW(MemorialDungeon),
+          WINDOW(CollectionSystem)});
     Look("guilds", {WINDOW(GuildHelper), WINDOW(CreateGuild), WINDOW(GuildTip), WINDOW(DisbandGuild),
                     WINDOW(GuildStorageLog, Unclicked({ButtonId::Back, ButtonId::Next})), // an empty log has one page
                     WINDOW(ClanInfo), WINDOW(OtherEquip)});
+    // The guide opens the mailbox and the auction house, and the server fills them.
     // Waking at the save point, choosing another character and leaving the game end the session.
-    Look("services",
-         {WINDOW(MailList), WINDOW(MailView), WINDOW(Auction), WINDOW(AuctionMsg), WINDOW(SelectCharAfterMerge),
-          WINDOW(ChangeName), WINDOW(Rebirth, Unclicked({ButtonId::Restart, ButtonId::SelectChar, ButtonId::Quit}))});
+    Look("services", {WINDOW(Auction), WINDOW(AuctionMsg), WINDOW(SelectCharAfterMerge), WINDOW(ChangeName),
+                      WINDOW(Rebirth, Unclicked({ButtonId::Restart, ButtonId::SelectChar, ButtonId::Quit}))});
 }
 
 } // namespace
