@@ -39,11 +39,13 @@ void AddPinPad(Folder& folder)
                         .label = std::to_string(digit),
                         .endings = kPadKeyStates});
     keys.push_back({.name = "reset-", .size = kKey, .kind = Kind::Button, .label = "Reset", .endings = kPadKeyStates});
-    keys.push_back({.name = "2ndpassword_bg.bmp",
-                    .size = {540, 319},
-                    .kind = Kind::Panel,
-                    .edges = kColumnMiddle,
-                    .parts = {Part({210, 70, 194, 246}, Kind::Field)}});
+    keys.push_back(
+        {.name = "2ndpassword_bg.bmp",
+         .size = {540, 319},
+         .kind = Kind::Panel,
+         .edges = kColumnMiddle,
+         // The pad in its well, and a padlock on the side that the window leaves free.
+         .parts = {Part({210, 70, 194, 246}, Kind::Field), Part({40, 90, 130, 160}, Kind::Card, "PIN", Glyph::Lock)}});
     AddPictures(folder, InterfaceFolder("basic_interface"), keys);
 }
 
