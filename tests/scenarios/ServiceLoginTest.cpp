@@ -34,6 +34,7 @@ TEST_P(EveryService, LogsInAndListsItsCharacters)
     EXPECT_EQ(RequestCount(0x01db), std::get<bool>(GetParam()) ? 1u : 0u) << "the request for a salt";
     EXPECT_EQ(Session().m_account.serverName, "Tarnwick");
     EXPECT_THAT(TextsOf(WindowId::SelectChar), testing::Contains("Marrow"));
+    EXPECT_THAT(Reports(), testing::IsEmpty()) << "nothing that the service's road shows is missing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, EveryService,
