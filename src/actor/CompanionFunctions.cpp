@@ -371,8 +371,8 @@ int TraceAI(lua_State* lua)
         return 0;
     Report(ToUtf8(text));
     const std::tm now = LocalTime();
-    const std::string stamp = Format("%d년 %d월 %d일 %d시 %d분 %d초 "_ko, now.tm_year + 1900, now.tm_mon + 1,
-                                     now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
+    const std::string stamp = FormatString("%d년 %d월 %d일 %d시 %d분 %d초 "_ko, now.tm_year + 1900, now.tm_mon + 1,
+                                           now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
     AppendToFile("TraceAI.txt", stamp + text + "\r\n");
     return 0;
 }

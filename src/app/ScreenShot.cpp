@@ -39,7 +39,7 @@ Image Stamped(const Image& frame, std::string_view caption)
 
 std::string NextFileName()
 {
-    const std::string stem = CleanFileName("screen" + Session().GetPlayerName());
+    const std::string stem = SanitizeFileName("screen" + Session().GetPlayerName());
     for (int number = 0;; ++number) {
         std::string name = fmt::format("{}\\{}{:03}.jpg", kFolder, stem, number);
         if (!IsDiskFile(name))

@@ -124,7 +124,7 @@ std::string FormatTime(std::string_view format, const std::tm& time)
     return result;
 }
 
-std::string GroupDigits(int64_t value)
+std::string MakeCommaNumber(int64_t value)
 {
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;

@@ -18,7 +18,7 @@ enum class Unfitting {
 std::string FormatList(std::string_view format, std::initializer_list<MsgArg> args,
                        Unfitting unfitting = Unfitting::AsItStands);
 
-template <class... Args> std::string Format(std::string_view format, const Args&... args)
+template <class... Args> std::string FormatString(std::string_view format, const Args&... args)
 {
     return FormatList(format, {MsgArg(args)...});
 }
@@ -27,4 +27,4 @@ template <class... Args> std::string Format(std::string_view format, const Args&
 std::string FormatTime(std::string_view format, const std::tm& time);
 
 // 1234567 as "1,234,567".
-std::string GroupDigits(int64_t value);
+std::string MakeCommaNumber(int64_t value);

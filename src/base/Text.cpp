@@ -120,7 +120,7 @@ float ParseFloat(std::string_view text)
     return std::isfinite(value) ? value : 0.0f;
 }
 
-std::string CleanFileName(std::string_view name, CodePage page)
+std::string SanitizeFileName(std::string_view name, CodePage page)
 {
     constexpr std::string_view kForbidden = "\\/:*?\"<>|\x7f";
     std::string result;

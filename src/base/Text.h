@@ -59,4 +59,4 @@ float ParseFloat(std::string_view text);
 
 // Makes a name from a server, a replay or the player safe as one component of a path: separators, wildcards,
 // control bytes and the dots of ".." become '_'.
-std::string CleanFileName(std::string_view name, CodePage page = ServiceCodePage());
+std::string SanitizeFileName(std::string_view name, CodePage page = ServiceCodePage());

@@ -46,5 +46,5 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view pat
 std::vector<std::string> ListFolders(std::string_view folder);
 
 // Whether a name from a server, a replay or the player is sure to stay in the folder it is put under: not empty,
-// and without separators, ".." or control characters. CleanFileName (base/Text.h) mends a name instead.
+// and without separators, ".." or control characters. SanitizeFileName (base/Text.h) mends a name instead.
 bool IsPlainFileName(std::string_view name);

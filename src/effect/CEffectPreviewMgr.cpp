@@ -95,7 +95,7 @@ void CEffectPreviewMgr::ShowCurrent()
         player->LaunchEffect(EffectId{m_currentId});
     std::string name;
     LuaBridge().Call("GetEffectName", {m_currentId}, name);
-    PrintChat(Format("Effect No. %4d\t[ %s ]", m_currentId, name), kGreen);
+    PrintChat(FormatString("Effect No. %4d\t[ %s ]", m_currentId, name), kGreen);
 }
 
 void CEffectPreviewMgr::StopCurrent()

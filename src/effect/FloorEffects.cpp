@@ -252,7 +252,7 @@ void CEvilsPawEffect::Init()
     m_imageNames.clear();
     for (int k = 1; k <= 2; ++k) {
         for (int i = 1; i <= 10; ++i)
-            m_imageNames.push_back(Format("effect\\%d-%d.tga", k, i));
+            m_imageNames.push_back(FormatString("effect\\%d-%d.tga", k, i));
     }
     for (int i = 0; i < kImages; ++i)
         m_images[i] = TexMgr().GetTexture(m_imageNames[i]);

@@ -121,7 +121,7 @@ void ChangeDestBlend(const std::vector<CParticle*>& particles, int blend)
 void CLevel150Effect::Init()
 {
     for (int frame = 0; frame < kBubbleFrames; ++frame)
-        m_bubbleFrames[frame] = TexMgr().GetTexture(Format("effect\\W_bubble%02d.tga", frame + 1));
+        m_bubbleFrames[frame] = TexMgr().GetTexture(FormatString("effect\\W_bubble%02d.tga", frame + 1));
     AddBubbleSet(45);
     AddBubbleSet(25);
     AddShockRings(2);

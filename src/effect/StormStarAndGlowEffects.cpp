@@ -190,7 +190,7 @@ void WanderStar(float& value, float& target)
 void CStarEffect::Init()
 {
     for (int frame = 0; frame < kFrames; ++frame)
-        m_frames[static_cast<size_t>(frame)] = TexMgr().GetTexture(Format("effect\\star%02d.bmp", frame + 1));
+        m_frames[static_cast<size_t>(frame)] = TexMgr().GetTexture(FormatString("effect\\star%02d.bmp", frame + 1));
     for (int group = 0; group < kStars / 4; ++group) {
         for (int b = 0; b < 4; ++b) {
             CParticle* star = TakeParticle(m_particles, *this, b, group, {});

@@ -156,7 +156,8 @@ void AddAdminLines(Lines& lines, const ChatBanTarget& target)
     lines.Add(ShortenBan, 389);
     lines.Add(Ban, 390);
     lines.AddText(BanHistory, FormatMsg(713, CountChatBansOn(&target)));
-    lines.AddText(TypeIds, Format("%s : %d (GID) : %s", Session().m_account.serverName, target.id, lines.ShownName()));
+    lines.AddText(TypeIds,
+                  FormatString("%s : %d (GID) : %s", Session().m_account.serverName, target.id, lines.ShownName()));
 }
 
 void AddCharacterLines(Lines& lines, const CGameMode& mode, const CGameActor& actor)
@@ -330,7 +331,7 @@ void Run(CGameMode& mode, Command command)
             AskForAmount(GameMsg::ChatBanAdd, GetMsgString(390));
         break;
     case TypeIds:
-        Language().SetInputText(Format("%s : %d (GID)", Session().m_account.serverName, id));
+        Language().SetInputText(FormatString("%s : %d (GID)", Session().m_account.serverName, id));
         break;
     case BanHistory:
         WindowMgr().MakeAndSend(WindowId::ProhibitList, WindowMsg::SetAccount, id);

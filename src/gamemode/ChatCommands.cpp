@@ -356,15 +356,16 @@ void SetVolume(bool ofMusic, int volume)
         SoundMgr().SetEffectVolume(volume);
         SoundMgr().Set3dVolume(volume);
     }
-    PrintChat(Format("%s %d", GetMsgString(ofMusic ? kMsgMusicVolume : kMsgEffectVolume), volume), kConfirmation);
+    PrintChat(FormatString("%s %d", GetMsgString(ofMusic ? kMsgMusicVolume : kMsgEffectVolume), volume), kConfirmation);
     RefreshOptionWnd();
 }
 
 void PrintPosition(const CGameMode& mode)
 {
     const Point cell = GetPlayerCell();
-    ShowAndPrintChat(Format("%s(%s) : %d, %d", GetMapDisplayName(mode.GetMapName()), mode.GetMapStem(), cell.x, cell.y),
-                     kConfirmation);
+    ShowAndPrintChat(
+        FormatString("%s(%s) : %d, %d", GetMapDisplayName(mode.GetMapName()), mode.GetMapStem(), cell.x, cell.y),
+        kConfirmation);
 }
 
 void PrintMessages(int first, int last)
@@ -402,8 +403,8 @@ void PrintEmotionList()
 
 void PrintBuildInfo()
 {
-    PrintChat(Format("build : %s - %s", __DATE__, __TIME__), kChatYellow);
-    PrintChat(Format("ver : %d.%d.%d", 14, 2, 3), kChatYellow);
+    PrintChat(FormatString("build : %s - %s", __DATE__, __TIME__), kChatYellow);
+    PrintChat(FormatString("ver : %d.%d.%d", 14, 2, 3), kChatYellow);
     PrintChat("Vornakel for Linux", kChatYellow);
 }
 
@@ -467,7 +468,7 @@ void GreetAllFriends(bool withWords)
     const std::string words = withWords ? WindowMgr().GetChatInput() : "*^_^*";
     const std::string tag = withWords && !IsService(ServiceType::Korea) ? Language().GetCharsetTag() : "";
     Session().GreetFriends(words);
-    PrintChat(Format("[ To Friends ] : (Hi) %s%s", tag, words), Bgr{0x1EFFFF});
+    PrintChat(FormatString("[ To Friends ] : (Hi) %s%s", tag, words), Bgr{0x1EFFFF});
 }
 
 void SayTo(GameMsg group, std::string_view line)

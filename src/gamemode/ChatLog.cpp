@@ -26,7 +26,7 @@ void StartChatLog(CGameMode& mode)
         return;
     g_logName = "Chat\\Chat.txt";
     for (int number = 1; IsDiskFile(g_logName); ++number)
-        g_logName = Format("Chat\\Chat%03d.txt", number);
+        g_logName = FormatString("Chat\\Chat%03d.txt", number);
 }
 
 bool AppendChatLog(CGameMode& mode, std::string_view line)

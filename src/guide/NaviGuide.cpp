@@ -82,7 +82,7 @@ bool CNaviMgr::Navigate(const NaviRequest& request)
         CNavi_Object* object = request.kind == navi_step::kNpc ? map->FindNpcByPos({request.x, request.y})
                                                                : map->FindMobByValue(request.value);
         if (!object) {
-            m_host->PrintChat(Format(GetMsgString(kMsgResultLine), GetMsgString(2300)));
+            m_host->PrintChat(FormatString(GetMsgString(kMsgResultLine), GetMsgString(2300)));
             return false;
         }
         target.text += ' ' + object->GetName();
@@ -168,7 +168,7 @@ void CNaviMgr::ShowResultMessage(int code, int mode)
 {
     const std::string text = ResultText(code);
     if (mode == 0 || mode == 1) {
-        m_host->PrintChat(Format(GetMsgString(kMsgResultLine), text));
+        m_host->PrintChat(FormatString(GetMsgString(kMsgResultLine), text));
         if (const CNavi_Link* leg = GetResultEntry(m_route.currentLeg); code == navi_result::kFollowingLeg && leg)
             TellHowToUseLeg(*leg);
     }
@@ -196,9 +196,9 @@ void CNaviMgr::TellHowToUseLeg(const CNavi_Link& leg)
         m_host->PrintChat(GetMsgString(kMsgWalkOn));
         return;
     }
-    m_host->PrintChat(Format(GetMsgString(kMsgUseLink), leg.GetName()));
+    m_host->PrintChat(FormatString(GetMsgString(kMsgUseLink), leg.GetName()));
     m_host->PrintChat(then == kMsgEscort ? GetMsgString(then)
-                                         : Format(GetMsgString(then), std::string(leg.GetDestinationName())));
+                                         : FormatString(GetMsgString(then), std::string(leg.GetDestinationName())));
 }
 
 void CNaviMgr::ResetRoute(bool clearSteps)

@@ -33,7 +33,7 @@ public:
     {
         if (m_bridge.Call(function, args, results...))
             return true;
-        ErrorMsg(Format(failureText, row) + '\n' + m_bridge.LastError());
+        ErrorMsg(FormatString(failureText, row) + '\n' + m_bridge.LastError());
         return false;
     }
 

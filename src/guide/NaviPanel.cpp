@@ -112,7 +112,7 @@ bool CNaviMgr::BuildTargetLabels(const NAVI_STEP& target, int x0, int y0, int si
     case navi_step::kCell: {
         const Point cell = target.x < 0 ? m_search.targetCell : Point{target.x, target.y};
         AddWrappedLabel(kStyleMap, left, y0 + 3, SubNameOf(target.target.Map()));
-        add(kStyleMap, left, y0 + size - 15, Format(GetMsgString(kMsgCell), cell.x, cell.y));
+        add(kStyleMap, left, y0 + size - 15, FormatString(GetMsgString(kMsgCell), cell.x, cell.y));
         break;
     }
     case navi_step::kMap:
@@ -148,24 +148,24 @@ void CNaviMgr::AddMonsterLabels(const CNavi_Object& monster, int x0, int y0, int
         m_panel.labels.push_back({kStyleSprite, x, y, std::move(text)});
     };
     const int levelMessage = monster.GetType() == navi_type::kPackedMonster2 ? kMsgBossLevel : kMsgLevel;
-    add(left, y0 + size - 15, Format(GetMsgString(levelMessage), monster.GetPos().x));
+    add(left, y0 + size - 15, FormatString(GetMsgString(levelMessage), monster.GetPos().x));
 
     const int element = properties >> 16 & 0xFF;
     const int elementKind = element % 10;
     const int elementMessage =
         elementKind >= 1 && elementKind <= 9 ? kMsgFirstElement + elementKind - 1 : kMsgNoElement;
-    add(x0 + size - 44, y0 + 18, Format(GetMsgString(elementMessage), element / 20));
+    add(x0 + size - 44, y0 + 18, FormatString(GetMsgString(elementMessage), element / 20));
 
     const int race = properties & 0xFF;
     const int raceMessage = race >= 1 && race <= 9 ? kMsgFirstRace + race - 1 : kMsgNoRace;
-    add(x0 + size - 37, y0 + 34, Format(GetMsgString(raceMessage), raceMessage));
+    add(x0 + size - 37, y0 + 34, FormatString(GetMsgString(raceMessage), raceMessage));
 
     const int bodySize = properties >> 8 & 0xFF;
     const int sizeMessage = bodySize == 1 ? kMsgSmall : bodySize == 2 ? kMsgMedium : kMsgLarge;
-    add(x0 + size - 25, y0 + 50, Format(GetMsgString(sizeMessage), sizeMessage));
+    add(x0 + size - 25, y0 + 50, FormatString(GetMsgString(sizeMessage), sizeMessage));
 
     if (const int high = monster.GetValueHigh(); high > 0)
-        add(left, y0 + size - 30, Format(GetMsgString(kMsgRank), GetMsgString(kMsgRankHeading) + RankText(high)));
+        add(left, y0 + size - 30, FormatString(GetMsgString(kMsgRank), GetMsgString(kMsgRankHeading) + RankText(high)));
 }
 
 void CNaviMgr::AddLegLabels(const CNavi_Link& leg, int x0, int y0, int size)
@@ -174,7 +174,7 @@ void CNaviMgr::AddLegLabels(const CNavi_Link& leg, int x0, int y0, int size)
     const auto add = [&](int y, std::string text) { m_panel.labels.push_back({kStyleMap, left, y, std::move(text)}); };
     const CNavi_Map* destination = leg.GetDestination();
     if (leg.IsScroll()) {
-        add(y0 + 3, Format(GetMsgString(kMsgScrollTo), SubNameOf(destination)));
+        add(y0 + 3, FormatString(GetMsgString(kMsgScrollTo), SubNameOf(destination)));
         add(y0 + size - 15, std::string(SubNameOf(destination)));
         add(y0 + size - 45, GetMsgString(kMsgGoThere));
         add(y0 + size - 30, GetMsgString(kMsgByWarp));
@@ -192,11 +192,11 @@ void CNaviMgr::AddLegLabels(const CNavi_Link& leg, int x0, int y0, int size)
     case navi_type::kLinkPartyB:
     case navi_type::kLinkPaid:
         add(y0 + size - 45, GetMsgString(kMsgGoThere));
-        add(y0 + size - 30, Format(GetMsgString(kMsgTalkToGo), NameOf(destination)));
+        add(y0 + size - 30, FormatString(GetMsgString(kMsgTalkToGo), NameOf(destination)));
         break;
     case navi_type::kLinkEscort:
         add(y0 + size - 45, GetMsgString(kMsgEscortTo));
-        add(y0 + size - 30, Format(GetMsgString(kMsgTalkToGo), SubNameOf(destination)));
+        add(y0 + size - 30, FormatString(GetMsgString(kMsgTalkToGo), SubNameOf(destination)));
         break;
     default:
         add(y0 + size - 45, GetMsgString(kMsgWalkOn));

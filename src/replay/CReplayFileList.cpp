@@ -29,12 +29,12 @@ int NumberOf(std::string_view name)
 
 std::string InFolder(std::string_view name)
 {
-    return Format("%s\\%s", kFolder, name);
+    return FormatString("%s\\%s", kFolder, name);
 }
 
 std::string NumberedName(int number)
 {
-    return Format("%s%04d%s", kAutomaticPrefix, number, kExtension);
+    return FormatString("%s%04d%s", kAutomaticPrefix, number, kExtension);
 }
 
 } // namespace

@@ -118,7 +118,7 @@ REPLAY_RECORD_HEADER ReadRecordHeader(ByteView bytes)
 Bytes MakeReplayTextHeader()
 {
     ByteWriter header;
-    header.Append(Format("<< Vornakel Replay File Version 0.%02d >>", kReplayVersion));
+    header.Append(FormatString("<< Vornakel Replay File Version 0.%02d >>", kReplayVersion));
     header.Append("\r\n \xA1\xD8 Do not modify file! ");
     header.Zeros(kTextHeaderLineEnd - header.Size()).Append("\r\n");
     return header.Zeros(kTextHeaderSize - header.Size()).Take();

@@ -101,9 +101,9 @@ void WriteReadableLine(ByteWriter& out, const ChatBanRecord& record)
 {
     out.TerminatedText(record.targetName).Append(" - ").TerminatedText(record.giverName);
     out.Append(fmt::format(" - {} - {} - ", record.targetId, record.targetValue));
-    out.Append(Format("%d분채금\t%d년 %d월 %d일\t%d시 %d분 %d초\r\n"_ko, record.minutes, record.date >> 16,
-                      record.date >> 8 & 0xff, record.date & 0xff, record.time >> 16, record.time >> 8 & 0xff,
-                      record.time & 0xff));
+    out.Append(FormatString("%d분채금\t%d년 %d월 %d일\t%d시 %d분 %d초\r\n"_ko, record.minutes, record.date >> 16,
+                            record.date >> 8 & 0xff, record.date & 0xff, record.time >> 16, record.time >> 8 & 0xff,
+                            record.time & 0xff));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ constexpr std::string_view kExtension = ".ebm";
 
 std::string GuildPrefix(int guildId)
 {
-    return fmt::format("{}_{}_", CleanFileName(Session().m_account.serverName), guildId);
+    return fmt::format("{}_{}_", SanitizeFileName(Session().m_account.serverName), guildId);
 }
 
 // Only a version may follow the prefix: another server's name could begin with it.

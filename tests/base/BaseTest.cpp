@@ -149,18 +149,18 @@ TEST(Text, SecondBytesAreNotLettersOrSeparators)
     SetServiceCodePage(CodePage::Japanese);
     EXPECT_EQ(ToLower("A\x83\x41"), "a\x83\x41");
     EXPECT_THAT(Split("\x95\\\\x", '\\'), ElementsAre("\x95\\", "x"));
-    EXPECT_EQ(CleanFileName("../\x95\\*\x95/"), "___\x95\\__");
+    EXPECT_EQ(SanitizeFileName("../\x95\\*\x95/"), "___\x95\\__");
 }
 
 TEST(Format, AConversionWithoutAFittingArgumentIsPrintedAsItStands)
 {
-    EXPECT_EQ(Format("%s has %03d%% (%.1f) %X%c", "Ann", 7, 1.26f, -1, '!'), "Ann has 007% (1.3) FFFFFFFF!");
-    EXPECT_EQ(Format("%s %d %d", 5, 6), "%s 6 %d");
-    EXPECT_EQ(Format("%n%99999d 100%", 1), "%n%99999d 100%");
+    EXPECT_EQ(FormatString("%s has %03d%% (%.1f) %X%c", "Ann", 7, 1.26f, -1, '!'), "Ann has 007% (1.3) FFFFFFFF!");
+    EXPECT_EQ(FormatString("%s %d %d", 5, 6), "%s 6 %d");
+    EXPECT_EQ(FormatString("%n%99999d 100%", 1), "%n%99999d 100%");
     EXPECT_EQ(FormatList("%s, %d %n%% %d", {5, 6}, Unfitting::Nothing), ", 6 % ");
-    EXPECT_EQ(Format("%-4s|%3s|%I64d", "가"_ko, "a", int64_t{1} << 40), "가  |  a|1099511627776"_ko);
+    EXPECT_EQ(FormatString("%-4s|%3s|%I64d", "가"_ko, "a", int64_t{1} << 40), "가  |  a|1099511627776"_ko);
     EXPECT_EQ(FormatTime("%Y-%m %Q%", {.tm_mon = 2, .tm_year = 101}), "2001-03 %Q%");
-    EXPECT_EQ(GroupDigits(-123456), "-123,456");
+    EXPECT_EQ(MakeCommaNumber(-123456), "-123,456");
 }
 
 } // namespace

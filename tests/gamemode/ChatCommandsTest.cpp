@@ -54,8 +54,8 @@ TEST_F(ChatCommands, PrintedAnswers)
 {
     const Point cell = GetPlayerCell();
     SubmitChatLine("/where");
-    EXPECT_EQ(ChatTexts().back(),
-              Format("%s(%s) : %d, %d", GetMapDisplayName(Mode().GetMapName()), Mode().GetMapStem(), cell.x, cell.y));
+    EXPECT_EQ(ChatTexts().back(), FormatString("%s(%s) : %d, %d", GetMapDisplayName(Mode().GetMapName()),
+                                               Mode().GetMapStem(), cell.x, cell.y));
     EXPECT_EQ(Mode().GetMapStem() + ".rsw", Mode().GetMapName());
 
     SubmitChatLine("/nosuchcommand");

@@ -93,7 +93,7 @@ void CEffectPrim::AddTexture(std::string_view name)
 void CEffectPrim::AddTextureSeries(std::string_view format, int first, int count)
 {
     for (int number = first; number < first + count; ++number)
-        AddTexture(Format(format, number));
+        AddTexture(FormatString(format, number));
 }
 
 const CTexture* CEffectPrim::Texture(int index) const

@@ -53,7 +53,7 @@ void MakeBubbleJet(CVorEffect& effect, int flag)
     FollowOwner(effect);
     CEffectPrim& prim = LaunchStandard(effect, 146);
     for (int number = 2; number <= 26; number += 2)
-        prim.AddTexture(Format(kBubbles, number));
+        prim.AddTexture(FormatString(kBubbles, number));
     const int angle = Wrap(AngleBetween(effect.m_pos, effect.m_targetPos) + 195, 360);
     for (int k = 0; k < kPartCount; ++k) {
         PRIM_PART& part = prim.m_parts[k];

@@ -69,7 +69,7 @@ void CVorEffect::LoadStr()
         return;
     m_strRepeatMax = file->repeats;
     if (file->variants > 0)
-        m_str.Load(Format(file->name, 1 + RandBelow(file->variants)));
+        m_str.Load(FormatString(file->name, 1 + RandBelow(file->variants)));
     else
         m_str.Load(IsMinEffect() && !file->minimal.empty() ? file->minimal : file->name);
 }

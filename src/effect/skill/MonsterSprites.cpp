@@ -170,7 +170,7 @@ void MakeMonsterSpriteRing(CVorEffect& effect, int kind)
     monster.m_parts[1].m_vertexFlags[1] = static_cast<int8_t>(RandBelow(3));
     monster.m_alpha = 0;
     const MonsterLook look = LookOf(kind);
-    monster.SetSprAndAct(Format("몬스터\\%s"_ko, look.sprite));
+    monster.SetSprAndAct(FormatString("몬스터\\%s"_ko, look.sprite));
     monster.m_actDelay = look.delay + (look.slowed ? RandBelow(3) : 0);
     int action = look.action;
     if (kind == 4) {

@@ -13,7 +13,7 @@ std::string MapNameAt(const ByteView& bytes, size_t offset)
     constexpr size_t kExtensionSize = 4;
     std::string name = bytes.Text(offset, kMapNameSize);
     name.resize(name.size() - std::min(name.size(), kExtensionSize));
-    return CleanFileName(name);
+    return SanitizeFileName(name);
 }
 
 bool TellResult(std::span<const ResultLine> rows, int code, std::initializer_list<MsgArg> args)

@@ -332,12 +332,12 @@ void Zc_StatusDebug(CGameMode&, const PacketView& packet)
 {
     constexpr Bgr kEvenLine{0x00FF37};
     const auto stats = [&](std::string_view format, size_t at) {
-        return Format(format, packet.U8(at), packet.U8(at + 2), packet.U8(at + 4), packet.U8(at + 6), packet.U8(at + 8),
-                      packet.U8(at + 10));
+        return FormatString(format, packet.U8(at), packet.U8(at + 2), packet.U8(at + 4), packet.U8(at + 6),
+                            packet.U8(at + 8), packet.U8(at + 10));
     };
     const auto values = [&](std::string_view format, size_t at, size_t last) {
-        return Format(format, packet.I16(at), packet.I16(at + 2), packet.I16(at + 4), packet.I16(at + 6),
-                      packet.I16(last));
+        return FormatString(format, packet.I16(at), packet.I16(at + 2), packet.I16(at + 4), packet.I16(at + 6),
+                            packet.I16(last));
     };
     PrintChat(stats("             STR=%3d      AGI=%3d      VIT=%3d      INT=%3d      DEX=%3d      LUK=%d", 2),
               kChatYellow);
@@ -346,8 +346,8 @@ void Zc_StatusDebug(CGameMode&, const PacketView& packet)
               kChatYellow);
     PrintChat(values("itemdefPow=%3d     plusdefPow=%3d    mdefPower=%3d    plusmdefPow=%3d    plusASPD=%3d", 22, 40),
               kEvenLine);
-    PrintChat(Format("hitSuccessVal=%3d    avoidSuccessVal=%3d    plusAvoidSuccessValue=%3d", packet.I16(30),
-                     packet.I16(32), packet.I16(34)),
+    PrintChat(FormatString("hitSuccessVal=%3d    avoidSuccessVal=%3d    plusAvoidSuccessValue=%3d", packet.I16(30),
+                           packet.I16(32), packet.I16(34)),
               kChatYellow);
 }
 

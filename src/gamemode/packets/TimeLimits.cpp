@@ -22,13 +22,13 @@ struct Plan {
 
     std::string WithTimeLeft(std::string_view format) const
     {
-        return Format(format, secondsLeft / 3600, secondsLeft % 3600 / 60, secondsLeft % 60);
+        return FormatString(format, secondsLeft / 3600, secondsLeft % 3600 / 60, secondsLeft % 60);
     }
 
     std::string WithEnd(std::string_view format) const
     {
         const DateParts end = CDateTime(endTime).GetParts();
-        return Format(format, end.year, end.month, end.day, end.hour, end.minute, end.second);
+        return FormatString(format, end.year, end.month, end.day, end.hour, end.minute, end.second);
     }
 
     std::string TimeLeftText() const { return WithTimeLeft("남은시간 : %d 시간 %d 분 %d 초"_ko); }
@@ -116,7 +116,7 @@ void Zc_PlanTimeLeft(CGameMode&, const PacketView& packet)
     if (IsService(ServiceType::Indonesia))
         PrintChat(fmt::format("Sisa waktu voucher kamu adalah {} menit.", seconds / 60), kChatWhite);
     else if (IsService(ServiceType::Korea) && korean)
-        PrintChat(Format(*korean, seconds / 60, seconds % 60), kChatWhite);
+        PrintChat(FormatString(*korean, seconds / 60, seconds % 60), kChatWhite);
 }
 
 std::string RatesText(const PacketView& packet)

@@ -127,7 +127,7 @@ void OnResetCharacter(CGameMode&, const MsgArgs& args)
 
 void OnCheckCharStatus(CGameMode&, const MsgArgs& args)
 {
-    PrintChat(Format("[ %s ]", args[0].Text()), Bgr{0x6EFA9B});
+    PrintChat(FormatString("[ %s ]", args[0].Text()), Bgr{0x6EFA9B});
     SendPacket(Packet(0x0213).Text(args[0].Text(), kNameField));
 }
 

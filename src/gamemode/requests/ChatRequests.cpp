@@ -60,7 +60,7 @@ std::optional<std::string> TakeLine(ChatMemory& memory, bool isWhisper = false)
 
 std::string Signed(std::string_view line)
 {
-    return Format("%s : %s%s", Session().GetPlayerName(), Language().GetCharsetTag(), line);
+    return FormatString("%s : %s%s", Session().GetPlayerName(), Language().GetCharsetTag(), line);
 }
 
 void SendChatFloodPenalty(ChatMemory& memory)
@@ -128,7 +128,8 @@ bool CheckChant(const CGameMode& mode, std::span<const RecentLine> lines)
     if (!IsAnySuperNovice(job) || !mode.Player() || mode.Player()->m_state == ActorState::Dead)
         return true;
     const auto verse = [](int number) { return GetMsgStringRaw(kMsgFirstVerse + number); };
-    const std::string chant[] = {verse(0), Format("%s %s%s", verse(1), Session().GetPlayerName(), verse(2)), verse(3)};
+    const std::string chant[] = {verse(0), FormatString("%s %s%s", verse(1), Session().GetPlayerName(), verse(2)),
+                                 verse(3)};
     if (!std::ranges::equal(lines.last(4).first(3), chant, {}, &RecentLine::text))
         return true;
     if (Session().m_status.level >= (IsSuperNoviceEx(job) ? 160 : 99)) {
@@ -239,7 +240,7 @@ void OnSkillChat(CGameMode&, const MsgArgs& args)
     const size_t chosen = RandBelow(isJoke ? 117 : 114) + 1;
     std::string line(chosen < lines.size() ? lines[chosen] : "");
     std::erase_if(line, [](char byte) { return byte == '\t' || byte == '\n'; });
-    SendLine(0x00f3, Format("%s : %s", Session().GetPlayerName(), DescrambleTableText(line)));
+    SendLine(0x00f3, FormatString("%s : %s", Session().GetPlayerName(), DescrambleTableText(line)));
     WindowMgr().ClearChatInput();
 }
 

@@ -22,7 +22,7 @@ std::string ShortcutSettings()
 {
     // All servers of the test service share their shortcuts.
     const std::string& server = Session().m_account.serverName;
-    return "ShortcutItem\\" + (server.find("Pelmor") != std::string::npos ? "Pelmor" : CleanFileName(server));
+    return "ShortcutItem\\" + (server.find("Pelmor") != std::string::npos ? "Pelmor" : SanitizeFileName(server));
 }
 
 std::string SlotValueName(std::string_view prefix, int slot)

@@ -87,7 +87,7 @@ void UINotifyItemObtainWnd::SetText(bool isMoney, int amount, const std::string&
     m_isMoney = isMoney;
     if (isMoney) {
         m_iconName.clear();
-        m_text = FormatMsg(kMsgGotMoney, GroupDigits(amount));
+        m_text = FormatMsg(kMsgGotMoney, MakeCommaNumber(amount));
     } else {
         ITEM_INFO named;
         named.SetItemId(std::atoi(itemName.c_str()));

@@ -87,7 +87,7 @@ void PlaceCentred(UITextButton& link, std::string_view text, int x, int width, i
 
 std::string Prices(const AUCTION_ITEM& lot)
 {
-    return Format("%s / %s", GroupDigits(lot.price), GroupDigits(lot.buyNowPrice));
+    return FormatString("%s / %s", MakeCommaNumber(lot.price), MakeCommaNumber(lot.buyNowPrice));
 }
 
 void SetIcon(UIBitmapButton2& icon, const ITEM_INFO& item, Point at)
@@ -278,12 +278,12 @@ void UIAuctionWnd::NormaliseRegisterEdits()
     };
     const int start = std::min(ParseCommaNumber(m_startPrice->GetText()), kPriceCap);
     if (!m_startPrice->HasFocus())
-        rewrite(*m_startPrice, GroupDigits(start));
+        rewrite(*m_startPrice, MakeCommaNumber(start));
     if (!m_buyNowPrice->HasFocus()) {
         int buyNow = ParseCommaNumber(m_buyNowPrice->GetText());
         if (buyNow <= start)
             buyNow = start + 1;
-        rewrite(*m_buyNowPrice, GroupDigits(std::min(buyNow, kPriceCap)));
+        rewrite(*m_buyNowPrice, MakeCommaNumber(std::min(buyNow, kPriceCap)));
     }
     const int hours = ParseCommaNumber(m_hours->GetText());
     if (hours > kMostHours || hours < 0)
@@ -309,8 +309,8 @@ void UIAuctionWnd::OnDraw()
                                                            "auction_bg_2.bmp"};
     ClearDC();
     DrawPicture({}, fmt::format("basic_interface\\{}", kBackgrounds[static_cast<int>(m_mode)]));
-    TextOutShadow({10, 2},
-                  Format("%s - %s", GetMsgString(kMsgAuction), GetMsgString(kModeTitles[static_cast<int>(m_mode)])));
+    TextOutShadow({10, 2}, FormatString("%s - %s", GetMsgString(kMsgAuction),
+                                        GetMsgString(kModeTitles[static_cast<int>(m_mode)])));
     TextOut({16, 30}, GetMsgString(kMsgLot));
 
     struct Header {
@@ -378,7 +378,7 @@ void UIAuctionWnd::DrawRegisterForm()
     TextOut({233, 82}, "/");
     TextOut({526, 82}, "Z");
     const int hours = std::clamp(ParseCommaNumber(m_hours->GetText()), 0, kMostHours);
-    TextOutRight({520, 82}, GroupDigits(int64_t{hours} * kFeePerHour));
+    TextOutRight({520, 82}, MakeCommaNumber(int64_t{hours} * kFeePerHour));
 }
 
 MsgArg UIAuctionWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
@@ -685,7 +685,7 @@ void UIAuctionMsgWnd::OnCommand(ButtonId id, const MsgArgs&)
         if (AsksPrice()) {
             // A negative entry would go out as a huge unsigned bid.
             const int bid = std::max(ParseCommaNumber(m_priceEdit->GetText()), 0);
-            m_priceEdit->SetText(GroupDigits(bid));
+            m_priceEdit->SetText(MakeCommaNumber(bid));
             SendToGame(GameMsg::AuctionBid, m_auctionId, bid);
         } else if (m_kind == kBuyNow) {
             SendToGame(GameMsg::AuctionBid, m_auctionId, m_price);
@@ -709,12 +709,13 @@ void UIAuctionMsgWnd::OnDraw()
     const Look& look = kLooks[m_kind];
     ClearDC();
     DrawPicture({}, "basic_interface\\auction_msg.bmp");
-    TextOut({16, 31}, Format("%s : %s", GetMsgString(1061), m_itemName));
-    TextOut({16, 62}, Format("%s : %s", GetMsgString(look.priceLabel), GroupDigits(m_price)));
+    TextOut({16, 31}, FormatString("%s : %s", GetMsgString(1061), m_itemName));
+    TextOut({16, 62}, FormatString("%s : %s", GetMsgString(look.priceLabel), MakeCommaNumber(m_price)));
     if (AsksPrice())
-        TextOut({16, 91}, Format("%s : ", GetMsgString(look.secondLine)));
+        TextOut({16, 91}, FormatString("%s : ", GetMsgString(look.secondLine)));
     else if (m_kind == kBuyNow)
-        TextOut({16, 91}, Format("%s : %s", GetMsgString(look.secondLine), GroupDigits(Session().m_status.money)));
+        TextOut({16, 91},
+                FormatString("%s : %s", GetMsgString(look.secondLine), MakeCommaNumber(Session().m_status.money)));
     else
         TextOut({16, 91}, GetMsgString(look.secondLine));
     if (m_kind == kBuyNow)

@@ -217,7 +217,7 @@ int UIBasicInfoWnd::DrawLevelLine()
     const int job = Session().GetJobWithMount();
     const double percent = ExperiencePercent(status);
     const auto line = [&](const char* format, auto experience) {
-        return Format(format, status.level, GetJobSpriteName(job), status.jobLevel, experience);
+        return FormatString(format, status.level, GetJobSpriteName(job), status.jobLevel, experience);
     };
     if (IsService(ServiceType::Brazil)) {
         TextOut({kMargin, 20}, line("Nv. %2d / %s / Nv. %2d / Exp. %d %%", static_cast<int>(std::min(percent, 1e9))),
@@ -247,7 +247,7 @@ void UIBasicInfoWnd::DrawVitalsLine(int x)
         x += GetTextWidth(text, style);
     };
     const auto writeVital = [&](const char* name, int value, int maximum) {
-        write(Format("%s%s %d / %d", name, point, value, maximum),
+        write(FormatString("%s%s %d / %d", name, point, value, maximum),
               FiguresRedIf(maximum != 0 && Percent(value, maximum) < kLowPercent));
     };
     const PlayerStatus& status = Session().m_status;
@@ -280,8 +280,8 @@ void UIBasicInfoWnd::DrawFull()
     drawVital(65, "SP", status.sp, status.maxSp);
 
     const bool isBrazil = IsService(ServiceType::Brazil);
-    TextOut({17, 84}, Format(isBrazil ? "Base. %d" : "Base Lv. %d", status.level), kFigures);
-    TextOut({17, 96}, Format(isBrazil ? "Classe. %d" : "Job Lv. %d", status.jobLevel), kFigures);
+    TextOut({17, 84}, FormatString(isBrazil ? "Base. %d" : "Base Lv. %d", status.level), kFigures);
+    TextOut({17, 96}, FormatString(isBrazil ? "Classe. %d" : "Job Lv. %d", status.jobLevel), kFigures);
     DrawMoneyAndWeight();
 }
 
@@ -290,11 +290,11 @@ void UIBasicInfoWnd::DrawMoneyAndWeight()
     constexpr int kY = 116;
     constexpr int kHeavyPercent = 50;
     const PlayerStatus& status = Session().m_status;
-    const std::string money = "Zeny : " + GroupDigits(status.money);
+    const std::string money = "Zeny : " + MakeCommaNumber(status.money);
     TextOutRight({Width() - 5, kY}, money, kFigures);
     TextOutRight({Width() - GetTextWidth(money, kFigures) - 10, kY},
-                 Format(IsService(ServiceType::Brazil) ? "Peso : %3d / %3d" : "Weight : %3d / %3d", status.weight,
-                        status.maxWeight),
+                 FormatString(IsService(ServiceType::Brazil) ? "Peso : %3d / %3d" : "Weight : %3d / %3d", status.weight,
+                              status.maxWeight),
                  FiguresRedIf(Percent(status.weight, std::max(status.maxWeight, 1)) >= kHeavyPercent));
 }
 

@@ -259,7 +259,7 @@ void UIExchangeWnd::DrawMoney(int right, int amount)
 {
     constexpr TextStyle kFigures{.height = 16, .font = 1};
     constexpr TextStyle kFiguresLight{.colour = Bgr(0xC8C8C8), .height = 16, .font = 1};
-    const std::string text = GroupDigits(amount);
+    const std::string text = MakeCommaNumber(amount);
     TextOutRight({right - 1, 331}, text, kFiguresLight);
     TextOutRight({right, 331}, text, kFiguresLight);
     TextOutRight({right, 332}, text, kFigures);

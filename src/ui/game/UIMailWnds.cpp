@@ -208,8 +208,8 @@ void UIMailListWnd::OnDraw()
     DrawPicture({}, m_isWriting ? "basic_interface\\maillist2_bg.bmp" : "basic_interface\\maillist1_bg.bmp");
     TextOutShadow({25, 3}, GetMsgString(m_isWriting ? kMsgWriteTitle : kMsgListTitle));
     if (m_isWriting) {
-        TextOut({47, 37}, Format("%s:", GetMsgString(kMsgTo)), {.colour = kLabelInk});
-        TextOut({55, 68}, Format("%s:", GetMsgString(kMsgTitle)), {.colour = kLabelInk});
+        TextOut({47, 37}, FormatString("%s:", GetMsgString(kMsgTo)), {.colour = kLabelInk});
+        TextOut({55, 68}, FormatString("%s:", GetMsgString(kMsgTitle)), {.colour = kLabelInk});
         if (m_attached.m_itemIndex != 0)
             DrawItemIconWithCount(*this, kItemIconAt, m_attached);
         return;
@@ -310,7 +310,7 @@ void UIMailListWnd::StartWriting(std::string_view recipient)
 void UIMailListWnd::SetZeny()
 {
     const int amount = std::min(ParseCommaNumber(m_zeny->GetText()), Session().m_status.money);
-    const std::string shown = GroupDigits(amount);
+    const std::string shown = MakeCommaNumber(amount);
     m_zenyText->SetText(shown);
     m_zeny->SetText(shown);
     m_isZenyInputOpen = false;
@@ -494,7 +494,7 @@ void UIMailViewWnd::OnDraw()
     for (const Rect& bar : {Rect{129, 327, 150, 2}, {129, 361, 150, 2}, {129, 327, 2, 36}, {277, 327, 2, 36}})
         FillRect(bar, m_frameColour);
     if (letter.money != 0)
-        TextOutRight({195, 345}, GroupDigits(m_attachedZeny), {.colour = kInk});
+        TextOutRight({195, 345}, MakeCommaNumber(m_attachedZeny), {.colour = kInk});
     if (m_attached.m_itemIndex != 0)
         DrawItemIconWithCount(*this, kItemIconAt, m_attached);
 }

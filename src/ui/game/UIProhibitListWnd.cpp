@@ -53,14 +53,14 @@ void UIProhibitListWnd::OnDraw()
         if (record.targetId != m_accountId || record.giverName != giver)
             continue;
         if (line == 0) {
-            TextOut({10, 25}, Format("AID : %d        CharacterName : %s", record.targetId, record.targetName));
-            TextOut({10, 41}, Format("ServerName : %s", Session().m_account.serverName));
+            TextOut({10, 25}, FormatString("AID : %d        CharacterName : %s", record.targetId, record.targetName));
+            TextOut({10, 41}, FormatString("ServerName : %s", Session().m_account.serverName));
         }
         const auto part = [](uint32_t packed, int shift) { return (packed >> shift) & 0xff; };
         TextOut({10, 65 + kLineHeight * line++},
-                Format("ProhibitTime : %d분   LogTime : %d년 %d월 %d일   %d시 %d분 %d초"_ko, record.minutes,
-                       record.date >> 16, part(record.date, 8), part(record.date, 0), record.time >> 16,
-                       part(record.time, 8), part(record.time, 0)));
+                FormatString("ProhibitTime : %d분   LogTime : %d년 %d월 %d일   %d시 %d분 %d초"_ko, record.minutes,
+                             record.date >> 16, part(record.date, 8), part(record.date, 0), record.time >> 16,
+                             part(record.time, 8), part(record.time, 0)));
     }
 }
 

@@ -444,9 +444,9 @@ void UInCashWnd::OnDraw()
     ClearDC();
     DrawPicture({}, "basic_interface\\NC_BackGround3.bmp");
     TextOutRight({270, Height() - 55}, fmt::format("{} / {}", m_page, m_pageCount));
-    TextOutShadow({74, Height() - 36}, FormatMsg(kMsgPoints, GroupDigits(m_points)));
-    TextOutShadow({74, Height() - 17}, FormatMsg(kMsgCash, GroupDigits(m_cash)));
-    TextOutShadow({260, Height() - 17}, Format("Total              :      %s", GroupDigits(m_cartTotal)));
+    TextOutShadow({74, Height() - 36}, FormatMsg(kMsgPoints, MakeCommaNumber(m_points)));
+    TextOutShadow({74, Height() - 17}, FormatMsg(kMsgCash, MakeCommaNumber(m_cash)));
+    TextOutShadow({260, Height() - 17}, FormatString("Total              :      %s", MakeCommaNumber(m_cartTotal)));
     TextOut({260, Height() - 36}, GetMsgString(kMsgPointsToSpend));
     TextOut({427, Height() - 36}, "C");
     TextOut({427, Height() - 17}, "C");
@@ -469,11 +469,11 @@ void UInCashWnd::DrawGood(const ITEM_INFO& item, Point at)
     DrawPicture(at, CollectionPicture(item), Blit::Keyed);
     DrawNameCentred(*this, item, at + Point{90, 4});
     TextOut(at + Point{112, 64}, GetMsgString(kMsgPrice));
-    TextOutRight(at + Point{152, 84}, Format(" %s C", GroupDigits(item.m_price)));
+    TextOutRight(at + Point{152, 84}, FormatString(" %s C", MakeCommaNumber(item.m_price)));
     if (m_tab != kSaleTab)
         return;
-    const std::string stock = item.m_count < 0 ? Format("%s : ??", GetMsgString(kMsgCount))
-                                               : Format("%s : %d", GetMsgString(kMsgCount), item.m_count);
+    const std::string stock = item.m_count < 0 ? FormatString("%s : ??", GetMsgString(kMsgCount))
+                                               : FormatString("%s : %d", GetMsgString(kMsgCount), item.m_count);
     TextOutWithBk(at + Point{10, 85}, stock, {.colour = kStockInk}, kStockBack);
     TextOut(at + Point{110, 20}, GetMsgString(kMsgEndsIn));
     const int secondsLeft = std::max(static_cast<int>(item.m_timeLimit - Now()), 0) / 1000;
@@ -486,9 +486,9 @@ void UInCashWnd::DrawCartEntry(const ITEM_INFO& item, int y)
     DrawPicture({453, y}, CollectionPicture(item), Blit::Keyed);
     DrawNameCentred(*this, item, {535, y + 4});
     TextOut({565, y + 24}, GetMsgString(kMsgPrice));
-    TextOut({550, y + 42}, Format(" %s C", GroupDigits(item.m_price)));
+    TextOut({550, y + 42}, FormatString(" %s C", MakeCommaNumber(item.m_price)));
     TextOut({565, y + 66}, GetMsgString(kMsgCount));
-    TextOutRight({590, y + 84}, Format(" %d %s", item.m_count, GetMsgString(kMsgPieces)));
+    TextOutRight({590, y + 84}, FormatString(" %d %s", item.m_count, GetMsgString(kMsgPieces)));
 }
 
 // The call button

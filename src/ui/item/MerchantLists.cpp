@@ -17,7 +17,7 @@ constexpr int kMsgLimit = 1735;
 // The message is always given the amount as a text, commas and all, whatever the amount's source.
 std::string MoneyLimitText(int64_t limit)
 {
-    return FormatMsg(kMsgLimit, GroupDigits(limit));
+    return FormatMsg(kMsgLimit, MakeCommaNumber(limit));
 }
 
 UIStaticText* MakeMoneyLimitLabel(UIWindow& window)

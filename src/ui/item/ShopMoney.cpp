@@ -36,10 +36,10 @@ Currency CurrencyOf(bool isCashShop)
 std::string PriceText(const ITEM_INFO& item, const std::string& unit)
 {
     const std::string listed = item.m_listPrice != item.m_price ? fmt::format("{} -> ", item.m_listPrice) : "";
-    return fmt::format("{}{} {}", listed, GroupDigits(item.m_price), unit);
+    return fmt::format("{}{} {}", listed, MakeCommaNumber(item.m_price), unit);
 }
 
 std::string TotalText(int64_t total, const Currency& currency)
 {
-    return fmt::format("Total : {} {}", GroupDigits(total), currency.totalWord);
+    return fmt::format("Total : {} {}", MakeCommaNumber(total), currency.totalWord);
 }

@@ -88,7 +88,7 @@ void UIMerchantItemLogWnd::OnDraw()
             TextOut({w - 370, textTop}, CutToBytes(record->name, kNameBytes));
             TextOut({w - 110, textTop}, TimeText(record->time));
         }
-        TextOut({w - 220, textTop}, fmt::format(" {:>10} Zeny", GroupDigits(item.m_listPrice)));
+        TextOut({w - 220, textTop}, fmt::format(" {:>10} Zeny", MakeCommaNumber(item.m_listPrice)));
     }
 }
 

@@ -133,6 +133,6 @@ void UIMerchantItemMyShopWnd::CloseShop()
 std::string UIMerchantItemMyShopWnd::TooltipOf(const ITEM_INFO& item) const
 {
     if (m_isBuyingStore)
-        return FormatMsg(kMsgWanted, item.GetDisplayName(), GroupDigits(item.m_price), item.m_count);
-    return fmt::format("{} {} Zeny", item.GetDisplayName(), GroupDigits(item.m_price));
+        return FormatMsg(kMsgWanted, item.GetDisplayName(), MakeCommaNumber(item.m_price), item.m_count);
+    return fmt::format("{} {} Zeny", item.GetDisplayName(), MakeCommaNumber(item.m_price));
 }

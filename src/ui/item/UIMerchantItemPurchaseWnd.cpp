@@ -263,7 +263,7 @@ void UIMerchantItemPurchaseMSGWnd::SetPurchase(uint32_t ownerId, uint32_t storeI
 {
     m_ownerId = ownerId;
     m_storeId = storeId;
-    m_totalLabel->SetText(GroupDigits(PicksTotal()) + GetMsgString(kMsgConfirmTotal));
+    m_totalLabel->SetText(MakeCommaNumber(PicksTotal()) + GetMsgString(kMsgConfirmTotal));
     Invalidate();
 }
 

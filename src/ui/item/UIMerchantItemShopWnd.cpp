@@ -114,8 +114,8 @@ void UIMerchantItemShopWnd::DrawRow(const ITEM_INFO& item, int top, bool isSelec
     const int zLeft = w - 18 - GetTextWidth("Z");
     TextOut({zLeft, textTop}, "Z");
     const std::string price = item.m_listPrice == item.m_price
-                                  ? fmt::format(" {} ", GroupDigits(item.m_price))
-                                  : fmt::format(" {} -> {} ", item.m_listPrice, GroupDigits(item.m_price));
+                                  ? fmt::format(" {} ", MakeCommaNumber(item.m_price))
+                                  : fmt::format(" {} -> {} ", item.m_listPrice, MakeCommaNumber(item.m_price));
     const int priceWidth = GetTextWidth(price);
     TextOutPrice({zLeft - priceWidth, textTop}, price, item.m_price);
     DrawItemNameColored(*this, {76, textTop}, w - 106 - GetTextWidth("Z") - priceWidth, item);

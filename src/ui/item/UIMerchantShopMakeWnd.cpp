@@ -116,7 +116,7 @@ void Tell(std::string_view text)
 std::string ZenyLine()
 {
     return fmt::format("                                          Current Zeny : {} Z",
-                       GroupDigits(Session().m_status.money));
+                       MakeCommaNumber(Session().m_status.money));
 }
 
 void PrintListFrame(std::string_view heading, const std::vector<std::string>& lines)
@@ -335,7 +335,7 @@ void UIMerchantShopMakeWnd::DrawBuyingStore(int barHeight)
     const PlayerStatus& status = Session().m_status;
     const int topLine = Height() - 2 * barHeight + 5;
     TextOut({5, topLine}, GetMsgString(kMsgMoney));
-    TextOutRight({155, topLine}, fmt::format("{} Zeny", GroupDigits(status.money)));
+    TextOutRight({155, topLine}, fmt::format("{} Zeny", MakeCommaNumber(status.money)));
     const bool isHeavy = int64_t{status.weight} * 100 / std::max(status.maxWeight, 1) >= kLoadWarningPercent;
     TextOutRight({w - 20, topLine}, fmt::format("Weight : {:3} / {:3}", status.weight, status.maxWeight),
                  {.colour = isHeavy ? Bgr::Of(255, 0, 0) : kBlack});
@@ -656,7 +656,7 @@ void UIMerchantShopMakeWnd::PrintSaleList() const
     std::vector<std::string> lines;
     for (int row = 0; row < CountOf(m_itemList) && row < m_slotCount; ++row) {
         const int64_t price = std::min(ReadAmount(*m_rows[row].price).value_or(0), kHighestPrice);
-        lines.push_back(fmt::format("    {}  :  {}  Zeny", m_itemList[row].GetDisplayName(), GroupDigits(price)));
+        lines.push_back(fmt::format("    {}  :  {}  Zeny", m_itemList[row].GetDisplayName(), MakeCommaNumber(price)));
     }
     PrintListFrame("======================  SALE LIST  ======================", lines);
 }
@@ -668,7 +668,8 @@ void UIMerchantShopMakeWnd::PrintBuyList() const
     for (int row = 0; row < CountOf(m_itemList) && row < m_slotCount; ++row) {
         const int64_t price = std::min(ReadAmount(*m_rows[row].price).value_or(0), kHighestBuyingPrice);
         const int64_t count = std::min<int64_t>(ReadAmount(*m_rows[row].count).value_or(0), kMostWanted);
-        lines.push_back(FormatMsg(kMsgBuyLine, m_itemList[row].GetTableName(), GroupDigits(price), GroupDigits(count)));
+        lines.push_back(
+            FormatMsg(kMsgBuyLine, m_itemList[row].GetTableName(), MakeCommaNumber(price), MakeCommaNumber(count)));
     }
     PrintListFrame("======================  BUY LIST  ======================", lines);
 }

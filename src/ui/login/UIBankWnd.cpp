@@ -71,8 +71,8 @@ void UIBankWnd::OnCreate(int, int)
 void UIBankWnd::OnDraw()
 {
     DrawPicture({0, 0}, "basic_interface\\win_bank.bmp");
-    TextOutRight({240, 38}, GroupDigits(Session().m_account.bankBalance), {.height = 12});
-    TextOut({8, 23}, FormatMsg(kMsgOnHand, GroupDigits(Session().m_status.money)), {.height = 11});
+    TextOutRight({240, 38}, MakeCommaNumber(Session().m_account.bankBalance), {.height = 12});
+    TextOut({8, 23}, FormatMsg(kMsgOnHand, MakeCommaNumber(Session().m_status.money)), {.height = 11});
     for (const Point at : {Point{183, 81}, Point{183, 105}, Point{245, 37}})
         TextOut(at, GetMsgString(kMsgMoneyUnit), {.height = 12});
     TextOut({10, 60}, GetMsgString(kMsgAccountNote), {.height = 11});

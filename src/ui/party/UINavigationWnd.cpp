@@ -127,18 +127,18 @@ std::string RouteLine(const NAVI_STEP& step)
     const CNavi_Object* object = step.target.Object();
     switch (step.kind) {
     case navi_step::kCell:
-        return step.text.empty() ? Format(GetMsgString(2421), TargetName(step.target), step.x, step.y)
-                                 : Format(GetMsgString(2422), step.text, TargetName(step.target), step.x, step.y);
+        return step.text.empty() ? FormatString(GetMsgString(2421), TargetName(step.target), step.x, step.y)
+                                 : FormatString(GetMsgString(2422), step.text, TargetName(step.target), step.x, step.y);
     case navi_step::kMap:
-        return Format(GetMsgString(2225), TargetName(step.target));
+        return FormatString(GetMsgString(2225), TargetName(step.target));
     case navi_step::kNpc:
-        return Format(GetMsgString(2223), OwnerName(object), TargetName(step.target));
+        return FormatString(GetMsgString(2223), OwnerName(object), TargetName(step.target));
     case navi_step::kMonster: {
         const int level = object ? object->GetValueHigh() : 0;
         if (level < 1)
-            return Format(GetMsgString(2224), OwnerName(object), TargetName(step.target));
-        return Format(GetMsgString(2447), OwnerName(object), TargetName(step.target),
-                      UINavigationWnd::GetLevelText(level));
+            return FormatString(GetMsgString(2224), OwnerName(object), TargetName(step.target));
+        return FormatString(GetMsgString(2447), OwnerName(object), TargetName(step.target),
+                            UINavigationWnd::GetLevelText(level));
     }
     default:
         return {};
@@ -364,7 +364,7 @@ void UINavigationWnd::FillRouteList()
     const int count = navi.GetStepCount();
     if (count <= 0)
         return;
-    m_routeList->AddItem(Format(GetMsgString(kMsgRouteHeading), count));
+    m_routeList->AddItem(FormatString(GetMsgString(kMsgRouteHeading), count));
     m_routeList->SetIndexOffset(1);
     for (int i = 0; i < count; ++i)
         m_routeList->AddItem(Cut(RouteLine(navi.GetRouteStep(i)), kRowBytes));
@@ -387,7 +387,7 @@ void UINavigationWnd::FillGuideList()
 
     const int legs = navi.GetResultListSize();
     AddGuideLine(GetMsgString(2226));
-    AddGuideLine(Format(GetMsgString(2227), navi.GetRouteCost(), legs));
+    AddGuideLine(FormatString(GetMsgString(2227), navi.GetRouteCost(), legs));
     const CNavi_Map* map = target.target.MapOf();
     const std::string mapName = map ? map->NaviGetName() : std::string();
     const CNavi_Object* object = target.target.Object();
@@ -395,21 +395,22 @@ void UINavigationWnd::FillGuideList()
     int lines = 4;
     switch (target.kind) {
     case navi_step::kNpc:
-        AddGuideLine(Format(GetMsgString(2228), map ? map->GetSubName() : std::string(), mapName));
-        AddGuideLine(Format(GetMsgString(2229), object ? object->GetName() : std::string(),
-                            object ? object->GetPos().x : 0, object ? object->GetPos().y : 0));
+        AddGuideLine(FormatString(GetMsgString(2228), map ? map->GetSubName() : std::string(), mapName));
+        AddGuideLine(FormatString(GetMsgString(2229), object ? object->GetName() : std::string(),
+                                  object ? object->GetPos().x : 0, object ? object->GetPos().y : 0));
         break;
     case navi_step::kMonster:
-        AddGuideLine(Format(GetMsgString(2228), map ? map->GetSubName() : std::string(), mapName));
-        AddGuideLine(Format(GetMsgString(2232), object ? object->GetName() : std::string(),
-                            GetMsgString(object && object->GetType() == navi_type::kPackedMonster2 ? 2230 : 2231)));
+        AddGuideLine(FormatString(GetMsgString(2228), map ? map->GetSubName() : std::string(), mapName));
+        AddGuideLine(
+            FormatString(GetMsgString(2232), object ? object->GetName() : std::string(),
+                         GetMsgString(object && object->GetType() == navi_type::kPackedMonster2 ? 2230 : 2231)));
         break;
     case navi_step::kCell:
-        AddGuideLine(Format(GetMsgString(2228), map ? map->GetSubName() : std::string(), mapName));
-        AddGuideLine(Format(GetMsgString(2233), cell.x, cell.y));
+        AddGuideLine(FormatString(GetMsgString(2228), map ? map->GetSubName() : std::string(), mapName));
+        AddGuideLine(FormatString(GetMsgString(2233), cell.x, cell.y));
         break;
     case navi_step::kMap:
-        AddGuideLine(Format(GetMsgString(2228), map ? map->GetSubName() : std::string(), mapName));
+        AddGuideLine(FormatString(GetMsgString(2228), map ? map->GetSubName() : std::string(), mapName));
         lines = 3;
         break;
     default:
@@ -424,19 +425,19 @@ void UINavigationWnd::FillGuideList()
         if (!leg)
             continue;
         if (i == 0 && leg->GetType() == navi_type::kScroll) {
-            AddGuideLine(Format(GetMsgString(2235), i, leg->GetName(), leg->GetValue()));
+            AddGuideLine(FormatString(GetMsgString(2235), i, leg->GetName(), leg->GetValue()));
         } else {
             const CNavi_Map* owner = leg->GetOwner();
-            AddGuideLine(Format(GetMsgString(2236), i, owner ? owner->NaviGetName() : std::string(), start.x, start.y,
-                                leg->GetPos().x, leg->GetPos().y));
+            AddGuideLine(FormatString(GetMsgString(2236), i, owner ? owner->NaviGetName() : std::string(), start.x,
+                                      start.y, leg->GetPos().x, leg->GetPos().y));
         }
         start = leg->GetArrival();
     }
     if (target.kind == navi_step::kCell || target.kind == navi_step::kNpc) {
         const Point end = target.kind == navi_step::kNpc && object ? object->GetPos() : cell;
-        AddGuideLine(Format(GetMsgString(2237), legs, mapName, start.x, start.y, end.x, end.y));
+        AddGuideLine(FormatString(GetMsgString(2237), legs, mapName, start.x, start.y, end.x, end.y));
     } else {
-        AddGuideLine(Format(GetMsgString(2238), legs, mapName));
+        AddGuideLine(FormatString(GetMsgString(2238), legs, mapName));
     }
     if (navi.GetCurrentLeg() != -1)
         m_guideList->SetLineValue(navi.GetCurrentLeg(), 1);

@@ -180,7 +180,7 @@ void UISerachStoreInfoWnd::DrawResultRow(int row, const StoreSearchResult& resul
     TextOut({55, y + 7}, FitTextToWidth(result.storeName, 100));
     TextOut({165, y + 7}, FitTextToWidth(result.item.GetDisplayName(), 160));
     TextOutCentered({330, y + 7}, std::to_string(result.count), 30);
-    const std::string price = GroupDigits(result.price) + " Z";
+    const std::string price = MakeCommaNumber(result.price) + " Z";
     TextOutPrice({435 - GetTextWidth(price), y + 7}, price, result.price);
 }
 

@@ -258,8 +258,9 @@ TEST_F(InGame, EachServerLineHasItsColour)
         {Packet(0x09cd).U16(62).U32(0x00FF00), {{GetMsgString(62), Bgr{0x00FF00}}}},
         {Packet(0x00d4), {{GetMsgString(62), kChatCyan}}},
         {Packet(0x0298).U16(501).U32(90),
-         {{Format(GetMsgString(1256), potion, 1), kChatYellow}, {Format(GetMsgString(1257), potion), kChatYellow}}},
-        {Packet(0x0298).U16(501).U32(59), {{Format(GetMsgString(1270), potion, 59), kChatYellow}}},
+         {{FormatString(GetMsgString(1256), potion, 1), kChatYellow},
+          {FormatString(GetMsgString(1257), potion), kChatYellow}}},
+        {Packet(0x0298).U16(501).U32(59), {{FormatString(GetMsgString(1270), potion, 59), kChatYellow}}},
     };
     for (const auto& [packet, lines] : cases) {
         ClearRecords();

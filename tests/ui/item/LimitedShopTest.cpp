@@ -116,7 +116,7 @@ TEST_F(LimitedShop, BuyingSendsThePicksAndTheResultIsListed)
         EXPECT_EQ(window->Height(), rows == 1 ? 120 : 216);
         EXPECT_EQ(window->Position().x, (WindowMgr().GetScreenSize().width - window->Width()) / 2);
         if (rows == 5) {
-            EXPECT_THAT(TextsOf(window), testing::Contains("Total : " + GroupDigits(400 * 6) + " Zeny"));
+            EXPECT_THAT(TextsOf(window), testing::Contains("Total : " + MakeCommaNumber(400 * 6) + " Zeny"));
         }
     }
     EXPECT_EQ(ChatTexts(), std::vector{GetMsgString(2534)});

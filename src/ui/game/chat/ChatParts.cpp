@@ -83,7 +83,7 @@ void SaveHistoryLog(const UIChatHisBox& history, std::string_view folder, std::s
 {
     if (!MakeDirectoryPath(folder))
         return;
-    const std::string base = fmt::format("{}/{}", folder, CleanFileName(stem));
+    const std::string base = fmt::format("{}/{}", folder, SanitizeFileName(stem));
     std::string name = base + ".txt";
     for (int number = 1; FindOnDisk(name); ++number)
         name = fmt::format("{}{}{:03}.txt", base, separator, number);
