@@ -263,7 +263,11 @@ const CommandRow kCommands[] = {
     {ShowEquipment, {"/장비공개"_ko, "/wkdqlrhdro", "/eqopen"}},
     {ShowAddressBar, {"/show_addressbar"}},
     {BuildInfo, {"/buildinfo"}},
-
+    // Three emotions as typed on a Korean layout with the keyboard in Latin mode, which the executor's word list
+    // also names; last, so that no earlier word gives way to them.
+    {Emotion(31), {"/rlqma"}},
+    {Emotion(33), {"/eka"}},
+    {Emotion(35), {"/wkwmd"}},
 };
 
 struct Typed {

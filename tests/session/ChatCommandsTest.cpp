@@ -35,6 +35,9 @@ TEST_F(Client, ATypedLineBecomesACommandWithItsArguments)
         {"/shift a b c d", {Shift, {"a", "b", "c"}}},
         {"/invite Ann Lee", {Invite, {"Ann Lee"}}},
         {"/web  https://example.com/a?b c", {Web, {"https://example.com/a?b"}, 0}},
+        {"/rlqma", {ChatCommand{31}}}, // emotions typed on a Korean layout with the keyboard in Latin mode
+        {"/eka", {ChatCommand{33}}},
+        {"/wkwmd", {ChatCommand{35}}},
     };
     for (const auto& [line, expected] : cases) {
         const ParsedChatLine parsed = ParseChatCommand(line);
