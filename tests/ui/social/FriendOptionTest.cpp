@@ -1,8 +1,11 @@
 // The switches of the one-to-one windows.
+#include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UICheckBox.h"
+#include "ui/framework/UIPicture.h"
+#include "ui/framework/UIText.h"
 #include "ui/framework/UIWindowMgr.h"
 
 namespace {
@@ -26,9 +29,17 @@ TEST_F(FriendOptions, EachBoxShowsAndSetsItsOwnOption)
             boxes.push_back(box);
     }
     ASSERT_EQ(boxes.size(), 3u);
-    for (auto [box, checked] : {std::pair{0, true}, {1, false}, {2, true}}) {
-        EXPECT_EQ(boxes[static_cast<size_t>(box)]->IsChecked(), checked) << box;
-        EXPECT_LE(boxes[static_cast<size_t>(box)]->Width(), window.Width() - 15) << box;
+    struct Row {
+        int label;
+        bool checked;
+    };
+    // The label is drawn 3 pixels past the picture, and its last letter must not be cut off.
+    const int labelX = PictureSize(UICheckBox::kOnPicture).width + 3;
+    for (size_t index = 0; const Row& row : {Row{361, true}, {359, false}, {362, true}}) {
+        const UICheckBox& box = *boxes[index++];
+        EXPECT_EQ(box.IsChecked(), row.checked) << row.label;
+        EXPECT_EQ(box.Width(), std::min(labelX + GetTextWidth(GetMsgString(row.label)), window.Width() - 15))
+            << row.label;
     }
     Screenshot("/tmp/friend-option-switches.png");
 
