@@ -6,8 +6,10 @@
 #include "session/CSession.h"
 #include "support/ContactSheet.h"
 #include "support/Online.h"
+#include "support/WindowPlay.h"
 #include "ui/framework/Popups.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/item/UIItemBaseWnd.h"
 
 #include <gmock/gmock.h>
 
@@ -60,13 +62,42 @@ struct WindowSheets : Online {
         WindowSheet(*this, [this](int frames) { Play(frames * kTickMs); }).LookAtAll(sheetName, windows);
     }
 
-    // Fills a prompt as the server's request does.
-    std::function<void(UIWindow&)> Asked(const sample::Reply& request)
+    // Fills a window as the server's packets do, a prompt as its request does.
+    std::function<void(UIWindow&)> Asked(const sample::Reply& request) { return Asked(std::vector{request}); }
+    std::function<void(UIWindow&)> Asked(std::vector<sample::Reply> packets)
     {
-        return [this, request](UIWindow&) {
-            ServerSide().Send(request);
+        return [this, packets](UIWindow&) {
+            for (const sample::Reply& each : packets)
+                ServerSide().Send(each);
             Play(100);
         };
+    }
+
+    // Drags rows of the shop's list onto the list of what the player picks, as a player would; a row sold leaves
+    // the list.
+    std::function<void(UIWindow&)> Picked(const sample::Reply& list, std::vector<int> rows)
+    {
+        return [this, list, rows](UIWindow& picked) {
+            Asked(list)(picked);
+            const auto* shop = WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemShop);
+            ASSERT_NE(shop, nullptr);
+            for (const int row : rows) {
+                Drag(RowOf(*shop, row), MiddleOf(picked));
+                Play(100);
+            }
+        };
+    }
+
+    // The middle of a row's cell.
+    static Point RowOf(const UIItemBaseWnd& list, int row)
+    {
+        constexpr int kCellMiddle = UIItemBaseWnd::kCellSize / 2;
+        for (Point at{56, 0}; at.y < list.Height(); ++at.y) {
+            if (list.GetItemPosAt(at) == row)
+                return list.GetGlobalCoor(at + Point{0, kCellMiddle});
+        }
+        ADD_FAILURE() << "no row " << row;
+        return {};
     }
 
     // A bag of goods, a party of three and a guild of four, so that the windows have something to show.
@@ -170,6 +201,67 @@ TEST_F(WindowSheets, TheNpcAndCraftWindows)
                  WINDOW(MakingArrowList, kUntilChosen),
                  WINDOW(SelectCart),
                  WINDOW(SpellList, kUntilChosen)});
+}
+
+// The NPC windows as the server fills them: the guide's lines and choices, a warp skill's maps, the shop's lists and
+// the storage.
+TEST_F(WindowSheets, TheNpcWindowsAsTheServerFillsThem)
+{
+    EnterWithCompany();
+    using sample::kGuideId, sample::Reply;
+    const auto says = [](std::string_view line) { return Reply::WithText(0x00b4, 8, line).U32(4, kGuideId); };
+
+    constexpr uint16_t kWarpSkill = 27;
+    Reply warps(0x011c, 68);
+    warps.U16(2, kWarpSkill).Text(4, 16, "tarnwick.gat").Text(20, 16, "tarn_in.gat").Text(36, 16, "tarn_cave.gat");
+
+    struct Ware {
+        int id, type, price;
+    };
+    constexpr Ware kWares[] = {{501, 0, 50}, {512, 0, 15}, {602, 2, 300}, {1101, 4, 400}, {2302, 5, 1200}};
+    constexpr size_t kWareSize = 11;
+    Reply wares = Reply::Variable(0x00c6, 4 + kWareSize * std::size(kWares));
+    for (size_t at = 4; const Ware& each : kWares) {
+        wares.U32(at, each.price).U32(at + 4, each.price).U8(at + 8, each.type).U16(at + 9, each.id);
+        at += kWareSize;
+    }
+    // What the guide would pay for the player's goods, by their inventory index.
+    constexpr std::pair<int, int> kOffers[] = {{2, 25}, {3, 7}, {4, 150}, {5, 4}, {kSwordIndex, 200}, {kCardIndex, 90}};
+    constexpr size_t kOfferSize = 10;
+    Reply offers = Reply::Variable(0x00c7, 4 + kOfferSize * std::size(kOffers));
+    for (size_t at = 4; auto [index, price] : kOffers) {
+        offers.U16(at, index).U32(at + 2, price).U32(at + 6, price);
+        at += kOfferSize;
+    }
+
+    struct Stored {
+        int index, id, type, count;
+    };
+    constexpr Stored kStored[] = {{1, 501, 0, 30}, {2, 512, 0, 14}, {3, 602, 2, 3}, {4, 901, 3, 20}};
+    constexpr size_t kStoredSize = 10;
+    Reply stored = Reply::Variable(0x00a5, 4 + kStoredSize * std::size(kStored));
+    for (size_t at = 4; const Stored& each : kStored) {
+        stored.U16(at, each.index).U16(at + 2, each.id).U8(at + 4, each.type).U8(at + 5, 1).U16(at + 6, each.count);
+        at += kStoredSize;
+    }
+    const Reply storedCount = Reply(0x00f2, 6).U16(2, std::size(kStored)).U16(4, 600);
+
+    Look("npc-filled",
+         {// Next asks the guide for the choices that follow.
+          WINDOW(SayDialog, {.fill = Asked({says("^0000FF[Guide]^000000"),
+                                            says("Welcome to Tarnwick. The field lies past the east gate, and the "
+                                                 "inn is the house with the green roof."),
+                                            Reply(0x00b5, 6).U32(2, kGuideId)})}),
+          WINDOW(Choose, {.fill = Asked(Reply::WithText(0x00b7, 8,
+                                                        "Take me to the field:Where is the inn?:Open my storage:Show "
+                                                        "me your wares")
+                                            .U32(4, kGuideId))}),
+          WINDOW(ChooseWarp, {.fill = Asked(warps)}),
+          {WindowId::ItemShop, "ItemShop, buying", {.fill = Asked(wares)}},
+          WINDOW(ItemPurchase, {.fill = Picked(wares, {3, 4})}),
+          {WindowId::ItemShop, "ItemShop, selling", {.fill = Asked(offers)}},
+          WINDOW(ItemSell, {.fill = Picked(offers, {4, 4})}),
+          WINDOW(Storage, {.fill = Asked({stored, storedCount})})});
 }
 
 TEST_F(WindowSheets, TheNoticesAndQuestions)
