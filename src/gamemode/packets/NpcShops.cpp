@@ -10,7 +10,13 @@ constexpr int kMsgDealDone = 54;
 
 ShopEntry Goods(int itemId, int type, int listPrice, int price)
 {
-    return {.index = -1, .listPrice = listPrice, .price = price, .type = type, .itemName = std::to_string(itemId)};
+    // What a shop sells is known for what it is.
+    return {.index = -1,
+            .listPrice = listPrice,
+            .price = price,
+            .type = type,
+            .isIdentified = true,
+            .itemName = std::to_string(itemId)};
 }
 
 void AddGoods(const PacketView& packet, size_t offset)

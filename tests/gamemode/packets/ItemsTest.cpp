@@ -184,7 +184,9 @@ TEST_F(WithItems, AnNpcSellsAndBuys)
 {
     Receive(Packet(0x00c6).U32(50).U32(40).U8(0).U16(kPotion));
     const ITEM_INFO goods = Session().GetShopItemByPos(0);
-    EXPECT_EQ(std::tuple(goods.GetItemId(), goods.m_listPrice, goods.m_price), std::tuple(kPotion, 50, 40));
+    EXPECT_EQ(std::tuple(goods.GetItemId(), goods.m_listPrice, goods.m_price, goods.m_isIdentified),
+              std::tuple(kPotion, 50, 40, true))
+        << "a shop's goods are shown by their own names";
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemShop));
     Receive(Packet(0x00ca).U8(1));
     EXPECT_THAT(m_chatLines, ElementsAre(ChatLine{GetMsgString(55), kChatRed}));
