@@ -120,8 +120,8 @@ void CVorConnection::SendPacket(const Packet& packet)
         Report(fmt::format("Request 0x{:04x} is too long to send", packet.Id()));
         return;
     }
-    if (m_observer)
-        m_observer(bytes);
+    if (m_sendObserver)
+        m_sendObserver(bytes);
 
     const uint16_t key = m_keys.Generate();
     bytes[0] ^= static_cast<uint8_t>(key);
@@ -135,17 +135,21 @@ bool CVorConnection::RecvPacket(Bytes& packet)
     if (head.Size() < kPacketIdSize)
         return false;
     const PACKET_LEN_INFO info = GetPacketLenInfo(head.Id());
-    if (info.framing == Framing::Fixed)
-        return m_received.Read(info.length, packet);
-
-    if (head.Size() < kVariableHeaderSize)
-        return false;
-    const size_t length = head.U16(kPacketIdSize);
-    if (length < kVariableHeaderSize) {
-        ResetQueues();
-        return false;
+    size_t length = info.length;
+    if (info.framing != Framing::Fixed) {
+        if (head.Size() < kVariableHeaderSize)
+            return false;
+        length = head.U16(kPacketIdSize);
+        if (length < kVariableHeaderSize) {
+            ResetQueues();
+            return false;
+        }
     }
-    return m_received.Read(length, packet);
+    if (!m_received.Read(length, packet))
+        return false;
+    if (m_receiveObserver)
+        m_receiveObserver(PacketView(ByteView(packet)));
+    return true;
 }
 
 void SendPacket(const Packet& packet)

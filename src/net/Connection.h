@@ -69,7 +69,7 @@ private:
 // Packets over that stream.
 class CVorConnection : public CConnection, public Singleton<CVorConnection> {
 public:
-    using SendObserver = std::function<void(const PacketView& packet)>;
+    using PacketObserver = std::function<void(const PacketView& packet)>;
 
     // XORs the id with the next key, which is used up even when there is no socket, and queues the packet.
     void SendPacket(const Packet& packet);
@@ -84,11 +84,14 @@ public:
     void DisableSending() { m_sendingDisabled = true; }
 
     // Lets a test see each request with its plain id, whether or not there is a socket.
-    void SetSendObserver(SendObserver observer) { m_observer = std::move(observer); }
+    void SetSendObserver(PacketObserver observer) { m_sendObserver = std::move(observer); }
+    // And each whole packet as it is taken from the stream.
+    void SetReceiveObserver(PacketObserver observer) { m_receiveObserver = std::move(observer); }
 
 private:
     CPacketKeyGenerator m_keys;
-    SendObserver m_observer;
+    PacketObserver m_sendObserver;
+    PacketObserver m_receiveObserver;
     bool m_sendingDisabled = false;
 };
 

@@ -3,6 +3,7 @@
 #include "core/ModeMgr.h"
 #include "gamemode/packets/Dispatch.h"
 #include "session/CSession.h"
+#include "support/HostileBytes.h"
 #include "support/InGame.h"
 
 #include <algorithm>
@@ -15,21 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using hostile::kFillings;
+using hostile::kLeavingIds;
+using hostile::Plant;
+using hostile::SweptIds;
+
 constexpr int kShares = 12;
-
-// These end the stay on the map; the others are sent while the client stays.
-constexpr uint16_t kLeavingIds[] = {0x0073, 0x02eb, 0x0081, 0x0091, 0x0092, 0x00b3, 0x018b};
-
-// Every id that has a handler, but for those that end the stay on the map.
-std::vector<uint16_t> SweptIds()
-{
-    std::vector<uint16_t> ids;
-    for (int id = 0; id <= UINT16_MAX; ++id) {
-        if (FindPacketHandler(id) && std::ranges::count(kLeavingIds, id) == 0)
-            ids.push_back(id);
-    }
-    return ids;
-}
 
 // The client folder is made inside a folder of its own, so that whatever a packet leads the client to write beside
 // it is seen.
@@ -73,8 +65,6 @@ private:
 
 class Hostile : public PrivateTempRoot, public InGame {
 protected:
-    enum Filling { kZeros, kOnes, kNoise, kSmallNumbers, kFillings };
-
     void SetUp() override
     {
         ASSERT_EQ(fs::path(m_folder.Path()).parent_path(), m_root);
@@ -92,26 +82,7 @@ protected:
 
     void TearDown() override { EXPECT_EQ(EntriesBeside(m_folder.Path()), m_besideBefore); }
 
-    // At the shortest length, or for a variable length now and then much longer; its length field lies as the
-    // filling says. Ones leave every text without its terminator.
-    Bytes Fill(uint16_t id, int filling)
-    {
-        const PACKET_LEN_INFO info = GetPacketLenInfo(id);
-        Bytes bytes(info.length + (info.framing == Framing::Variable ? m_random() % 2 * 300 : 0));
-        for (size_t at = 0; at < bytes.size(); ++at) {
-            const uint8_t noise = static_cast<uint8_t>(m_random());
-            const uint8_t choices[] = {0, 0xFF, noise, static_cast<uint8_t>(at % 2 ? 0 : noise)};
-            bytes[at] = choices[filling];
-        }
-        Plant(bytes, 0, id, 2);
-        return bytes;
-    }
-
-    static void Plant(Bytes& bytes, size_t offset, uint32_t value, size_t width = 4)
-    {
-        for (size_t index = 0; index < width && offset + index < bytes.size(); ++index)
-            bytes[offset + index] = static_cast<uint8_t>(value >> 8 * index);
-    }
+    Bytes Fill(uint16_t id, int filling) { return hostile::Fill(id, filling, m_random); }
 
     std::mt19937 m_random{1};
 
