@@ -82,8 +82,10 @@ bool CFile::Create(std::string_view name)
     Close();
     if (const std::optional<std::string> path = DiskPathForWriting(name))
         m_output = std::make_unique<AtomicFile>(*path);
-    if (m_output && m_output->IsOpen())
+    if (m_output && m_output->IsOpen()) {
+        m_outputName = name;
         return true;
+    }
     m_output.reset();
     ErrorMsg("Cannot create the file " + std::string(name));
     return false;
@@ -92,6 +94,8 @@ bool CFile::Create(std::string_view name)
 bool CFile::Close()
 {
     const bool complete = !m_output || m_output->Commit();
+    if (!complete)
+        ReportUnwritten(m_outputName);
     m_output.reset();
     m_content = Bytes();
     m_position = 0;

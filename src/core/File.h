@@ -39,7 +39,8 @@ public:
     bool Open(std::string_view name, FileRoot root = FileRoot::Data, FileSource source = FileSource::Any);
     // Starts a file under the client folder, which takes the place of an older one at Close. A failure shows the name.
     bool Create(std::string_view name);
-    // False when a file being written could not be completed; the older one is then untouched.
+    // False, and told on standard error, when a file being written could not be completed; the older one is then
+    // untouched.
     bool Close();
 
     // False, with nothing taken, when fewer bytes remain.
@@ -54,4 +55,5 @@ private:
     Bytes m_content;
     size_t m_position = 0;
     std::unique_ptr<AtomicFile> m_output;
+    std::string m_outputName;
 };

@@ -1,6 +1,8 @@
 // Resolves game names one folder at a time, through an index of each folder that is rebuilt when the folder changes.
 #include "core/Paths.h"
 
+#include "base/CodePage.h"
+#include "base/Report.h"
 #include "base/Text.h"
 #include "platform/DiskFile.h"
 
@@ -261,13 +263,24 @@ bool SaveFile(std::string_view name, ByteView bytes)
 bool SaveFile(std::string_view name, std::string_view text)
 {
     const std::optional<std::string> path = DiskPathForWriting(name);
-    return path && WriteWholeFile(*path, text);
+    if (path && WriteWholeFile(*path, text))
+        return true;
+    ReportUnwritten(name);
+    return false;
 }
 
 bool AppendToFile(std::string_view name, std::string_view text)
 {
     const std::optional<std::string> path = DiskPathForWriting(name);
-    return path && AppendToDiskFile(*path, text);
+    if (path && AppendToDiskFile(*path, text))
+        return true;
+    ReportUnwritten(name);
+    return false;
+}
+
+void ReportUnwritten(std::string_view name)
+{
+    ReportOnce("Cannot write " + ToUtf8(name) + "; an older copy is kept");
 }
 
 bool DeleteDiskFile(std::string_view name)

@@ -28,10 +28,13 @@ std::optional<std::string> DiskPathForWriting(std::string_view name);
 bool IsDiskFile(std::string_view name);
 bool IsDiskFolder(std::string_view name);
 
-// Replaces the file as a whole or not at all. These three fail when the file's folder is missing.
+// Replaces the file as a whole or not at all. These three fail when the file's folder is missing, and a failure is
+// told on standard error once for each name.
 bool SaveFile(std::string_view name, ByteView bytes);
 bool SaveFile(std::string_view name, std::string_view text);
 bool AppendToFile(std::string_view name, std::string_view text);
+// For other writers: says once for each name that a file could not be written, and that any older one is kept.
+void ReportUnwritten(std::string_view name);
 
 bool DeleteDiskFile(std::string_view name);
 bool RenameDiskFile(std::string_view from, std::string_view to);

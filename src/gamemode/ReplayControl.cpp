@@ -109,6 +109,8 @@ void OnRecord(CGameMode& mode, const MsgArgs&)
         replay.SetState(kReplayIdle);
         if (opened == CReplayFileList::kNameExists)
             WindowMgr().ErrorMsg(GetMsgString(kMsgNameTaken), {.caption = "메시지"_ko});
+        else
+            Report("The replay file could not be made: " + ToUtf8(ReplayFileList().Path()));
         return;
     }
     PrintChatMsg(kMsgRecordingStarted, kChatOrange);
@@ -120,18 +122,23 @@ void OnRecord(CGameMode& mode, const MsgArgs&)
     replay.ResetTimer();
 }
 
+// False, and told, when the file could not be written whole.
+bool EndRecording(CReplayMgr& replay)
+{
+    replay.SetState(kReplayIdle);
+    replay.StoreRecordedLength();
+    if (replay.CloseFile())
+        return true;
+    Report("The replay could not be written whole: " + ToUtf8(ReplayFileList().Path()));
+    return false;
+}
+
 // Where the file went is told only when one was being recorded.
 void OnStop(CGameMode&, const MsgArgs&)
 {
     CReplayMgr& replay = ReplayMgr();
-    if (replay.State() != kReplayRecording)
+    if (replay.State() != kReplayRecording || !EndRecording(replay))
         return;
-    replay.SetState(kReplayIdle);
-    replay.StoreRecordedLength();
-    if (!replay.CloseFile()) {
-        Report("The replay could not be written whole: " + ToUtf8(ReplayFileList().Path()));
-        return;
-    }
     PrintChat(ClientFolder() + "/" + ReplayFileList().Path() + GetMsgString(kMsgRecordingSaved), kChatOrange);
 }
 
@@ -235,11 +242,8 @@ void RestoreReplayState(CGameMode& mode)
 void StopReplayOnExit(CGameMode&)
 {
     CReplayMgr& replay = ReplayMgr();
-    if (replay.State() != kReplayRecording)
-        return;
-    replay.SetState(kReplayIdle);
-    replay.StoreRecordedLength();
-    replay.CloseFile();
+    if (replay.State() == kReplayRecording)
+        EndRecording(replay);
 }
 
 void ResumeReplayAfterMapChange(CGameMode&)

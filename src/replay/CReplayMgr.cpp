@@ -322,8 +322,11 @@ int CReplayMgr::WriteHeader(int kind)
 
 bool CReplayMgr::RewriteSessionInfo()
 {
-    return SaveChunk(static_cast<int>(ReplayChunk::SessionInfo), BuildSessionInfo(m_info), kChunkRewrite) &&
-           WriteAt(kReplayTableOffset, WriteReplayTable(m_table));
+    const bool written =
+        SaveChunk(static_cast<int>(ReplayChunk::SessionInfo), BuildSessionInfo(m_info), kChunkRewrite) &&
+        WriteAt(kReplayTableOffset, WriteReplayTable(m_table));
+    m_hasTable = m_hasTable || written;
+    return written;
 }
 
 bool CReplayMgr::ReadHeader()
@@ -355,6 +358,7 @@ bool CReplayMgr::OpenFile(std::string_view path, int mode)
     if (path.empty())
         return false;
     if (mode == kReplayWrite) {
+        m_hasTable = false;
         const std::optional<std::string> disk = DiskPathForWriting(path);
         if (disk)
             m_writer = std::make_unique<AtomicFile>(*disk);
@@ -386,7 +390,8 @@ bool CReplayMgr::CloseFile()
     if (m_info.recordedLength == 0)
         StoreRecordedLength();
     const bool written = WriteHeader(kHeaderFinal) == 1;
-    const bool kept = m_writer->Commit();
+    // Without any table of its chunks the file could never be played, so it does not stay.
+    const bool kept = m_hasTable && m_writer->Commit();
     m_writer.reset();
     return written && kept;
 }

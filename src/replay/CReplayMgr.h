@@ -173,6 +173,7 @@ private:
     ReplayChunkTable m_table{};
     int m_fileMode = -1;
     std::unique_ptr<AtomicFile> m_writer;
+    bool m_hasTable = false; // the file being written has a table of its chunks, and so can be read
     std::unique_ptr<ReadOnlyFile> m_reader;
     uint32_t m_fileOffset = 0; // of writing, or of reading
     uint32_t m_recordCount = 0;

@@ -73,7 +73,8 @@ Harness::Harness()
     MirrorSampleWorld(m_folder.Path());
     SetReportSink([this](std::string_view line) {
         const std::lock_guard lock(m_reportsMutex);
-        fmt::print(stderr, "{}\n", m_reports.emplace_back(line));
+        // Not fmt::print, which throws when standard error is a file on a full disk.
+        std::fprintf(stderr, "%s\n", m_reports.emplace_back(line).c_str());
     });
     SetDialogHooks({
         .showBox =
