@@ -14,6 +14,7 @@
 #include "sample/server/MapServer.h"
 #include "support/HostileBytes.h"
 #include "support/Online.h"
+#include "support/WindowPlay.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "world/CWorld.h"
@@ -154,7 +155,9 @@ private:
         if (m_boxFrames++ == 0)
             ++m_boxes;
         if (m_boxFrames == kLongestBoxFrames) {
-            ADD_FAILURE() << "A box stays up whatever the player does";
+            UIWindow* box = WindowMgr().GetModalWindow();
+            ADD_FAILURE() << "A box stays up whatever the player does: "
+                          << (box ? typeid(*box).name() + (": " + testing::PrintToString(TextsOf(box))) : "none");
             MainWindow().PostEvent(CloseEvent{});
         } else if (m_boxFrames % 4 == 0) {
             AnswerBox();
