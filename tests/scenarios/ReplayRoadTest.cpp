@@ -24,6 +24,7 @@ namespace {
 
 constexpr ButtonId kRecord{383};
 constexpr ButtonId kStop{384};
+constexpr ButtonId kNamedStart{385};
 constexpr ButtonId kOptions{386};
 constexpr ButtonId kBack{387};
 
@@ -181,6 +182,29 @@ TEST_F(ReplayRoad, APlaybackFollowsTheRecordingOntoAnotherMap)
     EXPECT_EQ(replayed.cell, recorded.cell);
     EXPECT_EQ(replayed.inventory, recorded.inventory);
     EXPECT_TRUE(IsShown(WindowId::ReplayControl)) << "the bar comes back after the loading screen";
+}
+
+// A name typed into the bar names the file; the same name again is refused while the repeated-name check is on.
+TEST_F(ReplayRoad, ATypedNameNamesTheFileAndIsNotTakenTwice)
+{
+    EnterWorld();
+    auto* bar = WindowMgr().MakeWindow<UIReplayRECControlWnd>(WindowId::ReplayRecControl);
+    ASSERT_TRUE(ReplayFileList().m_userDefinedName && ReplayFileList().m_repeatedNameCheck);
+    ClickButton(*this, bar, kRecord);
+    EXPECT_EQ(bar->GetFace(), UIReplayRECControlWnd::Face::FileName);
+    Type("Market Day");
+    ClickButton(*this, bar, kNamedStart);
+    EXPECT_EQ(ReplayMgr().State(), kReplayRecording);
+    Play(1000);
+    ClickButton(*this, bar, kStop);
+    EXPECT_TRUE(IsDiskFile("Replay\\Market Day.vrp"));
+
+    ClickButton(*this, bar, kRecord);
+    Type("market day");
+    WhenBox(*this, ButtonId::Ok, GetMsgString(1989));
+    ClickButton(*this, bar, kNamedStart);
+    EXPECT_EQ(ReplayMgr().State(), kReplayIdle);
+    EXPECT_NE(bar->GetFace(), UIReplayRECControlWnd::Face::Recording);
 }
 
 } // namespace
