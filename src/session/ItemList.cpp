@@ -41,10 +41,10 @@ int ItemList::CountOf(ItemKey key) const
     return item ? item->m_count : 0;
 }
 
-int64_t ItemList::TotalPrice() const
+int64_t TotalPrice(std::span<const ITEM_INFO> items)
 {
-    uint64_t total = 0; // unsigned, so that absurd prices from a server cannot overflow
-    for (const ITEM_INFO& item : m_items)
+    uint64_t total = 0;
+    for (const ITEM_INFO& item : items)
         total += static_cast<uint64_t>(int64_t{item.m_price} * item.m_count);
     return static_cast<int64_t>(total);
 }

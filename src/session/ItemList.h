@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ private:
     std::string_view m_text;
 };
 
+// The price times the count, summed; unsigned inside, so that absurd prices from a server cannot overflow.
+int64_t TotalPrice(std::span<const ITEM_INFO> items);
+
 // Entries stay in the order they came in, and every search takes the first match. Pointers last until the list changes.
 class ItemList {
 public:
@@ -50,7 +54,7 @@ public:
     ITEM_INFO CopyAt(int position) const;
     ITEM_INFO Copy(ItemKey key) const { return CopyAt(PositionOf(key)); }
     int CountOf(ItemKey key) const;
-    int64_t TotalPrice() const;
+    int64_t TotalPrice() const { return ::TotalPrice(m_items); }
 
     void Append(const ITEM_INFO& item);
     // Adds the item's count to the matching entry, or appends the item; true when appended.

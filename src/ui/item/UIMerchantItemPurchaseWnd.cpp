@@ -51,14 +51,6 @@ const Variant kBuying{168,
                       DragSource::BuyingStoreSell,
                       {WindowId::BuyingStoreShop, WindowId::BuyingStoreSell, WindowId::BuyingStoreSellMirror}};
 
-int64_t PicksTotal()
-{
-    int64_t total = 0;
-    for (const ITEM_INFO& item : Session().m_items.vendingPurchase)
-        total += int64_t{item.m_price} * item.m_count;
-    return total;
-}
-
 } // namespace
 
 UIMerchantItemPurchaseWnd::UIMerchantItemPurchaseWnd(bool isBuyingStore) : m_isBuyingStore(isBuyingStore)
@@ -145,14 +137,14 @@ void UIMerchantItemPurchaseWnd::AddPick(ITEM_INFO item)
     const int64_t cost = int64_t{item.m_price} * item.m_count;
     const int64_t money = session.m_status.money;
     if (!m_isBuyingStore) {
-        if (money < cost + PicksTotal())
+        if (money < cost + session.GetVendingPurchaseTotal())
             return ShowAndPrintChatMsg(kMsgNotEnoughMoney, kChatRed);
         session.AddVendingPurchaseItem(item);
         SendMsg(this, WindowMsg::RefreshItems);
         return;
     }
     // What the sale would bring must still fit in the purse.
-    if (money + cost + PicksTotal() > kMostMoney)
+    if (money + cost + session.GetVendingPurchaseTotal() > kMostMoney)
         return ShowAndPrintChatMsg(kMsgTooMuchMoney, kChatRed);
     session.AddVendingPurchaseItem(item);
     session.UpdateMirrorItem(item, MirrorKind::Selling);
@@ -178,7 +170,7 @@ void UIMerchantItemPurchaseWnd::Settle()
 {
     if (m_isBuyingStore) {
         const auto* store = WindowMgr().GetWindow<UIMerchantItemShopWnd>(WindowId::BuyingStoreShop);
-        if (store && store->Limit() < PicksTotal())
+        if (store && store->Limit() < Session().GetVendingPurchaseTotal())
             return TellPlayer(GetMsgString(kMsgOverStoreLimit));
         SendToGame(GameMsg::SellToBuyingStore, m_ownerId, m_storeId);
     } else if (auto* confirm = WindowMgr().MakeWindow<UIMerchantItemPurchaseMSGWnd>(WindowId::VendingConfirm)) {
@@ -263,7 +255,7 @@ void UIMerchantItemPurchaseMSGWnd::SetPurchase(uint32_t ownerId, uint32_t storeI
 {
     m_ownerId = ownerId;
     m_storeId = storeId;
-    m_totalLabel->SetText(MakeCommaNumber(PicksTotal()) + GetMsgString(kMsgConfirmTotal));
+    m_totalLabel->SetText(MakeCommaNumber(Session().GetVendingPurchaseTotal()) + GetMsgString(kMsgConfirmTotal));
     Invalidate();
 }
 

@@ -230,10 +230,7 @@ void UIParaResultWnd::AddItem(const ITEM_INFO& entry, int amount)
 
 void UIParaResultWnd::ShowTotal()
 {
-    int64_t total = 0;
-    for (const ITEM_INFO& item : m_itemList)
-        total += int64_t{item.m_price} * item.m_count;
-    m_totalText->SetTextAndResize(TotalText(total, CurrencyOf(false)));
+    m_totalText->SetTextAndResize(TotalText(TotalPrice(m_itemList), CurrencyOf(false)));
     Invalidate();
 }
 

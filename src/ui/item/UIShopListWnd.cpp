@@ -125,10 +125,7 @@ void UIPickedListWnd::Arrange()
 
 void UIPickedListWnd::ShowTotal()
 {
-    int64_t total = 0;
-    for (const ITEM_INFO& item : m_itemList)
-        total += int64_t{item.m_count} * item.m_price;
-    m_totalText->SetTextAndResize(TotalText(total, CurrencyOf(m_isCashShop)));
+    m_totalText->SetTextAndResize(TotalText(TotalPrice(m_itemList), CurrencyOf(m_isCashShop)));
 }
 
 void UIPickedListWnd::ShowZeroTotal()
