@@ -182,7 +182,6 @@ public:
     int GetNpcLocationRadius() const;
 
     void SetGuildInfo(int guildId, int emblemVersion);
-    void ClearGuildInfo() { m_guildId = m_emblemVersion = 0; }
     int GetGuildId() const { return m_guildId; }
     int GetEmblemVersion() const { return m_emblemVersion; }
     void ShowPartyMarker(uint32_t aid);

@@ -15,7 +15,6 @@ public:
     const std::string& Label() const { return m_label; } // its name and amount, for the pointer
     int ItemId() const { return m_itemId; }
     int Amount() const { return m_amount; }
-    int ItemType() const { return m_itemType; }
     bool IsIdentified() const { return m_isIdentified; }
 
     bool OnProcess() override;

@@ -136,7 +136,7 @@ SpriteAnchor CRenderObject::ProjectAnchor(const C3dMatrix& view, float sizeFacto
 {
     SpriteAnchor anchor = Project(m_pos, view);
     anchor.size *= sizeFactor;
-    m_screenScale = anchor.size / Renderer().SpriteScale();
+    m_screenScale = anchor.size / Renderer().GetYRatio(); // the same on any screen
     anchor.xOffset = Renderer().GetXRatio() * m_xOffset * m_zoom * m_screenScale;
     if (const C3dGround* ground = CurrentGround(); ground && Session().m_options.lightMap)
         anchor.light = ground->GetCellLightColor(WorldToCell(m_pos.x, m_pos.z));

@@ -85,15 +85,6 @@ public:
             std::erase(m_objects, nullptr);
     }
 
-    template <class Predicate> T* FindIf(Predicate matches) const
-    {
-        for (T& object : *this) {
-            if (matches(object))
-                return &object;
-        }
-        return nullptr;
-    }
-
     bool IsEmpty() const { return !(begin() != end()); }
 
     // Walks the list.

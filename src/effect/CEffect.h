@@ -67,8 +67,6 @@ public:
     void SetTarget(int id);
     void SetTypeId(int id) { m_typeId = id; }
     void SetPosition(const C3dVector& position) { m_pos = position; }
-    void SetTargetPosition(const C3dVector& position) { m_targetPos = position; }
-    void SetCulled(bool culled) { m_culled = culled; }
 
     int TypeId() const { return m_typeId; }
     int OwnerId() const { return m_ownerId; }

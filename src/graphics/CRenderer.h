@@ -86,8 +86,6 @@ public:
     void ProjectPoint(const C3dVector& point, const C3dMatrix& view, float& x, float& y, float& rhw) const;
     // Screen pixels per sprite pixel at a reciprocal depth.
     float GetProjectedSize(float rhw) const { return m_scale * rhw / 7; }
-    // A projected size divided by this is an object's screen scale, which is the same on any screen.
-    float SpriteScale() const { return GetYRatio(); }
     // From the eye, with a direction of unit length.
     C3dRay UnProject(int x, int y, const C3dMatrix& view) const;
 

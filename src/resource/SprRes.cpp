@@ -84,11 +84,6 @@ const std::vector<SPR_IMG>& CSprRes::Images(SpriteType type) const
     return type == SpriteType::Palette ? m_paletteImages : m_trueColourImages;
 }
 
-int CSprRes::GetImageCount(SpriteType type) const
-{
-    return CountOf(Images(type));
-}
-
 const SPR_IMG* CSprRes::GetImage(SpriteType type, int index) const
 {
     return ElementAt(Images(type), index);

@@ -14,7 +14,6 @@ public:
 
     bool Load(ByteView bytes) override;
 
-    int GetImageCount(SpriteType type) const;
     // Null when there is no such image.
     const SPR_IMG* GetImage(SpriteType type, int index) const;
     const SPR_IMG* GetImage(const ACT_LAYER& layer) const { return GetImage(layer.spriteType, layer.spriteIndex); }

@@ -43,8 +43,3 @@ constexpr bool OptionChanged(uint32_t oldWord, uint32_t newWord, uint32_t bits)
 {
     return HasOption(oldWord ^ newWord, bits);
 }
-
-constexpr uint32_t WithOption(uint32_t word, uint32_t bits, bool on)
-{
-    return on ? word | bits : word & ~bits;
-}

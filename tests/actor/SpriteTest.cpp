@@ -139,7 +139,7 @@ TEST_F(Sprites, BodyStandsOnItsCellOverItsShadow)
     const Point foot = ScreenPointOf(kHere);
     EXPECT_NEAR((body.vertices[2].x + body.vertices[3].x) / 2, foot.x, 2);
     EXPECT_NEAR(body.vertices[2].y, foot.y, 2);
-    EXPECT_NEAR(HeightOf(body), 40 * actor.m_screenScale * Renderer().SpriteScale() + 1, 0.01);
+    EXPECT_NEAR(HeightOf(body), 40 * actor.m_screenScale * Renderer().GetYRatio() + 1, 0.01);
     EXPECT_EQ(body.vertices[0].colour, Argb(0xFF80FF00));
     EXPECT_GT(body.vertices[0].rhw, body.vertices[2].rhw) << "upright: the head is nearer";
     EXPECT_LT(quads[0].vertices[0].rhw, quads[0].vertices[2].rhw) << "flat: the far edge is further";
