@@ -99,6 +99,18 @@ void SetRings(CEffectPrim& prim, std::initializer_list<RingRow> rows)
         SetRing(prim.m_parts.at(index++), row);
 }
 
+void StartBentStreak(PRIM_PART& part, int bend)
+{
+    part.m_active = 1;
+    part.m_tick = 0;
+    part.m_scale = 100;
+    if (bend == 0)
+        part.m_values[0] = static_cast<float>(-15 - RandBelow(11));
+    else if (bend == 1)
+        part.m_values[0] = static_cast<float>(15 + RandBelow(11));
+    part.m_values[1] = static_cast<float>(RandBelow(200));
+}
+
 void PlaySoundAtOwner(CVorEffect& effect, std::string_view name, float height)
 {
     FollowOwner(effect);

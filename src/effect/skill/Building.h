@@ -64,6 +64,8 @@ PRIM_PART& SolePart(CEffectPrim& prim);
 PRIM_PART& SetRing(PRIM_PART& part, const RingRow& row);
 // Parts 0, 1 and so on.
 void SetRings(CEffectPrim& prim, std::initializer_list<RingRow> rows);
+// Switches a streak on at full size; bend 0 curls it one way, bend 1 the other, any other leaves it straight.
+void StartBentStreak(PRIM_PART& part, int bend);
 
 // Sounds. The height is the sound's y; the distance over the ground is always that from the player.
 

@@ -79,14 +79,7 @@ void MakeThrowStreaks(CVorEffect& effect, int kind, std::string_view texture)
     prim.SetTexture(texture);
     const int bend = static_cast<int16_t>(kind) % 10;
     for (PRIM_PART& part : prim.m_parts) {
-        part.m_active = 1;
-        part.m_tick = 0;
-        part.m_scale = 100;
-        if (bend == 0)
-            part.m_values[0] = static_cast<float>(-15 - RandBelow(11));
-        else if (bend == 1)
-            part.m_values[0] = static_cast<float>(15 + RandBelow(11));
-        part.m_values[1] = static_cast<float>(RandBelow(200));
+        StartBentStreak(part, bend);
         part.m_radius = Tenths(6, 0.5f);
         part.m_values[2] = static_cast<float>(RandBelow(31) + 40);
         part.m_vertexFlags[0] = static_cast<int8_t>(10 + RandBelow(3));

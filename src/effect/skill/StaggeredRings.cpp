@@ -94,14 +94,7 @@ void MakeLineBurst(CVorEffect& effect, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 56, {kind >= 10 ? "effect\\line3y.tga" : "effect\\line3.tga"});
     const int bend = kind % 10;
     for (PRIM_PART& part : prim.m_parts) {
-        part.m_active = 1;
-        part.m_tick = 0;
-        part.m_scale = 100;
-        if (bend == 0)
-            part.m_values[0] = static_cast<float>(-15 - RandBelow(11));
-        else if (bend == 1)
-            part.m_values[0] = static_cast<float>(15 + RandBelow(11));
-        part.m_values[1] = static_cast<float>(RandBelow(200));
+        StartBentStreak(part, bend);
         if (kind < 10) {
             part.m_radius = 0.3f + 0.1f * static_cast<float>(RandBelow(4));
             part.m_values[2] = static_cast<float>(20 + RandBelow(31));
