@@ -21,11 +21,6 @@ ChunkWriter& ChunkWriter::F32(int tag, float value)
     return Chunk(tag, ByteWriter().F32(value).Data());
 }
 
-ChunkWriter& ChunkWriter::TerminatedText(int tag, std::string_view text)
-{
-    return Chunk(tag, ByteWriter().TerminatedText(text).Data());
-}
-
 ChunkWriter& ChunkWriter::FixedText(int tag, std::string_view text, size_t width)
 {
     return Chunk(tag, ByteWriter().Text(text, width).Data());

@@ -16,8 +16,6 @@ public:
     ChunkWriter& F32(int tag, float value);
     // The text's bytes alone.
     ChunkWriter& Text(int tag, std::string_view text) { return Chunk(tag, AsBytes(text)); }
-    // The text and a zero byte.
-    ChunkWriter& TerminatedText(int tag, std::string_view text);
     // A zero-padded field of fixed width.
     ChunkWriter& FixedText(int tag, std::string_view text, size_t width);
     ChunkWriter& Chunk(int tag, ByteSpan data);

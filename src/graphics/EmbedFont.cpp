@@ -56,11 +56,6 @@ void SetEmbedFontName(std::string_view address)
     g_fonts.address = address;
 }
 
-const std::string& GetEmbedFontName()
-{
-    return g_fonts.address;
-}
-
 bool LoadEmbedFontFile(std::string_view fileName)
 {
     const std::string path = fmt::format("System\\Font\\{}", fileName);

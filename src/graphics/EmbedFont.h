@@ -16,7 +16,6 @@ void ReleaseEmbedFont();
 
 // The web address that the fonts were issued for.
 void SetEmbedFontName(std::string_view address);
-const std::string& GetEmbedFontName();
 
 // From "System\Font". A file that is missing or unreadable is reported, and its type draws in the interface font.
 bool LoadEmbedFontFile(std::string_view fileName);

@@ -91,8 +91,6 @@ public:
     CNaviMgr();
     ~CNaviMgr();
 
-    // Null puts the client's own host back.
-    void SetHost(std::unique_ptr<NaviHost> host);
     NaviHost& Host() { return *m_host; }
 
     // The tables (NaviLoad.cpp); it has no failing result.
@@ -242,7 +240,6 @@ private:
     int PathLength(Point from, Point to);
     void UseWorldGrid();
     CNavi_Map* PlayerMap();
-    bool IsCurrentMap(const CNavi_Map* map);
     void EnterGuiding();
     void TellHowToUseLeg(const CNavi_Link& leg);
     void MarkWorldMap(bool target, bool steps, bool route);

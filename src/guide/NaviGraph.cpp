@@ -22,11 +22,6 @@ CNaviMgr::~CNaviMgr()
     ClearGraph();
 }
 
-void CNaviMgr::SetHost(std::unique_ptr<NaviHost> host)
-{
-    m_host = host ? std::move(host) : MakeClientNaviHost();
-}
-
 bool CNaviMgr::AddMap(std::unique_ptr<CNavi_Map> map)
 {
     if (!map)

@@ -72,11 +72,6 @@ int CNaviMgr::PathLength(Point from, Point to)
     return static_cast<int>(path.steps.size());
 }
 
-bool CNaviMgr::IsCurrentMap(const CNavi_Map* map)
-{
-    return map && map == PlayerMap();
-}
-
 bool CNaviMgr::SetTargetFromGuide(int x, int y)
 {
     const NaviTarget& target = m_guideTarget.target;

@@ -60,12 +60,6 @@ Packet& Packet::U64(uint64_t value)
     return *this;
 }
 
-Packet& Packet::F32(float value)
-{
-    m_fields.F32(value);
-    return *this;
-}
-
 Packet& Packet::Zeros(size_t count)
 {
     m_fields.Zeros(count);

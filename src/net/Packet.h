@@ -17,7 +17,6 @@ public:
     Packet& U16(int64_t value);
     Packet& U32(int64_t value);
     Packet& U64(uint64_t value);
-    Packet& F32(float value);
     Packet& Zeros(size_t count);
     // Zeros up to an offset, counted from the id, at which the next field then lies.
     Packet& At(size_t offset);
