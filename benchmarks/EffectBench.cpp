@@ -2,6 +2,8 @@
 #include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
 #include "benchmarks/Stopwatch.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "effect/prim/CEffectPrim.h"
 #include "effect/skill/CVorEffect.h"
 #include "graphics/CRenderer.h"

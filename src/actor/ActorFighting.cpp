@@ -8,6 +8,8 @@
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "base/Text.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/HitSounds.h"
@@ -17,6 +19,9 @@
 #include "world/CWorld.h"
 
 #include <algorithm>
+
+// The header gives the defaults as numbers.
+static_assert(HIT_INFO{}.hitEffect == EffectId::None && HIT_INFO{}.secondEffect == EffectId::None);
 
 namespace {
 

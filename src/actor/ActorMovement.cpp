@@ -5,6 +5,8 @@
 #include "actor/Heading.h"
 #include "actor/Surroundings.h"
 #include "base/Numeric.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "session/ActorOption.h"
 #include "session/CSession.h"
 #include "session/JobRules.h"

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "actor/ActorMsg.h"
-#include "effect/EffectId.h"
 
 #include <cstdint>
 #include <string>
+
+enum class EffectId : int;
 
 struct ACTOR_MOVE_INFO {
     uint32_t startTime = 0; // server time
@@ -119,9 +120,9 @@ struct HIT_INFO {
     int attackerId = 0;
     int x = -1;
     int y = -1;
-    EffectId hitEffect = EffectId::None;
-    EffectId secondEffect = EffectId::None; // or kSilentHit
-    int secondDamage = 0;                   // the running total, or the second weapon's damage
+    EffectId hitEffect{-1};    // EffectId::None
+    EffectId secondEffect{-1}; // EffectId::None, or kSilentHit
+    int secondDamage = 0;      // the running total, or the second weapon's damage
     float motionFactor = 0;
     bool critical = false;
 };

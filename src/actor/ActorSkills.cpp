@@ -6,6 +6,8 @@
 #include "actor/Surroundings.h"
 #include "base/CodePage.h"
 #include "base/Random.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "gamemode/GameMsg.h"
 #include "resource/ActRes.h"
 #include "resource/SoundMgr.h"

@@ -5,6 +5,8 @@
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "core/FrameTimer.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "session/ActorOption.h"
 #include "session/CSession.h"
 #include "session/JobRules.h"

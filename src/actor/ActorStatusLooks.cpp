@@ -4,6 +4,8 @@
 #include "actor/Surroundings.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "graphics/CRenderer.h"
 #include "session/CSession.h"
 #include "session/JobRules.h"

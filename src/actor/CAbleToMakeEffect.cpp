@@ -4,6 +4,8 @@
 #include "actor/ActorMsg.h"
 #include "actor/EffectLink.h"
 #include "base/Numeric.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "session/CSession.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "core/ResMgr.h"
+#include "effect/EffectId.h"
 #include "gamemode/GameMsg.h"
 #include "script/CLuaBridge.h"
 #include "session/ActorOption.h"

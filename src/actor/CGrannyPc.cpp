@@ -2,7 +2,6 @@
 #include "actor/CGrannyPc.h"
 
 #include "actor/ActorRecords.h"
-#include "actor/FootGauge.h"
 #include "actor/Heading.h"
 #include "actor/ObjectMakers.h"
 #include "actor/Surroundings.h"
@@ -14,6 +13,7 @@
 #include "session/CSession.h"
 #include "session/IdSet.h"
 #include "session/JobRules.h"
+#include "ui/controls/FootGauge.h"
 #include "world/C3dGround.h"
 
 #include <algorithm>

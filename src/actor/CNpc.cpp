@@ -3,18 +3,19 @@
 
 #include "actor/ActorRecords.h"
 #include "actor/CMercenaryAI.h"
-#include "actor/FootGauge.h"
 #include "actor/ObjectMakers.h"
 #include "actor/Surroundings.h"
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "base/Random.h"
+#include "effect/EffectId.h"
 #include "gamemode/CGameMode.h"
 #include "graphics/CRenderer.h"
 #include "session/CSession.h"
 #include "session/JobRules.h"
 #include "session/PetTables.h"
 #include "session/SpritePaths.h"
+#include "ui/controls/FootGauge.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 // What a player character does: its step, its actions and its messages.
 #include "actor/CPc.h"
 
-#include "actor/FootGauge.h"
 #include "actor/ObjectMakers.h"
 #include "actor/Surroundings.h"
 #include "base/Numeric.h"
@@ -15,6 +14,7 @@
 #include "session/ItemRules.h"
 #include "session/JobRules.h"
 #include "session/SpriteNames.h"
+#include "ui/controls/FootGauge.h"
 #include "world/CView.h"
 
 #include <algorithm>

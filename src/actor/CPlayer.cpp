@@ -6,6 +6,7 @@
 #include "actor/ObjectMakers.h"
 #include "base/Clock.h"
 #include "base/Numeric.h"
+#include "effect/EffectId.h"
 #include "gamemode/GameMsg.h"
 #include "graphics/CRenderer.h"
 #include "guide/CNaviMgr.h"

@@ -11,6 +11,8 @@
 #include "actor/Surroundings.h"
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "gamemode/GameMsg.h"
 #include "graphics/CRenderer.h"
 #include "resource/SoundMgr.h"

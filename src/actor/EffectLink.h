@@ -2,8 +2,6 @@
 #pragma once
 
 #include "base/MsgArg.h"
-#include "effect/EffectId.h"
-#include "effect/EffectMsg.h"
 #include "graphics/Math3d.h"
 
 class CAbleToMakeEffect;
@@ -11,6 +9,8 @@ class CGameActor;
 class CGameObject;
 class CVorEffect;
 class IEmitterTuning;
+enum class EffectId : int;
+enum class EffectMsg : int;
 
 // Launched effects. A null effect, which LaunchEffect may give, is ignored.
 

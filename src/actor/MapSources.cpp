@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "base/Random.h"
+#include "effect/EffectMsg.h"
 #include "resource/SoundMgr.h"
 #include "world/Scene.h"
 

@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "effect/EffectMsg.h"
 #include "session/IdSet.h"
 #include "world/CWorld.h"
 

@@ -5,6 +5,7 @@
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
 #include "core/ResMgr.h"
+#include "effect/EffectId.h"
 #include "resource/ImfRes.h"
 #include "resource/SprRes.h"
 #include "script/Operators.h"

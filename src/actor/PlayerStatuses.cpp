@@ -4,6 +4,8 @@
 #include "actor/EffectLink.h"
 #include "actor/Surroundings.h"
 #include "base/Numeric.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "session/CSession.h"
 #include "world/CWeather.h"
 

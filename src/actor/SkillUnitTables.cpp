@@ -3,6 +3,10 @@
 
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "effect/EffectId.h"
+
+// The headers give the defaults as numbers.
+static_assert(UnitArrival{}.marker == EffectId::None && UnitUpkeep{}.plainEffect == EffectId::None);
 
 namespace {
 

@@ -2,16 +2,17 @@
 #pragma once
 
 #include "base/Colour.h"
-#include "effect/EffectId.h"
 
 #include <optional>
 #include <string_view>
+
+enum class EffectId : int;
 
 struct UnitArrival {
     int type;
     bool isPickable = false;
     bool isTrap = false;
-    EffectId marker = EffectId::None;
+    EffectId marker{-1}; // EffectId::None
     std::string_view sound = {};
     int soundOneIn = 1; // for types that come by the dozen
 };
@@ -33,7 +34,7 @@ struct UnitUpkeep {
     int lead = 0;
     std::string_view sound = {};
     std::optional<Rgb> colour = {};
-    EffectId plainEffect = EffectId::None; // stands in while effects are switched off
+    EffectId plainEffect{-1}; // EffectId::None, or what stands in while effects are switched off
 };
 
 // Null, or empty, for a type that has none.

@@ -4,6 +4,8 @@
 #include "actor/EffectLink.h"
 #include "actor/ObjectMakers.h"
 #include "base/Numeric.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "resource/SoundMgr.h"
 #include "script/Messages.h"
 #include "session/IdSet.h"

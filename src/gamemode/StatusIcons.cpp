@@ -6,6 +6,8 @@
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "base/Text.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/Overlays.h"
 #include "replay/CReplayMgr.h"

@@ -11,7 +11,6 @@
 #include "base/Singleton.h"
 #include "guide/NaviHost.h"
 #include "guide/NaviObjects.h"
-#include "world/CPathFinder.h"
 
 #include <array>
 #include <memory>
@@ -23,8 +22,10 @@ class C3dGround;
 class C3dMatrix;
 class CActRes;
 class CLuaBridge;
+class CPathFinder;
 class CSprRes;
 class CTexture;
+struct CPathInfo;
 
 // One text of the target panel, shown while the panel mode equals its style.
 struct NAVI_LABEL {
@@ -168,7 +169,7 @@ public:
     int GetCurrentLeg() const { return m_route.currentLeg; }
     bool IsFinalApproach() const { return m_route.finalApproach; }
     bool IsDrawingPath() const { return m_route.drawPath; }
-    const CPathInfo& GetLocalPath() const { return m_route.localPath; }
+    const CPathInfo& GetLocalPath() const { return *m_localPath; }
     Size GetMapSize(std::string_view name) const;
     bool GetGuideText(std::string& line, size_t size) const;
 
@@ -230,7 +231,6 @@ private:
         std::vector<CNavi_Link*> legs; // first leg first
         bool finalApproach = false;
         int currentLeg = -1;
-        CPathInfo localPath;
         bool drawPath = false;
     };
 
@@ -255,7 +255,9 @@ private:
     std::vector<std::unique_ptr<CNavi_Map>> m_maps;
     std::vector<std::unique_ptr<CNavi_Link>> m_scrolls;
     Search m_search;
-    CPathFinder m_pathFinder;
+    // Held by pointer so that the guide's header needs nothing of the world. Never null.
+    std::unique_ptr<CPathFinder> m_pathFinder;
+    std::unique_ptr<CPathInfo> m_localPath; // the walk to the next leg, drawn on the ground
     NAVI_STEP m_searchTarget = NAVI_STEP::Reset();
     NAVI_STEP m_guideTarget = NAVI_STEP::Reset();
     Route m_route;

@@ -2,17 +2,20 @@
 #include "guide/CNaviMgr.h"
 
 #include "base/CodePage.h"
+#include "world/CPathFinder.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
-CNaviMgr::CNaviMgr() : m_host(MakeClientNaviHost())
+CNaviMgr::CNaviMgr()
+    : m_host(MakeClientNaviHost()), m_pathFinder(std::make_unique<CPathFinder>()),
+      m_localPath(std::make_unique<CPathInfo>())
 {
     for (size_t direction = 0; direction < m_gridTextures.size(); ++direction)
         m_gridTextures[direction] =
             fmt::format("{}navigation_interface\\Navi_grid_{}.tga", "유저인터페이스\\"_ko, direction);
     // A walking path may cross the whole map.
-    m_pathFinder.SetUnbounded(true);
+    m_pathFinder->SetUnbounded(true);
     ResetRoute(true);
 }
 

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "script/Messages.h"
+#include "world/CPathFinder.h"
 
 #include <cstdlib>
 #include <fmt/format.h>
@@ -207,6 +208,7 @@ void CNaviMgr::ResetRoute(bool clearSteps)
         m_steps.clear();
     m_guideTarget = m_searchTarget = NAVI_STEP::Reset();
     m_route = {};
+    m_localPath->Clear();
     m_guideMode = 0;
     m_searchKind = 0;
     m_searchText.clear();

@@ -7,6 +7,7 @@
 #include "resource/Attr.h"
 #include "script/Messages.h"
 #include "world/C3dGround.h"
+#include "world/CPathFinder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,13 +62,13 @@ bool CNaviMgr::AttachWorld()
 
 void CNaviMgr::UseWorldGrid()
 {
-    m_pathFinder.SetAttr(m_host->WorldAttr());
+    m_pathFinder->SetAttr(m_host->WorldAttr());
 }
 
 int CNaviMgr::PathLength(Point from, Point to)
 {
     CPathInfo path;
-    if (!m_pathFinder.FindPath(kEdgeStartTime, from, kCellMiddle, to, kEdgeStepTime, path))
+    if (!m_pathFinder->FindPath(kEdgeStartTime, from, kCellMiddle, to, kEdgeStepTime, path))
         return 0;
     return static_cast<int>(path.steps.size());
 }
@@ -201,7 +202,7 @@ bool CNaviMgr::FindGoalLinks(int x, int y)
         targetGrid = m_host->LoadAttr(m_host->RealMapName(targetMap->NaviGetName()) + ".gat");
         if (!targetGrid || !targetGrid->IsPassable(x, y))
             return false;
-        m_pathFinder.SetAttr(targetGrid.get());
+        m_pathFinder->SetAttr(targetGrid.get());
     }
     std::vector<CNavi_Link*> links;
     const bool hasLinks = CollectLinksInto(targetMap, links);
@@ -412,10 +413,10 @@ bool CNaviMgr::SelectLeg(CNavi_Map* map, Point player)
 
 bool CNaviMgr::FindLocalPath(Point from, Point to, bool withPicture)
 {
-    CPathInfo& path = m_route.localPath;
+    CPathInfo& path = *m_localPath;
     path.Clear();
     UseWorldGrid();
-    const bool found = m_pathFinder.FindPath(0, from, kCellMiddle, to, 1, path);
+    const bool found = m_pathFinder->FindPath(0, from, kCellMiddle, to, 1, path);
     if (!withPicture)
         return found;
     m_panel.picturePath.clear();
@@ -451,7 +452,7 @@ Point CNaviMgr::GetPicturePos(std::string_view mapName, int x, int y, int size) 
 
 void CNaviMgr::DrawGroundPath(const C3dMatrix& view, const C3dGround* ground)
 {
-    const std::vector<PathStep>& steps = m_route.localPath.steps;
+    const std::vector<PathStep>& steps = m_localPath->steps;
     if (!m_route.drawPath || steps.size() < 3)
         return;
     const Point player = m_host->PlayerCell().value_or(Point{});

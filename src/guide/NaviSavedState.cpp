@@ -5,6 +5,7 @@
 #include "base/Chunks.h"
 #include "base/Text.h"
 #include "replay/CReplayMgr.h"
+#include "world/CPathFinder.h"
 
 #include <algorithm>
 
@@ -147,7 +148,7 @@ void CNaviMgr::SaveState(Bytes& out) const
         chunks.Chunk(kSearchTarget, WriteTargetRecord(m_searchTarget));
     if (m_guideTarget.target)
         chunks.Chunk(kGuideTarget, WriteTargetRecord(m_guideTarget));
-    if (const std::vector<PathStep>& path = m_route.localPath.steps; path.size() >= 2) {
+    if (const std::vector<PathStep>& path = m_localPath->steps; path.size() >= 2) {
         ByteWriter ends;
         ends.U32(path.front().cell.x).U32(path.front().cell.y).U32(path.back().cell.x).U32(path.back().cell.y);
         chunks.Chunk(kPathEnds, ends.Data());

@@ -8,11 +8,11 @@
 #include "core/Mode.h"
 #include "net/LoginMsg.h"
 #include "net/LoginProgress.h"
-#include "ui/framework/ButtonId.h"
 
 #include <span>
 
 struct CONNECTION_ENTRY;
+enum class ButtonId : int;
 
 // The six stats, the hair colour and the hair style of the character last being made.
 using MakeCharParams = std::array<int, 8>;

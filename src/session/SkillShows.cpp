@@ -6,6 +6,8 @@
 #include "actor/ObjectMakers.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "gamemode/GameMsg.h"
 #include "resource/SoundMgr.h"
 #include "script/CLuaBridge.h"

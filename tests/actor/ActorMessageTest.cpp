@@ -2,6 +2,7 @@
 #include "actor/AmongActors.h"
 #include "actor/PassingObjects.h"
 #include "base/Numeric.h"
+#include "effect/EffectId.h"
 #include "ui/controls/UIBalloonText.h"
 
 #include <tuple>

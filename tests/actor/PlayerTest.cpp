@@ -3,6 +3,7 @@
 #include "actor/CPlayer.h"
 #include "actor/CSkill.h"
 #include "actor/Heading.h"
+#include "effect/EffectId.h"
 #include "net/PackedCell.h"
 #include "session/CSession.h"
 #include "support/InGame.h"

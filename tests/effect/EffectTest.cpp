@@ -3,6 +3,8 @@
 #include "actor/EffectLink.h"
 #include "base/Numeric.h"
 #include "core/ResMgr.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "gamemode/GameMsg.h"
 #include "sample/kit/Writers.h"
 #include "session/CSession.h"

@@ -2,6 +2,8 @@
 #include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
 #include "base/CodePage.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "effect/EffectSteps.h"
 #include "effect/skill/EffectTable.h"
 #include "world/Scene.h"

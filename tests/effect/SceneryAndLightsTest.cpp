@@ -1,6 +1,8 @@
 // Waterfalls, cloud puffs and links to another actor; torches and snow; pillars, shock rings and ghost lights.
 #include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "effect/EffectSteps.h"
 #include "effect/prim/PrimMotion.h"
 #include "effect/prim/PrimShapes.h"

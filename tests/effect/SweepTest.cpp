@@ -5,6 +5,8 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "core/ResMgr.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "effect/prim/PrimTable.h"
 #include "effect/skill/EffectTable.h"
 #include "graphics/CTexMgr.h"

@@ -9,6 +9,7 @@
 #include "session/ChatCommands.h"
 #include "support/InGame.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "world/CPathFinder.h"
 
 #include <gmock/gmock.h>
 

@@ -8,6 +8,7 @@
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
 #include "support/InGame.h"
+#include "world/CPathFinder.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

@@ -7,6 +7,8 @@
 #include "base/Numeric.h"
 #include "core/FrameTimer.h"
 #include "effect/CEffectMgr.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "graphics/CTexMgr.h"
 #include "platform/ImageCodec.h"
 #include "sample/kit/Canvas.h"

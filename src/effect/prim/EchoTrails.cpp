@@ -4,6 +4,8 @@
 // m_offset is its place in the world and m_values[1] its speed.
 #include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "effect/prim/PrimMotion.h"
 #include "effect/prim/QuadWriter.h"
 #include "world/Scene.h"

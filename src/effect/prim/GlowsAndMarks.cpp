@@ -3,6 +3,8 @@
 // orb (171).
 #include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "effect/prim/PrimMotion.h"
 #include "effect/prim/QuadWriter.h"
 #include "graphics/CTexMgr.h"

@@ -1,6 +1,8 @@
 // Small lights that rise, wander, fall or circle on their own: ids 150, 151, 155, 157 and 170.
 #include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "effect/prim/PrimMotion.h"
 #include "effect/prim/QuadWriter.h"
 #include "world/Scene.h"

@@ -1,4 +1,5 @@
 // What shows on or over an actor: emotions, signs, texts, gauges, numbers and one-off effects.
+#include "effect/EffectId.h"
 #include "gamemode/packets/ActorPackets.h"
 #include "gamemode/packets/Answers.h"
 #include "ui/framework/UIWindowMgr.h"

@@ -1,6 +1,7 @@
 // Somebody comes into sight. The protocol has grown many layouts for that; each is a row of kLayouts.
 #include "actor/CPc.h"
 #include "core/ClientInfo.h"
+#include "effect/EffectId.h"
 #include "gamemode/packets/ActorPackets.h"
 #include "net/PackedCell.h"
 #include "script/CChampionMonsterMgr.h"

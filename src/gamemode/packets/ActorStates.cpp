@@ -1,5 +1,7 @@
 // The states of actors, and the lasting effects and poses that show them.
 #include "base/CodePage.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "gamemode/packets/ActorPackets.h"
 #include "ui/framework/UIWindowMgr.h"
 

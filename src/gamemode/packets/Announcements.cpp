@@ -1,6 +1,7 @@
 // Small notices and orders from the server: balloons, effects, sounds, and requests to pick a target.
 #include "base/Clock.h"
 #include "base/CodePage.h"
+#include "effect/EffectId.h"
 #include "effect/EffectTuning.h"
 #include "gamemode/Notices.h"
 #include "gamemode/packets/ActorPackets.h"

@@ -2,6 +2,7 @@
 #include "actor/ObjectMakers.h"
 #include "base/Random.h"
 #include "core/ClientInfo.h"
+#include "effect/EffectId.h"
 #include "gamemode/packets/ActorPackets.h"
 #include "gamemode/packets/Answers.h"
 #include "script/Messages.h"

@@ -4,6 +4,7 @@
 #include "actor/CSkill.h"
 #include "actor/ObjectMakers.h"
 #include "actor/Surroundings.h"
+#include "effect/EffectMsg.h"
 #include "resource/SoundMgr.h"
 #include "session/SpriteNames.h"
 #include "session/TalkTables.h"

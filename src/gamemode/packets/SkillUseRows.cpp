@@ -3,6 +3,8 @@
 #include "base/CodePage.h"
 #include "base/Random.h"
 #include "core/ClientInfo.h"
+#include "effect/EffectId.h"
+#include "effect/EffectMsg.h"
 #include "gamemode/packets/SkillSteps.h"
 #include "resource/Attr.h"
 #include "resource/SoundMgr.h"

@@ -4,6 +4,7 @@
 #include "actor/ObjectMakers.h"
 #include "base/Clock.h"
 #include "base/CodePage.h"
+#include "effect/EffectId.h"
 #include "gamemode/packets/SkillSteps.h"
 #include "script/Messages.h"
 #include "session/SkillEffects.h"

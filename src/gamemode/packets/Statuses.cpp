@@ -1,6 +1,7 @@
 // A status starts or ends: on the actor's look, in the player's list of icons, and in the chat.
 #include "actor/Surroundings.h"
 #include "base/Clock.h"
+#include "effect/EffectId.h"
 #include "gamemode/packets/ActorPackets.h"
 #include "graphics/CCooltimerMgr.h"
 #include "replay/CReplayMgr.h"

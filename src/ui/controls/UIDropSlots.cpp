@@ -2,6 +2,7 @@
 #include "ui/controls/UIDropSlots.h"
 
 #include "base/Numeric.h"
+#include "gamemode/DragInfo.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ItemFiles.h"

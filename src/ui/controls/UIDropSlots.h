@@ -3,9 +3,10 @@
 // Each describes what it holds in a tooltip and on a secondary press, and empties on a double click.
 #pragma once
 
-#include "gamemode/DragInfo.h"
 #include "script/ItemInfo.h"
 #include "ui/framework/UIWindow.h"
+
+enum class DragSource : int;
 
 // Takes the active skills that the player has learnt.
 class UIBasicSkillCtrl : public UIWindow {
@@ -35,7 +36,7 @@ public:
 
     int m_typeFilter = kAny;
     int m_locationMask = kAny; // the item must be wearable in one of these places
-    DragSource m_source = DragSource::None;
+    DragSource m_source{};     // where its items must come from; DragSource::None takes none
     std::string m_emptyTooltip;
 
     void SetItemById(int itemId, bool identified); // shown as missing when the player has none

@@ -1,9 +1,9 @@
 // The base of the top-level windows: dragging, snapping, Enter and Esc, the saved place, and the shared chrome.
 #pragma once
 
-#include "ui/controls/RowScroller.h"
 #include "ui/framework/ButtonRow.h"
 #include "ui/framework/ResizeRule.h"
+#include "ui/framework/RowScroller.h"
 #include "ui/framework/SavedLayout.h"
 
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // episode pages, chapter rows and quest rows.
 #pragma once
 
-#include "ui/controls/RowScroller.h"
+#include "ui/framework/RowScroller.h"
 #include "ui/framework/UIWindow.h"
 
 class UICheckBox;

@@ -1,6 +1,7 @@
 // The skill and item slots, and the table of cells.
 #include "Panel.h"
 #include "core/ModeMsg.h"
+#include "gamemode/DragInfo.h"
 #include "session/CSession.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIDropSlots.h"

@@ -3,7 +3,7 @@
 #include "session/CommandSwitches.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
-#include "ui/controls/RowScroller.h"
+#include "ui/framework/RowScroller.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/UICommandListWnd.h"
 

@@ -1,5 +1,5 @@
 // The owner's half of a vertical scroll bar.
-#include "ui/controls/RowScroller.h"
+#include "ui/framework/RowScroller.h"
 
 #include "base/Numeric.h"
 #include "ui/controls/UIScrollBar.h"
