@@ -107,11 +107,8 @@ void AddAuction(Folder& folder)
                       Part({160, 78, 69, 20}, Kind::Field), Part({238, 78, 69, 20}, Kind::Field),
                       Part({418, 78, 32, 20}, Kind::Field)}),
             sheet(2, {Part({4, 46, 542, 208}, Kind::Field)}),
-            {.name = "auction_msg.bmp",
-             .size = {236, 161},
-             .kind = Kind::Window,
-             .index = 32,
-             .parts = {Part({98, 86, 69, 20}, Kind::Field)}},
+            // No field behind the price: only a bid asks for one, and its edit is drawn where it is.
+            {.name = "auction_msg.bmp", .size = {236, 161}, .kind = Kind::Window, .index = 32},
             {.name = "auction_view",
              .size = kModeButton,
              .kind = Kind::Button,

@@ -58,6 +58,7 @@ constexpr LoginStep kLoginSteps[] = {
     {LoginState::EnterAccount, WindowId::Login},
     {LoginState::ChooseServer, WindowId::SelectServer},
     {LoginState::ChooseChar, WindowId::SelectChar},
+    {LoginState::ChooseMergedChar, WindowId::SelectCharAfterMerge},
 };
 
 // The step that waits for the player, once its window is up.
@@ -96,6 +97,7 @@ void Online::LogIn(std::string_view account)
             Press(Key::Return);
             break;
         case LoginState::ChooseChar:
+        case LoginState::ChooseMergedChar:
             return;
         default: // a list, whose first line is taken
             Press(Key::Return);

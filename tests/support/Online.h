@@ -14,7 +14,8 @@ protected:
     void UntilOpen(WindowId window);
     void Play(uint32_t milliseconds);
 
-    // From the start to the list of characters, through the notice or licence and the lists of any service.
+    // From the start to the list of characters, through the notice or licence and the lists of any service; after a
+    // merge of servers, to the choice of the characters to keep.
     void LogIn(std::string_view account = "marrow");
     // From there, with the selected character, until the map has faded in.
     void PlayCharacter();
