@@ -550,15 +550,15 @@ bool GetEmotionByMsg(std::string_view line)
     return !words.empty() && LuaBridge().Call("ReqEmotionByMsgStr", {ToLower(words[0])}, emotion) && emotion >= 0;
 }
 
-void SubmitChatLine(std::string_view line, const std::function<bool(ChatCommand)>& takeCommand)
+void SubmitChatLine(std::string_view line, const ChatCommandFilter& filter)
 {
     if (GetEmotionByMsg(line))
         return;
     const ParsedChatLine parsed = ParseChatCommand(line);
     if (parsed.textOffset != ParsedChatLine::kNoText)
         WindowMgr().SetLastChatLine(line.substr(parsed.textOffset));
-    if (!takeCommand || !takeCommand(parsed.command))
-        SendToGame(GameMsg::ChatCommand, parsed.command, &parsed.arguments);
+    if (const std::optional<ChatCommand> command = filter ? filter(parsed.command) : parsed.command)
+        SendToGame(GameMsg::ChatCommand, *command, &parsed.arguments);
 }
 
 void InitEmotionCommands()

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -164,8 +165,9 @@ bool GetEmotionByMsg(std::string_view line);
 
 // What every chat window does with a line that is no whisper: an emotion, or else the parsed line is sent to the
 // in-game mode as GameMsg::ChatCommand with a pointer to its const ChatArguments.
-// A window that carries out some commands itself answers true for those.
-void SubmitChatLine(std::string_view line, const std::function<bool(ChatCommand)>& takeCommand = {});
+// A window may answer the command with its own in its place, or with none for one that it carries out itself.
+using ChatCommandFilter = std::function<std::optional<ChatCommand>(ChatCommand)>;
+void SubmitChatLine(std::string_view line, const ChatCommandFilter& filter = {});
 
 // Fills the session's ten emotion shortcuts from the messages and the settings.
 void InitEmotionCommands();

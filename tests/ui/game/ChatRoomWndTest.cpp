@@ -141,7 +141,7 @@ TEST_F(ChatRoom, SavingTwiceWritesANumberedLog)
     Join();
     Room().SendMsg(nullptr, WindowMsg::AddChatLine, "Kim : welcome", kBlack);
     Room().SendMsg(nullptr, WindowMsg::SaveLog);
-    Room().SendMsg(nullptr, WindowMsg::SaveLog);
+    Say("/savechat"); // typed in the room, it saves the room's history
     EXPECT_TRUE(IsDiskFile("Chat\\abc.txt"));
     EXPECT_TRUE(IsDiskFile("Chat\\abc001.txt"));
 }

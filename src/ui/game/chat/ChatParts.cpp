@@ -62,11 +62,15 @@ std::string TakeTypedLine(UIChatEditCtrl& edit)
     std::string line = edit.GetText();
     edit.AddToHistory();
     WindowMgr().SetFocusEdit(&edit);
-    if (IsService(ServiceType::America) && !IsAsciiText(line)) {
-        PrintChatMsg(kMsgPlainLettersOnly, kChatRed);
-        return {};
-    }
-    return line;
+    return RefusesChatLine(line) ? std::string() : line;
+}
+
+bool RefusesChatLine(std::string_view line)
+{
+    if (!IsService(ServiceType::America) || IsAsciiText(line))
+        return false;
+    PrintChatMsg(kMsgPlainLettersOnly, kChatRed);
+    return true;
 }
 
 bool TryWhisper(std::string_view partner, std::string_view line)

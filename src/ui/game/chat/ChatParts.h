@@ -29,6 +29,8 @@ protected:
 
 // Moves the typed line into the edit's history and gives it back. Empty as well when the service refuses the line.
 std::string TakeTypedLine(UIChatEditCtrl& edit);
+// True, and says so in the chat, when the service takes no such line.
+bool RefusesChatLine(std::string_view line);
 // Sends the line as a whisper, unless there is no partner or it is a command.
 bool TryWhisper(std::string_view partner, std::string_view line);
 

@@ -12,7 +12,6 @@
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
-#include "session/TextRules.h"
 #include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UIChatHisBox.h"
 #include "ui/controls/UIStatic.h"
@@ -27,7 +26,6 @@ constexpr int kTop = UIFrameWnd::kTitleBarHeight;
 constexpr int kChrome = 38; // the title bar and the input line
 constexpr int kMostLineBytes = 70;
 constexpr Bgr kOwnerColour{0x808000};
-constexpr Bgr kRefusal{0x0000FF};
 constexpr Bgr kRestored{0xFFFF00};
 
 constexpr ResizeRule kSizes{.edge = ResizeEdge::BottomRight,
@@ -37,7 +35,6 @@ constexpr ResizeRule kSizes{.edge = ResizeEdge::BottomRight,
 constexpr int kMsgRoomOpened = 64;
 constexpr int kMsgPrivateRoom = 89;
 constexpr int kMsgOpenRoom = 90;
-constexpr int kMsgNotPlainText = 190;
 constexpr int kMsgCannotBlock = 191;
 
 // The save data, a group between the first two tags.
@@ -183,32 +180,20 @@ void UIChatRoomWnd::SetRoom(const CHAT_ROOM_INFO& room)
     Invalidate();
 }
 
-// A line to a selected member is whispered to it; any other is said in the room, or is a command.
+// A line to a selected member is whispered to it; any other is said in the room, or is a command. A refused line
+// stays in the input.
 void UIChatRoomWnd::SendTypedLine()
 {
     const std::string line = m_input->GetText();
-    if (line.empty())
+    if (line.empty() || RefusesChatLine(line))
         return;
-    if (IsService(ServiceType::America) && !IsAsciiText(line)) {
-        PrintChatMsg(kMsgNotPlainText, kRefusal);
-        return;
-    }
-    const std::string member = SelectedMember();
-    if (!member.empty() && line.front() != '/' && member != Session().GetPlayerName()) {
-        WindowMgr().SetLastChatLine(line);
-        SendToGame(GameMsg::Whisper, member);
-    } else if (!GetEmotionByMsg(line)) {
-        const ParsedChatLine parsed = ParseChatCommand(line);
-        if (parsed.textOffset != ParsedChatLine::kNoText)
-            WindowMgr().SetLastChatLine(std::string_view(line).substr(static_cast<size_t>(parsed.textOffset)));
-        // In a room, talk and saving mean the room's.
-        ChatCommand command = parsed.command;
-        if (command == ChatCommand::Chat)
-            command = ChatCommand::PublicChat;
-        else if (command == ChatCommand::SaveChat)
-            command = ChatCommand::SaveChatRoom;
-        SendToGame(GameMsg::ChatCommand, command, &parsed.arguments);
-    }
+    if (const std::string member = SelectedMember(); member == Session().GetPlayerName() || !TryWhisper(member, line))
+        SubmitChatLine(line, [](ChatCommand command) {
+            // In a room, talk and saving mean the room's.
+            if (command == ChatCommand::Chat)
+                return ChatCommand::PublicChat;
+            return command == ChatCommand::SaveChat ? ChatCommand::SaveChatRoom : command;
+        });
     m_input->AddToHistory();
     m_input->SetText({});
     WindowMgr().SetFocusEdit(m_input);

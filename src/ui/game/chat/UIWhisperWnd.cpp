@@ -123,12 +123,14 @@ void UIWhisperWnd::SendTypedLine()
     const std::string line = TakeTypedLine(*m_edit);
     if (line.empty() || TryWhisper(m_partner, line))
         return;
-    SubmitChatLine(line, [this](ChatCommand command) {
+    SubmitChatLine(line, [this](ChatCommand command) -> std::optional<ChatCommand> {
         if (command == ChatCommand::LeaveChatRoom)
             Close();
         else if (command == ChatCommand::SaveChat)
             SaveLog();
-        return command == ChatCommand::LeaveChatRoom || command == ChatCommand::SaveChat;
+        else
+            return command;
+        return std::nullopt;
     });
 }
 
