@@ -40,14 +40,40 @@ int64_t ReadAmount(std::string_view digits)
     return error == std::errc() ? amount : kMostMoney + 1;
 }
 
-void Refuse(int messageId)
-{
-    PrintChatMsg(messageId, kChatRed);
-}
+// The two ways that money moves differ in their request, their messages and their last check.
+struct Transfer {
+    uint16_t request;
+    int msgTooMuch; // more than may move at once
+    int msgNothing;
+    int msgRefused; // when the last check fails
+    bool (*isRefused)(int64_t amount);
+};
 
-void Request(uint16_t id, int64_t amount)
+constexpr Transfer kDepositing{.request = kDepositRequest,
+                               .msgTooMuch = kMsgTooMuchToDeposit,
+                               .msgNothing = kMsgNoDeposit,
+                               .msgRefused = kMsgTooMuchToDeposit,
+                               .isRefused = [](int64_t amount) { return amount > Session().m_status.money; }};
+// The balance is the server's to check.
+constexpr Transfer kWithdrawing{
+    .request = kWithdrawRequest,
+    .msgTooMuch = kMsgTooMuchToWithdraw,
+    .msgNothing = kMsgNoWithdrawal,
+    .msgRefused = kMsgPurseFull,
+    .isRefused = [](int64_t amount) { return Session().m_status.money + amount > kMostMoney; }};
+
+void Request(const Transfer& transfer, std::string_view typed)
 {
-    SendPacket(Packet(id).U32(Session().m_account.aid).U32(amount));
+    if (typed.empty())
+        return;
+    const int64_t amount = ReadAmount(typed);
+    if (const int refusal = !UIBankWnd::IsDigits(typed)  ? kMsgNotANumber
+                            : amount > kMostMoney        ? transfer.msgTooMuch
+                            : amount < 1                 ? transfer.msgNothing
+                            : transfer.isRefused(amount) ? transfer.msgRefused
+                                                         : 0)
+        return PrintChatMsg(refusal, kChatRed);
+    SendPacket(Packet(transfer.request).U32(Session().m_account.aid).U32(amount));
 }
 
 } // namespace
@@ -81,9 +107,9 @@ void UIBankWnd::OnDraw()
 void UIBankWnd::OnCommand(ButtonId id, const MsgArgs&)
 {
     if (id == kDeposit)
-        Deposit();
+        Request(kDepositing, TakeTypedAmount(m_depositEdit));
     else if (id == kWithdraw)
-        Withdraw();
+        Request(kWithdrawing, TakeTypedAmount(m_withdrawEdit));
     else if (id == ButtonId::Ok)
         Close();
 }
@@ -95,39 +121,4 @@ std::string UIBankWnd::TakeTypedAmount(UIEditCtrl* edit)
     m_withdrawEdit->SetText({});
     InvalidateAll();
     return typed;
-}
-
-void UIBankWnd::Deposit()
-{
-    const std::string typed = TakeTypedAmount(m_depositEdit);
-    if (typed.empty())
-        return;
-    if (!IsDigits(typed))
-        return Refuse(kMsgNotANumber);
-    const int64_t amount = ReadAmount(typed);
-    if (amount > kMostMoney)
-        return Refuse(kMsgTooMuchToDeposit);
-    if (amount < 1)
-        return Refuse(kMsgNoDeposit);
-    if (amount > Session().m_status.money)
-        return Refuse(kMsgTooMuchToDeposit);
-    Request(kDepositRequest, amount);
-}
-
-// The balance is the server's to check.
-void UIBankWnd::Withdraw()
-{
-    const std::string typed = TakeTypedAmount(m_withdrawEdit);
-    if (typed.empty())
-        return;
-    if (!IsDigits(typed))
-        return Refuse(kMsgNotANumber);
-    const int64_t amount = ReadAmount(typed);
-    if (amount > kMostMoney)
-        return Refuse(kMsgTooMuchToWithdraw);
-    if (amount < 1)
-        return Refuse(kMsgNoWithdrawal);
-    if (Session().m_status.money + amount > kMostMoney)
-        return Refuse(kMsgPurseFull);
-    Request(kWithdrawRequest, amount);
 }

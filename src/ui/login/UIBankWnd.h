@@ -20,8 +20,6 @@ protected:
 private:
     // Both edits are emptied before the typed amount is checked, so a refused amount is gone.
     std::string TakeTypedAmount(UIEditCtrl* edit);
-    void Deposit();
-    void Withdraw();
 
     UIEditCtrl* m_depositEdit = nullptr;
     UIEditCtrl* m_withdrawEdit = nullptr;
