@@ -3,6 +3,7 @@
 // caret. guild_members_refresh_ms and guild_members_refresh_few_ms: a refresh of the member page and the frame that
 // draws it, over 2,000 members and over 20; only the copy of the list differs, since the page draws its five rows.
 #include "benchmarks/Stopwatch.h"
+#include "benchmarks/Uploads.h"
 #include "graphics/CRenderer.h"
 #include "session/CGuildInfo.h"
 #include "support/Harness.h"
@@ -56,9 +57,8 @@ void GuildPages(benchmark::State& state)
 {
     Harness client;
     client.m_setup.firstMode = ModeType::Game;
-    if (!client.Start() || !Renderer().OpenDevice())
+    if (!StartDrawing(client))
         return state.SkipWithError("the client did not start");
-    Renderer().SetRasterising(true);
 
     int uploads = 0;
     for (auto _ : state) {
@@ -70,10 +70,7 @@ void GuildPages(benchmark::State& state)
             client.Frames(3);
             if (!WindowMgr().IsOpen(id))
                 return state.SkipWithError("a window did not open");
-            for (int frame = 0; frame < 10; ++frame) {
-                client.Frames();
-                uploads += Renderer().Statistics().uploads;
-            }
+            uploads += UploadsOfFrames(client);
             WindowMgr().DeleteWindow(id == WindowId::ClanInfo || id == WindowId::FriendOption ? id : WindowId::Guild);
             client.Frames(2);
         }

@@ -3,6 +3,7 @@
 // list beside them, and the merge window over 40 stacks. storage_redraw_ms_20 and storage_redraw_ms_600: one redraw of
 // the storage window with 20 and with 600 items kept, of which the same eight rows are in view.
 #include "benchmarks/Stopwatch.h"
+#include "benchmarks/Uploads.h"
 #include "graphics/CRenderer.h"
 #include "session/CSession.h"
 #include "session/MapPropertyMgr.h"
@@ -29,10 +30,7 @@ ITEM_INFO Stack(int index)
 bool StartInGame(Harness& client)
 {
     client.m_setup.firstMode = ModeType::Game;
-    if (!client.Start() || !Renderer().OpenDevice())
-        return false;
-    Renderer().SetRasterising(true);
-    return true;
+    return StartDrawing(client);
 }
 
 // Ten frames in which nothing changes.
@@ -40,12 +38,8 @@ int IdleUploads(benchmark::State& state, Harness& client)
 {
     client.Frames(3);
     int uploads = 0;
-    for (auto _ : state) {
-        for (int frame = 0; frame < 10; ++frame) {
-            client.Frames();
-            uploads += Renderer().Statistics().uploads;
-        }
-    }
+    for (auto _ : state)
+        uploads += UploadsOfFrames(client);
     return uploads;
 }
 

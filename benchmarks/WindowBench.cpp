@@ -1,5 +1,6 @@
 // ui_idle_ms and ui_idle_uploads: what twenty open windows cost in a frame in which none of them changes.
 #include "benchmarks/Stopwatch.h"
+#include "benchmarks/Uploads.h"
 #include "graphics/CRenderer.h"
 #include "support/Harness.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -26,9 +27,8 @@ class Panel : public UIWindow {
 void IdleWindows(benchmark::State& state)
 {
     Harness client;
-    if (!client.Start() || !Renderer().OpenDevice())
+    if (!StartDrawing(client))
         return state.SkipWithError("the client did not start");
-    Renderer().SetRasterising(true);
 
     UIWindowMgr& manager = WindowMgr();
     for (int i = 0; i < kWindows; ++i) {
@@ -46,10 +46,7 @@ void IdleWindows(benchmark::State& state)
             manager.Draw();
             Renderer().ClearRenderLists();
         });
-        for (int frame = 0; frame < 10; ++frame) {
-            client.Frames();
-            uploads += Renderer().Statistics().uploads;
-        }
+        uploads += UploadsOfFrames(client);
     }
     state.counters["ui_idle_uploads"] = uploads;
 }
