@@ -175,7 +175,7 @@ TEST_F(FilledWindowSheets, TheClan)
 {
     EnterWorld();
     constexpr size_t kNameSize = 24;
-    Reply clan = Reply::Variable(0x098a, 74 + 3 * kNameSize).U32(4, 1).Text(8, kNameSize, "Heron Watch");
+    Reply clan = Reply::Variable(0x098a, 74 + 3 * kNameSize).U32(4, 1).Text(8, kNameSize, "Tidewardens");
     clan.Text(32, kNameSize, "Orla").Text(56, 16, "tarnwick.gat").U8(72, 2).U8(73, 1);
     clan.Text(74, kNameSize, "Reedcutters").Text(98, kNameSize, "Lamplighters").Text(122, kNameSize, "Ashen Hand");
     Arrive(clan);
@@ -184,7 +184,7 @@ TEST_F(FilledWindowSheets, TheClan)
     UntilOpen(WindowId::ClanInfo);
     Look("clan", {WINDOW(ClanInfo)});
     const std::vector<std::string> texts = TextsOf(WindowId::ClanInfo);
-    for (const char* name : {"Heron Watch", "Orla", "Reedcutters", "Lamplighters", "Ashen Hand"})
+    for (const char* name : {"Tidewardens", "Orla", "Reedcutters", "Lamplighters", "Ashen Hand"})
         EXPECT_THAT(texts, Contains(testing::HasSubstr(name)));
 }
 

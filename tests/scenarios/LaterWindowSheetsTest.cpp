@@ -142,10 +142,11 @@ TEST_F(LaterWindowSheets, TheItemWindows)
                      WINDOW(CardComparison, comparing(card)),
                      WINDOW(Bank, Typed({"", "100", "100"})),
                      WINDOW(BargainSaleTool)});
-    // A sale fills the log.
+    // A sale fills the log, which is made hidden and shown when the shop closes.
     const ITEM_INFO tonics = Item(501, 3, 150);
     const LookOptions log{.fill = [&tonics](UIWindow& window) {
         window.SendMsg(nullptr, WindowMsg::AddSale, &tonics, 150'010u, int64_t{0});
+        window.SetShow(true);
     }};
     // "Trade" trades what was moved into the list, and nothing was.
     Look("shops",
