@@ -2,6 +2,7 @@
 // by the server's packet, or by the window that leads to it. Each draws its content, and what its buttons send is
 // what the server needs to act on that content.
 #include "core/FrameTimer.h"
+#include "gamemode/CGameMode.h"
 #include "sample/server/Reply.h"
 #include "session/CSession.h"
 #include "support/ContactSheet.h"
@@ -329,4 +330,104 @@ TEST_F(FilledWindowSheets, TheCharactersAfterAMerge)
     LogIn();
     ASSERT_TRUE(WindowMgr().IsOpen(WindowId::SelectCharAfterMerge));
     Look("merged-characters", {WINDOW(SelectCharAfterMerge)});
+}
+
+TEST_F(FilledWindowSheets, TheTradeTheChatRoomAndTheMonster)
+{
+    EnterWorld();
+    GiveItems();
+    // Wren asks to trade, the player agrees, and she puts in a sword and money; the player puts in two tonics.
+    const LookOptions trading{.fill = [this](UIWindow&) {
+        if (Session().m_trade.other.money != 0)
+            return;
+        WindowMgr().DeleteWindow(WindowId::Exchange);
+        Arrive(Reply(0x00e5, 26).Text(2, 24, "Wren"));
+        ClickButton(*this, WindowId::ExchangeAccept, ButtonId::Ok);
+        Arrive(Reply(0x01f5, 9).U8(2, 3).U32(3, 150'010).U16(7, 42));
+        Arrive(Reply(0x080f, 20).U16(2, 1102).U8(4, 4).U32(5, 1).U8(9, 1).U8(11, 4));
+        Arrive(Reply(0x080f, 20).U32(5, 25'000));
+        UIWindow* bag = WindowMgr().MakeWindow(WindowId::Inventory);
+        bag->Move({600, 400});
+        Play(50);
+        Drag(bag->GetGlobalCoor({56, 33}), WindowMgr().GetWindow(WindowId::Exchange)->GetGlobalCoor({100, 60}));
+        Type("2");
+        Press(Key::Return);
+        Arrive(Reply(0x00ea, 5).U16(2, kTonicIndex).U8(4, 0));
+        WindowMgr().DeleteWindow(WindowId::Inventory);
+    }};
+    // The player opens a room, and two others come in.
+    const LookOptions chatting{.fill = [this](UIWindow&) {
+        if (WindowMgr().IsOpen(WindowId::ChatRoom) && GameMode()->m_chatRoomInfo.userCount == 3)
+            return;
+        WindowMgr().DeleteWindow(WindowId::ChatRoom);
+        UIWindow* make = WindowMgr().MakeWindow(WindowId::ChatRoomMake);
+        Click(MiddleOf(*make) + Point{0, -38});
+        Type("Trading tonics");
+        ClickButton(*this, WindowId::ChatRoomMake, ButtonId::Ok);
+        Arrive(Reply(0x00d6, 3).U8(2, 0));
+        Arrive(Reply(0x00dc, 28).U16(2, 2).Text(4, 24, "Wren"));
+        Arrive(Reply(0x00dc, 28).U16(2, 3).Text(4, 24, "Tamsin"));
+    }};
+    Reply mossling(0x018c, 29);
+    mossling.U16(2, 1002).U16(4, 3).U16(6, 0).U32(8, 60).U16(12, 2).U16(14, 3).U16(16, 1).U16(18, 2);
+    for (size_t element = 0; element < 9; ++element)
+        mossling.U8(20 + element, element == 2 ? 150 : element == 3 ? 50 : 100);
+    // The monster's record leaves nothing to press but OK, which closes it.
+    Look("company", {WINDOW(Exchange, trading), WINDOW(ChatRoom, chatting),
+                     WINDOW(MonsterInfo, {.fill = [this, mossling](UIWindow&) { Arrive(mossling); }})});
+}
+
+// The player sets up a stall with goods from the cart: the tonics at 120 each, under a title.
+TEST_F(FilledWindowSheets, TheOwnStall)
+{
+    EnterWorld();
+    const auto stock = [this] {
+        // The cart comes once; using the skill again only opens the setup again.
+        WindowMgr().DeleteWindow(WindowId::VendingSetup);
+        WindowMgr().DeleteWindow(WindowId::VendingMirror);
+        if (Session().m_items.cart.IsEmpty())
+            sample::OpenStall(ServerSide());
+        else
+            ServerSide().Send(Reply(0x012d, 4).U16(2, 3));
+        Play(100);
+        UIWindow& setup = *WindowMgr().GetWindow(WindowId::VendingSetup);
+        UIWindow& cart = *WindowMgr().GetWindow(WindowId::VendingMirror);
+        setup.Move({20, 200});
+        cart.Move({500, 200});
+        Play(50);
+        // Alt and the right button put up the whole stack.
+        KeyDown(Key::Alt);
+        RightClick(cart.GetGlobalCoor({56, 33}));
+        KeyUp(Key::Alt);
+        Play(50);
+        Type("120");
+        Click(setup.GetGlobalCoor({100, 30}));
+        Type("Fresh tonics");
+        Play(50);
+    };
+    const LookOptions stocked{.fill = [this, stock](UIWindow&) {
+        if (!WindowMgr().IsOpen(WindowId::VendingSetup) || Session().m_items.shopMake.IsEmpty())
+            stock();
+    }};
+    const LookOptions opened{.fill = [this, stock](UIWindow&) {
+        if (!Session().m_items.myShop.IsEmpty())
+            return;
+        stock();
+        ClickButton(*this, WindowId::VendingSetup, ButtonId::Ok);
+        UntilOpen(WindowId::VendingMyShop);
+        Until([] { return !Session().m_items.myShop.IsEmpty(); });
+        Play(100);
+    }};
+    Look("own-stall", {WINDOW(VendingSetup, stocked), WINDOW(VendingMirror, stocked), WINDOW(VendingMyShop, opened)});
+    // OK opens the stall with its title and its row; Cancel tells the server that the player gave up.
+    const std::vector<Bytes> openings = Sent(0x01b2);
+    ASSERT_GE(openings.size(), 2u);
+    const ByteView opening(openings[0]);
+    EXPECT_EQ(opening.U16(2), 85u + 8);
+    EXPECT_EQ(opening.Text(4, 80), "Fresh tonics");
+    EXPECT_EQ(opening.U8(84), 1u);
+    EXPECT_EQ(opening.U16(85), 2u);
+    EXPECT_EQ(opening.U16(87), 40u);
+    EXPECT_EQ(opening.U32(89), 120u);
+    EXPECT_EQ(ByteView(openings[1]).U8(84), 0u);
 }
