@@ -124,6 +124,14 @@ void UIFrameWnd::DrawBodyBg(int top, int width, std::string_view picture)
     FillRect({2, Height() - 2, width - 4, 1}, BodyColour());
 }
 
+void UIFrameWnd::DrawLowerCorners(Blit blit)
+{
+    constexpr std::string_view kLeft = "sysboxs_ld.bmp", kRight = "sysboxs_rd.bmp";
+    DrawPicture({0, Height() - PictureSize(kLeft).height}, kLeft, blit);
+    const Size right = PictureSize(kRight);
+    DrawPicture({Width() - right.width, Height() - right.height}, kRight, blit);
+}
+
 int UIFrameWnd::DrawButtonBar(int style, int rows, int width)
 {
     const std::string number = style != 0 ? std::to_string(style) : "";

@@ -59,6 +59,8 @@ public:
     int DrawTitleBar(std::string_view title, bool withIcon = true, int width = 0);
     void DrawBodyBg(int top = kTitleBarHeight, int width = 0, std::string_view picture = {});
     int DrawButtonBar(int style = 0, int rows = 1, int width = 0);
+    // The small rounded corners at the bottom of a body.
+    void DrawLowerCorners(Blit blit = Blit::Opaque);
 
 protected:
     // Turns Submit and Cancel into a Command of the two buttons below and a Command into OnCommand. ApplyLayout with a

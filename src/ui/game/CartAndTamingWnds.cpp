@@ -79,11 +79,7 @@ void UISelectCartWnd::OnDraw()
 {
     constexpr int kMsgTitle = 659;
     DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle)));
-    constexpr std::string_view kLeftCorner = "sysboxs_ld.bmp";
-    constexpr std::string_view kRightCorner = "sysboxs_rd.bmp";
-    DrawPicture({0, Height() - PictureSize(kLeftCorner).height}, kLeftCorner);
-    const Size right = PictureSize(kRightCorner);
-    DrawPicture({Width() - right.width, Height() - right.height}, kRightCorner);
+    DrawLowerCorners();
     // The carts move on at each drawing.
     WindowMgr().PostInvalidate(this);
 }

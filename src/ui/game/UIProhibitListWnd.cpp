@@ -41,11 +41,7 @@ void UIProhibitListWnd::OnDraw()
 {
     constexpr int kMsgTitle = 714;
     DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle)));
-    constexpr std::string_view kLeftCorner = "sysboxs_ld.bmp";
-    constexpr std::string_view kRightCorner = "sysboxs_rd.bmp";
-    DrawPicture({0, Height() - PictureSize(kLeftCorner).height}, kLeftCorner);
-    const Size right = PictureSize(kRightCorner);
-    DrawPicture({Width() - right.width, Height() - right.height}, kRightCorner);
+    DrawLowerCorners();
     // The bans that this character gave: the log keeps those of every character that played on this computer.
     const std::string& giver = Session().GetPlayerName();
     int line = 0;

@@ -205,10 +205,7 @@ void UIPetInfoWnd::OnDraw()
     const PetState& pet = Session().m_pet;
     ClearDC(BodyColour());
     DrawBodyBg(DrawTitleBar({}, false)); // the title is written where the icon would be
-    constexpr std::string_view kLeftCorner = "sysboxs_ld.bmp", kRightCorner = "sysboxs_rd.bmp";
-    const Size leftCorner = PictureSize(kLeftCorner), rightCorner = PictureSize(kRightCorner);
-    DrawPicture({0, Height() - leftCorner.height}, kLeftCorner, Blit::Keyed);
-    DrawPicture({Width() - rightCorner.width, Height() - rightCorner.height}, kRightCorner, Blit::Keyed);
+    DrawLowerCorners(Blit::Keyed);
     constexpr int kFirstPetJob = 1000, kLastPetJob = 3998;
     const bool isKnownPet = pet.job >= kFirstPetJob && pet.job <= kLastPetJob;
     if (isKnownPet)
