@@ -65,10 +65,15 @@ CEffectPrim& LaunchStandard(CVorEffect& effect, int primId, std::initializer_lis
     return prim;
 }
 
-PRIM_PART& SolePart(CEffectPrim& prim)
+void SwitchOffParts(CEffectPrim& prim)
 {
     for (PRIM_PART& part : prim.m_parts)
         part.m_active = 0;
+}
+
+PRIM_PART& SolePart(CEffectPrim& prim)
+{
+    SwitchOffParts(prim);
     PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
     part.m_tick = 0;

@@ -58,6 +58,7 @@ struct RingRow {
     int vertexFlags = 0; // likewise
 };
 
+void SwitchOffParts(CEffectPrim& prim);
 // Part 0 alone is on, from its first tick.
 PRIM_PART& SolePart(CEffectPrim& prim);
 // Switches the part on.

@@ -10,17 +10,6 @@ namespace {
 
 using enum EffectId;
 
-// Part 0 alone is on.
-PRIM_PART& SinglePart(CEffectPrim& prim)
-{
-    for (PRIM_PART& part : prim.m_parts)
-        part.m_active = 0;
-    PRIM_PART& part = prim.m_parts[0];
-    part.m_active = 1;
-    part.m_tick = 0;
-    return part;
-}
-
 float SizeFrom(const CVorEffect& effect, float least, float fallback)
 {
     return effect.m_param[0] >= least ? effect.m_param[0] : fallback;
@@ -42,7 +31,7 @@ void MakeWaterBurst(CVorEffect& effect)
     prim.AddTextureSeries("effect\\W_B_water_%02d.tga", 0, 30);
     prim.AddTextureSeries("effect\\W_bubble%02d.tga", 1, 27);
     prim.AddTextureSeries("effect\\W_A_water_%02d.tga", 0, 30);
-    PRIM_PART& part = SinglePart(prim);
+    PRIM_PART& part = SolePart(prim);
     part.m_alpha = 230;
     part.m_offset.z = 0;
     part.m_scale = SizeFrom(effect, 20, 40);
@@ -61,7 +50,7 @@ void MakeDustPlume(CVorEffect& effect, int kind, int angle)
         prim.AddTextureSeries("effect\\W_c_%02d.tga", 0, 51);
     else
         prim.AddTextureSeries("effect\\dust%02d.bmp", 1, 9);
-    PRIM_PART& part = SinglePart(prim);
+    PRIM_PART& part = SolePart(prim);
     if (kind == 2) {
         part.m_scale = SizeFrom(effect, 5, 20);
         part.m_angle = AngleFrom(effect, 45);
@@ -83,7 +72,7 @@ void MakeSpinIcon(CVorEffect& effect, std::string_view texture, int kind)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 147, {texture});
     prim.m_size = 0;
-    PRIM_PART& part = SinglePart(prim);
+    PRIM_PART& part = SolePart(prim);
     const int16_t asked = static_cast<int16_t>(kind);
     part.m_scale = asked == 1 || asked == 2 ? 21 : 13;
     part.m_vertexFlags[4] = static_cast<int8_t>(asked == 1 ? 6 : asked == 2 ? 7 : 5);
@@ -97,7 +86,7 @@ void MakeWaterSplash(CVorEffect& effect, std::string_view first, std::string_vie
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = LaunchStandard(effect, 148, {first, second});
-    PRIM_PART& part = SinglePart(prim);
+    PRIM_PART& part = SolePart(prim);
     part.m_scale = SizeFrom(effect, 5, 20);
     part.m_angle = AngleFrom(effect, 45);
     part.m_count = static_cast<int16_t>(RandBelow(360));
@@ -155,7 +144,7 @@ void MakeLightBeam(CVorEffect& effect, std::string_view texture, int direction)
     prim.m_size = 0;
     // The id of the actor that the rings fall on is carried whole: as a float, ids above 2^24 would name another.
     prim.m_targetId = effect.m_targetId;
-    PRIM_PART& part = SinglePart(prim);
+    PRIM_PART& part = SolePart(prim);
     part.m_scale = 2.5f;
     part.m_values[10] = effect.m_targetPos.y;
     part.m_values[13] = part.m_values[14] = part.m_values[15] = 0;

@@ -422,8 +422,7 @@ void MakeSafetyLine(CVorEffect& effect, std::string_view texture, int kind)
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = LaunchStandard(effect, 49, {texture});
-    for (PRIM_PART& part : prim.m_parts)
-        part.m_active = 0;
+    SwitchOffParts(prim);
     const int lines = kind == 1 ? 1 : 2;
     for (int i = 0; i < lines; ++i) {
         PRIM_PART& part = prim.m_parts[i];

@@ -19,12 +19,6 @@ void ClearTail(PRIM_PART& part)
     std::fill(part.m_vertexFlags.begin() + 1, part.m_vertexFlags.end(), int8_t{0});
 }
 
-void SwitchOffParts(CEffectPrim& prim)
-{
-    for (PRIM_PART& part : prim.m_parts)
-        part.m_active = 0;
-}
-
 // How the four parts of one column of light start. Each random number is drawn afresh for each part.
 struct Column {
     int firstTick, lastTick; // on which the builder launches, one primitive a tick

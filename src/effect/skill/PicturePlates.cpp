@@ -21,8 +21,7 @@ CEffectPrim& LaunchPicture(CVorEffect& effect, int primId, std::string_view text
 {
     CEffectPrim& prim = LaunchStandard(effect, primId, {texture});
     prim.m_size = 0;
-    for (PRIM_PART& part : prim.m_parts)
-        part.m_active = 0;
+    SwitchOffParts(prim);
     return prim;
 }
 
