@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <span>
 
 namespace {
 
@@ -340,11 +341,38 @@ WORLDVIEW_MAP_ENTRY* CWorldViewData::FindMap(int group, std::string_view mapName
     return FindMapInGroup(group, mapName).map;
 }
 
+namespace {
+
+using Fields = std::span<const std::unique_ptr<WORLDVIEW_FIELD>>;
+
+// Empty for a group out of range.
+Fields FieldsOf(const std::vector<std::unique_ptr<WORLDVIEW_GROUP>>& groups, int group)
+{
+    if (group < 0 || static_cast<size_t>(group) >= groups.size())
+        return {};
+    return groups[static_cast<size_t>(group)]->fields;
+}
+
+// A field that lists maps is hit where its first map lies; a searchable region, or a field without maps, by its own
+// rectangle.
+CWorldViewData::FoundField FirstFieldAt(Fields fields, Point point, bool withSearchable)
+{
+    for (size_t f = 0; f < fields.size(); ++f) {
+        const WORLDVIEW_FIELD& field = *fields[f];
+        if (field.IsSearchable() && !withSearchable)
+            continue;
+        const bool byField = field.IsSearchable() || field.maps.empty();
+        if ((byField ? field.rect : field.maps.front()->rect).Contains(point))
+            return {fields[f].get(), static_cast<int>(f)};
+    }
+    return {};
+}
+
+} // namespace
+
 CWorldViewData::FoundMap CWorldViewData::FindMapInGroup(int group, std::string_view mapName) const
 {
-    if (group < 0 || static_cast<size_t>(group) >= m_groups.size())
-        return {};
-    const auto& fields = m_groups[static_cast<size_t>(group)]->fields;
+    const Fields fields = FieldsOf(m_groups, group);
     for (size_t f = 0; f < fields.size(); ++f)
         for (const auto& map : fields[f]->maps)
             if (map->name == mapName)
@@ -354,32 +382,12 @@ CWorldViewData::FoundMap CWorldViewData::FindMapInGroup(int group, std::string_v
 
 CWorldViewData::FoundField CWorldViewData::HitTestMap(int group, Point point) const
 {
-    if (group < 0 || static_cast<size_t>(group) >= m_groups.size())
-        return {};
-    const auto& fields = m_groups[static_cast<size_t>(group)]->fields;
-    for (size_t f = 0; f < fields.size(); ++f) {
-        const WORLDVIEW_FIELD& field = *fields[f];
-        if (field.IsSearchable())
-            continue;
-        const WorldViewRect& rect = field.maps.empty() ? field.rect : field.maps.front()->rect;
-        if (rect.Contains(point))
-            return {fields[f].get(), static_cast<int>(f)};
-    }
-    return {};
+    return FirstFieldAt(FieldsOf(m_groups, group), point, false);
 }
 
 CWorldViewData::FoundField CWorldViewData::HitTestAllFields(int group, Point point) const
 {
-    if (group < 0 || static_cast<size_t>(group) >= m_groups.size())
-        return {};
-    const auto& fields = m_groups[static_cast<size_t>(group)]->fields;
-    for (size_t f = 0; f < fields.size(); ++f) {
-        const WORLDVIEW_FIELD& field = *fields[f];
-        const bool byField = field.IsSearchable() || field.maps.empty();
-        if ((byField ? field.rect : field.maps.front()->rect).Contains(point))
-            return {fields[f].get(), static_cast<int>(f)};
-    }
-    return {};
+    return FirstFieldAt(FieldsOf(m_groups, group), point, true);
 }
 
 WORLDVIEW_MAP_ENTRY* CWorldViewData::HitTestArea(int group, Point point) const
