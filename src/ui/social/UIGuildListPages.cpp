@@ -33,9 +33,7 @@ void UIGuildListPage::OnLBtnDown(Point at)
     UIGuildWnd::OnLBtnDown(at);
     if (IsRetired())
         return;
-    const int selected = GuildTableRowAt(*this, m_table, m_scroller, at).value_or(-1);
-    if (std::exchange(m_selected, selected) != selected)
-        Invalidate();
+    SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, m_table, m_scroller, at));
 }
 
 // Expelled members

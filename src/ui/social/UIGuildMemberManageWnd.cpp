@@ -179,22 +179,16 @@ void UIGuildMemberManageWnd::DrawMember(const GUILD_MEMBER_INFO& member, int row
     TextOut({322, y}, std::to_string(member.m_exp));
 }
 
-void UIGuildMemberManageWnd::Select(std::optional<int> index)
-{
-    if (std::exchange(m_selected, index.value_or(-1)) != m_selected)
-        Invalidate();
-}
-
 void UIGuildMemberManageWnd::OnLBtnDown(Point at)
 {
     UIGuildWnd::OnLBtnDown(at);
     if (!IsRetired())
-        Select(GuildTableRowAt(*this, kTable, m_scroller, at));
+        SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, kTable, m_scroller, at));
 }
 
 void UIGuildMemberManageWnd::OnRBtnDown(Point at)
 {
-    Select(GuildTableRowAt(*this, kTable, m_scroller, at));
+    SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, kTable, m_scroller, at));
 }
 
 void UIGuildMemberManageWnd::OnRBtnUp(Point)
@@ -212,7 +206,7 @@ GUILD_MEMBER_INFO* UIGuildMemberManageWnd::ChosenMember()
 
 void UIGuildMemberManageWnd::OpenPositionList(int row)
 {
-    Select(m_scroller.First() + row);
+    SelectGuildRow(*this, m_selected, m_scroller.First() + row);
     WindowMgr().DeleteWindow(WindowId::ComboBox);
     if (m_selected < 0 || m_selected >= static_cast<int>(m_members.size()))
         return;

@@ -32,7 +32,6 @@ protected:
 private:
     enum class Command { PartyInvite = 5, Expel = 16, Leave = 17, MemberInfo = 18 };
 
-    void Select(std::optional<int> index);
     void Arrange(); // the position buttons beside the rows, the OK button, the scroll range
     void OpenPositionList(int row);
     void AssignPosition(int positionId);

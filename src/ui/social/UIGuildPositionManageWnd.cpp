@@ -122,22 +122,16 @@ void UIGuildPositionManageWnd::OnDraw()
     }
 }
 
-void UIGuildPositionManageWnd::Select(std::optional<int> index)
-{
-    if (std::exchange(m_selected, index.value_or(-1)) != m_selected)
-        Invalidate();
-}
-
 void UIGuildPositionManageWnd::OnLBtnDown(Point at)
 {
     UIGuildWnd::OnLBtnDown(at);
     if (!IsRetired())
-        Select(GuildTableRowAt(*this, kTable, m_scroller, at));
+        SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, kTable, m_scroller, at));
 }
 
 void UIGuildPositionManageWnd::OnRBtnDown(Point at)
 {
-    Select(GuildTableRowAt(*this, kTable, m_scroller, at));
+    SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, kTable, m_scroller, at));
 }
 
 GUILD_POSITION_INFO* UIGuildPositionManageWnd::PositionOfRow(int row)

@@ -38,7 +38,6 @@ private:
         UIEditCtrlVarId* percent = nullptr;
     };
 
-    void Select(std::optional<int> index);
     void Arrange();
     void ReloadFromStore();
     // The position shown in a row, which an edit of that row changes.

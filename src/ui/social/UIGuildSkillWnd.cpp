@@ -112,21 +112,15 @@ std::optional<int> UIGuildSkillWnd::HitTest(Point at) const
     return index < static_cast<int>(m_skills.size()) ? std::optional(index) : std::nullopt;
 }
 
-void UIGuildSkillWnd::Select(std::optional<int> index)
-{
-    if (std::exchange(m_selected, index.value_or(-1)) != m_selected)
-        Invalidate();
-}
-
 void UIGuildSkillWnd::OnLBtnDown(Point at)
 {
-    Select(HitTest(at));
+    SelectGuildRow(*this, m_selected, HitTest(at));
     UIGuildWnd::OnLBtnDown(at);
 }
 
 void UIGuildSkillWnd::OnRBtnDown(Point at)
 {
-    Select(HitTest(at));
+    SelectGuildRow(*this, m_selected, HitTest(at));
 }
 
 void UIGuildSkillWnd::OnRBtnUp(Point)

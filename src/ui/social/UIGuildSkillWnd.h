@@ -34,7 +34,6 @@ private:
 
     void Reload();
     void PlaceLevelUpButtons();
-    void Select(std::optional<int> index);
     std::optional<int> HitTest(Point at) const;
     const SKILL_INFO* SkillOfRow(int row) const;
     void StepUseLevel(int row, int step);

@@ -153,6 +153,12 @@ std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table
     return index < scroller.Total() ? std::optional(index) : std::nullopt;
 }
 
+void SelectGuildRow(UIWindow& page, int& selected, std::optional<int> row)
+{
+    if (std::exchange(selected, row.value_or(-1)) != selected)
+        page.Invalidate();
+}
+
 void DrawRelationBox(UIWindow& page, int top, std::span<const std::string> names, int selected)
 {
     constexpr int kLeft = 200, kTextLeft = 204;

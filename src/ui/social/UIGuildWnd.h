@@ -68,6 +68,8 @@ void DrawGuildTableSelection(UIWindow& page, const GuildTable& table, int row);
 // The list index under a point, counted from the first row shown.
 std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table, const RowScroller& scroller,
                                    Point at);
+// Makes the row, or none (-1), the selected one, and redraws the page when that changes.
+void SelectGuildRow(UIWindow& page, int& selected, std::optional<int> row);
 
 // A box of at most three guild or clan names under the information pages' headings, the selected one highlighted.
 constexpr int kMostRelationRows = 3;
