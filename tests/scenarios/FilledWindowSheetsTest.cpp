@@ -431,3 +431,28 @@ TEST_F(FilledWindowSheets, TheOwnStall)
     EXPECT_EQ(opening.U32(89), 120u);
     EXPECT_EQ(ByteView(openings[1]).U8(84), 0u);
 }
+
+TEST_F(FilledWindowSheets, TheItemNotices)
+{
+    EnterWorld();
+    GiveItems();
+    // A stag beetle's shell is picked up.
+    Reply picked(0x00a0, 23);
+    picked.U16(2, 20).U16(4, 3).U16(6, 902).U8(8, 1).U8(21, 3).U8(22, 0);
+    // The player drags the tonics out of the bag onto the ground, and is asked how many to drop.
+    const LookOptions dropping{.fill = [this](UIWindow&) {
+        WindowMgr().DeleteWindow(WindowId::ItemCount);
+        UIWindow* bag = WindowMgr().MakeWindow(WindowId::Inventory);
+        bag->Move({600, 400});
+        Play(50);
+        Drag(bag->GetGlobalCoor({56, 33}), {300, 600});
+        Play(50);
+        Type("3");
+    }};
+    Look("item-notices", {WINDOW(NotifyItemObtain, {.fill = [this, picked](UIWindow&) { Arrive(picked); }}),
+                          WINDOW(ItemCount, dropping)});
+    const std::vector<Bytes> drops = Sent(0x0362);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(ByteView(drops[0]).U16(2), uint16_t(kTonicIndex));
+    EXPECT_EQ(ByteView(drops[0]).U16(4), 3u);
+}
