@@ -66,7 +66,7 @@ bool SetCmdOnOff(std::string_view text, bool value)
     if (!found.flag)
         return false;
     *found.flag = value;
-    g_scriptSwitches.push_back({found, std::string(text)});
+    g_scriptSwitches.push_back({found.command, std::string(text)});
     return true;
 }
 

@@ -12,7 +12,9 @@ struct CommandSwitch {
     bool* flag = nullptr;
 };
 
-struct ScriptSwitch : CommandSwitch {
+// Its flag is looked up again when read: the list outlives the session and the sound manager that hold the flags.
+struct ScriptSwitch {
+    ChatCommand command = ChatCommand::Unknown;
     std::string text;
 };
 

@@ -46,7 +46,7 @@ std::optional<UICommandListWnd::Entry> UICommandListWnd::EntryAt(int index) cons
         return std::nullopt;
     if (IsSwitchTab()) {
         const ScriptSwitch& entry = ScriptSwitches()[index];
-        return Entry{entry.text, static_cast<int>(entry.command), entry.flag};
+        return Entry{entry.text, static_cast<int>(entry.command), FindCommandFlag(entry.command)};
     }
     const ListedCommand& entry = GetListedCommands()[index];
     return Entry{entry.word, static_cast<int>(entry.command), nullptr};

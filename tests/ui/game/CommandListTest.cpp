@@ -51,6 +51,18 @@ TEST_F(CommandList, AClickRunsTheSwitchAndItsHelpShowsOnHover)
     EXPECT_THAT(PicturesOf(window), testing::IsSupersetOf({"grp_online.bmp", "grp_offline.bmp"}));
 }
 
+// The switches that a script set keep their words, and show the state of the client that runs now: the flags of the
+// one before are gone.
+TEST_F(CommandList, TheSwitchesShowTheStateOfAClientStartedAgain)
+{
+    ASSERT_TRUE(SetCmdOnOff("/effect", true));
+    Stop();
+    ASSERT_TRUE(Start());
+    Session().m_options.effectOn = false;
+    ASSERT_LT(SwitchIndex("/effect"), 16) << "in view";
+    EXPECT_THAT(PicturesOf(Open()), testing::Contains("grp_offline.bmp"));
+}
+
 TEST_F(CommandList, EachTabScrollsOverItsOwnLength)
 {
     UICommandListWnd& window = Open();
