@@ -128,8 +128,6 @@ TEST_F(FilledWindowSheets, TheCraftingOffers)
     EXPECT_FALSE(Sent(0x0974).empty());
 }
 
-} // namespace
-
 TEST_F(FilledWindowSheets, TheStorageByCategory)
 {
     EnterWorld();
@@ -161,7 +159,7 @@ TEST_F(FilledWindowSheets, TheStorageByCategory)
         for (UIWindow* child : WindowMgr().GetWindow(WindowId::Storage)->Children())
             if (UIEditable* edit = child->AsEditable())
                 edit->SetText("Tonic");
-        ClickButton(*this, WindowId::Storage, ButtonId{328});
+        ClickButton(*this, WindowId::Storage, ButtonId::Find);
     }};
     WindowSheet sheet(*this, [this](int frames) { Play(frames * kTickMs); });
     for (int category = 0; category < kStorageCategoryCount; ++category) {
@@ -436,7 +434,7 @@ TEST_F(FilledWindowSheets, TheItemNotices)
 {
     EnterWorld();
     GiveItems();
-    // A stag beetle's shell is picked up.
+    // Three beetle shells are picked up.
     Reply picked(0x00a0, 23);
     picked.U16(2, 20).U16(4, 3).U16(6, 902).U8(8, 1).U8(21, 3).U8(22, 0);
     // The player drags the tonics out of the bag onto the ground, and is asked how many to drop.
@@ -456,3 +454,5 @@ TEST_F(FilledWindowSheets, TheItemNotices)
     EXPECT_EQ(ByteView(drops[0]).U16(2), uint16_t(kTonicIndex));
     EXPECT_EQ(ByteView(drops[0]).U16(4), 3u);
 }
+
+} // namespace
