@@ -40,10 +40,29 @@ void RampAlpha(CSpriteParticle& particle, int endAge)
     particle.m_fparam[0] = rate;
 }
 
-void SetCloudSprite(CSpriteParticle& particle)
+// What a puff and a cloud of the ring differ in. Both rise, turn and brighten alike.
+struct CloudStart {
+    float rise;    // a step, at first
+    float slowing; // the steps over which the rise loses half of itself
+    float scale;
+    int alpha;
+    int fadeStart; // age
+    int life;      // steps
+};
+
+void StartCloud(CSpriteParticle& cloud, const CloudStart& start)
 {
-    particle.SetSpr("이팩트\\particle3.spr"_ko);
-    particle.SetAct("이팩트\\particle3.act"_ko);
+    cloud.m_auxMatrix = Upward();
+    cloud.m_frameDelay = start.rise;
+    cloud.m_frameDelayStep = start.rise / start.slowing * -0.5f;
+    cloud.m_scale = start.scale;
+    cloud.m_spin = 3;
+    cloud.m_alpha = start.alpha;
+    cloud.m_fparam[0] = 25.4f;
+    cloud.m_fparam[1] = static_cast<float>(start.fadeStart);
+    cloud.SetSpr("이팩트\\particle3.spr"_ko);
+    cloud.SetAct("이팩트\\particle3.act"_ko);
+    cloud.m_life = static_cast<float>(start.life) / kStepsPerSecond;
 }
 
 } // namespace
@@ -138,17 +157,13 @@ void CCloudKillEffect::AddPuff()
     CSpriteParticle* puff = AllocSpriteParticle(m_pos.x, m_pos.y, m_pos.z, RenderFlags::kAlpha);
     if (!puff)
         return;
-    puff->m_auxMatrix = Upward();
     const int speed = 20 + Rand() % 20;
-    puff->m_frameDelay = static_cast<float>(speed) / 80;
-    puff->m_frameDelayStep = puff->m_frameDelay / 10 * -0.5f;
-    puff->m_scale = 0.8f;
-    puff->m_spin = 3;
-    puff->m_alpha = 70;
-    puff->m_fparam[0] = 25.4f;
-    puff->m_fparam[1] = 8;
-    SetCloudSprite(*puff);
-    puff->m_life = static_cast<float>(m_puffLife) / kStepsPerSecond;
+    StartCloud(*puff, {.rise = static_cast<float>(speed) / 80,
+                       .slowing = 10,
+                       .scale = 0.8f,
+                       .alpha = 70,
+                       .fadeStart = 8,
+                       .life = m_puffLife});
     m_puffs.push_back(puff);
 }
 
@@ -166,18 +181,14 @@ void CCloudKillEffect::AddCloudRing()
             const int jitter = 2 + Rand() % 6;
             cloud->m_baseOffset = C3dVector{static_cast<float>(x), 0, static_cast<float>(z)} +
                                   C3dVector{0, 0, static_cast<float>(jitter)} * cloud->m_auxMatrix;
-            cloud->m_auxMatrix = Upward();
             const int speed = 30 + Rand() % 30;
-            cloud->m_frameDelay = static_cast<float>(speed) / 100;
-            cloud->m_frameDelayStep = cloud->m_frameDelay / 40 * -0.5f;
             const int size = 40 + Rand() % 50;
-            cloud->m_scale = static_cast<float>(size) / 170;
-            cloud->m_spin = 3;
-            cloud->m_alpha = 0;
-            cloud->m_fparam[0] = 25.4f;
-            cloud->m_fparam[1] = 32;
-            SetCloudSprite(*cloud);
-            cloud->m_life = static_cast<float>(m_cloudLife) / kStepsPerSecond;
+            StartCloud(*cloud, {.rise = static_cast<float>(speed) / 100,
+                                .slowing = 40,
+                                .scale = static_cast<float>(size) / 170,
+                                .alpha = 0,
+                                .fadeStart = 32,
+                                .life = m_cloudLife});
             m_clouds.push_back(cloud);
         }
     }
