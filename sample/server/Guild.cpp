@@ -41,6 +41,14 @@ struct Expelled {
     std::string reason;
 };
 
+struct GuildSkill {
+    int id;
+    int type; // what it is aimed at; 0 for a passive skill, 4 for oneself
+    int level;
+    int most;
+    int sp;
+};
+
 struct GuildRecord {
     bool founded = false;
     std::string name;
@@ -53,6 +61,9 @@ struct GuildRecord {
         {0, "Master", 0x111, 0}, {1, "Warden", 0x011, 5}, {2, "Member", 0x001, 2}, {3, "Recruit", 0, 0}};
     std::vector<Relation> relations{{0, 4'201, "Riverwatch"}, {1, 4'202, "Ashen Hand"}};
     std::vector<Expelled> expelled{{"Dunmore", "Sold the guild's banner"}};
+    // One learnt, one that the guild's points could buy.
+    std::vector<GuildSkill> skills{{10000, 0, 1, 2, 0}, {10010, 4, 0, 5, 10}};
+    int skillPoints = 3;
 };
 
 GuildRecord& GuildOf(Visitor& player)
@@ -171,22 +182,14 @@ Reply ExpelledList(const GuildRecord& guild)
     return list;
 }
 
-// Two skills: one learnt, one that the guild's points could buy.
-Reply Skills()
+Reply Skills(const GuildRecord& guild)
 {
     constexpr size_t kRecord = 37;
-    const struct {
-        int id;
-        int type;
-        int level;
-        int sp;
-        bool upgradable;
-    } skills[] = {{10000, 0, 1, 0, true}, {10010, 4, 0, 10, true}};
-    Reply list = Reply::Variable(0x0162, 6 + kRecord * std::size(skills)).U16(4, 3);
+    Reply list = Reply::Variable(0x0162, 6 + kRecord * guild.skills.size()).U16(4, guild.skillPoints);
     size_t at = 6;
-    for (const auto& skill : skills) {
+    for (const GuildSkill& skill : guild.skills) {
         list.U16(at, skill.id).U32(at + 2, skill.type).U16(at + 6, skill.level).U16(at + 8, skill.sp);
-        list.U8(at + 36, skill.upgradable);
+        list.U8(at + 36, guild.skillPoints > 0 && skill.level < skill.most);
         at += kRecord;
     }
     return list;
@@ -243,7 +246,7 @@ void SendPage(Visitor& player, ByteView request)
         player.Send(Positions(guild));
         break;
     case 3:
-        player.Send(Skills());
+        player.Send(Skills(guild));
         break;
     case 4:
         player.Send(ExpelledList(guild));
@@ -366,4 +369,20 @@ const Answers kAnswers{Stage::Map,
                         {0x0151, SendEmblem}}};
 
 } // namespace
+
+bool RaiseGuildSkill(Visitor& player, int skillId)
+{
+    constexpr int kFirstSkill = 10000, kLastSkill = 10016;
+    if (skillId < kFirstSkill || skillId > kLastSkill)
+        return false;
+    GuildRecord& guild = GuildOf(player);
+    const auto skill = std::ranges::find(guild.skills, skillId, &GuildSkill::id);
+    if (guild.founded && skill != guild.skills.end() && guild.skillPoints > 0 && skill->level < skill->most) {
+        ++skill->level;
+        --guild.skillPoints;
+        player.Send(Skills(guild));
+    }
+    return true;
+}
+
 } // namespace sample

@@ -150,6 +150,7 @@ void Kill(Visitor& player, uint32_t id, Monster& monster)
     player.Send(drop.U8(13, kCellMiddle).U8(14, kCellMiddle).U16(15, 1));
     player.m_character->exp += 5;
     SendStatus(player);
+    CountKill(player, monster.job);
     Report(player, "defeats a wild thing");
 }
 

@@ -14,6 +14,12 @@ void StopWalking(Visitor& player);
 void Attack(Visitor& player, uint32_t targetId, bool keepsOn);
 void StopAttacking(Visitor& player);
 
+// Counts a defeated monster of this job towards the hunts of the character's quests, and tells the client.
+void CountKill(Visitor& player, int job);
+
+// Spends a point of the player's guild on one of its skills. False for an id that is not a guild skill's.
+bool RaiseGuildSkill(Visitor& player, int skillId);
+
 // All the numbers of the character, after a change to any of them.
 void SendStatus(Visitor& player);
 

@@ -66,4 +66,27 @@ const Answers kAnswers{Stage::Map, {{0x02b6, SwitchActive}}};
 const Hook kJournal{Event::Entered, SendJournal};
 
 } // namespace
+
+void CountKill(Visitor& player, int job)
+{
+    constexpr size_t kCountSize = 12;
+    std::vector<std::pair<uint32_t, const Hunt*>> counted;
+    for (Quest& quest : player.m_character->State<Journal>().quests) {
+        for (Hunt& hunt : quest.hunts) {
+            if (quest.active && hunt.monster == static_cast<uint32_t>(job) && hunt.count < hunt.needed) {
+                ++hunt.count;
+                counted.emplace_back(quest.id, &hunt);
+            }
+        }
+    }
+    if (counted.empty())
+        return;
+    Reply counts = Reply::Variable(0x02b5, 6 + kCountSize * counted.size()).U16(4, counted.size());
+    size_t at = 6;
+    for (const auto& [questId, hunt] : counted) {
+        counts.U32(at, questId).U32(at + 4, hunt->monster).U16(at + 8, hunt->needed).U16(at + 10, hunt->count);
+        at += kCountSize;
+    }
+    player.Send(counts);
+}
 } // namespace sample

@@ -50,6 +50,8 @@ void SendSkills(Visitor& player)
 
 void RaiseSkill(Visitor& player, ByteView request)
 {
+    if (RaiseGuildSkill(player, request.U16(2)))
+        return;
     Character& who = *player.m_character;
     Learned* skill = Find(player, request.U16(2));
     if (!skill || !IsRaisable(who, *skill))

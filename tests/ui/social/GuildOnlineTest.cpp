@@ -60,4 +60,23 @@ TEST_F(GuildOnline, TheHelperFoundsAGuildWhosePagesFillAsTheAnswersArrive)
     Screenshot("/tmp/guild-members.png");
 }
 
+TEST_F(GuildOnline, AGuildPointRaisesASkillOnTheSkillPage)
+{
+    constexpr int kBannerSkill = 10010;
+    FoundGuild("Lanterns");
+    ClickText(*this, OpenGuild(), "Skills");
+    Until([] { return Session().m_skills.guildSkillPoint == 3; });
+    Frames(2);
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::GuildSkills));
+    EXPECT_THAT(TextsOf(WindowId::GuildSkills), Contains("SkillPoint : 3"));
+
+    ClickButton(*this, WindowId::GuildSkills, ButtonId::SkillUp + 1); // the second row
+    Until([] { return Session().m_skills.guildSkillPoint == 2; });
+    Frames(2);
+    EXPECT_EQ(RequestCount(0x0112), 1u);
+    EXPECT_EQ(Session().m_skills.guild.Copy(kBannerSkill).m_level, 1);
+    EXPECT_THAT(TextsOf(WindowId::GuildSkills), IsSupersetOf({"Lv : 1", "SkillPoint : 2"}));
+    Screenshot("/tmp/guild-skills.png");
+}
+
 } // namespace

@@ -1,4 +1,6 @@
 // The quest book and the tracker against the sample server, whose journal holds four quests of the sample scripts.
+#include "actor/CGameActor.h"
+#include "gamemode/CGameMode.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/Online.h"
@@ -7,6 +9,7 @@
 #include "ui/controls/UITextButton.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/social/UINewQuestWnd.h"
+#include "world/Scene.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -92,6 +95,27 @@ TEST_F(QuestBook, TheTrackerMenuMakesAQuestInactive)
     UINewQuestWnd& book = OpenBook();
     ClickTab(book, 1);
     EXPECT_THAT(TextsOf(book), Contains("Thinning the Field"));
+}
+
+// The field's first monster is a wild thing, which both hunts of the journal count.
+TEST_F(QuestBook, AMonsterDefeatedInTheFieldCountsTowardsTheHuntsOfTheTracker)
+{
+    EnterWithQuests();
+    AskGuide(1);
+    Until([] { return FindActor(sample::kFirstMonsterId) != nullptr; });
+    const Point lair = sample::kFieldMonsterSpots[0];
+    SendToGame(GameMsg::RequestMove, lair.x + 3, lair.y + 1);
+    Play(2500);
+    Session().m_options.noCtrl = true;
+    Click(FindActor(sample::kFirstMonsterId)->m_screenPos - Point{0, 12});
+    Until([] { return Session().FindQuest(7012)->hunts[0].count == 1; });
+    Frames(2);
+    EXPECT_EQ(Session().FindQuest(7011)->hunts[0].count, 2);
+    EXPECT_EQ(Session().FindQuest(7012)->hunts[1].count, 2) << "a golem's count stays";
+    const auto texts = TextsOf(WindowId::QuestDisplay);
+    EXPECT_THAT(texts, Contains("Wild thing ( 2 / 3 )"));
+    EXPECT_THAT(texts, Contains("Wild thing ( 1 / 5 )"));
+    Screenshot("/tmp/quest_kill_count.png");
 }
 
 // Only 1 is active and only 0 inactive: a quest with another flag is listed nowhere, and asking turns it active.
