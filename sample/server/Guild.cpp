@@ -370,6 +370,39 @@ const Answers kAnswers{Stage::Map,
 
 } // namespace
 
+// Two pages, the second of which opens the log.
+void SendStorageLog(Visitor& player)
+{
+    constexpr int kPage = 0, kLastPage = 1, kNoLog = 2;
+    constexpr int kStored = 1, kTaken = 2;
+    constexpr size_t kRecord = 83, kPageSize = 3;
+    const struct {
+        int itemId;
+        int amount;
+        int action;
+        std::string_view member;
+        std::string_view time;
+    } kLog[] = {
+        {501, 20, kStored, "Bram", "2026-03-02 09:14"}, {512, 6, kTaken, "Corra", "2026-03-04 18:40"},
+        {901, 15, kStored, "Odo", "2026-03-01 12:05"},  {501, 5, kTaken, "Bram", "2026-03-05 07:55"},
+        {512, 12, kStored, "Corra", "2026-03-03 21:30"},
+    };
+    if (!GuildOf(player).founded)
+        return player.Send(Reply::Variable(0x09da, 8).U16(4, kNoLog));
+    for (size_t first = 0; first < std::size(kLog); first += kPageSize) {
+        const size_t count = std::min(kPageSize, std::size(kLog) - first);
+        const bool isLast = first + count == std::size(kLog);
+        Reply page = Reply::Variable(0x09da, 8 + kRecord * count).U16(4, isLast ? kLastPage : kPage).U16(6, count);
+        for (size_t i = 0; i < count; ++i) {
+            const auto& entry = kLog[first + i];
+            const size_t at = 8 + kRecord * i;
+            page.U32(at, first + i + 1).U16(at + 4, entry.itemId).U32(at + 6, entry.amount).U8(at + 10, entry.action);
+            page.Text(at + 34, kNameField, entry.member).Text(at + 58, kNameField, entry.time);
+        }
+        player.Send(page);
+    }
+}
+
 bool RaiseGuildSkill(Visitor& player, int skillId)
 {
     constexpr int kFirstSkill = 10000, kLastSkill = 10016;

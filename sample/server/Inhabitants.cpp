@@ -105,7 +105,8 @@ void OfferChoices(Visitor& player, ByteView)
     Say(player, "What can I do for you?");
     player.Send(Reply::WithText(0x00b7, 8,
                                 "Take me to the field:Where is the inn?:Open my mailbox:Show me the auctions:Find me a "
-                                "trader:Let me open a stall:Open my storage:Show me your wares")
+                                "trader:Let me open a stall:Open my storage:Show me your wares:Search the stalls:Show "
+                                "my guild's storage log:Open the old crypt for me:Lend me a net for the field")
                     .U32(4, kGuideId));
 }
 
@@ -126,15 +127,15 @@ void AnswerChoice(Visitor& player, ByteView request)
         constexpr int kTraderLevel = 50;
         player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
         player.Send(Reply(0x01f4, 32).Text(2, 24, "Brin").U32(26, kTraderId).U16(30, kTraderLevel));
-    } else if (choice == 6) {
+    } else if (choice >= 6) {
+        // What the guide opens once her window is closed.
+        constexpr void (*kOpeners[])(Visitor&) = {OpenStall,       OpenStorage, OpenWares,  OpenStallSearch,
+                                                   SendStorageLog, QueueForCrypt, LendNet};
+        const auto opener = static_cast<size_t>(choice - 6);
+        if (opener >= std::size(kOpeners))
+            return;
         player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
-        OpenStall(player);
-    } else if (choice == 7) {
-        player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
-        OpenStorage(player);
-    } else if (choice == 8) {
-        player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
-        OpenWares(player);
+        kOpeners[opener](player);
     }
 }
 

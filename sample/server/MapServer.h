@@ -33,6 +33,15 @@ constexpr int kTonicIndex = 2;
 // Lists what the character keeps in storage, which opens the storage window.
 void OpenStorage(Visitor& player);
 
+// Opens the search of the town's vending shops.
+void OpenStallSearch(Visitor& player);
+// Sends the log of the guild's storage, or says that there is none.
+void SendStorageLog(Visitor& player);
+// Takes the player to the field with a net, which a click on a wild thing casts.
+void LendNet(Visitor& player);
+// Puts the player in the queue for the crypt, a dungeon of his own.
+void QueueForCrypt(Visitor& player);
+
 // A line in the chat, as if the player had said it.
 void Tell(Visitor& player, std::string_view text);
 

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(SampleTour, FindsEveryResourceAndScriptFunction)
 {
-    constexpr int kGuideAnswers = 8;
+    constexpr int kGuideAnswers = 11; // the twelfth, like the first, leads to the field
     EnterWorld();
     const std::vector<UIWindow*> onTheMap = WindowMgr().TopLevelWindows();
     for (int answer = 2; answer <= kGuideAnswers; ++answer) {

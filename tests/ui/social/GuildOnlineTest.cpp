@@ -16,7 +16,6 @@ namespace {
 struct GuildOnline : Online {
     void FoundGuild(std::string_view name)
     {
-        EnterWorld();
         Press(Key::G, {Key::Alt});
         UntilOpen(WindowId::GuildHelper);
         ClickButton(*this, WindowId::GuildHelper, UIGuildHelperWnd::kCreate);
@@ -37,6 +36,7 @@ struct GuildOnline : Online {
 
 TEST_F(GuildOnline, TheHelperFoundsAGuildWhosePagesFillAsTheAnswersArrive)
 {
+    EnterWorld();
     FoundGuild("Lanterns");
     EXPECT_EQ(RequestCount(0x0165), 1u);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::GuildHelper)) << "the founding closes the helper";
@@ -60,9 +60,35 @@ TEST_F(GuildOnline, TheHelperFoundsAGuildWhosePagesFillAsTheAnswersArrive)
     Screenshot("/tmp/guild-members.png");
 }
 
+constexpr int kStorageLog = 10; // the guide's answer
+
+TEST_F(GuildOnline, WithoutAGuildTheGuideFindsNoStorageLog)
+{
+    EnterWorld();
+    AskGuide(kStorageLog);
+    Until([this] { return RequestCount(0x00b8) == 1; });
+    Play(200);
+    EXPECT_THAT(TextsOf(WindowId::Chat), Contains("The guild storage has no log yet."));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::GuildStorageLog));
+}
+
+// The log arrives in two pages and opens on the second, oldest first.
+TEST_F(GuildOnline, TheGuideShowsTheGuildsStorageLog)
+{
+    EnterWorld();
+    FoundGuild("Lanterns");
+    AskGuide(kStorageLog);
+    UntilOpen(WindowId::GuildStorageLog);
+    Frames(2);
+    const auto texts = TextsOf(WindowId::GuildStorageLog);
+    EXPECT_THAT(texts, IsSupersetOf({"Odo", "Bram", "Corra", "Rosehip Tonic", "2026-03-01 12:05"}));
+    Screenshot("/tmp/guild-storage-log.png");
+}
+
 TEST_F(GuildOnline, AGuildPointRaisesASkillOnTheSkillPage)
 {
     constexpr int kBannerSkill = 10010;
+    EnterWorld();
     FoundGuild("Lanterns");
     ClickText(*this, OpenGuild(), "Skills");
     Until([] { return Session().m_skills.guildSkillPoint == 3; });

@@ -1,0 +1,89 @@
+// What the town's guide starts against the sample server: the search of the stalls, her net and the old crypt.
+#include "actor/CGameActor.h"
+#include "gamemode/CGameMode.h"
+#include "session/CSession.h"
+#include "support/Online.h"
+#include "support/WindowPlay.h"
+#include "ui/framework/UIWindowMgr.h"
+#include "world/Scene.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+namespace {
+
+using GuideErrands = Online;
+
+constexpr int kSearchStall = 9, kOpenCrypt = 11, kLendNet = 12; // the guide's answers
+
+TEST_F(GuideErrands, TheStallSearchFindsATonicOnTwoPagesAndEndsWhenClosed)
+{
+    EnterWorld();
+    AskGuide(kSearchStall);
+    UntilOpen(WindowId::SearchStore);
+    UIWindow& search = *WindowMgr().GetWindow(WindowId::SearchStore);
+    EXPECT_THAT(TextsOf(search), Contains(HasSubstr("5")));
+    Click(search.GetGlobalCoor({110, 44}));
+    Type("Rosehip Tonic");
+    ClickButton(*this, search, ButtonId::Find);
+    Until([] { return Session().m_storeSearch.results.size() == 10; });
+    Frames(2);
+    EXPECT_EQ(RequestCount(0x0819), 1u);
+    EXPECT_THAT(TextsOf(search), IsSupersetOf({"Brin's Barrow", "Well Corner"}));
+    Screenshot("/tmp/stall_search.png");
+
+    ClickButton(*this, search, ButtonId{280}); // the next page, which the server still holds
+    Until([] { return Session().m_storeSearch.results.size() == 12; });
+    EXPECT_EQ(RequestCount(0x0835), 1u);
+    EXPECT_FALSE(Session().m_storeSearch.moreOnServer);
+
+    ClickButton(*this, search, ButtonId::Close);
+    Until([this] { return RequestCount(0x083b) == 1; });
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::SearchStore));
+}
+
+// The first cast catches: the reels stop on the winning frame and the window leaves two seconds later.
+TEST_F(GuideErrands, TheGuidesNetIsCastAtAWildThingAndTheServerSaysWhetherItCaught)
+{
+    EnterWorld();
+    AskGuide(kLendNet);
+    Until([] { return GameMode() && GameMode()->m_targeting.WaitsForActor(); });
+    Until([] { return FindActor(sample::kFirstMonsterId) != nullptr; });
+    const Point lair = sample::kFieldMonsterSpots[0];
+    SendToGame(GameMsg::RequestMove, lair.x + 3, lair.y + 1);
+    Play(2500);
+    ASSERT_TRUE(GameMode()->m_targeting.WaitsForActor());
+    Click(FindActor(sample::kFirstMonsterId)->m_screenPos - Point{0, 12});
+    UntilOpen(WindowId::CollectionSystem);
+    Screenshot("/tmp/guide_net.png");
+    Click(MiddleOf(*WindowMgr().GetWindow(WindowId::CollectionSystem)));
+    Until([this] { return RequestCount(0x08b5) == 1; });
+    EXPECT_EQ(ByteView(m_server.Requests().back()).U32(2), sample::kFirstMonsterId);
+    Until([] { return !WindowMgr().IsOpen(WindowId::CollectionSystem); });
+}
+
+// Nobody can enter the crypt, so it closes once the time to enter has run out.
+TEST_F(GuideErrands, TheCryptQueuesThePlayerThenOpensAndClosesUnentered)
+{
+    EnterWorld();
+    AskGuide(kOpenCrypt);
+    UntilOpen(WindowId::MemorialDungeon);
+    UIWindow& crypt = *WindowMgr().GetWindow(WindowId::MemorialDungeon);
+    EXPECT_THAT(TextsOf(crypt), IsSupersetOf({"[Old Crypt]", "Your party is number 1 in the queue."}));
+    Screenshot("/tmp/crypt_queue.png");
+
+    Until([] { return Session().m_dungeon.phase == DungeonPhase::Ready; });
+    Frames(2);
+    EXPECT_THAT(TextsOf(crypt), Contains(" is open"));
+    EXPECT_THAT(TextsOf(crypt), Contains(HasSubstr("Enter before")));
+    Screenshot("/tmp/crypt_ready.png");
+
+    m_clock.Advance(60'000);
+    Until([] { return !WindowMgr().IsOpen(WindowId::MemorialDungeon); });
+    Frames(2);
+    EXPECT_THAT(TextsOf(WindowId::Chat), Contains("Nobody entered the dungeon in time."));
+}
+
+} // namespace
