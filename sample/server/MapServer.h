@@ -23,6 +23,22 @@ bool RaiseGuildSkill(Visitor& player, int skillId);
 // All the numbers of the character, after a change to any of them.
 void SendStatus(Visitor& player);
 
+// Pieces of one item, as the bag, the cart and the storage hold them.
+struct Stack {
+    int itemId = 0;
+    int type = 0;
+    int count = 0;
+};
+
+// Takes up to `count` pieces out of the bag's index and tells the client; nothing when the index is empty.
+Stack TakeFromBag(Visitor& player, int index, int count);
+// Puts pieces at the bag's index and tells the client. The tonics' index holds only tonics.
+void PutInBag(Visitor& player, int index, const Stack& stack);
+
+// The same for the storage, which keeps a stack where it keeps that item already.
+Stack TakeFromStorage(Visitor& player, int index, int count);
+void PutInStorage(Visitor& player, const Stack& stack);
+
 // Fills the cart with goods and lets the player set up a vending shop with them.
 void OpenStall(Visitor& player);
 // Asks whether the player buys from the guide or sells to her.

@@ -1,4 +1,5 @@
-// The storage that the guide opens: what the character has kept there since the first day, moved to and from the bag.
+// The storage that the guide opens: what the character has kept there since the first day, moved to and from the bag
+// and the cart.
 #include "sample/server/MapServer.h"
 
 #include <algorithm>
@@ -7,20 +8,13 @@
 namespace sample {
 namespace {
 
-struct Kept {
-    int itemId;
-    int type;
-    int count;
-};
-
 constexpr int kCapacity = 600;
 constexpr int kTakenOutFrom = 100; // the bag's index of what was taken out of storage slot n is this + n
-constexpr Kept kFirstDay[] = {{501, 0, 20}, {512, 0, 6}, {901, 3, 15}};
+constexpr Stack kFirstDay[] = {{501, 0, 20}, {512, 0, 6}, {901, 3, 15}};
 
 struct Vault {
     bool isStocked = false;
-    std::map<int, Kept> stored;   // by storage index
-    std::map<int, Kept> takenOut; // by inventory index
+    std::map<int, Stack> stored; // by storage index
 };
 
 Vault& VaultOf(Visitor& player)
@@ -28,7 +22,7 @@ Vault& VaultOf(Visitor& player)
     Vault& vault = player.m_character->State<Vault>();
     if (!std::exchange(vault.isStocked, true)) {
         int index = 1;
-        for (const Kept& kept : kFirstDay)
+        for (const Stack& kept : kFirstDay)
             vault.stored[index++] = kept;
     }
     return vault;
@@ -39,54 +33,35 @@ void SendCount(Visitor& player, const Vault& vault)
     player.Send(Reply(0x00f2, 6).U16(2, static_cast<int64_t>(vault.stored.size())).U16(4, kCapacity));
 }
 
-// Takes up to `count` pieces out of a row, and forgets the row once it is empty. Gives how many were taken.
-int Take(std::map<int, Kept>& rows, int index, int count)
+// Where a stack of this item goes: the slot that keeps the item already, or a new one.
+int SlotFor(const Vault& vault, int itemId)
 {
-    const auto found = rows.find(index);
-    if (found == rows.end() || count < 1)
-        return 0;
-    const int taken = std::min(count, found->second.count);
-    if ((found->second.count -= taken) == 0)
-        rows.erase(found);
-    return taken;
+    const auto kept = std::ranges::find(vault.stored, itemId, [](const auto& row) { return row.second.itemId; });
+    if (kept != vault.stored.end())
+        return kept->first;
+    return vault.stored.empty() ? 1 : vault.stored.rbegin()->first + 1;
 }
 
-void Put(std::map<int, Kept>& rows, int index, const Kept& kept, int count)
+void Put(Visitor& player, int index, const Stack& stack)
 {
-    const auto [row, isNew] = rows.try_emplace(index, Kept{kept.itemId, kept.type, 0});
-    row->second.count += count;
+    Vault& vault = VaultOf(player);
+    const auto [row, isNew] = vault.stored.try_emplace(index, Stack{stack.itemId, stack.type, 0});
+    row->second.count += stack.count;
+    player.Send(
+        Reply(0x01c4, 22).U16(2, index).U32(4, stack.count).U16(8, stack.itemId).U8(10, stack.type).U8(11, 1));
+    SendCount(player, vault);
 }
 
 void StoreFromBag(Visitor& player, ByteView request)
 {
-    Vault& vault = VaultOf(player);
-    const int bagIndex = request.U16(2);
-    const auto found = vault.takenOut.find(bagIndex);
-    if (found == vault.takenOut.end())
-        return;
-    const Kept kept = found->second;
-    const int moved = Take(vault.takenOut, bagIndex, request.U32(4));
-    const int index = bagIndex - kTakenOutFrom;
-    Put(vault.stored, index, kept, moved);
-    player.Send(Reply(0x00af, 6).U16(2, bagIndex).U16(4, moved));
-    player.Send(Reply(0x01c4, 22).U16(2, index).U32(4, moved).U16(8, kept.itemId).U8(10, kept.type).U8(11, 1));
-    SendCount(player, vault);
+    PutInStorage(player, TakeFromBag(player, request.U16(2), static_cast<int>(request.U32(4))));
 }
 
 void TakeToBag(Visitor& player, ByteView request)
 {
-    Vault& vault = VaultOf(player);
     const int index = request.U16(2);
-    const auto found = vault.stored.find(index);
-    if (found == vault.stored.end())
-        return;
-    const Kept kept = found->second;
-    const int moved = Take(vault.stored, index, request.U32(4));
-    const int bagIndex = index + kTakenOutFrom;
-    Put(vault.takenOut, bagIndex, kept, moved);
-    player.Send(Reply(0x00f6, 8).U16(2, index).U32(4, moved));
-    player.Send(Reply(0x00a0, 23).U16(2, bagIndex).U16(4, moved).U16(6, kept.itemId).U8(8, 1).U8(21, kept.type));
-    SendCount(player, vault);
+    const Stack stack = TakeFromStorage(player, index, static_cast<int>(request.U32(4)));
+    PutInBag(player, index + kTakenOutFrom, stack);
 }
 
 void CloseStorage(Visitor& player, ByteView)
@@ -97,6 +72,27 @@ void CloseStorage(Visitor& player, ByteView)
 const Answers kAnswers{Stage::Map, {{0x07ec, StoreFromBag}, {0x0364, TakeToBag}, {0x0193, CloseStorage}}};
 
 } // namespace
+
+Stack TakeFromStorage(Visitor& player, int index, int count)
+{
+    Vault& vault = VaultOf(player);
+    const auto found = vault.stored.find(index);
+    if (found == vault.stored.end() || count < 1)
+        return {};
+    Stack taken = found->second;
+    taken.count = std::min(count, found->second.count);
+    if ((found->second.count -= taken.count) == 0)
+        vault.stored.erase(found);
+    player.Send(Reply(0x00f6, 8).U16(2, index).U32(4, taken.count));
+    SendCount(player, vault);
+    return taken;
+}
+
+void PutInStorage(Visitor& player, const Stack& stack)
+{
+    if (stack.count > 0)
+        Put(player, SlotFor(VaultOf(player), stack.itemId), stack);
+}
 
 void OpenStorage(Visitor& player)
 {

@@ -258,6 +258,8 @@ void ResumeReplayAfterMapChange(CGameMode&)
         UIWindow* control = WindowMgr().MakeWindow(WindowId::ReplayRecControl);
         if (control && replay.m_controlWindowPos.x >= 0)
             control->Move(replay.m_controlWindowPos);
+        if (control)
+            control->SendMsg(nullptr, WindowMsg::RestoreState); // without saved bytes, which the bar passes over
     } else if (replay.State() == kReplayPlayingHeld) {
         replay.SetState(kReplayPlaying);
     }

@@ -175,4 +175,60 @@ TEST_F(StorageOnline, TheGuideOpensTheStorageAndAStackGoesOutAndBackUntilItClose
     Until([] { return !WindowMgr().IsOpen(WindowId::Storage); });
 }
 
+// The stall's cart takes tonics from the storage and gives moss back, and a few tonics go to the bag and return.
+TEST_F(StorageOnline, StacksMoveBetweenTheCartTheStorageAndTheBag)
+{
+    constexpr int kCartTonics = 2, kCartMoss = 4, kStoredTonics = 1, kStoredMoss = 3; // the server's indexes
+    constexpr int kTonicsFromCart = 202;
+    const auto closeTalk = [this] {
+        Play(1000);
+        ClickButton(*this, WindowId::SayDialog, ButtonId::Next); // which has become her close button
+        Until([] { return !WindowMgr().IsOpen(WindowId::SayDialog); });
+    };
+    const auto move = [this](Point from, Point to, std::string_view count) {
+        Drag(from, to);
+        Play(50);
+        Type(count);
+        ClickButton(*this, WindowId::ItemCount, ButtonId::Ok);
+    };
+    EnterWorld();
+    AskGuide(6);
+    UntilOpen(WindowId::VendingSetup);
+    WindowMgr().DeleteWindow(WindowId::VendingSetup); // no shop today
+    closeTalk();
+    AskGuide(7);
+    UntilOpen(WindowId::Storage);
+    closeTalk(); // the cart takes nothing while she talks
+    auto& storage = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::Storage);
+    storage.Move({600, 100});
+    Press(Key::Q, {Key::Alt});
+    UntilOpen(WindowId::Equip);
+    ClickButton(*this, WindowId::Equip, ButtonId{212}); // the cart's items
+    UntilOpen(WindowId::Cart);
+    UIWindow& cart = *WindowMgr().GetWindow(WindowId::Cart);
+    cart.Move({20, 450});
+    UIWindow& inventory = *WindowMgr().MakeWindow(WindowId::Inventory);
+    inventory.Move({20, 100});
+    WindowMgr().DeleteWindow(WindowId::Equip);
+    Play(50);
+
+    move(storage.GetGlobalCoor({56, 33}), cart.GetGlobalCoor({184, 33}), "5");
+    Until([] { return Session().GetCartItemCountByIndex(kCartTonics) == 45; });
+    EXPECT_EQ(Session().GetStorageItemCountByIndex(kStoredTonics), 15);
+
+    move(cart.GetGlobalCoor({120, 33}), storage.GetGlobalCoor({56, 65}), "10");
+    Until([] { return Session().GetStorageItemCountByIndex(kStoredMoss) == 25; });
+    EXPECT_EQ(Session().GetCartItemCountByIndex(kCartMoss), 15);
+
+    move(cart.GetGlobalCoor({56, 33}), inventory.GetGlobalCoor({100, 40}), "3");
+    Until([] { return Session().GetInventoryItem(kTonicsFromCart).m_count == 3; });
+    EXPECT_EQ(Session().GetCartItemCountByIndex(kCartTonics), 42);
+    Screenshot("/tmp/cart-moves.png");
+
+    move(inventory.GetGlobalCoor({56, 33}), cart.GetGlobalCoor({184, 33}), "3");
+    Until([] { return !Session().IsInInventory(kTonicsFromCart); });
+    EXPECT_EQ(Session().GetCartItemCountByIndex(kCartTonics), 45);
+    EXPECT_EQ(Session().m_cart.count, 3);
+}
+
 } // namespace
