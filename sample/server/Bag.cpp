@@ -2,7 +2,6 @@
 #include "sample/server/MapServer.h"
 
 #include <algorithm>
-#include <map>
 
 namespace sample {
 namespace {
@@ -10,10 +9,36 @@ namespace {
 constexpr int kTonic = 501;
 
 struct Bag {
-    std::map<int, Stack> stacks; // by inventory index
+    Stacks stacks; // by inventory index
 };
 
 } // namespace
+
+Stack TakeStack(Stacks& stacks, int index, int count)
+{
+    const auto found = stacks.find(index);
+    if (found == stacks.end() || count < 1)
+        return {};
+    Stack taken = found->second;
+    taken.count = std::min(count, found->second.count);
+    if ((found->second.count -= taken.count) == 0)
+        stacks.erase(found);
+    return taken;
+}
+
+void AddStack(Stacks& stacks, int index, const Stack& stack)
+{
+    const auto [row, isNew] = stacks.try_emplace(index, Stack{stack.itemId, stack.type, 0});
+    row->second.count += stack.count;
+}
+
+int RowFor(const Stacks& stacks, int itemId)
+{
+    const auto same = std::ranges::find(stacks, itemId, [](const auto& row) { return row.second.itemId; });
+    if (same != stacks.end())
+        return same->first;
+    return stacks.empty() ? 1 : stacks.rbegin()->first + 1;
+}
 
 Stack TakeFromBag(Visitor& player, int index, int count)
 {
@@ -22,18 +47,12 @@ Stack TakeFromBag(Visitor& player, int index, int count)
         taken = {kTonic, 0, std::clamp(count, 0, Tonics(player))};
         Tonics(player) -= taken.count;
     } else {
-        auto& stacks = player.m_character->State<Bag>().stacks;
-        const auto found = stacks.find(index);
-        if (found == stacks.end())
-            return {};
-        taken = found->second;
-        taken.count = std::clamp(count, 0, found->second.count);
-        if ((found->second.count -= taken.count) == 0)
-            stacks.erase(found);
+        taken = TakeStack(player.m_character->State<Bag>().stacks, index, count);
     }
-    if (taken.count > 0)
-        player.Send(Reply(0x00af, 6).U16(2, index).U16(4, taken.count));
-    return taken.count > 0 ? taken : Stack{};
+    if (taken.count < 1)
+        return {};
+    player.Send(Reply(0x00af, 6).U16(2, index).U16(4, taken.count));
+    return taken;
 }
 
 void PutInBag(Visitor& player, int index, const Stack& stack)
@@ -45,16 +64,9 @@ void PutInBag(Visitor& player, int index, const Stack& stack)
             return;
         Tonics(player) += stack.count;
     } else {
-        auto& stacks = player.m_character->State<Bag>().stacks;
-        const auto [row, isNew] = stacks.try_emplace(index, Stack{stack.itemId, stack.type, 0});
-        row->second.count += stack.count;
+        AddStack(player.m_character->State<Bag>().stacks, index, stack);
     }
-    player.Send(Reply(0x00a0, 23)
-                    .U16(2, index)
-                    .U16(4, stack.count)
-                    .U16(6, stack.itemId)
-                    .U8(8, 1)
-                    .U8(21, stack.type));
+    player.Send(Reply(0x00a0, 23).U16(2, index).U16(4, stack.count).U16(6, stack.itemId).U8(8, 1).U8(21, stack.type));
 }
 
 } // namespace sample

@@ -383,8 +383,8 @@ void SendStorageLog(Visitor& player)
         std::string_view member;
         std::string_view time;
     } kLog[] = {
-        {501, 20, kStored, "Bram", "2026-03-02 09:14"}, {512, 6, kTaken, "Corra", "2026-03-04 18:40"},
-        {901, 15, kStored, "Odo", "2026-03-01 12:05"},  {501, 5, kTaken, "Bram", "2026-03-05 07:55"},
+        {501, 20, kStored, "Bram", "2026-03-02 09:14"},  {512, 6, kTaken, "Corra", "2026-03-04 18:40"},
+        {901, 15, kStored, "Odo", "2026-03-01 12:05"},   {501, 5, kTaken, "Bram", "2026-03-05 07:55"},
         {512, 12, kStored, "Corra", "2026-03-03 21:30"},
     };
     if (!GuildOf(player).founded)

@@ -128,9 +128,9 @@ void AnswerChoice(Visitor& player, ByteView request)
         player.Send(Reply(0x00b6, 6).U32(2, kGuideId));
         player.Send(Reply(0x01f4, 32).Text(2, 24, "Brin").U32(26, kTraderId).U16(30, kTraderLevel));
     } else if (choice >= 6) {
-        // What the guide opens once her window is closed.
-        constexpr void (*kOpeners[])(Visitor&) = {OpenStall,       OpenStorage, OpenWares,  OpenStallSearch,
-                                                   SendStorageLog, QueueForCrypt, LendNet};
+        // The later answers each open something once she has finished talking.
+        constexpr void (*kOpeners[])(Visitor&) = {OpenStall,      OpenStorage,   OpenWares, OpenStallSearch,
+                                                  SendStorageLog, QueueForCrypt, LendNet};
         const auto opener = static_cast<size_t>(choice - 6);
         if (opener >= std::size(kOpeners))
             return;

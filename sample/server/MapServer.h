@@ -3,6 +3,8 @@
 
 #include "sample/server/Answers.h"
 
+#include <map>
+
 namespace sample {
 
 constexpr uint32_t kGuideId = 60'000;
@@ -29,6 +31,15 @@ struct Stack {
     int type = 0;
     int count = 0;
 };
+
+// The stacks of the bag, the cart or the storage, by their index there.
+using Stacks = std::map<int, Stack>;
+// Takes up to `count` pieces out of a row, and forgets the row once it is empty. Nothing when the row is empty.
+Stack TakeStack(Stacks& stacks, int index, int count);
+// Adds the pieces to the row, which may be new.
+void AddStack(Stacks& stacks, int index, const Stack& stack);
+// The row that holds this item already, or the next after the last.
+int RowFor(const Stacks& stacks, int itemId);
 
 // Takes up to `count` pieces out of the bag's index and tells the client; nothing when the index is empty.
 Stack TakeFromBag(Visitor& player, int index, int count);

@@ -2,9 +2,7 @@
 // with them, and a first customer.
 #include "sample/server/MapServer.h"
 
-#include <algorithm>
 #include <ctime>
-#include <map>
 
 namespace sample {
 namespace {
@@ -31,10 +29,10 @@ constexpr int kFromCartFrom = 200; // the bag's index of what was taken out of c
 
 struct Cart {
     bool isLoaded = false;
-    std::map<int, Stack> stacks; // by cart index
+    Stacks stacks; // by cart index
 };
 
-std::map<int, Stack>& CartOf(Visitor& player)
+Stacks& CartOf(Visitor& player)
 {
     Cart& cart = player.m_character->State<Cart>();
     if (!std::exchange(cart.isLoaded, true)) {
@@ -46,27 +44,19 @@ std::map<int, Stack>& CartOf(Visitor& player)
 
 void SendCartTotals(Visitor& player)
 {
-    const std::map<int, Stack>& cart = CartOf(player);
+    const Stacks& cart = CartOf(player);
     int count = 0;
     for (const auto& [index, stack] : cart)
         count += stack.count;
-    player.Send(Reply(0x0121, 14)
-                    .U16(2, cart.size())
-                    .U16(4, kCartCapacity)
-                    .U32(6, count * 10)
-                    .U32(10, kCartMostWeight * 10));
+    player.Send(
+        Reply(0x0121, 14).U16(2, cart.size()).U16(4, kCartCapacity).U32(6, count * 10).U32(10, kCartMostWeight * 10));
 }
 
 Stack TakeFromCart(Visitor& player, int index, int count)
 {
-    std::map<int, Stack>& cart = CartOf(player);
-    const auto found = cart.find(index);
-    if (found == cart.end() || count < 1)
+    const Stack taken = TakeStack(CartOf(player), index, count);
+    if (taken.count < 1)
         return {};
-    Stack taken = found->second;
-    taken.count = std::min(count, found->second.count);
-    if ((found->second.count -= taken.count) == 0)
-        cart.erase(found);
     player.Send(Reply(0x0125, 8).U16(2, index).U32(4, taken.count));
     SendCartTotals(player);
     return taken;
@@ -77,17 +67,10 @@ void PutInCart(Visitor& player, const Stack& stack)
 {
     if (stack.count < 1)
         return;
-    std::map<int, Stack>& cart = CartOf(player);
-    const auto same = std::ranges::find(cart, stack.itemId, [](const auto& row) { return row.second.itemId; });
-    const int index = same != cart.end() ? same->first : cart.empty() ? 1 : cart.rbegin()->first + 1;
-    const auto [row, isNew] = cart.try_emplace(index, Stack{stack.itemId, stack.type, 0});
-    row->second.count += stack.count;
-    player.Send(Reply(0x01c5, 22)
-                    .U16(2, index)
-                    .U32(4, stack.count)
-                    .U16(8, stack.itemId)
-                    .U8(10, stack.type)
-                    .U8(11, 1));
+    Stacks& cart = CartOf(player);
+    const int index = RowFor(cart, stack.itemId);
+    AddStack(cart, index, stack);
+    player.Send(Reply(0x01c5, 22).U16(2, index).U32(4, stack.count).U16(8, stack.itemId).U8(10, stack.type).U8(11, 1));
     SendCartTotals(player);
 }
 
@@ -156,7 +139,7 @@ const Answers kAnswers{Stage::Map,
 void OpenStall(Visitor& player)
 {
     constexpr size_t kRecordSize = 10;
-    const std::map<int, Stack>& stacks = CartOf(player);
+    const Stacks& stacks = CartOf(player);
     Reply cart = Reply::Variable(0x0123, 4 + kRecordSize * stacks.size());
     size_t at = 4;
     for (const auto& [index, stack] : stacks) {

@@ -2,9 +2,6 @@
 // and the cart.
 #include "sample/server/MapServer.h"
 
-#include <algorithm>
-#include <map>
-
 namespace sample {
 namespace {
 
@@ -14,7 +11,7 @@ constexpr Stack kFirstDay[] = {{501, 0, 20}, {512, 0, 6}, {901, 3, 15}};
 
 struct Vault {
     bool isStocked = false;
-    std::map<int, Stack> stored; // by storage index
+    Stacks stored; // by storage index
 };
 
 Vault& VaultOf(Visitor& player)
@@ -33,22 +30,11 @@ void SendCount(Visitor& player, const Vault& vault)
     player.Send(Reply(0x00f2, 6).U16(2, static_cast<int64_t>(vault.stored.size())).U16(4, kCapacity));
 }
 
-// Where a stack of this item goes: the slot that keeps the item already, or a new one.
-int SlotFor(const Vault& vault, int itemId)
-{
-    const auto kept = std::ranges::find(vault.stored, itemId, [](const auto& row) { return row.second.itemId; });
-    if (kept != vault.stored.end())
-        return kept->first;
-    return vault.stored.empty() ? 1 : vault.stored.rbegin()->first + 1;
-}
-
 void Put(Visitor& player, int index, const Stack& stack)
 {
     Vault& vault = VaultOf(player);
-    const auto [row, isNew] = vault.stored.try_emplace(index, Stack{stack.itemId, stack.type, 0});
-    row->second.count += stack.count;
-    player.Send(
-        Reply(0x01c4, 22).U16(2, index).U32(4, stack.count).U16(8, stack.itemId).U8(10, stack.type).U8(11, 1));
+    AddStack(vault.stored, index, stack);
+    player.Send(Reply(0x01c4, 22).U16(2, index).U32(4, stack.count).U16(8, stack.itemId).U8(10, stack.type).U8(11, 1));
     SendCount(player, vault);
 }
 
@@ -76,13 +62,9 @@ const Answers kAnswers{Stage::Map, {{0x07ec, StoreFromBag}, {0x0364, TakeToBag},
 Stack TakeFromStorage(Visitor& player, int index, int count)
 {
     Vault& vault = VaultOf(player);
-    const auto found = vault.stored.find(index);
-    if (found == vault.stored.end() || count < 1)
+    const Stack taken = TakeStack(vault.stored, index, count);
+    if (taken.count < 1)
         return {};
-    Stack taken = found->second;
-    taken.count = std::min(count, found->second.count);
-    if ((found->second.count -= taken.count) == 0)
-        vault.stored.erase(found);
     player.Send(Reply(0x00f6, 8).U16(2, index).U32(4, taken.count));
     SendCount(player, vault);
     return taken;
@@ -91,7 +73,7 @@ Stack TakeFromStorage(Visitor& player, int index, int count)
 void PutInStorage(Visitor& player, const Stack& stack)
 {
     if (stack.count > 0)
-        Put(player, SlotFor(VaultOf(player), stack.itemId), stack);
+        Put(player, RowFor(VaultOf(player).stored, stack.itemId), stack);
 }
 
 void OpenStorage(Visitor& player)

@@ -231,6 +231,7 @@ void AddFound(Reply& results, size_t at, int stall, std::string_view name, int i
 
 TEST_F(FilledWindowSheets, TheStoreSearch)
 {
+    m_server.Script(0x0819, [](sample::Visitor&, ByteView) {}); // the sheet's own stalls answer
     EnterWorld();
     Arrive(Reply(0x083a, 5).U16(2, 0).U8(4, 5));
     ASSERT_TRUE(WindowMgr().IsOpen(WindowId::SearchStore));

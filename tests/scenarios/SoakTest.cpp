@@ -174,6 +174,8 @@ private:
             MainWindow().PostEvent(MouseButtonEvent{.button = MouseButton::Left, .isDown = false});
             return;
         }
+        // A syllable still being composed takes every key; the input method gives it up as the player turns to the box.
+        MainWindow().PostEvent(CompositionEvent{});
         const Key key = Pick(answers);
         MainWindow().PostEvent(KeyDownEvent{{.key = key, .scanCode = ScanCodeOfKey(key)}});
         MainWindow().PostEvent(KeyUpEvent{key});
