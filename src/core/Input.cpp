@@ -83,6 +83,15 @@ public:
         if (isActive)
             return;
         keysDown.reset(); // their releases go to another program
+        // So does the input method's unfinished text. Were it kept, every key after the return would count as the
+        // input method's, and Return or Escape would answer nothing until it ended a composition it no longer has.
+        if (std::exchange(isComposing, false)) {
+            MainWindow().CancelComposition();
+            if (receiver) {
+                receiver->OnEndComposition({});
+                receiver->OnCandidates({}, 0);
+            }
+        }
         if (!MainWindow().IsFullScreen())
             return;
         // A full screen makes way for another program, but not for a window of the game's own.

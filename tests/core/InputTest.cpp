@@ -37,6 +37,10 @@ protected:
     void OnStartComposition() override { m_log.push_back("start"); }
     void OnComposition(std::string_view text, int) override { m_log.push_back(fmt::format("compose {}", text)); }
     void OnEndComposition(std::string_view text) override { m_log.push_back(fmt::format("end {}", text)); }
+    void OnCandidates(std::span<const std::string> texts, int) override
+    {
+        m_log.push_back(fmt::format("candidates {}", texts.size()));
+    }
 
     std::unique_ptr<Display> m_display = Display::Open(Display::Kind::Offscreen);
     std::unique_ptr<Window> m_window = Window::Create({.title = "", .area = {0, 0, 640, 480}});
@@ -73,6 +77,13 @@ TEST_F(Input, TheReturnThatEndsACompositionDoesNotSubmit)
     Pump({CompositionEvent{"글"}});
     EXPECT_THAT(Pump({TextEvent{"글"}, Down(Key::Return)}), ElementsAre("end 글", "key 229", "edit"));
     EXPECT_THAT(Pump({Down(Key::Return)}), ElementsAre("key 13", "edit"));
+}
+
+TEST_F(Input, LeavingTheWindowDropsAHalfMadeSyllable)
+{
+    Pump({CompositionEvent{"ㅎ"}, CandidatesEvent{{"하", "한"}, 0}});
+    EXPECT_THAT(Pump({FocusEvent{false}, FocusEvent{true}}), ElementsAre("end ", "candidates 0"));
+    EXPECT_THAT(Pump({Down(Key::Escape)}), ElementsAre("key 27", "edit"));
 }
 
 TEST_F(Input, DesktopKeysBecomeVirtualKeys)
