@@ -3,8 +3,10 @@
 #include "actor/EffectLink.h"
 #include "actor/MapSources.h"
 #include "actor/Surroundings.h"
+#include "base/Clock.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/ResMgr.h"
 #include "effect/CEffectMgr.h"
@@ -22,6 +24,8 @@
 #include "world/CWorld.h"
 #include "world/LazyModelLoader.h"
 
+#include <optional>
+
 namespace {
 
 constexpr float kAttrCellSize = 5;
@@ -33,15 +37,30 @@ bool Refuse(std::string_view reason)
     return false;
 }
 
-void ShowProgress(int percent)
-{
-    SendToWindowMgr(WindowMgrMsg::SetProgress, percent);
-    WindowMgr().DrawScreenImage();
-    WindowMgr().Draw();
-    if (Renderer().DrawScene())
-        Renderer().Flip();
-    ProcessMessages();
-}
+// The loading window's bar. Every percentage reaches the window, but a frame is drawn only once a tick and for the
+// last one: presenting waits for the display, and a frame for each percentage kept a map of many models waiting
+// out a hundred of them.
+class LoadingBar {
+public:
+    void Show(int percent)
+    {
+        if (std::exchange(m_percent, percent) == percent)
+            return;
+        SendToWindowMgr(WindowMgrMsg::SetProgress, percent);
+        if (percent == 100 || !m_frameTime || ElapsedSince(*m_frameTime) >= kTickMs) {
+            m_frameTime = Now();
+            WindowMgr().DrawScreenImage();
+            WindowMgr().Draw();
+            if (Renderer().DrawScene())
+                Renderer().Flip();
+        }
+        ProcessMessages();
+    }
+
+private:
+    int m_percent = -1;
+    std::optional<uint32_t> m_frameTime;
+};
 
 } // namespace
 
@@ -97,11 +116,9 @@ void CWorld::LoadModels()
     const auto distanceOf = [&](const WORLD_MODEL* placement) { return (placement->position - entry).Length(); };
 
     std::vector<const WORLD_MODEL*> far;
-    int shownPercent = -1;
+    LoadingBar bar;
     for (size_t i = 0; i < placements.size(); ++i) {
-        const int percent = static_cast<int>((i + 1) * 100 / placements.size());
-        if (std::exchange(shownPercent, percent) != percent)
-            ShowProgress(percent);
+        bar.Show(static_cast<int>((i + 1) * 100 / placements.size()));
         if (distanceOf(&placements[i]) > kNearModelDistance)
             far.push_back(&placements[i]);
         else if (std::unique_ptr<C3dActor> model = MakeModelInstance(placements[i]))

@@ -2,6 +2,8 @@
 #include "actor/CGameActor.h"
 #include "actor/Surroundings.h"
 #include "base/CodePage.h"
+#include "core/FrameTimer.h"
+#include "platform/Window.h"
 #include "session/CSession.h"
 #include "world/C3dActor.h"
 #include "world/CPathFinder.h"
@@ -184,10 +186,22 @@ TEST_F(OnFlatMap, NearModelsComeAtOnceAndTheRestNearestFirst)
                           {.name = "near", .modelName = kCrate, .position = at(200)}};
     const int frameBefore = Renderer().FrameCount();
     Enter();
-    EXPECT_EQ(Renderer().FrameCount() - frameBefore, 4) << "a frame for each new percentage";
+    EXPECT_EQ(Renderer().FrameCount() - frameBefore, 2) << "the first percentage and the last, in one tick";
     EXPECT_THAT(NamesOf(World()), ElementsAre("near"));
     ASSERT_TRUE(WaitForModels());
     EXPECT_THAT(NamesOf(World()), ElementsAre("near", "far", "farthest"));
+}
+
+// Presenting waits for the display, so the loading bar is drawn at most once a tick, and for the last percentage.
+TEST_F(OnFlatMap, TheLoadingBarIsDrawnOnceATick)
+{
+    m_map.world.models.assign(4, {.modelName = kCrate, .position = {2.5f, 0, 2.5f}});
+    for (const auto& [msPerModel, frames] : {std::pair{0u, 2}, {kTickMs / 2, 3}, {kTickMs, 4}}) {
+        MainWindow().SetEventSource([this, step = msPerModel] { m_clock.Advance(step); });
+        const int frameBefore = Renderer().FrameCount();
+        Enter();
+        EXPECT_EQ(Renderer().FrameCount() - frameBefore, frames) << msPerModel << " ms a model";
+    }
 }
 
 TEST_F(OnFlatMap, FarModelsAppearEvenWithoutAThread)
