@@ -128,7 +128,9 @@ bool UIWindowMgr::OnKeyInput(const KeyPress& press)
         const KeyClass keyClass = TranslateKey(press);
         if (IsOpen(WindowId::HotKey)) {
             SendToWindow(WindowId::HotKey, WindowMsg::HotKeyInput, keyClass);
-            return false;
+            // Its question of a taken key is answered with Return and Escape, as every box is.
+            if (!m_modal)
+                return false;
         }
         if (press.isFirstPress && !IsKeyForTyping()) {
             if (press.key == Key::Return && OnReturnKey())

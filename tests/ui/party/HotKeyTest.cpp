@@ -85,6 +85,25 @@ TEST_F(HotKeys, RefusedOrKeptKeysChangeNothing)
     EXPECT_TRUE(Window().Pending(kInterfaceSet).empty());
 }
 
+struct HotKeysAsking : HotKeys {
+    HotKeysAsking() { m_allWindowsReal = true; }
+};
+
+TEST_F(HotKeysAsking, ReturnAndEscapeAnswerTheQuestionOfATakenKey)
+{
+    Open();
+    ChooseSet(kInterfaceSet);
+    Choose(0);
+    WhenModal([&] { Press(Key::Escape); });
+    Press(Key::Q, {Key::Alt});
+    EXPECT_TRUE(Window().Pending(kInterfaceSet).empty());
+
+    WhenModal([&] { Press(Key::Return); });
+    Press(Key::Q, {Key::Alt});
+    EXPECT_EQ(Window().Pending(kInterfaceSet).at(kEquipment).key, 0) << "the other entry lost it";
+    EXPECT_EQ(Window().Pending(kInterfaceSet).at(GetHotKeyIndex(kInterfaceSet, 0)).key, kVirtualKeyQ);
+}
+
 TEST_F(HotKeys, TheKeyThatStartsTypingNeitherTypesNorTakesShiftCtrlOrAlt)
 {
     Open();
