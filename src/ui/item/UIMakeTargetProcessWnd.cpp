@@ -158,6 +158,17 @@ void UIMakeTargetProcessWnd::ReturnMaterial(std::string_view itemId)
     Invalidate();
 }
 
+// Whatever ends the window without making, Cancel or a close from outside, gives the materials back: they left the
+// bag only on this window's word, and the server never heard of them.
+void UIMakeTargetProcessWnd::ReturnAllMaterials()
+{
+    for (ITEM_INFO& material : m_materials) {
+        if (material.m_itemIndex != 0)
+            Session().AddInventoryItem(std::exchange(material, {}));
+    }
+    SendToWindow(WindowId::Inventory, WindowMsg::RefreshItems);
+}
+
 MsgArg UIMakeTargetProcessWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     switch (msg) {
@@ -167,6 +178,10 @@ MsgArg UIMakeTargetProcessWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgA
         return {};
     case WindowMsg::ReturnMaterial:
         ReturnMaterial(args[0].Text());
+        return {};
+    case WindowMsg::Closing:
+        if (std::ranges::any_of(m_materials, [](const ITEM_INFO& material) { return material.m_itemIndex != 0; }))
+            ReturnAllMaterials();
         return {};
     case WindowMsg::RestoreState: {
         const Bytes bytes = args[0].Record<Bytes>();
@@ -204,13 +219,10 @@ void UIMakeTargetProcessWnd::OnCommand(ButtonId id, const MsgArgs& args)
     RecordReplayMsg(args);
     if (id == ButtonId::Ok) {
         SendMake(m_targetItemId);
+        m_materials = {}; // spent on the making; the server's answer says how it went
     } else {
         SendMake(0);
-        for (ITEM_INFO& material : m_materials) {
-            if (material.m_itemIndex != 0)
-                Session().AddInventoryItem(std::exchange(material, {}));
-        }
-        SendToWindow(WindowId::Inventory, WindowMsg::RefreshItems);
+        ReturnAllMaterials();
     }
     Close();
 }

@@ -28,6 +28,7 @@ private:
     bool TakesMaterials() const;
     void TakeMaterial(int index);
     void ReturnMaterial(std::string_view itemId);
+    void ReturnAllMaterials();
     void SendMake(int itemId);
 
     int m_targetItemId = 0;

@@ -106,6 +106,22 @@ TEST_F(Crafting, CancellingGivesTheAdditivesBack)
     EXPECT_EQ(Session().GetInventoryItem(1000).m_count, 1);
 }
 
+// The materials have left only the client's bag: a window closed from outside gives them back, and one closed by the
+// making spends them.
+TEST_F(Crafting, AClosedWindowGivesItsUnusedAdditivesBack)
+{
+    for (bool isMade : {false, true}) {
+        const int before = Session().GetInventoryItem(994).m_count;
+        WindowMgr().MakeAndSend(WindowId::MakeTargetProcess, WindowMsg::SetCraftTarget, 1201);
+        DropOnProcess(994); // which puts one more into the bag first
+        if (isMade)
+            ClickButton(*this, WindowId::MakeTargetProcess, ButtonId::Ok);
+        WindowMgr().DeleteWindow(WindowId::MakeTargetProcess);
+        Frames();
+        EXPECT_EQ(Session().GetInventoryItem(994).m_count, before + !isMade) << isMade;
+    }
+}
+
 TEST_F(Crafting, AMaterialDraggedToTheInventoryGoesBackThere)
 {
     UIWindow& inventory = Open<UIWindow>(WindowId::Inventory, {20, 300});
