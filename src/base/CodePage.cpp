@@ -95,7 +95,21 @@ template <class Char> Encoding WideEncoding()
     return {sizeof(Char) == 2 ? "UTF-16LE" : "UTF-32LE", sizeof(Char)};
 }
 
-template <class Char> std::basic_string<Char> Widen(std::string_view text, CodePage page)
+// Converts the stretches of the text's own page and its marked Korean characters, each with its page.
+template <class Result, class Convert> Result ByMarkedRuns(std::string_view text, CodePage page, Convert convert)
+{
+    Result result;
+    size_t start = 0;
+    for (size_t mark = text.find(kKoreanCharMark); mark != text.npos && text.size() - mark >= kMarkedCharLength;
+         mark = text.find(kKoreanCharMark, start)) {
+        result += convert(text.substr(start, mark - start), page);
+        result += convert(text.substr(mark + 1, kMarkedCharLength - 1), CodePage::Korean);
+        start = mark + kMarkedCharLength;
+    }
+    return result += convert(text.substr(start), page);
+}
+
+template <class Char> std::basic_string<Char> WidenRun(std::string_view text, CodePage page)
 {
     if (IsAscii(text))
         return {text.begin(), text.end()};
@@ -103,6 +117,11 @@ template <class Char> std::basic_string<Char> Widen(std::string_view text, CodeP
     std::basic_string<Char> wide(bytes.size() / sizeof(Char), 0);
     std::memcpy(wide.data(), bytes.data(), bytes.size());
     return wide;
+}
+
+template <class Char> std::basic_string<Char> Widen(std::string_view text, CodePage page)
+{
+    return ByMarkedRuns<std::basic_string<Char>>(text, page, WidenRun<Char>);
 }
 
 template <class Char> std::string Narrow(std::basic_string_view<Char> text, CodePage page)
@@ -138,9 +157,23 @@ bool IsLeadByte(char byte, CodePage page)
     }
 }
 
+std::string MarkKoreanChars(std::string_view korean)
+{
+    std::string marked;
+    for (size_t at = 0; at < korean.size(); ++at) {
+        if (IsLeadByte(korean[at], CodePage::Korean) && at + 1 < korean.size())
+            marked.append(1, kKoreanCharMark).append(korean.substr(at++, 2));
+        else
+            marked += korean[at];
+    }
+    return marked;
+}
+
 std::string ToUtf8(std::string_view text, CodePage page)
 {
-    return IsAscii(text) ? std::string(text) : Convert(text, EncodingOf(page), {"UTF-8"});
+    return ByMarkedRuns<std::string>(text, page, [](std::string_view run, CodePage runPage) {
+        return IsAscii(run) ? std::string(run) : Convert(run, EncodingOf(runPage), {"UTF-8"});
+    });
 }
 
 std::string FromUtf8(std::string_view utf8, CodePage page)

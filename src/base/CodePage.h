@@ -25,7 +25,16 @@ void SetServiceCodePage(CodePage page);
 // Whether a byte opens a two-byte character.
 bool IsLeadByte(char byte, CodePage page = ServiceCodePage());
 
-// A character that the target lacks, or a broken one, becomes '?'.
+// A Korean character inside text of any code page: this byte, then the character's two bytes in code page 949. The
+// client's own Korean texts carry it, so that they read the same on every service. The byte is a control character
+// in every page, and a trail byte is never below 0x40, so it cannot be part of another character.
+constexpr char kKoreanCharMark = '\x1a';
+constexpr size_t kMarkedCharLength = 3;
+
+// Code page 949 text with each of its two-byte characters marked.
+std::string MarkKoreanChars(std::string_view korean);
+
+// A character that the target lacks, or a broken one, becomes '?'. Marked Korean characters are read as such.
 std::string ToUtf8(std::string_view text, CodePage page = ServiceCodePage());
 std::string FromUtf8(std::string_view utf8, CodePage page = ServiceCodePage());
 std::u32string ToUtf32(std::string_view text, CodePage page = ServiceCodePage());
@@ -43,10 +52,17 @@ template <size_t N> struct Utf8Literal {
     }
 };
 
-// A Korean literal in code page 949, converted on first use. The string lives for ever, so a `const` table may
-// keep a string_view of it.
+// A Korean literal in code page 949, converted on first use: a name or a key, such as a file name or a word that
+// the player types. The string lives for ever, so a `const` table may keep a string_view of it.
 template <Utf8Literal literal> const std::string& operator""_ko()
 {
     static const std::string converted = FromUtf8(literal.bytes, CodePage::Korean);
     return converted;
+}
+
+// A Korean literal that the player reads: its characters are marked, so it is drawn in Korean on every service.
+template <Utf8Literal literal> const std::string& operator""_kotext()
+{
+    static const std::string marked = MarkKoreanChars(operator""_ko<literal>());
+    return marked;
 }

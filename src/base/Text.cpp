@@ -25,6 +25,8 @@ size_t CharLength(std::string_view text, size_t offset, CodePage page)
 {
     if (offset >= text.size())
         return 0;
+    if (text[offset] == kKoreanCharMark && text.size() - offset >= kMarkedCharLength)
+        return kMarkedCharLength;
     return IsLeadByte(text[offset], page) && offset + 1 < text.size() && text[offset + 1] != '\0' ? 2 : 1;
 }
 
@@ -125,12 +127,14 @@ std::string SanitizeFileName(std::string_view name, CodePage page)
     constexpr std::string_view kForbidden = "\\/:*?\"<>|\x7f";
     std::string result;
     for (const std::string_view character : Characters(name, page)) {
-        // No real second byte is below 0x40, so a lead byte cannot smuggle in a slash or a dot.
+        // No real second byte is below 0x40, so a lead byte cannot smuggle in a slash or a dot. A marked Korean
+        // character starts with a control byte.
         const auto last = static_cast<unsigned char>(character.back());
-        const bool isUnsafe = character.size() == 2
-                                  ? last < 0x40
-                                  : last < ' ' || kForbidden.find(character[0]) != std::string_view::npos ||
-                                        IsLeadByte(character[0], page);
+        const bool isUnsafe =
+            character.size() == kMarkedCharLength ||
+            (character.size() == 2 ? last < 0x40
+                                   : last < ' ' || kForbidden.find(character[0]) != std::string_view::npos ||
+                                         IsLeadByte(character[0], page));
         result += isUnsafe ? "_" : character;
     }
     return result == "." ? "_" : ReplaceAll(result, "..", "__", page);

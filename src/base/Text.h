@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// The bytes of the character at an offset: 2 or 1, and 0 past the end. A lead byte at the very end counts 1.
+// The bytes of the character at an offset: 3 for a marked Korean one, else 2 or 1, and 0 past the end. A lead byte
+// at the very end counts 1.
 size_t CharLength(std::string_view text, size_t offset, CodePage page = ServiceCodePage());
 
 // The start of the character that holds the byte at an offset; the text's size for an offset past the end.

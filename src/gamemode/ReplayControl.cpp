@@ -108,7 +108,7 @@ void OnRecord(CGameMode& mode, const MsgArgs&)
     if (opened != 1) {
         replay.SetState(kReplayIdle);
         if (opened == CReplayFileList::kNameExists)
-            WindowMgr().ErrorMsg(GetMsgString(kMsgNameTaken), {.caption = "메시지"_ko});
+            WindowMgr().ErrorMsg(GetMsgString(kMsgNameTaken), {.caption = "메시지"_kotext});
         else
             Report("The replay file could not be made: " + ToUtf8(ReplayFileList().Path()));
         return;

@@ -112,7 +112,7 @@ bool CWorldViewData::Load(CLuaBridge& bridge)
     for (int g = 1; g <= kMostRows; ++g) {
         std::optional<std::string> name, mapTable, fieldTable, image;
         if (!bridge.Call("queryWorld_List", {g}, name, mapTable, fieldTable, image)) {
-            failed(FormatString("queryWorld_List // Line %d 읽기 실패"_ko, g));
+            failed(FormatString("queryWorld_List // Line %d 읽기 실패"_kotext, g));
             break;
         }
         if (!name)
@@ -126,7 +126,7 @@ bool CWorldViewData::Load(CLuaBridge& bridge)
             std::optional<std::string> mapName, text1, text2;
             if (!bridge.Call("querymaptable_load", {*mapTable, i}, fieldId, mapName, left, top, right, bottom, text1,
                              text2)) {
-                failed(FormatString("querymaptable_load // %s Line %d 읽기 실패"_ko, *mapTable, g));
+                failed(FormatString("querymaptable_load // %s Line %d 읽기 실패"_kotext, *mapTable, g));
                 break;
             }
             if (!mapName)
@@ -143,7 +143,7 @@ bool CWorldViewData::Load(CLuaBridge& bridge)
             std::optional<std::string> fieldName, text;
             if (!bridge.Call("queryfieldtable_load", {*fieldTable, i}, fieldId, left, top, right, bottom, fieldName,
                              text)) {
-                failed(FormatString("queryfieldtable_load // %s Line %d 읽기 실패"_ko, *fieldTable, g));
+                failed(FormatString("queryfieldtable_load // %s Line %d 읽기 실패"_kotext, *fieldTable, g));
                 break;
             }
             if (!fieldName)

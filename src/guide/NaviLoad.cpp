@@ -62,7 +62,8 @@ void ReadMaps(CNaviMgr& navi, TableReader& tables)
         std::optional<std::string> name;
         std::string subName;
         int kind = 0, width = 0, height = 0;
-        if (!tables.Row("queryNavi_MapInfo", "Map 루아 읽기 실패 %d"_ko, i, {i}, name, subName, kind, width, height))
+        if (!tables.Row("queryNavi_MapInfo", "Map 루아 읽기 실패 %d"_kotext, i, {i}, name, subName, kind, width,
+                        height))
             return;
         if (!name)
             break;
@@ -74,7 +75,7 @@ void ReadMaps(CNaviMgr& navi, TableReader& tables)
 void ReadObjects(CNaviMgr& navi, TableReader& tables, bool areNpcs)
 {
     const std::string_view function = areNpcs ? "queryNavi_NpcInfo" : "queryNavi_MobInfo";
-    const std::string_view failure = areNpcs ? "Npc 루아 읽기 실패 %d"_ko : "몬스터 루아 읽기 실패 %d"_ko;
+    const std::string_view failure = areNpcs ? "Npc 루아 읽기 실패 %d"_kotext : "몬스터 루아 읽기 실패 %d"_kotext;
     for (int i = 1; i <= kMostRows; ++i) {
         std::optional<std::string> mapName;
         std::string name, subName;
@@ -98,8 +99,8 @@ void ReadLinks(CNaviMgr& navi, TableReader& tables)
         std::optional<std::string> from;
         std::string name, subName, to;
         int id = 0, type = 0, value = 0, x = 0, y = 0, arrivalX = 0, arrivalY = 0;
-        if (!tables.Row("queryNavi_LinkInfo", "Link 루아 읽기 실패 %d"_ko, i, {i}, from, id, type, value, name, subName,
-                        x, y, to, arrivalX, arrivalY))
+        if (!tables.Row("queryNavi_LinkInfo", "Link 루아 읽기 실패 %d"_kotext, i, {i}, from, id, type, value, name,
+                        subName, x, y, to, arrivalX, arrivalY))
             return;
         if (!from)
             break;
@@ -136,7 +137,7 @@ void ReadDistanceTable(CNaviMgr& navi, TableReader& tables, std::string_view fun
 void ReadLinkDistances(CNaviMgr& navi, TableReader& tables)
 {
     ReadDistanceTable(
-        navi, tables, "queryNavi_Distance_Map", "워프 길 정보 읽기 실패 %d"_ko, [&](CNavi_Map& map, int i, int j) {
+        navi, tables, "queryNavi_Distance_Map", "워프 길 정보 읽기 실패 %d"_kotext, [&](CNavi_Map& map, int i, int j) {
             int id = 0;
             CNavi_Link* link = tables.Item("queryNavi_Distance_Link", {i, j}, id) ? map.FindLink(id, true) : nullptr;
             if (!link)
@@ -164,7 +165,7 @@ void ReadScrolls(CNaviMgr& navi, TableReader& tables)
     for (int i = 1; i <= kMostScrolls; ++i) {
         std::optional<std::string> name, to;
         int id = 0, value = 0, arrivalX = 0, arrivalY = 0;
-        if (!tables.Row("queryNavi_Scroll", "Scroll 정보 읽기 실패 %d"_ko, i, {i}, name, id, value, to, arrivalX,
+        if (!tables.Row("queryNavi_Scroll", "Scroll 정보 읽기 실패 %d"_kotext, i, {i}, name, id, value, to, arrivalX,
                         arrivalY))
             return;
         if (!name || !to || (*name == kNoMore && *to == kNoMore))
@@ -191,7 +192,7 @@ void ReadScrolls(CNaviMgr& navi, TableReader& tables)
 void ReadNpcDistances(CNaviMgr& navi, TableReader& tables)
 {
     ReadDistanceTable(
-        navi, tables, "queryNavi_NpcDistance_Map", "Npc 워프 길 정보 읽기 실패 %d"_ko,
+        navi, tables, "queryNavi_NpcDistance_Map", "Npc 워프 길 정보 읽기 실패 %d"_kotext,
         [&](CNavi_Map& map, int i, int j) {
             int id = 0;
             CNavi_Object* npc = tables.Item("queryNavi_NpcDistance_Link", {i, j}, id) ? map.FindNpc(id, true) : nullptr;

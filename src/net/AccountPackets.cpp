@@ -132,12 +132,12 @@ bool CLoginMode::RefuseInOwnWords(std::string_view text, int code)
         if (!isKorea || ++Login().wrongPasswordCount < kMostWrongPasswords)
             return false;
         TellThenOpen(
-            "비밀번호를 3회 잘못입력하였습니다. 비밀번호를 확인해주세요.              클라이언트 실행을 종료합니다."_ko,
+            "비밀번호를 3회 잘못입력하였습니다. 비밀번호를 확인해주세요.              클라이언트 실행을 종료합니다."_kotext,
             Config().homePage);
         return true;
     case 16: // this and 110 demand a new password
         if (isKorea)
-            TellThenOpen("비밀 번호 변경 후, 다시 접속 해주시기 바랍니다."_ko, Config().accountPage);
+            TellThenOpen("비밀 번호 변경 후, 다시 접속 해주시기 바랍니다."_kotext, Config().accountPage);
         return true;
     case 110:
         TellThenOpen(GetMsgString(2345), GetMsgStringRaw(2346));

@@ -335,7 +335,7 @@ void CLoginMode::EnterReplayState(LoginState state)
     case LoginState::OpenReplay:
         if (ReplayFileList().Open(kReplayRead) == 1)
             return GoTo(LoginState::StartReplay);
-        WindowMgr().ErrorMsg("리플레이 파일을 찾지 못하였습니다."_ko, {.kind = BoxKind::Cancel});
+        WindowMgr().ErrorMsg("리플레이 파일을 찾지 못하였습니다."_kotext, {.kind = BoxKind::Cancel});
         return GoTo(LoginState::ReturnToReplays);
     case LoginState::ReturnToReplays:
         m_servers = ReplayFileList().m_servers;

@@ -38,10 +38,10 @@ constexpr ClientTypes kClientTypes[] = {
 std::string WithMergedNames(const std::string& name)
 {
     const std::pair<std::string_view, std::string_view> merged[] = {
-        {"테일링"_ko, "리디아+펜릴"_ko},
-        {"글라리스"_ko, "아이리스+토르"_ko},
-        {"소린"_ko, "로키+발두르"_ko},
-        {"디포르테"_ko, "케이아스+오딘"_ko},
+        {"테일링"_ko, "리디아+펜릴"_kotext},
+        {"글라리스"_ko, "아이리스+토르"_kotext},
+        {"소린"_ko, "로키+발두르"_kotext},
+        {"디포르테"_ko, "케이아스+오딘"_kotext},
     };
     for (const auto& [server, parts] : merged) {
         if (name == server)

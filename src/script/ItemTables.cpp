@@ -114,7 +114,7 @@ bool LoadItemFiles()
     for (const char* fileName : {"item.txt", "eventItem.txt"}) {
         const auto text = LoadTableText(fileName);
         if (text && !ItemFileParser(*text).Parse())
-            ErrorMsg("item.txt 스크립트를 확인해주세요."_ko);
+            ErrorMsg("item.txt 스크립트를 확인해주세요."_kotext);
         found |= text.has_value();
     }
     return found;

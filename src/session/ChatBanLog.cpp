@@ -133,12 +133,12 @@ void RemoveChatBanRecord(uint32_t targetId, uint32_t minutes)
     const auto latest = std::find_if(Log().rbegin(), Log().rend(),
                                      [&](const ChatBanRecord& record) { return record.targetId == targetId; });
     if (latest == Log().rend())
-        return TellPlayer("채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다."_ko);
+        return TellPlayer("채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다."_kotext);
     if (latest->minutes > minutes)
-        return TellPlayer("채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다."_ko);
+        return TellPlayer("채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다."_kotext);
     Log().erase(std::prev(latest.base()));
     WriteLogFile(Log());
-    TellPlayer("채팅 로그 삭제 성공"_ko);
+    TellPlayer("채팅 로그 삭제 성공"_kotext);
 }
 
 int CountChatBansOn(const ChatBanTarget* target)

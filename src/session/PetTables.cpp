@@ -140,15 +140,15 @@ int GetPetIntimacyLevel(int intimacy)
 
 const std::string& GetHungerStateText(int hunger)
 {
-    static const std::string kTexts[] = {"배고픔"_ko, "출출함"_ko,      "보통"_ko,
-                                         "배부름"_ko, "아주 배부름"_ko, "몰라요."_ko};
+    static const std::string kTexts[] = {"배고픔"_kotext, "출출함"_kotext,      "보통"_kotext,
+                                         "배부름"_kotext, "아주 배부름"_kotext, "몰라요."_kotext};
     return kTexts[StepOf(hunger, 1)];
 }
 
 const std::string& GetIntimacyStateText(int intimacy)
 {
-    static const std::string kTexts[] = {"서먹서먹함"_ko, "어색함"_ko, "보통"_ko,
-                                         "친함"_ko,       "절친함"_ko, "저는 모릅니다아아아."_ko};
+    static const std::string kTexts[] = {"서먹서먹함"_kotext, "어색함"_kotext, "보통"_kotext,
+                                         "친함"_kotext,       "절친함"_kotext, "저는 모릅니다아아아."_kotext};
     return kTexts[StepOf(intimacy, 10)];
 }
 

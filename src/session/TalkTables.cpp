@@ -50,8 +50,8 @@ std::optional<MonsterSkillInfo> GetMonsterSkillInfo(std::string_view monsterName
     constexpr int kDataCheckFeature = 1;
     if (Session().IsAdminFeature(kDataCheckFeature)) {
         TellPlayer(
-            "에러발생. 클라이언트 담당자 에게 에러 사실을 통보 하세요. 위치 - CPlayer :: GetMonsterSkillInfo"_ko);
-        TellPlayer("action 또는 loopType 이 존재하지 않음."_ko);
+            "에러발생. 클라이언트 담당자 에게 에러 사실을 통보 하세요. 위치 - CPlayer :: GetMonsterSkillInfo"_kotext);
+        TellPlayer("action 또는 loopType 이 존재하지 않음."_kotext);
     }
     return MonsterSkillInfo{};
 }

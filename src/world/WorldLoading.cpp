@@ -68,7 +68,7 @@ bool CWorld::LoadWorld(std::string_view worldName)
 {
     m_resource = ResMgr().Acquire<C3dWorldRes>(worldName);
     if (!m_resource)
-        return Refuse("world에 NULL값이 들어왔습니다"_ko);
+        return Refuse("world에 NULL값이 들어왔습니다"_kotext);
     const WORLD_LIGHT& light = Data().light;
     Renderer().SetLight(light.direction, light.diffuse, light.ambient);
     Weather().SetMapLight(light);
@@ -89,19 +89,19 @@ bool CWorld::LoadGround()
 {
     const WorldData& data = Data();
     if (data.attrFile.empty())
-        return Refuse("attr 파일이 rsw 내에 지정되어 있지 않습니다"_ko);
+        return Refuse("attr 파일이 rsw 내에 지정되어 있지 않습니다"_kotext);
     m_attr = ResMgr().Acquire<C3dAttr>(data.attrFile);
     if (!m_attr)
-        return Refuse("attr 파일 읽기에 실패"_ko);
+        return Refuse("attr 파일 읽기에 실패"_kotext);
     m_attr->SetCellSize(kAttrCellSize);
 
     if (data.groundFile.empty())
-        return Refuse("gnd 파일이 rsw 내에 지정되어 있지 않습니다"_ko);
+        return Refuse("gnd 파일이 rsw 내에 지정되어 있지 않습니다"_kotext);
     const CGndRes* file = ResMgr().Get<CGndRes>(data.groundFile);
     if (!file)
-        return Refuse("ground에 NULL이 들어왔습니다."_ko);
+        return Refuse("ground에 NULL이 들어왔습니다."_kotext);
     if (!file->IsCurrentFormat())
-        return Refuse("맵이 옛 버젼입니다"_ko);
+        return Refuse("맵이 옛 버젼입니다"_kotext);
 
     m_ground = std::make_unique<C3dGround>(file->Data(), data.light, *m_attr);
     m_ground->SetWater(data.water);

@@ -152,6 +152,24 @@ TEST(Text, SecondBytesAreNotLettersOrSeparators)
     EXPECT_EQ(SanitizeFileName("../\x95\\*\x95/"), "___\x95\\__");
 }
 
+TEST(Text, MarkedKoreanCharactersStayWholeOnAnyService)
+{
+    // Japanese reads the bytes of a Korean character as other characters, so a slip shows.
+    SetServiceCodePage(CodePage::Japanese);
+    const std::string text = "a" + "전장"_kotext;
+    EXPECT_EQ(text.size(), 7u);
+    EXPECT_EQ(ToUtf8(text), "a전장");
+    EXPECT_EQ(ToUtf32(text), U"a전장");
+    EXPECT_EQ(CutToBytes(text, 6), "a" + "전"_kotext);
+    std::vector<size_t> lengths;
+    for (std::string_view character : Characters(text))
+        lengths.push_back(character.size());
+    EXPECT_THAT(lengths, ElementsAre(1, 3, 3));
+    EXPECT_EQ(SanitizeFileName(text), "a__");
+    // A mark cut off from its character is an ordinary byte.
+    EXPECT_EQ(ToUtf8("x\x1a\xC0"), ToUtf8("x\x1a") + ToUtf8("\xC0"));
+}
+
 TEST(Format, AConversionWithoutAFittingArgumentIsPrintedAsItStands)
 {
     EXPECT_EQ(FormatString("%s has %03d%% (%.1f) %X%c", "Ann", 7, 1.26f, -1, '!'), "Ann has 007% (1.3) FFFFFFFF!");

@@ -186,6 +186,21 @@ TEST(Lettering, CharsetTagsSwitchTheCodePageInMultiLanguageMode)
     EXPECT_EQ(Lettered("|zz|8"), plain);
 }
 
+TEST(Lettering, TheClientsKoreanTextsReadTheSameOnEveryService)
+{
+    SetServiceCodePage(CodePage::Korean);
+    const std::string korean = Lettered("전장 3"_ko);
+    const int width = GetScreenTextExtent("전장 3"_ko).width;
+    for (CodePage page : {CodePage::Korean, CodePage::Western, CodePage::Japanese, CodePage::Cyrillic}) {
+        SetServiceCodePage(page);
+        EXPECT_EQ(Lettered("전장 3"_kotext), korean) << static_cast<int>(page);
+        EXPECT_EQ(GetScreenTextExtent("전장 3"_kotext).width, width);
+    }
+    SetServiceCodePage(CodePage::Western);
+    Config().multiLanguage = true;
+    EXPECT_EQ(Lettered("|cc"_ko + "전장 3"_kotext), korean);
+}
+
 TEST(Lettering, EmbeddedFontKeepsItsTypeWhenOthersAreMissing)
 {
     std::ifstream file("/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf", std::ios::binary);

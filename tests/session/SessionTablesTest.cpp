@@ -100,9 +100,9 @@ TEST(PetMoods, StepsAndTextsChangeAtTheirOwnValues)
 {
     for (auto [hunger, step] : {std::pair{-1, 0}, {10, 0}, {11, 1}, {75, 2}, {76, 3}, {100, 4}, {105, 0}})
         EXPECT_EQ(GetPetHungerLevel(hunger), step) << hunger;
-    EXPECT_EQ(GetHungerStateText(105), "몰라요."_ko);
+    EXPECT_EQ(GetHungerStateText(105), "몰라요."_kotext);
     EXPECT_EQ(GetPetIntimacyLevel(105), 0);
-    EXPECT_EQ(GetIntimacyStateText(105), "어색함"_ko);
+    EXPECT_EQ(GetIntimacyStateText(105), "어색함"_kotext);
     EXPECT_EQ(GetPetEmotion(3, 4, 5), 222);
     EXPECT_EQ(GetPetEmotion(0, 2, 2), -1);
     EXPECT_EQ(GetPetEmotion(0, 0, 7), -1);

@@ -159,11 +159,11 @@ TEST_F(OnFlatMap, ABrokenMapShowsItsBoxAndTheClientGoesOn)
     struct Fault {
         std::string attrFile, groundFile, text;
     };
-    for (const Fault& fault : {Fault{"", "flat.gnd", "attr 파일이 rsw 내에 지정되어 있지 않습니다"_ko},
-                               {"none.gat", "flat.gnd", "attr 파일 읽기에 실패"_ko},
-                               {"flat.gat", "", "gnd 파일이 rsw 내에 지정되어 있지 않습니다"_ko},
-                               {"flat.gat", "none.gnd", "ground에 NULL이 들어왔습니다."_ko},
-                               {"flat.gat", "old.gnd", "맵이 옛 버젼입니다"_ko}}) {
+    for (const Fault& fault : {Fault{"", "flat.gnd", "attr 파일이 rsw 내에 지정되어 있지 않습니다"_kotext},
+                               {"none.gat", "flat.gnd", "attr 파일 읽기에 실패"_kotext},
+                               {"flat.gat", "", "gnd 파일이 rsw 내에 지정되어 있지 않습니다"_kotext},
+                               {"flat.gat", "none.gnd", "ground에 NULL이 들어왔습니다."_kotext},
+                               {"flat.gat", "old.gnd", "맵이 옛 버젼입니다"_kotext}}) {
         m_map.world.attrFile = fault.attrFile;
         m_map.world.groundFile = fault.groundFile;
         Enter();
@@ -173,7 +173,7 @@ TEST_F(OnFlatMap, ABrokenMapShowsItsBoxAndTheClientGoesOn)
     }
     EnterMap("nowhere", {});
     Frames(2);
-    EXPECT_THAT(m_record.nativeBoxes, ElementsAre(NativeBox{"Error", "world에 NULL값이 들어왔습니다"_ko}));
+    EXPECT_THAT(m_record.nativeBoxes, ElementsAre(NativeBox{"Error", "world에 NULL값이 들어왔습니다"_kotext}));
 }
 
 TEST_F(OnFlatMap, NearModelsComeAtOnceAndTheRestNearestFirst)

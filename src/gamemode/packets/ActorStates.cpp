@@ -222,7 +222,7 @@ void Zc_Devotion(CGameMode& mode, const PacketView& packet)
             PrintChat(fmt::format("DEVOTION OVERFLOW : {} -- {} , {} , {} , {} , {}", packet.I32(2), packet.I32(6),
                                   packet.I32(10), packet.I32(14), packet.I32(18), packet.I32(22)),
                       kOverflowColour);
-            PrintChat("DEVOTION OVERFLOW : Tamsery에 메일로 문의해주십시요"_ko, kOverflowColour);
+            PrintChat("DEVOTION OVERFLOW : Tamsery에 메일로 문의해주십시요"_kotext, kOverflowColour);
         } else if (actor) {
             const C3dVector ends{static_cast<float>(id), static_cast<float>(targetId), 0};
             SendToEffect(actor->LaunchEffect(CloudAura), EffectMsg::SetTarget, &ends, kNoArg, targetId);

@@ -90,7 +90,7 @@ void Zc_OpenBook(CGameMode&, const PacketView& packet)
     if (IsFileExist(fmt::format("{}book\\{}.txt", folder, id)))
         WindowMgr().MakeAndSend(WindowId::Book, WindowMsg::OpenBook, id, ButtonId::Read, packet.I32(6));
     else
-        ShowAndPrintChat("책이 없습니다"_ko, kChatRed);
+        ShowAndPrintChat("책이 없습니다"_kotext, kChatRed);
 }
 
 void Zc_WarpList(CGameMode&, const PacketView& packet)

@@ -112,7 +112,7 @@ void Zc_CashShopList(CGameMode& mode, const PacketView& packet)
     CSession& session = Session();
     session.ClearShopLists();
     if (session.m_options.channelCopId == kPartnerPortal) {
-        ShowAndPrintChat("제휴 포털 계정은 더 이상 유료 아이템을 구매할 수 없습니다."_ko, kChatRed);
+        ShowAndPrintChat("제휴 포털 계정은 더 이상 유료 아이템을 구매할 수 없습니다."_kotext, kChatRed);
         return;
     }
     AddGoods(packet, 12);

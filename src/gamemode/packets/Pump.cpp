@@ -23,8 +23,8 @@ void AnnouncePlayTime(CGameMode& mode)
     const uint32_t hours = ElapsedSince(Session().m_account.loginTick) / kHourMs;
     if (hours == 0 || std::exchange(Progress().announcedHours, hours) == hours)
         return;
-    ShowNotice(mode.m_balloons.notice, std::to_string(hours) + " 시간이 경과했습니다."_ko, kChatOrange,
-               "과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다."_ko);
+    ShowNotice(mode.m_balloons.notice, std::to_string(hours) + " 시간이 경과했습니다."_kotext, kChatOrange,
+               "과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다."_kotext);
 }
 
 // Whether a packet comes off the connection or out of a playback is asked again for each one, since a handler's

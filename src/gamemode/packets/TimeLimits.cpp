@@ -31,8 +31,8 @@ struct Plan {
         return FormatString(format, end.year, end.month, end.day, end.hour, end.minute, end.second);
     }
 
-    std::string TimeLeftText() const { return WithTimeLeft("남은시간 : %d 시간 %d 분 %d 초"_ko); }
-    std::string EndDayText() const { return WithEnd("종료일시 : %04d/%02d/%02d "_ko); }
+    std::string TimeLeftText() const { return WithTimeLeft("남은시간 : %d 시간 %d 분 %d 초"_kotext); }
+    std::string EndDayText() const { return WithEnd("종료일시 : %04d/%02d/%02d "_kotext); }
 };
 
 // In brackets and with a blank in front; empty when neither limit is running.
@@ -48,13 +48,14 @@ std::string PersonalPlanText(const Plan& plan)
     if (plan.secondsLeft < 0)
         return {};
     if (plan.secondsLeft > 0) {
-        return (plan.EndsAhead() ? "귀하는 혼합요금제 사용자 입니다."_ko : "귀하는 정량요금제 사용자 입니다."_ko) +
+        return (plan.EndsAhead() ? "귀하는 혼합요금제 사용자 입니다."_kotext
+                                 : "귀하는 정량요금제 사용자 입니다."_kotext) +
                LimitsText(plan);
     }
     if (!plan.EndsAhead())
-        return "귀하는 무료요금제 사용자 입니다."_ko;
+        return "귀하는 무료요금제 사용자 입니다."_kotext;
     return plan.WithEnd(
-        "귀하는 정액요금제 사용자 입니다. (종료일시 : %04d 년 %02d 월 %02d 일 %02d 시 %02d 분 %02d 초)"_ko);
+        "귀하는 정액요금제 사용자 입니다. (종료일시 : %04d 년 %02d 월 %02d 일 %02d 시 %02d 분 %02d 초)"_kotext);
 }
 
 std::string CafePlanText(const Plan& plan)
@@ -70,11 +71,11 @@ std::string CafePlanText(const Plan& plan)
         kSpecial = 0x80,
     };
     const auto with = [&](uint32_t bit, const std::string& text) { return plan.kind & bit ? text : ""; };
-    std::string text =
-        with(kSilver, "(PC방-실버) "_ko) + with(kGold, "(PC방-골드) "_ko) + with(kSpecial, "(PC방-스페셜) "_ko);
+    std::string text = with(kSilver, "(PC방-실버) "_kotext) + with(kGold, "(PC방-골드) "_kotext) +
+                       with(kSpecial, "(PC방-스페셜) "_kotext);
     if (!(plan.kind & kPremium))
         return text;
-    text += "프리미엄 정액 요금제"_ko;
+    text += "프리미엄 정액 요금제"_kotext;
     if (plan.kind & kAdvanced)
         return text + " + Advanced Package";
     return text + with(kExpUp, " + Exp UP") + with(kItemUp, " + Item UP") + with(kDeathDown, " + Death Down") +
@@ -93,10 +94,10 @@ std::string PlanText(const Plan& plan)
     if (plan.kind == kPersonal)
         return PersonalPlanText(plan);
     if (plan.kind == kUndisclosed)
-        return "PC방의 요금제 정보는 요청할 수 없습니다."_ko;
+        return "PC방의 요금제 정보는 요청할 수 없습니다."_kotext;
     if (plan.kind == kFreeTrial)
-        return "귀하는 Pelmor 2시간 무료요금제 사용자 입니다."_ko;
-    return InRange(plan.kind, 0x8000, 0x80FF) ? CafePlanText(plan) : "과금정보 요청에 실패 했습니다."_ko;
+        return "귀하는 Pelmor 2시간 무료요금제 사용자 입니다."_kotext;
+    return InRange(plan.kind, 0x8000, 0x80FF) ? CafePlanText(plan) : "과금정보 요청에 실패 했습니다."_kotext;
 }
 
 void Zc_PcCafeInfo(CGameMode&, const PacketView& packet)
@@ -107,9 +108,9 @@ void Zc_PcCafeInfo(CGameMode&, const PacketView& packet)
 void Zc_PlanTimeLeft(CGameMode&, const PacketView& packet)
 {
     static const std::map<uint32_t, std::string> kKoreanPlans = {
-        {100, "개인 정액제 시간이 %d분 %d초 남았습니다."_ko},
-        {200, "개인 정량제 시간이 %d분 %d초 남았습니다."_ko},
-        {300, "PC방 정량제 시간이 %d분 %d초 남았습니다."_ko},
+        {100, "개인 정액제 시간이 %d분 %d초 남았습니다."_kotext},
+        {200, "개인 정량제 시간이 %d분 %d초 남았습니다."_kotext},
+        {300, "PC방 정량제 시간이 %d분 %d초 남았습니다."_kotext},
     };
     const int seconds = packet.I32(6);
     const std::string* korean = FindValue(kKoreanPlans, packet.U32(2));

@@ -13,8 +13,7 @@ constexpr Size kEmailPromptSize{280, 48};
 
 std::string DefaultBoxCaption()
 {
-    // Other code pages cannot show the Korean word.
-    return ServiceCodePage() == CodePage::Korean ? "메시지"_ko : "Message";
+    return "메시지"_kotext;
 }
 
 std::string CountdownText(std::string_view text, int seconds)

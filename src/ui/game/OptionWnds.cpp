@@ -179,7 +179,7 @@ const UIDetailLevelWnd::Switch UIDetailLevelWnd::kSwitches[] = {
     {{110, 125, 48, 12}, false, "skill", &SessionOptions::monsterSnapSkill},
     {{152, 125, 48, 12}, false, "item", &SessionOptions::itemSnap},
     {{55, 20, 52, 12}, true, "NoCtrl", &SessionOptions::noCtrl},
-    {{90, 150, 52, 12}, false, "전장"_ko, &SessionOptions::showBattleFieldIcon},
+    {{90, 150, 52, 12}, false, "전장"_kotext, &SessionOptions::showBattleFieldIcon},
 };
 
 void UIDetailLevelWnd::OnCreate(int width, int height)

@@ -172,7 +172,7 @@ void UIItemCollectionWnd::OpenBook(ButtonId how) const
     if (LoadFile(IsService(ServiceType::Germany) ? GetLocalizedPath(path) : path))
         WindowMgr().MakeAndSend(WindowId::Book, WindowMsg::OpenBook, m_item.m_itemName, how);
     else
-        ShowAndPrintChat("책이 없습니다"_ko, kChatRed);
+        ShowAndPrintChat("책이 없습니다"_kotext, kChatRed);
 }
 
 void UIItemCollectionWnd::ShowItem(const ITEM_INFO& item, bool isSecondary, bool mayCompare)
@@ -239,11 +239,11 @@ void UIItemCollectionWnd::AddPetLines(const PetEggState& pet)
 {
     const std::string lines[] = {
         pet.name,
-        pet.isRenamed ? "이름 변경됨"_ko : "이름 변경되지않음"_ko,
-        "레벨 : "_ko + std::to_string(pet.level),
-        "만복도 : "_ko + GetHungerStateText(pet.hunger),
-        "친밀도 : "_ko + GetIntimacyStateText(pet.intimacy),
-        pet.hasAccessory ? "악세사리 : 장착됨"_ko : "악세사리 : 장착안됨"_ko,
+        pet.isRenamed ? "이름 변경됨"_kotext : "이름 변경되지않음"_kotext,
+        "레벨 : "_kotext + std::to_string(pet.level),
+        "만복도 : "_kotext + GetHungerStateText(pet.hunger),
+        "친밀도 : "_kotext + GetIntimacyStateText(pet.intimacy),
+        pet.hasAccessory ? "악세사리 : 장착됨"_kotext : "악세사리 : 장착안됨"_kotext,
     };
     for (const std::string& line : lines)
         m_viewer->AddText(line, {kBytesPerLine});

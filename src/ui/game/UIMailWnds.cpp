@@ -343,7 +343,7 @@ void UIMailListWnd::SendLetter()
         ++errors;
     }
     if (errors > 0)
-        return PrintChat("불량단어가 검출되어 메일을 보낼수 없습니다."_ko, kChatRed);
+        return PrintChat("불량단어가 검출되어 메일을 보낼수 없습니다."_kotext, kChatRed);
 
     // One length byte and the text; the mode closes it with a NUL. The edit holds at most 198 bytes.
     std::string block;

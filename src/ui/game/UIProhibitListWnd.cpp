@@ -54,7 +54,7 @@ void UIProhibitListWnd::OnDraw()
         }
         const auto part = [](uint32_t packed, int shift) { return (packed >> shift) & 0xff; };
         TextOut({10, 65 + kLineHeight * line++},
-                FormatString("ProhibitTime : %d분   LogTime : %d년 %d월 %d일   %d시 %d분 %d초"_ko, record.minutes,
+                FormatString("ProhibitTime : %d분   LogTime : %d년 %d월 %d일   %d시 %d분 %d초"_kotext, record.minutes,
                              record.date >> 16, part(record.date, 8), part(record.date, 0), record.time >> 16,
                              part(record.time, 8), part(record.time, 0)));
     }

@@ -276,7 +276,7 @@ void UInCashWnd::Buy()
     const std::string question =
         points != 0 ? FormatMsg(kMsgBuyForCashAndPoints, Saturate(m_cartTotal - points), Saturate(points))
                     : FormatMsg(kMsgBuyForCash, Saturate(m_cartTotal));
-    if (WindowMgr().ErrorMsg(question, {.kind = BoxKind::YesNo, .caption = "메시지"_ko}) != ButtonId::Yes ||
+    if (WindowMgr().ErrorMsg(question, {.kind = BoxKind::YesNo, .caption = "메시지"_kotext}) != ButtonId::Yes ||
         IsRetired())
         return;
 

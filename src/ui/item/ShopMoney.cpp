@@ -29,8 +29,8 @@ Currency CurrencyOf(bool isCashShop)
     if (!IsService(ServiceType::Korea))
         return {"P", "Point", "Point"};
     if (IsPartnerPortalAccount())
-        return {"H", "코인"_ko, "코인"_ko};
-    return {"C", GetMsgString(kMsgCash), "캐시"_ko};
+        return {"H", "코인"_kotext, "코인"_kotext};
+    return {"C", GetMsgString(kMsgCash), "캐시"_kotext};
 }
 
 std::string PriceText(const ITEM_INFO& item, const std::string& unit)

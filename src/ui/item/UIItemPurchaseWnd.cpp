@@ -152,7 +152,7 @@ void UIItemPurchaseWnd::AddToPurchase(ITEM_INFO item)
     if (IsEquipItemType(item.m_itemType) && held != 0)
         return ShowAndPrintChatMsg(kMsgOnePieceOfGear, kChatRed);
     if (m_isCashShop && session.GetPurchaseItemCount() >= kMostCashRows)
-        return ShowAndPrintChat("한 번에 10개 이상 구매 할 수 없습니다."_ko, kChatRed);
+        return ShowAndPrintChat("한 번에 10개 이상 구매 할 수 없습니다."_kotext, kChatRed);
 
     const int64_t money = m_isCashShop ? CashAndPoints() : session.m_status.money;
     const bool isAffordable = money >= session.GetPurchaseTotal() + int64_t{item.m_count} * item.m_price;

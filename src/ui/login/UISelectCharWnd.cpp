@@ -243,8 +243,7 @@ void UISelectCharWnd::OnDraw()
 
 void UISelectCharWnd::DrawPageNumber()
 {
-    // Only the Korean font is sure to have the letters of the label.
-    const std::string label = ServiceCodePage() == CodePage::Korean ? "(캐릭터/총 슬롯)"_ko : "(characters/slots)";
+    const std::string label = "(캐릭터/총 슬롯)"_kotext;
     const TextStyle labelStyle{.colour = Bgr(0x5C5C5C), .height = 11};
     const int labelX = Width() - GetTextWidth(label, labelStyle) - 10;
     const std::string counts = fmt::format("{} / {}", Session().m_roster.characterCount, m_totalSlots);

@@ -201,7 +201,7 @@ std::string UINavigationWnd::GetLevelText(int level)
     for (const LevelText& row : kLevelTexts)
         if (level >= row.least)
             return GetMsgString(row.message);
-    return "없음"_ko;
+    return "없음"_kotext;
 }
 
 bool UINavigationWnd::IsDocked() const

@@ -104,10 +104,10 @@ void UIVkMapWnd::OnCreate(int width, int)
     m_dungeonCheck->SetToolTip("Tab");
     m_searchButton = AddButton({.picture = "navigation_interface\\NaviSearch",
                                 .id = ButtonId::Search,
-                                .tooltip = "검색"_ko,
+                                .tooltip = "검색"_kotext,
                                 .endings = {"_A.bmp", "_B.bmp", "_C.bmp"}});
     m_undockButton = AddButton(
-        {.picture = "scroll0down", .id = kUndock, .tooltip = "내비게이션 도킹 해제"_ko, .endings = kOnePicture});
+        {.picture = "scroll0down", .id = kUndock, .tooltip = "내비게이션 도킹 해제"_kotext, .endings = kOnePicture});
     m_searchEdit = AddChild<UIEditCtrl>(Rect::Of(kOffScreen, {200, 18}),
                                         EditStyle{.maxLength = 60,
                                                   .background = Bgr::Of(232, 232, 232),

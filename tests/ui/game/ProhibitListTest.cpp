@@ -32,8 +32,7 @@ TEST_F(ProhibitList, OnlyTheBansThisCharacterGaveTheShownPlayerAreListed)
     log = {Ban(kOtherPlayerId, std::string(kPlayerName)), Ban(kOtherPlayerId, "Corin"),
            Ban(7, std::string(kPlayerName))};
     WindowMgr().MakeAndSend(WindowId::ProhibitList, WindowMsg::SetAccount, kOtherPlayerId);
-    const std::string line =
-        FromUtf8("ProhibitTime : 45분   LogTime : 2009년 3월 7일   21시 5분 9초", CodePage::Korean);
+    const std::string line = "ProhibitTime : 45분   LogTime : 2009년 3월 7일   21시 5분 9초"_kotext;
     EXPECT_THAT(TextsOf(WindowId::ProhibitList),
                 ElementsAre("Chat bans", "AID : 2000002        CharacterName : Brin", "ServerName : Vale", line));
 

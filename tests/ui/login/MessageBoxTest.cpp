@@ -1,4 +1,5 @@
 // The message boxes: their buttons, keys and countdown.
+#include "base/CodePage.h"
 #include "support/Client.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -31,7 +32,7 @@ TEST_F(MessageBoxes, EachKindAnswersWithItsButtonsAndWithReturn)
 TEST_F(MessageBoxes, ACountdownShowsItsSecondsIgnoresReturnAndAnswersYes)
 {
     WhenModal([&] {
-        EXPECT_THAT(BoxTexts(), ElementsAre("Message", "3 left, 100%s"));
+        EXPECT_THAT(BoxTexts(), ElementsAre("메시지"_kotext, "3 left, 100%s"));
         Press(Key::Return);
         m_clock.Advance(2000);
         Frames();

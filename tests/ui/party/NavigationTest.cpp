@@ -94,7 +94,7 @@ TEST_F(Navigation, LevelsHaveWords)
     for (auto [level, text] :
          {std::pair{100, "Champion"}, {99, "Elite"}, {20, "Veteran"}, {5, "Seasoned"}, {1, "Rank: "}})
         EXPECT_EQ(UINavigationWnd::GetLevelText(level), text) << level;
-    EXPECT_EQ(UINavigationWnd::GetLevelText(0), "없음"_ko);
+    EXPECT_EQ(UINavigationWnd::GetLevelText(0), "없음"_kotext);
 }
 
 TEST_F(Navigation, ASearchListsWhatWasFoundAndStartGuides)
