@@ -40,6 +40,16 @@ size_t CharNext(std::string_view text, size_t offset)
     return offset + CharLength(text, offset);
 }
 
+// What a stretch of text counts against a line of so many bytes: a marked Korean character counts the two bytes that
+// it has in its own code page.
+size_t LineBytes(std::string_view text)
+{
+    size_t marks = 0;
+    for (std::string_view character : Characters(text))
+        marks += character.size() == kMarkedCharLength;
+    return text.size() - marks;
+}
+
 size_t SkipAll(std::string_view text, size_t offset, char byte)
 {
     return std::min(text.find_first_not_of(byte, offset), text.size());
@@ -276,7 +286,7 @@ TextLines SplitTextByBytes(std::string_view text, int bytes)
     while (!cutter.AtEnd()) {
         cutter.at = CharNext(text, cutter.at);
         cutter.SkipSpaces();
-        if (std::cmp_greater_equal(cutter.at - cutter.start, bytes))
+        if (std::cmp_greater_equal(LineBytes(text.substr(cutter.start, cutter.at - cutter.start)), bytes))
             cutter.CutAtBreak();
     }
     return cutter.Finish(false);
@@ -302,7 +312,9 @@ TextLines SplitTextWithItemLinks(std::string_view text, int bytes, bool breakAtR
             if (link->itemId != 0)
                 cutter.lines.push_back(ItemTableName(link->itemId));
         } else {
-            cutter.at = CharNext(text, cutter.at);
+            const size_t next = CharNext(text, cutter.at);
+            limit += (next - cutter.at) - LineBytes(text.substr(cutter.at, next - cutter.at));
+            cutter.at = next;
         }
 
         cutter.SkipSpaces();

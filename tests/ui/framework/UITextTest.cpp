@@ -27,6 +27,27 @@ TEST_F(UIText, SplitsAfterSpacesAndNeverInsideACharacter)
     EXPECT_EQ(StripColorCodes("\x83^112233^445566x"), "\x83^112233x");
 }
 
+TEST_F(UIText, TheClientsKoreanTextsSplitAsTheirCodePageWouldOnEveryService)
+{
+    const auto read = [](const TextLines& lines) {
+        std::vector<std::string> utf8;
+        for (const std::string& line : lines)
+            utf8.push_back(ToUtf8(line));
+        return utf8;
+    };
+    SetServiceCodePage(CodePage::Korean);
+    const std::string plain = "채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다."_ko;
+    const std::vector<std::string> byBytes = read(SplitTextByBytes(plain, 20));
+    const std::vector<std::string> withLinks = read(SplitTextWithItemLinks(plain, 20, false));
+    ASSERT_EQ(byBytes.size(), 3u);
+    for (CodePage page : {CodePage::Korean, CodePage::Western}) {
+        SetServiceCodePage(page);
+        const std::string& marked = "채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다."_kotext;
+        EXPECT_EQ(read(SplitTextByBytes(marked, 20)), byBytes);
+        EXPECT_EQ(read(SplitTextWithItemLinks(marked, 20, false)), withLinks);
+    }
+}
+
 TEST_F(UIText, ColourCodesAreFreeAndLinkedItemsGetALine)
 {
     ITEM_INFO item;
