@@ -240,7 +240,8 @@ TEST_F(InGame, TheServerFillsNumberedMessages)
         {Packet(0x0293).U8(3).Zeros(8).U16(0).U16(1).At(19).Text("Golem", 51), "Golem is about to return."},
         {Packet(0x0293).U8(3).Zeros(8).U16(0).U16(5).At(19).Text("Golem", 51), "Golem returns in 0 h 5 min."},
         {Packet(0x01c1).U32(0x8011).U32(0).U32(60), "프리미엄 정액 요금제 + Advanced Package"_kotext},
-        {Packet(0x01c1).U32(100).U32(0).U32(3725), "귀하는 정량요금제 사용자 입니다. (남은시간 : 1 시간 2 분 5 초)"_kotext},
+        {Packet(0x01c1).U32(100).U32(0).U32(3725),
+         "귀하는 정량요금제 사용자 입니다. (남은시간 : 1 시간 2 분 5 초)"_kotext},
     };
     for (const auto& [packet, text] : cases) {
         ClearRecords();
