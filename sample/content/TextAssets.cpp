@@ -1,4 +1,6 @@
-// The plain-text assets: tables, scripts and books from sample/data, and the numbered messages from sample/messages.
+// The plain-text assets: tables, scripts and books from sample/data, and the numbered messages from sample/messages
+// and, for the services that have texts of their own, sample/services.
+#include "base/Numeric.h"
 #include "base/Text.h"
 #include "sample/generator/Folder.h"
 
@@ -19,8 +21,11 @@ template <class Add> void CopyFolder(const Folder& folder, const std::string& so
         add(ReplaceAll(AsClientText(name), "/", "\\"), AsClientText(folder.ReadSource(source + '/' + name)));
 }
 
-// A line is an id, a blank and the text, which may stand in quotes. Lines that begin with '#' are comments.
-void ReadMessages(const std::string& fileName, std::string_view source, std::map<int, std::string>& messages)
+using Messages = std::map<int, std::string>; // UTF-8
+
+// A line is an id, a blank and the text, which may stand in quotes. Lines that begin with '#' are comments. A message
+// read before keeps its text.
+void ReadMessages(const std::string& fileName, std::string_view source, Messages& messages)
 {
     for (std::string_view line : Split(source, '\n', CodePage::Western)) {
         if (line.empty() || line.starts_with('#'))
@@ -31,32 +36,56 @@ void ReadMessages(const std::string& fileName, std::string_view source, std::map
         std::string_view text = line.substr(blank + 1);
         if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"'))
             text = text.substr(1, text.size() - 2);
-        messages.try_emplace(ParseInt(line), FromUtf8(text, CodePage::Western));
+        messages.try_emplace(ParseInt(line), text);
     }
 }
 
-std::string MergedMessages(const Folder& folder)
+Messages ReadMessageFolder(const Folder& folder, const std::string& source)
 {
-    std::map<int, std::string> messages;
-    for (const std::string& name : folder.ListSources("messages"))
-        ReadMessages(name, folder.ReadSource("messages/" + name), messages);
+    Messages messages;
+    for (const std::string& name : folder.ListSources(source))
+        ReadMessages(name, folder.ReadSource(source + '/' + name), messages);
+    return messages;
+}
 
+// One text for each id up to the last, in the service's code page; each ends with '#'.
+std::string MessageTable(const Messages& messages, CodePage page)
+{
     std::string table;
     int next = 0;
     for (const auto& [id, text] : messages) {
+        const std::string converted = FromUtf8(text, page);
+        if (ToUtf8(converted, page) != text)
+            throw std::runtime_error(fmt::format("message {} has letters that code page {} lacks", id, Raw(page)));
         for (; next < id; ++next)
             table += "NO MSG#\r\n";
-        table += text + "#\r\n";
+        table += converted + "#\r\n";
         ++next;
     }
     return table;
 }
 
+// The services whose own texts the sample has, over the English ones for what they leave out. A client folder of
+// such a service would hold its table as "data\msgStringTable.txt".
+struct ServiceTexts {
+    std::string_view name;
+    CodePage page;
+};
+
+constexpr ServiceTexts kServiceTexts[] = {{"thailand", CodePage::Thai}, {"russia", CodePage::Cyrillic}};
+
 } // namespace
 
 SAMPLE_AREA(TextAssets)
 {
-    folder.Add("msgStringTable.txt", MergedMessages(folder));
+    const Messages english = ReadMessageFolder(folder, "messages");
+    folder.Add("msgStringTable.txt", MessageTable(english, CodePage::Western));
+    for (const ServiceTexts& service : kServiceTexts) {
+        Messages own;
+        ReadMessages(std::string(service.name), folder.ReadSource(fmt::format("services/{}.txt", service.name)), own);
+        own.insert(english.begin(), english.end()); // keeps the service's own
+        folder.AddLoose(fmt::format("services\\{}\\msgStringTable.txt", service.name), MessageTable(own, service.page));
+    }
     CopyFolder(folder, "data/tables",
                [&](const std::string& name, const std::string& text) { folder.Add(name, text); });
     CopyFolder(folder, "data/lua", [&](const std::string& name, const std::string& text) {
