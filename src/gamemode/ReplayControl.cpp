@@ -139,7 +139,9 @@ void OnStop(CGameMode&, const MsgArgs&)
     CReplayMgr& replay = ReplayMgr();
     if (replay.State() != kReplayRecording || !EndRecording(replay))
         return;
-    PrintChat(ClientFolder() + "/" + ReplayFileList().Path() + GetMsgString(kMsgRecordingSaved), kChatOrange);
+    // The game's name of the file separates its folders with backslashes; the player is told where it lies on disk.
+    const std::string& name = ReplayFileList().Path();
+    PrintChat(FindOnDisk(name).value_or(ClientFolder() + "/" + name) + GetMsgString(kMsgRecordingSaved), kChatOrange);
 }
 
 // The paused span is taken out of the play clock's time base.

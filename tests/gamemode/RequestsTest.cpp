@@ -1,5 +1,6 @@
 #include "actor/CGameActor.h"
 #include "core/File.h"
+#include "core/Paths.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameMsg.h"
 #include "replay/CReplayFileList.h"
@@ -10,6 +11,8 @@
 #include "session/CommandSwitches.h"
 #include "support/InGame.h"
 #include "ui/framework/UIWindowMgr.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -329,18 +332,25 @@ TEST_F(Requests, OnlyAPlayerCharacterHasACodeToCopy)
 TEST_F(Requests, StoppingTellsWhereTheFileWentOnlyAfterARecording)
 {
     const auto toldSaved = [this] {
-        return std::ranges::count_if(ChatTexts(),
-                                     [](const std::string& text) { return text.ends_with(GetMsgString(1991)); });
+        std::vector<std::string> told;
+        std::ranges::copy_if(ChatTexts(), std::back_inserter(told),
+                             [](const std::string& text) { return text.ends_with(GetMsgString(1991)); });
+        return told;
     };
     SendToGame(GameMsg::ReplayStop);
-    EXPECT_EQ(toldSaved(), 0);
+    EXPECT_THAT(toldSaved(), testing::IsEmpty());
 
     ReplayFileList().m_userDefinedName = false;
     SendToGame(GameMsg::ReplayRecord);
     ASSERT_EQ(ReplayMgr().State(), kReplayRecording);
     SendToGame(GameMsg::ReplayStop);
     EXPECT_EQ(ReplayMgr().State(), kReplayIdle);
-    EXPECT_EQ(toldSaved(), 1);
+    // The path that the player reads is the file on this disk, not the game's name with its backslashes.
+    const std::vector<std::string> told = toldSaved();
+    ASSERT_EQ(told.size(), 1u);
+    const std::string path = told[0].substr(0, told[0].size() - GetMsgString(1991).size());
+    EXPECT_EQ(path, FindOnDisk(ReplayFileList().Path()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
 }
 
 } // namespace
