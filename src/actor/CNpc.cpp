@@ -89,7 +89,7 @@ MsgArg CNpc::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
     }
     const MsgArg result = CGameActor::OnMsg(sender, msg, args);
     if (const auto* entry = msg == ActorMsg::EnterStanding ? args[0].Ptr<const ACTOR_ENTRY_INFO>() : nullptr) {
-        m_visible = m_visible && !IsOneOf(entry->job, kPortalJob, kEffectSpotJob, kClickAreaJob);
+        m_visible = m_visible && IsOrdinaryNpcSprite(entry->job);
         SetGuildInfo(entry->guildId, entry->emblemVersion);
     }
     return result;

@@ -247,6 +247,20 @@ TEST_F(Figures, AMonsterFallsAndAPortalTakesNoCell)
     EXPECT_THAT(Reports(), IsEmpty());
 }
 
+TEST_F(Figures, OnlyThePlacesThatStandForNoFigureStayUnseen)
+{
+    constexpr int kTownsman = 86, kMonster = 1002;
+    constexpr std::pair<int, bool> kJobs[] = {{CNpc::kPortalJob, false},
+                                              {CNpc::kEffectSpotJob, false},
+                                              {CNpc::kClickAreaJob, false},
+                                              {CNpc::kTriggerJob, true},
+                                              {kTownsman, true},
+                                              {kMonster, true}};
+    int id = kNpcId;
+    for (auto [job, isSeen] : kJobs)
+        EXPECT_EQ(Spawn({{.id = ++id, .job = job}, 36, 36}).m_visible, isSeen) << job;
+}
+
 TEST_F(Figures, APortalWidensToTenCellsAndLightsOnlyOnce)
 {
     CGameActor& portal = Spawn({{.id = kNpcId, .job = CNpc::kPortalJob}, 36, 36, 0, 4, 30});
