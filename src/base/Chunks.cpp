@@ -32,12 +32,6 @@ ChunkWriter& ChunkWriter::Chunk(int tag, ByteSpan data)
     return *this;
 }
 
-ChunkWriter& ChunkWriter::Append(ByteSpan chunks)
-{
-    m_bytes.Append(chunks);
-    return *this;
-}
-
 int TaggedChunk::Int() const
 {
     if (data.Size() >= 4)

@@ -19,8 +19,6 @@ public:
     // A zero-padded field of fixed width.
     ChunkWriter& FixedText(int tag, std::string_view text, size_t width);
     ChunkWriter& Chunk(int tag, ByteSpan data);
-    // Chunks that another writer has made.
-    ChunkWriter& Append(ByteSpan chunks);
 
     const Bytes& Data() const { return m_bytes.Data(); }
     Bytes Take() { return m_bytes.Take(); }

@@ -14,7 +14,6 @@ MsgArg::MsgArg(Kind kind, int64_t integer) : m_kind(kind), m_integer(integer) {}
 MsgArg::MsgArg(float value) : m_kind(Kind::Float), m_float(value) {}
 MsgArg::MsgArg(double value) : MsgArg(static_cast<float>(value)) {}
 MsgArg::MsgArg(Argb colour) : MsgArg(colour.value) {}
-MsgArg::MsgArg(Rgb colour) : MsgArg(colour.value) {}
 MsgArg::MsgArg(Bgr colour) : MsgArg(colour.value) {}
 MsgArg::MsgArg(std::string_view text) : m_kind(Kind::Text), m_text(text) {}
 MsgArg::MsgArg(const std::string& text) : m_kind(Kind::Text), m_text(text) {}

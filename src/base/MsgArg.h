@@ -32,7 +32,6 @@ public:
     MsgArg(float value);
     MsgArg(double value);
     MsgArg(Argb colour);
-    MsgArg(Rgb colour);
     MsgArg(Bgr colour);
     MsgArg(std::string_view text);
     MsgArg(const std::string& text);

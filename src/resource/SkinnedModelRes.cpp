@@ -105,11 +105,6 @@ void C3dGrannyModelRes::MeasureAtRest()
     SetPickRadii(std::max(half.x, half.z), half.y);
 }
 
-int C3dGrannyModelRes::GetVertexCount(int mesh) const
-{
-    return ElementAt(m_data.meshes, mesh) ? CountOf(m_data.meshes[mesh].vertices) : 0;
-}
-
 int C3dGrannyModelRes::GetTriangleCount(int mesh) const
 {
     return ElementAt(m_data.meshes, mesh) ? CountOf(m_data.meshes[mesh].indices) / 3 : 0;

@@ -36,7 +36,6 @@ public:
     bool Load(ByteView bytes) override;
 
     int GetMeshCount() const { return static_cast<int>(m_data.meshes.size()); }
-    int GetVertexCount(int mesh) const;
     int GetTriangleCount(int mesh) const;
 
     ModelInstance Instantiate() const; // at rest

@@ -4,6 +4,7 @@
 #include "gamemode/packets/Answers.h"
 #include "gamemode/packets/ItemRecords.h"
 #include "session/ItemRules.h"
+#include "session/JobRules.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ template <const ItemLayout& kLayout> void Zc_ItemList(CGameMode&, const PacketVi
 
 void TakeEquipment(const std::vector<ITEM_INFO>& items, bool knowsCostumes)
 {
-    constexpr IdRange kPetEggs{9001, 9099};
     CSession& session = Session();
     session.RemoveInventoryEquipItems();
     session.ClearEquipItems();
@@ -27,7 +27,7 @@ void TakeEquipment(const std::vector<ITEM_INFO>& items, bool knowsCostumes)
         session.ClearCostumeItems();
 
     for (const ITEM_INFO& item : items) {
-        if (kPetEggs.Contains(item.GetItemId()) && item.m_stateFlag)
+        if (IsMercenaryJob(item.GetItemId()) && item.m_stateFlag)
             session.m_pet.eggIndex = item.m_itemIndex;
         if (item.m_wearLocation == 0) {
             session.AddInventoryItem(item);

@@ -67,11 +67,6 @@ int RowScroller::ScrollBy(int rows)
     return ScrollTo(Saturate(int64_t{m_first} + rows));
 }
 
-int RowScroller::Reveal(int row)
-{
-    return ScrollTo(std::max(std::min(m_first, row), row - Page()));
-}
-
 std::optional<int> RowScroller::OnMsg(WindowMsg msg, const MsgArgs& args)
 {
     if (!m_owner || !IsOneOf(msg, WindowMsg::ScrollRows, WindowMsg::PageUp, WindowMsg::PageDown))

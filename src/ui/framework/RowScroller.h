@@ -30,7 +30,6 @@ public:
     // These give the rows really moved, and invalidate the owner when that is not 0.
     int ScrollTo(int first);
     int ScrollBy(int rows);
-    int Reveal(int row);
 
     // The answer to ScrollRows, PageUp and PageDown; nothing for any other message. A page is one row less than fit.
     std::optional<int> OnMsg(WindowMsg msg, const MsgArgs& args);

@@ -303,8 +303,3 @@ void UIWindow::SetFadeTarget(int alpha)
     m_fade.target = alpha;
     m_fade.start = Now();
 }
-
-void UIWindow::SetAlpha(int alpha)
-{
-    m_fade.alpha = m_fade.target = alpha;
-}

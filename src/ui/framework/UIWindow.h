@@ -205,7 +205,6 @@ public:
     void DrawSurfaceAt(Point onScreen, Argb colour);
     Argb GetTransColor(); // white with the window's alpha; every call advances the fade
     void SetFadeTarget(int alpha);
-    void SetAlpha(int alpha); // at once, ending a fade
 
     int Layer() const { return m_layer; } // when the manager sorts, a larger layer goes underneath
     void SetLayer(int layer) { m_layer = layer; }

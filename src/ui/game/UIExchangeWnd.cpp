@@ -11,6 +11,7 @@
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ItemRules.h"
+#include "session/JobRules.h"
 #include "session/TextRules.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UICheckBox.h"
@@ -52,8 +53,7 @@ constexpr size_t kRestoredNameLimit = 259;
 // Hatched eggs whose pet is out are not offered as rows.
 bool IsShown(const ITEM_INFO& item)
 {
-    const int id = item.GetItemId();
-    return item.m_count != 0 && !(id >= 9001 && id <= 9099 && item.m_stateFlag);
+    return item.m_count != 0 && !(IsMercenaryJob(item.GetItemId()) && item.m_stateFlag);
 }
 
 std::vector<ITEM_INFO> ShownEntries(const ItemSlots& slots)

@@ -5,6 +5,7 @@
 #include "base/Numeric.h"
 #include "core/Input.h"
 #include "session/ItemRules.h"
+#include "session/JobRules.h"
 #include "ui/controls/UIStatic.h"
 #include "ui/framework/ItemDrawing.h"
 #include "ui/item/ItemMoves.h"
@@ -19,7 +20,7 @@ constexpr int kTooltipRise = 16;
 
 bool IsHiddenItem(const ITEM_INFO& item)
 {
-    return item.m_stateFlag && InRange(item.GetItemId(), 9001, 9099);
+    return item.m_stateFlag && IsMercenaryJob(item.GetItemId());
 }
 
 void UIItemBaseWnd::SetItems(const ItemList& source, const std::function<bool(const ITEM_INFO&)>& accepts)

@@ -154,12 +154,6 @@ void UILoginWnd::MakeSiteButtons()
         AddButton({.picture = "login_interface\\win_transbtn", .id = id, .at = {x, 1}, .endings = kOnePicture});
 }
 
-void UILoginWnd::SetSites(TextLines names, UIStaticText* shownIn)
-{
-    m_siteNames = std::move(names);
-    m_siteText = shownIn;
-}
-
 void UILoginWnd::ChooseSite(int index)
 {
     Session().m_options.channelCopId = index;

@@ -8,9 +8,8 @@ class UIStaticText;
 
 class UILoginWnd : public UIFrameWnd {
 public:
-    // Two ways to let the player choose the site that the account belongs to; no service uses them.
+    // Buttons that let the player choose the site that the account belongs to; no service uses them.
     void MakeSiteButtons();
-    void SetSites(TextLines names, UIStaticText* shownIn);
 
     void OnCreate(int width, int height) override;
     void OnDraw() override { DrawPicture({}, "login_interface\\win_login.bmp"); }

@@ -15,7 +15,6 @@ public:
     void OnDraw() override;
 
     bool IsPauseShown() const { return m_isPauseShown; }
-    std::string PlayTimeText() const;
     std::string SpeedText() const;
 
 protected:
