@@ -186,11 +186,6 @@ std::u32string ToUtf32(std::string_view text, CodePage page)
     return Widen<char32_t>(text, page);
 }
 
-std::string FromUtf32(std::u32string_view text, CodePage page)
-{
-    return Narrow(text, page);
-}
-
 std::u16string ToUtf16(std::string_view text, CodePage page)
 {
     return Widen<char16_t>(text, page);

@@ -38,7 +38,6 @@ std::string MarkKoreanChars(std::string_view korean);
 std::string ToUtf8(std::string_view text, CodePage page = ServiceCodePage());
 std::string FromUtf8(std::string_view utf8, CodePage page = ServiceCodePage());
 std::u32string ToUtf32(std::string_view text, CodePage page = ServiceCodePage());
-std::string FromUtf32(std::u32string_view text, CodePage page = ServiceCodePage());
 std::u16string ToUtf16(std::string_view text, CodePage page = ServiceCodePage());
 std::string FromUtf16(std::u16string_view text, CodePage page = ServiceCodePage());
 

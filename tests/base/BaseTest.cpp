@@ -138,7 +138,6 @@ TEST(Text, ConvertsEveryScriptBothWays)
         const std::string bytes = FromUtf8(utf8, page);
         EXPECT_NE(bytes, utf8);
         EXPECT_EQ(ToUtf8(bytes, page), utf8);
-        EXPECT_EQ(FromUtf32(ToUtf32(bytes, page), page), bytes);
     }
     EXPECT_EQ(FromUtf8("a한b", CodePage::Western), "a?b");
     EXPECT_EQ(ToUtf8("a\xB0", CodePage::Korean), "a?");

@@ -93,7 +93,7 @@ struct ReplayRoad : Online {
         const Point goal = GetPlayerCell() + Point{4, 2};
         SendToGame(GameMsg::RequestMove, goal.x, goal.y);
         Play(3000);
-        EXPECT_NE(bar->TimeText(), "000:00:00");
+        EXPECT_THAT(TextsOf(bar), testing::Not(testing::Contains("000:00:00")));
         Screenshot("/tmp/replay-recording.png");
         const Seen recorded = Look();
         EXPECT_FALSE(IsShown(WindowId::Shortcut)) << "the player keeps the shortcut bar closed";
@@ -117,9 +117,8 @@ TEST_F(ReplayRoad, ARecordedWalkIsChosenAndPlaysBackWithoutTheServer)
     auto* chooser = WindowMgr().GetWindow<UISelectReplayDataWnd>(WindowId::SelectReplayData);
     ASSERT_EQ(chooser->List().LineCount(), 1);
     EXPECT_EQ(chooser->List().LineText(0), "VornakelReplay_0001.vrp");
-    const auto info = chooser->InfoTexts();
-    EXPECT_EQ(info[1], "Character: " + Session().GetPlayerName());
-    EXPECT_EQ(info[4], "Length: 00:00:03");
+    EXPECT_THAT(TextsOf(chooser),
+                testing::IsSupersetOf({"Character: " + Session().GetPlayerName(), std::string("Length: 00:00:03")}));
     Play(600); // the fade-in
     Screenshot("/tmp/replay-chooser.png");
 
@@ -135,7 +134,7 @@ TEST_F(ReplayRoad, ARecordedWalkIsChosenAndPlaysBackWithoutTheServer)
     EXPECT_TRUE(control->IsPauseShown());
     EXPECT_EQ(ReplayMgr().State(), kReplayPlaying);
     ClickButton(*this, control, ButtonId::ReplayFaster);
-    EXPECT_EQ(control->SpeedText(), GetMsgString(1959));
+    EXPECT_THAT(TextsOf(control), testing::Contains(GetMsgString(1959)));
     Play(500);
     Screenshot("/tmp/replay-playing.png");
     ClickButton(*this, control, ButtonId::ReplayPause);

@@ -45,11 +45,6 @@ void UIQuestDetailWnd::OnCreate(int width, int)
     m_targetLabel->SetText(m_targetNames.front());
 }
 
-const std::string& UIQuestDetailWnd::TargetLabel() const
-{
-    return m_targetLabel->GetText();
-}
-
 MsgArg UIQuestDetailWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     switch (msg) {

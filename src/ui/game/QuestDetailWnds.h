@@ -16,7 +16,6 @@ public:
     void OnDraw() override;
 
     int SelectedTarget() const { return m_selected; }
-    const std::string& TargetLabel() const;
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;

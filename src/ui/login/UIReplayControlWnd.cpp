@@ -65,11 +65,6 @@ void UIReplayControlWnd::OnCreate(int, int)
     UpdateInfo();
 }
 
-std::string UIReplayControlWnd::SpeedText() const
-{
-    return m_lines[Speed]->GetText();
-}
-
 void UIReplayControlWnd::UpdateInfo()
 {
     const CReplayMgr& replay = ReplayMgr();

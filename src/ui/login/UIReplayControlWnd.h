@@ -15,7 +15,6 @@ public:
     void OnDraw() override;
 
     bool IsPauseShown() const { return m_isPauseShown; }
-    std::string SpeedText() const;
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;

@@ -115,11 +115,6 @@ void UIReplayRECControlWnd::OnCreate(int, int)
     Invalidate();
 }
 
-std::string UIReplayRECControlWnd::TimeText() const
-{
-    return m_time->GetText();
-}
-
 int UIReplayRECControlWnd::ShownPicture() const
 {
     for (int picture = 0; picture < kRecordingPictures; ++picture) {

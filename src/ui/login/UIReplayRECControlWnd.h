@@ -30,7 +30,6 @@ public:
     Face GetFace() const { return m_face; }
     const std::array<uint8_t, kOptionCount>& Options() const { return m_options; }
     UICheckBox& OptionBox(int option) const { return *m_optionBoxes[option]; }
-    std::string TimeText() const;
     int ShownPicture() const; // 1 to 5, 0 for none
 
 protected:

@@ -84,14 +84,6 @@ void UISelectReplayDataWnd::OnCreate(int width, int height)
     }
 }
 
-std::array<std::string, UISelectReplayDataWnd::kInfoLines> UISelectReplayDataWnd::InfoTexts() const
-{
-    std::array<std::string, kInfoLines> texts;
-    for (int line = 0; line < kInfoLines; ++line)
-        texts[line] = m_info[line]->GetText();
-    return texts;
-}
-
 void UISelectReplayDataWnd::OnDraw()
 {
     DrawTitleBar(GetMsgString(kMsgTitle));

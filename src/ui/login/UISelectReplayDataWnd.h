@@ -18,7 +18,6 @@ public:
     void OnDraw() override;
 
     const UIReplayListBox& List() const { return *m_list; }
-    std::array<std::string, kInfoLines> InfoTexts() const;
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;

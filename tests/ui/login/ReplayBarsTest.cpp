@@ -147,7 +147,7 @@ TEST_F(RecordingBar, TheClockCountsFromTheRecordingsStart)
     ReplayMgr().ResetTimer();
     UIReplayRECControlWnd& bar = Open();
     EXPECT_EQ(bar.GetFace(), Face::Recording);
-    EXPECT_EQ(bar.TimeText(), "000:00:00");
+    EXPECT_THAT(TextsOf(bar), testing::Contains("000:00:00"));
 
     struct Tick {
         uint32_t at; // since the start
@@ -163,7 +163,7 @@ TEST_F(RecordingBar, TheClockCountsFromTheRecordingsStart)
         m_clock.Advance(tick.at - now);
         now = tick.at;
         bar.SendMsg(nullptr, WindowMsg::UpdateRecordTime);
-        EXPECT_EQ(bar.TimeText(), tick.time) << tick.at;
+        EXPECT_THAT(TextsOf(bar), testing::Contains(std::string(tick.time))) << tick.at;
         EXPECT_EQ(bar.ShownPicture(), tick.picture) << tick.at;
     }
 }

@@ -92,8 +92,7 @@ TEST_F(OldQuest, TheDetailShowsOneTargetAtATimeAndForgetsTheLastQuest)
     EXPECT_EQ(WindowMgr().GetWindow(WindowId::ComboBox)->Height(), 48);
     ClickText(*this, WindowId::ComboBox, "Beast 3");
     Frames();
-    EXPECT_EQ(Detail()->TargetLabel(), "Beast 3");
-    EXPECT_THAT(TextsOf(*Detail()), testing::Contains("30"));
+    EXPECT_THAT(TextsOf(*Detail()), testing::IsSupersetOf({"Beast 3", "30"}));
 
     SendToWindow(WindowId::QuestDetail, WindowMsg::ShowQuest, 7003);
     Frames();
