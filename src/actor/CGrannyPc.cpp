@@ -9,6 +9,7 @@
 #include "base/Numeric.h"
 #include "base/Random.h"
 #include "gamemode/CGameMode.h"
+#include "graphics/CTexMgr.h"
 #include "graphics/CTexture.h"
 #include "session/CSession.h"
 #include "session/IdSet.h"
@@ -34,7 +35,7 @@ constexpr IdSet kMonkJobs = {15, 4016, 4038, 4070, 4077};
 
 } // namespace
 
-CGrannyPc::CGrannyPc() : m_shadow(std::make_unique<CTexture>(Size{kShadowSide, kShadowSide}))
+CGrannyPc::CGrannyPc() : m_shadow(TexMgr().CreateTexture({kShadowSide, kShadowSide}))
 {
     constexpr size_t kUsualShadowPoints = 4900;
     m_effectGate = true;

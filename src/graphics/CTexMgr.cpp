@@ -53,7 +53,9 @@ std::unique_ptr<CTexture> CTexMgr::CreateTexture(Size size) const
 std::unique_ptr<CTexture> CTexMgr::CreateTextureFromPixels(Image pixels, TextureKind kind) const
 {
     auto texture = std::make_unique<CTexture>(std::move(pixels), kind);
-    texture->SetReduction(m_reduction);
+    // A reduced lightmap page would mix the lightmaps on it.
+    if (kind != TextureKind::Lightmap)
+        texture->SetReduction(m_reduction);
     return texture;
 }
 

@@ -176,9 +176,8 @@ void C3dGround::BuildLightmapAtlas(const GroundData& data)
     m_lightmaps.reserve(all.size());
     for (int i = 0; i < CountOf(all); ++i) {
         if (i % kLightmapsPerPage == 0) {
-            // Not through the texture manager: a reduced page would mix the lightmaps on it.
             Image page = PaintPage(all.subspan(i, std::min(kLightmapsPerPage, CountOf(all) - i)));
-            m_lightmapPages.push_back(std::make_unique<CTexture>(std::move(page), TextureKind::Lightmap));
+            m_lightmapPages.push_back(TexMgr().CreateTextureFromPixels(std::move(page), TextureKind::Lightmap));
         }
         Lightmap entry{.page = m_lightmapPages.back().get()};
         for (int corner = 0; corner < 4; ++corner) {

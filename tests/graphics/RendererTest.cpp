@@ -334,6 +334,18 @@ TEST_F(Drawing, ReductionAveragesNamedTexturesUntilReloaded)
     }
 }
 
+// Each page holds many lightmaps side by side, so averaging would mix them.
+TEST_F(Drawing, MadePicturesAreReducedButLightmapPagesAreNot)
+{
+    CTexMgr textures;
+    textures.SetReduction(2);
+    m_renderer.SetTrilinearFilter(true);
+    for (auto [kind, seen] : {std::pair{TextureKind::Picture, Argb(0xFF7F007F)}, {TextureKind::Lightmap, kRed}}) {
+        textures.CreateTextureFromPixels(Stripes({kRed, kBlue}), kind)->DrawSurfaceStretch(0, 0, 2, 1);
+        EXPECT_TRUE(Looks(Show().At({0, 0}), seen)) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(Drawing, WindowIsShownPixelForPixelAndUploadedOnlyWhenChanged)
 {
     CDCBitmap window(3, 2);
