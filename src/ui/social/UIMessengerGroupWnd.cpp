@@ -17,6 +17,7 @@
 #include "ui/framework/MessageBoxStyle.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIMailWnds.h"
 
 namespace {
 
@@ -397,6 +398,16 @@ void UIMessengerGroupWnd::StoreInfo()
 
 // Actions
 
+// A mailbox opened to write to a contact stays a writing form: cancelling closes it, a new list leaves it open.
+void UIMessengerGroupWnd::WriteMailTo(std::string name)
+{
+    auto* mailbox = WindowMgr().MakeWindow<UIMailListWnd>(WindowId::MailList);
+    if (!mailbox)
+        return;
+    mailbox->SetWriteOnly(true);
+    mailbox->SendMsg(this, WindowMsg::WriteMail, name);
+}
+
 void UIMessengerGroupWnd::Press(ButtonId id, UIWindow* sender)
 {
     const MEMBER_INFO* row = Selected();
@@ -404,7 +415,7 @@ void UIMessengerGroupWnd::Press(ButtonId id, UIWindow* sender)
         return;
     if (id == kMail && row &&
         !IsService(ServiceType::Korea, ServiceType::Malaysia, ServiceType::Singapore, ServiceType::Germany)) {
-        WindowMgr().MakeAndSend(WindowId::MailList, WindowMsg::WriteMail, row->m_characterName);
+        WriteMailTo(row->m_characterName);
     } else if (id == kWhisper && row && row->m_characterName != Session().GetPlayerName()) {
         const std::string mark = m_tab == kFriends                                   ? GetMsgString(kMsgFriends)
                                  : Session().IsGuildMemberName(row->m_characterName) ? "GuildMember"

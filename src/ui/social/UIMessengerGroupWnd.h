@@ -68,6 +68,7 @@ private:
     bool IsLocked() const;
     int NameWidth(int row) const;
     void Press(ButtonId id, UIWindow* sender);
+    void WriteMailTo(std::string name);
     void Run(Command command);
     void OpenMenu();
     bool SetPartyHp(uint32_t accountId, int hp, int maxHp);

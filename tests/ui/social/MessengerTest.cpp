@@ -1,8 +1,10 @@
 // The messenger and its friend options.
+#include "core/ClientInfo.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIMailWnds.h"
 #include "ui/social/UIMessengerGroupWnd.h"
 
 using testing::Contains;
@@ -121,6 +123,36 @@ TEST_F(Messenger, TheFriendOptionsOpenBesideItAndSetTheWhisperSwitches)
     Screenshot("/tmp/friend-options.png");
     ClickButton(*this, messenger, UIMessengerGroupWnd::kOptions);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::FriendOption)) << "the button toggles";
+}
+
+// The mail button opens the mailbox only as a form for that friend: a list arriving leaves it, cancelling closes it.
+class MessengerMail : public Messenger {
+protected:
+    MessengerMail()
+    {
+        m_realWindows.push_back(WindowId::MailList);
+        m_setup.configure = [](ClientInfo& config) { config.serviceType = ServiceType::America; };
+    }
+};
+
+TEST_F(MessengerMail, AFriendsLetterIsAFormThatCancelCloses)
+{
+    UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kFriends);
+    Click(*messenger.NameAt(1));
+    ClickButton(*this, messenger, UIMessengerGroupWnd::kMail);
+    Frames();
+    auto* mailbox = WindowMgr().GetWindow<UIMailListWnd>(WindowId::MailList);
+    ASSERT_TRUE(mailbox);
+    EXPECT_TRUE(mailbox->IsWriting());
+    EXPECT_THAT(TextsOf(*mailbox), Contains("Corra"));
+
+    Receive(Packet(0x0240).U32(0));
+    Frames();
+    EXPECT_TRUE(mailbox->IsWriting()) << "a new list keeps the form";
+
+    ClickButton(*this, *mailbox, ButtonId{270});
+    Frames();
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::MailList));
 }
 
 } // namespace
