@@ -65,6 +65,22 @@ std::optional<Bgr> PageColourOf(std::string_view text)
     return Bgr::Of(static_cast<int>(rgb >> 16), static_cast<int>(rgb >> 8 & 0xff), static_cast<int>(rgb & 0xff));
 }
 
+// A line said aloud loses its colour codes; each piece after the first takes the line's charset tag again, or it
+// would be read in another character set.
+std::string SpokenLine(std::string_view line)
+{
+    const std::string_view tag = FindCharsetTag(line);
+    std::string spoken;
+    bool isFirst = true;
+    for (const ColorRun& run : SplitColorRuns(line, kBlack)) {
+        if (!isFirst && !run.text.empty())
+            spoken.append(tag);
+        spoken.append(run.text);
+        isFirst = false;
+    }
+    return spoken;
+}
+
 } // namespace
 
 void UIBookWnd::OnCreate(int width, int height)
@@ -250,7 +266,7 @@ void UIBookWnd::ReadNextLine()
     const auto isBlank = [](const std::string& line) { return line.empty() || line == " "; };
     if (isBlank(m_lines[static_cast<size_t>(m_nextLine)]) && m_nextLine + 1 < m_lineCount)
         ++m_nextLine;
-    const std::string line = StripColorCodes(m_lines[static_cast<size_t>(m_nextLine)]);
+    const std::string line = SpokenLine(m_lines[static_cast<size_t>(m_nextLine)]);
     ShowChat();
     PrintChat(line, kReadAloudColour);
     UITransBalloonText& balloon = OpenTextBalloon(m_balloon);

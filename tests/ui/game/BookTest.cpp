@@ -1,4 +1,5 @@
 // Reading a book page by page, its book mark, and reading it aloud.
+#include "core/ClientInfo.h"
 #include "platform/SettingsStore.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -113,6 +114,19 @@ TEST_F(Book, ReadingAloudSaysALineEveryFourSecondsAndThenCloses)
     EXPECT_THAT(ChatTexts(), Contains("Line 3"));
     Wait(4100);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Book));
+}
+
+TEST_F(Book, ALineReadAloudLosesItsColoursButNotItsCharset)
+{
+    m_folder.Write(fmt::format("data/book/{}.txt", kBookId), "|05Red ^FF0000and^0000FF blue");
+    for (const auto& [multiLanguage, spoken] : {std::pair{false, "|05Red and blue"}, {true, "|05Red |05and|05 blue"}}) {
+        Config().multiLanguage = multiLanguage;
+        WindowMgr().DeleteWindow(WindowId::Book);
+        Frames();
+        WindowMgr().MakeAndSend(WindowId::Book, WindowMsg::OpenBook, std::to_string(kBookId), ButtonId::ReadAloud, 1);
+        Frames(3);
+        EXPECT_THAT(ChatTexts(), Contains(spoken)) << multiLanguage;
+    }
 }
 
 } // namespace
