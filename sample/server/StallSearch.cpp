@@ -78,7 +78,28 @@ void FindMore(Visitor& player, ByteView)
         SendPage(player, search);
 }
 
-const Answers kAnswers{Stage::Map, {{0x0819, Find}, {0x0835, FindMore}}};
+// A stall of the last search opens with what it was found to sell.
+void OpenFoundStall(Visitor& player, ByteView request)
+{
+    constexpr size_t kGoodsFrom = 12, kGoodsSize = 22;
+    const uint32_t sellerId = request.U32(2), shopId = request.U32(6);
+    std::vector<const Offer*> goods;
+    for (const Offer& offer : player.State<Search>().found) {
+        if (offer.shopId == shopId && offer.sellerId == sellerId)
+            goods.push_back(&offer);
+    }
+    if (goods.empty())
+        return;
+    Reply list = Reply::Variable(0x0800, kGoodsFrom + kGoodsSize * goods.size()).U32(4, sellerId).U32(8, shopId);
+    for (size_t row = 0; row < goods.size(); ++row) {
+        const size_t at = kGoodsFrom + kGoodsSize * row;
+        list.U32(at, goods[row]->price).U16(at + 4, goods[row]->count).U16(at + 6, row + 1);
+        list.U16(at + 9, goods[row]->itemId).U8(at + 11, 1);
+    }
+    player.Send(list);
+}
+
+const Answers kAnswers{Stage::Map, {{0x0819, Find}, {0x0835, FindMore}, {0x0838, OpenFoundStall}}};
 
 } // namespace
 

@@ -18,7 +18,7 @@ using GuideErrands = Online;
 
 constexpr int kSearchStall = 9, kOpenCrypt = 11, kLendNet = 12; // the guide's answers
 
-TEST_F(GuideErrands, TheStallSearchFindsATonicOnTwoPagesAndEndsWhenClosed)
+TEST_F(GuideErrands, TheStallSearchFindsATonicOnTwoPagesOpensAStallAndEndsWhenClosed)
 {
     EnterWorld();
     AskGuide(kSearchStall);
@@ -38,6 +38,18 @@ TEST_F(GuideErrands, TheStallSearchFindsATonicOnTwoPagesAndEndsWhenClosed)
     Until([] { return Session().m_storeSearch.results.size() == 12; });
     EXPECT_EQ(RequestCount(0x0835), 1u);
     EXPECT_FALSE(Session().m_storeSearch.moreOnServer);
+
+    // The first stall of the second page sells the tonic three times over.
+    DoubleClick(search.GetGlobalCoor({100, 100 + 10}));
+    UntilOpen(WindowId::VendingShop);
+    EXPECT_EQ(ByteView(m_server.Requests().back()).U32(6), Session().m_storeSearch.results[10].storeId);
+    EXPECT_EQ(Session().GetStoreListCount(), 3);
+    EXPECT_EQ(Session().GetStoreListItem(1).m_price, 100);
+    EXPECT_EQ(Session().GetStoreListItem(3).m_count, 11);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::VendingPurchase));
+    Frames(2);
+    EXPECT_THAT(TextsOf(WindowId::VendingShop), Contains(HasSubstr("Rosehip Tonic")));
+    Screenshot("/tmp/stall_found.png");
 
     ClickButton(*this, search, ButtonId::Close);
     Until([this] { return RequestCount(0x083b) == 1; });
