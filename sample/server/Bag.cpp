@@ -55,6 +55,15 @@ Stack TakeFromBag(Visitor& player, int index, int count)
     return taken;
 }
 
+int BagRowFor(Visitor& player, int itemId)
+{
+    constexpr int kFirstFreeRow = 100; // above what the character starts with and the guide's goods
+    if (itemId == kTonic)
+        return kTonicIndex;
+    const Stacks& stacks = player.m_character->State<Bag>().stacks;
+    return std::max(kFirstFreeRow, RowFor(stacks, itemId));
+}
+
 void PutInBag(Visitor& player, int index, const Stack& stack)
 {
     if (stack.count < 1)

@@ -45,6 +45,8 @@ int RowFor(const Stacks& stacks, int itemId);
 Stack TakeFromBag(Visitor& player, int index, int count);
 // Puts pieces at the bag's index and tells the client. The tonics' index holds only tonics.
 void PutInBag(Visitor& player, int index, const Stack& stack);
+// The bag's index for more of this item: the one that holds it already, or a new one.
+int BagRowFor(Visitor& player, int itemId);
 
 // The same for the storage, which keeps a stack where it keeps that item already.
 Stack TakeFromStorage(Visitor& player, int index, int count);

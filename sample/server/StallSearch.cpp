@@ -1,6 +1,8 @@
 // The search of the town's vending shops: every shop sells a little of whatever is asked for, more than one page of it.
 #include "sample/server/MapServer.h"
 
+#include "sample/server/Accounts.h"
+
 #include <algorithm>
 
 namespace sample {
@@ -78,16 +80,22 @@ void FindMore(Visitor& player, ByteView)
         SendPage(player, search);
 }
 
-// A stall of the last search opens with what it was found to sell.
+// What a stall of the last search was found to sell, by its index there less one.
+std::vector<Offer*> StallGoods(Visitor& player, uint32_t sellerId, uint32_t shopId)
+{
+    std::vector<Offer*> goods;
+    for (Offer& offer : player.State<Search>().found) {
+        if (offer.shopId == shopId && offer.sellerId == sellerId && offer.count > 0)
+            goods.push_back(&offer);
+    }
+    return goods;
+}
+
 void OpenFoundStall(Visitor& player, ByteView request)
 {
     constexpr size_t kGoodsFrom = 12, kGoodsSize = 22;
     const uint32_t sellerId = request.U32(2), shopId = request.U32(6);
-    std::vector<const Offer*> goods;
-    for (const Offer& offer : player.State<Search>().found) {
-        if (offer.shopId == shopId && offer.sellerId == sellerId)
-            goods.push_back(&offer);
-    }
+    const std::vector<Offer*> goods = StallGoods(player, sellerId, shopId);
     if (goods.empty())
         return;
     Reply list = Reply::Variable(0x0800, kGoodsFrom + kGoodsSize * goods.size()).U32(4, sellerId).U32(8, shopId);
@@ -99,7 +107,33 @@ void OpenFoundStall(Visitor& player, ByteView request)
     player.Send(list);
 }
 
-const Answers kAnswers{Stage::Map, {{0x0819, Find}, {0x0835, FindMore}, {0x0838, OpenFoundStall}}};
+// Each row of the order is paid on its own; what the stall cannot sell or the player cannot pay is refused.
+void BuyFromStall(Visitor& player, ByteView order)
+{
+    constexpr size_t kOrderFrom = 12, kOrderSize = 4;
+    constexpr int kTooPoor = 1, kTooFew = 4;
+    // The list of a stall numbers its goods from 1, so it must not change while the player buys.
+    const std::vector<Offer*> goods = StallGoods(player, order.U32(4), order.U32(8));
+    Character& who = *player.m_character;
+    for (size_t at = kOrderFrom; at + kOrderSize <= order.Size(); at += kOrderSize) {
+        const int count = order.U16(at), index = order.U16(at + 2);
+        if (index < 1 || static_cast<size_t>(index) > goods.size() || count < 1)
+            continue;
+        Offer& offer = *goods[index - 1];
+        const int refusal = count > offer.count ? kTooFew : count * offer.price > who.money ? kTooPoor : 0;
+        if (refusal != 0) {
+            player.Send(Reply(0x0135, 7).U16(2, index).U16(4, count).U8(6, refusal));
+            continue;
+        }
+        who.money -= count * offer.price;
+        offer.count -= count;
+        PutInBag(player, BagRowFor(player, offer.itemId), {offer.itemId, 0, count});
+        Report(player, "buys item " + std::to_string(offer.itemId) + " at a stall");
+    }
+    SendStatus(player);
+}
+
+const Answers kAnswers{Stage::Map, {{0x0819, Find}, {0x0835, FindMore}, {0x0838, OpenFoundStall}, {0x0801, BuyFromStall}}};
 
 } // namespace
 

@@ -16,6 +16,7 @@ namespace {
 
 using GuideErrands = Online;
 
+constexpr int kTonic = 501;
 constexpr int kSearchStall = 9, kOpenCrypt = 11, kLendNet = 12; // the guide's answers
 
 TEST_F(GuideErrands, TheStallSearchFindsATonicOnTwoPagesOpensAStallAndEndsWhenClosed)
@@ -50,6 +51,19 @@ TEST_F(GuideErrands, TheStallSearchFindsATonicOnTwoPagesOpensAStallAndEndsWhenCl
     Frames(2);
     EXPECT_THAT(TextsOf(WindowId::VendingShop), Contains(HasSubstr("Rosehip Tonic")));
     Screenshot("/tmp/stall_found.png");
+
+    // Two of the three tonics at 100 each, bought through the confirmation.
+    const int money = Session().m_status.money;
+    const int tonics = Session().FindInventoryItemById(kTonic).m_count;
+    const UIWindow& stall = *WindowMgr().GetWindow(WindowId::VendingShop);
+    Drag(stall.GetGlobalCoor({56, 33}), MiddleOf(*WindowMgr().GetWindow(WindowId::VendingPurchase)));
+    Type("2");
+    ClickButton(*this, WindowId::ItemCount, ButtonId::Ok);
+    ClickButton(*this, WindowId::VendingPurchase, ButtonId::Ok);
+    ClickButton(*this, WindowId::VendingConfirm, ButtonId::Ok);
+    Until([money] { return Session().m_status.money == money - 200; });
+    EXPECT_EQ(Session().FindInventoryItemById(kTonic).m_count, tonics + 2);
+    EXPECT_EQ(RequestCount(0x0801), 1u);
 
     ClickButton(*this, search, ButtonId::Close);
     Until([this] { return RequestCount(0x083b) == 1; });
