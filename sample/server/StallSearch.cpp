@@ -133,7 +133,8 @@ void BuyFromStall(Visitor& player, ByteView order)
     SendStatus(player);
 }
 
-const Answers kAnswers{Stage::Map, {{0x0819, Find}, {0x0835, FindMore}, {0x0838, OpenFoundStall}, {0x0801, BuyFromStall}}};
+const Answers kAnswers{Stage::Map,
+                       {{0x0819, Find}, {0x0835, FindMore}, {0x0838, OpenFoundStall}, {0x0801, BuyFromStall}}};
 
 } // namespace
 
