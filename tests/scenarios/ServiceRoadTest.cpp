@@ -114,6 +114,7 @@ TEST_P(InService, ChatsBuysAndFights)
     Drag(goods.GetGlobalCoor({56, 33}), picks.GetGlobalCoor({56, 33}));
     Play(50);
     Type("4");
+    Screenshot(fmt::format("/tmp/{}-buying.png", GetParam().name));
     ClickButton(*this, WindowId::ItemCount, ButtonId::Ok);
     ClickButton(*this, picks, ButtonId::Ok);
     Until([] { return Session().FindInventoryItemById(501).m_count == 4; });
@@ -122,7 +123,8 @@ TEST_P(InService, ChatsBuysAndFights)
                                  {InPage(fmt::format("Marrow : {}", GetParam().line)), InPage(GetParam().dealDone)}));
 
     Look("main", {WINDOW(BasicInfo), WINDOW(Chat), WINDOW(Inventory), WINDOW(Equip), WINDOW(Status), WINDOW(SkillTree),
-                  WINDOW(SoundOption), WINDOW(DetailLevel)});
+                  WINDOW(SoundOption), WINDOW(DetailLevel), WINDOW(SayDialog), WINDOW(Choose), WINDOW(ChooseSellBuy),
+                  WINDOW(ItemShop), WINDOW(ItemPurchase)});
 
     AskGuide(1);
     Until([] { return FindActor(sample::kFirstMonsterId) != nullptr; });
