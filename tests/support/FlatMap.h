@@ -32,5 +32,7 @@ struct FlatMap {
 
     AttrData grid;
     GroundData ground;
-    WorldData world{.attrFile = "flat.gat", .groundFile = "flat.gnd", .water = {.level = 1000}};
+    // Ambient light in full: without it a wall, which faces away from a light from above, would be drawn black.
+    WorldData world{
+        .attrFile = "flat.gat", .groundFile = "flat.gnd", .light = {.ambient = {1, 1, 1}}, .water = {.level = 1000}};
 };

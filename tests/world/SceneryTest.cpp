@@ -74,6 +74,7 @@ TEST_F(InWorld, ABoxTouchingTheNearPlaneFromInsideCrossesItAndFromOutsideIsOut)
 
 TEST_F(OnFlatMap, OnlyFacesTurnedToTheCameraAreDrawnEvenWhenMirrored)
 {
+    m_map.world.light = {.direction = {0, -1, 0}, .diffuse = {1, 1, 1}}; // the lid alone is lit
     for (const C3dVector scale : {C3dVector{1, 1, 1}, {-1, 1, 1}, {-1, 1, -1}}) {
         m_map.world.models = {{.modelName = kCrate, .position = {2.5f, 0, 2.5f}, .scale = scale},
                               {.modelName = kCrate, .position = {120, 0, 0}}};
@@ -134,6 +135,24 @@ TEST_F(OnFlatMap, AModelAddedLateIsSeenHighAboveTheGroundUntilRemoved)
     EXPECT_EQ(World().SceneRoot().FindLeafModels(55, -55).size(), 1u);
     EXPECT_EQ(World().SceneRoot().FindLeafModels(55, 55).size(), 0u) << "a turned model does not fill its square";
     World().SceneRoot().RemoveModel(*beam);
+}
+
+// The map's own light shows the front wall; a light from straight above without ambient light leaves it black, as it
+// left every wall of a large test map before.
+TEST_F(OnFlatMap, AHouseWallShowsItsTextureUnlessNoLightFallsOnIt)
+{
+    constexpr C3dVector kOnFrontWall{-15, -9, 25}; // beside the door, facing the camera
+    m_map.world.models = {{.modelName = "tarn\\cottage_red.rsm", .position = {0, 0, 40}}};
+    const WORLD_LIGHT fromAboveAlone{.direction = {0, -1, 0}, .diffuse = {1, 1, 1}};
+    for (const auto& [light, isLit] : {std::pair{m_map.world.light, true}, {fromAboveAlone, false}}) {
+        m_map.world.light = light;
+        Enter();
+        ASSERT_TRUE(WaitForModels());
+        Frames();
+        const ScreenVertex wall = Renderer().ProjectVertex(kOnFrontWall, View().ViewMatrix());
+        const Argb pixel = PixelAt({static_cast<int>(wall.x), static_cast<int>(wall.y)});
+        EXPECT_EQ(std::max({pixel.R(), pixel.G(), pixel.B()}) > 96, isLit) << std::hex << pixel.value;
+    }
 }
 
 TEST_F(OnFlatMap, AStoredTreeGivesTheNodesTheirBounds)
