@@ -41,7 +41,8 @@ std::string NextFileName()
 {
     const std::string stem = SanitizeFileName("screen" + Session().GetPlayerName());
     for (int number = 0;; ++number) {
-        std::string name = fmt::format("{}\\{}{:03}.jpg", kFolder, stem, number);
+        // With the separator that the player's system writes, since the chat shows the name as it is.
+        std::string name = fmt::format("{}/{}{:03}.jpg", kFolder, stem, number);
         if (!IsDiskFile(name))
             return name;
     }

@@ -3,6 +3,8 @@
 #include "base/Numeric.h"
 #include "core/File.h"
 #include "core/ModeMgr.h"
+#include "core/ModeMsg.h"
+#include "core/Paths.h"
 #include "gamemode/DebugLog.h"
 #include "gamemode/GameHandlers.h"
 #include "gamemode/LargeDigits.h"
@@ -21,6 +23,9 @@
 #include "ui/framework/UIWindowMgr.h"
 #include "world/CView.h"
 
+#include <filesystem>
+
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -144,6 +149,15 @@ TEST_F(InGame, AMarkerFollowsItsActorAndLeavesAStandingOneAlone)
     marker->Move({300, 300});
     Frames(3);
     EXPECT_EQ(marker->Position(), (Point{300, 300}));
+}
+
+TEST_F(InGame, AScreenshotIsToldByThePathThatFindsIt)
+{
+    Session().SetPlayerName("Brann");
+    SendToMode(ModeMsg::Screenshot);
+    Frames(2);
+    ASSERT_THAT(ChatTexts(), Contains("ScreenShot/screenBrann000.jpg is saved."));
+    EXPECT_TRUE(std::filesystem::is_regular_file(ClientFolder() + "/ScreenShot/screenBrann000.jpg"));
 }
 
 TEST_F(InGame, AnNpcsPictureStaysUntilTheTalkEnds)
