@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -51,6 +53,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr unsigned kTimeLimitSeconds = 240;
+// Of a test whose leak check keeps failing under load.
+constexpr int kMostRuns = 3;
 
 struct Options {
     size_t jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -107,41 +111,64 @@ std::vector<std::string> SelectTests(const std::vector<std::string>& patterns)
     std::exit(RUN_ALL_TESTS());
 }
 
-void Conclude(const RunningTest& test, bool passed, bool verbose)
-{
-    if (!passed || verbose) {
-        const std::chrono::duration<double> time = SteadyClock::now() - test.start;
-        std::printf("%s %s (%.1f s)\n", passed ? "ok" : "FAILED", test.name.c_str(), time.count());
-        std::rewind(test.output);
-        for (int byte; (byte = std::fgetc(test.output)) != EOF;)
-            std::putchar(byte);
-    }
-    std::fclose(test.output);
-}
-
-// The leak checker stops every thread of the process through ptrace at exit. On a loaded machine that can fail, which
-// says nothing about the test: such a test runs once more.
-bool LeakCheckerBroke(std::FILE* output)
+std::string OutputOf(std::FILE* output)
 {
     std::string text;
     std::rewind(output);
     for (int byte; (byte = std::fgetc(output)) != EOF;)
         text += static_cast<char>(byte);
-    return text.find("LeakSanitizer has encountered a fatal error") != std::string::npos ||
-           text.find("LeakSanitizer does not work under ptrace") != std::string::npos;
+    return text;
+}
+
+void Conclude(const RunningTest& test, bool passed, bool verbose)
+{
+    if (!passed || verbose) {
+        const std::chrono::duration<double> time = SteadyClock::now() - test.start;
+        std::printf("%s %s (%.1f s)\n", passed ? "ok" : "FAILED", test.name.c_str(), time.count());
+        const std::string output = OutputOf(test.output);
+        std::fwrite(output.data(), 1, output.size(), stdout);
+    }
+    std::fclose(test.output);
+}
+
+// The leak checker stops every thread of the process through ptrace at exit. On a loaded machine that can fail, or
+// leave a thread running whose memory then looks leaked, which says nothing about the test. Such a test runs again, up
+// to kMostRuns times in all, unless it had already failed by itself. Returns what the leak checker said, if it broke.
+std::optional<std::string> LeakCheckerBroke(std::FILE* output)
+{
+    constexpr std::string_view kBreaks[] = {"Tracer caught signal",
+                                            "Could not attach to thread",
+                                            "Failed spawning a tracer thread",
+                                            "Waiting on the tracer thread failed",
+                                            "Failed suspending threads",
+                                            "was not suspended. False leaks are possible",
+                                            "LeakSanitizer does not work under ptrace"};
+    const std::string text = OutputOf(output);
+    if (text.find("[  FAILED  ]") != std::string::npos)
+        return std::nullopt;
+    std::string said;
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        if (std::ranges::any_of(kBreaks, [&](std::string_view mark) { return line.find(mark) != line.npos; }))
+            said.append("    ").append(line).append("\n");
+    }
+    if (said.empty() && text.find("LeakSanitizer has encountered a fatal error") == std::string::npos)
+        return std::nullopt;
+    return said;
 }
 
 // Returns the names of the tests that failed.
 std::vector<std::string> RunAll(const std::vector<std::string>& names, const Options& options)
 {
-    std::deque<std::pair<std::string, bool>> queue; // name, and whether it is a second run
+    std::deque<std::pair<std::string, int>> queue; // name, and how many runs it has had
     for (const std::string& name : names)
-        queue.emplace_back(name, false);
-    std::map<pid_t, std::pair<RunningTest, bool>> running;
+        queue.emplace_back(name, 0);
+    std::map<pid_t, std::pair<RunningTest, int>> running;
     std::vector<std::string> failed;
     while (!queue.empty() || !running.empty()) {
         if (!queue.empty() && running.size() < options.jobs) {
-            const auto [name, isRerun] = queue.front();
+            const auto [name, runs] = queue.front();
             queue.pop_front();
             const RunningTest test{name, std::tmpfile(), SteadyClock::now()};
             std::fflush(nullptr);
@@ -151,15 +178,17 @@ std::vector<std::string> RunAll(const std::vector<std::string>& names, const Opt
             if (child < 0)
                 failed.push_back(test.name + " (could not be started)");
             else
-                running[child] = {test, isRerun};
+                running[child] = {test, runs + 1};
             continue;
         }
         int status = 0;
         if (const auto ended = running.extract(wait(&status))) {
-            const auto& [test, isRerun] = ended.mapped();
-            if (status != 0 && !isRerun && LeakCheckerBroke(test.output)) {
+            const auto& [test, runs] = ended.mapped();
+            if (const auto broke = status != 0 && runs < kMostRuns ? LeakCheckerBroke(test.output) : std::nullopt) {
+                std::printf("again %s: the leak checker could not stop its threads\n%s", test.name.c_str(),
+                            broke->c_str());
                 std::fclose(test.output);
-                queue.emplace_back(test.name, true);
+                queue.emplace_back(test.name, runs);
                 continue;
             }
             Conclude(test, status == 0, options.verbose);
