@@ -11,6 +11,16 @@
 #include "ui/framework/UIWindowMgr.h"
 #include "world/Scene.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <thread>
+
 Online::Online()
 {
     m_server.KeepRequests();
@@ -20,11 +30,59 @@ Online::Online()
     };
 }
 
+namespace {
+
+// Whether a TCP socket of this process, the client's or the server's, is still connecting or holds bytes that its other
+// end has not received yet.
+bool LoopbackBusy()
+{
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::atoi(entry.path().filename().c_str());
+        int domain = 0;
+        int type = 0;
+        socklen_t size = sizeof domain;
+        if (getsockopt(descriptor, SOL_SOCKET, SO_DOMAIN, &domain, &size) != 0 || domain != AF_INET)
+            continue;
+        size = sizeof type;
+        if (getsockopt(descriptor, SOL_SOCKET, SO_TYPE, &type, &size) != 0 || type != SOCK_STREAM)
+            continue;
+        tcp_info info{};
+        size = sizeof info;
+        if (getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+            continue;
+        if (info.tcpi_state == TCP_SYN_SENT)
+            return true;
+        int unreceived = 0;
+        if ((info.tcpi_state == TCP_ESTABLISHED || info.tcpi_state == TCP_CLOSE_WAIT) &&
+            ioctl(descriptor, SIOCOUTQ, &unreceived) == 0 && unreceived > 0)
+            return true;
+    }
+    return false;
+}
+
+// On a busy machine the kernel hands loopback bytes over on a thread of its own, and so maybe after the next frame.
+// Waiting here for them, a while at most, lets a test's frames see the same exchange however busy the machine is.
+void SettleLoopback()
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (LoopbackBusy() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+} // namespace
+
+void Online::Exchange()
+{
+    SettleLoopback();
+    m_server.Step();
+    SettleLoopback();
+}
+
 void Online::Until(const std::function<bool()>& condition)
 {
     constexpr int kMostFrames = 600;
     const auto stepAndLook = [&] {
-        m_server.Step();
+        Exchange();
         return condition();
     };
     ASSERT_TRUE(RunUntil(stepAndLook, kMostFrames)) << "What the test waited for did not happen";
@@ -39,7 +97,7 @@ void Online::UntilOpen(WindowId window)
 void Online::Play(uint32_t milliseconds)
 {
     for (const uint32_t end = Now() + milliseconds; IsRunning() && !HasPassed(end); Frames())
-        m_server.Step();
+        Exchange();
 }
 
 namespace {

@@ -13,6 +13,8 @@ protected:
     void Until(const std::function<bool()>& condition);
     void UntilOpen(WindowId window);
     void Play(uint32_t milliseconds);
+    // One step of the server, once what the client has sent has reached it, and until its answers reach the client.
+    void Exchange();
 
     // From the start to the list of characters, through the notice or licence and the lists of any service; after a
     // merge of servers, to the choice of the characters to keep.
