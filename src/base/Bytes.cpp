@@ -54,7 +54,7 @@ uint64_t ByteView::U64(size_t offset) const
 
 std::string ByteView::Text(size_t offset, size_t width) const
 {
-    return std::string(UpToZero(AsText(Sub(offset, width).Span())));
+    return WithoutCharMarks(std::string(UpToZero(AsText(Sub(offset, width).Span()))));
 }
 
 ByteView ByteView::Sub(size_t offset, size_t length) const
@@ -106,7 +106,7 @@ float ByteReader::FiniteF32()
 
 std::string ByteReader::CountedText()
 {
-    return std::string(AsText(Take(U16()).Span()));
+    return WithoutCharMarks(std::string(AsText(Take(U16()).Span())));
 }
 
 size_t ByteReader::CheckCount(uint64_t count, size_t leastElementSize)

@@ -40,7 +40,8 @@ public:
     float F32(size_t offset) const { return std::bit_cast<float>(U32(offset)); }
     double F64(size_t offset) const { return std::bit_cast<double>(U64(offset)); }
 
-    // A field's text up to its first zero byte; the whole field when it has none.
+    // A field's text up to its first zero byte; the whole field when it has none. Texts come from outside, so they
+    // carry no Korean mark (see WithoutCharMarks).
     std::string Text(size_t offset, size_t width = kToEnd) const;
 
     ByteView Sub(size_t offset, size_t length = kToEnd) const;

@@ -169,6 +169,20 @@ std::string MarkKoreanChars(std::string_view korean)
     return marked;
 }
 
+std::string PlainText(std::string_view text, CodePage page)
+{
+    return ByMarkedRuns<std::string>(text, page, [page](std::string_view run, CodePage runPage) {
+        // Through UTF-8, so that a character that the page lacks becomes one '?', not one for each of its bytes.
+        return runPage == page || IsAscii(run) ? std::string(run) : FromUtf8(ToUtf8(run, runPage), page);
+    });
+}
+
+std::string WithoutCharMarks(std::string text)
+{
+    std::ranges::replace(text, kKoreanCharMark, '?');
+    return text;
+}
+
 std::string ToUtf8(std::string_view text, CodePage page)
 {
     return ByMarkedRuns<std::string>(text, page, [](std::string_view run, CodePage runPage) {

@@ -34,6 +34,14 @@ constexpr size_t kMarkedCharLength = 3;
 // Code page 949 text with each of its two-byte characters marked.
 std::string MarkKoreanChars(std::string_view korean);
 
+// The text as it leaves the client, in a file or a packet: bytes of the one code page alone, each marked Korean
+// character written in that page, or as '?' where the page lacks it. On a Korean service the marks simply go.
+std::string PlainText(std::string_view text, CodePage page = ServiceCodePage());
+
+// Text from outside (typed, pasted, received or read back) with each mark byte made a '?', so that it can never pass
+// for the client's own Korean text. The length stays, so offsets counted in the text still hold.
+std::string WithoutCharMarks(std::string text);
+
 // A character that the target lacks, or a broken one, becomes '?'. Marked Korean characters are read as such.
 std::string ToUtf8(std::string_view text, CodePage page = ServiceCodePage());
 std::string FromUtf8(std::string_view utf8, CodePage page = ServiceCodePage());

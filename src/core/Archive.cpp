@@ -36,7 +36,7 @@ const char* CArchive::ReadHeaderAndTable()
 {
     const Bytes header = m_file.Read(0, kHeaderSize).value_or(Bytes());
     ByteReader reader(header);
-    if (reader.Text(kMagic.size()) != kMagic)
+    if (AsText(reader.Take(kMagic.size()).Span()) != kMagic) // raw: Text would turn the tag's 0x1a into '?'
         return "it is not a zvf archive";
     if (reader.U32() != kVersion)
         return "its version is not supported";

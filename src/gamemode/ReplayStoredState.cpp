@@ -5,6 +5,7 @@
 #include "actor/CItem.h"
 #include "actor/CSkill.h"
 #include "base/Chunks.h"
+#include "base/CodePage.h"
 #include "core/File.h"
 #include "core/Paths.h"
 #include "gamemode/CGameMode.h"
@@ -84,7 +85,7 @@ void AppendText(ByteWriter& out, std::string_view text)
 
 std::string ReadText(ByteReader& in)
 {
-    return std::string(AsText(in.Take(in.CheckCount(in.U32(), 1)).Span()));
+    return WithoutCharMarks(std::string(AsText(in.Take(in.CheckCount(in.U32(), 1)).Span())));
 }
 
 // Written back under the emblem folder; a name that would leave it is not written.

@@ -169,6 +169,30 @@ TEST(Text, MarkedKoreanCharactersStayWholeOnAnyService)
     EXPECT_EQ(ToUtf8("x\x1a\xC0"), ToUtf8("x\x1a") + ToUtf8("\xC0"));
 }
 
+TEST(Text, MarkedKoreanLeavesAsThePlainTextOfThePage)
+{
+    const std::string thai = FromUtf8("ไทย", CodePage::Thai);
+    const std::pair<std::string, CodePage> cases[][2] = {
+        {{"a " + "전장"_kotext, CodePage::Korean}, {"a 전장"_ko, CodePage::Korean}},
+        {{"a " + "전장"_kotext, CodePage::Western}, {"a ??", CodePage::Western}},
+        {{thai + "전"_kotext, CodePage::Thai}, {thai + "?", CodePage::Thai}},
+        {{"\xE9\x1a", CodePage::Western}, {"\xE9\x1a", CodePage::Western}}, // a lone mark is no character
+    };
+    for (const auto& [shown, plain] : cases)
+        EXPECT_EQ(PlainText(shown.first, shown.second), plain.first) << ToUtf8(plain.first, plain.second);
+}
+
+TEST(Text, AMarkFromOutsideCannotPassForTheClientsOwnKorean)
+{
+    const std::string forged = "\x1a\xB0\xA1"; // a marked character on any service
+    EXPECT_EQ(WithoutCharMarks(forged), "?\xB0\xA1");
+    const Bytes field = ByteWriter().Text(forged, 8).CountedText(forged).Take();
+    EXPECT_EQ(ByteView(field).Text(0), "?\xB0\xA1");
+    ByteReader reader{ByteView(field)};
+    EXPECT_EQ(reader.Text(8), "?\xB0\xA1");
+    EXPECT_EQ(reader.CountedText(), "?\xB0\xA1");
+}
+
 TEST(Format, AConversionWithoutAFittingArgumentIsPrintedAsItStands)
 {
     EXPECT_EQ(FormatString("%s has %03d%% (%.1f) %X%c", "Ann", 7, 1.26f, -1, '!'), "Ann has 007% (1.3) FFFFFFFF!");

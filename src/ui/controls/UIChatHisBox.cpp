@@ -1,6 +1,7 @@
 // Keeping, wrapping and drawing the lines of a conversation.
 #include "ui/controls/UIChatHisBox.h"
 
+#include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
 #include "core/Paths.h"
@@ -94,7 +95,7 @@ bool UIChatHisBox::SaveToFile(std::string_view name) const
 {
     std::string text;
     for (const ListLine& line : m_lines)
-        text += line.text + '\n';
+        text += PlainText(line.text) + '\n';
     return SaveFile(name, text);
 }
 

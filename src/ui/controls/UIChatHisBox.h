@@ -20,7 +20,7 @@ public:
     void CopyFrom(const UIChatHisBox& other);
 
     std::string_view GetLineName(int line) const;
-    bool SaveToFile(std::string_view name) const; // the shown lines, under the client folder
+    bool SaveToFile(std::string_view name) const; // the shown lines as plain text, under the client folder
 
     bool IsClickThrough() const override { return true; }
     void OnCreate(int width, int height) override;

@@ -36,9 +36,15 @@ const LanguageFolder& FolderOf(LanguageId language)
     return row ? *row : kFolders[0];
 }
 
+// What the desktop hands in, pasted or composed, in the input's page; it can never pass for the client's own text.
+std::string FromDesktop(std::string_view utf8, CodePage page)
+{
+    return WithoutCharMarks(FromUtf8(utf8, page));
+}
+
 std::string FromIme(std::string_view utf8, CodePage page)
 {
-    return std::string(CutToBytes(FromUtf8(utf8, page), kLongestImeText, page));
+    return std::string(CutToBytes(FromDesktop(utf8, page), kLongestImeText, page));
 }
 
 } // namespace
@@ -199,7 +205,7 @@ void CLanguage::CopyToClipboard() const
 void CLanguage::PasteFromClipboard()
 {
     // The desktop ends a line with "\n", the game with "\r\n".
-    const std::string text = FromUtf8(MainWindow().ClipboardText(), InputCodePage());
+    const std::string text = FromDesktop(MainWindow().ClipboardText(), InputCodePage());
     if (!text.empty())
         InsertText(ReplaceAll(ReplaceAll(text, "\r\n", "\n", InputCodePage()), "\n", "\r\n", InputCodePage()));
 }
@@ -225,7 +231,7 @@ void CLanguage::OnEndComposition(std::string_view utf8Result)
 {
     m_composition.clear();
     if (!utf8Result.empty())
-        InsertText(FromUtf8(utf8Result, InputCodePage()));
+        InsertText(FromDesktop(utf8Result, InputCodePage()));
 }
 
 void CLanguage::OnCandidates(std::span<const std::string> utf8, int selection)

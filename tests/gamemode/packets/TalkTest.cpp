@@ -111,6 +111,12 @@ TEST_F(InGame, ABroadcastsPrefixChoosesItsStyle)
     EXPECT_EQ(balloons.notice.window->Bounds().y, balloons.notice2.window->Bounds().Bottom() + 17);
 }
 
+TEST_F(InGame, AReceivedLineCannotPassForTheClientsOwnKorean)
+{
+    Receive(Packet(0x009a).TerminatedText("\x1a\xB0\xA1"));
+    EXPECT_THAT(ChatTexts(), ElementsAre("?\xB0\xA1"));
+}
+
 TEST_F(InGame, EventMusicMustLieInTheMusicFolder)
 {
     SoundMgr().isBgmOn = false;

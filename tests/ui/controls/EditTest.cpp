@@ -56,6 +56,17 @@ TEST_F(Edits, TheClipboardCarriesTextButNeverAPassword)
     EXPECT_EQ(Painted(*password, kBlack), Painted(*name, kBlack));
 }
 
+TEST_F(Edits, NothingTypedPastedOrComposedPassesForTheClientsOwnKorean)
+{
+    // U+001A before a Hangul syllable is, in code page 949, the mark of the client's own Korean text.
+    UIEditCtrl* edit = Focused();
+    MainWindow().SetClipboardText("\x1a가");
+    Press(Key::V, {Key::Control});
+    Post({TextEvent{"\x1a"}});
+    Post({CompositionEvent{"가"}, TextEvent{"\x1a가"}});
+    EXPECT_EQ(edit->GetText(), "?가?가"_ko);
+}
+
 TEST_F(Edits, ACompositionReplacesTheSelectionAndShowsAtTheCaret)
 {
     UIEditCtrl* edit = Focused();

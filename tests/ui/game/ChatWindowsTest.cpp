@@ -1,4 +1,5 @@
 // The chat window with its tabs, the whisper windows and the game's two menus, as the player uses them.
+#include "base/CodePage.h"
 #include "core/File.h"
 #include "core/Paths.h"
 #include "script/Messages.h"
@@ -222,6 +223,17 @@ TEST_F(ChatWindows, AHostileTabNameSpoilsNeitherTheLogsNorTheLayoutFile)
     Chat().StoreInfo();
     EXPECT_THAT(LoadTextFile("SaveData\\ChatWndInfo_U.lua", FileRoot::Client).value_or(""),
                 testing::AllOf(HasSubstr(R"(TabName = "../a]]\"b",)"), HasSubstr("TabName = [[Events]],")));
+}
+
+TEST_F(ChatWindows, SavedLogsHoldTheClientsOwnKoreanInTheServicesCodePage)
+{
+    const std::string stem = "Chat\\Chat_" + Session().m_chat.tabs.at(0).name;
+    for (auto [page, file] : {std::pair{CodePage::Korean, stem + ".txt"}, {CodePage::Western, stem + "_001.txt"}}) {
+        SetServiceCodePage(page);
+        Receive(Packet(0x0294).U32(404).U32(1)); // a book that the client lacks, which it says in Korean
+        Chat().SaveChatLogs();
+        EXPECT_THAT(LoadTextFile(file, FileRoot::Client).value_or(""), HasSubstr(FromUtf8("책이 없습니다\n", page)));
+    }
 }
 
 using ChatLayout = Client;
