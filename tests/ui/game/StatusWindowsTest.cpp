@@ -238,4 +238,44 @@ TEST_F(StatusPackets, TheServersNumbersReachTheOpenWindows)
     EXPECT_THAT(TextsOf(WindowId::Status), Contains("321"));
 }
 
+class BasicInfoPicture : public Client {
+protected:
+    BasicInfoPicture() { m_setup.firstMode = ModeType::Game; }
+};
+
+// The money line is right-aligned against the window's edge and the strip fills the window's width: both must be drawn
+// whole, up to that edge, on the window's own surface and on the screen.
+TEST_F(BasicInfoPicture, TheMoneyLineAndTheStripReachTheRightEdge)
+{
+    Session().SetPlayerInfo(1, kMale, "Marrow", 150);
+    Session().m_status = {.hp = 310,
+                          .maxHp = 310,
+                          .sp = 42,
+                          .maxSp = 42,
+                          .level = 12,
+                          .money = 12500,
+                          .weight = 0,
+                          .maxWeight = 2540,
+                          .jobLevel = 7};
+    UIWindow& window = *WindowMgr().MakeWindow(WindowId::BasicInfo);
+    Frames(2);
+    ASSERT_EQ(window.Bounds(), (Rect{0, 0, 220, UIBasicInfoWnd::kFullHeight}));
+    const UIWindow& strip = *WindowMgr().GetWindow(WindowId::ButtonStrip);
+    ASSERT_EQ(strip.Bounds(), (Rect{0, window.Height(), window.Width(), strip.Height()}));
+
+    const Image screen = Pixels();
+    const auto hasInk = [&](Rect area) {
+        for (int y = area.y; y < area.Bottom(); ++y)
+            for (int x = area.x; x < area.Right(); ++x)
+                if (const Argb pixel = screen.At({x, y}); pixel.R() + pixel.G() + pixel.B() < 3 * 100)
+                    return true;
+        return false;
+    };
+    // The last two zeros of "12,500" lie in the window's last twelve columns.
+    EXPECT_TRUE(hasInk({window.Width() - 12, 114, 8, 16}));
+    // The last column of buttons: "Map", "Menu" and "Guide" reach past the column's middle.
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(hasInk({strip.X() + 200, strip.Y() + row * 22 + 4, 10, 14})) << row;
+}
+
 } // namespace
