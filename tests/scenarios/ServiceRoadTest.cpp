@@ -103,14 +103,7 @@ TEST_P(InService, ChatsBuysAndFights)
     Press(Key::Return);
     Play(300);
 
-    AskGuide(8);
-    UntilOpen(WindowId::ChooseSellBuy);
-    ClickButton(*this, WindowId::ChooseSellBuy, ButtonId::Buy);
-    UntilOpen(WindowId::ItemPurchase);
-    auto& goods = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemShop);
-    auto& picks = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemPurchase);
-    Until([&] { return goods.Items().size() == 3; });
-    Play(50);
+    auto [goods, picks] = OpenGuideShop();
     Drag(goods.GetGlobalCoor({56, 33}), picks.GetGlobalCoor({56, 33}));
     Play(50);
     Type("4");

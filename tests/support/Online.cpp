@@ -9,6 +9,7 @@
 #include "net/CLoginMode.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/item/UIItemBaseWnd.h"
 #include "world/Scene.h"
 
 #include <chrono>
@@ -197,4 +198,17 @@ void Online::AskGuide(int answer)
     for (int line = 1; line < answer; ++line) // the list shows four at a time
         Press(Key::Down);
     Press(Key::Return);
+}
+
+Online::GuideShop Online::OpenGuideShop()
+{
+    AskGuide(8);
+    UntilOpen(WindowId::ChooseSellBuy);
+    ClickButton(*this, WindowId::ChooseSellBuy, ButtonId::Buy);
+    UntilOpen(WindowId::ItemPurchase);
+    GuideShop shop{*WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemShop),
+                   *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemPurchase)};
+    Until([&] { return shop.goods.Items().size() == 3; });
+    Play(50);
+    return shop;
 }

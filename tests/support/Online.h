@@ -5,6 +5,8 @@
 #include "support/Client.h"
 #include "ui/framework/WindowId.h"
 
+class UIItemBaseWnd;
+
 class Online : public Client {
 protected:
     Online();
@@ -24,6 +26,12 @@ protected:
     void EnterWorld();
     // Talks to the town's guide and takes her answer `answer`, counted from 1.
     void AskGuide(int answer);
+    // Asks the guide for her wares and chooses to buy, until her three goods are listed.
+    struct GuideShop {
+        UIItemBaseWnd& goods;
+        UIItemBaseWnd& picks;
+    };
+    GuideShop OpenGuideShop();
 
     // The player's connection to the map server.
     sample::Visitor& ServerSide() { return *m_server.Players().at(0); }

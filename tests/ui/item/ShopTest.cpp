@@ -233,14 +233,7 @@ TEST_F(ShopOnline, TheGuideSellsHerWaresTakesTonicsBackAndHerSwordIsWorn)
     constexpr int kTonicIndex = 2, kSwordIndex = 62, kSwordPrice = 400, kTonicPrice = 50, kResale = 25; // the server's
     EnterWorld();
     const int money = Session().m_status.money;
-    AskGuide(8);
-    UntilOpen(WindowId::ChooseSellBuy);
-    ClickButton(*this, WindowId::ChooseSellBuy, ButtonId::Buy);
-    UntilOpen(WindowId::ItemPurchase);
-    auto& goods = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemShop);
-    auto& picks = *WindowMgr().GetWindow<UIItemBaseWnd>(WindowId::ItemPurchase);
-    Until([&] { return goods.Items().size() == 3; });
-    Play(50);
+    auto [goods, picks] = OpenGuideShop();
     Drag(goods.GetGlobalCoor({56, 33 + 64}), picks.GetGlobalCoor({56, 33})); // the sword
     Drag(goods.GetGlobalCoor({56, 33}), picks.GetGlobalCoor({56, 33}));
     Play(50);
