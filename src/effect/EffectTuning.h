@@ -21,7 +21,6 @@ struct EMITTER_SETTINGS {
     int srcBlend = 5;
     int destBlend = 2;
     bool keepDepth = false;
-    int lifeLimit = 0; // steps after which an emitter without owner ends; 0 for none
 };
 
 class IEmitterTuning {
@@ -31,6 +30,8 @@ public:
     virtual void SetTextureFile(std::string_view name) = 0;
     virtual void SetParticleSpeed(float speed) = 0;
     virtual void SetParticleCount(int count) = 0;
+    // Steps after which the emitter ends, whatever its owner; no script sets it.
+    virtual void SetLifeLimit(int steps) = 0;
 
 protected:
     ~IEmitterTuning() = default;

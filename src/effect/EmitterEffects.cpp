@@ -10,7 +10,6 @@
 #include "graphics/CTexMgr.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -33,20 +32,17 @@ void CParticleSlots::Add(CParticle* particle)
     m_orderOf.emplace(particle, order);
     m_byOrder.push_back(particle);
     m_isActive.push_back(0);
-    m_free.push_back(order);
-    std::ranges::push_heap(m_free, std::greater{});
+    m_free.insert(particle);
 }
 
 CParticle* CParticleSlots::Acquire()
 {
     if (m_free.empty())
         return nullptr;
-    std::ranges::pop_heap(m_free, std::greater{});
-    const int order = m_free.back();
-    m_free.pop_back();
-    m_isActive[order] = 1;
+    CParticle* particle = m_free.extract(m_free.begin()).value();
+    m_isActive[m_orderOf.at(particle)] = 1;
     ++m_inUse;
-    return m_byOrder[order];
+    return particle;
 }
 
 void CParticleSlots::Release(CParticle* particle)
@@ -61,8 +57,7 @@ void CParticleSlots::ReleaseAt(int order)
         return;
     m_isActive[order] = 0;
     --m_inUse;
-    m_free.push_back(order);
-    std::ranges::push_heap(m_free, std::greater{});
+    m_free.insert(m_byOrder[order]);
 }
 
 bool CParticleSlots::IsActive(CParticle* particle) const
@@ -74,9 +69,7 @@ bool CParticleSlots::IsActive(CParticle* particle) const
 void CParticleSlots::FreeAll()
 {
     std::ranges::fill(m_isActive, 0);
-    m_free.resize(m_byOrder.size());
-    for (int order = 0; order < Size(); ++order)
-        m_free[order] = order; // ascending is a heap already
+    m_free = {m_byOrder.begin(), m_byOrder.end()};
     m_inUse = 0;
 }
 
@@ -236,7 +229,7 @@ void CEmitterEffect::ReleaseParticles()
 
 bool CEmitterEffect::IsAlive()
 {
-    if (m_settings.lifeLimit > 0 && m_age > m_settings.lifeLimit)
+    if (m_lifeLimit > 0 && m_age > m_lifeLimit)
         return false;
     return IsOwnerAlive();
 }

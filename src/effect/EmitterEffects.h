@@ -7,18 +7,19 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 class CParticle;
 class CTexture;
 
-// Which of an emitter's particles are flying. Free particles are handed out in the order they were added.
+// Which of an emitter's particles are flying. Free particles are handed out by address, the lowest first.
 class CParticleSlots {
 public:
     // Enters the particle as free, once.
     void Add(CParticle* particle);
-    // The first free particle, now in use; null when all are.
+    // The free particle of the lowest address, now in use; null when all are.
     CParticle* Acquire();
     void Release(CParticle* particle);
     bool IsActive(CParticle* particle) const;
@@ -35,7 +36,7 @@ private:
     std::map<CParticle*, int> m_orderOf;
     std::vector<CParticle*> m_byOrder;
     std::vector<uint8_t> m_isActive; // by order
-    std::vector<int> m_free;         // orders, a heap with the lowest first
+    std::set<CParticle*> m_free;
     int m_inUse = 0;
 };
 
@@ -53,7 +54,7 @@ public:
     void Update() override;
     void Render() override;
     void ReleaseParticles() override;
-    // With its owner; one with a life limit also ends once its age passes that.
+    // With its owner; one given a life limit also ends once its age passes that.
     bool IsAlive() override;
     void Restart() override;
 
@@ -63,6 +64,8 @@ public:
     void SetParticleSpeed(float speed) override;
     // Remakes every particle, all free, when the count changes; 0..kMostParticles.
     void SetParticleCount(int count) override;
+    // Only the dust's smoke, which has no owner to end with, is given one.
+    void SetLifeLimit(int steps) override { m_lifeLimit = steps; }
 
     // Particles to start this step, by the rate and the fraction carried over.
     int EmitCount();
@@ -75,6 +78,7 @@ public:
     const std::string& TextureFile() const { return m_textureFile; }
     int ParticleCount() const { return m_particleCount; }
     bool IsFarFromPlayer() const { return m_farFromPlayer; }
+    int LifeLimit() const { return m_lifeLimit; }
 
 protected:
     virtual void InitParticle(CParticle& particle);
@@ -87,6 +91,7 @@ protected:
 
 private:
     bool m_farFromPlayer = false;
+    int m_lifeLimit = 0; // steps; 0 for none
     float m_emitCarry = 0;
     float m_timeStep = 1.0f / 60;
     int m_red = 255, m_green = 255, m_blue = 255, m_alpha = 255; // alpha is kept only; particles fade by themselves

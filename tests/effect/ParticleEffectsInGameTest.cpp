@@ -122,7 +122,7 @@ TEST_F(ParticleEffectsInGame, DustRaisesYellowSmokeForAWhile)
     EXPECT_EQ(smoke->OwnerId(), 0);
     EXPECT_EQ(smoke->Position(), Player().m_pos);
     EXPECT_EQ(smoke->ParticleCount(), 30);
-    EXPECT_EQ(smoke->EmitterSettings().lifeLimit, 1250);
+    EXPECT_EQ(smoke->LifeLimit(), 1250);
     EXPECT_EQ(smoke->EmitterSettings().accel.y, -7.5f);
     Frames(1200);
     ASSERT_EQ(EffectMgr().GetTunableEffect(974, 0), smoke);

@@ -248,10 +248,24 @@ TEST_F(ParticleEffects, EmitterCountIsRemadeOnlyWhenItChangesAndIsBounded)
     EXPECT_EQ(emitter.Slots().CountInUse(), CEmitterEffect::kMostParticles);
 }
 
+TEST(ParticleSlots, HandOutTheFreeParticleOfTheLowestAddress)
+{
+    std::array<CParticle, 3> particles{CParticle(0, 0, 0, 1), CParticle(0, 0, 0, 1), CParticle(0, 0, 0, 1)};
+    CParticleSlots slots;
+    for (int i : {2, 0, 1})
+        slots.Add(&particles[i]);
+    EXPECT_EQ(slots.Acquire(), &particles[0]);
+    EXPECT_EQ(slots.Acquire(), &particles[1]);
+    slots.Release(&particles[0]);
+    EXPECT_EQ(slots.Acquire(), &particles[0]);
+    EXPECT_EQ(slots.Acquire(), &particles[2]);
+    EXPECT_EQ(slots.Acquire(), nullptr);
+}
+
 TEST_F(ParticleEffects, OwnerlessEmitterEndsAfterItsLifeLimitOnly)
 {
     auto& limited = Make<CEmitterEffect>(974, 0);
-    limited.EmitterSettings().lifeLimit = 30;
+    limited.SetLifeLimit(30);
     EXPECT_EQ(StepsToEnd(limited), 32);
     auto& unlimited = Make<CEmitterEffect>(974, 0);
     EXPECT_EQ(StepsToEnd(unlimited, 400), -1) << "no life of 60 steps";

@@ -146,7 +146,7 @@ void MakeDustSmoke(const C3dVector& at)
     smoke->SetParticleSpeed(3);
     smoke->SetParticleCount(30);
     smoke->SetTextureFile("smoke2.bmp");
-    settings.lifeLimit = kSmokeFrames;
+    smoke->SetLifeLimit(kSmokeFrames);
 }
 
 void Zc_ActorEffectById(CGameMode& mode, const PacketView& packet)
