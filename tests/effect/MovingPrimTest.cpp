@@ -180,6 +180,20 @@ TEST_F(MovingPrim, BillboardTakesOnlyStagedValuesAndCyclesRed)
     EXPECT_THAT(Draw(), SizeIs(4));
 }
 
+TEST_F(MovingPrim, BillboardTurnsByItsAnglesAloneEveryTick)
+{
+    CEffectPrim& prim = Start(15);
+    prim.m_matrix2.MakeYRotation(GetRadian(90));
+    Tick();
+    EXPECT_EQ(C3dVector({0, 0, 1}) * prim.m_matrix2, C3dVector({0, 0, 1})) << "a matrix set by hand does not last";
+    prim.m_roll = 90;
+    prim.m_angle = 90;
+    Tick();
+    const C3dVector turned = C3dVector{1, 0, 0} * prim.m_matrix2;
+    EXPECT_NEAR(turned.x, 0, 1e-5);
+    EXPECT_NEAR(turned.y, 1, 1e-5) << "rolled first, then turned about y";
+}
+
 TEST_F(MovingPrim, ArrivalEndsOnlyTheUprightBillboard)
 {
     for (int id : {15, 22}) {

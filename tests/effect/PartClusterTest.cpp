@@ -71,6 +71,14 @@ TEST_F(Cluster, EachIdDrawsItsShareOfQuads)
     EXPECT_THAT(Draw(), SizeIs(255)) << "of 288";
 }
 
+TEST_F(Cluster, WanderingSpritesBringTheirCountAndAngleBackUnder360)
+{
+    const PRIM_PART& part = Start(152, {.m_angle = 370, .m_count = 400});
+    Tick();
+    EXPECT_EQ(part.m_count, 40);
+    EXPECT_EQ(part.m_angle, 10);
+}
+
 TEST_F(Cluster, FogStartsAgainOnTheGroundNearItsOwner)
 {
     PRIM_PART& fog = Start(33, {.m_angle = 20, .m_offset = {9000, 0, 9000}});

@@ -2,9 +2,11 @@
 #include "actor/CGameActor.h"
 #include "base/CodePage.h"
 #include "effect/prim/QuadWriter.h"
+#include "graphics/CRenderer.h"
 #include "replay/CReplayMgr.h"
 #include "session/CSession.h"
 #include "support/WithEffects.h"
+#include "world/CView.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -133,6 +135,18 @@ TEST_F(Primitive, ASpriteTrailsBehindSmallerAndFainter)
     EXPECT_EQ(drawn[9].vertices[0].colour.A(), 20);
     EXPECT_NEAR(width(9) / width(0), 0.55f, 0.02f);
     EXPECT_GT(drawn[0].vertices[0].x, drawn[1].vertices[0].x + 20);
+}
+
+TEST_F(Primitive, QuadsWithoutATextureCountTowardsTheLimit)
+{
+    CEffectPrim& prim = Launch(kIdle);
+    Renderer().ClearRenderLists();
+    QuadWriter out(prim, View().ViewMatrix());
+    const Quad corners{C3dVector{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+    for (int i = 0; i < 300; ++i)
+        out.DrawQuad(corners, {.texture = i % 2 == 0 ? 0 : 7});
+    EXPECT_THAT(Renderer().QueuedPrimitives(), SizeIs(128)) << "every second of the first 255";
+    Renderer().ClearRenderLists();
 }
 
 TEST_F(Primitive, ABandHasAStripForEachWholeStep)

@@ -65,11 +65,7 @@ void GrowAndTurn(CEffectPrim& prim)
     if (prim.m_height > prim.m_limit)
         prim.m_heightSpeed = prim.m_heightAccel = 0;
 
-    // A builder that gives the turn as a matrix, and no angles, keeps its matrix.
-    const bool turns = prim.m_angle != 0 || prim.m_pitch != 0 || prim.m_roll != 0 || prim.m_angleSpeed != 0 ||
-                       prim.m_pitchSpeed != 0 || (prim.m_flags & (kLeansWithCamera | kFacesCamera));
-    if (!turns)
-        return;
+    // Rebuilt from the angles on every tick: a builder gives the turn in m_angle, m_pitch and m_roll.
     const auto radians = [](float degrees) { return GetRadian(ToInt(degrees)); };
     if (prim.m_flags & kLeansWithCamera) {
         prim.m_matrix2.MakeZRotation(radians(CameraLatitude()));

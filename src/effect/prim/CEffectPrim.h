@@ -54,12 +54,14 @@ struct PartExtra {
 // One of the four rings, squares or particles of a composite primitive, each on its own clock.
 struct PRIM_PART {
     int8_t m_active = 0;                             // 1 while it is stepped and drawn
+    uint8_t m_kind = 0;                              // a small kind number of the part
     int16_t m_alpha = 0;                             // only its low byte is drawn with
     int16_t m_hold = 0;                              // a style; in parts 0 and 1, often the camera's two angles
     int16_t m_spin = 0;                              // the sweep of a ring; the turn of a square in its plane
     float m_radius = 0;                              // the full height of a ring; a particle's speed
     int m_tick = 0;                                  // since it started; below 0 it has yet to
     int16_t m_angle = 0;                             // where a ring starts; a particle's heading
+    int16_t m_angleStep = 0;                         // the step of m_angle, or a further angle
     std::array<float, kRingPoints> m_values{};       // a ring's height at each point; otherwise spare numbers
     std::array<int8_t, kRingPoints> m_vertexFlags{}; // 1 where a point is full grown; or texture, state and colour kind
     int16_t m_count = 0;                             // the lean of a ring: 0 flat, 90 upright

@@ -234,6 +234,8 @@ void StepPetals(CEffectPrim& prim)
     constexpr int kKind = 4; // in m_vertexFlags
     constexpr int kLastPetal = 10;
     StoreCameraAngles(prim);
+    if (prim.m_parts[0].m_vertexFlags[kKind] == 1)
+        FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         if (++part.m_tick <= 0)
             continue;

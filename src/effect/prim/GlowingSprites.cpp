@@ -51,7 +51,12 @@ void StepWanderingSprites(CEffectPrim& prim)
 {
     for (PRIM_PART& part : ActiveParts(prim)) {
         const bool isBright = part.m_vertexFlags[0] == kBrightEchoes;
-        if (++part.m_tick < 30)
+        ++part.m_tick;
+        for (int16_t* angle : {&part.m_count, &part.m_angle}) {
+            if (*angle > 359)
+                *angle = static_cast<int16_t>(*angle - 360);
+        }
+        if (part.m_tick < 30)
             Raise(prim.m_alpha, isBright ? 3 : 1, isBright ? 100 : 10);
         else if (part.m_tick + 30 > prim.m_lifetime)
             Lower(prim.m_alpha, 3);

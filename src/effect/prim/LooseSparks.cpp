@@ -67,6 +67,7 @@ void StepCirclingLights(CEffectPrim& prim)
 {
     constexpr int kTicksPerTurn = 60;
     StoreCameraAngles(prim);
+    FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         if (++part.m_tick <= 0)
             continue;

@@ -97,10 +97,13 @@ ScreenVertex QuadWriter::Project(const C3dVector& point, Argb colour, float u, f
 
 void QuadWriter::DrawQuad(const Quad& corners, const QuadStyle& style)
 {
-    const CTexture* texture = m_prim.Texture(style.texture);
-    if (!texture || m_triangles >= kMostQuadTriangles)
+    if (m_triangles >= kMostQuadTriangles)
         return;
+    // A quad takes its two records whether or not it is drawn, so the limit cuts at the same quad.
     m_triangles += 2;
+    const CTexture* texture = m_prim.Texture(style.texture);
+    if (!texture)
+        return;
 
     const Tint tint = ApplyOwnerColor(style.colour);
     const Argb colour(style.alpha, tint.red, tint.green, tint.blue);
@@ -149,10 +152,10 @@ void QuadWriter::DrawBandQuad(const Quad& corners, int strip, int alpha, BlendKi
 void QuadWriter::DrawTriangle(const std::array<ScreenVertex, 3>& vertices, int texture, int renderFlags,
                               BlendPair blend)
 {
-    const CTexture* picture = m_prim.Texture(texture);
-    if (!picture || m_triangles >= kMostTriangles)
+    if (m_triangles >= kMostTriangles)
         return;
     ++m_triangles;
-    if (AreFinite(vertices))
+    const CTexture* picture = m_prim.Texture(texture);
+    if (picture && AreFinite(vertices))
         Renderer().AddTrianglePrimitive({vertices, picture, blend}, renderFlags);
 }

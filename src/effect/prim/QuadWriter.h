@@ -26,7 +26,8 @@ struct QuadStyle {
     float vBottom = 0;     // corners 2 and 3
 };
 
-// Whatever has no texture, has a corner that is not finite, or comes after the 255th quad is dropped.
+// Whatever has no texture or a corner that is not finite is dropped, and so is all after the first 255 quads, drawn
+// or not.
 class QuadWriter {
 public:
     QuadWriter(const CEffectPrim& prim, const C3dMatrix& view);

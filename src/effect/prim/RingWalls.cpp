@@ -159,6 +159,7 @@ void RenderShiftedPresetWall(CEffectPrim& prim, QuadWriter& out)
 
 void StepTurningWalls(CEffectPrim& prim)
 {
+    FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         Turn(part.m_angle, 3);
         if (part.m_tick++ < 29)

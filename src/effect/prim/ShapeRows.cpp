@@ -147,7 +147,7 @@ void StepTravellingShape(CEffectPrim& prim)
 }
 
 // The head gets to the point in part 0's m_vertexFlags[5] ticks and goes on beyond; each echo follows 2 units behind
-// the one before. Without a travel time it stays where it started.
+// the one before. Without a travel time, which would divide by zero, it stays where it started.
 void RenderTravellingShape(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kEchoes = 4;

@@ -108,6 +108,7 @@ void MakePondWater(CVorEffect& effect)
             water.m_flags = 0x2;
             water.m_anchorOffset.y -= 2;
             water.m_matrix2 = TurnedBy(angle + 90);
+            water.m_angle = static_cast<float>(angle + 90); // the panel rebuilds m_matrix2 from it every tick
             water.m_alpha = 120;
             water.m_radius = 5;
             water.m_height = 2.7f;
@@ -117,6 +118,8 @@ void MakePondWater(CVorEffect& effect)
         for (const int angle : kSides) {
             CEffectPrim& ripple = LaunchPondPanel(effect, 30, angle, 13.8f, "effect\\alpha_down.tga");
             ripple.m_matrix2.MakeZRotation(GetRadian(90)).AppendYRotation(GetRadian(angle + 90));
+            ripple.m_roll = 90; // and these keep that turn when the panel rebuilds it
+            ripple.m_angle = static_cast<float>(angle + 90);
             ripple.m_alpha = 100;
             ripple.m_fadeOutTick = 0;
             ripple.m_radius = 5.5f;
