@@ -148,6 +148,8 @@ bool CEZ2STREffect::IsAlive()
     const StrRow* row = FindRow(m_typeId);
     if (row && row->loops)
         return IsOwnerAlive();
+    // Without a particle or a file there is nothing to play and no end to wait for, so it ends at once rather than
+    // stay until the map is left.
     if (!m_particle || !m_particle->HasAnimation())
         return false;
     return m_particle->m_life == 0 || static_cast<float>(m_particle->m_age) < m_particle->m_life * 60;

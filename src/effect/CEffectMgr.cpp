@@ -282,7 +282,7 @@ CGameActor* FindLiveObject(int id)
 float AngleFromVector2D(float x, float y)
 {
     const float length = MathSqrt(x * x + y * y);
-    if (!(length > 0))
+    if (!(length > 0)) // a zero vector has no direction; 0 keeps a NaN out of the angle
         return 0;
     const float degrees = std::acos(std::clamp(x / length, -1.0f, 1.0f)) / kPi * 180;
     return y < 0 ? 360 - degrees : degrees;

@@ -29,7 +29,9 @@ void CEZ2STRParticle::StartAnimation()
     m_player.Rewind();
 }
 
-// A layer with fewer than two keys never finishes, so an animation also ends once its last key frame has passed.
+// A layer with fewer than two keys never finishes, nor does one whose last two keys share a frame; such an animation
+// would never end and, once on, would stay over its owner, and outlive it, until the map is left. So it also ends once
+// its last key frame has passed, which is where every other animation ends too.
 bool CEZ2STRParticle::HasEnded() const
 {
     return m_player.IsFinished() || m_frame > m_player.LastKeyFrame();
