@@ -6,6 +6,7 @@
 #include "world/Scene.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -15,8 +16,10 @@ constexpr int kFadedAlpha = 90;
 constexpr int kFadeStep = 5;
 constexpr float kClearance = 0.5f; // how far a point is pushed past a box's face
 
-// The faces of a box by its corners, each in strip order.
-constexpr int kBoxFaces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 4, 5}, {2, 3, 6, 7}, {0, 2, 4, 6}, {1, 3, 5, 7}};
+// The twelve triangles of a box's faces by its corners (bits 0, 1 and 2 choose the far side in x, y and z), each
+// wound so that (b - a) x (c - a) points out of the box.
+constexpr std::array<int, 3> kBoxTriangles[12] = {{0, 1, 4}, {5, 4, 1}, {2, 6, 3}, {7, 3, 6}, {0, 4, 2}, {6, 2, 4},
+                                                  {1, 3, 5}, {7, 5, 3}, {0, 2, 1}, {3, 1, 2}, {4, 5, 6}, {7, 6, 5}};
 
 C3dVector Abs(const C3dVector& v)
 {
@@ -116,7 +119,7 @@ void C3dActor::AdvanceAnimation()
 
 void C3dActor::MarkSeeThroughIfHit(const C3dRay& ray)
 {
-    m_isSeeThrough = m_isSeeThrough || RayIntersectsOrientedBox(ray, m_orientedBox);
+    m_isSeeThrough = m_isSeeThrough || (m_seeThroughSwitch && RayIntersectsOrientedBox(ray, m_orientedBox));
 }
 
 C3dNode::Look C3dActor::CurrentLook(bool clip) const
@@ -129,7 +132,7 @@ C3dNode::Look C3dActor::CurrentLook(bool clip) const
         look.alpha = kSeeThroughAlpha;
     } else {
         look.factors = Weather().CombinedFactors();
-        look.withGroundLight = true;
+        look.withGroundLight = Weather().IsGroundLightOn();
     }
     return look;
 }
@@ -175,15 +178,26 @@ void C3dActor::PushOutOfBoxes(C3dVector& point) const
 
 void C3dActor::GetHeightInBoxes(float x, float z, float& height) const
 {
+    const bool isMirrored = ((m_scale.x < 0) ^ (m_scale.y < 0) ^ (m_scale.z < 0)) != 0;
+    const float start = height;
+    float nearest = std::numeric_limits<float>::infinity();
     for (const MODEL_BOX& box : m_boxes) {
-        const auto& corners = box.worldCorners;
-        const float above = std::ranges::min(corners, {}, &C3dVector::y).y - 1;
-        const C3dRay downwards{{x, above, z}, {0, 1, 0}};
-        for (const auto& face : kBoxFaces) {
-            for (const int farCorner : {face[0], face[3]}) {
-                if (const float drop =
-                        IntersectRayTriangle(downwards, corners[farCorner], corners[face[1]], corners[face[2]]))
-                    height = std::min(height, above + drop);
+        for (const auto& [first, second, third] : kBoxTriangles) {
+            const C3dVector& a = box.worldCorners[first];
+            const C3dVector& b = box.worldCorners[isMirrored ? third : second];
+            const C3dVector& c = box.worldCorners[isMirrored ? second : third];
+            // Twice the area in the x-z plane; positive for a face that looks up, since y grows downwards.
+            const float area = (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x);
+            if (area <= 0)
+                continue;
+            const float u = ((x - a.x) * (c.z - a.z) - (z - a.z) * (c.x - a.x)) / area;
+            const float v = ((b.x - a.x) * (z - a.z) - (b.z - a.z) * (x - a.x)) / area;
+            if (u < 0 || v < 0 || u + v > 1)
+                continue;
+            const float onFace = a.y + u * (b.y - a.y) + v * (c.y - a.y);
+            if (std::abs(onFace - start) < nearest) {
+                nearest = std::abs(onFace - start);
+                height = onFace;
             }
         }
     }

@@ -76,8 +76,10 @@ public:
     void AdvanceAnimation();
     void SetNodeValue(int time) { m_root.SetFrame(time); }
 
-    // Both hold for the next drawing only.
+    // Both hold for the next drawing only. Only an instance whose see-through switch is on lets a ray make it half
+    // transparent; the map's own instances are placed with it off.
     void MarkSeeThroughIfHit(const C3dRay& ray);
+    void SetSeeThroughSwitch(bool isOn) { m_seeThroughSwitch = isOn; }
     void Fade() { m_isFading = true; }
 
     // False when it has been claimed in this frame already, since an instance may stand in several leaves.
@@ -88,7 +90,8 @@ public:
     // The collision boxes, in world space.
     bool IsInsideBoxes(const C3dVector& point) const;
     void PushOutOfBoxes(C3dVector& point) const;
-    // Raises `height` to the highest top face over the point.
+    // Moves `height` to the height of the top face over the point that lies nearest to it, when there is one. A face
+    // is on top when it looks upwards.
     void GetHeightInBoxes(float x, float z, float& height) const;
 
 private:
@@ -116,6 +119,7 @@ private:
     float m_animationSpeed = 0;
 
     int m_frameStamp = -1;
+    bool m_seeThroughSwitch = false;
     bool m_isSeeThrough = false;
     bool m_isFading = false;
     int m_fadeAlpha = 255;

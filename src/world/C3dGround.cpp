@@ -15,6 +15,7 @@ constexpr int kLightmapsAcross = 32;
 constexpr int kLightmapsPerPage = kLightmapsAcross * kLightmapsAcross;
 constexpr int kPageSide = kLightmapsAcross * kLightmapSide;
 constexpr Point kSampleTexels[4] = {{2, 2}, {5, 2}, {2, 5}, {5, 5}}; // the middle of each quarter of the shown part
+constexpr int kFirstSample = kSampleTexels[0].y * kLightmapSide + kSampleTexels[0].x;
 
 Argb TexelOf(const GND_LIGHTMAP& lightmap, Point at)
 {
@@ -59,9 +60,18 @@ public:
     Cell MakeCell(Point at)
     {
         const GND_CELL& cell = m_data.cells[IndexOf(at)];
-        return {.top = AddTop(at),
-                .nextRowWall = AddWall(cell.nextRowWall, at, {0, 1}),
-                .nextColumnWall = AddWall(cell.nextColumnWall, at, {1, 0})};
+        Cell made{.heights = cell.heights,
+                  .top = AddTop(at),
+                  .nextColumnWall = AddWall(cell.nextColumnWall, at, {1, 0}),
+                  .nextRowWall = AddWall(cell.nextRowWall, at, {0, 1})};
+        for (int corner = 0; corner < 4; ++corner)
+            made.corners[corner] = {CornerOf(at, corner).x, 0, CornerOf(at, corner).z};
+        if (const GND_SURFACE* top = TopRecord(at)) {
+            const Rgb sample = m_data.lightmaps[top->lightmapIndex].colour[kFirstSample];
+            made.colour =
+                Rgb::Of(std::min(2 * sample.R(), 255), std::min(2 * sample.G(), 255), std::min(2 * sample.B(), 255));
+        }
+        return made;
     }
 
 private:
@@ -154,9 +164,11 @@ private:
     std::vector<std::array<C3dVector, 2>> m_normals;
 };
 
-C3dGround::C3dGround(const GroundData& data, const WORLD_LIGHT& light, const C3dAttr& attr)
-    : m_attr(attr), m_width(data.width), m_height(data.height), m_cellSize(data.cellSize)
+C3dGround::C3dGround(const CGndRes& file, const WORLD_LIGHT& light, const C3dAttr& attr)
+    : m_attr(attr), m_isCurrentFormat(file.IsCurrentFormat()), m_width(file.Data().width), m_height(file.Data().height),
+      m_cellSize(file.Data().cellSize)
 {
+    const GroundData& data = file.Data();
     BuildLightmapAtlas(data);
     Builder builder(*this, data, light);
     m_cells.reserve(data.cells.size());

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CGndRes;
 struct GND_SURFACE;
 struct GroundData;
 struct SpriteTexture;
@@ -28,10 +29,12 @@ public:
     static constexpr HeightRange kNoHeights{999999, -999999};
     static constexpr int kWaterFrames = 32;
 
-    // Builds and lights the mesh. The attribute grid must outlive the ground; the data need not.
-    C3dGround(const GroundData& data, const WORLD_LIGHT& light, const C3dAttr& attr);
+    // Builds and lights the mesh. The attribute grid must outlive the ground; the file need not.
+    C3dGround(const CGndRes& file, const WORLD_LIGHT& light, const C3dAttr& attr);
     ~C3dGround();
 
+    // Whether the file began with the ground magic.
+    bool IsCurrentFormat() const { return m_isCurrentFormat; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     float CellSize() const { return m_cellSize; }
@@ -86,10 +89,13 @@ private:
     };
 
     struct Cell {
+        std::array<float, 4> heights{};   // at the corners (x, z), (x + 1, z), (x, z + 1), (x + 1, z + 1)
+        std::array<C3dVector, 4> corners; // the same corners at height 0
         int top = kNoSurface;
-        int nextRowWall = kNoSurface;
         int nextColumnWall = kNoSurface;
+        int nextRowWall = kNoSurface;
         int lastFrameDrawn = -1;
+        Rgb colour; // of the light on the cell, which models take on
     };
 
     class Builder;
@@ -107,6 +113,7 @@ private:
                         std::array<ScreenVertex, 4>& vertices) const;
 
     const C3dAttr& m_attr;
+    bool m_isCurrentFormat = false;
     int m_width = 0;
     int m_height = 0;
     float m_cellSize = 10;

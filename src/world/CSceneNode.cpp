@@ -5,111 +5,197 @@
 
 #include <algorithm>
 
-void CSceneNode::Build(const C3dGround& ground, const C3dAttr& attr, std::span<const WORLD_NODE_BOUNDS> stored)
+namespace {
+
+CellRect CellsUnder(const AxisBox& box, const auto& grid)
 {
-    // One unit short at the far edges, which so still lie in the last cells.
-    const float halfWidth = static_cast<float>(ground.Width()) * ground.CellSize() / 2;
-    const float halfHeight = static_cast<float>(ground.Height()) * ground.CellSize() / 2;
-    *this = {};
-    m_box = {{-halfWidth, 0, -halfHeight}, {halfWidth - 1, 0, halfHeight - 1}};
-    Split(0, ground, attr);
-    if (stored.size() == WorldData::kTreeNodeCount)
-        CopyBounds(stored);
-    else
-        UpdateHeights(ground, attr);
+    return {grid.WorldToCell(box.minimum.x, box.minimum.z), grid.WorldToCell(box.maximum.x, box.maximum.z)};
 }
 
-void CSceneNode::Split(int depth, const C3dGround& ground, const C3dAttr& attr)
+} // namespace
+
+void CSceneNode::Build(int depth)
 {
-    const auto& [low, high] = m_box;
-    if (depth == kLeafDepth) {
-        m_groundCells = {ground.WorldToCell(low.x, low.z), ground.WorldToCell(high.x, high.z)};
-        m_attrCells = {attr.WorldToCell(low.x, low.z), attr.WorldToCell(high.x, high.z)};
+    m_centre = {(m_box.minimum.x + m_box.maximum.x) / 2, 0, (m_box.minimum.z + m_box.maximum.z) / 2};
+    m_box.minimum.y = -kUnboundedHeight;
+    m_box.maximum.y = kUnboundedHeight;
+    if (depth == kLeafDepth)
         return;
-    }
-    const C3dVector centre = m_box.Centre();
-    m_children.resize(4);
     for (int i = 0; i < 4; ++i) {
-        AxisBox& box = m_children[i].m_box = m_box;
-        (i % 2 ? box.minimum : box.maximum).x = centre.x;
-        (i / 2 ? box.minimum : box.maximum).z = centre.z;
-        m_children[i].Split(depth + 1, ground, attr);
+        auto child = std::make_unique<CSceneNode>();
+        child->m_parent = this;
+        AxisBox& box = child->m_box = m_box;
+        (i % 2 ? box.minimum : box.maximum).x = m_centre.x;
+        (i / 2 ? box.minimum : box.maximum).z = m_centre.z;
+        child->Build(depth + 1);
+        m_children[i] = std::move(child);
     }
 }
 
-void CSceneNode::UpdateHeights(const C3dGround& ground, const C3dAttr& attr)
+void CSceneNode::CopyBounds(int depth, std::span<const WORLD_NODE_BOUNDS>& stored)
 {
-    m_box.minimum.y = C3dGround::kNoHeights.minimum;
-    m_box.maximum.y = C3dGround::kNoHeights.maximum;
-    for (CSceneNode& child : m_children) {
-        child.UpdateHeights(ground, attr);
-        m_box.GrowHeights(child.m_box.minimum.y, child.m_box.maximum.y);
-    }
-    if (!IsLeaf())
+    if (stored.empty())
         return;
-    for (const HeightRange range : {ground.GetRectHeightRange(m_groundCells), ground.GetWaterHeightRange(m_groundCells),
-                                    attr.GetHeightRange(m_attrCells.first, m_attrCells.last)})
-        m_box.GrowHeights(range.minimum, range.maximum);
-}
-
-void CSceneNode::CopyBounds(std::span<const WORLD_NODE_BOUNDS>& stored)
-{
-    m_box = {stored.front().minimum, stored.front().maximum};
+    const WORLD_NODE_BOUNDS& bounds = stored.front();
     stored = stored.subspan(1);
-    for (CSceneNode& child : m_children)
-        child.CopyBounds(stored);
-}
-
-void CSceneNode::AddModel(C3dActor& model)
-{
-    const AxisBox& bounds = model.WorldBox();
-    m_box.GrowHeights(bounds.minimum.y, bounds.maximum.y);
-    if (IsLeaf())
-        m_models.push_back(&model);
-    for (CSceneNode& child : m_children) {
-        AxisBox column = child.m_box;
-        column.GrowHeights(bounds.minimum.y, bounds.maximum.y);
-        if (IntersectBoxBox(column, model.OrientedBox()))
-            child.AddModel(model);
+    m_box = {bounds.minimum, bounds.maximum};
+    m_centre = bounds.centre;
+    m_halfSize = bounds.halfSize;
+    m_isDirty = false;
+    if (depth == kLeafDepth)
+        return;
+    for (const auto& child : m_children) {
+        if (child)
+            child->CopyBounds(depth + 1, stored);
     }
 }
 
-void CSceneNode::RemoveModel(const C3dActor& model)
+void CSceneNode::MarkDirtyUpwards()
 {
-    std::erase(m_models, &model);
-    for (CSceneNode& child : m_children)
-        child.RemoveModel(model);
+    for (CSceneNode* node = this; node; node = node->m_parent)
+        node->m_isDirty = true;
 }
 
-const std::vector<C3dActor*>& CSceneNode::FindLeafModels(float x, float z) const
+void CSceneNode::AddModel(C3dActor& instance, int depth)
 {
-    if (IsLeaf())
-        return m_models;
-    const C3dVector centre = m_box.Centre();
-    return m_children[(x >= centre.x ? 1 : 0) + (z >= centre.z ? 2 : 0)].FindLeafModels(x, z);
+    if (depth == kLeafDepth) {
+        m_models.push_back(&instance);
+        MarkDirtyUpwards();
+        return;
+    }
+    // Over the ground alone: a leaf that has its heights already must still take a model that stands above them,
+    // as every leaf takes the models that are there when the tree is built.
+    const AxisBox& bounds = instance.WorldBox();
+    for (const auto& child : m_children) {
+        if (!child)
+            continue;
+        AxisBox column = child->m_box;
+        column.GrowHeights(bounds.minimum.y, bounds.maximum.y);
+        if (IntersectBoxBox(column, instance.OrientedBox()))
+            child->AddModel(instance, depth + 1);
+    }
+}
+
+void CSceneNode::RemoveModel(const C3dActor& instance, int depth)
+{
+    if (depth == kLeafDepth) {
+        if (std::erase(m_models, &instance) > 0)
+            MarkDirtyUpwards();
+        return;
+    }
+    for (const auto& child : m_children) {
+        if (child)
+            child->RemoveModel(instance, depth + 1);
+    }
+}
+
+const std::vector<C3dActor*>& CSceneNode::FindLeafModels(float x, float z, int depth) const
+{
+    const CSceneNode* node = this;
+    for (; depth < kLeafDepth && !node->IsLeaf(); ++depth)
+        node = node->Child((x >= node->m_centre.x ? 1 : 0) + (z >= node->m_centre.z ? 2 : 0));
+    return node->m_models;
+}
+
+void CSceneNode::SetGroundCells(const C3dGround& ground, int depth)
+{
+    m_isDirty = true;
+    m_ground = &ground;
+    m_groundCells = CellsUnder(m_box, ground);
+    for (const auto& child : m_children) {
+        if (child && depth < kLeafDepth)
+            child->SetGroundCells(ground, depth + 1);
+    }
+}
+
+void CSceneNode::SetAttrCells(const C3dAttr& grid, int depth)
+{
+    m_isDirty = true;
+    m_attr = &grid;
+    m_attrCells = CellsUnder(m_box, grid);
+    for (const auto& child : m_children) {
+        if (child && depth < kLeafDepth)
+            child->SetAttrCells(grid, depth + 1);
+    }
+}
+
+void CSceneNode::UpdateHeights(int depth)
+{
+    m_isDirty = false;
+    if (depth < kLeafDepth) {
+        for (const auto& child : m_children) {
+            if (child && child->m_isDirty)
+                child->UpdateHeights(depth + 1);
+        }
+        return;
+    }
+
+    const HeightRange ground = m_ground ? m_ground->GetRectHeightRange(m_groundCells) : HeightRange{};
+    const HeightRange walked = m_attr ? m_attr->GetHeightRange(m_attrCells.first, m_attrCells.last) : HeightRange{};
+    m_box.minimum.y = std::min(ground.minimum, walked.minimum);
+    m_box.maximum.y = std::max(ground.maximum, walked.maximum);
+    // Water that stands over a leaf is drawn with it, so the leaf holds it too.
+    if (m_ground) {
+        const HeightRange water = m_ground->GetWaterHeightRange(m_groundCells);
+        m_box.GrowHeights(water.minimum, water.maximum);
+    }
+    for (const C3dActor* model : m_models)
+        m_box.GrowHeights(model->WorldBox().minimum.y, model->WorldBox().maximum.y);
+
+    const float lowest = m_box.minimum.y, highest = m_box.maximum.y;
+    for (CSceneNode* node = this; node; node = node->m_parent) {
+        node->m_box.GrowHeights(lowest, highest);
+        node->m_centre.y = (node->m_box.minimum.y + node->m_box.maximum.y) / 2;
+        node->m_halfSize = node->m_box.maximum - node->m_centre;
+    }
 }
 
 void CRayPicker::SetRay(const C3dRay& ray, const CSceneNode& root)
 {
     m_ray = ray;
-    m_leaves.clear();
-    for (const CSceneNode& child : root.Children())
-        Collect(child);
+    m_nearest = CSceneNode::kUnboundedHeight;
+    m_hits.clear();
+    for (int i = 0; i < 4; ++i) {
+        const CSceneNode* child = root.Child(i);
+        if (child && IntersectBox(child->Box()))
+            Collect(*child, 1);
+    }
 }
 
-void CRayPicker::Collect(const CSceneNode& node)
+void CRayPicker::Collect(const CSceneNode& node, int depth)
 {
-    if (!IntersectBox(node.Box()))
+    if (depth == CSceneNode::kLeafDepth || node.IsLeaf()) {
+        m_hits.push_back(&node);
         return;
-    if (node.IsLeaf())
-        m_leaves.push_back(&node);
-    for (const CSceneNode& child : node.Children())
-        Collect(child);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const CSceneNode* child = node.Child(i);
+        if (child && IntersectBox(child->Box()))
+            Collect(*child, depth + 1);
+    }
 }
 
+// The slabs of x, y and z in turn. A ray along a slab meets the box when it starts within the slab, edges included:
+// one straight down, or one through the middle of the screen while the camera looks along an axis, must find the
+// leaves that it runs through as any other ray does.
 bool CRayPicker::IntersectBox(const AxisBox& box) const
 {
-    // Level ground makes boxes without height, whose edges rounding would let a ray slip past.
-    constexpr C3dVector kMargin{0.01f, 0.01f, 0.01f};
-    return RayIntersectsOrientedBox(m_ray, {.halfSize = box.HalfSize() + kMargin, .centre = box.Centre()});
+    constexpr float kParallel = 0.00001f;
+    float entry = -CSceneNode::kUnboundedHeight, exit = CSceneNode::kUnboundedHeight;
+    for (const auto axis : {&C3dVector::x, &C3dVector::y, &C3dVector::z}) {
+        const float centre = (box.minimum.*axis + box.maximum.*axis) / 2;
+        const float half = box.maximum.*axis - centre;
+        const float offset = centre - m_ray.origin.*axis;
+        const float direction = m_ray.direction.*axis;
+        if (std::abs(direction) > kParallel) {
+            const float t1 = (offset - half) / direction, t2 = (offset + half) / direction;
+            entry = std::max(entry, std::min(t1, t2));
+            exit = std::min(exit, std::max(t1, t2));
+            if (exit < entry || exit < 0)
+                return false;
+        } else if (offset < -half || offset > half) {
+            return false;
+        }
+    }
+    return m_nearest >= (entry > 0 ? entry : exit);
 }

@@ -44,7 +44,8 @@ Visibility CViewFrustum::TestOrientedBox(const C3dOrientedBox& box) const
 
 void CViewFrustum::CollectLeaves(const CSceneNode& node, bool isInside)
 {
-    for (const CSceneNode& child : node.Children()) {
+    for (int i = 0; i < 4 && !node.IsLeaf(); ++i) {
+        const CSceneNode& child = *node.Child(i);
         const Visibility visibility = isInside ? Visibility::Inside : TestBox(child.Box());
         if (visibility == Visibility::Outside)
             continue;

@@ -31,6 +31,9 @@ public:
     void SetDark() { m_isDark = true; }
     void ClearDark() { m_isDark = false; }
     bool IsDark() const { return m_isDark; }
+    // While on, models take the coloured light of the ground under them.
+    bool IsGroundLightOn() const { return m_isGroundLightOn; }
+    void SetGroundLight(bool isOn) { m_isGroundLightOn = isOn; }
     void StartLightning();
     void UpdateLight(); // once a frame
 
@@ -45,6 +48,7 @@ private:
 
     Handle<CVorEffect> m_effect;
     bool m_isDark = false;
+    bool m_isGroundLightOn = true;
     bool m_isLightning = false;
     int m_lightningTicks = 0;
     C3dVector m_current{1, 1, 1};

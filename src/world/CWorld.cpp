@@ -45,6 +45,9 @@ void CWorld::ProcessObjects()
         for (std::unique_ptr<C3dActor>& model : m_lazyLoader->TakeFinished())
             PlaceModel(std::move(model));
     }
+    // Models that came late, or a skill's trap, may stand higher than the leaves they entered.
+    if (m_sceneRoot->IsDirty())
+        m_sceneRoot->UpdateHeights(0);
     for (CGameObject& object : m_objects) {
         if (!object.OnProcess())
             m_objects.Remove(object);

@@ -88,6 +88,9 @@ public:
     C3dAttr* Attr() const { return m_attr.Get(); }
     C3dGround* Ground() const { return m_ground.get(); }
     CSceneNode& SceneRoot() const { return *m_sceneRoot; }
+    // Over the ground, with the models placed so far; from the stored tree's bounds when the world file has one.
+    void BuildSceneTree();
+    void ClearSceneTree();
     const std::vector<std::unique_ptr<C3dActor>>& Models() const { return m_models; } // those placed so far
     // What the world file holds, such as the light and the extents; all defaults when there is none.
     const WorldData& Data() const;

@@ -72,11 +72,7 @@ float C3dGround::IntersectCell(const C3dRay& ray, Point cell) const
 Rgb C3dGround::GetCellColor(float x, float z) const
 {
     const Point cell = WorldToCell(x, z);
-    const Surface* top = TopOf(cell);
-    if (!top)
-        return Rgb(Contains(cell) ? 0 : 0xFFFFFF);
-    const Argb sample = m_lightmaps[top->lightmap].samples[0];
-    return Rgb::Of(std::min(2 * sample.R(), 255), std::min(2 * sample.G(), 255), std::min(2 * sample.B(), 255));
+    return Contains(cell) ? m_cells[cell.y * m_width + cell.x].colour : Rgb(0xFFFFFF);
 }
 
 C3dVector C3dGround::GetCellLightColor(Point cell) const

@@ -76,7 +76,6 @@ bool CWorld::LoadWorld(std::string_view worldName)
         return false;
 
     PathFinder().SetAttr(Attr());
-    m_sceneRoot->Build(*m_ground, *m_attr, Data().storedTree);
     LoadModels();
     LaunchMapEffects();
     MakePlayer();
@@ -103,7 +102,7 @@ bool CWorld::LoadGround()
     if (!file->IsCurrentFormat())
         return Refuse("맵이 옛 버젼입니다"_kotext);
 
-    m_ground = std::make_unique<C3dGround>(file->Data(), data.light, *m_attr);
+    m_ground = std::make_unique<C3dGround>(*file, data.light, *m_attr);
     m_ground->SetWater(data.water);
     ResMgr().Unload(file);
     return true;
@@ -122,8 +121,9 @@ void CWorld::LoadModels()
         if (distanceOf(&placements[i]) > kNearModelDistance)
             far.push_back(&placements[i]);
         else if (std::unique_ptr<C3dActor> model = MakeModelInstance(placements[i]))
-            PlaceModel(std::move(model));
+            m_models.push_back(std::move(model));
     }
+    BuildSceneTree();
 
     std::ranges::stable_sort(far, {}, distanceOf);
     m_lazyLoader = std::make_unique<LazyModelLoader>(
@@ -145,6 +145,35 @@ void CWorld::PlaceModel(std::unique_ptr<C3dActor> model)
 {
     m_sceneRoot->AddModel(*model);
     m_models.push_back(std::move(model));
+}
+
+void CWorld::BuildSceneTree()
+{
+    ClearSceneTree();
+    CSceneNode& root = *m_sceneRoot;
+    // One unit short at the far edges, which so still lie in the last cells.
+    const float halfWidth = static_cast<float>(m_ground->Width()) * m_ground->CellSize() / 2;
+    const float halfHeight = static_cast<float>(m_ground->Height()) * m_ground->CellSize() / 2;
+    root.SetBox({{-halfWidth, 0, -halfHeight}, {halfWidth - 1, 0, halfHeight - 1}});
+    root.Build(0);
+    for (const std::unique_ptr<C3dActor>& model : m_models) {
+        for (int i = 0; i < 4; ++i) {
+            if (IntersectBoxBox(root.Child(i)->Box(), model->OrientedBox()))
+                root.Child(i)->AddModel(*model, 1);
+        }
+    }
+    root.SetGroundCells(*m_ground, 0);
+    root.SetAttrCells(*m_attr, 0);
+    std::span<const WORLD_NODE_BOUNDS> stored = Data().storedTree;
+    if (stored.size() == WorldData::kTreeNodeCount)
+        root.CopyBounds(0, stored);
+    else
+        root.UpdateHeights(0);
+}
+
+void CWorld::ClearSceneTree()
+{
+    m_sceneRoot->ClearChildren();
 }
 
 bool CWorld::IsLoadingModels() const
@@ -178,7 +207,7 @@ void CWorld::ClearScene()
 {
     m_lazyLoader.reset();
     RemoveAllObjects();
-    *m_sceneRoot = {};
+    ClearSceneTree();
     m_models.clear();
     m_ground.reset();
     if (!m_resource)

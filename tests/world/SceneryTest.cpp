@@ -5,6 +5,7 @@
 #include "world/CSceneNode.h"
 #include "world/CSkyBox.h"
 #include "world/CViewFrustum.h"
+#include "world/CWeather.h"
 #include "world/OnFlatMap.h"
 
 namespace {
@@ -107,11 +108,16 @@ TEST_F(OnFlatMap, AModelKeepsMovingWhereverItIsOnTheScreen)
     EXPECT_EQ(model.AnimationTime(), 8400);
 }
 
-TEST_F(OnFlatMap, AModelInTheWayIsHalfTransparentForOneFrame)
+TEST_F(OnFlatMap, AModelInTheWayIsHalfTransparentForOneFrameOnlyWithItsSwitchOn)
 {
     m_map.world.models = {{.modelName = kCrate, .position = {2.5f, 0, -10}, .scale = {3, 3, 3}}};
     Enter();
-    World().MarkSeeThroughModels({View().Eye(), View().GetViewVector()});
+    const C3dRay throughCrate{View().Eye(), View().GetViewVector()};
+    World().MarkSeeThroughModels(throughCrate);
+    EXPECT_EQ(DrawnWith(kCrateTexture).at(0).list, RenderList::Opaque) << "the map places its models with it off";
+
+    World().Models().at(0)->SetSeeThroughSwitch(true);
+    World().MarkSeeThroughModels(throughCrate);
     const QueuedPrimitive faint = DrawnWith(kCrateTexture).at(0);
     EXPECT_EQ(faint.list, RenderList::Alpha);
     EXPECT_EQ(faint.vertices[0].colour.A(), 0x80);
@@ -160,7 +166,7 @@ TEST_F(OnFlatMap, AStoredTreeGivesTheNodesTheirBounds)
     for (size_t node = 0; node < WorldData::kTreeNodeCount; ++node)
         m_map.world.storedTree.push_back({.maximum = {0, float(node), 0}});
     Enter();
-    EXPECT_EQ(World().SceneRoot().Children().at(1).Children().at(0).Box().maximum.y, 1 + 341 + 1);
+    EXPECT_EQ(World().SceneRoot().Child(1)->Child(0)->Box().maximum.y, 1 + 341 + 1);
 }
 
 TEST_F(OnFlatMap, CollisionBoxesHoldAndPushOutPoints)
@@ -184,6 +190,41 @@ TEST_F(OnFlatMap, CollisionBoxesHoldAndPushOutPoints)
     EXPECT_EQ(inside, (C3dVector{26, -2, 1}));
     World().SnapToCellEdge(nearWall);
     EXPECT_EQ(nearWall, (C3dVector{1, 0, 5.5f}));
+}
+
+TEST_F(OnFlatMap, AHeightInBoxesIsThatOfTheUpwardFaceNearestToTheHeightAsked)
+{
+    ModelData shelves = ResMgr().Get<C3dModelRes>(kCrate)->Data();
+    shelves.boxes = {{.halfSize = {2.5f, 2.5f, 2.5f}, .centre = {0, -2.5f, 0}},
+                     {.halfSize = {2.5f, 2.5f, 2.5f}, .centre = {0, -12.5f, 0}}};
+    m_folder.Write("data/model/shelves.rsm", sample::WriteRsm(shelves));
+    for (const C3dVector scale : {C3dVector{2, 2, 2}, {-2, 2, 2}}) {
+        m_map.world.models = {{.modelName = "shelves.rsm", .position = {20, 0, 0}, .scale = scale}};
+        Enter();
+        const C3dActor& model = *World().Models().at(0);
+        for (const auto& [asked, found] : {std::pair{0.0f, -10.0f}, {-18.0f, -10.0f}, {-22.0f, -30.0f}}) {
+            float height = asked;
+            model.GetHeightInBoxes(21, 1, height);
+            EXPECT_FLOAT_EQ(height, found) << asked << " at scale x " << scale.x;
+        }
+        float beside = 3;
+        model.GetHeightInBoxes(40, 1, beside);
+        EXPECT_EQ(beside, 3);
+    }
+}
+
+TEST_F(OnFlatMap, ModelsTakeTheGroundsColouredLightWhileItsSwitchIsOn)
+{
+    m_map.world.light = {.ambient = {0.5f, 0.5f, 0.5f}};
+    m_map.ground.lightmaps[0].colour.fill(Rgb(0x200000));
+    m_map.world.models = {{.modelName = kCrate, .position = {2.5f, 0, 2.5f}}};
+    Enter();
+    const Argb lit = DrawnWith(kCrateTexture).at(0).vertices[0].colour;
+    Weather().SetGroundLight(false);
+    const Argb plain = DrawnWith(kCrateTexture).at(0).vertices[0].colour;
+    Weather().SetGroundLight(true);
+    EXPECT_EQ(lit.R(), plain.R() + 0x40);
+    EXPECT_EQ(lit.G(), plain.G());
 }
 
 TEST_F(InWorld, ASkyBoxAddsFiveFacesAndTheFlaresBeforeTheEye)
