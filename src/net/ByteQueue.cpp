@@ -6,10 +6,15 @@
 
 bool CByteQueue::Read(size_t count, Bytes& destination)
 {
-    const uint8_t* first = Peek().data();
-    if (!Skip(count))
+    return Peek(count, destination) && Skip(count);
+}
+
+bool CByteQueue::Peek(size_t count, Bytes& destination) const
+{
+    if (count > GetSize())
         return false;
-    destination.assign(first, first + count);
+    const ByteSpan unread = Unread();
+    destination.assign(unread.begin(), unread.begin() + static_cast<ptrdiff_t>(count));
     return true;
 }
 
@@ -23,21 +28,26 @@ bool CByteQueue::Skip(size_t count)
 
 void CByteQueue::Write(ByteSpan bytes)
 {
+    if (bytes.empty())
+        return;
     if (m_write + bytes.size() > m_storage.size()) {
+        size_t size = m_storage.size();
+        // A queue without storage starts from what it must hold, since doubling nothing never makes room.
+        while (GetSize() + bytes.size() > size)
+            size = size == 0 ? GetSize() + bytes.size() : size * 2;
+        m_storage.resize(size);
         std::memmove(m_storage.data(), m_storage.data() + m_read, GetSize());
         m_write -= m_read;
         m_read = 0;
-        while (m_write + bytes.size() > m_storage.size())
-            m_storage.resize(m_storage.size() * 2);
     }
     std::copy(bytes.begin(), bytes.end(), m_storage.data() + m_write);
     m_write += bytes.size();
 }
 
-void CByteQueue::Reset()
+void CByteQueue::Reset(size_t size)
 {
     m_read = 0;
     m_write = 0;
-    m_storage.resize(kInitialCapacity);
+    m_storage.resize(size);
     m_storage.shrink_to_fit();
 }

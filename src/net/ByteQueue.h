@@ -7,21 +7,26 @@
 
 class CByteQueue {
 public:
-    static constexpr size_t kInitialCapacity = 40960;
-
-    CByteQueue() { Reset(); }
+    // Without a size the queue has no storage until Reset gives it some.
+    CByteQueue() = default;
+    explicit CByteQueue(size_t size) { Reset(size); }
 
     size_t GetSize() const { return m_write - m_read; }
+    // The size of the storage, unread bytes and room together.
+    size_t Capacity() const { return m_storage.size(); }
     // The unread bytes, good until the next Write or Reset.
-    ByteSpan Peek() const { return {m_storage.data() + m_read, GetSize()}; }
+    ByteSpan Unread() const { return {m_storage.data() + m_read, GetSize()}; }
 
-    // Both answer false, and take nothing, when fewer bytes are unread.
+    // These answer false, and change nothing, when fewer bytes are unread. Peek leaves the bytes in the queue.
     bool Read(size_t count, Bytes& destination);
+    bool Peek(size_t count, Bytes& destination) const;
     bool Skip(size_t count);
 
+    // Moves the unread bytes only when the write reaches the end of the storage, and grows it only when that is
+    // not enough.
     void Write(ByteSpan bytes);
-    // Empties the queue and gives back the room it grew by.
-    void Reset();
+    // Empties the queue and gives it exactly this much storage.
+    void Reset(size_t size);
 
 private:
     Bytes m_storage;

@@ -21,23 +21,33 @@ bool CConnection::Connect(const SERVER_ADDR& address)
 void CConnection::Disconnect()
 {
     m_socket.Close();
-    m_unsent.Reset();
-    m_held.Reset();
+    m_unsent.Reset(kQueueSize);
+    m_held.Reset(kQueueSize);
     m_lossUnreported = false;
+    m_error = false;
 }
 
 bool CConnection::Poll()
 {
-    PollAndMark();
-    // The loss may also have been met by a request since the last step.
+    Step();
+    // The loss may also have been met by a request, or by PollAndMark, since the last step.
     return !std::exchange(m_lossUnreported, false);
 }
 
 void CConnection::PollAndMark()
 {
     if (IsOpen())
-        OnRecv();
-    OnSend();
+        m_error = !Step();
+}
+
+bool CConnection::Step()
+{
+    if (!IsOpen())
+        return true;
+    OnRecv();
+    if (IsOpen())
+        OnSend();
+    return IsOpen();
 }
 
 void CConnection::SetHold(bool hold)
@@ -45,8 +55,8 @@ void CConnection::SetHold(bool hold)
     m_hold = hold;
     if (hold)
         return;
-    m_unsent.Write(m_held.Peek());
-    m_held.Reset();
+    m_unsent.Write(m_held.Unread());
+    m_held.Skip(m_held.GetSize());
     OnSend();
 }
 
@@ -67,17 +77,17 @@ void CConnection::Send(ByteSpan bytes)
     OnSend();
 }
 
-std::optional<Bytes> CConnection::Recv(size_t count)
+size_t CConnection::Recv(Bytes& destination, size_t count, bool exact)
 {
-    Bytes bytes;
-    return m_received.Read(count, bytes) ? std::optional(std::move(bytes)) : std::nullopt;
+    const size_t taken = exact ? count : std::min(count, m_received.GetSize());
+    return m_received.Read(taken, destination) ? taken : 0;
 }
 
 void CConnection::ResetQueues()
 {
-    m_received.Reset();
-    m_unsent.Reset();
-    m_held.Reset();
+    m_received.Reset(kQueueSize);
+    m_unsent.Reset(kQueueSize);
+    m_held.Reset(kQueueSize);
 }
 
 void CConnection::OnRecv()
@@ -94,7 +104,7 @@ void CConnection::OnSend()
         return;
     m_nextFlush.reset();
     while (m_unsent.GetSize() > 0) {
-        const Socket::Transfer sent = m_socket.Send(m_unsent.Peek());
+        const Socket::Transfer sent = m_socket.Send(m_unsent.Unread());
         if (!Survives(sent.status) || sent.count == 0)
             return;
         m_unsent.Skip(sent.count);
@@ -131,7 +141,7 @@ void CVorConnection::SendPacket(const Packet& packet)
 
 bool CVorConnection::RecvPacket(Bytes& packet)
 {
-    const PacketView head(m_received.Peek());
+    const PacketView head(m_received.Unread());
     if (head.Size() < kPacketIdSize)
         return false;
     const PACKET_LEN_INFO info = GetPacketLenInfo(head.Id());

@@ -21,6 +21,7 @@ struct SERVER_ADDR {
 class CConnection {
 public:
     static constexpr size_t kReceiveChunk = 2048;
+    static constexpr size_t kQueueSize = 40960; // what each queue is reset to
 
     // Drops the old socket and all queued bytes, lifts the hold and starts connecting. True when that is under way.
     bool Connect(const SERVER_ADDR& address);
@@ -30,8 +31,11 @@ public:
 
     // Once a frame: receives one chunk at most, then sends. False, once, when the connection has been lost.
     bool Poll();
-    // The same step outside the pump: a loss is only marked, for the next Poll to tell.
+    // The same step outside the pump, with a socket only: its outcome goes to the error flag, and a loss is also
+    // kept for the next Poll to tell.
     void PollAndMark();
+    // Whether the last PollAndMark lost the connection; Disconnect and Connect clear it.
+    bool ErrorFlag() const { return m_error; }
     // Whether the last loss was of a connection that never reached its server.
     bool WasRefused() const { return m_refused; }
 
@@ -40,9 +44,10 @@ public:
     // Transmits nothing for this long.
     void DelayFlush(uint32_t milliseconds);
 
-    // Bytes outside any packet. Recv takes exactly that many or nothing.
+    // Bytes outside any packet. Recv takes exactly count bytes or none when exact is set, else up to count bytes,
+    // and answers how many it took.
     void Send(ByteSpan bytes);
-    std::optional<Bytes> Recv(size_t count);
+    size_t Recv(Bytes& destination, size_t count, bool exact);
 
     void ResetQueues();
 
@@ -50,19 +55,22 @@ public:
     void Feed(ByteSpan bytes) { m_received.Write(bytes); }
 
 protected:
-    CByteQueue m_received;
+    CByteQueue m_received{kQueueSize};
 
 private:
+    // One network step: receive, then send. False when it lost the connection.
+    bool Step();
     void OnRecv();
     void OnSend();
     bool Survives(Socket::Status status);
 
     Socket m_socket;
-    CByteQueue m_unsent;
-    CByteQueue m_held;
+    CByteQueue m_unsent{kQueueSize};
+    CByteQueue m_held{kQueueSize};
     std::optional<uint32_t> m_nextFlush;
     bool m_hold = false;
     bool m_lossUnreported = false;
+    bool m_error = false;
     bool m_refused = false;
 };
 

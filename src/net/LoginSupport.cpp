@@ -135,7 +135,8 @@ bool TakeAccountEcho()
     constexpr size_t kAccountEchoSize = 4;
     if (!Login().awaitsAccountEcho)
         return false;
-    Login().awaitsAccountEcho = !Connection().Recv(kAccountEchoSize);
+    Bytes echo;
+    Login().awaitsAccountEcho = Connection().Recv(echo, kAccountEchoSize, true) == 0;
     return true;
 }
 

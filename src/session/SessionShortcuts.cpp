@@ -15,14 +15,15 @@ int FirstSlotOfPage(const ShortcutState& state)
     return Wrap(state.page, ShortcutState::kSlotCount / kPerPage) * kPerPage;
 }
 
-// A skill whose level the player chooses may sit in several slots, once for each level.
+// The number of a skill whose level the player chooses may sit in several slots, once for each level or count,
+// whether the slot holds that skill or an item.
 bool IsRepeatOf(const SHORTCUT_SLOT& held, const SHORTCUT_SLOT& placed, bool anyKind)
 {
     if (placed.id == 0 || held.id != placed.id)
         return false;
     if (held == placed)
         return true;
-    return (anyKind || held.isSkill == placed.isSkill) && !(held.isSkill && IsLevelUseSkill(held.id));
+    return (anyKind || held.isSkill == placed.isSkill) && !IsLevelUseSkill(held.id);
 }
 
 void Store(SHORTCUT_SLOT& slot, const SHORTCUT_SLOT& content, int serverSlot)

@@ -125,14 +125,13 @@ void CSession::RemoveSkill(int skillId)
 
 void CSession::InitSkillTreeView()
 {
-    constexpr int kMostSteps = 64; // far beyond any job line; a faulty script must not hang the client
     int steps = 0;
     if (!LuaBridge().Call("GetInheritJob", {m_player.look.job}, steps) || steps == -1)
         return;
 
     m_skills.tree = {};
     m_skills.outsideTree.Clear();
-    for (int step = std::min(steps, kMostSteps); step >= 1; --step) {
+    for (int step = steps; step >= 1; --step) {
         const int job = LoadJobInheritTable(step);
         const bool pastFirstJob = job != 0 && LoadJobInheritTable(step + 1) != 0;
         LuaBridge().Call("InitSkillTreeView", {job, pastFirstJob ? 1 : 0});

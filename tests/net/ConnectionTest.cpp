@@ -153,16 +153,45 @@ TEST_F(Wire, AStepReadsOneChunkAndWhatArrivedOutlastsTheClose)
     ServerSends(stream.Data());
     ServerCloses();
 
-    std::optional<Bytes> echo;
-    while (!(echo = Connection().Recv(4)))
+    Bytes echo;
+    while (Connection().Recv(echo, 4, true) == 0)
         ASSERT_TRUE(Connection().Poll());
-    EXPECT_EQ(ByteView(*echo).U32(0), 2000001u);
+    EXPECT_EQ(ByteView(echo).U32(0), 2000001u);
     EXPECT_THAT(TakePackets(), ElementsAre());
 
     ASSERT_TRUE(PollUntilLost());
     EXPECT_FALSE(Connection().IsOpen() || Connection().WasRefused());
     EXPECT_TRUE(Connection().Poll()) << "the loss is told once";
     EXPECT_THAT(TakePackets(), ElementsAre(testing::SizeIs(3000)));
+}
+
+TEST_F(Wire, RawBytesAreTakenExactlyOrAsFarAsTheyGo)
+{
+    Connection().Feed(Bytes{1, 2, 3});
+    Bytes taken{9};
+    EXPECT_EQ(Connection().Recv(taken, 4, true), 0u);
+    EXPECT_THAT(taken, ElementsAre(9));
+    EXPECT_EQ(Connection().Recv(taken, 2, false), 2u);
+    EXPECT_THAT(taken, ElementsAre(1, 2));
+    EXPECT_EQ(Connection().Recv(taken, 4, false), 1u);
+    EXPECT_THAT(taken, ElementsAre(3));
+    EXPECT_EQ(Connection().Recv(taken, 4, false), 0u);
+}
+
+TEST_F(Wire, TheErrorFlagHoldsTheOutcomeOfTheLastMarkedStep)
+{
+    Connection().PollAndMark();
+    EXPECT_FALSE(Connection().ErrorFlag()) << "without a socket nothing is marked";
+    Connect();
+    ServerCloses();
+    while (Connection().IsOpen())
+        Connection().PollAndMark();
+    EXPECT_TRUE(Connection().ErrorFlag());
+    Connection().PollAndMark();
+    EXPECT_TRUE(Connection().ErrorFlag()) << "a step without a socket leaves it";
+    EXPECT_FALSE(Connection().Poll()) << "the pump still hears of the loss";
+    Connection().Disconnect();
+    EXPECT_FALSE(Connection().ErrorFlag());
 }
 
 TEST_F(Wire, ARefusalIsToldEvenWhenARequestMeetsItFirst)

@@ -148,6 +148,11 @@ TEST_F(SessionSkills, TheScriptLaysOutTheJobLineFromItsStart)
     m_session.InitSkillTreeView();
     EXPECT_EQ(m_session.FindSkillTreeEntry(kBolt), nullptr);
     EXPECT_EQ(LuaBridge().GetGlobalString("calls"), "0/0 1/0 7/1 ");
+
+    // However long the line, every step is laid out, the first job last.
+    RunScript("steps = 0  function GetInheritJob() return 70 end  function InitSkillTreeView() steps = steps + 1 end");
+    m_session.InitSkillTreeView();
+    EXPECT_EQ(LuaBridge().GetGlobalNumber("steps"), 70);
 }
 
 TEST_F(SessionSkills, AShortcutMovesWithinItsPage)
@@ -167,6 +172,11 @@ TEST_F(SessionSkills, AShortcutMovesWithinItsPage)
     m_session.SetShortcutSlot(true, kBolt, 1, 36);
     EXPECT_EQ(slots[3].level, 1);
     EXPECT_EQ(slots[4].id, 0u);
+
+    // An item that bears the number of such a skill may sit beside itself at another count.
+    m_session.SetShortcutSlot(false, kBolt, 3, 6);
+    m_session.SetShortcutSlot(false, kBolt, 4, 7);
+    EXPECT_EQ(std::tuple(slots[6].id, slots[7].id), std::tuple(uint32_t{kBolt}, uint32_t{kBolt}));
 
     // The two quick slots never hold the same number, whatever its kind.
     const auto& quickSlots = m_session.m_shortcuts.quickSlots;
