@@ -48,7 +48,7 @@ void CMercenaryAI::LoadScript()
 {
     m_failedChoice.reset();
     m_state = std::make_unique<NLuaState>();
-    m_state->OpenLibraries();
+    m_state->OpenLibraries(NLuaState::Precompiled::Refused);
     RegisterCompanionFunctions(*m_state, m_who);
 
     const std::string path =

@@ -97,12 +97,37 @@ private:
     int m_lengthWidth = 0;
 };
 
+constexpr const char* kPrecompiledAllowed = "precompiled chunks allowed"; // in the registry
+
+bool ArePrecompiledChunksAllowed(lua_State* lua)
+{
+    const LuaStackGuard guard(lua);
+    lua_getfield(lua, LUA_REGISTRYINDEX, kPrecompiledAllowed);
+    return lua_toboolean(lua, -1);
+}
+
 } // namespace
+
+void AllowPrecompiledChunks(lua_State* lua, bool allowed)
+{
+    lua_pushboolean(lua, allowed);
+    lua_setfield(lua, LUA_REGISTRYINDEX, kPrecompiledAllowed);
+}
+
+// Lua itself tells the two apart by this first byte alone.
+bool IsPrecompiledChunk(std::string_view script)
+{
+    return script.starts_with(LUA_SIGNATURE[0]);
+}
 
 bool LoadChunk(lua_State* lua, std::string_view script, std::string_view name)
 {
     std::optional<Bytes> widened;
-    if (script.starts_with(LUA_SIGNATURE[0])) {
+    if (IsPrecompiledChunk(script)) {
+        if (!ArePrecompiledChunksAllowed(lua)) {
+            PushText(lua, fmt::format("{}: a precompiled chunk is not loaded here", name));
+            return false;
+        }
         widened = ChunkWidener(script).Widen();
         if (!widened) {
             PushText(lua, fmt::format("{}: damaged precompiled chunk", name));

@@ -1,4 +1,4 @@
-// Replacements for the functions of Lua's libraries that name files.
+// Replacements for the functions of Lua's libraries that name files or load chunks.
 #include "script/LuaFiles.h"
 
 #include "base/Text.h"
@@ -103,6 +103,50 @@ int RunScript(lua_State* lua)
     return lua_gettop(lua);
 }
 
+// The answer of the library's loaders to a chunk that they refuse.
+int Refuse(lua_State* lua, std::string_view name)
+{
+    lua_pushnil(lua);
+    PushText(lua, fmt::format("{}: a precompiled chunk is not loaded from text", name));
+    return 2;
+}
+
+int LoadText(lua_State* lua)
+{
+    size_t length = 0;
+    const char* text = luaL_checklstring(lua, 1, &length);
+    return IsPrecompiledChunk({text, length}) ? Refuse(lua, luaL_optstring(lua, 2, text)) : CallOriginal(lua);
+}
+
+// Gathers what the reader gives, as the library does, so that the whole text is seen before it is loaded.
+int LoadPieces(lua_State* lua)
+{
+    luaL_checktype(lua, 1, LUA_TFUNCTION);
+    const std::string name = luaL_optstring(lua, 2, "=(load)");
+    std::string text;
+    for (;;) {
+        lua_pushvalue(lua, 1);
+        lua_call(lua, 0, 1);
+        if (lua_isnil(lua, -1))
+            break;
+        if (!lua_isstring(lua, -1))
+            return luaL_error(lua, "reader function must return a string");
+        size_t length = 0;
+        const char* piece = lua_tolstring(lua, -1, &length);
+        if (length == 0)
+            break;
+        text.append(piece, length);
+        lua_pop(lua, 1);
+    }
+    if (IsPrecompiledChunk(text))
+        return Refuse(lua, name);
+    if (luaL_loadbuffer(lua, text.data(), text.size(), name.c_str()) == 0)
+        return 1;
+    lua_pushnil(lua);
+    lua_insert(lua, -2);
+    return 2;
+}
+
 // What `require` asks: "AI.Util", "AI\\Util" and "./AI/Util.lua" all name the same file.
 int FindModule(lua_State* lua)
 {
@@ -130,9 +174,13 @@ constexpr Replacement kReplacements[] = {
     {LUA_OSLIBNAME, {"rename", Rename}},
     {"_G", {"loadfile", LoadScript}},
     {"_G", {"dofile", RunScript}},
+    {"_G", {"loadstring", LoadText}},
+    {"_G", {"load", LoadPieces}},
 };
 
-constexpr int kLuaModuleLoader = 2; // its place in package.loaders
+// Their places in package.loaders; those after it load native code.
+constexpr int kLuaModuleLoader = 2;
+constexpr int kNativeModuleLoaders[] = {3, 4};
 
 } // namespace
 
@@ -150,6 +198,10 @@ void RouteFileFunctions(lua_State* lua)
     lua_getfield(lua, -1, "loaders");
     lua_pushcfunction(lua, FindModule);
     lua_rawseti(lua, -2, kLuaModuleLoader);
+    for (const int place : kNativeModuleLoaders) {
+        lua_pushnil(lua);
+        lua_rawseti(lua, -2, place);
+    }
 }
 
 DivertedScriptFile::DivertedScriptFile(std::string_view name, std::string_view standIn)

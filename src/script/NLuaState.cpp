@@ -2,6 +2,7 @@
 #include "script/NLuaState.h"
 
 #include "base/Numeric.h"
+#include "script/LuaChunk.h"
 #include "script/LuaFiles.h"
 
 #include <lualib.h>
@@ -19,10 +20,51 @@ void NLuaState::Close()
         lua_close(std::exchange(m_state, nullptr));
 }
 
-void NLuaState::OpenLibraries()
+namespace {
+
+constexpr luaL_Reg kLibraries[] = {
+    {"", luaopen_base},
+    {LUA_LOADLIBNAME, luaopen_package},
+    {LUA_TABLIBNAME, luaopen_table},
+    {LUA_IOLIBNAME, luaopen_io},
+    {LUA_OSLIBNAME, luaopen_os},
+    {LUA_STRLIBNAME, luaopen_string},
+    {LUA_MATHLIBNAME, luaopen_math},
+};
+
+struct Removal {
+    const char* library;
+    const char* name;
+};
+
+// What of those libraries runs programs, loads native code, ends the process or names places outside the folder.
+constexpr Removal kRemovals[] = {
+    {LUA_IOLIBNAME, "popen"},      {LUA_IOLIBNAME, "tmpfile"},  {LUA_OSLIBNAME, "execute"},
+    {LUA_OSLIBNAME, "exit"},       {LUA_OSLIBNAME, "getenv"},   {LUA_OSLIBNAME, "setlocale"},
+    {LUA_OSLIBNAME, "tmpname"},    {LUA_LOADLIBNAME, "loadlib"}, {LUA_LOADLIBNAME, "cpath"},
+};
+
+void Remove(lua_State* lua, const Removal& removal)
 {
-    luaL_openlibs(m_state);
+    const LuaStackGuard guard(lua);
+    PushGlobal(lua, removal.library);
+    lua_pushnil(lua);
+    lua_setfield(lua, -2, removal.name);
+}
+
+} // namespace
+
+void NLuaState::OpenLibraries(Precompiled files)
+{
+    for (const luaL_Reg& library : kLibraries) {
+        lua_pushcfunction(m_state, library.func);
+        lua_pushstring(m_state, library.name);
+        lua_call(m_state, 1, 0);
+    }
+    for (const Removal& removal : kRemovals)
+        Remove(m_state, removal);
     RouteFileFunctions(m_state);
+    AllowPrecompiledChunks(m_state, files == Precompiled::Allowed);
 }
 
 void NLuaState::Register(std::span<const LuaFunction> functions)

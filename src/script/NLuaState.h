@@ -28,8 +28,13 @@ public:
     bool IsValid() const { return m_state != nullptr; }
     lua_State* Get() const { return m_state; }
 
-    // The standard libraries, whose file functions take game names.
-    void OpenLibraries();
+    // What scripts use of the standard libraries: the base, string, table and math libraries, the clock and dates
+    // of os, and files and modules by game names inside the client folder. Nothing that runs a program, loads
+    // native code or reaches outside the folder. Precompiled files load only where Allowed: a precompiled chunk
+    // can do what no library allows, so scripts that players pass around are read as source alone. Text made at
+    // run time is always read as source.
+    enum class Precompiled { Allowed, Refused };
+    void OpenLibraries(Precompiled files = Precompiled::Allowed);
     void Register(std::span<const LuaFunction> functions);
 
 private:

@@ -198,6 +198,28 @@ TEST_F(CompanionScript, ABrokenScriptShowsOneBoxUntilTheOtherIsChosen)
     EXPECT_EQ(m_record.nativeBoxes.size(), 2u);
 }
 
+// Scripts are passed between players and run unseen, so they get nothing that reaches past the client.
+TEST_F(CompanionScript, AScriptRunsNoProgramAndNoPrecompiledChunk)
+{
+    RunOnce(R"(
+        local dumped = string.dump(function() end)
+        local file = io.open("AI/Dumped.lua", "wb")
+        file:write(dumped)
+        file:close()
+        local seen = {type(os.execute), type(io.popen), type(package.loadlib), type(package.loaders[3]),
+                      type(os.exit), type(os.clock), type(os.date), type(math.floor), type(loadstring(dumped)),
+                      type(load(function() return nil end)), tostring(pcall(dofile, "AI/Dumped.lua"))}
+        TraceValue(table.concat(seen, " "))
+    )");
+    EXPECT_THAT(ChatTexts(), testing::ElementsAre(testing::StartsWith(
+                                 "nil nil nil nil nil function function function nil function false")));
+
+    m_folder.Write("AI/AI.lua", m_folder.Read("AI/Dumped.lua"));
+    Summon();
+    ASSERT_EQ(m_record.nativeBoxes.size(), 1u);
+    EXPECT_THAT(m_record.nativeBoxes[0].text, testing::HasSubstr("precompiled"));
+}
+
 TEST_F(CompanionScript, TheTraceIsAppendedWithoutRepeats)
 {
     m_folder.Write("TraceAI.txt", "earlier\r\n");

@@ -136,6 +136,26 @@ TEST_F(Bridge, ScriptsUseGameNamesAndStayInsideTheClientFolder)
     EXPECT_FALSE(m_folder.Exists("savedata/old.txt"));
 }
 
+TEST_F(Bridge, ScriptsRunNoProgramAndLoadNoNativeCode)
+{
+    m_folder.Write("ai/util.lua", "fromModule = 1");
+    ASSERT_TRUE(Run(R"(
+        seen = table.concat({type(os.execute), type(io.popen), type(io.tmpfile), type(os.getenv), type(os.exit),
+                             type(package.loadlib), type(package.loaders[3]), type(package.loaders[4]),
+                             type(os.time), type(os.difftime), type(string.rep), type(table.sort)}, " ")
+        local dumped = string.dump(function() end)
+        fromText = tostring(loadstring(dumped)) .. " " .. tostring(load(function() local piece = dumped; dumped = nil; return piece end))
+        local file = io.open("dumped.lub", "wb")
+        file:write(string.dump(function() fromFile = 1 end))
+        file:close()
+        dofile("dumped.lub")
+        require "ai.util")"));
+    EXPECT_EQ(m_lua.GetGlobalString("seen"), "nil nil nil nil nil nil nil nil function function function function");
+    EXPECT_EQ(m_lua.GetGlobalString("fromText"), "nil nil");
+    EXPECT_EQ(m_lua.GetGlobalNumber("fromFile"), 1) << "a data script may load the client's precompiled files";
+    EXPECT_EQ(m_lua.GetGlobalNumber("fromModule"), 1);
+}
+
 TEST_F(Bridge, ColoursDiceAndTraces)
 {
     int value = 0;
