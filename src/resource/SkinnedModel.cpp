@@ -248,6 +248,8 @@ private:
         return indices;
     }
 
+    // A mesh whose picture cannot be read, or lies in another file, is drawn with the default texture, as one
+    // without a picture is.
     int ImageOf(const tinygltf::Primitive& primitive)
     {
         const int texture =
@@ -257,12 +259,15 @@ private:
         if (texture < 0)
             return -1;
         const int view = Checked(m_gltf.images, Checked(m_gltf.textures, texture).source).bufferView;
-        const auto [known, isNew] = m_imageOfView.emplace(view, CountOf(m_model.images));
-        if (isNew) {
+        const auto [known, isNew] = m_imageOfView.emplace(view, -1);
+        if (isNew && view >= 0) {
             const ByteView file = View(view);
             std::optional<Image> image = DecodeImage(file, file.U8(0) == 0xFF ? ImageFormat::Jpeg : ImageFormat::Png);
-            Check(image && image->Pixels().size() <= m_numbersLeft);
+            if (!image)
+                return -1;
+            Check(image->Pixels().size() <= m_numbersLeft);
             m_numbersLeft -= image->Pixels().size();
+            known->second = CountOf(m_model.images);
             m_model.images.push_back(std::move(*image));
         }
         return known->second;

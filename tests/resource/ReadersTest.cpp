@@ -1,5 +1,6 @@
 // What the readers make of good files, and of files that are wrong in one known way.
 #include "base/Numeric.h"
+#include "base/Text.h"
 #include "graphics/CRenderer.h"
 #include "platform/ImageCodec.h"
 #include "resource/BitmapRes.h"
@@ -285,17 +286,23 @@ TEST_F(Formats, ScreenBoxFlattensFromAboveAndVanishesOffTheScreen)
     EXPECT_FALSE(boxFrom({0, 10, -400}, {0, 0, -800}));
 }
 
+// The arm read after an edit of its description.
+std::optional<SkinnedModelData> ArmWith(const std::function<void(std::string& json)>& edit)
+{
+    const Bytes good = WriteGr2(SmallArm());
+    const size_t jsonSize = ByteView(good).U32(12);
+    std::string json(AsText(good).substr(20, jsonSize));
+    edit(json);
+    json.append(-json.size() % 4, ' ');
+    ByteWriter file;
+    file.Append(ByteSpan(good).first(20)).Append(json).Append(ByteSpan(good).subspan(20 + jsonSize));
+    return ReadSkinnedModel(file.SetU32(8, file.Size()).SetU32(12, json.size()).Data());
+}
+
 TEST_F(Formats, SkinnedModelsThatLoopNestOrNameOtherFilesAreRefused)
 {
     const auto loadsWith = [](std::string_view old, const std::string& replacement) {
-        const Bytes good = WriteGr2(SmallArm());
-        const size_t jsonSize = ByteView(good).U32(12);
-        std::string json(AsText(good).substr(20, jsonSize));
-        json.replace(json.find(old), old.size(), replacement);
-        json.append(-json.size() % 4, ' ');
-        ByteWriter file;
-        file.Append(ByteSpan(good).first(20)).Append(json).Append(ByteSpan(good).subspan(20 + jsonSize));
-        return ReadSkinnedModel(file.SetU32(8, file.Size()).SetU32(12, json.size()).Data()).has_value();
+        return ArmWith([&](std::string& json) { json.replace(json.find(old), old.size(), replacement); }).has_value();
     };
     const std::string hair = R"("name":"hair")";
     EXPECT_TRUE(loadsWith(hair, hair + R"(,"extras":[[]])"));
@@ -306,6 +313,28 @@ TEST_F(Formats, SkinnedModelsThatLoopNestOrNameOtherFilesAreRefused)
     m_folder.Write("other.bin", "1234");
     EXPECT_FALSE(
         loadsWith(R"(}],"images")", R"(},{"byteLength":4,"uri":")" + m_folder.PathOf("other.bin") + R"("}],"images")"));
+}
+
+TEST_F(Formats, ASkinnedMeshWhosePictureCannotBeReadHasTheDefaultTexture)
+{
+    m_folder.Write("arm.png", EncodeImage(SmallImage(), ImageFormat::Png));
+    const std::string address = R"("uri":")" + m_folder.PathOf("arm.png") + '"';
+    const std::string_view kView = R"("bufferView":)";
+    const std::string kImage = R"("images":[{)" + std::string(kView);
+    // Given by address, and in bytes that are no picture: those of another part of the model.
+    for (const bool byAddress : {true, false}) {
+        const auto arm = ArmWith([&](std::string& json) {
+            const size_t start = json.find(kImage) + kImage.size();
+            const size_t end = json.find_first_not_of("0123456789", start);
+            const std::string other = ParseInt(json.substr(start, end - start)) == 0 ? "1" : "0";
+            json.replace(start, end - start, other);
+            if (byAddress)
+                json.replace(start - kView.size(), kView.size() + other.size(), address);
+        });
+        ASSERT_TRUE(arm) << byAddress;
+        EXPECT_EQ(arm->meshes[0].image, -1);
+        EXPECT_TRUE(arm->images.empty());
+    }
 }
 
 } // namespace
