@@ -25,6 +25,7 @@
 #include "net/Connection.h"
 #include "net/LoginProgress.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFile.h"
 #include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
 #include "resource/MoviePlayer.h"
@@ -148,8 +149,10 @@ void Application::Run()
 
 void Application::ReadConfiguration()
 {
-    // The saved files have their folder even when the installation turns out broken below.
+    // The saved files have their folder even when the installation turns out broken below. The client saves
+    // nothing in its data folder, which may hold many files.
     MakeDirectoryPath("savedata");
+    RemoveStaleTemporaryFilesBelow(ClientFolder(), {"data"});
     std::string error;
     if (!Create<CFileMgr>("CFileMgr").AddArchive("data.zvf", error) ||
         !LoadClientInfo(m_options.commandLine.clientInfoFile, error))

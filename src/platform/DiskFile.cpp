@@ -1,12 +1,20 @@
 // Reading, appending to and safely replacing disk files.
 #include "platform/DiskFile.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,7 +33,82 @@ bool WriteAll(int descriptor, std::string_view bytes)
     return true;
 }
 
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
+// The name under which a file is written until it is complete: "name.PID-N.tmp".
+std::string TemporaryPathOf(const std::string& path)
+{
+    static std::atomic<unsigned> serial;
+    return fmt::format("{}.{}-{}{}", path, getpid(), serial++, kTemporaryEnding);
+}
+
+bool IsNumber(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+// The process that was writing a file of that name, or nothing for a name of another pattern.
+std::optional<pid_t> WriterOfTemporary(std::string_view fileName)
+{
+    if (!fileName.ends_with(kTemporaryEnding))
+        return std::nullopt;
+    fileName.remove_suffix(kTemporaryEnding.size());
+    const size_t dot = fileName.rfind('.');
+    const size_t dash = fileName.rfind('-');
+    if (dot == std::string_view::npos || dot == 0 || dash == std::string_view::npos || dash < dot)
+        return std::nullopt;
+    const std::string_view process = fileName.substr(dot + 1, dash - dot - 1);
+    pid_t writer = 0;
+    if (!IsNumber(process) || !IsNumber(fileName.substr(dash + 1)) ||
+        std::from_chars(process.data(), process.data() + process.size(), writer).ec != std::errc() || writer <= 0)
+        return std::nullopt;
+    return writer;
+}
+
+// A process of another user counts too; one that has ended and another that now has its number cannot be told
+// apart, so such a file waits for a later start.
+bool IsRunning(pid_t process)
+{
+    return process == getpid() || kill(process, 0) == 0 || errno == EPERM;
+}
+
+void RemoveIfStale(const fs::path& path)
+{
+    const std::optional<pid_t> writer = WriterOfTemporary(path.filename().string());
+    struct stat status {};
+    if (writer && lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+        !IsRunning(*writer))
+        unlink(path.c_str());
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); };
+    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 } // namespace
+
+void RemoveStaleTemporaryFiles(const std::string& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        RemoveIfStale(entry->path());
+}
+
+void RemoveStaleTemporaryFilesBelow(const std::string& folder, std::initializer_list<std::string_view> skipped)
+{
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const bool isSkipped = entry.depth() == 0 && std::ranges::any_of(skipped, [&](std::string_view name) {
+            return EqualsIgnoringCase(entry->path().filename().string(), name);
+        });
+        if (isSkipped)
+            entry.disable_recursion_pending();
+        else
+            RemoveIfStale(entry->path());
+    }
+}
 
 ReadOnlyFile::~ReadOnlyFile()
 {
@@ -65,8 +148,7 @@ std::optional<Bytes> ReadOnlyFile::Read(uint64_t offset, uint64_t length) const
 
 AtomicFile::AtomicFile(std::string path) : m_path(std::move(path))
 {
-    static std::atomic<unsigned> serial;
-    m_temporaryPath = m_path + '.' + std::to_string(getpid()) + '-' + std::to_string(serial++) + ".tmp";
+    m_temporaryPath = TemporaryPathOf(m_path);
     m_descriptor = open(m_temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
 }
 

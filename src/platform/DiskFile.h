@@ -4,6 +4,7 @@
 #include "base/Bytes.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,13 @@ private:
     std::string m_temporaryPath;
     int m_descriptor = -1;
 };
+
+// Removes the temporary files that saves of processes which have ended left behind, killed before they could
+// rename them: only names of the AtomicFile pattern, of regular files of this user. Those of a process still
+// running, which may be saving into the same folder, are kept. The first looks in the folder alone, the second in
+// every folder below it too, but not in those right under it that bear one of the names, in any letter case.
+void RemoveStaleTemporaryFiles(const std::string& folder);
+void RemoveStaleTemporaryFilesBelow(const std::string& folder, std::initializer_list<std::string_view> skipped);
 
 std::optional<Bytes> ReadWholeFile(const std::string& path);
 bool WriteWholeFile(const std::string& path, std::string_view bytes);

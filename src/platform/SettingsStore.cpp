@@ -152,6 +152,7 @@ void OpenSettings(std::string diskPath)
 {
     Store& store = TheStore();
     store = {.file = std::move(diskPath)};
+    RemoveStaleTemporaryFiles(std::filesystem::path(store.file).parent_path());
     if (const std::optional<Bytes> bytes = ReadWholeFile(store.file))
         Parse(AsText(*bytes), store);
 }

@@ -10,8 +10,8 @@
 // "$XDG_CONFIG_HOME/vornakel/settings.ini", or the same under "~/.config".
 std::string DefaultSettingsFile();
 
-// Makes this disk file the store; it need not exist yet. Until then settings are kept in memory only, so that no
-// test touches the user's file.
+// Makes this disk file the store; it need not exist yet, and what killed saves left in its folder goes. Until then
+// settings are kept in memory only, so that no test touches the user's file.
 void OpenSettings(std::string diskPath);
 
 constexpr std::string_view kInstallSettings = "VornakelOnline"; // "VorPath", "PelmorPath"

@@ -8,6 +8,9 @@
 #include "session/CSession.h"
 #include "support/Client.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using testing::ElementsAre;
@@ -26,6 +29,21 @@ TEST_F(Client, StartsCleanlyAndRunsUntilTheWindowIsClosed)
     Post({CloseEvent{}});
     EXPECT_FALSE(IsRunning());
     EXPECT_THAT(m_record.nativeBoxes, testing::IsEmpty());
+}
+
+TEST_F(Client, StartingRemovesWhatSavesOfAKilledClientLeft)
+{
+    const pid_t killed = fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0)
+        _exit(0);
+    waitpid(killed, nullptr, 0);
+    const std::string left = fmt::format("savedata/OptionInfo.lua.{}-0.tmp", killed);
+    const std::string settings = fmt::format("settings.ini.{}-3.tmp", killed);
+    m_folder.Write(left, "half");
+    m_folder.Write(settings, "half");
+    Start();
+    EXPECT_FALSE(m_folder.Exists(left) || m_folder.Exists(settings));
 }
 
 TEST_F(Client, ABrokenInstallationGivesOneMessage)

@@ -93,4 +93,50 @@ TEST(DiskFile, AWriterKilledAtAnyMomentLeavesOneWholeVersion)
     }
 }
 
+// Saves of a client that was killed while writing leave their temporary files; those of one still running stay.
+TEST(DiskFile, OnlyTemporaryFilesOfEndedWritersAreRemoved)
+{
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const pid_t running = fork();
+    ASSERT_GE(running, 0);
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+
+    TempFolder folder;
+    const auto temporary = [](std::string_view name, pid_t writer) { return fmt::format("{}.{}-7.tmp", name, writer); };
+    const std::vector<std::string> stale = {temporary("settings.ini", ended), temporary("savedata/OptionInfo.lua", ended),
+                                            temporary("Replay/a.b.vrp", ended)};
+    const std::vector<std::string> kept = {"settings.ini",
+                                           temporary("settings.ini", running),
+                                           temporary("settings.ini", getpid()),
+                                           temporary("data/sprite.spr", ended),
+                                           fmt::format("notes.{}.tmp", ended),
+                                           fmt::format(".{}-7.tmp", ended),
+                                           fmt::format("notes.{}-x.tmp", ended)};
+    for (const std::string& name : stale)
+        folder.Write(name, "");
+    for (const std::string& name : kept)
+        folder.Write(name, "");
+    fs::create_directory(folder.PathOf(temporary("folder", ended)));
+
+    RemoveStaleTemporaryFiles(folder.Path());
+    EXPECT_FALSE(fs::exists(folder.PathOf(stale[0])));
+    EXPECT_TRUE(fs::exists(folder.PathOf(stale[1]))) << "in the folder alone";
+    RemoveStaleTemporaryFilesBelow(folder.Path(), {"DATA"});
+    for (const std::string& name : stale)
+        EXPECT_FALSE(fs::exists(folder.PathOf(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(folder.PathOf(name))) << name;
+    EXPECT_TRUE(fs::is_directory(folder.PathOf(temporary("folder", ended))));
+
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+}
+
 } // namespace
