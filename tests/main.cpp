@@ -4,6 +4,9 @@
 //     vornakel_tests [-jN] [-v] [PATTERN...]     tests whose name or file holds a pattern; -v shows all output
 //     vornakel_tests --gtest_filter=...          plain GoogleTest in one process, for a debugger
 
+#include "base/CodePage.h"
+#include "platform/Dialogs.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -51,6 +54,22 @@ extern "C" const char* __asan_default_options()
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+// Puts back after each test what tests change of the process's own state, so that tests run together in one
+// process see what each of them sees alone.
+class ProcessState : public testing::EmptyTestEventListener {
+public:
+    ProcessState() : m_codePage(ServiceCodePage()) {}
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        SetServiceCodePage(m_codePage);
+        SetDialogHooks({});
+    }
+
+private:
+    CodePage m_codePage;
+};
 
 constexpr unsigned kTimeLimitSeconds = 240;
 // Of a test whose leak check keeps failing under load.
@@ -208,6 +227,7 @@ int main(int argc, char** argv)
     setenv("LP_NUM_THREADS", "2", 0);
     GTEST_FLAG_SET(brief, true);
     testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ProcessState);
     if (GTEST_FLAG_GET(filter) != "*" || GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 

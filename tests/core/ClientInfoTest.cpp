@@ -19,6 +19,9 @@ namespace {
 
 class Configuration : public testing::Test {
 protected:
+    // What a load read stays for the tests that follow in the same process.
+    ~Configuration() override { Config() = {}; }
+
     bool Load(const std::string& elements)
     {
         m_folder.Write("data/clientinfo.xml", "<clientinfo>" + elements + "</clientinfo>");
