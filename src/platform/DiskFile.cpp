@@ -100,9 +100,9 @@ void RemoveStaleTemporaryFilesBelow(const std::string& folder, std::initializer_
 {
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const bool isSkipped = entry.depth() == 0 && std::ranges::any_of(skipped, [&](std::string_view name) {
-            return EqualsIgnoringCase(entry->path().filename().string(), name);
-        });
+        const std::string name = entry->path().filename().string();
+        const auto isNamed = [&](std::string_view skippedName) { return EqualsIgnoringCase(name, skippedName); };
+        const bool isSkipped = entry.depth() == 0 && std::ranges::any_of(skipped, isNamed);
         if (isSkipped)
             entry.disable_recursion_pending();
         else

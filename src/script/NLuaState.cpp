@@ -39,9 +39,9 @@ struct Removal {
 
 // What of those libraries runs programs, loads native code, ends the process or names places outside the folder.
 constexpr Removal kRemovals[] = {
-    {LUA_IOLIBNAME, "popen"},      {LUA_IOLIBNAME, "tmpfile"},  {LUA_OSLIBNAME, "execute"},
-    {LUA_OSLIBNAME, "exit"},       {LUA_OSLIBNAME, "getenv"},   {LUA_OSLIBNAME, "setlocale"},
-    {LUA_OSLIBNAME, "tmpname"},    {LUA_LOADLIBNAME, "loadlib"}, {LUA_LOADLIBNAME, "cpath"},
+    {LUA_IOLIBNAME, "popen"},   {LUA_IOLIBNAME, "tmpfile"},   {LUA_OSLIBNAME, "execute"},
+    {LUA_OSLIBNAME, "exit"},    {LUA_OSLIBNAME, "getenv"},    {LUA_OSLIBNAME, "setlocale"},
+    {LUA_OSLIBNAME, "tmpname"}, {LUA_LOADLIBNAME, "loadlib"}, {LUA_LOADLIBNAME, "cpath"},
 };
 
 void Remove(lua_State* lua, const Removal& removal)

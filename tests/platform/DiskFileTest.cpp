@@ -110,7 +110,8 @@ TEST(DiskFile, OnlyTemporaryFilesOfEndedWritersAreRemoved)
 
     TempFolder folder;
     const auto temporary = [](std::string_view name, pid_t writer) { return fmt::format("{}.{}-7.tmp", name, writer); };
-    const std::vector<std::string> stale = {temporary("settings.ini", ended), temporary("savedata/OptionInfo.lua", ended),
+    const std::vector<std::string> stale = {temporary("settings.ini", ended),
+                                            temporary("savedata/OptionInfo.lua", ended),
                                             temporary("Replay/a.b.vrp", ended)};
     const std::vector<std::string> kept = {"settings.ini",
                                            temporary("settings.ini", running),
