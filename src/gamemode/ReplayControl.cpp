@@ -225,8 +225,6 @@ void RestoreReplayState(CGameMode& mode)
         const SessionGroup* group = FindRow(kSessionGroups, &SessionGroup::chunk, chunk);
         group->restore(Session(), replay.ReadChunk(chunk));
     }
-    if (Session().m_dungeon.exists)
-        WindowMgr().MakeWindow(WindowId::MemorialDungeon);
     LoadStoredNames(mode, replay.ReadChunk(ReplayChunk::ModeState));
     LoadStoredActors(mode, replay.ReadChunk(ReplayChunk::Actors));
     LoadStoredItems(mode, replay.ReadChunk(ReplayChunk::GroundItems));

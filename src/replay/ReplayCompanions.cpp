@@ -29,10 +29,6 @@ template <int N> FieldMember MercenaryCombat(S& s)
 {
     return &s.m_mercenary.combat[N];
 }
-FieldMember NoValue(S&)
-{
-    return UnboundField{4};
-}
 
 constexpr GroupField kCompanionFields[] = {
     {5101, [](S& s) -> FieldMember { return &s.m_homun.id; }},
@@ -65,13 +61,14 @@ constexpr GroupField kCompanionFields[] = {
     {5125, [](S& s) -> FieldMember { return &s.m_homun.nextExp; }},
     {5126, [](S& s) -> FieldMember { return &s.m_homun.announcedHunger; }},
     {5127, [](S& s) -> FieldMember { return &s.m_homun.inSight; }},
-    {5128, NoValue},
-    {5129, NoValue},
-    {5130, NoValue},
-    {5131, NoValue},
-    {5132, NoValue},
-    {5133, NoValue},
-    {5134, NoValue},
+    {5128, [](S& s) -> FieldMember { return &s.m_homun.orders.cell.x; }},
+    {5129, [](S& s) -> FieldMember { return &s.m_homun.orders.cell.y; }},
+    {5130, [](S& s) -> FieldMember { return &s.m_homun.orders.hasCell; }},
+    {5131, [](S& s) -> FieldMember { return &s.m_homun.orders.target; }},
+    // The user's AI switch, which stands here in the block, is an option and not carried.
+    {5132, [](S& s) -> FieldMember { return &s.m_homun.orders.hasTarget; }},
+    {5133, [](S& s) -> FieldMember { return &s.m_homun.pendingAction; }},
+    {5134, [](S& s) -> FieldMember { return &s.m_homun.spare; }},
     {5201, [](S& s) -> FieldMember { return &s.m_mercenary.id; }},
     {5202,
      [](S& s) -> FieldMember {
@@ -98,12 +95,12 @@ constexpr GroupField kCompanionFields[] = {
     {5221, [](S& s) -> FieldMember { return &s.m_mercenary.summonCount; }},
     {5222, [](S& s) -> FieldMember { return &s.m_mercenary.killCount; }},
     {5223, [](S& s) -> FieldMember { return &s.m_mercenary.inSight; }},
-    {5224, NoValue},
-    {5225, NoValue},
-    {5226, NoValue},
-    {5227, NoValue},
-    {5228, NoValue},
-    {5229, NoValue},
+    {5224, [](S& s) -> FieldMember { return &s.m_mercenary.orders.cell.x; }},
+    {5225, [](S& s) -> FieldMember { return &s.m_mercenary.orders.cell.y; }},
+    {5226, [](S& s) -> FieldMember { return &s.m_mercenary.orders.hasCell; }},
+    {5227, [](S& s) -> FieldMember { return &s.m_mercenary.orders.target; }},
+    {5228, [](S& s) -> FieldMember { return &s.m_mercenary.orders.hasTarget; }},
+    {5229, [](S& s) -> FieldMember { return &s.m_mercenary.pendingAction; }},
     {5301, [](S& s) -> FieldMember { return &s.m_pet.id; }},
     {5302, [](S& s) -> FieldMember { return &s.m_pet.job; }},
     {5303,
@@ -130,8 +127,8 @@ constexpr GroupField kDungeonFields[] = {
     {5510, [](S& s) -> FieldMember { return &s.m_dungeon.exists; }},
     {5511, [](S& s) -> FieldMember { return &s.m_dungeon.windowX; }},
     {5512, [](S& s) -> FieldMember { return &s.m_dungeon.windowY; }},
-    {5513, NoValue},
-    {5514, NoValue},
+    {5513, [](S& s) -> FieldMember { return &s.m_dungeon.phase; }},
+    {5514, [](S& s) -> FieldMember { return &s.m_dungeon.refresh; }},
     {kDungeonName, [](S& s) -> FieldMember { return &s.m_dungeon.name; }},
     {5516, [](S& s) -> FieldMember { return &s.m_dungeon.queueRank; }},
     {5517, [](S& s) -> FieldMember { return &s.m_dungeon.entryDeadline; }},
@@ -189,10 +186,13 @@ Bytes SaveReplayGroup5500(const CSession& session)
 
 int RestoreReplayGroup5500(CSession& session, ByteView bytes)
 {
-    // The text comes through a buffer of fixed size.
-    const int end = RestoreGroupFields(kDungeonGroup, kDungeonFields, session, bytes);
-    session.m_dungeon.name = BufferedText(AsBytes(session.m_dungeon.name), kTextBuffer);
-    return end;
+    return RestoreGroupFields(kDungeonGroup, kDungeonFields, session, bytes, [&] {
+        // The text comes through a buffer of fixed size; the window shows it.
+        MemorialDungeon& dungeon = session.m_dungeon;
+        dungeon.name = BufferedText(AsBytes(dungeon.name), kTextBuffer);
+        if (dungeon.exists)
+            WindowMgr().MakeWindow(WindowId::MemorialDungeon);
+    });
 }
 
 // The queue's state lives in its manager and in two windows, which are asked by id.

@@ -1,10 +1,18 @@
 #include "replay/ReplayGroup.h"
 
+#include "base/Numeric.h"
 #include "session/CSession.h"
 
 #include <algorithm>
 
 namespace {
+
+// A phase from a file is one that the client knows.
+DungeonPhase DungeonPhaseOf(int value)
+{
+    return InRange(value, 0, static_cast<int>(DungeonPhase::Vanished)) ? static_cast<DungeonPhase>(value)
+                                                                       : DungeonPhase::Waiting;
+}
 
 template <class... Visitors> struct Overloaded : Visitors... {
     using Visitors::operator()...;
@@ -17,10 +25,11 @@ void WriteField(ChunkWriter& chunks, int tag, const FieldMember& member)
                    [&](const uint32_t* value) { chunks.U32(tag, *value); },
                    [&](const float* value) { chunks.F32(tag, *value); },
                    [&](const bool* value) { chunks.U32(tag, *value); },
+                   [&](const DungeonPhase* value) { chunks.U32(tag, static_cast<uint32_t>(*value)); },
                    [&](ByteField field) { chunks.U8(tag, *field.value); },
+                   [&](ByteFlagField field) { chunks.U8(tag, *field.value); },
                    [&](const std::string* text) { chunks.Text(tag, *text); },
                    [&](FixedTextField field) { chunks.FixedText(tag, *field.text, field.width); },
-                   [&](UnboundField field) { chunks.Chunk(tag, Bytes(field.width)); },
                },
                member);
 }
@@ -32,10 +41,11 @@ void ReadField(const TaggedChunk& chunk, const FieldMember& member)
                    [&](uint32_t* value) { *value = static_cast<uint32_t>(chunk.Int()); },
                    [&](float* value) { *value = chunk.Float(); },
                    [&](bool* value) { *value = chunk.Bool(); },
-                   [&](ByteField field) { *field.value = chunk.data.I8(0); },
+                   [&](DungeonPhase* value) { *value = DungeonPhaseOf(chunk.Int()); },
+                   [&](ByteField field) { *field.value = field.isSigned ? chunk.data.I8(0) : chunk.data.U8(0); },
+                   [&](ByteFlagField field) { *field.value = chunk.data.U8(0) != 0; },
                    [&](std::string* text) { *text = AsText(chunk.data.Span()); },
                    [&](FixedTextField field) { *field.text = chunk.data.Text(0, field.width); },
-                   [](UnboundField) {},
                },
                member);
 }

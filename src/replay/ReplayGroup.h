@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Chunks.h"
+#include "session/PlayerState.h"
 
 #include <functional>
 #include <span>
@@ -13,18 +14,20 @@ class CSession;
 // A one-byte field of a wider member.
 struct ByteField {
     int* value;
+    bool isSigned = true;
 };
 // A zero-padded text of fixed width.
 struct FixedTextField {
     std::string* text;
     size_t width;
 };
-// A field that the client keeps no member for: written as zeros, passed over when read.
-struct UnboundField {
-    size_t width;
+// A one-byte field of a flag.
+struct ByteFlagField {
+    bool* value;
 };
-// Four bytes, a byte, a text of its own length, or one of the above.
-using FieldMember = std::variant<int*, uint32_t*, float*, bool*, ByteField, std::string*, FixedTextField, UnboundField>;
+// Four bytes, a text of its own length, or one of the above.
+using FieldMember =
+    std::variant<int*, uint32_t*, float*, bool*, DungeonPhase*, ByteField, ByteFlagField, std::string*, FixedTextField>;
 
 struct GroupField {
     int tag;

@@ -28,8 +28,8 @@ enum MemberTag : int {
 };
 
 enum SocialTag : int {
-    kSocialValue = 4010,
-    kSocialMapFlag,
+    kSocialInviteRefusal = 4010,
+    kSocialMapFlag, // the last of the map's property switches
     kSocialLeader,
     kSocialModeText,
     kSocialPartyName,
@@ -290,10 +290,10 @@ Bytes SaveReplayGroup4000(const CSession& session)
 {
     return ChunkWriter()
         .Mark(kSocialGroup)
-        .U8(kSocialValue, 0)
-        .U32(kSocialMapFlag, 0)
+        .U8(kSocialInviteRefusal, session.m_options.refusePartyInvites)
+        .U32(kSocialMapFlag, session.m_map.property18)
         .U32(kSocialLeader, session.m_party.isLeader)
-        .Text(kSocialModeText, {})
+        .Text(kSocialModeText, session.m_replayExtras.modeText)
         .Text(kSocialPartyName, session.m_party.name)
         .Chunk(kSocialParty, SaveMemberList(session.m_party.members))
         .Chunk(kSocialFriends, SaveMemberList(session.m_friends))
@@ -305,8 +305,17 @@ int RestoreReplayGroup4000(CSession& session, ByteView bytes)
 {
     return ReadGroup(kSocialGroup, bytes, [&](const TaggedChunk& chunk) {
         switch (chunk.tag) {
+        case kSocialInviteRefusal:
+            session.m_options.refusePartyInvites = chunk.data.U8(0) != 0;
+            break;
+        case kSocialMapFlag:
+            session.m_map.property18 = chunk.Bool();
+            break;
         case kSocialLeader:
             session.m_party.isLeader = chunk.Bool();
+            break;
+        case kSocialModeText:
+            session.m_replayExtras.modeText = BufferedText(chunk.data, kTextBuffer);
             break;
         case kSocialPartyName:
             session.m_party.name = BufferedText(chunk.data, kTextBuffer);

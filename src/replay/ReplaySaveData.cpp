@@ -12,7 +12,6 @@ constexpr size_t kViewedNameWidth = 24;
 
 using S = CSession;
 
-// Fields without a member of this client, such as values of windows it does not keep, are written as zeros.
 constexpr GroupField kGroup1000Fields[] = {
     {1010, [](S& s) -> FieldMember { return &s.m_account.aid; }},
     {1011, [](S& s) -> FieldMember { return &s.m_player.gid; }},
@@ -25,9 +24,9 @@ constexpr GroupField kGroup1000Fields[] = {
     {1018, [](S& s) -> FieldMember { return &s.m_status.nextExp; }},
     {1019, [](S& s) -> FieldMember { return &s.m_status.jobLevel; }},
     {1020, [](S& s) -> FieldMember { return &s.m_status.skillPoint; }},
-    {1021, [](S&) -> FieldMember { return UnboundField{4}; }},
-    {1022, [](S&) -> FieldMember { return UnboundField{4}; }},
-    {1023, [](S&) -> FieldMember { return UnboundField{4}; }},
+    {1021, [](S& s) -> FieldMember { return &s.m_skills.guildSkillPoint; }},
+    {1022, [](S& s) -> FieldMember { return &s.m_homun.skillPoint; }},
+    {1023, [](S& s) -> FieldMember { return &s.m_mercenary.skillPoint; }},
     {1024, [](S& s) -> FieldMember { return &s.m_status.stat[kStr]; }},
     {1025, [](S& s) -> FieldMember { return &s.m_status.stat[kAgi]; }},
     {1026, [](S& s) -> FieldMember { return &s.m_status.stat[kVit]; }},
@@ -61,7 +60,7 @@ constexpr GroupField kGroup1000Fields[] = {
     {1054, [](S& s) -> FieldMember { return &s.m_status.nextJobExp; }},
     {1055, [](S& s) -> FieldMember { return &s.m_status.jobExp; }},
     {1056, [](S& s) -> FieldMember { return &s.m_status.standing; }},
-    {1057, [](S&) -> FieldMember { return UnboundField{4}; }},
+    {1057, [](S& s) -> FieldMember { return &s.m_replayExtras.statusFlag; }},
     {1058, [](S& s) -> FieldMember { return &s.m_replayExtras.clockOffset; }},
     {1059, [](S& s) -> FieldMember { return &s.m_player.recordByte; }},
     {1060, [](S& s) -> FieldMember { return &s.m_player.look.headStyle; }},
@@ -89,7 +88,7 @@ constexpr GroupField kGroup1000Fields[] = {
      [](S& s) -> FieldMember {
          return FixedTextField{&s.m_viewPlayer.name, kViewedNameWidth};
      }},
-    {1082, [](S&) -> FieldMember { return UnboundField{1}; }},
+    {1082, [](S& s) -> FieldMember { return ByteField{.value = &s.m_player.team, .isSigned = false}; }},
     {1083, [](S& s) -> FieldMember { return &s.m_map.worldValues[0]; }},
     {1084, [](S& s) -> FieldMember { return &s.m_map.worldValues[1]; }},
     {1085, [](S& s) -> FieldMember { return ByteField{&s.m_player.font}; }},
@@ -99,14 +98,14 @@ constexpr GroupField kGroup1000Fields[] = {
     {1089, [](S& s) -> FieldMember { return &s.m_cart.maxWeight; }},
     {1090, [](S& s) -> FieldMember { return &s.m_ownShop.vendingSlots; }},
     {1091, [](S& s) -> FieldMember { return &s.m_ownShop.buyingSlots; }},
-    {1092, [](S&) -> FieldMember { return UnboundField{4}; }},
-    {1093, [](S&) -> FieldMember { return UnboundField{4}; }},
+    {1092, [](S& s) -> FieldMember { return &s.m_replayExtras.chatWindowValue; }},
+    {1093, [](S& s) -> FieldMember { return &s.m_replayExtras.replayValue; }},
     {1094, [](S& s) -> FieldMember { return &s.m_party.expShare; }},
     {1095, [](S& s) -> FieldMember { return &s.m_party.itemPickup; }},
     {1096, [](S& s) -> FieldMember { return &s.m_party.itemShare; }},
     {1097, [](S& s) -> FieldMember { return &s.m_ownShop.title; }},
-    {1098, [](S&) -> FieldMember { return UnboundField{1}; }},
-    {1099, [](S&) -> FieldMember { return UnboundField{4}; }},
+    {1098, [](S& s) -> FieldMember { return ByteFlagField{&s.m_options.showEmblem}; }},
+    {1099, [](S& s) -> FieldMember { return &s.m_replayExtras.chatMode; }},
 };
 
 constexpr GroupField kGroup2000Fields[] = {
@@ -116,7 +115,7 @@ constexpr GroupField kGroup2000Fields[] = {
     {2013, [](S& s) -> FieldMember { return &s.m_status.statBonus[kInt]; }},
     {2014, [](S& s) -> FieldMember { return &s.m_status.statBonus[kDex]; }},
     {2015, [](S& s) -> FieldMember { return &s.m_status.statBonus[kLuk]; }},
-    {2016, [](S&) -> FieldMember { return UnboundField{4}; }},
+    {2016, [](S& s) -> FieldMember { return &s.m_status.attackRange; }},
     {2017, [](S& s) -> FieldMember { return &s.m_status.weight; }},
     {2018, [](S& s) -> FieldMember { return &s.m_status.maxWeight; }},
     {2029, [](S& s) -> FieldMember { return &s.m_status.hp; }},
@@ -126,7 +125,7 @@ constexpr GroupField kGroup2000Fields[] = {
     {2033, [](S& s) -> FieldMember { return &s.m_replayExtras.spare[0]; }},
     {2034, [](S& s) -> FieldMember { return &s.m_shortcuts.page; }},
     {2035, [](S& s) -> FieldMember { return &s.m_replayExtras.spare[1]; }},
-    {2036, [](S&) -> FieldMember { return UnboundField{4}; }},
+    {2036, [](S& s) -> FieldMember { return &s.m_shortcuts.letterKeys; }},
     {2037, [](S& s) -> FieldMember { return &s.m_replayExtras.spare[2]; }},
     {2038, [](S& s) -> FieldMember { return &s.m_replayExtras.mapEntryText; }},
 };
@@ -155,7 +154,11 @@ int RestoreReplayGroup2000(CSession& session, ByteView bytes)
 
 void ResetReplayPlaybackState(CSession& session)
 {
-    // This client keeps no flags of the character selection for a playback to set.
+    // The character choice is not shown in a playback; its counts read as one of each.
+    CharacterRoster& roster = session.m_roster;
+    for (int* count : {&roster.characterCount, &roster.normalSlots, &roster.premiumSlots, &roster.billingSlots,
+                       &roster.firstBound, &roster.secondBound, &roster.mergeCount})
+        *count = 1;
     session.ClearPetInfo();
     session.m_map.enteredCount = 0;
     session.m_replayExtras.spare = {};

@@ -42,7 +42,7 @@ int RestoreReplayMember(MEMBER_INFO& member, ByteView bytes);
 Bytes SaveReplayGroup5000(const CSession& session);
 int RestoreReplayGroup5000(CSession& session, ByteView bytes);
 Bytes SaveReplayGroup5500(const CSession& session);
-// Without the closing action, which opens the memorial-dungeon window when the session has one.
+// Opens the memorial-dungeon window when the group says the player has one, also when its close tag is missing.
 int RestoreReplayGroup5500(CSession& session, ByteView bytes);
 inline Bytes SaveReplayGroupNone(const CSession&)
 {

@@ -53,6 +53,7 @@ struct HomunculusState : FighterState {
     int accessory = 0; // shown as its food
     int exp = 0;
     int nextExp = 999999;
+    int spare = 0; // a value of its block that replays carry and no packet fills
 };
 
 struct MercenaryState : FighterState {

@@ -200,6 +200,11 @@ struct ReplayExtras {
     int accountValue = 0;
     float cellDiagonal = 0;
     uint32_t clockOffset = 0; // wall clock minus tick clock at start-up
+    int statusFlag = 0;
+    int chatWindowValue = 0;
+    int replayValue = 0;
+    int chatMode = 0;
     std::array<int, 3> spare{};
     std::string mapEntryText;
+    std::string modeText;
 };

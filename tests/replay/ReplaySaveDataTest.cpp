@@ -133,7 +133,7 @@ TEST_F(ReplaySaveData, CompanionsShortcutsAndTheDungeon)
     m_session.m_pet.id = 42;
     m_session.m_pet.name = "Puff";
     m_session.m_shortcuts.slots[35] = {.isSkill = true, .id = 28, .level = 5};
-    m_session.m_dungeon.exists = true;
+    m_session.m_dungeon.queueRank = 3; // without a dungeon, which would open its window
     m_session.m_dungeon.name = "Deep Well";
     const Bytes companions = SaveReplayGroup5000(m_session);
     const Bytes shortcuts = SaveReplayGroup7000(m_session);
@@ -150,7 +150,7 @@ TEST_F(ReplaySaveData, CompanionsShortcutsAndTheDungeon)
     EXPECT_EQ(m_session.m_pet.id, 42u);
     EXPECT_EQ(m_session.m_pet.name, "Puff");
     EXPECT_EQ(m_session.m_shortcuts.slots[35], (SHORTCUT_SLOT{.isSkill = true, .id = 28, .level = 5}));
-    EXPECT_TRUE(m_session.m_dungeon.exists);
+    EXPECT_EQ(m_session.m_dungeon.queueRank, 3);
     EXPECT_EQ(m_session.m_dungeon.name, "Deep Well");
 }
 
