@@ -59,7 +59,8 @@ private:
     std::vector<CParticle*> m_particles;
 };
 
-// Lasts until it is stopped, or until its owner, if it has one, is gone: it would otherwise outlive it.
+// Lasts until it is stopped, or until its owner, if it has one, is gone: nothing else takes an owner's map effects away
+// when it leaves, so the paw would otherwise stay where the owner was until the map is left.
 class CEvilsPawEffect : public CEffect, public IEvilsPawTuning {
 public:
     static constexpr int kImages = 20;

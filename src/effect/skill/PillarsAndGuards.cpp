@@ -303,6 +303,8 @@ void MakeMagnumRings(CVorEffect& effect, std::string_view texture)
         PlaySoundAtEffect(effect, "permeter_attack.wav");
     if (f == 30)
         PlaySoundAtEffect(effect, "effect\\EF_MagnumBreak.wav");
+    // Every third tick counted from the first, so that the ten rings come on ticks 25 to 52, the first with its
+    // starting radius of 20, and tick 55 finds all ten made.
     if (!IsDuring(effect, kFirst, kLast) || (f - kFirst) % 3 != 0)
         return;
     if (++effect.m_state > kMostRings)
