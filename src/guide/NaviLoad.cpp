@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMostMaps = 1999;
 constexpr int kMostRows = 19999;
-constexpr int kMostPasses = 19999; // a list without its terminator ends here
+constexpr int kMostPasses = 19999; // a list without its terminator, or whose function keeps failing, ends here
 constexpr int kMostDistanceIndex = 200000;
 constexpr int kDistanceIndexStep = 3;
 constexpr int kMostScrolls = 199;
@@ -49,10 +49,13 @@ private:
     CLuaBridge::Quiet m_quiet;
 };
 
-// For k = 1, 2, ... while the item of k asks to go on.
-void ForEachPass(const std::function<bool(int k)>& item)
+enum class Pass { Next, End };
+
+// For k = 1, 2, ... until the item of k ends the list. A failed call goes on with the next k, so a list whose function
+// keeps failing ends only at the bound.
+void ForEachPass(const std::function<Pass(int k)>& item)
 {
-    for (int k = 1; k <= kMostPasses && item(k); ++k) {
+    for (int k = 1; k <= kMostPasses && item(k) == Pass::Next; ++k) {
     }
 }
 
@@ -145,9 +148,10 @@ void ReadLinkDistances(CNaviMgr& navi, TableReader& tables)
             ForEachPass([&](int k) {
                 std::optional<std::string> marker;
                 int passId = 0, distance = 0;
-                if (!tables.Item("queryNavi_Distance_Pass", {i, j, k}, marker, passId, distance) || !marker ||
-                    *marker == kNoMore)
-                    return false;
+                if (!tables.Item("queryNavi_Distance_Pass", {i, j, k}, marker, passId, distance))
+                    return Pass::Next;
+                if (!marker || *marker == kNoMore)
+                    return Pass::End;
                 if (*marker == "P") {
                     if (CNavi_Link* paired = map.FindLink(passId, true))
                         link->AddLink({paired, distance});
@@ -155,7 +159,7 @@ void ReadLinkDistances(CNaviMgr& navi, TableReader& tables)
                     if (CNavi_Link* exit = link->GetDestination()->FindLink(passId, true))
                         link->AddExit({exit, distance});
                 }
-                return true;
+                return Pass::Next;
             });
         });
 }
@@ -178,11 +182,13 @@ void ReadScrolls(CNaviMgr& navi, TableReader& tables)
         scroll->SetId(id);
         ForEachPass([&](int k) {
             int exitId = 0, distance = 0;
-            if (!tables.Item("queryNavi_Scroll_Pass", {i, k}, exitId, distance) || (exitId == 0 && distance == 0))
-                return false;
+            if (!tables.Item("queryNavi_Scroll_Pass", {i, k}, exitId, distance))
+                return Pass::Next;
+            if (exitId == 0 && distance == 0)
+                return Pass::End;
             if (CNavi_Link* exit = destination->FindLink(exitId, true))
                 scroll->AddExit({exit, distance});
-            return true;
+            return Pass::Next;
         });
         navi.AddScroll(std::move(scroll));
     }
@@ -201,13 +207,14 @@ void ReadNpcDistances(CNaviMgr& navi, TableReader& tables)
             ForEachPass([&](int k) {
                 std::optional<std::string> linkMap;
                 int linkId = 0, distance = 0;
-                if (!tables.Item("queryNavi_NpcDistance_Pass", {i, j, k}, linkMap, linkId, distance) ||
-                    (linkId == 0 && distance == 0))
-                    return false;
+                if (!tables.Item("queryNavi_NpcDistance_Pass", {i, j, k}, linkMap, linkId, distance))
+                    return Pass::Next;
+                if (linkId == 0 && distance == 0)
+                    return Pass::End;
                 const CNavi_Map* on = linkMap ? navi.FindMap(*linkMap) : nullptr;
                 if (CNavi_Object* reached = on ? on->FindLink(linkId, true) : navi.FindScroll(linkId, true))
                     npc->AddLink({reached, distance});
-                return true;
+                return Pass::Next;
             });
         });
 }

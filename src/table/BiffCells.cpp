@@ -30,11 +30,12 @@ size_t Formula::Read(ByteView bytes)
     return at;
 }
 
-void Formula::Write(ByteWriter& writer) const
+size_t Formula::Write(ByteWriter& writer) const
 {
-    CellRecord::Write(writer);
+    size_t written = CellRecord::Write(writer);
     for (const auto& companion : companions)
-        std::visit([&](const Record& record) { record.Write(writer); }, companion);
+        written += std::visit([&](const Record& record) { return record.Write(writer); }, companion);
+    return written;
 }
 
 size_t Formula::GetRecordSize() const

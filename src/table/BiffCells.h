@@ -57,6 +57,7 @@ struct RK : CellRecord<RK, 0x027E> {
 
 // Neighbouring cells of one row.
 template <class Self, uint16_t recordCode, class Cell, size_t cellSize> struct CellRun : CellRecord<Self, recordCode> {
+    static constexpr bool kIsFixedSize = false;
     std::vector<Cell> cells;
     uint16_t lastColumn = 0;
 
@@ -75,6 +76,7 @@ struct MulRK : CellRun<MulRK, 0x00BD, RkValue, 6> {};
 
 // Formulas are carried, with the records that follow them, but not interpreted.
 struct Formula : CellRecord<Formula, 0x0006> {
+    static constexpr bool kIsFixedSize = false;
     struct Range {
         uint16_t firstRow = 0;
         uint16_t lastRow = 0;
@@ -85,6 +87,7 @@ struct Formula : CellRecord<Formula, 0x0006> {
     };
 
     struct Array : RecordOf<Array, 0x0221> {
+        static constexpr bool kIsFixedSize = false;
         Range range;
         uint16_t options = 0;
         uint32_t reserved = 0;
@@ -98,6 +101,7 @@ struct Formula : CellRecord<Formula, 0x0006> {
     };
 
     template <uint16_t recordCode> struct Shared : RecordOf<Shared<recordCode>, recordCode> {
+        static constexpr bool kIsFixedSize = false;
         Range range;
         uint16_t reserved = 0;
         Bytes tokens;
@@ -127,6 +131,7 @@ struct Formula : CellRecord<Formula, 0x0006> {
 
     // The cached result of a formula that gives a text.
     struct String : RecordOf<String, 0x0207> {
+        static constexpr bool kIsFixedSize = false;
         Bytes text;
 
         static void Fields(auto& r, auto& visit) { visit.Rest(r.text, 1); }
@@ -148,7 +153,7 @@ struct Formula : CellRecord<Formula, 0x0006> {
 
     // These three take in the companions.
     size_t Read(ByteView bytes) override;
-    void Write(ByteWriter& writer) const override;
+    size_t Write(ByteWriter& writer) const override;
     size_t GetRecordSize() const override;
 };
 
@@ -160,7 +165,7 @@ struct CellBlock {
 
     // A record of another code reads nothing and gives 0.
     size_t Read(ByteView bytes);
-    void Write(ByteWriter& writer) const { Base().Write(writer); }
+    size_t Write(ByteWriter& writer) const { return Base().Write(writer); }
     size_t GetDataSize() const { return Base().GetDataSize(); }
     size_t GetRecordSize() const { return Base().GetRecordSize(); }
     int GetRow() const;

@@ -42,27 +42,38 @@ std::vector<uint32_t> SplitOf(size_t size, std::span<const uint32_t> boundaries)
 
 } // namespace
 
-void ShortText::Read(ByteReader& reader)
+void ShortText::Assign(Text assigned)
 {
-    const size_t count = reader.U8();
-    const bool isWide = reader.U8() != 0;
-    LongText characters;
-    characters.ReadPiece(reader, isWide, count);
-    text = std::move(characters.text);
+    text = std::move(assigned);
+    options = WidthOf(text) == 2 ? 1 : 0;
 }
 
-void ShortText::Write(ByteWriter& writer) const
+size_t ShortText::Read(ByteReader& reader)
+{
+    const size_t start = reader.Position();
+    const size_t count = reader.U8();
+    options = reader.U8();
+    LongText characters;
+    characters.ReadPiece(reader, options != 0, count);
+    text = std::move(characters.text);
+    return reader.Position() - start;
+}
+
+size_t ShortText::Write(ByteWriter& writer) const
 {
     const ByteSpan bytes = BytesOf(text, UINT8_MAX);
-    writer.U8(bytes.size() / WidthOf(text)).U8(WidthOf(text) == 2).Append(bytes);
+    writer.U8(bytes.size() / WidthOf(text)).U8(options).Append(bytes);
+    return kShortHeaderSize + bytes.size();
 }
 
 void LongText::ReadPiece(ByteReader& reader, bool isWide, size_t count)
 {
-    // The 8-bit form holds the low bytes of UTF-16 units, so widening it needs no code page.
+    // The 8-bit form holds the low bytes of UTF-16 units, so widening it needs no code page, and a string that goes
+    // on in 16-bit pieces is widened whole rather than narrowed.
     if (const auto* narrow = std::get_if<std::string>(&text); narrow && isWide) {
         const ByteSpan bytes = AsBytes(*narrow);
         text = std::u16string(bytes.begin(), bytes.end());
+        options |= kWideBit;
     }
     count = std::min(count, reader.Left() / (isWide ? 2 : 1));
     if (auto* narrow = std::get_if<std::string>(&text)) {
@@ -76,9 +87,9 @@ void LongText::ReadPiece(ByteReader& reader, bool isWide, size_t count)
 void LongText::Read(ByteReader& reader, std::span<const uint32_t> boundaries)
 {
     size_t left = reader.U16();
-    const uint8_t options = reader.U8();
-    const size_t runs = options & kRunsBit ? reader.U16() : 0;
-    const size_t phoneticSize = options & kPhoneticBit ? reader.U32() : 0;
+    options = reader.U8();
+    runCount = options & kRunsBit ? reader.U16() : 0;
+    phoneticSize = options & kPhoneticBit ? reader.U32() : 0;
 
     text = std::string();
     bool isWide = options & kWideBit;
@@ -93,13 +104,14 @@ void LongText::Read(ByteReader& reader, std::span<const uint32_t> boundaries)
         reader.Seek(*next);
         isWide = reader.U8() & kWideBit;
     }
-    reader.Skip(runs * kRunSize + phoneticSize);
+    reader.Skip(size_t{runCount} * kRunSize + phoneticSize);
 }
 
-void LongText::Write(ByteWriter& writer) const
+size_t LongText::Write(ByteWriter& writer) const
 {
     const ByteSpan bytes = BytesOf(text, UINT16_MAX);
     writer.U16(bytes.size() / WidthOf(text)).U8(WidthOf(text) == 2).Append(bytes);
+    return kLongHeaderSize + bytes.size();
 }
 
 void LongText::Write(ByteWriter& writer, std::vector<uint32_t>& boundaries) const
@@ -154,8 +166,9 @@ size_t Record::GetRecordSize() const
     return size + kHeaderSize * (1 + SplitOf(size, pieces).size());
 }
 
-void Record::WritePieces(ByteWriter& writer, ByteSpan bytes, std::span<const uint32_t> boundaries) const
+size_t Record::WritePieces(ByteWriter& writer, ByteSpan bytes, std::span<const uint32_t> boundaries) const
 {
+    const size_t written = writer.Size();
     std::vector<uint32_t> ends = SplitOf(bytes.size(), boundaries);
     ends.push_back(static_cast<uint32_t>(bytes.size()));
     uint16_t pieceCode = code;
@@ -165,6 +178,7 @@ void Record::WritePieces(ByteWriter& writer, ByteSpan bytes, std::span<const uin
         pieceCode = kContinue;
         start = end;
     }
+    return writer.Size() - written;
 }
 
 size_t SkippedSize(ByteView bytes)

@@ -5,6 +5,7 @@
 #include "base/Bytes.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,24 +18,40 @@ constexpr size_t kLongestPiece = 8224;
 // A text in 8-bit or in 16-bit form. The two forms of the same letters are different texts.
 using Text = std::variant<std::string, std::u16string>;
 
-// A text with an 8-bit character count: font and sheet names.
+// A text with an 8-bit character count: font and sheet names. Any option byte but 0 means 16-bit characters; it is
+// written back as it was read.
 struct ShortText {
-    Text text;
+    ShortText() = default;
+    ShortText(Text initial) { Assign(std::move(initial)); }
 
-    void Read(ByteReader& reader);
-    void Write(ByteWriter& writer) const;
+    // Sets the option byte to 0 for 8-bit text and to 1 for 16-bit text.
+    void Assign(Text assigned);
+
+    // Both answer the bytes that they took or gave.
+    size_t Read(ByteReader& reader);
+    size_t Write(ByteWriter& writer) const;
+
+    Text text;
+    uint8_t options = 0;
 };
 
-// A text with a 16-bit character count. Its formatting runs and phonetic data are passed over.
+// A text with a 16-bit character count. Its formatting runs and phonetic data are passed over; what its header said
+// about them is kept.
 struct LongText {
-    Text text;
+    static constexpr uint8_t kUnknownOptions = 0xFF;
 
     // Boundaries are the offsets at which CONTINUE data begins; there the characters go on after a new option byte.
     void Read(ByteReader& reader, std::span<const uint32_t> boundaries = {});
     void ReadPiece(ByteReader& reader, bool isWide, size_t count);
-    void Write(ByteWriter& writer) const;
+    // A written string has no runs and no phonetic data. Answers the bytes written.
+    size_t Write(ByteWriter& writer) const;
     // Starts new pieces where the current one, which begins at the last boundary, is full.
     void Write(ByteWriter& writer, std::vector<uint32_t>& boundaries) const;
+
+    Text text;
+    uint8_t options = kUnknownOptions; // bit 0: 16-bit characters; bit 2: phonetic data; bit 3: formatting runs
+    uint16_t runCount = 0;
+    uint32_t phoneticSize = 0;
 };
 
 // Any record as raw bytes, and the base of those that are understood.
@@ -49,7 +66,8 @@ public:
 
     // Reads the record at the front of the bytes with its CONTINUE records, and returns what they occupied.
     virtual size_t Read(ByteView bytes);
-    virtual void Write(ByteWriter& writer) const { WritePieces(writer, data, pieces); }
+    // Answers the bytes written, CONTINUE records included.
+    virtual size_t Write(ByteWriter& writer) const { return WritePieces(writer, data, pieces); }
     virtual size_t GetDataSize() const { return data.size(); }
     virtual size_t GetRecordSize() const;
 
@@ -59,7 +77,7 @@ public:
     std::vector<uint32_t> pieces;
 
 protected:
-    void WritePieces(ByteWriter& writer, ByteSpan bytes, std::span<const uint32_t> boundaries) const;
+    size_t WritePieces(ByteWriter& writer, ByteSpan bytes, std::span<const uint32_t> boundaries) const;
 };
 
 // The three things that are done with a record's list of fields.
@@ -125,8 +143,13 @@ struct FieldSizer {
 
 // A record described by `static void Fields(auto& self, auto& visit)`, which names its members in data order.
 // Fields past the end of the data read as 0. An `AfterRead` may then settle what the fields say about each other.
+//
+// A record of fixed size keeps the data that it was read with and is written back at that size: its fields over the
+// front, and whatever the data held past them after, so that a longer record from a newer program loses nothing. One
+// whose size follows from its fields says so with `kIsFixedSize = false`.
 template <class Self, uint16_t recordCode> struct RecordOf : Record {
     static constexpr uint16_t kCode = recordCode;
+    static constexpr bool kIsFixedSize = true;
 
     RecordOf() : Record(kCode) {}
 
@@ -137,29 +160,49 @@ template <class Self, uint16_t recordCode> struct RecordOf : Record {
         FieldReader reader{ByteReader(data)};
         Self::Fields(self, reader);
         self.AfterRead();
-        data = Bytes();
+        if constexpr (Self::kIsFixedSize)
+            readSize = data.size();
+        else
+            data = Bytes();
         return occupied;
     }
 
-    void Write(ByteWriter& writer) const override
+    size_t Write(ByteWriter& writer) const override
     {
-        const size_t size = RecordOf::GetDataSize();
+        const size_t size = GetDataSize();
+        if constexpr (Self::kIsFixedSize) {
+            ByteWriter encoded;
+            FieldWriter fields{encoded};
+            Self::Fields(static_cast<const Self&>(*this), fields);
+            Bytes bytes = data;
+            bytes.resize(size);
+            const ByteSpan front = encoded.Data();
+            std::copy_n(front.begin(), std::min(front.size(), size), bytes.begin());
+            return WritePieces(writer, bytes, pieces);
+        }
+        const size_t start = writer.Size();
         ByteWriter longData;
         const bool isOnePiece = pieces.empty() && size <= kLongestPiece;
         FieldWriter fields{isOnePiece ? writer.U16(code).U16(size) : longData};
         Self::Fields(static_cast<const Self&>(*this), fields);
         if (!isOnePiece)
             WritePieces(writer, longData.Data(), pieces);
+        return writer.Size() - start;
     }
 
     size_t GetDataSize() const override
     {
+        if (Self::kIsFixedSize && readSize)
+            return *readSize;
         FieldSizer sizer;
         Self::Fields(static_cast<const Self&>(*this), sizer);
         return sizer.size;
     }
 
     void AfterRead() {}
+
+    // Of a record of fixed size, once read.
+    std::optional<size_t> readSize;
 };
 
 // Opens a substream.
@@ -193,9 +236,11 @@ size_t SkippedSize(ByteView bytes);
 
 // Lets a container list its records once, in `ForEachRecord(visit)`, for both writing and sizing.
 template <class Self> struct Container {
-    void Write(ByteWriter& writer) const
+    size_t Write(ByteWriter& writer) const
     {
-        static_cast<const Self*>(this)->ForEachRecord([&](const auto& record) { record.Write(writer); });
+        size_t written = 0;
+        static_cast<const Self*>(this)->ForEachRecord([&](const auto& record) { written += record.Write(writer); });
+        return written;
     }
 
     size_t GetRecordSize() const

@@ -37,6 +37,7 @@ size_t Workbook::Read(ByteView bytes)
     size_t at = bof.Read(bytes);
     while (at < bytes.Size() && bytes.U16(at) != EofRecord::kCode)
         at += ReadRecord(*this, bytes.Sub(at));
+    isClosed = at < bytes.Size();
     return at + EofRecord().Read(bytes.Sub(at));
 }
 
@@ -52,9 +53,9 @@ size_t Workbook::SharedStringTable::Read(ByteView bytes)
     return occupied;
 }
 
-void Workbook::SharedStringTable::Write(ByteWriter& writer) const
+size_t Workbook::SharedStringTable::Write(ByteWriter& writer) const
 {
-    Encode().Write(writer);
+    return Encode().Write(writer);
 }
 
 Record Workbook::SharedStringTable::Encode() const
@@ -68,12 +69,12 @@ Record Workbook::SharedStringTable::Encode() const
     return raw;
 }
 
-void Workbook::ExtSST::Write(ByteWriter& writer) const
+size_t Workbook::ExtSST::Write(ByteWriter& writer) const
 {
     ByteWriter bytes;
     FieldWriter fields{bytes};
     Fields(*this, fields);
-    WritePieces(writer, bytes.Zeros(GetDataSize() - bytes.Size()).Data(), pieces);
+    return WritePieces(writer, bytes.Zeros(GetDataSize() - bytes.Size()).Data(), pieces);
 }
 
 size_t Workbook::ExtSST::GetDataSize() const

@@ -25,6 +25,7 @@ struct Workbook : Container<Workbook> {
     };
 
     struct Font : RecordOf<Font, 0x0031> {
+        static constexpr bool kIsFixedSize = false;
         uint16_t height = 200; // twips
         uint16_t options = 0;
         uint16_t colour = 0x7FFF;
@@ -64,6 +65,7 @@ struct Workbook : Container<Workbook> {
     };
 
     struct Style : RecordOf<Style, 0x0293> {
+        static constexpr bool kIsFixedSize = false;
         static constexpr uint16_t kBuiltIn = 0x8000;
 
         uint16_t xfAndFlags = kBuiltIn;
@@ -82,6 +84,7 @@ struct Workbook : Container<Workbook> {
     };
 
     struct BoundSheet : RecordOf<BoundSheet, 0x0085> {
+        static constexpr bool kIsFixedSize = false;
         uint32_t position = 0; // of the sheet's BOF in the stream
         uint8_t visibility = 0;
         uint8_t type = 0;
@@ -96,7 +99,7 @@ struct Workbook : Container<Workbook> {
 
         SharedStringTable() : Record(kCode) {}
         size_t Read(ByteView bytes) override;
-        void Write(ByteWriter& writer) const override;
+        size_t Write(ByteWriter& writer) const override;
         size_t GetDataSize() const override { return Encode().data.size(); }
         size_t GetRecordSize() const override { return Encode().GetRecordSize(); }
 
@@ -109,6 +112,7 @@ struct Workbook : Container<Workbook> {
 
     // An index into the shared strings. The substream neither reads nor writes it.
     struct ExtSST : RecordOf<ExtSST, 0x00FF> {
+        static constexpr bool kIsFixedSize = false;
         struct Bucket {
             uint32_t position = 0;
             uint16_t offset = 0;
@@ -127,7 +131,7 @@ struct Workbook : Container<Workbook> {
         }
 
         // The data ends in four zero bytes for each full piece of it.
-        void Write(ByteWriter& writer) const override;
+        size_t Write(ByteWriter& writer) const override;
         size_t GetDataSize() const override;
     };
 
@@ -157,6 +161,7 @@ struct Workbook : Container<Workbook> {
     std::vector<BoundSheet> boundSheets;
     SharedStringTable sharedStrings;
     bool isEncrypted = false;
+    bool isClosed = false; // the walk met the EOF, rather than the end of the bytes
 };
 
 } // namespace Biff

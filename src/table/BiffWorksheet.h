@@ -25,6 +25,7 @@ struct Row : RecordOf<Row, 0x0208> {
 
 // Closes a row block and says where its rows begin.
 struct DBCell : RecordOf<DBCell, 0x00D7> {
+    static constexpr bool kIsFixedSize = false;
     uint32_t distanceToFirstRow = 0;
     std::vector<uint16_t> rowOffsets;
 
@@ -64,6 +65,7 @@ struct CellTable : Container<CellTable> {
 
 struct Worksheet : Container<Worksheet> {
     struct Index : RecordOf<Index, 0x020B> {
+        static constexpr bool kIsFixedSize = false;
         uint32_t reserved = 0;
         uint32_t firstRow = 0;
         uint32_t endRow = 0;

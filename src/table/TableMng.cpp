@@ -53,10 +53,16 @@ template <class Number> void ReadField(const CXlsCell& cell, Number& field)
     field = static_cast<Number>(cell.GetInt());
 }
 
+// A workbook's 8-bit strings hold the low bytes of UTF-16 units, not text of our code page: "café" is 63 61 66 E9.
+// They are widened and converted as the 16-bit ones are.
 void ReadField(const CXlsCell& cell, std::string& field)
 {
-    const std::string text = cell.GetType() == XLS_CELL_WIDE_TEXT ? FromUtf16(cell.GetWideText()) : cell.GetText();
-    field = CutToBytes(text, kTextFieldSize - 1);
+    std::u16string wide;
+    if (cell.GetType() == XLS_CELL_WIDE_TEXT)
+        wide = cell.GetWideText();
+    else if (cell.GetType() == XLS_CELL_TEXT)
+        std::ranges::transform(cell.GetText(), std::back_inserter(wide), [](char c) { return char16_t(uint8_t(c)); });
+    field = CutToBytes(FromUtf16(wide), kTextFieldSize - 1);
 }
 
 void WriteField(CXlsCell& cell, int field)

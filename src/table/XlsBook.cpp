@@ -41,7 +41,7 @@ bool CXlsBook::Load(std::string_view fileName)
     if (m_file.ReadStream(kStreamName, stream) != CompoundResult::Ok)
         return false;
     ParseWorkbookStream(stream);
-    if (!m_globals.IsReadable()) {
+    if (!m_globals.IsReadable() || m_hasLostSheets) {
         Reset();
         m_file.Close();
         return false;
@@ -94,7 +94,7 @@ CXlsSheet* CXlsBook::AddWorksheet(const Text& name, int position)
         position = GetSheetCount();
     if (IndexOf(name) >= 0 || !InRange(position, 0, GetSheetCount()))
         return nullptr;
-    m_globals.boundSheets.emplace(m_globals.boundSheets.begin() + position)->name.text = name;
+    m_globals.boundSheets.emplace(m_globals.boundSheets.begin() + position)->name.Assign(name);
     m_worksheets.emplace(m_worksheets.begin() + position)->window2.options &= ~Worksheet::Window2::kSelected;
     m_sheets.emplace(m_sheets.begin() + position, *this, position);
     RenumberSheets();
@@ -125,7 +125,7 @@ bool CXlsBook::RenameWorksheet(int index, const Text& name)
 {
     if (!GetWorksheet(index) || IndexOf(name) >= 0)
         return false;
-    m_globals.boundSheets[index].name.text = name;
+    m_globals.boundSheets[index].name.Assign(name);
     return true;
 }
 
@@ -140,12 +140,15 @@ size_t CXlsBook::ParseWorkbookStream(ByteView bytes)
     // The bound sheets also name charts and macro sheets, which are skipped and must lose theirs.
     std::vector<Workbook::BoundSheet> kept;
     size_t at = 0;
-    for (int substream = 0; bytes.U16(at) == BOF::kCode;) {
+    int substream = 0;
+    bool hasGlobals = false;
+    while (bytes.U16(at) == BOF::kCode) {
         const ByteView rest = bytes.Sub(at);
         BOF bof;
         bof.Read(rest);
         if (bof.type == BOF::kGlobals) {
             at += m_globals.Read(rest);
+            hasGlobals = true;
             continue;
         }
         const Workbook::BoundSheet* bound = ElementAt(m_globals.boundSheets, substream++);
@@ -153,6 +156,8 @@ size_t CXlsBook::ParseWorkbookStream(ByteView bytes)
             kept.push_back(bound ? *bound : Workbook::BoundSheet());
         at += bof.type == BOF::kWorksheet ? m_worksheets.emplace_back().Read(rest) : SkippedSize(rest);
     }
+    // A damaged length sends the walk past the substreams that follow it, and their sheets are gone.
+    m_hasLostSheets = hasGlobals && (!m_globals.isClosed || substream < CountOf(m_globals.boundSheets));
     m_globals.boundSheets = std::move(kept);
     return at;
 }

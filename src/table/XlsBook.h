@@ -69,4 +69,5 @@ private:
     // These two and the globals' bound sheets run in step.
     std::vector<Biff::Worksheet> m_worksheets;
     std::vector<CXlsSheet> m_sheets;
+    bool m_hasLostSheets = false; // by the last parse
 };

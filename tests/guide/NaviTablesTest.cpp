@@ -81,6 +81,23 @@ TEST_F(InGame, AListWithoutItsEndStopsAtItsLastPossibleItem)
     EXPECT_EQ(exits.back().distance, 19999);
 }
 
+TEST_F(InGame, AFailedPassIsPassedOverAndTheListGoesOn)
+{
+    m_folder.Write("data/LuaFiles514/Lua Files/Navigation/Navi_Scroll_krpri.lua",
+                   "Navi_Scroll = {{name = 'Scroll', id = 1, value = 602, map = 'tarnwick', x = 100, y = 92}}\n"
+                   "function queryNavi_Scroll_Pass(i, k)\n"
+                   "  if k == 1 then error('not yet') elseif k == 2 then return 1, 50 end\n"
+                   "  return 0, 0\n"
+                   "end");
+    m_record.nativeBoxes.clear();
+    Session().LoadNavigationScripts();
+    EXPECT_TRUE(m_record.nativeBoxes.empty());
+    ASSERT_EQ(NaviMgr().Scrolls().size(), 1u);
+    const std::vector<NAVI_EDGE>& exits = NaviMgr().Scrolls().front()->Exits();
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits[0].distance, 50);
+}
+
 class InTown : public InGame {
 protected:
     InTown()

@@ -12,7 +12,7 @@ namespace {
 Bytes Written(const auto& record)
 {
     ByteWriter writer;
-    record.Write(writer);
+    EXPECT_EQ(record.Write(writer), record.GetRecordSize());
     EXPECT_EQ(writer.Size(), record.GetRecordSize());
     return writer.Take();
 }
@@ -40,6 +40,44 @@ TEST(BiffRecord, NewRecordsHaveTheLayoutOfTheFormat)
     };
     for (const auto& [written, wanted] : cases)
         EXPECT_EQ(written, wanted.Data());
+}
+
+TEST(BiffRecord, ARecordIsWrittenBackWithAllThatItWasReadWith)
+{
+    // A newer program's BOF is longer than ours, a Row may be shorter, and a name's option byte has bits of its own.
+    const ByteWriter bof = Framed(0x809, ByteWriter().U16(0x600).U16(5).Zeros(12).Append("more"));
+    const ByteWriter row = Framed(0x208, ByteWriter().U16(7).U16(0).U16(3));
+    const ByteWriter sheet = Framed(0x85, ByteWriter().Zeros(6).U8(1).U8(3).U16('A'));
+    BOF readBof;
+    Row readRow;
+    Workbook::BoundSheet readSheet;
+    EXPECT_EQ(readBof.Read(bof.Data()), 24u);
+    EXPECT_EQ(readRow.Read(row.Data()), 10u);
+    EXPECT_EQ(readSheet.Read(sheet.Data()), 14u);
+    EXPECT_EQ(Written(readBof), bof.Data());
+    EXPECT_EQ(Written(readRow), row.Data());
+    EXPECT_EQ(Written(readSheet), sheet.Data());
+
+    readBof.type = BOF::kWorksheet;
+    readRow.index = 8;
+    EXPECT_EQ(Written(readBof), ByteWriter(bof).SetU16(6, 0x10).Data());
+    EXPECT_EQ(Written(readRow), ByteWriter(row).SetU16(4, 8).Data());
+}
+
+TEST(BiffRecord, AStringKeepsWhatItsHeaderSaidButIsWrittenPlain)
+{
+    const ByteWriter wide = ByteWriter().U16('h').U16('i');
+    Workbook::SharedStringTable table;
+    table.Read(
+        Framed(0xFC, ByteWriter().U32(1).U32(1).U16(2).U8(0x0D).U16(1).U32(2).Append(wide.Data()).Zeros(6)).Data());
+    ASSERT_EQ(table.strings.size(), 1u);
+    const LongText& string = table.strings[0];
+    EXPECT_EQ(string.text, Text(u"hi"));
+    EXPECT_EQ(string.options, 0x0D);
+    EXPECT_EQ(string.runCount, 1);
+    EXPECT_EQ(string.phoneticSize, 2u);
+    EXPECT_EQ(Written(table), Framed(0xFC, ByteWriter().U32(1).U32(1).U16(2).U8(1).Append(wide.Data())).Data());
+    EXPECT_EQ(LongText().options, 0xFF);
 }
 
 TEST(BiffRecord, LongDataGoesOnInFurtherPieces)

@@ -305,6 +305,22 @@ TEST_F(Spreadsheet, AGarbledWorkbookIsRefusedOrLoadsAndSaves)
     EXPECT_LT(loaded, 400);
 }
 
+TEST_F(Spreadsheet, AWalkThatLosesTheSheetsIsAFailure)
+{
+    for (const bool isDamaged : {false, true}) {
+        ByteWriter stream;
+        PutBof(stream, 5);
+        Put(stream, 0x85, ByteWriter().Zeros(6).U8(1).U8(0).Append("A"));
+        stream.U16(0x42).U16(isDamaged ? 0x4000 : 2).U16(1252); // the code page
+        Put(stream, 10);
+        PutBof(stream, 0x10);
+        Put(stream, 10);
+        CXlsBook book;
+        EXPECT_EQ(LoadStream(book, stream), !isDamaged);
+        EXPECT_EQ(book.GetSheetCount(), isDamaged ? 0 : 1);
+    }
+}
+
 TEST_F(Spreadsheet, AFailedSaveSaysSo)
 {
     CXlsBook book;
@@ -387,6 +403,30 @@ TEST_F(Spreadsheet, TheTableIsWrittenBelowTheHeaderInIdOrder)
     EXPECT_EQ(book.GetWorksheet(0)->Cell(4, 1)->GetWideText(), u"전장");
     EXPECT_TRUE(CTableMng::GetInstance()->ReloadXls());
     EXPECT_TRUE(*CTableMng::GetRow(-1) == added);
+}
+
+// Another program's 8-bit strings hold the low bytes of UTF-16, which the table turns into the service's own text.
+TEST_F(Spreadsheet, AnEightBitStringReachesTheTableInTheServicesCodePage)
+{
+    struct KeptPage {
+        CodePage page = ServiceCodePage();
+        ~KeptPage() { SetServiceCodePage(page); }
+    } kept;
+    SetServiceCodePage(CodePage::Korean);
+    const std::string lowBytes = "Stra\xDF"
+                                 "e 20\xB0";
+    const std::string korean = FromUtf16(u"Straße 20°", CodePage::Korean);
+    ASSERT_NE(korean, lowBytes);
+
+    m_folder.Write("Data/Table/EntryQueue.bex", Bytes(4));
+    CXlsBook book;
+    book.Create(1);
+    book.GetWorksheet(0)->Cell(3, 0)->SetInt(5);
+    book.GetWorksheet(0)->Cell(3, 1)->SetText(lowBytes);
+    book.SaveAs("Data\\Table\\EntryQueue.xls");
+    CTableMng::CreateInstance();
+    ASSERT_TRUE(CTableMng::GetInstance()->ReloadXls());
+    EXPECT_EQ(CTableMng::GetRow(5)->name, korean);
 }
 
 } // namespace
