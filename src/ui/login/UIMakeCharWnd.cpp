@@ -159,10 +159,10 @@ void UIMakeCharWnd::Confirm()
         TellMessage(kMsgNameTooLong);
         m_name->SetText({});
     } else if (!PosesAsStaff(m_character.name)) {
-        RememberChoices();
         Login().chosen = m_character;
         SendToLogin(LoginMsg::ConfirmMakeChar);
         Close();
+        RememberChoices();
     }
 }
 

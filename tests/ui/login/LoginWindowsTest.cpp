@@ -2,7 +2,9 @@
 #include "../../net/AtLogin.h"
 #include "core/File.h"
 #include "graphics/CRenderer.h"
+#include "net/LoginMsg.h"
 #include "platform/SettingsStore.h"
+#include "support/StageMode.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITextViewer.h"
 #include "ui/login/UIMakeCharWnd.h"
@@ -26,6 +28,8 @@ struct LoginWindows : AtLogin {
         return found;
     }
 };
+
+struct CreationAlone : Client {};
 
 TEST_F(LoginWindows, AShortPasswordIsRefusedAndOnlyTheNameIsKept)
 {
@@ -167,6 +171,28 @@ TEST_F(LoginWindows, ANewCharacterNeedsAGoodName)
     EXPECT_EQ(LastSent(), Packet(0x0970).Text("Robin", 24).U8(2).U16(1).U16(23).Build());
     Receive(Packet(0x006D).Append(Character(2, "Robin")));
     EXPECT_EQ(Characters().StatusText(0), "Robin");
+}
+
+// The mode asks for the new character before it is told the name and the choices to offer next time; a name that is
+// refused by a box still leaves those behind, one refused in silence does not.
+TEST_F(CreationAlone, TheModeHearsOfTheCharacterFirstAndOfTheChoicesAfterAnyBox)
+{
+    const std::pair<const char*, std::vector<LoginMsg>> cases[] = {
+        {"[GM]Rob", {}},
+        {"Bob", {LoginMsg::SetNewCharName, LoginMsg::SetMakeCharParams}},
+        {"Robin", {LoginMsg::ConfirmMakeChar, LoginMsg::SetNewCharName, LoginMsg::SetMakeCharParams}},
+    };
+    WindowMgr().MakeWindow(WindowId::MakeChar);
+    m_anyModal = [this] { Press(Key::Return); };
+    for (const auto& [name, told] : cases) {
+        m_record.modeMessages.clear();
+        WindowMgr().GetFocusEdit()->AsEditable()->SetText(name);
+        Press(Key::Return);
+        std::vector<LoginMsg> heard;
+        for (const ModeMessage& message : m_record.modeMessages)
+            heard.push_back(static_cast<LoginMsg>(message.msg));
+        EXPECT_EQ(heard, told) << name;
+    }
 }
 
 TEST_F(LoginWindows, TheCreationPreviewTurnsAndFollowsTheBars)
