@@ -114,10 +114,10 @@ int PetIntimacyWord(int intimacy, int ownerJobWithMount)
     return IsRidingJob(ownerJobWithMount) ? WordOf(kRidingSteps, intimacy) : WordOf(kSteps, intimacy);
 }
 
-int HomunIntimacyWord(int intimacy)
+int HomunHungerWord(int hunger)
 {
     constexpr MoodStep kSteps[] = {{3, 1022}, {10, 1021}, {100, 672}, {250, 673}, {750, 669}, {910, 674}, {1000, 675}};
-    return WordOf(kSteps, intimacy);
+    return WordOf(kSteps, hunger);
 }
 
 void UICompanionInfoWnd::MakeNameEdit(Point editAt, Point renameAt, bool renamed, std::string_view name)
@@ -319,7 +319,7 @@ void UIHomunInfoWnd::OnDraw()
     TextOutRight({200, 104}, std::to_string(homun.intimacy));
     TextOutRight({200, 130}, Numbers(homun.hunger, homun.maxHunger));
     DrawFood();
-    TextOut({150, 159}, GetMsgString(HomunIntimacyWord(homun.intimacy)));
+    TextOut({150, 159}, GetMsgString(HomunHungerWord(homun.hunger)));
 }
 
 void UIHomunInfoWnd::DrawFood()

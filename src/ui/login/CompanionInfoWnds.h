@@ -76,4 +76,4 @@ private:
 // Words for the pet's and homunculus' moods. Exposed for their tests.
 int PetFullnessWord(int fullness);
 int PetIntimacyWord(int intimacy, int ownerJobWithMount);
-int HomunIntimacyWord(int intimacy);
+int HomunHungerWord(int hunger);

@@ -86,8 +86,8 @@ TEST(CompanionMoods, WordsFollowTheSteps)
         EXPECT_EQ(PetIntimacyWord(intimacy, 0), word) << intimacy;
     for (auto [intimacy, word] : {std::pair{20, 1022}, {21, 1021}, {41, 672}})
         EXPECT_EQ(PetIntimacyWord(intimacy, 4050), word) << intimacy;
-    for (auto [intimacy, word] : {std::pair{3, 1022}, {4, 1021}, {911, 675}, {-5, 676}})
-        EXPECT_EQ(HomunIntimacyWord(intimacy), word) << intimacy;
+    for (auto [hunger, word] : {std::pair{3, 1022}, {4, 1021}, {911, 675}, {-5, 676}})
+        EXPECT_EQ(HomunHungerWord(hunger), word) << hunger;
 }
 
 TEST_F(CompanionInfo, PetWindowShowsTheServersValues)
@@ -162,12 +162,12 @@ TEST_F(CompanionInfo, PetCommandsGoThroughTheDropDown)
 
 TEST_F(CompanionInfo, HomunculusWindowShowsItsNumbersAndIsDismissedOnYes)
 {
-    HaveHomunculus("Lif", 40, 3);
+    HaveHomunculus("Lif", 3, 40);
     Open(WindowId::HomunInfo);
     const auto texts = TextsOf(WindowId::HomunInfo);
-    for (const std::string_view shown : {"31", "37", "140", "410 / 500", "40 / 90", "40 / 100", "12"})
+    for (const std::string_view shown : {"31", "37", "140", "410 / 500", "40 / 90", "3 / 100", "40", "12"})
         EXPECT_THAT(texts, Contains(std::string(shown)));
-    EXPECT_THAT(texts, Contains(GetMsgString(1022)));
+    EXPECT_THAT(texts, Contains(GetMsgString(1022))) << "the word of its hunger";
     Screenshot("/tmp/homun-info.png");
 
     ClickButton(*this, WindowId::HomunInfo, ButtonId{252});
