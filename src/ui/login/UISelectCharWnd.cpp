@@ -82,6 +82,11 @@ void UISelectCharWnd::OnCreate(int, int)
     const CLoginMode* mode = ModeMgr().GetLoginMode();
     const int granted = roster.normalSlots + roster.premiumSlots + roster.billingSlots;
     m_totalSlots = std::max(granted > 0 ? granted : kColumns, mode ? mode->GetLastCharSlot() + 1 : 0);
+    m_slotGids.resize(PageCount() * kColumns);
+    for (int slot = 0; slot < CountOf(m_slotGids); ++slot) {
+        if (const CHARACTER_INFO* character = CharacterIn(slot))
+            m_slotGids[slot] = character->gid;
+    }
 
     for (int column = 0; column < kColumns; ++column) {
         m_boxes[column] = AddChild<UISlotBitmap>({kFirstBox.x + kColumnStep * column, kFirstBox.y}, column,
@@ -328,8 +333,10 @@ void UISelectCharWnd::OnCommand(ButtonId id, const MsgArgs& args)
         std::string text;
         SendToLogin(LoginMsg::GetBillingText, &text);
         TellPlayer(text);
-    } else if ((id == ReserveDelete || id == CancelDelete) && character) {
-        SendPacket(Packet(id == ReserveDelete ? 0x0827 : 0x082B).U32(character->gid));
+    } else if (id == ReserveDelete && character) {
+        SendPacket(Packet(0x0827).U32(character->gid));
+    } else if (const uint32_t* gid = ElementAt(m_slotGids, m_slot); gid && id == CancelDelete) {
+        SendPacket(Packet(0x082B).U32(*gid));
     } else if (id == MarkSlot) {
         m_markedSlot = m_slot;
     } else if (InRange(id - MarkFirstSlot, 0, kColumns - 1)) {

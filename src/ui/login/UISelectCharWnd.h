@@ -56,6 +56,7 @@ private:
     void OnRenameCommand(ButtonId id);
     void OnPinCommand(ButtonId id);
 
+    std::vector<uint32_t> m_slotGids; // of the characters shown when the window was made, by slot; 0 for none
     std::array<UISlotBitmap*, kColumns> m_boxes{};
     std::array<UIStaticText*, 12> m_status{};
     UIStaticText* m_pinLabel = nullptr;
