@@ -28,20 +28,55 @@ std::string_view NameOf(const CRes* resource)
     return resource ? resource->GetName() : std::string_view();
 }
 
+int LockCountOf(const CRes* resource)
+{
+    return resource ? resource->GetLockCount() : 0;
+}
+
 } // namespace
 
-CRenderObject::CRenderObject() : m_motionStartTime(Now()), m_createTime(m_motionStartTime) {}
+CRenderObject::CRenderObject() : m_motionStartTime(Now())
+{
+    Init();
+}
 
 CRenderObject::~CRenderObject() = default;
 
-void CRenderObject::SetSpr(std::string_view name)
+void CRenderObject::Init()
 {
-    m_spr = ResMgr().Get<CSprRes>(name);
+    m_baseAction = m_curAction = m_curMotion = 0;
+    m_lastSound = {};
+    m_usePalName = 0;
+    m_heading = 0;
+    m_zoom = m_shadowScale = m_motionDelay = m_screenScale = m_holdFactor = m_speedFactor = 1;
+    m_playMode = PlayMode::Loop;
+    m_state = ActorState::Stand;
+    m_xOffset = m_layerAngle = m_depthBias = 0;
+    m_overrideColour = kNoOverride;
+    m_createTime = Now();
+    m_tint = m_savedColour = {};
+    m_colour = kNeutralColour;
+    m_farDepth = m_motionDone = m_motionFrozen = m_useOverrideColour = false;
+    m_visible = m_visible2 = true;
+    m_fixedDepth = m_colourLocked = m_hasShadow = m_pickable = m_effectGate = false;
+    m_sequence = {};
+    m_lookFlags = 0;
+    m_drawn = true;
+    m_look = {};
+    m_spr.reset();
+    m_act.reset();
 }
 
-void CRenderObject::SetAct(std::string_view name)
+int CRenderObject::SetSpr(std::string_view name)
+{
+    m_spr = ResMgr().Get<CSprRes>(name);
+    return LockCountOf(m_spr->Get());
+}
+
+int CRenderObject::SetAct(std::string_view name)
 {
     m_act = ResMgr().Get<CActRes>(name);
+    return LockCountOf(m_act->Get());
 }
 
 void CRenderObject::SetSprAndAct(std::string_view stem)

@@ -100,59 +100,65 @@ public:
     static constexpr Argb kNoOverride{0xFFFF0000};
     static constexpr Argb kNeutralColour{0xFFFFFFFF};
 
+    // Runs Init.
     CRenderObject();
     ~CRenderObject() override;
 
+    // Gives every field below its default, except the place, the palette's name, the screen position, the previous
+    // idle state, the sprite job and the start of the motion. The sprite pair becomes the default one again, and the
+    // creation time is now. A reused object is made new by it.
+    void Init();
+
     // Place. y grows downwards.
     C3dVector m_pos;
-    float m_heading = 0;
-    Point m_screenPos;       // of the foot, at the last drawing
-    float m_screenScale = 1; // at the last drawing
+    float m_heading;
+    Point m_screenPos;   // of the foot, at the last drawing
+    float m_screenScale; // at the last drawing
 
     // Motion.
-    ActorState m_state = ActorState::Stand;
+    ActorState m_state;
     ActorState m_prevIdleState = ActorState::Stand; // Stand or Sit, whichever came last
-    int m_baseAction = 0;
-    int m_curAction = 0; // the base action plus the direction
-    int m_curMotion = 0;
-    PlayMode m_playMode = PlayMode::Loop;
-    float m_motionDelay = 1; // motion units a frame
-    float m_holdFactor = 1;  // a motion played once is done after so many times its length
-    float m_speedFactor = 1; // for the next SetMotionSpeed only
-    uint32_t m_motionStartTime = 0;
-    uint32_t m_createTime = 0; // an actor stamps it again at every hit
-    bool m_motionDone = false;
-    bool m_motionFrozen = false;
+    int m_baseAction;
+    int m_curAction; // the base action plus the direction
+    int m_curMotion;
+    PlayMode m_playMode;
+    float m_motionDelay; // motion units a frame
+    float m_holdFactor;  // a motion played once is done after so many times its length
+    float m_speedFactor; // for the next SetMotionSpeed only
+    uint32_t m_motionStartTime;
+    uint32_t m_createTime; // an actor stamps it again at every hit
+    bool m_motionDone;
+    bool m_motionFrozen;
     MotionSequence m_sequence;
 
     // Drawing.
-    float m_zoom = 1;
-    float m_shadowScale = 1;
-    int m_xOffset = 0; // pixels of a 640 pixel screen
-    int m_layerAngle = 0;
-    int m_depthBias = 0;  // in layer steps towards the camera
-    int m_sprJob = 0;     // picks a champion's size
-    int m_usePalName = 0; // the body palette's number; not 0 draws with m_palName
+    float m_zoom;
+    float m_shadowScale;
+    int m_xOffset; // pixels of a 640 pixel screen
+    int m_layerAngle;
+    int m_depthBias;  // in layer steps towards the camera
+    int m_sprJob = 0; // picks a champion's size
+    int m_usePalName; // the body palette's number; not 0 draws with m_palName
     std::string m_palName;
-    bool m_visible = true;
-    bool m_visible2 = true; // clear while an actor hides: its shadow shows, its body does not
-    bool m_hasShadow = false;
-    bool m_pickable = false;
-    bool m_farDepth = false;   // lies on the ground
-    bool m_fixedDepth = false; // in front of the whole scene
-    bool m_effectGate = false; // a player character, of which after-images can be made
+    bool m_visible;
+    bool m_visible2; // clear while an actor hides: its shadow shows, its body does not
+    bool m_hasShadow;
+    bool m_pickable;
+    bool m_farDepth;   // lies on the ground
+    bool m_fixedDepth; // in front of the whole scene
+    bool m_effectGate; // a player character, of which after-images can be made
 
     // Colour.
-    Argb m_colour = kNeutralColour;
-    Argb m_overrideColour = kNoOverride;
+    Argb m_colour;
+    Argb m_overrideColour;
     Argb m_tint;
     Argb m_savedColour; // 0 unless a tint is in force
-    bool m_useOverrideColour = false;
-    bool m_colourLocked = false; // against AddARGB
+    bool m_useOverrideColour;
+    bool m_colourLocked; // against AddARGB
 
     // Special looks.
-    uint32_t m_lookFlags = 0;
-    bool m_drawn = true; // the flags have been shown and may be dropped
+    uint32_t m_lookFlags;
+    bool m_drawn; // the flags have been shown and may be dropped
     LookCounters m_look;
 
     bool OnProcess() override { return false; }
@@ -163,9 +169,10 @@ public:
     virtual void SetGid(uint32_t id) { m_gid = id; }
 
     // Resources (CRenderObject.cpp). Until one is set, the object has the default pair; a missing file leaves none.
+    // Both answer how many hold the new one, this object included; 0 for none.
 
-    void SetSpr(std::string_view name);
-    void SetAct(std::string_view name);
+    int SetSpr(std::string_view name);
+    int SetAct(std::string_view name);
     void SetSprAndAct(std::string_view stem); // stem + ".spr" and stem + ".act"
     CSprRes* GetSpr() const;
     CActRes* GetAct() const;

@@ -26,6 +26,7 @@ public:
     int Lock() { return ++m_lockCount; }
     int Unlock();
     bool IsLocked() const { return m_lockCount > 0; }
+    int GetLockCount() const { return m_lockCount; }
 
 private:
     friend class CResMgr;

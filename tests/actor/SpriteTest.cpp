@@ -69,6 +69,34 @@ TEST_F(Sprites, ColoursStayInRangeAndAMissingTargetLiesOppositeThePlayer)
     EXPECT_EQ(point, actor.m_pos * 2 - PlayerPosition());
 }
 
+TEST_F(Sprites, AReusedObjectIsMadeNewWithTheDefaultFiles)
+{
+    CRenderObject object, other;
+    const std::string defaultSprite(object.GetSprName());
+    EXPECT_EQ(object.SetSpr("plain.spr"), 1) << "the lock count";
+    EXPECT_EQ(other.SetSpr("plain.spr"), 2);
+    EXPECT_EQ(other.SetSpr("plain.spr"), 2) << "the old lock goes first";
+    EXPECT_EQ(object.SetAct("missing.act"), 0);
+    object.m_pos = {1, 2, 3};
+    object.m_zoom = 3;
+    object.m_colour = Argb(0x80112233);
+    object.m_visible = false;
+    object.m_sequence.ticksPerFrame = 3;
+    object.m_motionStartTime = 5;
+    Wait(100);
+
+    object.Init();
+    EXPECT_EQ(object.m_pos, (C3dVector{1, 2, 3}));
+    EXPECT_EQ(object.m_zoom, 1);
+    EXPECT_EQ(object.m_colour, CRenderObject::kNeutralColour);
+    EXPECT_TRUE(object.m_visible);
+    EXPECT_EQ(object.m_sequence.ticksPerFrame, 10);
+    EXPECT_EQ(object.m_motionStartTime, 5u) << "the motion keeps its start";
+    EXPECT_EQ(object.m_createTime, Now());
+    EXPECT_EQ(object.GetSprName(), defaultSprite);
+    EXPECT_EQ(other.SetSpr("plain.spr"), 1) << "and lets go of its own";
+}
+
 TEST_F(Sprites, MotionLoopsPlaysOnceOrHolds)
 {
     const struct {
