@@ -278,7 +278,11 @@ bool CGameActor::OnStateMsg(ActorMsg msg, const MsgArgs& args)
         LaunchEffect(EffectId::GuardShield);
         return true;
     case ActorMsg::ShowMvp:
-        SendToEffect(LaunchEffect(EffectId::Mvp), EffectMsg::Attach);
+        // It hangs over the actor like a mark.
+        if (auto* mvp = dynamic_cast<CRenderObject*>(AsGameObject(LaunchEffect(EffectId::Mvp)))) {
+            m_attached.push_back(mvp);
+            mvp->SendMsg(this, EffectMsg::Attach);
+        }
         return true;
     case ActorMsg::StartMachineEffect:
         LaunchEffect(EffectId::BurningMark);
