@@ -12,6 +12,7 @@ class UIPcGage;
 class UIRechargeGage;
 class UITransBalloonText;
 class UIWindow;
+struct ACT_MOTION;
 struct ACTOR_APPEARANCE;
 struct ACTOR_ENTRY_INFO;
 struct ACTOR_MOVE_ENTRY_INFO;
@@ -281,6 +282,12 @@ public:
     void ProcessDelayedMessages();
     bool HasQueuedHits() const;
     void ShowNumber(int number, Argb colour, int kind);
+
+    // Drawing (PcDrawing.cpp)
+
+    // The motion that the head or an accessory, layers 1 to 4, shows now. The riding jobs look round as they kick and
+    // spin: `replaced` then tells that it is the first frame of another action.
+    const ACT_MOTION& GetRideMotion(int layer, const CActRes& act, bool& replaced) const;
 
     // What hangs over it (ActorOverhead.cpp, ActorMarks.cpp)
 

@@ -65,6 +65,15 @@ std::optional<int> SpunHeadAction(int action, int frame, int sex)
 
 } // namespace
 
+const ACT_MOTION& CGameActor::GetRideMotion(int layer, const CActRes& act, bool& replaced) const
+{
+    std::optional<int> action;
+    if (InRange(GetDisplayJob(), 4046, 4048) && !HasAltLook() && InRange(layer, Raw(Head), Raw(Accessory3)))
+        action = SpunHeadAction(m_curAction, m_curMotion, GetSex());
+    replaced = action.has_value();
+    return action ? act.GetMotion(*action, 0) : act.GetMotion(m_curAction, m_curMotion);
+}
+
 // One drawing of one character.
 class CPc::Drawing {
 public:
@@ -108,7 +117,6 @@ private:
     const float m_hover;
     SpriteAnchor m_anchor;
     ScreenBox m_box;
-    std::optional<int> m_spunHead;
     int m_quadCount = 0;
 };
 
@@ -119,8 +127,6 @@ CPc::Drawing::Drawing(CPc& pc, const C3dMatrix& view, bool weaponGlows)
 {
     pc.ApplyLookScale(m_anchor.size);
     m_anchor.size *= GetBabyJobScale(m_job);
-    if (InRange(m_job, 4046, 4048) && !pc.HasAltLook())
-        m_spunHead = SpunHeadAction(pc.m_curAction, pc.m_curMotion, pc.GetSex());
 }
 
 void CPc::Drawing::DrawLayers()
@@ -202,16 +208,22 @@ int CPc::Drawing::FlagsOf(PcLayer layer) const
 
 const ACT_MOTION& CPc::Drawing::HeadMotion(const CActRes& act) const
 {
-    return m_spunHead ? act.GetMotion(*m_spunHead, 0) : act.GetMotion(m_pc.m_curAction, m_pc.m_curMotion);
+    bool replaced = false;
+    return m_pc.GetRideMotion(Raw(Head), act, replaced);
 }
 
 const ACT_MOTION& CPc::Drawing::MotionOf(PcLayer layer, const CActRes& act) const
 {
     const int action = m_pc.m_curAction;
     const int frame = m_pc.m_curMotion;
-    if (layer == Head || (IsAccessory(layer) && m_spunHead))
+    if (layer == Head)
         return HeadMotion(act);
-    if (const CActRes* head = m_worn[Head].act.Get(); head && IsAccessory(layer)) {
+    if (!IsAccessory(layer))
+        return act.GetMotion(action, frame);
+    bool replaced = false;
+    if (const ACT_MOTION& ridden = m_pc.GetRideMotion(Raw(layer), act, replaced); replaced)
+        return ridden;
+    if (const CActRes* head = m_worn[Head].act.Get()) {
         int ownFrame = 0;
         if (const ACT_MOTION* own = GetAccessoryMotion(*head, act, action, frame, m_pc.m_motionStartTime, ownFrame))
             return *own;
