@@ -151,6 +151,9 @@ void CPlayer::TurnToCell(Point cell)
     if (!IsOneOf(m_state, ActorState::Stand, ActorState::Flinch, ActorState::Sit))
         return;
     const C3dVector centre = CellToWorld(cell);
+    // From the middle of its own cell the player has nowhere to turn to.
+    if (centre.x == m_pos.x && centre.z == m_pos.z)
+        return;
     const float wanted = ReduceHeading(AngleBetween(m_pos.x, m_pos.z, centre.x, centre.z));
     const int eighths = ToInt(ReduceHeading(m_heading - wanted) / 45 + 0.5f) % 8;
     const int side = eighths < 4 ? kHeadRight : kHeadLeft;

@@ -89,6 +89,19 @@ TEST_F(LocalPlayer, WalksToAnItemBeforeAskingForIt)
     EXPECT_THAT(Sent(kPickUpRequest), SizeIs(1));
 }
 
+TEST_F(LocalPlayer, PicksUpAnItemAtItsFeetWithoutTurning)
+{
+    constexpr int kItemId = 78;
+    ITEM_ENTRY_INFO entry{
+        .name = "1101", .id = kItemId, .x = kStart.x, .y = kStart.y, .subX = 8, .subY = 8, .amount = 1};
+    Mode().World().AddItem(kItemId, std::make_unique<CItem>()).SendMsg(nullptr, ActorMsg::EnterItem, &entry);
+    Player().m_heading = 90;
+    Tell(ActorMsg::RequestPickUp, kItemId);
+    Frames();
+    EXPECT_THAT(Sent(kPickUpRequest), SizeIs(1));
+    EXPECT_EQ(Player().m_heading, 90);
+}
+
 // Without a skill, that is a blow; asking at every step would flood the server.
 TEST_F(LocalPlayer, StrikesAWallOfIceAtTheBlowsPace)
 {
