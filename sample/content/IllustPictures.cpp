@@ -1,4 +1,4 @@
-// The faces that NPCs show beside their talk, in the illustration folder.
+// The faces that NPCs show beside their talk, in the illustration folder; the guide's is drawn with the townsfolk.
 #include "sample/kit/Painter.h"
 
 namespace sample {
@@ -8,12 +8,6 @@ SAMPLE_AREA(IllustPictures)
     using namespace ink;
     AddPictures(folder, InterfaceFolder("Illust"),
                 {
-                    {.name = "guide.bmp",
-                     .size = {160, 200},
-                     .kind = Kind::Card,
-                     .label = "Guide Wenna",
-                     .glyph = Glyph::Person,
-                     .tint = kTeal},
                     {.name = "smith.bmp",
                      .size = {160, 200},
                      .kind = Kind::Card,

@@ -1,5 +1,7 @@
-// The people who stand about in the town. They breathe, and blink now and then.
+// The people who stand about in the town. They breathe, and blink now and then. The guide's portrait, which she shows
+// beside her talk, is her own figure drawn larger.
 #include "sample/content/People.h"
+#include "sample/kit/Painter.h"
 
 namespace sample {
 namespace {
@@ -59,6 +61,41 @@ void Model(Doll& doll, const Townsman& person, float breath, Face face)
     ModelWeapon(doll, pose, person.tool);
 }
 
+Ink InkOf(Argb colour)
+{
+    const auto channel = [&](int shift) { return float(colour.value >> shift & 255) / 255; };
+    return {channel(16), channel(8), channel(0), channel(24)};
+}
+
+// Head and shoulders in the window of an illustration's card, looking at whoever talks to her.
+void AddPortrait(Folder& folder, const Townsman& person, std::string_view file, std::string label)
+{
+    constexpr Size kSize{160, 200};
+    constexpr Rect kView{7, 7, 146, 157}; // the card's window above its caption
+    constexpr Point kHeadAt{80, 66};
+    constexpr Vec3 kHead{0, 51, 0}; // as Model places it
+    SpriteBuilder sprite(DyedPalette(ink::kOrange));
+    Doll doll({.scale = 3});
+    Model(doll, person, 0, Face::Calm);
+    const ACT_LAYER layer = doll.AddTo(sprite);
+    const IndexedImage& image = sprite.Sprite().paletteImages.at(size_t(layer.spriteIndex));
+    const Palette& palette = sprite.Sprite().palette;
+    const Point corner = kHeadAt - doll.Project(kHead) + Point{layer.x, layer.y};
+
+    Canvas card = Paint(
+        {.name = std::string(file), .size = kSize, .kind = Kind::Card, .label = std::move(label), .tint = ink::kTeal});
+    card.Shade([&](Vec at) -> Ink {
+        const Point pixel{int(at.x), int(at.y)};
+        const Point texel = pixel - corner;
+        if (!kView.Contains(pixel) || texel.x < 0 || texel.y < 0 || texel.x >= image.size.width ||
+            texel.y >= image.size.height)
+            return {};
+        const uint8_t index = image.indices[size_t(texel.y * image.size.width + texel.x)];
+        return index == 0 ? Ink{} : InkOf(palette[index]);
+    });
+    AddTexture(folder, InterfaceFolder("Illust") + std::string(file), card);
+}
+
 } // namespace
 
 SAMPLE_AREA(Townsfolk)
@@ -77,6 +114,7 @@ SAMPLE_AREA(Townsfolk)
         }
         sprite.AddTo(folder, std::string("NPC\\") + person.name);
     }
+    AddPortrait(folder, kTownsfolk[0], "guide.bmp", "Guide Wenna");
 }
 
 } // namespace sample

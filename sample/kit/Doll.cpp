@@ -55,7 +55,10 @@ Palette DyedPalette(Ink dye)
 
 Doll::Doll(const Attitude& attitude)
     : m_axes{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, m_origin(Seen(attitude.shift, attitude.direction)),
-      m_texels(kSide * kSide), m_first(kOrigin), m_last(kOrigin)
+      m_scale(attitude.scale),
+      m_side(int(std::lround(kSide * m_scale))), m_centre{int(std::lround(kOrigin.x * m_scale)),
+                                                          int(std::lround(kOrigin.y * m_scale))},
+      m_texels(size_t(m_side) * m_side), m_first(m_centre), m_last(m_centre)
 {
     for (Vec3& axis : m_axes) {
         Rotate(axis.z, axis.y, attitude.tilt);
@@ -78,14 +81,14 @@ Point Doll::Project(Vec3 point) const
 // Visits the texels of a square, each with its centre's offset from the square's. A margin is left for the outline.
 template <class Visit> void Doll::Cover(Vec3 centre, float radius, Visit visit)
 {
-    const auto inside = [](float at) { return std::clamp(int(at), 2, kSide - 3); };
-    const float x = kOrigin.x + centre.x, y = kOrigin.y - centre.y;
+    const auto inside = [this](float at) { return std::clamp(int(at), 2, m_side - 3); };
+    const float x = m_centre.x + centre.x, y = m_centre.y - centre.y;
     const Point first{inside(x - radius), inside(y - radius)}, last{inside(x + radius), inside(y + radius)};
     m_first = {std::min(m_first.x, first.x), std::min(m_first.y, first.y)};
     m_last = {std::max(m_last.x, last.x), std::max(m_last.y, last.y)};
     for (int row = first.y; row <= last.y; ++row) {
         for (int column = first.x; column <= last.x; ++column)
-            visit(m_texels[row * kSide + column], column + 0.5f - x, y - row - 0.5f);
+            visit(m_texels[row * m_side + column], column + 0.5f - x, y - row - 0.5f);
     }
 }
 
@@ -101,6 +104,7 @@ void Doll::Put(Texel& texel, float depth, Vec3 normal, Tone tone)
 void Doll::Ball(Vec3 centre, float radius, Tone tone)
 {
     const Vec3 seen = ToView(centre);
+    radius *= m_scale;
     Cover(seen, radius, [&](Texel& texel, float x, float y) {
         if (const float square = radius * radius - x * x - y * y; square > 0) {
             const float z = std::sqrt(square);
@@ -124,9 +128,10 @@ void Doll::Egg(Vec3 centre, Vec3 radii, Tone tone)
     Egg(centre, radii, [tone](Vec3) { return tone; });
 }
 
-void Doll::Egg(Vec3 centre, Vec3 radii, const Pattern& pattern)
+void Doll::Egg(Vec3 centre, Vec3 unitRadii, const Pattern& pattern)
 {
     const Vec3 seen = ToView(centre);
+    const Vec3 radii = unitRadii * m_scale;
     const auto onUnitBall = [&](Vec3 view) {
         return Divided({Dot(view, m_axes[0]), Dot(view, m_axes[1]), Dot(view, m_axes[2])}, radii);
     };
@@ -155,19 +160,19 @@ void Doll::MakeUnseen()
 {
     for (int y = m_first.y; y <= m_last.y; ++y) {
         for (int x = m_first.x; x <= m_last.x; ++x)
-            m_texels[y * kSide + x].shade = -1;
+            m_texels[y * m_side + x].shade = -1;
     }
 }
 
 // A texel just behind the edge of something nearer becomes that thing's outline.
 uint8_t Doll::IndexAt(int x, int y) const
 {
-    constexpr float kStep = 4;
-    const Texel& own = m_texels[y * kSide + x];
+    const float step = 4 * m_scale;
+    const Texel& own = m_texels[y * m_side + x];
     const Texel* edge = nullptr;
-    for (const int offset : {-1, 1, -kSide, kSide}) {
+    for (const int offset : {-1, 1, -m_side, m_side}) {
         const Texel& next = (&own)[offset];
-        if (next.shade >= 0 && !next.glows && next.depth > (edge ? edge->depth : own.depth + kStep))
+        if (next.shade >= 0 && !next.glows && next.depth > (edge ? edge->depth : own.depth + step))
             edge = &next;
     }
     const auto index = [](Hue hue, int shade) { return uint8_t(1 + int(hue) * kShades + shade); };
@@ -184,7 +189,7 @@ ACT_LAYER Doll::AddTo(SpriteBuilder& sprite) const
         for (int x = 0; x < area.width; ++x)
             image.indices[y * area.width + x] = IndexAt(area.x + x, area.y + y);
     }
-    return sprite.AddImage(image, kOrigin - Point{area.x, area.y});
+    return sprite.AddImage(image, m_centre - Point{area.x, area.y});
 }
 
 std::array<ACT_LAYER, 8> DrawAllRound(SpriteBuilder& sprite, Attitude attitude, const std::function<void(Doll&)>& model)

@@ -68,6 +68,7 @@ struct Attitude {
     float tilt = 0;    // backwards
     float roll = 0;    // onto its left side
     Vec3 shift;        // after tilt and roll
+    float scale = 1;   // pixels for a unit, for a picture larger than the sprites
 };
 
 class Doll {
@@ -99,13 +100,16 @@ private:
     };
 
     Vec3 Turn(Vec3 direction) const; // into the view: right, up, towards the viewer
-    Vec3 ToView(Vec3 point) const { return Turn(point) + m_origin; }
+    Vec3 ToView(Vec3 point) const { return (Turn(point) + m_origin) * m_scale; } // in pixels
     template <class Visit> void Cover(Vec3 centre, float radius, Visit visit);
     static void Put(Texel& texel, float depth, Vec3 normal, Tone tone);
     uint8_t IndexAt(int x, int y) const;
 
     std::array<Vec3, 3> m_axes;
     Vec3 m_origin;
+    float m_scale;
+    int m_side;     // of the square of texels
+    Point m_centre; // the origin's texel
     std::vector<Texel> m_texels;
     Point m_first, m_last; // the corners of what has been covered
 };

@@ -60,7 +60,9 @@ void Make(Visitor& visitor, ByteView request)
 {
     constexpr int kNameTaken = 0;
     constexpr int kBadSlot = 3;
+    constexpr int kStartingMoney = 1'000; // a sword and some tonics from the guide
     Character made;
+    made.money = kStartingMoney;
     made.name = request.Text(2, 23);
     made.slot = request.U8(26);
     made.hairColour = request.U16(27);

@@ -1,5 +1,5 @@
 // Who stands about: the warp portals, the town's guide, and the monsters of the field and the cave with what they drop.
-// Every player has monsters of his own, and they never strike back.
+// Every player has monsters of his own. One that he strikes strikes back while he stays near, until one of them falls.
 #include "base/Clock.h"
 #include "sample/server/MapServer.h"
 
@@ -14,6 +14,9 @@ constexpr int kMonsterType = 5;
 constexpr int kMonsterHp = 30;
 constexpr int kDamage = 12;
 constexpr uint32_t kBlowMs = 700;
+constexpr int kMonsterDamage = 6;
+constexpr uint32_t kMonsterBlowMs = 1'400;
+constexpr int kMonsterReach = 2; // cells, so that a player who has just stepped up is within it
 constexpr uint32_t kRespawnMs = 15'000;
 constexpr int kPotion = 501;
 constexpr int kPotionIndex = kTonicIndex;
@@ -24,6 +27,8 @@ struct Monster {
     int hp = kMonsterHp;
     uint32_t deathTime = 0;
     bool hasDrop = false;
+    bool isAngry = false; // since the player struck it
+    uint32_t lastBlow = 0;
 };
 
 struct Hunt {
@@ -40,11 +45,6 @@ void Show(Visitor& player, uint32_t id, int type, int job, Point cell)
 {
     constexpr int kFacingSouth = 4;
     player.Send(Reply(0x0078, 55).U8(2, type).U32(3, id).U16(7, 300).U16(15, job).Place(47, cell, kFacingSouth));
-}
-
-void GivePotions(Visitor& player, int count)
-{
-    player.Send(Reply(0x00a0, 23).U16(2, kPotionIndex).U16(4, count).U16(6, kPotion).U8(8, 1));
 }
 
 void Populate(Visitor& player)
@@ -68,12 +68,6 @@ void Populate(Visitor& player)
         const Monster& monster = hunt.monsters[id] = {.job = kMonsterJobs[id % std::size(kMonsterJobs)], .cell = cell};
         Show(player, id++, kMonsterType, monster.job, cell);
     }
-}
-
-void Unpack(Visitor& player)
-{
-    if (const int potions = player.m_character->State<Bag>().potions)
-        player.Send(Reply::Variable(0x00a3, 14).U16(4, kPotionIndex).U16(6, kPotion).U8(9, 1).U16(10, potions));
 }
 
 void TellName(Visitor& player, ByteView request)
@@ -139,10 +133,23 @@ void AnswerChoice(Visitor& player, ByteView request)
     }
 }
 
+// 0x008a, of a blow that hits.
+Reply Blow(uint32_t from, uint32_t to, int attackMs, int damageMs, int damage)
+{
+    Reply blow(0x008a, 29);
+    return blow.U32(2, from).U32(6, to).U32(10, Now()).U32(14, attackMs).U32(18, damageMs).U16(22, damage).U16(24, 1);
+}
+
+bool IsDead(const Visitor& player)
+{
+    return player.m_character->hp <= 0;
+}
+
 void Kill(Visitor& player, uint32_t id, Monster& monster)
 {
     constexpr int kDied = 1;
     constexpr int kCellMiddle = 8;
+    monster.isAngry = false;
     monster.deathTime = Now();
     monster.hasDrop = true;
     player.Send(Reply(0x0080, 7).U32(2, id).U8(6, kDied));
@@ -159,19 +166,45 @@ void Strike(Visitor& player, uint32_t id)
 {
     Hunt& hunt = player.State<Hunt>();
     const auto found = hunt.monsters.find(id);
-    if (found == hunt.monsters.end() || found->second.hp <= 0 || ElapsedSince(hunt.lastBlow) < kBlowMs)
+    if (found == hunt.monsters.end() || found->second.hp <= 0 || IsDead(player) ||
+        ElapsedSince(hunt.lastBlow) < kBlowMs)
         return;
+    Monster& monster = found->second;
     hunt.lastBlow = Now();
-    Reply blow(0x008a, 29);
-    player.Send(blow.U32(2, player.m_account->id)
-                    .U32(6, id)
-                    .U32(10, Now())
-                    .U32(14, 432)
-                    .U32(18, 288)
-                    .U16(22, kDamage)
-                    .U16(24, 1));
-    if ((found->second.hp -= kDamage) <= 0)
-        Kill(player, id, found->second);
+    player.Send(Blow(player.m_account->id, id, 432, 288, kDamage));
+    monster.hp = std::max(monster.hp - kDamage, 0);
+    player.Send(Reply(0x0977, 14).U32(2, id).U32(6, monster.hp).U32(10, kMonsterHp));
+    if (!std::exchange(monster.isAngry, true))
+        monster.lastBlow = Now(); // it strikes back once it has had time to turn
+    if (monster.hp == 0)
+        Kill(player, id, monster);
+}
+
+// The player falls, and only the restart raises him.
+void Die(Visitor& player)
+{
+    constexpr int kDied = 1;
+    StopWalking(player);
+    Hunt& hunt = player.State<Hunt>();
+    hunt.targetId = 0;
+    for (auto& [id, monster] : hunt.monsters)
+        monster.isAngry = false;
+    player.Send(Reply(0x0080, 7).U32(2, player.m_account->id).U8(6, kDied));
+    Report(player, "falls");
+}
+
+void StrikeBack(Visitor& player, uint32_t id, Monster& monster)
+{
+    const Point apart = monster.cell - player.m_character->cell;
+    if (!monster.isAngry || monster.hp <= 0 || IsDead(player) || ElapsedSince(monster.lastBlow) < kMonsterBlowMs)
+        return;
+    if (std::max(std::abs(apart.x), std::abs(apart.y)) > kMonsterReach)
+        return;
+    monster.lastBlow = Now();
+    player.Send(Blow(id, player.m_account->id, 864, 288, kMonsterDamage));
+    SetHp(player, player.m_character->hp - kMonsterDamage);
+    if (IsDead(player))
+        Die(player);
 }
 
 void GoOn(Visitor& player)
@@ -179,6 +212,7 @@ void GoOn(Visitor& player)
     Hunt& hunt = player.State<Hunt>();
     Strike(player, hunt.targetId);
     for (auto& [id, monster] : hunt.monsters) {
+        StrikeBack(player, id, monster);
         if (monster.hp > 0 || ElapsedSince(monster.deathTime) < kRespawnMs)
             continue;
         if (std::exchange(monster.hasDrop, false))
@@ -196,20 +230,26 @@ void PickUp(Visitor& player, ByteView request)
     const uint32_t dropId = request.U32(2);
     auto& monsters = player.State<Hunt>().monsters;
     const auto found = monsters.find(dropId - kDropIdOffset);
-    if (found == monsters.end() || !std::exchange(found->second.hasDrop, false))
+    if (found == monsters.end() || !std::exchange(found->second.hasDrop, false)) {
+        PickUpDropped(player, dropId);
         return;
+    }
     player.Send(Reply(0x008a, 29).U32(2, player.m_account->id).U32(6, dropId).U32(10, Now()).U8(26, kPickUp));
     player.Send(Reply(0x00a1, 6).U32(2, dropId));
-    ++player.m_character->State<Bag>().potions;
-    GivePotions(player, 1);
+    PutInBag(player, kPotionIndex, {kPotion, 0, 1});
 }
 
 void Drink(Visitor& player, ByteView request)
 {
+    constexpr int kHealed = 45; // as the tonic's description says
     int& potions = player.m_character->State<Bag>().potions;
-    const bool hasOne = request.U16(2) == kPotionIndex && potions > 0;
+    const bool hasOne = request.U16(2) == kPotionIndex && potions > 0 && !IsDead(player);
     potions -= hasOne;
     player.Send(Reply(0x00a8, 7).U16(2, request.U16(2)).U16(4, potions).U8(6, hasOne));
+    if (!hasOne)
+        return;
+    SetHp(player, player.m_character->hp + kHealed);
+    SendWeight(player);
 }
 
 const Answers kAnswers{Stage::Map,
@@ -222,7 +262,6 @@ const Answers kAnswers{Stage::Map,
                            {0x07e4, PickUp},
                            {0x0439, Drink},
                        }};
-const Hook kUnpack{Event::Entered, Unpack};
 const Hook kPopulate{Event::MapLoaded, Populate};
 const Hook kGoOn{Event::Step, GoOn};
 

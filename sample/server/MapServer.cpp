@@ -43,12 +43,22 @@ void TellTime(Visitor& player, ByteView)
     player.Send(Reply(0x007f, 6).U32(2, Now()));
 }
 
+// To the town's plaza, whole again; one who has fallen rises first. Or back to the list of characters.
 void Restart(Visitor& player, ByteView request)
 {
     constexpr int kToCharacters = 1;
+    Character& who = *player.m_character;
+    const bool hasFallen = who.hp <= 0;
+    if (hasFallen) {
+        who.hp = who.maxHp;
+        who.map = kTown;
+        who.cell = kTownStart;
+    }
     if (request.U8(2) == kToCharacters)
         return player.Send(Reply(0x00b3, 3).U8(2, kToCharacters));
-    player.m_character->hp = player.m_character->maxHp;
+    if (hasFallen)
+        player.Send(Reply(0x0148, 8).U32(2, player.m_account->id));
+    who.hp = who.maxHp;
     WarpTo(player, kTown, kTownStart);
     SendStatus(player);
 }

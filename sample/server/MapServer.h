@@ -25,6 +25,31 @@ bool RaiseGuildSkill(Visitor& player, int skillId);
 // All the numbers of the character, after a change to any of them.
 void SendStatus(Visitor& player);
 
+// The numbers of the character that one short packet tells, as the client counts them.
+enum class Parameter { Hp = 5, Sp = 7, Weight = 24, AttackBonus = 42, DefenceBonus = 46 };
+void SendParameter(Visitor& player, Parameter kind, int value);
+// Sets the character's hit points, at most the maximum and at least 0, and tells the client.
+void SetHp(Visitor& player, int hp);
+
+// What the server knows of an item that it hands out; one it does not know weighs a tenth of a tonic and is not worn.
+struct ItemFacts {
+    int itemId = 0;
+    int weight = 10;  // in tenths, as the client is told the weight
+    int location = 0; // where it can be worn
+    int attack = 0;   // that it adds while worn
+    int defence = 0;
+};
+ItemFacts FactsOf(int itemId);
+
+// What the worn pieces add to the character's numbers.
+struct Bonuses {
+    int attack = 0;
+    int defence = 0;
+};
+Bonuses WornBonuses(Character& who);
+// Where the piece at the inventory's index is worn; 0 when it is not.
+uint32_t WornLocation(Character& who, int index);
+
 // Pieces of one item, as the bag, the cart and the storage hold them.
 struct Stack {
     int itemId = 0;
@@ -41,12 +66,19 @@ void AddStack(Stacks& stacks, int index, const Stack& stack);
 // The row that holds this item already, or the next after the last.
 int RowFor(const Stacks& stacks, int itemId);
 
-// Takes up to `count` pieces out of the bag's index and tells the client; nothing when the index is empty.
+// Takes up to `count` pieces out of the bag's index and tells the client, with the weight; nothing when the index is
+// empty.
 Stack TakeFromBag(Visitor& player, int index, int count);
-// Puts pieces at the bag's index and tells the client. The tonics' index holds only tonics.
+// Puts pieces at the bag's index and tells the client, with the weight. The tonics' index holds only tonics.
 void PutInBag(Visitor& player, int index, const Stack& stack);
 // The bag's index for more of this item: the one that holds it already, or a new one.
 int BagRowFor(Visitor& player, int itemId);
+// What lies at the bag's index, the tonics included; an empty stack when nothing does.
+Stack InBag(Visitor& player, int index);
+// Tells the client what the character carries, in tenths.
+void SendWeight(Visitor& player);
+// Gives the player back a piece that he dropped, if it lies there. False for any other id.
+bool PickUpDropped(Visitor& player, uint32_t groundId);
 
 // The same for the storage, which keeps a stack where it keeps that item already.
 Stack TakeFromStorage(Visitor& player, int index, int count);

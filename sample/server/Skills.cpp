@@ -63,16 +63,23 @@ void RaiseSkill(Visitor& player, ByteView request)
     player.Send(Reply(0x00b0, 8).U16(2, 12).U32(4, who.skillPoints));
 }
 
-// Every skill that the player may use works at once, on the player.
+// Every skill that the player may use works at once, on the player: it costs its SP and heals as a bandage does.
 void UseSkill(Visitor& player, ByteView request)
 {
     constexpr int kAmount = 5; // what a bandage heals
+    constexpr int kTooLittleSp = 1;
     const Learned* skill = Find(player, request.U16(4));
     if (!skill || skill->level == 0)
         return;
+    Character& who = *player.m_character;
+    if (who.sp < skill->sp)
+        return player.Send(Reply(0x0110, 10).U16(2, skill->id).U8(9, kTooLittleSp));
     const uint32_t self = player.m_account->id;
     player.Send(Reply(0x011a, 15).U16(2, skill->id).U16(4, kAmount).U32(6, self).U32(10, self).U8(14, 1));
     player.Send(Reply(0x043d, 8).U16(2, skill->id).U32(4, kCooldownMs));
+    who.sp -= skill->sp;
+    SendParameter(player, Parameter::Sp, who.sp);
+    SetHp(player, who.hp + kAmount);
     Report(player, "uses skill " + std::to_string(skill->id));
 }
 

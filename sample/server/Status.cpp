@@ -1,6 +1,8 @@
 // The character's numbers, and the spending of status points. The formulas only have to look plausible.
 #include "sample/server/MapServer.h"
 
+#include <algorithm>
+
 namespace sample {
 namespace {
 
@@ -12,15 +14,16 @@ int RaiseCost(int stat)
     return stat < kHighestStat ? 2 + (stat - 1) / 10 : 0;
 }
 
-Reply CombatValues(const Character& who)
+Reply CombatValues(Character& who)
 {
     const auto [strength, agility, vitality, intellect, dexterity, luck] = who.stats;
+    const Bonuses worn = WornBonuses(who);
     Reply reply(0x00bd, 44);
     reply.U16(2, who.statusPoints);
     for (size_t stat = 0; stat < who.stats.size(); ++stat)
         reply.U8(4 + 2 * stat, who.stats[stat]).U8(5 + 2 * stat, RaiseCost(who.stats[stat]));
-    reply.U16(16, strength + dexterity / 5).U16(20, 2 * intellect).U16(22, intellect);
-    reply.U16(24, vitality).U16(28, intellect);
+    reply.U16(16, strength + dexterity / 5).U16(18, worn.attack).U16(20, 2 * intellect).U16(22, intellect);
+    reply.U16(24, vitality).U16(26, worn.defence).U16(28, intellect);
     reply.U16(32, who.level + dexterity).U16(34, who.level + agility).U16(36, 1 + luck / 10).U16(38, 1 + luck / 3);
     return reply.U16(40, 600 - 3 * agility);
 }
@@ -53,7 +56,7 @@ void SendStatus(Visitor& player)
         int kind;
         int value;
     };
-    const Character& who = *player.m_character;
+    Character& who = *player.m_character;
     const Value values[] = {
         {0x00b0, 6, who.maxHp},
         {0x00b0, 5, who.hp},
@@ -71,6 +74,19 @@ void SendStatus(Visitor& player)
         player.Send(Reply(id, 8).U16(2, kind).U32(4, value));
     player.Send(CombatValues(who));
     player.Send(Reply(0x013a, 4).U16(2, 1)); // the attack range
+    SendWeight(player);
+}
+
+void SendParameter(Visitor& player, Parameter kind, int value)
+{
+    player.Send(Reply(0x00b0, 8).U16(2, static_cast<int>(kind)).U32(4, value));
+}
+
+void SetHp(Visitor& player, int hp)
+{
+    Character& who = *player.m_character;
+    who.hp = std::clamp(hp, 0, who.maxHp);
+    SendParameter(player, Parameter::Hp, who.hp);
 }
 
 } // namespace sample

@@ -13,13 +13,11 @@ struct Ware {
     int itemId;
     int type;
     int price;
-    int index;        // where a bought piece lies in the inventory
-    int location = 0; // where it is worn
+    int index; // where a bought piece lies in the inventory
 };
 
 constexpr int kTonic = 501;
-constexpr int kRightHand = 2;
-constexpr Ware kWares[] = {{kTonic, 0, 50, kTonicIndex}, {512, 0, 15, 61}, {1101, 5, 400, 62, kRightHand}};
+constexpr Ware kWares[] = {{kTonic, 0, 50, kTonicIndex}, {512, 0, 15, 61}, {1101, 5, 400, 62}};
 constexpr int kTonicResale = 25;
 
 constexpr size_t kWareSize = 11;
@@ -83,12 +81,8 @@ void AnswerPurchase(Visitor& player, ByteView order)
     who.money -= cost;
     for (size_t at = kOrderFrom; at + kOrderSize <= order.Size(); at += kOrderSize) {
         if (const Ware* ware = FindWare(order.U16(at + 2))) {
-            Reply item(0x00a0, 23);
-            item.U16(2, ware->index).U16(4, order.U16(at)).U16(6, ware->itemId).U8(8, 1);
-            player.Send(item.U16(19, ware->location).U8(21, ware->type));
+            PutInBag(player, ware->index, {ware->itemId, ware->type, order.U16(at)});
             Report(player, "buys item " + std::to_string(ware->itemId));
-            if (ware->itemId == kTonic)
-                Tonics(player) += order.U16(at);
         }
     }
     SendMoney(player);
@@ -105,6 +99,7 @@ void AnswerSale(Visitor& player, ByteView order)
         player.m_character->money += kTonicResale * sold;
         player.Send(Reply(0x07fa, 8).U16(4, kTonicIndex).U16(6, sold));
     }
+    SendWeight(player);
     SendMoney(player);
     player.Send(Reply(0x00cb, 3).U8(2, kDone));
 }
