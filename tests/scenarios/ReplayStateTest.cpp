@@ -74,7 +74,7 @@ TEST_F(ReplayedState, ThePlayersValuesComeBack)
         Bind("homunculus skill points", s.m_homun.skillPoint, 7),
         Bind("mercenary skill points", s.m_mercenary.skillPoint, 9),
         Bind("status flag", s.m_replayExtras.statusFlag, 1),
-        Bind("team", s.m_player.team, 3),
+        Bind("team", s.m_player.team, 200), // a byte of the packet, above the signed range
         Bind("chat window value", s.m_replayExtras.chatWindowValue, -2),
         Bind("replay value", s.m_replayExtras.replayValue, 77),
         Bind("emblems shown", s.m_options.showEmblem, 0, 1),
