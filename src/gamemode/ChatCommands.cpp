@@ -34,6 +34,10 @@ namespace {
 
 using enum ChatCommand;
 
+// No word types these two; they hand a signed amount to the mode.
+constexpr ChatCommand kAmountUp{93};
+constexpr ChatCommand kAmountDown{94};
+
 constexpr Bgr kConfirmation{0x64FFFF};
 constexpr Bgr kHelpText{0xFFFF64};
 constexpr int kMsgUnknownCommand = 95;
@@ -75,15 +79,31 @@ void SendChatLine(bool alwaysPublic)
                             : RouteChatLine(forParty || IsKeyDown(Key::Control), forGuild || IsKeyDown(Key::Alt)));
 }
 
+// Only digits between the slashes: the guide's own readers would take "12x" for 12 and "abc" for 0.
+bool IsNumberList(std::string_view text, size_t count)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t numbers = 0;
+    for (size_t start = 0; start <= text.size(); ++numbers) {
+        const size_t end = std::min(text.find('/', start), text.size());
+        const std::string_view number = text.substr(start, end - start);
+        if (number.empty() || !std::ranges::all_of(number, isDigit))
+            return false;
+        start = end + 1;
+    }
+    return numbers == count;
+}
+
 // "/navi map x/y" guides with options 1 and 3; "/navi2 map x/y a/b/c" chooses scrolls, paid links and escorts.
 void RunNavigation(ChatCommand command, const ChatArguments& arguments)
 {
     constexpr int kFirstCommandOptions = 5;
     constexpr int kCommandValue = 1002;
-    const Point cell = CNaviMgr::ParseCellText(arguments[1]);
+    const Point cell = IsNumberList(arguments[1], 2) ? CNaviMgr::ParseCellText(arguments[1]) : Point{-1, -1};
     bool scrolls = false, paidLinks = false, escorts = false;
     if (cell.x == -1 || cell.y == -1 ||
-        (command == Navigate2 && !CNaviMgr::ParseOptionText(arguments[2], scrolls, paidLinks, escorts)))
+        (command == Navigate2 &&
+         (!IsNumberList(arguments[2], 3) || !CNaviMgr::ParseOptionText(arguments[2], scrolls, paidLinks, escorts))))
         return NaviMgr().ShowResultMessage(navi_result::kBadRequest, 1);
     const int options =
         command == Navigate ? kFirstCommandOptions : (paidLinks ? 1 : 0) | (scrolls ? 2 : 0) | (escorts ? 4 : 0);
@@ -159,12 +179,13 @@ bool Flip(ChatCommand command)
     }
 }
 
+// The player first, then those that show an aura now.
 void RestartAuras(CGameMode& mode)
 {
     std::vector<CGameActor*> actors = mode.World().Actors();
     std::erase_if(actors, [](const CGameActor* actor) { return !actor->m_bodyStateDirty; });
     if (mode.Player())
-        actors.push_back(mode.Player());
+        actors.insert(actors.begin(), mode.Player());
     for (CGameActor* actor : actors) {
         actor->StopStateEffects();
         actor->UpdateBodyState();
@@ -184,8 +205,6 @@ void ApplySwitch(CGameMode& mode, ChatCommand command, bool on)
         if (on)
             SoundMgr().isTingOnly = false;
         return;
-    case Aura:
-        return RestartAuras(mode);
     case ShowName:
         return SetServiceTextFlags(on, on);
     case TraceAi:
@@ -211,6 +230,8 @@ bool RunNumberedSwitch(CGameMode& mode, ChatCommand command)
     if (row->showsChat)
         ShowChat();
     PrintChatMsg(on ? row->onMessage : row->offMessage, kConfirmation);
+    if (command == Aura)
+        RestartAuras(mode);
     if (row->refreshesOptions)
         RefreshOptionWnd();
     return true;
@@ -338,6 +359,15 @@ bool RunEmotion(ChatCommand command)
         }
     }
     return false;
+}
+
+bool RunAmount(ChatCommand command, const ChatArguments& arguments)
+{
+    if (command != kAmountUp && command != kAmountDown)
+        return false;
+    const int64_t amount = ParseInt(arguments[0]);
+    SendToGame(GameMsg::SignedAmount, Saturate(command == kAmountUp ? amount : -amount));
+    return true;
 }
 
 void RunAll(std::initializer_list<ChatCommand> commands)
@@ -496,7 +526,7 @@ void ExecChatCommand(CGameMode& mode, ChatCommand command, const ChatArguments& 
     if (command == Who && IsService(ServiceType::Taiwan, ServiceType::Vietnam))
         command = Unknown;
     if (RunNumberedSwitch(mode, command) || RunOtherSwitch(mode, command) || RunForward(command, arguments) ||
-        RunEmotion(command))
+        RunEmotion(command) || RunAmount(command, arguments))
         return;
 
     const std::string& first = arguments[0];

@@ -155,6 +155,7 @@ enum class GameMsg : int {
     ChatBanAdd = 152,        // (minutes) for the menu's actor
     MakeArrow = 153,         // (item id)
     ChangeCart = 154,        // (cart look from 1)
+    SignedAmount = 155,      // (signed amount): the base mode's, which drops it
     RemoveAccount = 156,     // (text account id)
     ShiftToChar = 157,       // (text name)
     RecallAccount = 158,     // (text account id)

@@ -81,6 +81,36 @@ TEST_F(ChatCommands, ACommandSetRunsItsSwitchesInOrder)
                             AnyOf(Message(717), Message(718)), AnyOf(Message(850), Message(851))));
 }
 
+TEST_F(ChatCommands, AGuideIsAskedOnlyForACellAndFlagsOfDigits)
+{
+    const auto refused = [&](const std::string& line) {
+        m_chatLines.clear();
+        SubmitChatLine(line);
+        return std::ranges::any_of(ChatTexts(),
+                                   [](const std::string& text) { return text.find("/navi") != text.npos; });
+    };
+    for (std::string_view cell : {"12x/7", "abc/def", "1/2/3", "+1/2", "7/"})
+        EXPECT_TRUE(refused(fmt::format("/navi yard {}", cell))) << cell;
+    for (std::string_view flags : {"1x/0/1", "1/0/1/0", "1/0"})
+        EXPECT_TRUE(refused(fmt::format("/navi2 yard 12/7 {}", flags))) << flags;
+    EXPECT_FALSE(refused("/navi yard 012/500"));
+    EXPECT_FALSE(refused("/navi2 yard 12/7 1/0/1"));
+}
+
+TEST_F(ChatCommands, AurasStartAgainAfterTheConfirmation)
+{
+    SpawnMonster(kMonsterId, kStart + Point{3, 0}).m_bodyStateDirty = true;
+    std::optional<bool> markedWhenConfirmed;
+    m_onWindowMessage = [&](WindowId window, WindowMsg msg, const MsgArgs&) {
+        if (window == WindowId::Chat && msg == WindowMsg::AddChatLine)
+            markedWhenConfirmed = Mode().FindActor(kMonsterId)->m_bodyStateDirty;
+        return MsgArg();
+    };
+    SubmitChatLine("/aura");
+    EXPECT_EQ(markedWhenConfirmed, true);
+    EXPECT_FALSE(Mode().FindActor(kMonsterId)->m_bodyStateDirty) << "it has no aura to show";
+}
+
 TEST_F(ChatCommands, ABlockedNameFillsItsFieldOrSendsNothing)
 {
     const std::string longest(24, 'n');
