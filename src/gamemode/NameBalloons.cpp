@@ -38,7 +38,6 @@ UINameBalloonText& MakeNameBalloon(NameBalloon& balloon, BalloonPlacement placem
             isVertical ? std::make_unique<UIVerticalNameBalloonText>() : std::make_unique<UINameBalloonText>());
         balloon.window->Create(UIBalloonText::kFirstSize);
     }
-    balloon.placed = false;
     return *balloon.window;
 }
 
@@ -73,13 +72,14 @@ void PlaceBalloon(UIWindow& balloon, const CRenderObject& subject, BalloonPlacem
          keptOnScreen(int64_t{subject.m_screenPos.y} + offset.y, screen.height - balloon.Height())});
 }
 
-// Nothing is shown until the server has told the name.
+// Until the server has told the name the balloon keeps what it showed, and it lasts while it is renewed.
 void FillBalloon(CGameMode& mode, NameBalloon& balloon, const CGameActor& actor, const NameLook& look)
 {
+    balloon.placed = false;
+    UINameBalloonText& window = MakeNameBalloon(balloon, mode.m_balloons.placement);
     const ActorFullName names = mode.GetActorFullName(actor.Gid());
     if (names.name.empty())
         return;
-    UINameBalloonText& window = MakeNameBalloon(balloon, mode.m_balloons.placement);
     window.m_textColour = look.colour;
     window.m_secondColour = look.outline;
     window.SetNameInfo({GetShownName(mode, actor), names.party, names.guild, names.position},
@@ -128,6 +128,7 @@ void ShowItemName(CGameMode& mode, uint32_t id)
     const CItem* item = mode.World().FindItem(id);
     if (!item)
         return;
+    mode.m_balloons.hover.placed = false;
     UINameBalloonText& window = MakeNameBalloon(mode.m_balloons.hover, mode.m_balloons.placement);
     window.m_textColour = Bgr(0x95EFFF);
     window.m_secondColour = kBlack;

@@ -29,6 +29,19 @@ TEST_F(NameBalloons, AMonstersNameTellsHowItsLevelComparesWithThePlayers)
     }
 }
 
+TEST_F(NameBalloons, AnActorWhoseNameIsNotYetKnownLeavesTheBalloonAsItWas)
+{
+    const CGameActor& named = SpawnMonster(kMonsterId, kStart + Point{3, 0});
+    const CGameActor& unnamed = SpawnNpc(kNpcId, kStart + Point{-3, 0});
+    Name(kMonsterId, "Mossling");
+    MoveMouse(OnScreen(named));
+    Frames();
+    MoveMouse(OnScreen(unnamed));
+    Frames(3);
+    ASSERT_TRUE(Hover().window);
+    EXPECT_THAT(Hover().window->Lines(), testing::ElementsAre("Mossling"));
+}
+
 TEST_F(NameBalloons, ABalloonAtTheBottomOfTheScreenStaysOnIt)
 {
     // One whose balloon, hung below the name, would reach past the edge.

@@ -88,7 +88,8 @@ TEST_F(Pointing, ANameIsAskedForOnceAndShownWhileThePointerRests)
     MoveMouse(OnScreen(monster));
     Frames(3);
     EXPECT_THAT(Sent(0x096a), ElementsAre(Packet(0x096a).U32(kMonsterId).Build()));
-    EXPECT_FALSE(balloon.window);
+    ASSERT_TRUE(balloon.window);
+    EXPECT_THAT(balloon.window->Lines(), IsEmpty());
     EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Attack);
 
     Name(kMonsterId, "Mossling#2");
