@@ -22,8 +22,9 @@ template <WindowId kList> void Zc_CandidateList(CGameMode& mode, const PacketVie
     if (kList == WindowId::ItemComposition)
         SendToWindow(kList, WindowMsg::SetCard, mode.m_compositionCardIndex);
     for (const ByteView& entry : packet.Records(4, 2)) {
-        if (Session().IsInInventory(entry.U16(0)))
-            SendToWindow(kList, WindowMsg::AddListIndex, entry.U16(0));
+        const int index = entry.U16(0);
+        if (Session().IsInInventory(index))
+            SendToWindow(kList, WindowMsg::AddListIndex, Session().GetInventoryItem(index).m_itemName, index);
     }
     SendToWindow(kList, WindowMsg::Refresh);
 }

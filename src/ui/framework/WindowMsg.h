@@ -50,7 +50,7 @@ enum class WindowMsg : int {
     ShowPetEggState = 29,  // item description
     FitMenu = 30,          // menu: take the size of its entries
     AddItem = 31,          // menu, drop-down: (text, value)
-    AddListIndex = 31,     // identify, card and pet egg lists: (inventory index)
+    AddListIndex = 31,     // identify, card and pet egg lists: (item id text, inventory index)
     AddListId = 31,        // arrow, spell and crafting lists: (item or skill id); refine: (item id, inventory index)
     AddRepairItem = 31,    // repair: (REPAIR_ITEM*)
     AddNavigationRow = 31, // navigation, to itself: (list's control id, text)

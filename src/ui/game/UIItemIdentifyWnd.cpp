@@ -141,7 +141,7 @@ MsgArg UIItemIdentifyWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
 {
     switch (msg) {
     case WindowMsg::AddListIndex: // also AddListId
-        Add(args[0]);
+        Add(m_kind.entries == InventoryIndex ? args[1] : args[0]);
         return {};
     case WindowMsg::ApplyLayout: // SetArrowListKind for the making list, which has no saved place
         if (m_kind.entries != ItemId)

@@ -150,8 +150,11 @@ TEST_F(WithItems, UsingAndDroppingTakeFromTheStack)
 
 TEST_F(WithItems, ACardGoesIntoTheFirstFreeSlot)
 {
-    Receive(Packet(0x017b).U16(77).U16(kKnifeIndex));
-    EXPECT_EQ(MessagesTo(WindowId::ItemComposition, WindowMsg::AddListIndex).size(), 1);
+    Receive(Packet(0x017b).U16(77).U16(kKnifeIndex).U16(99));
+    const std::vector<WindowMessage> listed = MessagesTo(WindowId::ItemComposition, WindowMsg::AddListIndex);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].args[0].Text(), std::to_string(kKnife));
+    EXPECT_EQ(listed[0].args[1].Int(), kKnifeIndex);
     Receive(Packet(0x017d).U16(kKnifeIndex).U16(kCardIndex).U8(0));
     EXPECT_THAT(Session().GetInventoryItem(kKnifeIndex).m_slot, ElementsAre(kCard, 0, 0, 0));
     EXPECT_EQ(Held(kCardIndex), 0);
