@@ -76,8 +76,6 @@ void Zc_Broadcast(CGameMode& mode, const PacketView& packet)
         PrintChat(line.text, line.colour, line.kind);
     else
         PrintInBothViews(line.text, line.colour, line.kind, line.sender);
-    if (line.text.empty())
-        return;
     ShowNotice(line.inUpperBalloon ? mode.m_balloons.notice2 : mode.m_balloons.notice, line.text, line.colour);
     StackNotices(mode.m_balloons);
 }
@@ -99,18 +97,26 @@ void Zc_Broadcast2(CGameMode& mode, const PacketView& packet)
     PrintInBothViews(text, colour, ChatKind::Unfiltered);
 }
 
+// The name that an item has before it is appraised.
+std::string SeenNameOf(int itemId)
+{
+    ITEM_INFO item;
+    item.SetItemId(itemId);
+    return item.GetDisplayName();
+}
+
 void Zc_ItemObtainNotice(CGameMode& mode, const PacketView& packet)
 {
     enum Source { kFromBox, kFromText, kUntold };
     constexpr int kMsgObtainedFrom = 1628, kMsgObtained = 1868;
     const int kind = packet.U8(4);
-    const std::string item = DisplayNameOf(packet.U16(5));
+    const std::string item = SeenNameOf(packet.U16(5));
     const std::string finder = packet.Text(8, packet.U8(7));
     const ByteView rest = packet.Sub(8 + packet.U8(7));
 
     std::string source;
     if (kind == kFromBox)
-        source = DisplayNameOf(rest.U16(1));
+        source = SeenNameOf(rest.U16(1));
     else if (kind == kFromText)
         source = rest.Text(1, rest.U8(0));
     const std::string line =

@@ -111,6 +111,16 @@ TEST_F(InGame, ABroadcastsPrefixChoosesItsStyle)
     EXPECT_EQ(balloons.notice.window->Bounds().y, balloons.notice2.window->Bounds().Bottom() + 17);
 }
 
+TEST_F(InGame, AnEmptyBroadcastStillRenewsItsBalloon)
+{
+    Receive(Packet(0x009a).TerminatedText("Market day"));
+    m_clock.Advance(15'000);
+    Receive(Packet(0x009a).TerminatedText(""));
+    m_clock.Advance(15'000);
+    Frames();
+    EXPECT_TRUE(Mode().m_balloons.notice2.window);
+}
+
 TEST_F(InGame, AReceivedLineCannotPassForTheClientsOwnKorean)
 {
     Receive(Packet(0x009a).TerminatedText("\x1a\xB0\xA1"));
@@ -242,7 +252,8 @@ TEST_F(InGame, TheServerFillsNumberedMessages)
          "Bo has opened a box and found " + GetItemDesc(501).identified.name + "!"},
         {Packet(0x07fd).U8(0).U16(501).U8(2).Append("Bo").U8(0).U16(501),
          "Bo has opened " + GetItemDesc(501).identified.name + " and found " + GetItemDesc(501).identified.name + "!"},
-        {Packet(0x07fd).U8(2).U16(501).U8(2).Append("Bo"), "Bo has found " + GetItemDesc(501).identified.name + "!"},
+        {Packet(0x07fd).U8(2).U16(1201).U8(2).Append("Bo"),
+         "Bo has found " + GetItemDesc(1201).unidentified.name + "!"},
         {Packet(0x0293).U8(3).Zeros(8).U16(0).U16(1).At(19).Text("Golem", 51), "Golem is about to return."},
         {Packet(0x0293).U8(3).Zeros(8).U16(0).U16(5).At(19).Text("Golem", 51), "Golem returns in 0 h 5 min."},
         {Packet(0x01c1).U32(0x8011).U32(0).U32(60), "프리미엄 정액 요금제 + Advanced Package"_kotext},
