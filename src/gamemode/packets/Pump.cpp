@@ -28,12 +28,13 @@ void AnnouncePlayTime(CGameMode& mode)
 }
 
 // Whether a packet comes off the connection or out of a playback is asked again for each one, since a handler's
-// message box runs frames in which a playback can start or stop.
+// message box runs frames in which a playback can start or stop. Once a handler has asked for the next map, what
+// follows is for that map: it waits for the mode that enters it.
 void HandlePackets(CGameMode& mode, bool isRecording)
 {
     // On this stack, since a handler's message box runs the pump again.
     Bytes bytes;
-    while (mode.Player()) {
+    while (mode.Player() && mode.IsRunning()) {
         if (WindowMgr().Replay().IsPlayback()) {
             // A replay's records reach every handler, the client's own events included, each with its real length.
             if (!ReplayMgr().ReadRecord(bytes))

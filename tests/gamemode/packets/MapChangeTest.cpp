@@ -24,6 +24,18 @@ TEST_F(InGame, AnAcceptanceEntersTheMapAnew)
     EXPECT_EQ(Mode().GetActorName(kPlayerId), kPlayerName);
 }
 
+TEST_F(InGame, WhatCameWithTheAcceptanceIsForTheNewMap)
+{
+    constexpr int kNpcType = 6, kNpcJob = 46;
+    Arrive(
+        {Packet(0x0073).U32(5000).Append(EncodePackedCell({{20, 21}, 2})).U16(0),
+         Packet(0x0078).U8(kNpcType).U32(kNpcId).At(15).U16(kNpcJob).At(47).Append(EncodePackedCell({{22, 21}, 2}))});
+    Frames();
+    EXPECT_EQ(Player().GetCell(), (Point{20, 21}));
+    ASSERT_TRUE(Mode().FindActor(kNpcId));
+    EXPECT_EQ(Mode().FindActor(kNpcId)->GetCell(), (Point{22, 21}));
+}
+
 TEST_F(InGame, AJumpWithinTheMapKeepsTheModeAndItsNames)
 {
     SpawnNpc(kNpcId, {30, 30});
