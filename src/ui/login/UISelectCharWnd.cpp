@@ -369,9 +369,11 @@ void UISelectCharWnd::OpenMenu()
 void UISelectCharWnd::Play()
 {
     const CHARACTER_INFO character = *Selected();
-    if (character.deleteTime > 0 || IsLocked(character))
+    if (character.deleteTime > 0)
         return;
     Session().SetPlayerName(character.name);
+    if (IsLocked(character))
+        return;
     m_isBusy = true;
     PlayButtonSound();
     SendToLogin(LoginMsg::Command, LoginCommand::Play);

@@ -132,6 +132,7 @@ TEST_F(LoginWindows, TheArrowsWrapThroughTheSlotsAndTheChoiceIsRemembered)
     AnswerBox();
     DoubleClick(Slot(1));
     EXPECT_THAT(m_boxes, ElementsAre(FormatMsg(823, "June")));
+    EXPECT_EQ(Session().GetPlayerName(), "Bram") << "named before the lock is found";
     EXPECT_EQ(Mode().CurrentState(), LoginState::ChooseChar);
 }
 
