@@ -33,7 +33,7 @@ public:
     {
         if (m_bridge.Call(function, args, results...))
             return true;
-        ErrorMsg(FormatString(failureText, row) + '\n' + m_bridge.LastError());
+        ErrorMsg(FormatString(failureText, row));
         return false;
     }
 

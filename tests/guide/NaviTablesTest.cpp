@@ -56,7 +56,7 @@ TEST_F(InGame, AFailingNavigationTableIsToldOnceAndTheOthersAreStillRead)
     m_record.nativeBoxes.clear();
     Session().LoadNavigationScripts();
     ASSERT_EQ(m_record.nativeBoxes.size(), 1u);
-    EXPECT_THAT(m_record.nativeBoxes[0].text, testing::StartsWith("Npc "));
+    EXPECT_EQ(m_record.nativeBoxes[0].text, "Npc 루아 읽기 실패 1"_kotext);
     const CNaviMgr& navi = NaviMgr();
     EXPECT_EQ(navi.GetMapCount(), 4);
     EXPECT_EQ(navi.FindMap("tarnwick")->FindNpc(0, false), nullptr);
