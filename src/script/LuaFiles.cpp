@@ -103,12 +103,17 @@ int RunScript(lua_State* lua)
     return lua_gettop(lua);
 }
 
-// The answer of the library's loaders to a chunk that they refuse.
-int Refuse(lua_State* lua, std::string_view name)
+// The library's loaders answer a failure with nil and the error text.
+int FailWith(lua_State* lua, std::string_view error)
 {
     lua_pushnil(lua);
-    PushText(lua, fmt::format("{}: a precompiled chunk is not loaded from text", name));
+    PushText(lua, error);
     return 2;
+}
+
+int Refuse(lua_State* lua, std::string_view name)
+{
+    return FailWith(lua, fmt::format("{}: a precompiled chunk is not loaded from text", name));
 }
 
 int LoadText(lua_State* lua)
@@ -118,7 +123,8 @@ int LoadText(lua_State* lua)
     return IsPrecompiledChunk({text, length}) ? Refuse(lua, luaL_optstring(lua, 2, text)) : CallOriginal(lua);
 }
 
-// Gathers what the reader gives, as the library does, so that the whole text is seen before it is loaded.
+// Gathers what the reader gives, as the library does, so that the whole text is seen before it is loaded. As there,
+// an error of the reader is answered, not raised.
 int LoadPieces(lua_State* lua)
 {
     luaL_checktype(lua, 1, LUA_TFUNCTION);
@@ -126,11 +132,12 @@ int LoadPieces(lua_State* lua)
     std::string text;
     for (;;) {
         lua_pushvalue(lua, 1);
-        lua_call(lua, 0, 1);
+        if (lua_pcall(lua, 0, 1, 0) != 0)
+            return FailWith(lua, TextAt(lua, -1));
         if (lua_isnil(lua, -1))
             break;
         if (!lua_isstring(lua, -1))
-            return luaL_error(lua, "reader function must return a string");
+            return FailWith(lua, "reader function must return a string");
         size_t length = 0;
         const char* piece = lua_tolstring(lua, -1, &length);
         if (length == 0)
@@ -142,9 +149,7 @@ int LoadPieces(lua_State* lua)
         return Refuse(lua, name);
     if (luaL_loadbuffer(lua, text.data(), text.size(), name.c_str()) == 0)
         return 1;
-    lua_pushnil(lua);
-    lua_insert(lua, -2);
-    return 2;
+    return FailWith(lua, TextAt(lua, -1));
 }
 
 // What `require` asks: "AI.Util", "AI\\Util" and "./AI/Util.lua" all name the same file.

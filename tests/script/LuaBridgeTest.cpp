@@ -144,14 +144,20 @@ TEST_F(Bridge, ScriptsRunNoProgramAndLoadNoNativeCode)
                              type(package.loadlib), type(package.loaders[3]), type(package.loaders[4]),
                              type(os.time), type(os.difftime), type(string.rep), type(table.sort)}, " ")
         local dumped = string.dump(function() end)
-        fromText = tostring(loadstring(dumped)) .. " " .. tostring(load(function() local piece = dumped; dumped = nil; return piece end))
+        local pieces = {"answer = ", "8"}
+        fromSource = assert(load(function() return table.remove(pieces, 1) end))
+        fromText = tostring(loadstring(dumped)) .. " " ..
+                   tostring(load(function() local piece = dumped; dumped = nil; return piece end)) .. " " ..
+                   select(2, load(function() error("torn", 0) end))
         local file = io.open("dumped.lub", "wb")
         file:write(string.dump(function() fromFile = 1 end))
         file:close()
         dofile("dumped.lub")
         require "ai.util")"));
     EXPECT_EQ(m_lua.GetGlobalString("seen"), "nil nil nil nil nil nil nil nil function function function function");
-    EXPECT_EQ(m_lua.GetGlobalString("fromText"), "nil nil");
+    EXPECT_EQ(m_lua.GetGlobalString("fromText"), "nil nil torn");
+    EXPECT_TRUE(m_lua.Call("fromSource"));
+    EXPECT_EQ(m_lua.GetGlobalNumber("answer"), 8);
     EXPECT_EQ(m_lua.GetGlobalNumber("fromFile"), 1) << "a data script may load the client's precompiled files";
     EXPECT_EQ(m_lua.GetGlobalNumber("fromModule"), 1);
 }
