@@ -95,7 +95,7 @@ bool UIChatHisBox::SaveToFile(std::string_view name) const
 {
     std::string text;
     for (const ListLine& line : m_lines)
-        text += PlainText(line.text) + '\n';
+        text += PlainText(line.text) + "\r\n"; // the line end of a saved log
     return SaveFile(name, text);
 }
 

@@ -82,28 +82,44 @@ struct Part {
     }
 };
 
-// A few headgears come with a second sprite.
-std::string_view ExtraPartOf(int accessory)
+enum class HeadSlot { Lower, Middle, Upper };
+
+struct Headgear {
+    int view;
+    HeadSlot slot;
+};
+
+// A few headgears come with a second sprite, each only in its own slot.
+std::string_view ExtraPartOf(const Headgear& gear)
 {
-    if (IsOneOf(accessory, 288, 289))
+    if (gear.slot == HeadSlot::Lower && IsOneOf(gear.view, 288, 289))
         return "_요정의귀"_ko;
-    if (IsOneOf(accessory, 290, 291))
+    if (gear.slot == HeadSlot::Middle && IsOneOf(gear.view, 290, 291))
         return "_헬름"_ko;
-    return IsOneOf(accessory, 292, 293) ? "_눈가리개"_ko : std::string_view();
+    return gear.slot == HeadSlot::Lower && IsOneOf(gear.view, 292, 293) ? "_눈가리개"_ko : std::string_view();
+}
+
+// Two tall hats sit higher, worn in the middle slot.
+bool IsTallHat(const Headgear& gear)
+{
+    return gear.slot == HeadSlot::Middle && IsOneOf(gear.view, 181, 197);
 }
 
 // The three headgears, the lowest layer first.
-std::array<int, 3> HeadgearsInOrder(const CharacterLook& look, HeadgearOrder order)
+std::array<Headgear, 3> HeadgearsInOrder(const CharacterLook& look, HeadgearOrder order)
 {
+    const Headgear lower{look.accessory, HeadSlot::Lower};
+    const Headgear upper{look.accessory2, HeadSlot::Upper};
+    const Headgear middle{look.accessory3, HeadSlot::Middle};
     switch (order) {
     case HeadgearOrder::PaperDoll:
-        return {look.accessory, look.accessory3, look.accessory2};
+        return {lower, middle, upper};
     case HeadgearOrder::Record:
-        return {look.accessory, look.accessory2, look.accessory3};
+        return {lower, upper, middle};
     case HeadgearOrder::World:
         break;
     }
-    return {look.accessory3, look.accessory2, look.accessory};
+    return {middle, upper, lower};
 }
 
 } // namespace
@@ -179,19 +195,20 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         layer(1));
     const std::array gears = HeadgearsInOrder(look, order);
     std::optional<Part> lowerExtra; // the paper doll lays it last
-    for (int accessory : gears) {
+    for (const Headgear& headgear : gears) {
+        const int accessory = headgear.view;
         if (accessory == 0)
             continue;
         Part gear =
             Part::Load([&](SpriteFile file) { return GetAccessoryPath(file, sex, style, accessory); }, action, motion)
                 .On(head);
-        gear.shift.y -= IsOneOf(accessory, 181, 197) ? kTallHatLift : 0;
+        gear.shift.y -= IsTallHat(headgear) ? kTallHatLift : 0;
         gear.Draw(window, feet, scale, nullptr, layer(0));
-        if (const std::string_view extraName = ExtraPartOf(accessory); !extraName.empty()) {
+        if (const std::string_view extraName = ExtraPartOf(headgear); !extraName.empty()) {
             const Part extra =
                 Part::Load([&](SpriteFile file) { return GetAccessoryPath2(file, sex, extraName); }, action, motion)
                     .On(head);
-            if (isPaperDoll && accessory == look.accessory)
+            if (isPaperDoll && headgear.slot == HeadSlot::Lower)
                 lowerExtra = extra;
             else
                 extra.Draw(window, feet, scale, nullptr, layer(0));

@@ -3,6 +3,7 @@
 #include "base/CodePage.h"
 #include "base/Text.h"
 #include "core/ClientInfo.h"
+#include "replay/CReplayMgr.h"
 #include "script/CForbiddenWordList.h"
 #include "script/Messages.h"
 #include "ui/controls/UIEditCtrl.h"
@@ -60,7 +61,7 @@ void UINpcTextEditDialogWnd::OnCreate(int width, int)
 void UINpcTextEditDialogWnd::OnCommand(ButtonId id, const MsgArgs&)
 {
     constexpr int kMsgForbiddenWord = 14;
-    if (WindowMgr().Replay().IsPlayback())
+    if (ReplayMgr().State() == kReplayPlaying)
         m_edit->SetText("임시"_ko); // what was typed is not recorded
     const std::string text = m_edit->GetText();
     if (id != ButtonId::Ok || text.empty())

@@ -15,6 +15,8 @@
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 
+#include <span>
+
 namespace {
 
 constexpr int kMsgTitle = 1483;
@@ -33,18 +35,38 @@ struct MenuEntry {
     ButtonId id;
 };
 
-std::vector<MenuEntry> MenuEntries()
+// All eight are made; a layout shows some of them in the order given and parks the rest.
+constexpr MenuEntry kMenuEntries[] = {
+    {"esc_01", kCharacters},    {"esc_06", kGraphics},        {"esc_07", kSound},           {"esc_08", kHotKeys},
+    {"esc_09", ButtonId::Quit}, {"esc_02", ButtonId::Cancel}, {"esc_05", ButtonId::Revive}, {"esc_10", kSavePoint},
+};
+
+enum class MenuLayout { Alive, Dead, DeadCanRevive };
+
+// Rows of kMenuEntries, top to bottom.
+std::span<const int> ShownEntries(MenuLayout layout)
 {
-    constexpr MenuEntry kReturn{"esc_02", ButtonId::Cancel};
-    constexpr MenuEntry kWake{"esc_10", kSavePoint};
-    const CGameMode* mode = GameMode();
-    if (!mode || !mode->m_isPlayerDead) {
-        return {{"esc_01", kCharacters}, {"esc_06", kGraphics},      {"esc_07", kSound},
-                {"esc_08", kHotKeys},    {"esc_09", ButtonId::Quit}, kReturn};
+    static constexpr int kAlive[] = {0, 1, 2, 3, 4, 5};
+    static constexpr int kDead[] = {7, 5};
+    static constexpr int kDeadCanRevive[] = {6, 7, 5};
+    switch (layout) {
+    case MenuLayout::Dead:
+        return kDead;
+    case MenuLayout::DeadCanRevive:
+        return kDeadCanRevive;
+    default:
+        return kAlive;
     }
+}
+
+MenuLayout LayoutOfPlayer()
+{
+    const CGameMode* mode = GameMode();
+    if (!mode || !mode->m_isPlayerDead)
+        return MenuLayout::Alive;
     if (mode->HasEscapeItem() || Session().IsStateActive(kStateCanRevive))
-        return {{"esc_05", ButtonId::Revive}, kWake, kReturn};
-    return {kWake, kReturn};
+        return MenuLayout::DeadCanRevive;
+    return MenuLayout::Dead;
 }
 
 template <WindowId id> void Toggle()
@@ -139,10 +161,12 @@ bool IsOffered(const UIWindow& button)
 
 void UIEscOptionWnd::OnCreate(int width, int)
 {
+    for (const MenuEntry& entry : kMenuEntries)
+        AddButton({.picture = entry.picture, .id = entry.id, .endings = kLettersABC});
     constexpr int kPitch = 23;
     int y = kTitleBarHeight + 5;
-    for (const MenuEntry& entry : MenuEntries()) {
-        AddButton({.picture = entry.picture, .id = entry.id, .at = {29, y}, .endings = kLettersABC});
+    for (int row : ShownEntries(LayoutOfPlayer())) {
+        FindButton(kMenuEntries[row].id)->Move({29, y});
         y += kPitch;
     }
     Resize({width, y + 2});

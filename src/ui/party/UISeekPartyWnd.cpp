@@ -205,29 +205,26 @@ void UIJobListWnd::OnCommand(ButtonId id, const MsgArgs&)
         WindowMgr().DeleteWindow(WindowId::JobList);
 }
 
-// The table changes only with a request that the server will see.
+// The table takes the boxes as they stand, even when nothing is sent because none is ticked.
 void UIJobListWnd::SendJobs()
 {
     std::array<int16_t, PARTY_BOOKING_RECORD::kJobCount> codes;
     codes.fill(-1);
-    std::map<int16_t, bool>& table = Booking().recruitedJobs;
-    std::vector<std::pair<int16_t, bool>> wanted;
+    bool isAnyChecked = false;
     size_t slot = 0;
-    for (const auto& [code, unused] : table) {
+    for (auto& [code, isSelected] : Booking().recruitedJobs) {
         if (slot == m_boxes.size() || !m_boxes[slot])
             break;
-        const bool isChecked = m_boxes[slot]->IsChecked();
-        if (isChecked)
+        isSelected = m_boxes[slot]->IsChecked();
+        if (isSelected)
             codes[slot] = code;
-        wanted.emplace_back(code, isChecked);
+        isAnyChecked = isAnyChecked || isSelected;
         ++slot;
     }
-    if (std::ranges::none_of(wanted, [](const auto& job) { return job.second; })) {
+    if (!isAnyChecked) {
         TellPlayer(GetMsgString(kMsgKeepOneJob));
         return;
     }
-    for (const auto& [code, isChecked] : wanted)
-        table[code] = isChecked;
     Packet packet(kChangeJobsPacket);
     for (int16_t code : codes)
         packet.U16(code);

@@ -116,8 +116,8 @@ void UISerachStoreInfoWnd::OnPreDraw()
             Invalidate();
         }
     }
-    if (const bool canFind = hasItem && !m_isSearching; m_find->m_isDisabled == canFind) {
-        m_find->SetEnabled(canFind);
+    if (m_find->m_isDisabled == hasItem) {
+        m_find->SetEnabled(hasItem);
         Invalidate();
     }
 }
@@ -140,8 +140,6 @@ void UISerachStoreInfoWnd::DrawForm()
         TextOutOutline({x, 20}, text, label);
     TextOut({353, 38}, "~");
     TextOutRight({Width() - 60, 60}, FormatMsg(kMsgSearchesLeft, SearchState().searchesLeft));
-    if (!m_statusText.empty())
-        TextOut({5, Height() - 20}, m_statusText, {.colour = kStatus});
 }
 
 void UISerachStoreInfoWnd::DrawTable()
@@ -155,6 +153,8 @@ void UISerachStoreInfoWnd::DrawTable()
     const std::pair<int, int> columns[] = {{50, 110}, {160, 170}, {330, 30}, {360, 75}};
     for (size_t column = 0; column < std::size(columns); ++column)
         TextOutCentered({columns[column].first, 85}, GetMsgString(kColumnTitles[column]), columns[column].second);
+    if (!m_statusText.empty())
+        TextOut({5, Height() - 20}, m_statusText, {.colour = kStatus});
 
     const std::vector<StoreSearchResult>& results = SearchState().results;
     const int first = (m_page - 1) * kRowsPerPage;

@@ -272,7 +272,7 @@ TEST_F(Lists, StoredMessagesAreWrappedAgainAndNameTheirSpeaker)
     ASSERT_TRUE(MakeDirectoryPath("taken.txt"));
     EXPECT_FALSE(box->SaveToFile("taken.txt")) << "a file that could not be put in place";
     EXPECT_TRUE(box->SaveToFile("log.txt"));
-    EXPECT_EQ(LoadTextFile("log.txt", FileRoot::Client), message + "\nnotice\n");
+    EXPECT_EQ(LoadTextFile("log.txt", FileRoot::Client), message + "\r\nnotice\r\n");
 }
 
 TEST_F(Lists, AFullStoreKeepsItsNewerHalfAndShowsItAgain)

@@ -232,7 +232,7 @@ TEST_F(ChatWindows, SavedLogsHoldTheClientsOwnKoreanInTheServicesCodePage)
         SetServiceCodePage(page);
         Receive(Packet(0x0294).U32(404).U32(1)); // a book that the client lacks, which it says in Korean
         Chat().SaveChatLogs();
-        EXPECT_THAT(LoadTextFile(file, FileRoot::Client).value_or(""), HasSubstr(FromUtf8("책이 없습니다\n", page)));
+        EXPECT_THAT(LoadTextFile(file, FileRoot::Client).value_or(""), HasSubstr(FromUtf8("책이 없습니다\r\n", page)));
     }
 }
 
@@ -299,7 +299,13 @@ TEST_F(ChatWindows, TheStripOpensTheMenuWhichIsShorterForTheDead)
     EXPECT_EQ(Sent(0x018a).size(), 1u);
 
     Mode().m_isPlayerDead = true;
-    EXPECT_EQ(WindowMgr().MakeWindow(WindowId::EscOption)->Height(), 70);
+    UIWindow* dead = WindowMgr().MakeWindow(WindowId::EscOption);
+    EXPECT_EQ(dead->Height(), 70);
+    EXPECT_EQ(dead->FindChild(ButtonId{335})->Position(), (Point{29, 22}));
+    EXPECT_EQ(dead->FindChild(ButtonId::Cancel)->Position(), (Point{29, 45}));
+    for (ButtonId parked :
+         {ButtonId{334}, ButtonId{331}, ButtonId{332}, ButtonId{333}, ButtonId::Quit, ButtonId::Revive})
+        EXPECT_EQ(dead->FindChild(parked)->Position(), kOffScreen) << "every button is made, the hidden ones parked";
     WindowMgr().DeleteWindow(WindowId::EscOption);
     ITEM_INFO token;
     token.SetItemId(7621);

@@ -1,3 +1,5 @@
+#include "base/CodePage.h"
+#include "replay/CReplayMgr.h"
 #include "script/CForbiddenWordList.h"
 #include "script/ItemTables.h"
 #include "script/Messages.h"
@@ -208,6 +210,26 @@ TEST_F(NpcTalk, AskingForTheCardShownClosesItsPicture)
     Frames(1);
     Open(WindowId::CardIllust).SendMsg(nullptr, WindowMsg::ShowPicture, "501", 1);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::CardIllust)) << "not a card";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NpcTalk, OnlyARunningPlaybackPutsThePlaceholderInTheTextLine)
+{
+    Receive(Packet(0x01d4).U32(0));
+    UIWindow& prompt = *WindowMgr().GetWindow(WindowId::NpcTextInput);
+    UIEditable& line = *prompt.Children().front()->AsEditable();
+    for (auto [state, shown] : {std::pair<int, std::string_view>{kReplayLoaded, "typed"},
+                                {kReplayPlaying, "임시"_ko},
+                                {kReplayPlayingHeld, "typed"}}) {
+        line.SetText("typed");
+        ReplayMgr().SetState(state);
+        prompt.SendMsg(nullptr, WindowMsg::Command, ButtonId::Close);
+        ReplayMgr().SetState(kReplayIdle);
+        EXPECT_EQ(line.GetText(), shown) << state;
+    }
 }
 
 } // namespace

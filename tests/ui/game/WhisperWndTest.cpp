@@ -86,12 +86,14 @@ TEST_F(WhisperWnd, TheMenuOffersAFriendshipOnlyToAStranger)
 TEST_F(WhisperWnd, EachSavedLogHasAFileOfItsOwn)
 {
     UIWindow& window = Whisper("Br?n");
+    window.SendMsg(nullptr, WindowMsg::AddChatLine, "hello", 0);
     RightClick(window.GetGlobalCoor({40, 40}));
     ClickText(*this, WindowId::Menu, GetMsgString(312));
     Type("/savechat");
     Press(Key::Return);
     EXPECT_TRUE(IsFileExist("Whisper/Br_n.txt", FileRoot::Client));
     EXPECT_TRUE(IsFileExist("Whisper/Br_n001.txt", FileRoot::Client));
+    EXPECT_EQ(LoadTextFile("Whisper/Br_n001.txt", FileRoot::Client), "Br?n : hi\r\nhello\r\n");
     ASSERT_EQ(m_chatLines.size(), 2u);
     EXPECT_TRUE(m_chatLines[1].text.ends_with("Whisper/Br_n001.txt is Saved.")) << m_chatLines[1].text;
     EXPECT_TRUE(Sent(0x0096).empty()) << "a command is never whispered";

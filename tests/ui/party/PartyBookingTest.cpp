@@ -327,7 +327,7 @@ TEST_F(Booking, TheRecruitingTitleEndsAtTheHighestLevel)
     EXPECT_TRUE(Store().postedWindowOpen);
 }
 
-TEST_F(Booking, TheJobListChangesTheCallOnlyWhenItSendsTheJobs)
+TEST_F(Booking, TheJobListMarksTheJobsAsTickedAndSendsThemOnlyWithOne)
 {
     const int16_t jobs[] = {3, 12, -1, 5};
     UISeekPartyWnd::SetRecruitJobs(jobs);
@@ -341,7 +341,7 @@ TEST_F(Booking, TheJobListChangesTheCallOnlyWhenItSendsTheJobs)
     ClickButton(*this, list, ButtonId::Ok);
     EXPECT_THAT(m_boxTexts, ElementsAre(GetMsgString(1767)));
     EXPECT_THAT(Sent(0x0808), IsEmpty());
-    EXPECT_EQ(Store().recruitedJobs, (std::map<int16_t, bool>{{3, true}, {12, true}}));
+    EXPECT_EQ(Store().recruitedJobs, (std::map<int16_t, bool>{{3, false}, {12, false}}));
 
     Click(second);
     ClickButton(*this, list, ButtonId::Ok);

@@ -142,6 +142,9 @@ TEST_F(PlayChoices, AStoreSearchIsCheckedBeforeItIsSent)
             EXPECT_EQ(LastSent(0x0819).U32(9), 500u);
         }
     }
+    Frames();
+    ClickButton(*this, window, kFind);
+    EXPECT_EQ(Sent(0x0819).size(), 2u) << "Find stays usable while a search is under way";
 
     ClickButton(*this, window, ButtonId::Close);
     EXPECT_EQ(Sent(0x083B).size(), 1u);

@@ -45,6 +45,7 @@ void UIWhisperWnd::OnCreate(int width, int height)
         {0, 0, width, 16},
         EditStyle{.maxLength = kMostChatLineBytes, .background = kTransparent, .textColour = kWhite});
     m_history = AddChild<UIChatHisBox2>({1, kTitleBarHeight, width, height});
+    m_history->SetId(ButtonId::Ok);
     m_history->m_background = kTransparent;
     MakeCloseBtn("/q");
     LayoutControls();
