@@ -8,6 +8,12 @@
 
 #include <fmt/format.h>
 
+void UIImgMenu::Create(int width, int height, bool isRow, int count, std::string_view stem)
+{
+    SetUp(isRow, count, stem);
+    Create({width + kBorder, height + kBorder});
+}
+
 void UIImgMenu::SetUp(bool isRow, int count, std::string_view stem)
 {
     constexpr int kMostItems = 256;
@@ -25,10 +31,10 @@ MsgArg UIImgMenu::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         SetUp(args[0].Bool(), args[1].Int(), args[2].Text());
         return {};
     case WindowMsg::SetOwner:
-        m_owner = args[0].As<WindowId>();
+        m_target = args[0].As<WindowId>();
         return {};
-    case WindowMsg::SetMenuTag:
-        m_tag = args[0].Int();
+    case WindowMsg::SetImageMenuId:
+        SetId(args[0].As<WindowId>());
         return {};
     case WindowMsg::ShiftMenuEntry:
     case WindowMsg::DisableMenuEntry:
@@ -49,8 +55,13 @@ int UIImgMenu::ItemAt(Point at) const
 {
     if (m_items.empty() || !Rect::FromEdges(1, 1, Width() - kBorder, Height() - kBorder).Contains(at))
         return -1;
-    const int item = std::min(Divide(m_isRow ? at.x : at.y, ItemLength()), CountOf(m_items) - 1);
-    return m_items[item].isDisabled ? -1 : item;
+    return std::min(Divide(m_isRow ? at.x : at.y, ItemLength()), CountOf(m_items) - 1);
+}
+
+const UIImgMenu::Item* UIImgMenu::EnabledItem(int index) const
+{
+    const Item* item = ElementAt(m_items, index);
+    return item && !item->isDisabled ? item : nullptr;
 }
 
 void UIImgMenu::OnMouseMove(Point at)
@@ -68,8 +79,9 @@ void UIImgMenu::OnMouseShape(Point)
 
 void UIImgMenu::OnLBtnUp(Point at)
 {
-    if (const int item = ItemAt(at); item >= 0) {
-        SendToWindow(m_owner, WindowMsg::MenuSelected, item, m_tag);
+    m_hovered = ItemAt(at);
+    if (EnabledItem(m_hovered)) {
+        SendToWindow(m_target, WindowMsg::MenuSelected, m_hovered, Raw(Id()));
         WindowMgr().DeleteWindow(WindowId::ImgMenu);
     }
 }
@@ -79,7 +91,7 @@ void UIImgMenu::OnDraw()
     constexpr int kShift = 3;
     ClearDC(Bgr(0x99A8AC));
     DrawPicture({1, 1}, m_stem + ".bmp");
-    if (const Item* item = ElementAt(m_items, m_hovered)) {
+    if (const Item* item = EnabledItem(m_hovered)) {
         const int along = 1 + m_hovered * ItemLength() + (item->isShifted ? kShift : 0);
         DrawPicture(m_isRow ? Point{along, 1} : Point{1, along}, fmt::format("{}_{}.bmp", m_stem, m_hovered));
     }

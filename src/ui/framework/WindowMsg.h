@@ -90,7 +90,7 @@ enum class WindowMsg : int {
     RemoveMember = 45,  // chat room: (text name)
     SetMemberRole = 46, // chat room: (text name, role)
     SetRoomId = 47,     // chat room password: (room id)
-    MenuSelected = 48,  // menu to its owner: (entry); image menu: (entry, its tag)
+    MenuSelected = 48,  // menu to its owner: (entry); image menu: (entry, the menu's own window id)
     OpenContextMenu = 49,
     SetTradePartner = 50,    // trade and its prompt: (text name, character id, level)
     LockOwnOffer = 51,       // trade
@@ -161,7 +161,7 @@ enum class WindowMsg : int {
     IconClicked = 100,      // (control id)
     IconRightClicked = 101, // (control id)
 
-    SetMenuTag = 102,       // image menu: (tag reported with MenuSelected)
+    SetImageMenuId = 102,   // image menu: (its own window id, reported with MenuSelected)
     WriteMail = 103,        // mail list: (text recipient, or none)
     DetachMailItem = 104,   // mail list
     ShiftMenuEntry = 105,   // image menu: (entry counted from 1, shifted)

@@ -601,7 +601,7 @@ void UIAuctionWnd::OpenBidMenu(uint32_t auctionId)
     WindowMgr().DeleteWindow(WindowId::ImgMenu);
     if (UIWindow* menu = WindowMgr().MakeWindow(WindowId::ImgMenu)) {
         menu->SendMsg(this, WindowMsg::SetUpImageMenu, false, 2, "basic_interface\\auction_menu");
-        menu->SendMsg(this, WindowMsg::SetMenuTag, auctionId);
+        menu->SendMsg(this, WindowMsg::SetImageMenuId, auctionId);
         menu->Resize({55, 40});
         menu->SendMsg(this, WindowMsg::SetOwner, WindowId::Auction);
         menu->Move(GetGlobalCoor({140, 72 + 40 * m_selectedRow}));

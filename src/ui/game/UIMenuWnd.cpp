@@ -138,8 +138,9 @@ MsgArg UIComboBoxWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args
 
 void UIImgMenuWnd::OnCreate(int width, int height)
 {
-    m_menu = AddChild<UIImgMenu>({0, 0, width + UIImgMenu::kBorder, height + UIImgMenu::kBorder});
-    m_menu->SetUp(false, 0, "basic_interface\\auction_menu");
+    auto menu = std::make_unique<UIImgMenu>();
+    menu->Create(width, height, false, 0, "basic_interface\\auction_menu");
+    m_menu = AddChild(std::move(menu));
 }
 
 void UIImgMenuWnd::Resize(Size size)

@@ -57,20 +57,23 @@ TEST_F(Menus, ADropDownClosesOnAChoiceOrAClickElsewhere)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ComboBox));
 }
 
-TEST_F(Menus, APictureMenuReportsAnEnabledItemWithItsTag)
+TEST_F(Menus, APictureMenuReportsAnEnabledItemWithItsOwnId)
 {
-    UIWindow* menu = WindowMgr().MakeWindow(WindowId::ImgMenu);
-    menu->SendMsg(nullptr, WindowMsg::SetUpImageMenu, true, 4, "basic_interface\\auction_menu");
-    menu->SendMsg(nullptr, WindowMsg::SetMenuTag, 9000);
-    menu->SendMsg(nullptr, WindowMsg::SetOwner, kOwner);
-    menu->SendMsg(nullptr, WindowMsg::DisableMenuEntry, 1, true);
-    menu->Resize({100, 20});
-    menu->Move({1000, 50});
-    EXPECT_EQ(menu->X(), 1024 - 103 - 10);
-    for (int x : {10, 100, 80})
-        Click(menu->GetGlobalCoor({x, 5}));
-    EXPECT_THAT(m_owner->messages, ElementsAre("48 3 9000"));
-    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ImgMenu));
+    for (const std::optional<int> id : {std::optional(9000), std::optional<int>()}) {
+        UIWindow* menu = WindowMgr().MakeWindow(WindowId::ImgMenu);
+        menu->SendMsg(nullptr, WindowMsg::SetUpImageMenu, true, 4, "basic_interface\\auction_menu");
+        if (id)
+            menu->SendMsg(nullptr, WindowMsg::SetImageMenuId, *id);
+        menu->SendMsg(nullptr, WindowMsg::SetOwner, kOwner);
+        menu->SendMsg(nullptr, WindowMsg::DisableMenuEntry, 1, true);
+        menu->Resize({100, 20});
+        menu->Move({1000, 50});
+        EXPECT_EQ(menu->X(), 1024 - 103 - 10);
+        for (int x : {10, 100, 80})
+            Click(menu->GetGlobalCoor({x, 5}));
+        EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ImgMenu));
+    }
+    EXPECT_THAT(m_owner->messages, ElementsAre("48 3 9000", "48 3 436")) << "a menu given no id of its own has none";
 }
 
 } // namespace
