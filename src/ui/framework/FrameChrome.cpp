@@ -132,11 +132,29 @@ void UIFrameWnd::DrawLowerCorners(Blit blit)
     DrawPicture({Width() - right.width, Height() - right.height}, kRight, blit);
 }
 
+// All left pieces first, then all right ones, then the middle rows, which may cover the start of a right piece.
 int UIFrameWnd::DrawButtonBar(int style, int rows, int width)
 {
     const std::string number = style != 0 ? std::to_string(style) : "";
-    const int rowHeight = PictureSize("basic_interface\\btnbar_left" + number + ".bmp").height;
+    const auto piece = [&](std::string_view side) {
+        return fmt::format("basic_interface\\btnbar_{}{}.bmp", side, number);
+    };
+    width = WidthOr(width);
+    const Size left = PictureSize(piece("left"));
+    const int right = width - PictureSize(piece("right")).width;
+    const auto rowTop = [&](int row) { return Height() - left.height * row; };
     for (int row = 1; row <= rows; ++row)
-        DrawStrip(*this, "basic_interface\\btnbar_{}{}.bmp", number, Height() - rowHeight * row, WidthOr(width));
-    return PictureSize("basic_interface\\btnbar_mid" + number + ".bmp").height;
+        DrawPicture({0, rowTop(row)}, piece("left"));
+    for (int row = 1; row <= rows; ++row)
+        DrawPicture({right, rowTop(row)}, piece("right"));
+
+    const CBitmapRes* middle = FindPicture(piece("mid"));
+    const Size tile = PictureSize(piece("mid"));
+    if (!middle || tile.width <= 0)
+        return 0;
+    for (int row = 1; row <= rows; ++row) {
+        for (int x = left.width; x < right; x += tile.width)
+            DrawBitmap({x, rowTop(row)}, middle);
+    }
+    return tile.height;
 }

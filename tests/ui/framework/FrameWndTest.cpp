@@ -120,6 +120,18 @@ TEST_F(FrameWindows, ASysBoxTilesItsEdgesEveryFourteenPixelsAndItsCornersCoverTh
     }
 }
 
+TEST_F(FrameWindows, AButtonBarLaysTheLeftPiecesOfAllItsRowsThenTheRightOnesThenTheMiddles)
+{
+    ListWnd& window = Open(WindowId::Bank, {300, 300, 203, 134});
+    window.onDraw = [&] { window.DrawButtonBar(0, 2); };
+    std::vector<std::string> bar = PaintLog(window).pictures;
+    std::erase_if(bar, [](const std::string& name) { return !name.starts_with("btnbar_"); });
+    ASSERT_GT(bar.size(), 5u);
+    EXPECT_THAT(std::vector(bar.begin(), bar.begin() + 4),
+                ElementsAre("btnbar_left.bmp", "btnbar_left.bmp", "btnbar_right.bmp", "btnbar_right.bmp"));
+    EXPECT_THAT(std::vector(bar.begin() + 4, bar.end()), Each(std::string("btnbar_mid.bmp")));
+}
+
 TEST_F(FrameWindows, ADraggedWindowIsTranslucentAndSnapsToTheScreen)
 {
     ListWnd& window = Open(WindowId::Bank, {300, 300, 280, 134});
