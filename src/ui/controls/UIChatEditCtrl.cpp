@@ -27,6 +27,10 @@ void UIHistoryEditCtrl::ShowEntry(size_t index)
 {
     m_index = index;
     SetText(IsBrowsing() ? m_history[index] : m_unsent);
+    // Reloads the input line and selects the line shown; the line belongs to another control while this one has
+    // no focus.
+    if (HasFocus())
+        OnSetFocus();
 }
 
 void UIHistoryEditCtrl::Append(std::string entry)

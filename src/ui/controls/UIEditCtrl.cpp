@@ -161,49 +161,71 @@ void UIEditCtrl::SyncFromInputLine()
     if (!HasFocus())
         return;
     CLanguage& language = Language();
-    const std::string oldText = std::exchange(m_text, language.GetInputText());
     const int oldCaret = m_selection.caret;
-    LimitLength();
+    m_text = language.GetInputText();
     m_selection = language.GetSelection();
+    LimitLength();
+    const int length = CountOf(m_text);
+    const bool isCut = m_selection.caret > length || m_selection.anchor > length;
+    if (isCut) {
+        m_selection = {std::min(m_selection.anchor, length), std::min(m_selection.caret, length)};
+        language.SetSelection(m_selection.anchor, m_selection.caret);
+    }
+    Scroll(oldCaret, isCut);
+}
 
-    if (m_selection.caret != oldCaret || m_text != oldText)
-        ScrollToCaret();
-    else if (m_selection.End() - m_selection.Start() >= CountOf(m_text))
+// The text scrolls as far as the caret has moved, and only while the caret leaves the room at the right.
+void UIEditCtrl::Scroll(int oldCaret, bool isCut)
+{
+    const int caret = m_selection.caret;
+    const int length = CountOf(m_text);
+    if (caret == 0) {
         m_scrollOffset = 0;
+        return;
+    }
+    const TextSelection typed = Language().GetSelection();
+    if (std::abs(typed.caret - typed.anchor) >= length)
+        m_scrollOffset = 0;
+
+    const int room = Width() - kRightMargin;
+    if (caret > oldCaret || isCut) {
+        if (WidthOf(0, caret) - WidthOf(0, m_scrollOffset) + kTextLeft > room) {
+            int first = static_cast<int>(CharLength(m_text, 0));
+            while (first < length && WidthOf(first, length) + kTextLeft > room)
+                first += static_cast<int>(CharLength(m_text, first));
+            const int tail = length - first;
+            // Compared without sign, as the offset and the caret are byte counts.
+            m_scrollOffset = static_cast<int>(std::min(static_cast<unsigned>(m_scrollOffset + caret - oldCaret),
+                                                       static_cast<unsigned>(caret - tail)));
+        }
+    } else if (caret < oldCaret) {
+        if (WidthOf(0, caret) + kTextLeft < room && m_scrollOffset > caret)
+            m_scrollOffset += caret - oldCaret;
+        // A caret that has gone left past the first byte in sight takes the view with it.
+        m_scrollOffset = std::clamp(m_scrollOffset, 0, caret);
+    }
+    m_scrollOffset = std::clamp(m_scrollOffset, 0, length);
 }
 
-// Scrolls no further than the caret needs, and leaves no room unused at the right.
-void UIEditCtrl::ScrollToCaret()
+// The bytes as they are shown, without the keyboard's tag: the text, or one password character for each byte.
+int UIEditCtrl::WidthOf(int from, int to) const
 {
-    const int room = Width() - kRightMargin - kTextLeft;
-    const auto firstToShow = [&](int end) {
-        const int needed = WidthUpTo(end) - room;
-        int first = 0;
-        while (first < end && WidthUpTo(first) < needed)
-            first += static_cast<int>(CharLength(m_text, first));
-        return first;
-    };
-    const int caret = std::min(m_selection.caret + CountOf(Language().Composition()), CountOf(m_text));
-    m_scrollOffset = std::min({std::max(m_scrollOffset, firstToShow(caret)), caret, firstToShow(CountOf(m_text))});
+    if (to <= from)
+        return 0;
+    return GetTextWidth(IsMasked() ? std::string(to - from, m_style.passwordChar) : m_text.substr(from, to - from));
 }
 
-std::string UIEditCtrl::ShownText(int length) const
+std::string UIEditCtrl::ShownText() const
 {
-    const std::string text = m_text.substr(0, length);
     if (IsMasked())
-        return std::string(text.size(), m_style.passwordChar);
+        return std::string(m_text.size(), m_style.passwordChar);
     // The tag is that of the keyboard, which serves only the text being typed.
-    return text.empty() || !HasFocus() ? text : Language().GetCharsetTag() + text;
-}
-
-int UIEditCtrl::WidthUpTo(int offset) const
-{
-    return GetTextWidth(ShownText(offset));
+    return HasFocus() ? Language().GetCharsetTag() + m_text : m_text;
 }
 
 int UIEditCtrl::TextLeft() const
 {
-    return m_style.isFixed ? kTextLeft : kTextLeft - WidthUpTo(m_scrollOffset);
+    return m_style.isFixed ? kTextLeft : kTextLeft - WidthOf(0, m_scrollOffset);
 }
 
 void UIEditCtrl::OnDraw()
@@ -220,7 +242,7 @@ void UIEditCtrl::DrawText(int top)
     if (HasFocus())
         DrawFocusedText(top);
     else
-        TextOut({TextLeft(), top}, ShownText(CountOf(m_text)), TextInk());
+        TextOut({TextLeft(), top}, ShownText(), TextInk());
     if (m_style.isFixed)
         InvalidateParent();
 }
@@ -228,33 +250,52 @@ void UIEditCtrl::DrawText(int top)
 void UIEditCtrl::DrawFocusedText(int top)
 {
     SyncFromInputLine();
-    const int composed = CountOf(Language().Composition());
+    const std::string shown = ShownText();
+    const int composed = IsMasked() ? 0 : CountOf(Language().Composition());
+    const int tag = CountOf(shown) - CountOf(m_text);
+    const auto widthUpTo = [&](int bytes) {
+        return bytes > 0 ? GetTextWidth(std::string_view(shown).substr(0, bytes)) : 0;
+    };
     const int left = TextLeft();
-    const int startX = left + WidthUpTo(m_selection.Start());
-    const int endX = left + WidthUpTo(m_selection.End() + composed);
+    const int startX = widthUpTo(tag + m_selection.Start());
+    const int endX = widthUpTo(tag + m_selection.End() + composed);
+    MainWindow().SetCaretArea(Rect::Of(GetGlobalCoor({left + startX, 0}), {endX - startX, Height()}));
 
-    if (!m_selection.IsEmpty())
-        DrawSelectionBox({startX, 0, endX - startX, Height()});
-    else if (composed > 0 && IsBlinkOn())
-        DrawSelectionBox({startX, 0, std::max(endX - startX, 2), Height()});
-    TextOut({left, top}, ShownText(CountOf(m_text)), TextInk());
-    if (m_selection.IsEmpty() && composed == 0)
-        DrawCaret({startX, top});
-    PlaceImeWindows(startX - kTextLeft, endX - kTextLeft);
+    if (!Language().GetSelection().IsEmpty()) {
+        DrawSelectionBox(left + startX, endX - startX);
+    } else if (!Language().Composition().empty()) {
+        PlaceImeWindow(WindowId::Candidate, startX);
+        PlaceImeWindow(WindowId::KeyStroke, endX);
+        if (IsBlinkOn())
+            DrawSelectionBox(left + startX, std::max(endX - startX, 2));
+    }
+    TextOut({left, top}, shown, TextInk());
+    if (Language().GetSelection().IsEmpty() && Language().Composition().empty())
+        DrawCaret({left + startX, top});
 }
 
-// Inside the frame, when there is one.
-void UIEditCtrl::DrawSelectionBox(const Rect& box)
+// From the top of the control to its bottom, over a frame too, but never left of where the text starts.
+void UIEditCtrl::DrawSelectionBox(int x, int width)
 {
-    const int frame = m_style.hasFrame ? 1 : 0;
-    FillRect(box.Intersection(Rect::FromEdges(kTextLeft, frame, Width() - frame, Height() - frame)),
-             GetColorChip(6, 2));
+    if (x < kTextLeft) {
+        width += x - kTextLeft;
+        x = kTextLeft;
+    }
+    if (x < Width() && width > 0)
+        FillRect({x, 0, std::min(width, Width() - x), Height()}, GetColorChip(6, 2));
 }
 
 void UIEditCtrl::DrawCaret(Point at)
 {
     if (IsBlinkOn() && IsCaretShown())
         TextOut({at.x - 2, at.y}, "|", TextInk());
+}
+
+void UIEditCtrl::DrawLineSelection(const Rect& box)
+{
+    const int frame = m_style.hasFrame ? 1 : 0;
+    FillRect(box.Intersection(Rect::FromEdges(kTextLeft, frame, Width() - frame, Height() - frame)),
+             GetColorChip(6, 2));
 }
 
 void UIEditCtrl::PlaceImeWindows(int startX, int endX)
@@ -272,7 +313,8 @@ void UIEditCtrl::PlaceImeWindow(WindowId id, int x)
         return;
     const Size screen = WindowMgr().GetScreenSize();
     Point at = GetGlobalCoor({x, Height() + kImeWindowGap});
-    at.x = std::min(at.x, screen.width - window->Width());
+    if (at.x + window->Width() > screen.width)
+        at.x = screen.width - window->Width();
     if (at.y + window->Height() > screen.height)
         at.y -= Height() + window->Height() + 2 * kImeWindowGap;
     window->Move(at);

@@ -45,6 +45,7 @@ public:
     void SelectAll();
 
     bool CanGetFocus() const override { return !m_style.isDisabled; }
+    WindowKind GetKind() const override { return WindowKind::Edit; }
     void OnSetFocus() override;
     void OnKillFocus() override;
     void OnLBtnDown(Point at) override;
@@ -58,7 +59,7 @@ protected:
 
     void SyncFromInputLine();
     void DrawText(int top);
-    void DrawSelectionBox(const Rect& box);
+    void DrawLineSelection(const Rect& box); // inside the frame, from where the text starts
     void DrawCaret(Point at);
     void PlaceImeWindows(int startX, int endX);
     TextStyle TextInk() const { return {.colour = m_style.textColour}; }
@@ -68,11 +69,12 @@ protected:
 
 private:
     void LimitLength();
-    std::string ShownText(int length) const;
-    int WidthUpTo(int offset) const;
+    void Scroll(int oldCaret, bool isCut);
+    std::string ShownText() const;
+    int WidthOf(int from, int to) const;
     int TextLeft() const;
     void DrawFocusedText(int top);
-    void ScrollToCaret();
+    void DrawSelectionBox(int x, int width);
     void PlaceImeWindow(WindowId id, int x);
 
     int m_scrollOffset = 0; // the bytes that are out of sight at the left

@@ -140,7 +140,7 @@ void UIEditCtrl3::DrawLine(int index)
     const int y = (index - m_topLine) * kLineHeight;
     if (HasFocus()) {
         const int startX = XOf(line, m_selection.Start());
-        DrawSelectionBox({startX, y, XOf(line, m_selection.End()) - startX, kLineHeight});
+        DrawLineSelection({startX, y, XOf(line, m_selection.End()) - startX, kLineHeight});
     }
     TextOut({kTextLeft, y}, TextOf(line.start, line.end), TextInk());
 }

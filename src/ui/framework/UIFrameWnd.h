@@ -18,6 +18,7 @@ public:
     static bool IsOnTitleBar(Point at) { return at.y < kTitleBarHeight; }
 
     bool IsFrameWnd() const override { return true; }
+    WindowKind GetKind() const override { return WindowKind::Frame; }
     void Move(Point to) override; // and snaps
     void AdjustPos() override;
     void SaveDragOrigin() override;

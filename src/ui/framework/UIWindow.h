@@ -45,6 +45,9 @@ protected:
     ~UIEditable() = default;
 };
 
+// What GetKind answers: the replay finds a window's edit controls by it.
+enum class WindowKind { Plain = 0, Frame = 1, Edit = 2 };
+
 class UIWindow : public Trackable {
 public:
     enum class State { Normal, Hover, Pressed };
@@ -138,6 +141,7 @@ public:
     virtual bool CanGetFocus() const { return false; }
     virtual bool IsClickThrough() const { return false; } // the game gets the click as well
     virtual bool IsHitTarget() const { return true; }     // false hides the whole subtree from the mouse
+    virtual WindowKind GetKind() const { return WindowKind::Plain; }
     UIEditable* AsEditable() { return dynamic_cast<UIEditable*>(this); }
 
     // Life

@@ -80,7 +80,7 @@ void WriteDrag(ByteWriter& record, const DRAG_INFO& drag)
 std::vector<UIWindow*> EditChildren(const UIWindow& window)
 {
     std::vector<UIWindow*> edits = window.Children();
-    std::erase_if(edits, [](UIWindow* child) { return !child->AsEditable(); });
+    std::erase_if(edits, [](UIWindow* child) { return child->GetKind() != WindowKind::Edit || !child->AsEditable(); });
     return edits;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UIShowAndEditTimeCtrl.h"
 #include "ui/framework/PaintObserver.h"
+#include "ui/framework/UIText.h"
 
 namespace {
 
@@ -132,6 +133,56 @@ TEST_F(Edits, TheCaretBlinksAndStaysInView)
     EXPECT_FALSE(caretAfter(500).IsEmpty());
 }
 
+// How many of the text's first bytes are scrolled out at the left, by where the text is drawn.
+int HiddenBytes(UIEditCtrl& edit, const std::string& text)
+{
+    struct : PaintObserver {
+        std::optional<int> left;
+        void OnText(const UIWindow&, Point at, std::string_view shown) override
+        {
+            if (shown != "|" && !left)
+                left = at.x;
+        }
+        void OnPicture(const UIWindow&, Point, std::string_view) override {}
+    } log;
+    SetPaintObserver(&log);
+    edit.InvalidateAll();
+    edit.DrawToParent();
+    SetPaintObserver(nullptr);
+    for (size_t bytes = 0; bytes <= text.size(); ++bytes) {
+        if (3 - GetTextWidth(text.substr(0, bytes)) == log.left)
+            return static_cast<int>(bytes);
+    }
+    return -1;
+}
+
+TEST_F(Edits, PastTheRightEdgeTheTextScrollsByWhatWasTyped)
+{
+    UIEditCtrl* edit = Focused();
+    std::string text(70, 'i');
+    Type(text);
+    const int hidden = HiddenBytes(*edit, text);
+    ASSERT_GT(hidden, 0);
+    Type("W");
+    EXPECT_EQ(HiddenBytes(*edit, text + "W"), hidden + 1) << "a wide letter scrolls one byte, as a narrow one";
+}
+
+TEST_F(Edits, TheImeWindowsFollowAComposition)
+{
+    UIEditCtrl* edit = Focused();
+    UIWindow* candidate = Make(WindowId::Candidate);
+    const Point resting = candidate->Position();
+    const std::string text(70, 'i');
+    Type(text);
+    Frames();
+    EXPECT_EQ(candidate->Position(), resting) << "not without a composition";
+    Post({CompositionEvent{"가"}});
+    candidate = Make(WindowId::Candidate); // the composition starts with a fresh one
+    Frames();
+    // At the caret as if nothing were scrolled out, held on the screen.
+    EXPECT_EQ(candidate->Position(), edit->GetGlobalCoor({GetTextWidth(text), 16 + 6}));
+}
+
 TEST_F(Edits, ReturnReportsInEachKindsOwnWay)
 {
     auto* plain = Focused();
@@ -169,8 +220,7 @@ TEST_F(Edits, ADisabledControlIsDarkerAndTakesNoClick)
     EXPECT_TRUE(edit->HasFocus());
     edit->SetText("abc");
     const Rect selection = Painted(*edit, GetColorChip(6, 2));
-    EXPECT_EQ(selection.y, 1) << "the selection stays inside the frame";
-    EXPECT_EQ(selection.Bottom(), 15);
+    EXPECT_EQ(selection, (Rect{3, 0, selection.width, 16})) << "the selection covers the frame from top to bottom";
 }
 
 TEST_F(Edits, TheChatLineRemembersThirtyLinesAndTheUnsentOne)

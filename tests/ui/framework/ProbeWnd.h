@@ -75,6 +75,7 @@ public:
     bool isMasked = false;
 
     bool CanGetFocus() const override { return true; }
+    WindowKind GetKind() const override { return WindowKind::Edit; }
     std::string GetText() override { return text; }
     void SetText(std::string_view newText) override { text = newText; }
     bool IsMasked() const override { return isMasked; }
