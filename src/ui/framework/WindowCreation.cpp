@@ -239,7 +239,9 @@ std::unique_ptr<UIWindow> UIWindowMgr::Construct(WindowId id)
 
 void UIWindowMgr::Enrol(WindowId id, UIWindow* window)
 {
-    window->SetId(id);
+    // The quest tracker is held by its reference alone: it is never registered under its id, and so keeps none.
+    if (id != WindowId::QuestDisplay)
+        window->SetId(id);
     m_byId[Raw(id)] = window;
 }
 

@@ -88,8 +88,9 @@ TEST_F(WindowIds, AnOpenWindowIsTreatedAsItsKindSays)
         EXPECT_NE(Make(id), first);
     }
     EXPECT_FALSE(Make(Id::QuestDisplay));
-    EXPECT_THAT(OpenIds(), ElementsAre(Id::QuestDisplay, Id::Inventory, Id::VendingLog, Id::JobList, Id::Wait, Id::Wait,
-                                       Id::SpellList));
+    EXPECT_TRUE(Get(Id::QuestDisplay)) << "the tracker is reached by its reference, and never takes its id";
+    EXPECT_THAT(OpenIds(),
+                ElementsAre(Id::None, Id::Inventory, Id::VendingLog, Id::JobList, Id::Wait, Id::Wait, Id::SpellList));
 
     WindowMgr().SetFactory(Id::Bank, nullptr);
     for (Id id : {Id{54}, Id{-1}, Id{9999}, Id::None, Id::Bank})
