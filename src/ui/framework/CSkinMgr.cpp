@@ -136,7 +136,9 @@ void CSkinMgr::Init(std::string_view storedName)
     m_skins.clear();
     m_current = kBasicSkin;
 
-    // One listing of folders and files together, as the disk would give it.
+    // One listing of folders and files together, in the order of a file system that keeps names sorted without regard
+    // to case: a plain listing differs from machine to machine, and so would the options' list and which of two skins
+    // of one name wins.
     std::vector<std::pair<std::string, bool>> entries;
     for (std::string& name : ListFolders(kSkinFolder))
         entries.emplace_back(std::move(name), true);
@@ -189,17 +191,19 @@ const std::string& CSkinMgr::GetSkinPath(int index) const
 void CSkinMgr::UnpackZipSkin()
 {
     Skin* skin = ElementAt(m_skins, m_current);
-    if (!skin || skin->archive.empty() || skin->unpacked || skin->failed)
+    if (!skin || skin->archive.empty() || skin->unpacked)
         return;
     const std::string target = Join(kTempFolder, skin->name);
     // Left over from a run that ended early: its pictures serve as they are.
     if (IsDiskFolder(target))
         return;
-    if (!MakeDirectoryPath(target) || !ExtractAll(Join(kSkinFolder, skin->archive), target)) {
+    // Without a folder to unpack into nothing has been tried: the next picture asks again.
+    if (!MakeDirectoryPath(target))
+        return;
+    // An archive that cannot be unpacked whole is not used at all, and not tried again in this run.
+    if (!ExtractAll(Join(kSkinFolder, skin->archive), target)) {
         Report(fmt::format("The skin {} could not be unpacked", skin->archive));
         DeleteFolderTree(target);
-        skin->failed = true;
-        return;
     }
     skin->unpacked = true;
 }

@@ -30,7 +30,8 @@ public:
     const std::string& GetCurSkinName() const { return GetSkinName(m_current); }
     const std::string& GetCurSkinPath() const { return GetSkinPath(m_current); }
 
-    // Makes sure that a zip skin in use has its folder. One that cannot be unpacked is not tried again in this run.
+    // Makes sure that a zip skin in use has its folder. One whose archive cannot be unpacked is not tried again in this
+    // run; one whose folder could not be made is.
     void UnpackZipSkin();
     void RemoveTempSkinDir();
 
@@ -38,9 +39,8 @@ private:
     struct Skin {
         std::string name;
         std::string path;
-        std::string archive; // the zip file under "skin", or empty for a folder skin
-        bool unpacked = false;
-        bool failed = false;
+        std::string archive;   // the zip file under "skin", or empty for a folder skin
+        bool unpacked = false; // or found broken: either way not unpacked again in this run
     };
 
     std::vector<Skin> m_skins; // in the order of the folder's listing

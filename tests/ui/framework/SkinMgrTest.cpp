@@ -10,6 +10,8 @@
 
 #include <zip.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 
 namespace {
@@ -140,6 +142,18 @@ TEST_F(Skins, AZipSkinThatReachesOutsideItsFolderIsNotUsed)
         WriteZip(m_folder.PathOf("skin/Ember.zip"), {{"basic_interface/titlebar_mid.bmp", bar}});
         EXPECT_EQ(TitleBarPixel(), basic) << "a failed skin is not tried again in this run";
     }
+}
+
+TEST_F(Skins, AZipSkinWithoutRoomToUnpackIsTriedAgainAtTheNextPicture)
+{
+    WriteZip(m_folder.PathOf("skin/Ember.zip"), {{"basic_interface/titlebar_mid.bmp", m_folder.Read(kSampleTitleBar)}});
+    m_folder.Write("_tmpskin_", "a file where the folder should be");
+    const Rgb basic = TitleBarPixel();
+    Choose("Ember");
+    EXPECT_EQ(TitleBarPixel(), basic);
+    std::filesystem::remove(m_folder.PathOf("_tmpskin_"));
+    ResMgr().UnloadByExt("bmp");
+    EXPECT_NE(TitleBarPixel(), basic);
 }
 
 TEST_F(Skins, AFolderLeftOverFromAnEarlierRunServesAsItIs)
