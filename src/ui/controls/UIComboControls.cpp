@@ -14,7 +14,7 @@ int UIComboField::AddParts(std::string_view placeholder)
     UIBitmapButton* button = MakeButton(
         *this, {.picture = "basic_interface\\txtbox_btn_", .id = ButtonId::DropButton, .endings = kLettersABC});
     button->Move({Width() - button->Width(), 0});
-    m_label = AddChild<UIStaticText>({2, 3, Width() - button->Width() - 2, button->Height()});
+    m_label = AddChild<UIStaticText>({2, 3, Width() - button->Width(), button->Height()});
     m_label->m_hasShadow = true;
     ShowText(placeholder);
     return button->Height();

@@ -242,8 +242,10 @@ void UINavigationWnd::OnCreate(int, int)
                               .tooltip = GetMsgString(kMsgHelpTip),
                               .endings = kOffOn});
 
-    m_kindCombo = AddChild<UIComboBoxDefWnd>(
-        {6, 18, 56, 18}, ComboStyle{.background = Bgr::Of(232, 232, 232), .frameColour = Bgr::Of(100, 100, 100)});
+    constexpr int kKindListHeight = 67;
+    m_kindCombo = AddChild<UIComboBoxDefWnd>({6, 18, 56, 18}, ComboStyle{.background = Bgr::Of(232, 232, 232),
+                                                                         .frameColour = Bgr::Of(100, 100, 100),
+                                                                         .listHeight = kKindListHeight});
     for (int kind = 0; kind < 4; ++kind)
         m_kindCombo->AddItem(GetMsgString(kMsgKinds + kind), Bgr::Of(100, 100, 100));
     m_searchEdit = AddChild<UIEditCtrl>(

@@ -3,6 +3,7 @@
 #include "guide/CNaviMgr.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UIComboControls.h"
 #include "ui/controls/UIListBox.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/UINavigationWnd.h"
@@ -66,6 +67,16 @@ TEST_F(Navigation, ARouteFileListsItsGoodLinesAndSkipsTheRest)
     EXPECT_EQ(NaviMgr().GetRouteStep(0).x, 150);
     EXPECT_FALSE(window.LoadNavigationData(1));
     EXPECT_FALSE(window.LoadNavigationData(-1));
+}
+
+TEST_F(Navigation, TheKindFieldOpensOnItsFourKinds)
+{
+    UIComboBoxDefWnd* kinds = nullptr;
+    for (UIWindow* child : Window().Children())
+        kinds = kinds ? kinds : dynamic_cast<UIComboBoxDefWnd*>(child);
+    ASSERT_TRUE(kinds);
+    Click(kinds->GetGlobalCoor({10, 8}));
+    EXPECT_EQ(kinds->Height(), 18 + 67);
 }
 
 TEST_F(Navigation, TenRouteFilesMakeTheLongestList)
