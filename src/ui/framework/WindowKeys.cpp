@@ -79,6 +79,14 @@ void SendOrBroadcast(UIWindow* window, WindowMsg msg)
         WindowMgr().BroadcastMsg(msg);
 }
 
+// Whether one top-level window lies in front of another on the screen.
+bool IsInFront(const UIWindow* window, const UIWindow* other)
+{
+    const std::vector<UIWindow*> windows = WindowMgr().TopLevelWindows();
+    const auto front = std::ranges::find(windows, window);
+    return front != windows.end() && std::ranges::find(windows.begin(), front, other) != front;
+}
+
 bool Submit(UIWindow* window)
 {
     if (window)
@@ -248,7 +256,12 @@ bool UIWindowMgr::OnReturnKey()
         prompt->RecordReplayEditTexts();
         return Submit(prompt);
     }
-    if (Submit(FirstOpenChooser()) || Submit(GetWindow(WindowId::MakeTargetProcess)))
+    // A box in front of the talk that holds the focus is where the player is typing, and the Return is its own.
+    UIWindow* talk = FirstOpenChooser() ? FirstOpenChooser() : GetWindow(WindowId::MakeTargetProcess);
+    const bool isTypingInFront = talk && m_focus && IsFocusInOtherWnd() &&
+                                 m_focus->GetRootWnd() != GetWindow(WindowId::Chat) &&
+                                 IsInFront(m_focus->GetRootWnd(), talk);
+    if (!isTypingInFront && Submit(talk))
         return true;
     if (m_focus) {
         const bool inChat = m_focus->Parent() && m_focus->Parent() == GetWindow(WindowId::Chat);

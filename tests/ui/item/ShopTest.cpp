@@ -269,4 +269,18 @@ TEST_F(ShopOnline, TheGuideSellsHerWaresTakesTonicsBackAndHerSwordIsWorn)
     Until([] { return !SlotOfWorn(kSwordIndex); });
 }
 
+TEST_F(ShopOnline, ReturnInTheCountBoxConfirmsItAndTheGuideKeepsTalking)
+{
+    EnterWorld();
+    auto [goods, picks] = OpenGuideShop();
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::SayDialog));
+    Drag(goods.GetGlobalCoor({56, 33}), picks.GetGlobalCoor({56, 33}));
+    Play(50);
+    Type("4");
+    Press(Key::Return);
+    EXPECT_FALSE(WindowMgr().GetWindow(WindowId::ItemCount)->GetShow());
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::SayDialog));
+    EXPECT_THAT(TextsOf(picks), testing::Contains("Total : 200 Zeny"));
+}
+
 } // namespace
