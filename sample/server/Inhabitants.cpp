@@ -175,7 +175,7 @@ void Strike(Visitor& player, uint32_t id)
     monster.hp = std::max(monster.hp - kDamage, 0);
     player.Send(Reply(0x0977, 14).U32(2, id).U32(6, monster.hp).U32(10, kMonsterHp));
     if (!std::exchange(monster.isAngry, true))
-        monster.lastBlow = Now(); // it strikes back once it has had time to turn
+        monster.lastBlow = Now() - kMonsterBlowMs / 2; // its first blow comes with the player's second
     if (monster.hp == 0)
         Kill(player, id, monster);
 }

@@ -45,11 +45,11 @@ Stacks& CartOf(Visitor& player)
 void SendCartTotals(Visitor& player)
 {
     const Stacks& cart = CartOf(player);
-    int count = 0;
+    int weight = 0;
     for (const auto& [index, stack] : cart)
-        count += stack.count;
+        weight += stack.count * FactsOf(stack.itemId).weight;
     player.Send(
-        Reply(0x0121, 14).U16(2, cart.size()).U16(4, kCartCapacity).U32(6, count * 10).U32(10, kCartMostWeight * 10));
+        Reply(0x0121, 14).U16(2, cart.size()).U16(4, kCartCapacity).U32(6, weight).U32(10, kCartMostWeight * 10));
 }
 
 Stack TakeFromCart(Visitor& player, int index, int count)

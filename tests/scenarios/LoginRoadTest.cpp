@@ -64,6 +64,7 @@ TEST_F(Online, ACharacterIsMadeAndCondemnedAndSpared)
     Play(100);
     PlayCharacter();
     EXPECT_EQ(Session().GetPlayerName(), "Tansy");
+    EXPECT_GE(Session().m_status.money, 400) << "enough for the guide's sword";
 }
 
 TEST_F(Online, StatusPointsAreSpentAndKeptForTheNextVisit)

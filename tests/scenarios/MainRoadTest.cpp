@@ -90,9 +90,9 @@ TEST_F(Online, TheGuidesSwordWeighsAndStrikesHarderWhenWorn)
     EXPECT_THAT(TextsOf(WindowId::Status), Contains("20 + 0"));
 }
 
-TEST_F(Online, TheBandageCostsSpAndHeals)
+TEST_F(Online, TheBandageCostsSpAndHealsAndSoDoesATonic)
 {
-    constexpr int kBandage = 142, kCost = 3, kHealed = 5; // the server's
+    constexpr int kBandage = 142, kCost = 3, kHealed = 5, kTonicIndex = 2, kTonicHeals = 45; // the server's
     EnterWorld();
     sample::SetHp(ServerSide(), 100);
     Until([] { return Session().m_status.hp == 100; });
@@ -104,6 +104,11 @@ TEST_F(Online, TheBandageCostsSpAndHeals)
     SendToGame(GameMsg::UseSkill, kBandage, Session().m_account.aid, 1);
     Until([] { return LastChatLine() == "Not enough SP."; });
     EXPECT_EQ(ServerSide().m_character->sp, kCost - 1);
+
+    sample::PutInBag(ServerSide(), kTonicIndex, {.itemId = 501, .count = 1});
+    Until([] { return Session().GetInventoryItem(kTonicIndex).m_count == 1; });
+    SendToGame(GameMsg::UseItem, kTonicIndex);
+    Until([] { return Session().m_status.hp == 100 + kHealed + kTonicHeals; });
 }
 
 TEST_F(Online, AStruckMonsterStrikesBackUntilThePlayerFallsAndHeRisesInTown)
