@@ -83,6 +83,14 @@ TEST_F(Online, TheGuidesSwordWeighsAndStrikesHarderWhenWorn)
     EXPECT_THAT(TextsOf(WindowId::Status), Contains("20 + 25")) << "as the shop's comparison promised";
     EXPECT_EQ(Session().m_status.weight, weight + kSwordWeight) << "what is worn is still carried";
 
+    SendToGame(GameMsg::Restart, 1); // to the characters, and back
+    UntilOpen(WindowId::SelectChar);
+    PlayCharacter();
+    EXPECT_EQ(Session().GetEquipItem(kRightHandSlot).GetItemId(), kSwordItem);
+    EXPECT_EQ(CurrentPlayerActor()->GetWeapon(), kSwordItem);
+    EXPECT_EQ(Session().m_status.weight, weight + kSwordWeight);
+
+    WindowMgr().MakeWindow(WindowId::Status);
     Play(RequestTimes::kItemGapMs);
     SendToGame(GameMsg::TakeOffEquip, kRightHandSlot, false);
     Until([] { return CurrentPlayerActor()->GetWeapon() == 0; });
