@@ -5,15 +5,16 @@
 #include "ui/framework/UIWindowMgr.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-UIWindow* MakeAnew(WindowId id, WindowId owner)
+UIWindow* MakeAnew(WindowId id, std::optional<WindowId> owner)
 {
     WindowMgr().DeleteWindow(id);
     UIWindow* window = WindowMgr().MakeWindow(id);
-    if (window)
-        window->SendMsg(nullptr, WindowMsg::SetOwner, owner);
+    if (window && owner)
+        window->SendMsg(nullptr, WindowMsg::SetOwner, *owner);
     return window;
 }
 
@@ -22,11 +23,12 @@ UIWindow* MakeAnew(WindowId id, WindowId owner)
 UIWindow* OpenContextMenu(WindowId owner, const TextLines& entries, MenuAtEdge atEdge)
 {
     WindowMgr().DeleteWindow(WindowId::Menu);
-    UIWindow* menu = entries.empty() ? nullptr : MakeAnew(WindowId::Menu, owner);
+    UIWindow* menu = entries.empty() ? nullptr : MakeAnew(WindowId::Menu, std::nullopt);
     if (!menu)
         return nullptr;
     for (const std::string& entry : entries)
         menu->SendMsg(nullptr, entry == kMenuSeparator ? WindowMsg::AddSeparator : WindowMsg::AddItem, entry);
+    menu->SendMsg(nullptr, WindowMsg::SetOwner, owner); // after the entries, before it fits itself to them
     menu->SendMsg(nullptr, WindowMsg::FitMenu);
 
     Point at = Mouse().Position() + Point{1, 1};

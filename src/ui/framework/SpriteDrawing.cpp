@@ -89,20 +89,26 @@ struct Headgear {
     HeadSlot slot;
 };
 
-// A few headgears come with a second sprite, each only in its own slot.
-std::string_view ExtraPartOf(const Headgear& gear)
+// The paper doll ties these looks to their equipment slots; the other figures go by the view alone.
+bool IsIn(const Headgear& gear, HeadSlot slot, HeadgearOrder order)
 {
-    if (gear.slot == HeadSlot::Lower && IsOneOf(gear.view, 288, 289))
-        return "_요정의귀"_ko;
-    if (gear.slot == HeadSlot::Middle && IsOneOf(gear.view, 290, 291))
-        return "_헬름"_ko;
-    return gear.slot == HeadSlot::Lower && IsOneOf(gear.view, 292, 293) ? "_눈가리개"_ko : std::string_view();
+    return order != HeadgearOrder::PaperDoll || gear.slot == slot;
 }
 
-// Two tall hats sit higher, worn in the middle slot.
-bool IsTallHat(const Headgear& gear)
+// A few headgears come with a second sprite.
+std::string_view ExtraPartOf(const Headgear& gear, HeadgearOrder order)
 {
-    return gear.slot == HeadSlot::Middle && IsOneOf(gear.view, 181, 197);
+    if (IsOneOf(gear.view, 288, 289) && IsIn(gear, HeadSlot::Lower, order))
+        return "_요정의귀"_ko;
+    if (IsOneOf(gear.view, 290, 291) && IsIn(gear, HeadSlot::Middle, order))
+        return "_헬름"_ko;
+    return IsOneOf(gear.view, 292, 293) && IsIn(gear, HeadSlot::Lower, order) ? "_눈가리개"_ko : std::string_view();
+}
+
+// Two tall hats sit higher.
+bool IsTallHat(const Headgear& gear, HeadgearOrder order)
+{
+    return IsOneOf(gear.view, 181, 197) && IsIn(gear, HeadSlot::Middle, order);
 }
 
 // The three headgears, the lowest layer first.
@@ -202,9 +208,9 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         Part gear =
             Part::Load([&](SpriteFile file) { return GetAccessoryPath(file, sex, style, accessory); }, action, motion)
                 .On(head);
-        gear.shift.y -= IsTallHat(headgear) ? kTallHatLift : 0;
+        gear.shift.y -= IsTallHat(headgear, order) ? kTallHatLift : 0;
         gear.Draw(window, feet, scale, nullptr, layer(0));
-        if (const std::string_view extraName = ExtraPartOf(headgear); !extraName.empty()) {
+        if (const std::string_view extraName = ExtraPartOf(headgear, order); !extraName.empty()) {
             const Part extra =
                 Part::Load([&](SpriteFile file) { return GetAccessoryPath2(file, sex, extraName); }, action, motion)
                     .On(head);

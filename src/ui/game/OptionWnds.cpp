@@ -271,6 +271,12 @@ void UIDetailLevelWnd::OnCommand(ButtonId id, const MsgArgs&)
     }
 }
 
+void UIDetailLevelWnd::StoreInfo()
+{
+    UIFrameWnd::StoreInfo();
+    ApplyDetail();
+}
+
 void UIDetailLevelWnd::Toggle(const UIWindow* sender, bool on)
 {
     if (sender == m_trilinearCheck) {

@@ -35,6 +35,8 @@ class UIDetailLevelWnd : public UIFrameWnd {
 public:
     void OnCreate(int width, int height) override;
     void OnDraw() override;
+    // However the window goes, with the game or by its own buttons, what the player set in it takes effect.
+    void StoreInfo() override;
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;

@@ -653,7 +653,8 @@ MsgArg UINewSkillListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
 {
     switch (msg) {
     case WindowMsg::Resize:
-        OnResize(args);
+        if (args[0].As<ResizeEdge>() == ResizeEdge::Bottom) // the grip's edge, and that of the view switch
+            OnResize(args);
         return {};
     case WindowMsg::TabSelected:
         SelectTab(args[0].Int());

@@ -191,14 +191,10 @@ void UIGuildPositionManageWnd::SendPending()
     Arrange();
 }
 
-// Edits not yet sent stay over the store's values, so that what OK sends is what the rows show.
+// The rows show the store again; edits not yet sent stay pending, and OK still sends them.
 void UIGuildPositionManageWnd::ReloadFromStore()
 {
     m_positions = GuildInfo().m_positionList;
-    for (GUILD_POSITION_INFO& position : m_positions) {
-        if (const auto pending = m_pending.find(position.m_positionId); pending != m_pending.end())
-            position = pending->second;
-    }
     Arrange();
 }
 

@@ -2,6 +2,7 @@
 #include "ui/social/UIMessengerGroupWnd.h"
 
 #include "actor/CGameActor.h"
+#include "base/Numeric.h"
 #include "core/ClientInfo.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameMsg.h"
@@ -108,14 +109,15 @@ void UIMessengerGroupWnd::Reload()
         gauge->Move(kOffScreen);
     CSession& session = Session();
     const int count = m_tab == kFriends ? session.GetFriendCount() : session.GetPartyMemberCount();
-    for (int index = 0; index < count && static_cast<int>(m_rows.size()) < kMostRows; ++index) {
+    for (int index = 0; index < count; ++index) {
         MEMBER_INFO row = m_tab == kFriends ? session.GetFriendByIndex(index) : session.GetPartyMemberByIndex(index);
         if (row.m_isValid)
             m_rows.push_back(std::move(row));
     }
     if (m_tab == kParty) {
         const CGameMode* mode = GameMode();
-        for (size_t index = 0; index < m_rows.size(); ++index) {
+        // Only the first rows have a gauge; a party never has more.
+        for (size_t index = 0; index < std::min(m_rows.size(), m_gauges.size()); ++index) {
             const MEMBER_INFO& row = m_rows[index];
             if (!IsOnline(row))
                 continue;
@@ -181,7 +183,7 @@ bool UIMessengerGroupWnd::SetPartyHp(uint32_t accountId, int hp, int maxHp)
 {
     if (m_tab != kParty)
         return false;
-    for (size_t index = 0; index < m_rows.size(); ++index) {
+    for (size_t index = 0; index < std::min(m_rows.size(), m_gauges.size()); ++index) {
         if (!IsOnline(m_rows[index]) || m_rows[index].m_aid != accountId)
             continue;
         if (IsPlayer(m_rows[index]))
@@ -318,9 +320,10 @@ void UIMessengerGroupWnd::OnDraw()
             TextOutOutline({kTextOrigin + 22, y + 23}, text, style, kWhite);
         else
             TextOut({kTextOrigin + 22, y + 23}, text, style);
-        const UIPcGage& gauge = *m_gauges[static_cast<size_t>(index)];
-        if (m_tab == kParty && IsOnline(row) && gauge.Y() >= 0)
-            TextOut({kTextOrigin + 90, y + 35}, fmt::format("{}/{}", gauge.Hp().current, gauge.Hp().maximum),
+        UIPcGage* const* slot = ElementAt(m_gauges, index); // only the first rows have one
+        const UIPcGage* gauge = slot ? *slot : nullptr;
+        if (m_tab == kParty && IsOnline(row) && gauge && gauge->Y() >= 0)
+            TextOut({kTextOrigin + 90, y + 35}, fmt::format("{}/{}", gauge->Hp().current, gauge->Hp().maximum),
                     {.height = 10});
     }
     PlaceButtons();
@@ -328,16 +331,17 @@ void UIMessengerGroupWnd::OnDraw()
 
 // Mouse
 
-void UIMessengerGroupWnd::HitRow(Point at)
+bool UIMessengerGroupWnd::HitRow(Point at)
 {
     if (at.x <= 0 || at.x >= Width() - 20 || at.y <= 16 || at.y >= kRowHeight * m_scroller.Visible() + 17)
-        return;
+        return false;
     int selected = -1;
     if (const std::optional<int> row = m_scroller.RowAt(at.y - kListTop, kRowHeight);
         row && at.x > 20 && at.x < NameWidth(*row) + 26)
         selected = *row;
     if (std::exchange(m_selected, selected) != selected)
         Invalidate();
+    return true;
 }
 
 void UIMessengerGroupWnd::OnLBtnDown(Point at)
@@ -348,7 +352,8 @@ void UIMessengerGroupWnd::OnLBtnDown(Point at)
             docked->SetFadeTarget(kDraggedAlpha);
         return;
     }
-    HitRow(at);
+    if (!HitRow(at))
+        return;
     if (const MEMBER_INFO* row = Selected(); row && IsOnline(*row)) {
         if (CGameMode* mode = GameMode())
             mode->TargetActorFromWindow(row->m_aid);
@@ -454,7 +459,8 @@ void UIMessengerGroupWnd::Press(ButtonId id, UIWindow* sender)
         WindowMgr().DeleteWindow(WindowId::FriendOption);
         if (!WindowMgr().IsOpen(WindowId::PartySetting) && Session().GetPartyMemberCount() == 0 && m_tab == kParty)
             WindowMgr().MakeWindow(WindowId::PartyCreate);
-        PlaceDocked();
+        if (UIWindow* setting = WindowMgr().GetWindow(WindowId::PartySetting); setting && m_tab == kParty)
+            setting->Move(GetGlobalCoor({Width() + 2, 0}));
     } else if (id == kLeaveParty) {
         if (Ask(kMsgAskLeave)) {
             SendToGame(GameMsg::LeaveParty);
@@ -571,7 +577,8 @@ MsgArg UIMessengerGroupWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs
         Reload();
         return {};
     case WindowMsg::Resize:
-        Resized(args[1].Int(), args[2].Int());
+        if (args[0].As<ResizeEdge>() == ResizeEdge::BottomRight)
+            Resized(args[1].Int(), args[2].Int());
         return {};
     case WindowMsg::ApplyLayout:
         if (AdoptLayout(args[0])) {

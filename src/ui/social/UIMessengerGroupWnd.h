@@ -63,7 +63,8 @@ private:
     void PlaceDocked();
     UIWindow* DockedWindow() const;
     bool Resized(int width, int height);
-    void HitRow(Point at);
+    // False for a point outside the list, which leaves the selection as it was.
+    bool HitRow(Point at);
     const MEMBER_INFO* Selected() const;
     bool IsLocked() const;
     int NameWidth(int row) const;

@@ -101,3 +101,27 @@ TEST_F(OptionWnds, TheSkinListOffersTheBasicSkinAndTheSampleSkin)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OptionWnds, TheDetailSetInAWindowLeftOpenSurvivesAMapChangeAndARestart)
+{
+    Config().display.trilinear = false;
+    Config().display.textureMode = 2;
+    WindowMgr().MakeWindow(WindowId::DetailLevel);
+    Frames();
+    const auto checks = ChildrenOf<UICheckBox>(WindowId::DetailLevel);
+    Click(checks.at(0)->GetGlobalCoor({4, 5}));
+    PressArrow(*ChildrenOf<UIScrollBar>(WindowId::DetailLevel).at(1), false);
+    Enter(m_map, kStart); // the map changes while the window is open
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::DetailLevel));
+    EXPECT_TRUE(Config().display.trilinear);
+    EXPECT_EQ(TexMgr().Reduction(), 2);
+
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Config().display.trilinear);
+    EXPECT_EQ(Config().display.textureMode, 1);
+}
+
+} // namespace

@@ -156,6 +156,8 @@ TEST_F(SkillTree, MinimiseSwitchesToTheListWhoseHeightGoesInRows)
         window.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::Bottom, 280, asked);
         EXPECT_EQ(window.Height(), given) << asked;
     }
+    window.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 280, 336);
+    EXPECT_EQ(window.Height(), 400) << "a request from another edge than its grip's";
     ClickButton(*this, WindowId::SkillTree, ButtonId::Minimize);
     EXPECT_EQ(window.Extent(), (Size{560, 400}));
 }

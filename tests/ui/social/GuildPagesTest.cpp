@@ -193,7 +193,7 @@ TEST_F(GuildPages, AssignedPositionsGoTogetherOnOk)
     EXPECT_EQ(page.PendingPositions().begin()->second.charId, 2001);
 }
 
-TEST_F(GuildPages, UnsentPositionEditsOutliveARefreshAndAreWhatOkSends)
+TEST_F(GuildPages, ARefreshShowsTheStoresPositionsWhileOkStillSendsTheUnsentEdits)
 {
     auto& page = Open<UIGuildPositionManageWnd>(WindowId::GuildPositions);
     EXPECT_EQ(page.SelectedIndex(), 0);
@@ -211,7 +211,8 @@ TEST_F(GuildPages, UnsentPositionEditsOutliveARefreshAndAreWhatOkSends)
     GuildInfo().m_positionList[2].m_percent = 9; // another change arrives meanwhile
     WindowMgr().RefreshGuildWnds();
     Frames();
-    EXPECT_TRUE(boxes[3]->IsChecked()) << "the row still shows the edit";
+    EXPECT_FALSE(boxes[3]->IsChecked()) << "the row shows the store's value";
+    EXPECT_EQ(page.PendingChanges().size(), 1u);
     EXPECT_THAT(TextsOf(page), Contains("9"));
     ClickButton(*this, page, ButtonId::Ok);
     const PacketView sent = LastSent(0x0161);

@@ -156,3 +156,80 @@ TEST_F(MessengerMail, AFriendsLetterIsAFormThatCancelCloses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Messenger, EveryFriendIsListedBeyondTheFortyOfTheTitle)
+{
+    Open(UIMessengerGroupWnd::kParty);
+    for (uint32_t i = 0; i < 45; ++i)
+        Session().m_friends.push_back(Contact(600 + i, fmt::format("Friend{}", i), 0));
+    UIMessengerGroupWnd& messenger = *WindowMgr().GetWindow<UIMessengerGroupWnd>(WindowId::Messenger);
+    messenger.SendMsg(nullptr, WindowMsg::Command, ButtonId::Radio, 1);
+    EXPECT_THAT(TextsOf(messenger), Contains("Friend(47/40)"));
+    messenger.SendMsg(nullptr, WindowMsg::ScrollRows, 100);
+    Frames();
+    EXPECT_THAT(TextsOf(messenger), Contains("Friend44"));
+}
+
+TEST_F(Messenger, APressOutsideTheListAimsAWaitingSkillAtNobody)
+{
+    SpawnPc(503, kStart + Point{2, 0});
+    UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kParty);
+    Click(*messenger.NameAt(1));
+    ASSERT_EQ(messenger.SelectedRow(), 1);
+    SKILL_INFO skill;
+    skill.m_isValid = true;
+    skill.m_skillId = 28;
+    skill.m_level = 1;
+    Session().AddPlayerSkill(skill, false);
+    SendToGame(GameMsg::SetSkillTarget, static_cast<int>(ClickState::Anybody), &skill, 9);
+    ClearRecords();
+    Click(messenger.GetGlobalCoor({100, messenger.Height() - 44}));
+    EXPECT_TRUE(Mode().m_targeting.WaitsForActor());
+    EXPECT_THAT(SentIds(), Not(Contains(0x0113)));
+    EXPECT_EQ(messenger.SelectedRow(), 1);
+}
+
+TEST_F(Messenger, OnlyTheGripsCornerResizesIt)
+{
+    UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kFriends);
+    const Size before = messenger.Extent();
+    messenger.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::Right, 300, 300);
+    EXPECT_EQ(messenger.Extent(), before);
+    messenger.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 250, 300);
+    EXPECT_EQ(messenger.Width(), 243);
+}
+
+TEST_F(Messenger, FoundingAPartyPlacesOnlyThePartySettingsBesideIt)
+{
+    UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kParty);
+    Session().m_party = {};
+    messenger.SendMsg(nullptr, WindowMsg::RefreshItems);
+    Frames();
+    UIWindow* invitation = WindowMgr().MakeWindow(WindowId::PartyInvitation);
+    invitation->Move({7, 9});
+    ClickButton(*this, messenger, UIMessengerGroupWnd::kFoundParty);
+    EXPECT_EQ(invitation->GetGlobalCoor(), (Point{7, 9}));
+}
+
+class MessengerMenu : public Messenger {
+protected:
+    MessengerMenu() { std::erase(m_realWindows, WindowId::Menu); }
+};
+
+TEST_F(MessengerMenu, TheMenuLearnsItsOwnerAfterItsEntries)
+{
+    UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kFriends);
+    RightClick(*messenger.NameAt(0));
+    Frames();
+    std::vector<WindowMsg> order;
+    for (const WindowMessage& message : m_windowMessages) {
+        if (message.window == WindowId::Menu)
+            order.push_back(message.msg);
+    }
+    EXPECT_THAT(order, testing::ElementsAre(WindowMsg::AddItem, WindowMsg::AddItem, WindowMsg::AddItem,
+                                            WindowMsg::SetOwner, WindowMsg::FitMenu));
+}
+
+} // namespace
