@@ -9,6 +9,7 @@
 #include "resource/SprRes.h"
 #include "session/JobRules.h"
 #include "session/PlayerState.h"
+#include "session/SpriteNames.h"
 #include "session/SpritePaths.h"
 
 #include <algorithm>
@@ -44,18 +45,19 @@ struct Part {
     const CSprRes* sprite = nullptr;
     const ACT_MOTION* motion = nullptr;
     Point shift;
+    const CActRes* act = nullptr;
 
     // `pathOf` names its two files.
     template <class PathOf> static Part Load(PathOf pathOf, int action, int motion = 0)
     {
         const CActRes* act = Find<CActRes>(pathOf(Act));
-        return {Find<CSprRes>(pathOf(Spr)), act ? &act->GetMotion(action, motion) : nullptr};
+        return {Find<CSprRes>(pathOf(Spr)), act ? &act->GetMotion(action, motion) : nullptr, {}, act};
     }
 
     // Lays its attach point on the other's.
     Part On(const Part& base) const
     {
-        Part joined{sprite, motion, base.shift};
+        Part joined{sprite, motion, base.shift, act};
         if (motion && base.motion && !motion->attachPoints.empty() && !base.motion->attachPoints.empty()) {
             const ACT_ATTACH_POINT& own = motion->attachPoints[0];
             const ACT_ATTACH_POINT& other = base.motion->attachPoints[0];
@@ -177,7 +179,8 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
     Part::Load(path, action, motion).Draw(window, feet, GetBabyJobScale(look.job), nullptr, 0);
 }
 
-void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action, HeadgearOrder order, int motion)
+void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action, HeadgearOrder order, int motion,
+                   std::optional<uint32_t> animatedSince)
 {
     constexpr int kTallHatLift = 7;
     const int sex = look.sex;
@@ -206,8 +209,13 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         if (accessory == 0)
             continue;
         Part gear =
-            Part::Load([&](SpriteFile file) { return GetAccessoryPath(file, sex, style, accessory); }, action, motion)
-                .On(head);
+            Part::Load([&](SpriteFile file) { return GetAccessoryPath(file, sex, style, accessory); }, action, motion);
+        if (int frame = motion; animatedSince && head.act && gear.act) {
+            const ACT_MOTION* own = GetAccessoryMotion(*head.act, *gear.act, action, motion, *animatedSince, frame);
+            if (own && frame != motion)
+                gear.motion = own;
+        }
+        gear = gear.On(head);
         gear.shift.y -= IsTallHat(headgear, order) ? kTallHatLift : 0;
         gear.Draw(window, feet, scale, nullptr, layer(0));
         if (const std::string_view extraName = ExtraPartOf(headgear, order); !extraName.empty()) {

@@ -5,6 +5,9 @@
 
 #include "ui/framework/UIWindow.h"
 
+#include <cstdint>
+#include <optional>
+
 class CActRes;
 class CSprRes;
 struct ACT_MOTION;
@@ -32,5 +35,7 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
 // one first and the extra picture of a lower headgear over everything, one picture of each part. The choice of the
 // characters to keep lays them as a character record lists them: lower, upper, middle.
 enum class HeadgearOrder { World, PaperDoll, Record };
+// With `animatedSince`, a headgear that has several frames for each of the body's plays them from then on.
 void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action = 0,
-                   HeadgearOrder order = HeadgearOrder::World, int motion = 0);
+                   HeadgearOrder order = HeadgearOrder::World, int motion = 0,
+                   std::optional<uint32_t> animatedSince = {});

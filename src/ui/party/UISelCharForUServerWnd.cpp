@@ -1,6 +1,7 @@
 // Choosing the characters to keep after a server merge, and the balloon with a character's facts.
 #include "ui/party/UISelCharForUServerWnd.h"
 
+#include "base/Clock.h"
 #include "net/LoginMsg.h"
 #include "net/LoginRecords.h"
 #include "net/Send.h"
@@ -62,6 +63,11 @@ Point UISelCharForUServerWnd::PicturePlace(int slot) const
     return {68 + kColumnWidth * (slot % m_perRow), 191 + kRowStep * (slot / m_perRow)};
 }
 
+UISelCharForUServerWnd::UISelCharForUServerWnd() : m_animationStart(Now())
+{
+    m_isSlotEmpty.fill(1);
+}
+
 void UISelCharForUServerWnd::OnCreate(int width, int height)
 {
     m_perRow = Session().m_roster.mergeCount >= kWideLayoutFrom ? 9 : 6;
@@ -71,8 +77,10 @@ void UISelCharForUServerWnd::OnCreate(int width, int height)
         UICheckBox* box = AddChild<UICheckBox>(Rect::Of(kOffScreen, {10, 10}));
         box->Resize({10, 10});
         m_boxes[static_cast<size_t>(slot)] = box;
-        if (CharacterIn(slot))
-            box->Move({63 + kColumnWidth * (slot % m_perRow), 77 + kRowStep * (slot / m_perRow)});
+        if (!CharacterIn(slot))
+            continue;
+        box->Move({63 + kColumnWidth * (slot % m_perRow), 77 + kRowStep * (slot / m_perRow)});
+        m_isSlotEmpty[static_cast<size_t>(slot)] = 0;
     }
 }
 
@@ -89,10 +97,11 @@ void UISelCharForUServerWnd::OnDraw()
     DrawPicture({}, m_perRow == 9 ? "login_interface\\selCharForIntergration2.bmp"
                                   : "login_interface\\selCharForIntergration.bmp");
     for (int slot = 0; slot < SlotCount(); ++slot) {
-        const CHARACTER_INFO* character = CharacterIn(slot);
+        const CHARACTER_INFO* character = IsSlotEmpty(slot) ? nullptr : CharacterIn(slot);
         if (!character)
             continue;
-        DrawCharacter(*this, PicturePlace(slot), character->look, 0, HeadgearOrder::Record); // the robe behind it too
+        // The robe behind it too.
+        DrawCharacter(*this, PicturePlace(slot), character->look, 0, HeadgearOrder::Record, 0, m_animationStart);
     }
 }
 

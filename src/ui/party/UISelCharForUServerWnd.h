@@ -26,6 +26,8 @@ public:
     static constexpr int kMostSlots = 18;
     static constexpr int kMostKept = 9;
 
+    UISelCharForUServerWnd();
+
     void OnCreate(int width, int height) override;
     void OnDestroy() override;
     void OnDraw() override;
@@ -34,6 +36,9 @@ public:
     // The character of the slot under a point, or null.
     const CHARACTER_INFO* GetCharacterAt(Point at) const;
     int TickedCount() const { return m_tickedCount; }
+    // Set for a slot without a character when the window was made; such a slot stays empty.
+    bool IsSlotEmpty(int slot) const { return slot < 0 || slot >= kMostSlots || m_isSlotEmpty[size_t(slot)] != 0; }
+    uint32_t AnimationStart() const { return m_animationStart; }
     UICharInfoBalloonText* Balloon() const { return m_balloon.Get(); }
 
 protected:
@@ -46,6 +51,8 @@ private:
     int SlotCount() const;
     Point PicturePlace(int slot) const;
 
+    std::array<int, kMostSlots> m_isSlotEmpty;
+    uint32_t m_animationStart; // animated headgear play from here
     std::array<UICheckBox*, kMostSlots> m_boxes{};
     Handle<UICharInfoBalloonText> m_balloon; // a window of its own, which goes with this one
     int m_tickedCount = 0;

@@ -1,4 +1,5 @@
 // The windows of the character selection: keeping characters after a server merge, and renaming one.
+#include "base/Clock.h"
 #include "net/LoginMsg.h"
 #include "net/LoginRecords.h"
 #include "script/Messages.h"
@@ -190,6 +191,25 @@ TEST_F(CharacterChoice, NameWidthCountsDoubleByteCharactersTwice)
     const std::string twelveHangul = std::string(24, '\xB0'); // lead and trail bytes alike
     EXPECT_FALSE(UIChangeNameWnd::IsNameWidthBelow(twelveHangul, 24));
     EXPECT_TRUE(UIChangeNameWnd::IsNameWidthBelow(twelveHangul.substr(0, 22), 24));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CharacterChoice, TheMergeWindowKnowsItsEmptySlotsAndWhenItWasMade)
+{
+    AddCharacters(3);
+    m_characters.erase(1);
+    Session().m_roster.mergeCount = 4;
+    m_clock.Advance(500);
+    const uint32_t made = Now();
+    auto* window = WindowMgr().MakeWindow<UISelCharForUServerWnd>(WindowId::SelectCharAfterMerge);
+    m_clock.Advance(500);
+    m_characters[1] = {.gid = 101, .name = "Late", .slot = 1};
+    for (auto [slot, isEmpty] : {std::pair{0, false}, {1, true}, {2, false}, {3, true}, {17, true}})
+        EXPECT_EQ(window->IsSlotEmpty(slot), isEmpty) << slot;
+    EXPECT_EQ(window->AnimationStart(), made);
 }
 
 } // namespace
