@@ -75,17 +75,22 @@ void UIButton::Release(Point at, const std::optional<Notice>& notice)
 {
     if (!HasCapture())
         return;
-    // First of all: the parent may answer with a modal box, and a packet may have disabled the button while it was
-    // held.
-    WindowMgr().ReleaseCapture();
-    if (m_isDisabled)
-        return SetState(State::Normal);
+    // A packet may have disabled the button while it was held; it must not keep the mouse then.
+    if (m_isDisabled) {
+        SetState(State::Normal);
+        return WindowMgr().ReleaseCapture();
+    }
+    // The parent hears of the click while the button still looks released under the pointer and holds the mouse;
+    // a box that the parent opens takes the mouse away by itself.
     const BusyScope busy(*this);
-    SetState(Contains(at) ? State::Hover : State::Normal);
-    if (Contains(at) && notice)
+    const bool isOver = Contains(at);
+    SetState(isOver ? State::Hover : State::Normal);
+    if (isOver && notice)
         SendToParent(notice->msg, notice->first, notice->second);
-    else if (Contains(at))
+    else if (isOver)
         SendCommand();
+    Invalidate();
+    WindowMgr().ReleaseCapture();
 }
 
 void UIButton::SendCommand()

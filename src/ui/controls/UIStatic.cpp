@@ -26,15 +26,17 @@ void UIStaticText::SetTextAndResize(std::string_view text)
     Resize({GetTextWidth(m_text, m_style) + 2, Height()});
 }
 
+// Whole characters go from the end until the rest and "..." fit. A text of one byte keeps it; one whose last
+// character is double-byte can end as "..." alone.
 void UIStaticText::SetTextWithEllipsis(std::string_view text)
 {
     ShowWhole(text);
     std::string_view kept = m_text;
     while (Surface() && GetTextWidth(m_shownText, m_style) > Width()) {
-        const size_t shorter = CharStart(kept, kept.size() - 1);
-        kept = shorter > 0 ? kept.substr(0, shorter) : kept;
+        if (kept.size() > 1)
+            kept = kept.substr(0, CharStart(kept, kept.size() - 1));
         m_shownText = std::string(kept) + "...";
-        if (shorter == 0)
+        if (kept.size() <= 1)
             break;
     }
 }

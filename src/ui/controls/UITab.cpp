@@ -99,15 +99,6 @@ std::string UITabControl::GetLabel(int index) const
     return tab ? tab->label : std::string();
 }
 
-void UITabControl::SetLabel(int index, std::string_view label)
-{
-    if (Tab* tab = ElementAt(m_tabs, index)) {
-        tab->label = label;
-        tab->length = LabelLength(label) + m_look.margin;
-        RecomputeLengths();
-    }
-}
-
 void UITabControl::SetTabFill(int index, std::optional<Bgr> fill)
 {
     if (Tab* tab = ElementAt(m_tabs, index)) {
@@ -246,8 +237,13 @@ void UITabControl::Rename(const std::string& label)
     HideRenameEdit();
     if (Parent() && (GetTextWidth(label) + m_look.margin) * GetTabCount() >= Parent()->Width() - kRoomBesideTabs)
         return TellPlayer(GetMsgString(kMsgLabelTooLong));
+    Tab* renamed = ElementAt(m_tabs, m_selected);
+    if (!renamed)
+        return;
     const int oldWidth = Width();
-    SetLabel(m_selected, label);
+    // Only equal tabs follow the new label's length; a fitted tab keeps the length it was given.
+    renamed->label = label;
+    RecomputeLengths();
     SendToParent(WindowMsg::ChildRedrawn, label, m_selected, Width() < oldWidth ? oldWidth : 0);
 }
 

@@ -56,7 +56,6 @@ public:
     void Clear();
     int GetTabCount() const;
     std::string GetLabel(int index) const;
-    void SetLabel(int index, std::string_view label);    // the tab takes the label's length
     void SetTabFill(int index, std::optional<Bgr> fill); // in place of the look's
     Rect TabBounds(int index) const;                     // all zero when there is no such tab
     int HitTestTab(Point at) const;                      // -1 for none

@@ -37,10 +37,18 @@ TEST_F(Buttons, AClickIsAPressAndAReleaseOnTheSameButton)
     EXPECT_THAT(PicturesOf(button), ElementsAre("btn_ok.bmp"));
     EXPECT_THAT(Heard(), IsEmpty());
 
+    // The parent hears of the click while the button shows its released look and still holds the mouse.
+    std::pair<UIWindow::State, UIWindow*> whileHeard;
+    m_panel->onMsg = [&](WindowMsg, const MsgArgs&) {
+        whileHeard = {button.GetState(), WindowMgr().GetCapture()};
+        return MsgArg();
+    };
     MouseDown(MiddleOf(button));
     MoveMouse(kElsewhere);
     MouseUp(MiddleOf(button));
     EXPECT_THAT(Heard(), ElementsAre("6 147 7"));
+    EXPECT_EQ(whileHeard, std::pair(UIWindow::State::Hover, static_cast<UIWindow*>(&button)));
+    EXPECT_FALSE(WindowMgr().GetCapture());
 
     MoveMouse(kElsewhere);
     Wait(200);
@@ -209,8 +217,14 @@ TEST_F(Buttons, ALabelIsCutAtAWholeCharacterAndShowsAllOnHover)
         label.Resize({width, 14});
         label.SetTextWithEllipsis(text);
         const std::string shown = TextsOf(label).at(0);
-        EXPECT_THAT(shown, EndsWith(wide + "...")) << width;
-        EXPECT_TRUE(GetTextWidth(shown) <= width || shown == wide + "...") << width;
+        EXPECT_TRUE(shown == "..." || (shown.ends_with(wide + "...") && GetTextWidth(shown) <= width)) << width;
+    }
+    // Too narrow for anything: a single byte stays before the dots, a double-byte character goes.
+    auto& narrow = *m_panel->AddChild<UIStaticText>({20, 60, 1, 14});
+    for (auto [whole, cut] : {std::pair{"ABCDEF", "A..."}, {"\xB0\xA1\xB0\xA2", "..."}}) {
+        narrow.SetTextWithEllipsis(whole);
+        EXPECT_THAT(TextsOf(narrow), ElementsAre(cut));
+        EXPECT_EQ(narrow.GetText(), whole);
     }
     MoveMouse(MiddleOf(label));
     EXPECT_EQ(TooltipText(), text);

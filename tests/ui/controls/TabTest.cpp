@@ -54,17 +54,24 @@ TEST_F(Tabs, LabelledTabsOverlapByAPixelAndOpenTowardsTheirPage)
     }
 }
 
-TEST_F(Tabs, EqualTabsStayEqualWhenOneGoesAndARenamedTabFitsItsLabel)
+TEST_F(Tabs, EqualTabsStayEqualWhenOneGoesAndARenamedTabKeepsItsLength)
 {
-    const int all = GetTextWidth("All") + 10, battle = GetTextWidth("Battle") + 10, me = GetTextWidth("Me") + 10;
+    const int all = GetTextWidth("All") + 10, battle = GetTextWidth("Battle") + 10;
     UITabControl* equal = Labelled(TabStyle::OpensDown, true);
     equal->RemoveTab(1);
     EXPECT_EQ(equal->Extent(), (Size{battle, 18}));
 
+    // Only equal tabs are measured again; a fitted tab keeps the length its first label gave it.
     UITabControl* fitted = Labelled(TabStyle::OpensDown);
     EXPECT_EQ(fitted->Width(), all + battle - 1);
-    fitted->SetLabel(1, "Me");
-    EXPECT_EQ(fitted->Width(), all + me - 1);
+    DoubleClick(On(fitted, 1));
+    Heard();
+    Press(Key::Backspace);
+    Type("Me");
+    Press(Key::Return);
+    EXPECT_EQ(fitted->GetLabel(1), "Me");
+    EXPECT_EQ(fitted->Width(), all + battle - 1);
+    EXPECT_THAT(Heard(), ElementsAre("116 Me 1 0"));
 }
 
 TEST_F(Tabs, APressSelectsAndADragAsksToTearOff)
