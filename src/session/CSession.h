@@ -383,13 +383,13 @@ public:
     void AddSkillTreeViewEntry(const SKILL_INFO& skill);
     void RefreshSkillTreeEntry(int skillId); // the server took a skill away
 
-    // The ranges are m_skills.raises.
+    // The ranges are m_skills.idRangeMap.
     void StartIdRange(const SKILL_INFO& granted);
     void UpdateIdRange(SKILL_INFO& reported);
     void GetIdRangeValue(SKILL_INFO& skill); // puts the learnt level in place of a granted one
     void GetIdRangeCurrent(int& level, int plannedId, int neededId);
     void MarkIdRangesUnread();
-    void RemoveIdRange(int skillId) { m_skills.raises.erase(skillId); }
+    void RemoveIdRange(int skillId) { m_skills.idRangeMap.erase(skillId); }
     void RemoveDoneIdRanges();
     void ClearIdRanges();
 

@@ -30,7 +30,7 @@ void ScaleMapPositions(Size screen)
 
 bool LoadMapObjLightTable()
 {
-    auto& lights = Session().Tables().mapObjLights;
+    auto& lights = Session().Tables().mapObjLightTable;
     lights.clear();
     const auto fields = LoadTextTable("mapObjLightTable.txt");
     if (!fields)
@@ -42,6 +42,6 @@ bool LoadMapObjLightTable()
 
 bool GetMapObjLight(std::string_view mapName)
 {
-    const bool* lit = FindValue(Session().Tables().mapObjLights, mapName);
+    const bool* lit = FindValue(Session().Tables().mapObjLightTable, mapName);
     return !lit || *lit;
 }

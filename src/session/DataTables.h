@@ -28,8 +28,8 @@ struct DataTables {
     TalkTables talk;
     MapPositions mapPositions;
     std::vector<ResRef<CRes>> commonSprites;
-    std::map<std::string, bool, std::less<>> mapObjLights;
-    std::map<int, float> shadowFactors; // by job
+    std::map<std::string, bool, std::less<>> mapObjLightTable;
+    std::map<int, float> npcRadiusTable; // by job
     SpriteNameTables spriteNames;
     std::vector<std::string> weaponHitSounds; // by weapon class
 };

@@ -200,7 +200,7 @@ struct ReplayExtras {
     int accountValue = 0;
     float cellDiagonal = 0;
     uint32_t clockOffset = 0; // wall clock minus tick clock at start-up
-    int statusFlag = 0;
+    int statusFlag = 1;
     int chatWindowValue = 0;
     int replayValue = 0;
     int chatMode = 0;

@@ -181,7 +181,7 @@ void CSession::RefreshSkillTreeEntry(int skillId)
         SKILL_INFO entry = tab.Copy(skillId);
         if (!tab.Remove(skillId))
             continue;
-        if (const SkillRaise* raise = FindValue(m_skills.raises, skillId))
+        if (const SkillRaise* raise = FindValue(m_skills.idRangeMap, skillId))
             entry.m_level = raise->current;
         tab.Append(entry);
         RefreshSkillWnds();
@@ -196,14 +196,14 @@ void CSession::StartIdRange(const SKILL_INFO& granted)
 {
     const SKILL_INFO* entry = FindSkillTreeEntry(granted.m_skillId);
     if (granted.m_level != 0 && entry && entry->m_level < granted.m_level)
-        m_skills.raises[granted.m_skillId] = {.current = entry->m_level, .target = granted.m_level};
+        m_skills.idRangeMap[granted.m_skillId] = {.current = entry->m_level, .target = granted.m_level};
 }
 
 void CSession::UpdateIdRange(SKILL_INFO& reported)
 {
-    if (SkillRaise* raise = FindValue(m_skills.raises, reported.m_skillId)) {
+    if (SkillRaise* raise = FindValue(m_skills.idRangeMap, reported.m_skillId)) {
         if (reported.m_level == raise->current || reported.m_level >= raise->target) {
-            m_skills.raisesDone.push_back(reported.m_skillId);
+            m_skills.idRangeDone.push_back(reported.m_skillId);
         } else if (reported.m_level > raise->current) {
             raise->current = reported.m_level;
             reported.m_level = raise->target;
@@ -214,38 +214,38 @@ void CSession::UpdateIdRange(SKILL_INFO& reported)
 
 void CSession::GetIdRangeValue(SKILL_INFO& skill)
 {
-    const SkillRaise* raise = FindValue(m_skills.raises, skill.m_skillId);
+    const SkillRaise* raise = FindValue(m_skills.idRangeMap, skill.m_skillId);
     if (!raise)
         return;
     if (skill.m_level == raise->target)
-        m_skills.raisesDone.push_back(skill.m_skillId);
+        m_skills.idRangeDone.push_back(skill.m_skillId);
     skill.m_level = raise->current;
 }
 
 void CSession::GetIdRangeCurrent(int& level, int plannedId, int neededId)
 {
-    SkillRaise* raise = FindValue(m_skills.raises, neededId);
+    SkillRaise* raise = FindValue(m_skills.idRangeMap, neededId);
     if (raise && (plannedId != neededId || std::exchange(raise->unread, false)))
         level = raise->current;
 }
 
 void CSession::MarkIdRangesUnread()
 {
-    for (auto& [skillId, raise] : m_skills.raises)
+    for (auto& [skillId, raise] : m_skills.idRangeMap)
         raise.unread = true;
 }
 
 void CSession::RemoveDoneIdRanges()
 {
-    for (int skillId : m_skills.raisesDone)
+    for (int skillId : m_skills.idRangeDone)
         RemoveIdRange(skillId);
-    m_skills.raisesDone.clear();
+    m_skills.idRangeDone.clear();
 }
 
 void CSession::ClearIdRanges()
 {
-    m_skills.raises.clear();
-    m_skills.raisesDone.clear();
+    m_skills.idRangeMap.clear();
+    m_skills.idRangeDone.clear();
 }
 
 // Use levels

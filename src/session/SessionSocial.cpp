@@ -120,8 +120,9 @@ bool CSession::IsFriendNameExact(std::string_view name) const
 
 bool CSession::IsFriendName(std::string_view name) const
 {
-    return std::any_of(m_friends.begin(), m_friends.end(),
-                       [name](const MEMBER_INFO& member) { return NamesLookAlike(name, member.m_characterName); });
+    return std::any_of(m_friends.begin(), m_friends.end(), [name](const MEMBER_INFO& member) {
+        return CompareLookAlikeNames(name, member.m_characterName) == 0;
+    });
 }
 
 void CSession::AddFriend(MEMBER_INFO member)

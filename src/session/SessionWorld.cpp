@@ -60,7 +60,7 @@ bool CSession::IsGuildMemberName2(std::string_view name) const
 {
     const auto& members = GuildInfo().m_memberList;
     return std::any_of(members.begin(), members.end(),
-                       [&](const auto& member) { return NamesLookAlike(name, member.m_name); });
+                       [&](const auto& member) { return CompareLookAlikeNames(name, member.m_name) == 0; });
 }
 
 float CSession::GetNpcLocationRadius(int job) const
@@ -68,7 +68,7 @@ float CSession::GetNpcLocationRadius(int job) const
     int radius = 0;
     if (LuaBridge().Call("GetNpcLocationRadius", {job}, radius) && radius != 0)
         return 2.0f * static_cast<float>(radius) + 1.0f;
-    const float* factor = FindValue(m_tables->shadowFactors, job);
+    const float* factor = FindValue(m_tables->npcRadiusTable, job);
     return factor ? *factor : 1.0f;
 }
 

@@ -49,8 +49,8 @@ struct SkillLists {
     SkillList granted; // for one use, by an item
     std::array<SkillList, kSkillTreeTabCount> tree;
     SkillList outsideTree; // the player's skills that no tab holds
-    std::map<int, SkillRaise> raises;
-    std::vector<int> raisesDone; // dropped with the next report from the server
+    std::map<int, SkillRaise> idRangeMap;
+    std::vector<int> idRangeDone; // dropped with the next report from the server
     int guildSkillPoint = 0;
     int pendingGuildPoints = 0; // asked for and not yet confirmed
 };

@@ -84,7 +84,7 @@ void InitJobDisplayNames()
 
 void InitShadowFactors()
 {
-    auto& factors = Session().Tables().shadowFactors;
+    auto& factors = Session().Tables().npcRadiusTable;
     factors.clear();
     const CLuaBridge::ReportOnce once(LuaBridge());
     for (int job = 0; job < kJobCount; ++job) {

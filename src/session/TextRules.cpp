@@ -56,8 +56,10 @@ bool IsNumberText(std::string& text)
     return text.find_first_not_of("0123456789 ") == std::string::npos;
 }
 
-bool NamesLookAlike(std::string_view name, std::string_view known)
+int CompareLookAlikeNames(std::string_view name, std::string_view known)
 {
+    constexpr int kAlike = 0;
+    constexpr int kDifferent = 1;
     constexpr size_t kNameBytes = 23;
     name = name.substr(0, kNameBytes);
     known = known.substr(0, kNameBytes);
@@ -66,11 +68,13 @@ bool NamesLookAlike(std::string_view name, std::string_view known)
 
     for (int prefix : {2, 1}) {
         if (InRange(extra, prefix, 4) && CountAlike(name.substr(prefix), known) == common)
-            return true;
+            return kAlike;
     }
     if (!InRange(extra, -2, 2))
-        return false;
-    return CountAlike(name, known) >= common - 2 || CountAlikeAroundInsertion(name, known, common) == common - 1;
+        return kDifferent;
+    const bool alike =
+        CountAlike(name, known) >= common - 2 || CountAlikeAroundInsertion(name, known, common) == common - 1;
+    return alike ? kAlike : kDifferent;
 }
 
 std::string MakeRswName(std::string_view mapFileName)

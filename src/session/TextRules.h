@@ -11,9 +11,9 @@ bool HasControlCharacter(std::string_view text);
 // Takes the commas out of the text; true when only digits and spaces are left.
 bool IsNumberText(std::string& text);
 
-// Whether `name` could pass for `known`: 'I' for 'l', a letter or two changed, added or put in front. The order
-// matters.
-bool NamesLookAlike(std::string_view name, std::string_view known);
+// 0 when `name` could pass for `known` ('I' for 'l', a letter or two changed, added or put in front), else 1. The
+// order matters.
+int CompareLookAlikeNames(std::string_view name, std::string_view known);
 
 // "town.gat" gives "town.rsw"; a name of four bytes or fewer stays as it is.
 std::string MakeRswName(std::string_view mapFileName);

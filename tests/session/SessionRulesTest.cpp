@@ -133,9 +133,9 @@ TEST(TextRules, NamesThatCouldPassForAnother)
                                {"Alixe", "Alice"},
                                {"abcxdef", "abcdef"},
                                {"ab", "xy"}})
-        EXPECT_TRUE(NamesLookAlike(name, known)) << name;
+        EXPECT_EQ(CompareLookAlikeNames(name, known), 0) << name;
     for (auto [name, known] : {Pair{"abcdef", "abcxdef"}, {"Axxxe", "Alice"}, {"Test", "Test123"}, {"zzzTest", "Test"}})
-        EXPECT_FALSE(NamesLookAlike(name, known)) << name;
+        EXPECT_EQ(CompareLookAlikeNames(name, known), 1) << name;
 }
 
 TEST(TextRules, IdCodesAreDistinctAndSetOffTheirLastTwoDigits)
@@ -249,7 +249,7 @@ TEST_F(SessionRules, TheWorldMapIsScaledOnce)
 TEST_F(SessionRules, ARadiusComesFromTheScriptThenFromTheShadow)
 {
     RunScript("function GetNpcLocationRadius(job) return job == 1 and 3 or 0 end");
-    m_session.Tables().shadowFactors = {{1, 0.5f}, {2, 1.5f}};
+    m_session.Tables().npcRadiusTable = {{1, 0.5f}, {2, 1.5f}};
     EXPECT_EQ(m_session.GetNpcLocationRadius(1), 7.0f);
     EXPECT_EQ(m_session.GetNpcLocationRadius(2), 1.5f);
     EXPECT_EQ(m_session.GetNpcLocationRadius(3), 1.0f);

@@ -122,7 +122,7 @@ TEST_F(SessionSkills, LevelsLearntUnderAGrantShowWhenItEnds)
 
     learnt.m_level = 5;
     m_session.UpdateIdRange(learnt);
-    EXPECT_TRUE(m_session.m_skills.raises.empty());
+    EXPECT_TRUE(m_session.m_skills.idRangeMap.empty());
 }
 
 TEST_F(SessionSkills, TheScriptLaysOutTheJobLineFromItsStart)

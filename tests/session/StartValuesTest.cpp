@@ -17,6 +17,7 @@ TEST_F(Client, TheSessionStartsWithItsStandIns)
     EXPECT_EQ(std::pair(session.m_dungeon.windowX, session.m_dungeon.windowY), std::pair(-1, -1));
     EXPECT_EQ(session.m_status.hp, session.m_status.maxHp);
     EXPECT_TRUE(session.m_status.maxHp >= 1 && session.m_status.maxHp <= 1024) << session.m_status.maxHp;
+    EXPECT_EQ(session.m_replayExtras.statusFlag, 1) << "a recording made now carries it set";
 }
 
 } // namespace
