@@ -207,6 +207,8 @@ void UIButtonsOfBasicWnd::OnCreate(int, int)
     LayoutButtons();
 }
 
+// A flow from the top left corner. The strip grows by a row whenever the flow starts one below its height, and once
+// more at the end when the last row has no room for two more buttons.
 void UIButtonsOfBasicWnd::LayoutButtons()
 {
     Point at;
@@ -215,9 +217,14 @@ void UIButtonsOfBasicWnd::LayoutButtons()
         button->Move(IsOffered(*button) ? at : kOffScreen);
         if (!IsOffered(*button))
             continue;
-        height = std::max(height, button->Bounds().Bottom());
         const bool isRowFull = Width() < at.x + 2 * button->Width();
         at = isRowFull ? Point{0, at.y + button->Height()} : at + Point{button->Width(), 0};
+        if (height < at.y)
+            height = at.y + button->Height();
+    }
+    if (const UIWindow* bank = FindChild(ButtonId::Bank); bank && Width() < at.x + 2 * bank->Width()) {
+        at.y += bank->Height();
+        height = std::max(height, at.y + bank->Height());
     }
     if (height != Height())
         Resize({Width(), height});

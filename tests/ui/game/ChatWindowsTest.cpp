@@ -322,6 +322,21 @@ TEST_F(ChatWindows, TheStripOpensTheMenuWhichIsShorterForTheDead)
     EXPECT_EQ(Sent(0x00b2)[0].at(2), 1) << "to the character choice";
 }
 
+TEST_F(ChatWindows, AStripNarrowerThanTwoButtonsStacksThemAndGrowsTwoRowsBeyond)
+{
+    Session().m_options.showBattleFieldIcon = true;
+    UIWindow* strip = WindowMgr().MakeWindow(WindowId::ButtonStrip);
+    strip->Resize({30, 10});
+    strip->SendMsg(nullptr, WindowMsg::Refresh);
+    const int row = strip->FindChild(ButtonId::Equip)->Height();
+    int y = 0;
+    for (UIWindow* button : strip->Children()) {
+        EXPECT_EQ(button->Position(), (Point{0, y})) << static_cast<int>(button->ControlId());
+        y += row;
+    }
+    EXPECT_EQ(strip->Height(), y + 2 * row) << "a row for the flow that went on, and one for the bank's last row";
+}
+
 TEST_F(ChatWindows, TheStripsButtonsToggleTheirWindowsAndOneAsksForTheBank)
 {
     UIWindow* strip = WindowMgr().MakeWindow(WindowId::ButtonStrip);
