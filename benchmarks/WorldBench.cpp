@@ -3,8 +3,10 @@
 #include "actor/CPc.h"
 #include "base/Random.h"
 #include "benchmarks/Stopwatch.h"
+#include "core/File.h"
 #include "gamemode/CGameMode.h"
 #include "graphics/CRenderer.h"
+#include "resource/GndRes.h"
 #include "session/CSession.h"
 #include "support/FlatMap.h"
 #include "support/Harness.h"
@@ -34,6 +36,17 @@ FlatMap LargeMap()
                                     .animationSpeed = 1});
     }
     return map;
+}
+
+// What entering the map cannot do without: reading and decoding its ground file, from the disk's cache as entering
+// reads it.
+double GroundReadMilliseconds()
+{
+    return MedianMillisecondsOf(3, [] {
+        CGndRes ground;
+        const std::optional<Bytes> bytes = LoadFile(std::string(FlatMap::kName) + ".gnd", FileRoot::Data);
+        benchmark::DoNotOptimize(bytes && ground.Load(*bytes));
+    });
 }
 
 double FrameMilliseconds(Harness& client, WorldStage& stage)
@@ -82,11 +95,14 @@ void World(benchmark::State& state)
 
     for (auto _ : state) {
         std::optional<WorldStage> stage;
-        state.counters["map_first_frame_ms"] = MillisecondsOf([&] {
+        const double groundRead = GroundReadMilliseconds();
+        const double firstFrame = MillisecondsOf([&] {
             stage.emplace(FlatMap::kName, kMiddle);
             client.Frames();
             benchmark::DoNotOptimize(client.PixelAt({0, 0}));
         });
+        state.counters["map_first_frame_ms"] = firstFrame;
+        state.counters["map_first_frame_ratio"] = firstFrame / groundRead;
 
         Renderer().SetRasterising(false);
         client.RunUntil([&] { return !stage->m_world.IsLoadingModels(); });

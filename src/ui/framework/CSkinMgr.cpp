@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "core/Paths.h"
 #include "core/ResMgr.h"
+#include "script/Localization.h"
 #include "session/SessionOptions.h"
 
 #include <fmt/format.h>
@@ -128,11 +129,13 @@ bool ExtractAll(const std::string& archiveName, const std::string& target)
 
 CSkinMgr::~CSkinMgr()
 {
+    ForgetLocalizedUIPaths();
     RemoveTempSkinDir();
 }
 
 void CSkinMgr::Init(std::string_view storedName)
 {
+    ForgetLocalizedUIPaths();
     m_skins.clear();
     m_current = kBasicSkin;
 
@@ -171,6 +174,7 @@ void CSkinMgr::SetCurSkin(int index)
 {
     const int previous = m_current;
     m_current = index;
+    ForgetLocalizedUIPaths();
     if (index != previous && CResMgr::Exists())
         ResMgr().UnloadByExt("bmp");
 }
@@ -188,24 +192,25 @@ const std::string& CSkinMgr::GetSkinPath(int index) const
     return skin ? skin->path : kBasicName;
 }
 
-void CSkinMgr::UnpackZipSkin()
+bool CSkinMgr::UnpackZipSkin()
 {
     Skin* skin = ElementAt(m_skins, m_current);
     if (!skin || skin->archive.empty() || skin->unpacked)
-        return;
+        return true;
     const std::string target = Join(kTempFolder, skin->name);
     // Left over from a run that ended early: its pictures serve as they are.
     if (IsDiskFolder(target))
-        return;
+        return true;
     // Without a folder to unpack into nothing has been tried: the next picture asks again.
     if (!MakeDirectoryPath(target))
-        return;
+        return false;
     // An archive that cannot be unpacked whole is not used at all, and not tried again in this run.
     if (!ExtractAll(Join(kSkinFolder, skin->archive), target)) {
         Report(fmt::format("The skin {} could not be unpacked", skin->archive));
         DeleteFolderTree(target);
     }
     skin->unpacked = true;
+    return true;
 }
 
 void CSkinMgr::RemoveTempSkinDir()

@@ -31,8 +31,8 @@ public:
     const std::string& GetCurSkinPath() const { return GetSkinPath(m_current); }
 
     // Makes sure that a zip skin in use has its folder. One whose archive cannot be unpacked is not tried again in this
-    // run; one whose folder could not be made is.
-    void UnpackZipSkin();
+    // run; one whose folder could not be made is, and then this answers false.
+    bool UnpackZipSkin();
     void RemoveTempSkinDir();
 
 private:
