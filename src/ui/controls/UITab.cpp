@@ -57,11 +57,23 @@ MsgArg UITab::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
     return {};
 }
 
-UITabControl::UITabControl(const TabLook& look) : m_look(look)
+UITabControl::UITabControl()
 {
-    if (look.canRename)
-        m_renameEdit = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {100, 19}));
     Layout();
+}
+
+void UITabControl::Init(const TabLook& look)
+{
+    const TabLook usual;
+    const auto orUsual = [](Bgr given, Bgr fallback) { return given == kBlack ? fallback : given; };
+    m_look = look;
+    m_look.selectedFill = orUsual(look.selectedFill, usual.selectedFill);
+    m_look.fill = orUsual(look.fill, usual.fill);
+    m_look.selectedLine = orUsual(look.selectedLine, usual.selectedLine);
+    m_look.line = orUsual(look.line, usual.line);
+    Clear();
+    if (look.canRename && !m_renameEdit)
+        m_renameEdit = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {100, 19}));
 }
 
 void UITabControl::AddTab(std::string_view label)

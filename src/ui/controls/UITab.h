@@ -49,7 +49,10 @@ struct TabLook {
 // rename, and DetachTab while a tab is dragged. Adding and removing tabs selects the first one, silently.
 class UITabControl : public UISeeThroughCtrl {
 public:
-    explicit UITabControl(const TabLook& look = {});
+    UITabControl();
+
+    // Takes the look, in which black fills and lines stand for the usual ones, and drops every tab.
+    void Init(const TabLook& look);
 
     void AddTab(std::string_view label);
     void RemoveTab(int index);

@@ -102,11 +102,12 @@ void UIEquipWnd::OnCreate(int width, int height)
     MakeBaseBtn();
     MakeCloseBtn("Alt+Q");
     MakeMiniBtn("Ctrl+Q");
-    m_tabs = AddChild<UITabControl>({0, kTitleBarHeight}, TabLook{.style = TabStyle::OpensDown,
-                                                                  .thickness = 17,
-                                                                  .margin = 20,
-                                                                  .selectedFill = BodyColour(),
-                                                                  .fill = GetColorChip(14, 2)});
+    m_tabs = AddChild<UITabControl>({0, kTitleBarHeight});
+    m_tabs->Init({.style = TabStyle::OpensDown,
+                  .thickness = 17,
+                  .margin = 20,
+                  .selectedFill = BodyColour(),
+                  .fill = GetColorChip(14, 2)});
     m_tabs->AddTab(GetMsgString(kMsgNormalPage));
     m_tabs->AddTab(GetMsgString(kMsgCostumePage));
 }

@@ -87,8 +87,8 @@ void UIItemWnd::OnCreate(int, int)
     const SessionOptions& options = Session().m_options;
     m_noDropBox = AddChild<UICheckBox>({}, ButtonId::CheckBox, options.lockItemDrop, GetMsgString(kMsgNoDrop));
     m_previewBox = AddChild<UICheckBox>({}, kPreviewBox, options.compareItems, GetMsgString(kMsgPreview));
-    m_tabs = AddChild<UITabControl>(
-        {3, 18}, TabLook{.thickness = 17, .margin = 4, .selectedFill = BodyColour(), .fill = GetColorChip(14, 2)});
+    m_tabs = AddChild<UITabControl>({3, 18});
+    m_tabs->Init({.thickness = 17, .margin = 4, .selectedFill = BodyColour(), .fill = GetColorChip(14, 2)});
     for (int message : kTabMessages)
         m_tabs->AddTab(GetMsgString(message));
 

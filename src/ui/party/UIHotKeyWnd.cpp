@@ -81,8 +81,8 @@ void UIHotKeyWnd::OnCreate(int width, int height)
     prompt->SetShow(false);
     m_prompt = prompt;
 
-    m_tabs = AddChild<UITabControl>({kSideMargin, kListGap + kTitleBarHeight},
-                                    TabLook{.style = TabStyle::OpensDown, .thickness = kTabHeight - 3, .margin = 20});
+    m_tabs = AddChild<UITabControl>({kSideMargin, kListGap + kTitleBarHeight});
+    m_tabs->Init({.style = TabStyle::OpensDown, .thickness = kTabHeight - 3, .margin = 20});
     for (int message : kSetTabs)
         m_tabs->AddTab(GetMsgString(message));
 

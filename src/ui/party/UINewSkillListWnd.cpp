@@ -72,7 +72,8 @@ bool UINewSkillListWnd::IsTreeMode() const
 
 void UINewSkillListWnd::OnCreate(int width, int height)
 {
-    m_tabs = AddChild<UITabControl>({0, 6}, TabLook{.style = TabStyle::OpensLeft, .thickness = 17, .margin = 15});
+    m_tabs = AddChild<UITabControl>({0, 6});
+    m_tabs->Init({.style = TabStyle::OpensLeft, .thickness = 17, .margin = 15});
     MakeBaseBtn()->Move({22, 5});
     MakeMiniBtn();
     MakeCloseBtn("Alt+S");

@@ -57,8 +57,8 @@ void UIGuild_Storage_Log::OnCreate(int, int)
     AddButtons({{.picture = "basic_interface\\stickon", .id = kPreviousPage, .at = {160, 229}},
                 {.picture = "basic_interface\\stickoff", .id = kNextPage, .at = {215, 229}},
                 {.picture = "basic_interface\\btn_close", .id = ButtonId::Ok, .at = {350, 225}}});
-    m_tabs = AddChild<UITabControl>({0, kTitleBarHeight},
-                                    TabLook{.style = TabStyle::OpensDown, .thickness = 20, .margin = 50});
+    m_tabs = AddChild<UITabControl>({0, kTitleBarHeight});
+    m_tabs->Init({.style = TabStyle::OpensDown, .thickness = 20, .margin = 50});
     for (int tab = 0; tab < GuildStorageLogs::kListCount; ++tab)
         m_tabs->AddTab(GetMsgString(kMsgFirstTab + tab));
     FillRows();

@@ -45,7 +45,8 @@ UINewQuestWnd::UINewQuestWnd()
 
 void UINewQuestWnd::OnCreate(int width, int height)
 {
-    m_tabs = AddChild<UITabControl>({0, 6}, kTabLook);
+    m_tabs = AddChild<UITabControl>({0, 6});
+    m_tabs->Init(kTabLook);
     MakeBaseBtn()->Move({22, 5});
     MakeCloseBtn("Alt+U");
     AddButton({.picture = "btn_close", .id = ButtonId::Close, .at = {width - 61, height - 24}});

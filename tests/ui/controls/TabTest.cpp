@@ -8,9 +8,8 @@ namespace {
 struct Tabs : Panel {
     UITabControl* Labelled(TabStyle style, bool equalLengths = false)
     {
-        auto* tabs = m_panel->AddChild<UITabControl>(
-            {10, 10},
-            TabLook{.style = style, .thickness = 17, .margin = 10, .equalLengths = equalLengths, .canRename = true});
+        auto* tabs = m_panel->AddChild<UITabControl>({10, 10});
+        tabs->Init({.style = style, .thickness = 17, .margin = 10, .equalLengths = equalLengths, .canRename = true});
         tabs->AddTab("All");
         tabs->AddTab("Battle");
         return tabs;
@@ -52,6 +51,24 @@ TEST_F(Tabs, LabelledTabsOverlapByAPixelAndOpenTowardsTheirPage)
         tabs->SetTabFill(0, mark);
         EXPECT_EQ(Painted(*tabs, mark), fill) << Raw(style);
     }
+}
+
+TEST_F(Tabs, BlackFillsAndLinesStandForTheUsualOnes)
+{
+    auto* tabs = m_panel->AddChild<UITabControl>({10, 10});
+    tabs->Init({.style = TabStyle::OpensDown,
+                .thickness = 17,
+                .margin = 10,
+                .selectedFill = kBlack,
+                .fill = kBlack,
+                .selectedLine = kBlack,
+                .line = Bgr(0x112233)});
+    tabs->AddTab("All");
+    tabs->AddTab("Battle");
+    const Rect front = tabs->TabBounds(0);
+    EXPECT_EQ(Painted(*tabs, Bgr(0xC3C3C3)).x, front.x);
+    EXPECT_EQ(Painted(*tabs, Bgr(0x112233)).Right(), tabs->TabBounds(1).Right());
+    EXPECT_EQ(Painted(*tabs, kWhite).y, 1);
 }
 
 TEST_F(Tabs, EqualTabsStayEqualWhenOneGoesAndARenamedTabKeepsItsLength)
@@ -113,7 +130,8 @@ TEST_F(Tabs, EscAbandonsARenameInTheChatWindowAndAColumnIsNeverRenamed)
 
     ProbeWnd& chat = *Make(WindowId::Chat);
     chat.Resize({300, 100});
-    auto* tabs = chat.AddChild<UITabControl>({10, 10}, TabLook{.style = TabStyle::OpensDown, .canRename = true});
+    auto* tabs = chat.AddChild<UITabControl>({10, 10});
+    tabs->Init({.style = TabStyle::OpensDown, .canRename = true});
     tabs->AddTab("All");
     tabs->AddTab("Battle");
     DoubleClick(On(tabs, 1));

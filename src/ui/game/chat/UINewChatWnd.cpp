@@ -57,7 +57,8 @@ void UINewChatWnd::OnCreate(int width, int height)
     if (height > kInputHeight)
         m_level = std::min((height - 90) / (kLevelsPerStep * kLineHeight) + 1, 4);
 
-    m_tabs = AddChild<UITabControl>(Rect::Of(kTabsAt, {}), kTabLook);
+    m_tabs = AddChild<UITabControl>(Rect::Of(kTabsAt, {}));
+    m_tabs->Init(kTabLook);
     m_detachButton = AddTitleButton("stickoff", ButtonId::DetachChat);
     m_optionsButton = AddTitleButton("battle_option2", ButtonId::Option);
     m_newTabButton = AddTitleButton("battle_option", kNewChatTab);
