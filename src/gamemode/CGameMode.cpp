@@ -131,7 +131,9 @@ void CGameMode::OnInit(std::string_view worldName)
 {
     CSession& session = Session();
     m_worldName = worldName;
-    m_names.actorNames[session.m_account.aid] = CutToBytes(session.GetPlayerName(), kNameSize);
+    // A name that the server has told already is kept.
+    if (std::string& ownName = m_names.actorNames[session.m_account.aid]; ownName.empty())
+        ownName = CutToBytes(session.GetPlayerName(), kNameSize);
     RestoreReplayTimeLimits(*this);
     session.ResetSelections(true, false, false);
 

@@ -39,15 +39,16 @@ void DrawTimeFont(std::string_view text)
     DrawGlyphs(ScreenSprite("이팩트\\TimeFont"_ko), text, first, kAdvance);
 }
 
-void DrawRankNumbers(int rank, int fighters)
+// The points stand before the stroke and the rank after it, as the rank packet tells them.
+void DrawRankNumbers(int points, int rank)
 {
     constexpr int kAdvance = 25;
     const ScreenSprite font("이팩트\\RankFont"_ko);
     const Point stroke{Renderer().Width() - 80, Renderer().Height() - 40};
-    const std::string rankDigits = Digits(rank);
-    DrawGlyphs(font, Digits(fighters), stroke + Point{kAdvance, 10}, kAdvance);
+    const std::string pointDigits = std::to_string(points);
+    DrawGlyphs(font, Digits(rank), stroke + Point{kAdvance, 10}, kAdvance);
     DrawGlyphs(font, "/", stroke, kAdvance);
-    DrawGlyphs(font, rankDigits, stroke - Point{CountOf(rankDigits) * kAdvance, 10}, kAdvance);
+    DrawGlyphs(font, pointDigits, stroke - Point{CountOf(pointDigits) * kAdvance, 10}, kAdvance);
 }
 
 void UpdateTimeAttack(FrameMemory& frame)
@@ -125,11 +126,11 @@ void DrawRanking(CGameMode& mode)
 {
     const CPlayer* player = CurrentPlayer();
     const int rank = player ? player->m_rank : 0;
-    const int fighters = player ? player->m_rankPoints : 0;
-    if (rank <= 0 || fighters <= 0)
+    const int points = player ? player->m_rankPoints : 0;
+    if (rank <= 0 || points <= 0)
         return;
-    DrawRankNumbers(rank, fighters);
-    if (rank == 1 && fighters > 1)
+    DrawRankNumbers(points, rank);
+    if (rank == 1 && points > 1)
         UpdateTimeAttack(mode.m_frame);
 }
 

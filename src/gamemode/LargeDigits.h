@@ -11,7 +11,7 @@ constexpr uint32_t kTimerFramesPerCount = 30;
 
 // Beside the cursor, while a skill is being aimed.
 void DrawSkillLevelCursor(const CGameMode& mode);
-// The player's rank among the fighters and, for the best of them, the time it has been held.
+// The player's points and rank on the map and, while first, the time that the first place has been held.
 void DrawRanking(CGameMode& mode);
 // The session's timer display; takes it down when it has run out.
 void DrawMapTimer(CGameMode& mode);

@@ -22,6 +22,7 @@
 #include "ui/controls/UIGage.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "world/CView.h"
+#include "world/CWorld.h"
 
 #include <filesystem>
 
@@ -501,4 +502,36 @@ TEST_F(InGame, PartyMembersAreMarkedInTheirOwnColoursAndGuildMembersInOne)
     Mode().SendMsg(GameMsg::ClearPartyMarks);
     Mode().SendMsg(GameMsg::ClearGuildMarks);
     EXPECT_TRUE(marks.party.empty() && marks.guild.empty());
+}
+
+TEST_F(InGame, ThePointsStandBeforeTheStrokeAndTheRankAfterIt)
+{
+    Mode().World().m_pvpFlag = true;
+    Player().SendMsg(nullptr, ActorMsg::SetRank, 12, 345); // (points, rank)
+    Frames();
+    const int stroke = Renderer().Width() - 80;
+    std::vector<float> before, after;
+    for (const QueuedPrimitive& glyph : Drawn()) {
+        const auto [left, right] = std::ranges::minmax(glyph.vertices, {}, &ScreenVertex::x);
+        const auto [top, bottom] = std::ranges::minmax(glyph.vertices, {}, &ScreenVertex::y);
+        const float x = (left.x + right.x) / 2;
+        const float y = (top.y + bottom.y) / 2;
+        if (!glyph.textureName.empty() || y < Renderer().Height() - 60 || x < stroke - 100)
+            continue;
+        if (x < stroke - 10)
+            before.push_back(x);
+        else if (x > stroke + 10)
+            after.push_back(x);
+    }
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_NEAR(std::ranges::max(before), stroke - 25, 2); // the units of the points
+    EXPECT_NEAR(std::ranges::max(after), stroke + 75, 2);  // the units of the rank
+}
+
+TEST_F(InGame, ANameAlreadyKnownForThePlayerIsKeptOnEntering)
+{
+    Mode().m_names.actorNames[Session().m_account.aid] = "Alias";
+    Mode().OnInit(m_map + ".rsw");
+    EXPECT_EQ(Mode().GetActorName(Session().m_account.aid), "Alias");
 }
