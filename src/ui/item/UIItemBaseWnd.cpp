@@ -98,8 +98,10 @@ MsgArg UIItemBaseWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args
         Invalidate();
         return {};
     case WindowMsg::Resize:
-        if (ResizeByRule(SizeRule(), args))
+        if (ResizeByRule(SizeRule(), args)) {
+            m_isResized = true;
             Arrange();
+        }
         return {};
     case WindowMsg::ApplyLayout:
         AdoptLayoutAndSize(args[0], SizeRule().edge);

@@ -82,7 +82,8 @@ protected:
     bool m_showCount = true;
     int m_buttonBarStyle = 0;
     int m_gridLeft = kGridOrigin.x;
-    int m_hitShift = 0; // how far right of their pictures the cells take the mouse
+    int m_hitShift = 0;       // how far right of their pictures the cells take the mouse
+    bool m_isResized = false; // a resize request has been taken since the window was made: some controls sit otherwise
 
 private:
     int PositionInCell(int column, int y) const;

@@ -59,10 +59,10 @@ void UIItemPurchaseWnd::Arrange()
     m_pointsEdit->Move(m_isCashShop ? Point{110, Height() - 50} : kOffScreen);
 }
 
-// The line for the points lies above the button bar.
+// The line for the points lies above the button bar; the rows leave it free from the first change of size on.
 int UIItemPurchaseWnd::FootHeight() const
 {
-    return 41;
+    return m_isResized ? 41 : UIPickedListWnd::FootHeight();
 }
 
 std::string UIItemPurchaseWnd::PriceUnit() const

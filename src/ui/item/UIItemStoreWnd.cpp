@@ -24,6 +24,10 @@ constexpr int kMsgNoPermission = 2501;
 
 constexpr ButtonId kFirstCategoryBox{126};
 constexpr int kChromeAndControls = 74;
+// The boxes and the scroll bar sit a little lower until the first change of size.
+constexpr int kBoxesRise = 52;
+constexpr int kBoxesRiseResized = 55;
+constexpr int kBarFoot = 69;
 constexpr int kTagOpen = 20900;
 constexpr int kTagClose = 20901;
 
@@ -88,8 +92,9 @@ void UIItemStoreWnd::Arrange()
     place(ButtonId::Find, 151, true);
     m_searchEdit->Move({Width() - 225, Height() - 23});
     for (int category = 0; category < kStorageCategoryCount; ++category)
-        m_categoryBoxes[category]->Move({45 + 30 * category, Height() - 52});
-    PlaceScrollBar(14, Height() - kChromeAndControls);
+        m_categoryBoxes[category]->Move(
+            {45 + 30 * category, Height() - (m_isResized ? kBoxesRiseResized : kBoxesRise)});
+    PlaceScrollBar(14, Height() - (m_isResized ? kChromeAndControls : kBarFoot));
     SetGrid(1, (Height() - kChromeAndControls) / kCellSize);
 }
 

@@ -106,8 +106,14 @@ ResizeRule UIItemWnd::SizeRule() const
 void UIItemWnd::Arrange()
 {
     UIItemBaseWnd::Arrange();
+    PlaceCheckBoxes();
+}
+
+// The preview box moves ten pixels right with the first resize request, even one that keeps the size.
+void UIItemWnd::PlaceCheckBoxes()
+{
     m_noDropBox->Move({20, Height() - 16});
-    m_previewBox->Move({150, Height() - 16});
+    m_previewBox->Move({m_isResized ? 150 : 140, Height() - 16});
 }
 
 void UIItemWnd::StoreInfo()
@@ -157,6 +163,11 @@ MsgArg UIItemWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
     case WindowMsg::ApplyLayout:
         if (const WNDINFO* layout = AdoptLayoutAndSize(args[0]))
             ShowTab(layout->curTab);
+        return {};
+    case WindowMsg::Resize:
+        m_isResized = m_isResized || args[0].As<ResizeEdge>() == SizeRule().edge;
+        UIItemBaseWnd::OnMsg(sender, msg, args);
+        PlaceCheckBoxes();
         return {};
     case WindowMsg::FinishDrop:
         FinishDrop();

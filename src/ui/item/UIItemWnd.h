@@ -23,6 +23,7 @@ protected:
     void Reload() override;
     ResizeRule SizeRule() const override;
     void Arrange() override;
+    void PlaceCheckBoxes();
     void PickUp(const ITEM_INFO& item) override;
     void MoveWholeStack(const ITEM_INFO& item) override;
     std::string TooltipOf(const ITEM_INFO& item) const override;

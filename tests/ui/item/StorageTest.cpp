@@ -2,7 +2,11 @@
 #include "script/Messages.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UIScrollBar.h"
 #include "ui/framework/SendToWindow.h"
+#include "ui/item/UIItemPurchaseWnd.h"
+#include "ui/item/UIItemStoreWnd.h"
+#include "ui/item/UIItemWnd.h"
 #include "ui/item/WithItems.h"
 
 namespace {
@@ -10,6 +14,15 @@ namespace {
 using Storage = WithItems;
 
 constexpr ButtonId kUsableBox{126};
+
+const UIScrollBar& ScrollBarOf(const UIWindow& window)
+{
+    for (const UIWindow* child : window.Children()) {
+        if (const auto* bar = dynamic_cast<const UIScrollBar*>(child))
+            return *bar;
+    }
+    throw std::logic_error("no scroll bar");
+}
 
 TEST_F(Storage, SortingAndSearchingReachTheSideWindows)
 {
@@ -139,6 +152,33 @@ TEST_F(Storage, ItemWindowsResizeInWholeCells)
         EXPECT_EQ(window.Extent(), row.size);
         EXPECT_EQ(window.RowCount(), row.rows);
     }
+}
+
+// Made directly, so that no saved layout resizes them before they are looked at.
+TEST_F(Storage, SomeControlsMoveWithTheFirstResizeRequest)
+{
+    UIItemWnd inventory;
+    inventory.Create({280, 120});
+    UIWindow& preview = *inventory.FindChild(ButtonId{419});
+    EXPECT_EQ(preview.Position(), (Point{140, 104}));
+    inventory.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 280, 120); // the same size
+    EXPECT_EQ(preview.Position(), (Point{150, inventory.Height() - 16}));
+
+    UIItemStoreWnd storage;
+    storage.Create({280, 330});
+    UIWindow& usableBox = *storage.FindChild(ButtonId{129});
+    EXPECT_EQ(usableBox.Position(), (Point{135, 278}));
+    EXPECT_EQ(ScrollBarOf(storage).Height(), 261);
+    storage.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::Bottom, 280, 362);
+    EXPECT_EQ(usableBox.Position(), (Point{135, 307}));
+    EXPECT_EQ(ScrollBarOf(storage).Height(), 288);
+
+    UIItemPurchaseWnd purchases;
+    purchases.Create({280, 120});
+    EXPECT_EQ(purchases.RowCount(), 2);
+    purchases.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::Bottom, 280, 152);
+    EXPECT_EQ(purchases.RowCount(), 2); // the line for the points is now left free
+    EXPECT_EQ(ScrollBarOf(purchases).Height(), 94);
 }
 
 using StorageOnline = Online;
