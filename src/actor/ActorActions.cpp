@@ -93,7 +93,7 @@ void StrikePose(CGameActor& actor, const Pose& pose, int actionBase)
 {
     const int base = pose.base >= 0 ? pose.base : actionBase;
     const int endBase = pose.endBase >= 0 ? pose.endBase : base;
-    actor.SetMotionFrameTicks(pose.ticks);
+    actor.SetSeqFrame(pose.ticks);
     if (pose.steps) {
         const Steps& frames = *pose.steps;
         actor.SetMotionSteps(

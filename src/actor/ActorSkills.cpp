@@ -222,7 +222,7 @@ void ShowFlourish(CGameActor& caster, CGameActor& target, int skill)
     if (!row || (skill == 2332 && &caster == &target))
         return;
     if (row->ticks != 0)
-        caster.SetMotionFrameTicks(row->ticks);
+        caster.SetSeqFrame(row->ticks);
     if (row->action >= 0) {
         const int duration = row->duration == kComboDelay ? Session().FindPairValue(caster.Gid()) : row->duration;
         caster.SetMotionSequence(row->action, row->first, row->last, row->action, row->last, true, duration);

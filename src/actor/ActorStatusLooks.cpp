@@ -198,7 +198,10 @@ void WearOutfit(CGameActor& actor, bool on)
     if (on && GetAltOutfitJob(actor.GetJob()) == actor.GetJob())
         return;
     actor.SetAltLook(on);
-    actor.SetSprJob(actor.GetDisplayJob());
+    if (on)
+        actor.SetSprJob(actor.GetDisplayJob());
+    else // a look told while it was worn has made the outfit the job
+        actor.SetJob(GetJobWearingOutfit(actor.GetJob()));
     actor.SetBodyPalette();
 }
 

@@ -167,6 +167,7 @@ public:
     void SetJob(int job);
     int GetDisplayJob() const;
     static int GetMountJob(int job, uint32_t option);
+    bool IsRiding() const { return GetMountJob(m_job, m_option) != m_job; } // shows its job's mounted form
     static std::optional<int> GetCostumeJob(uint32_t option);
     // The monster it is disguised as, or -1. Kinds are 0..2; a higher kind covers a lower, and the top job all.
     int GetLookJob() const;
@@ -250,7 +251,8 @@ public:
                            int durationMs, bool loop = false);
     void SetMotionSteps(const MotionSteps& steps, bool advance, int durationMs, bool loop = false);
     void SetMotionEndTime(int durationMs);
-    void SetMotionFrameTicks(int ticks) { m_sequence.ticksPerFrame = ticks; }
+    // How many steps each frame of the next scripted motion lasts.
+    void SetSeqFrame(int ticks) { m_sequence.ticksPerFrame = ticks; }
 
     // Walking (ActorMovement.cpp). Sub-cells are sixteenths.
 

@@ -161,7 +161,7 @@ void CGrannyPc::SetAction(ActorState action, bool force)
     case ActorState::Stand:
         CGameActor::SetAction(action, force);
         m_curMotion = m_headDirection;
-        if (IsOneOf(before, ActorState::Attack, ActorState::Flinch, ActorState::Casting) || m_pickTag != 0)
+        if (IsOneOf(before, ActorState::Attack, ActorState::Flinch, ActorState::Casting) || IsRiding())
             SetMotionSpeed(kPcReady, PlayMode::Loop);
         if (CGameMode* mode = GameMode(); mode && IsLocalPlayer())
             mode->m_input.attackLock = false;

@@ -241,7 +241,7 @@ void CPc::StartStanding(int base)
 {
     constexpr int kStargazerJob = 4047; // sees further while it flies
     const bool staysOnGuard =
-        IsOneOf(m_state, ActorState::Attack, ActorState::Flinch, ActorState::Casting) || m_pickTag != 0;
+        IsOneOf(m_state, ActorState::Attack, ActorState::Flinch, ActorState::Casting) || IsRiding();
     CGameActor::SetAction(ActorState::Stand, false);
     if (CView* view = CurrentView(); view && IsLocalPlayer() && GetDisplayJob() == kStargazerJob)
         view->m_target.distance = std::min(view->m_target.distance, Session().m_camera.maxDistanceOutdoor);
@@ -274,7 +274,7 @@ void CPc::StartSkill(int base)
 {
     SetMotionSpeed(base, PlayMode::Once);
     if (const std::optional<SkillPose> pose = SkillPoseOf(GetDisplayJob(), GetSex()); pose && GetLookJob() <= 0) {
-        SetMotionFrameTicks(4);
+        SetSeqFrame(4);
         SetMotionSequence(kPcSkill, pose->firstFrame, pose->lastFrame, kPcSkill, pose->endFrame, true,
                           pose->durationMs);
     }

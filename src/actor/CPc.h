@@ -4,6 +4,10 @@
 #include "actor/CGameActor.h"
 #include "session/SpritePaths.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 class CImfRes;
 class CPaletteRes;
 class UIPcGage;
@@ -86,6 +90,17 @@ public:
     void SetHeadPaletteId(int id) override;
     void SetRobe(int robe, bool keep) override;
     int GetWeapon() const override { return m_worn.weapon; }
+
+    // One layer's files. A game master's body and weapon are the uniform's whatever the name, and its weapon leaves
+    // no trail. An empty or missing file leaves the layer empty.
+    const CActRes* SetLayerAct(PcLayer layer, std::string_view name);
+    const CSprRes* SetLayerSpr(PcLayer layer, std::string_view name);
+    const CActRes* GetLayerAct(PcLayer layer) const { return m_worn[layer].act.Get(); }
+    const CSprRes* GetLayerSpr(PcLayer layer) const { return m_worn[layer].spr.Get(); }
+    std::string GetLayerActName(PcLayer layer) const; // empty for an empty layer
+    std::string GetLayerSprName(PcLayer layer) const;
+    std::vector<std::string> GetLayerActNames() const; // in the order of the layers
+    std::vector<std::string> GetLayerSprNames() const;
     // The weapon in the low half and the shield or second weapon in the high half, as the newer entries tell them.
     int GetWeaponWord() const;
     const UIPcGage* GetHpGauge() const override { return m_gauge.Get(); }
@@ -111,6 +126,7 @@ private:
     class Drawing;
 
     template <class PathOf> void LoadLayer(PcLayer layer, PathOf pathOf);
+    template <class Res> const Res* SetLayerFile(PcLayer layer, ResRef<Res>& slot, std::string_view name);
     int BodyJob(int job, uint32_t option) const;
     bool ShowsArms(uint32_t option) const;
     void LoadBody(int job);

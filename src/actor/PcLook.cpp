@@ -71,11 +71,55 @@ std::string OperatorPath(PcLayer layer, SpriteFile file, uint32_t accountId, int
 
 template <class PathOf> void CPc::LoadLayer(PcLayer layer, PathOf pathOf)
 {
+    SetLayerAct(layer, pathOf(SpriteFile::Act));
+    SetLayerSpr(layer, pathOf(SpriteFile::Spr));
+}
+
+template <class Res> const Res* CPc::SetLayerFile(PcLayer layer, ResRef<Res>& slot, std::string_view name)
+{
+    const SpriteFile file = std::is_same_v<Res, CActRes> ? SpriteFile::Act : SpriteFile::Spr;
     const bool isUniform = IsOneOf(layer, PcLayer::Body, PcLayer::Weapon, PcLayer::Trail) && IsYellowAID(m_gid);
-    const auto path = [&](SpriteFile file) {
-        return isUniform ? OperatorPath(layer, file, m_gid, GetSex()) : pathOf(file);
-    };
-    m_worn[layer] = {ResMgr().Get<CActRes>(path(SpriteFile::Act)), ResMgr().Get<CSprRes>(path(SpriteFile::Spr))};
+    slot = {}; // let go of the old file before the new one is looked for
+    slot = ResMgr().Get<Res>(isUniform ? OperatorPath(layer, file, m_gid, GetSex()) : std::string(name));
+    return slot.Get();
+}
+
+const CActRes* CPc::SetLayerAct(PcLayer layer, std::string_view name)
+{
+    return SetLayerFile(layer, m_worn[layer].act, name);
+}
+
+const CSprRes* CPc::SetLayerSpr(PcLayer layer, std::string_view name)
+{
+    return SetLayerFile(layer, m_worn[layer].spr, name);
+}
+
+std::string CPc::GetLayerActName(PcLayer layer) const
+{
+    const CActRes* act = GetLayerAct(layer);
+    return act ? act->GetName() : "";
+}
+
+std::string CPc::GetLayerSprName(PcLayer layer) const
+{
+    const CSprRes* spr = GetLayerSpr(layer);
+    return spr ? spr->GetName() : "";
+}
+
+std::vector<std::string> CPc::GetLayerActNames() const
+{
+    std::vector<std::string> names;
+    for (int layer = 0; layer < kPcLayerCount; ++layer)
+        names.push_back(GetLayerActName(PcLayer{layer}));
+    return names;
+}
+
+std::vector<std::string> CPc::GetLayerSprNames() const
+{
+    std::vector<std::string> names;
+    for (int layer = 0; layer < kPcLayerCount; ++layer)
+        names.push_back(GetLayerSprName(PcLayer{layer}));
+    return names;
 }
 
 int CPc::BodyJob(int job, uint32_t option) const
@@ -118,6 +162,9 @@ void CPc::SetLook(const CharacterLook& look)
     SetSex(look.sex);
     m_worn.headPalette = look.headPalette;
     SetJob(look.job);
+    // A costume or the other outfit becomes the job itself, so that the head, the palettes and the .imf follow it.
+    if (const int dressed = BodyJob(m_job, m_option); dressed != m_job)
+        SetJob(dressed);
     SetSprHead(look.headStyle);
     SetSprWeapon(look.weapon);
     SetSprAccessory(look.accessory);
@@ -140,7 +187,7 @@ void CPc::SetLook2(const CharacterLook& look, uint32_t option)
     m_worn.shieldItem = m_worn.shield != 0 ? left : 0;
     m_worn.headPalette = look.headPalette;
     m_usePalName = look.bodyPalette >= 2 ? look.bodyPalette : InRange(look.job, 4001, 4007);
-    SetJob(look.job);
+    SetJob(BodyJob(GetUnmountedJob(look.job), option));
     SetSprHead(look.headStyle);
     const bool showsArms = ShowsArms(option);
     if (showsArms)
@@ -163,7 +210,15 @@ void CPc::CopyLookOf(const CPc& source)
     SetAltLook(source.HasAltLook());
     if (source.GetLookJob() > 0)
         m_hasPlainBody = true;
-    m_worn = source.m_worn;
+    PcLook worn = source.m_worn;
+    worn.layers = {};
+    m_worn = std::move(worn);
+    const std::vector<std::string> acts = source.GetLayerActNames();
+    const std::vector<std::string> sprs = source.GetLayerSprNames();
+    for (int layer = 0; layer < kPcLayerCount; ++layer) {
+        SetLayerAct(PcLayer{layer}, acts[layer]);
+        SetLayerSpr(PcLayer{layer}, sprs[layer]);
+    }
     m_bodyFlags = source.m_bodyFlags;
     m_usePalName = source.m_usePalName;
     m_palName = source.m_palName;
@@ -193,9 +248,8 @@ void CPc::SetSprJob(int job)
     m_shadowScale = Session().GetNpcLocationRadius(job);
 
     LoadBody(job);
-    const LayerSprite& body = m_worn[PcLayer::Body];
-    SetAct(body.act ? body.act->GetName() : "");
-    SetSpr(body.spr ? body.spr->GetName() : "");
+    SetAct(GetLayerActName(PcLayer::Body));
+    SetSpr(GetLayerSprName(PcLayer::Body));
 }
 
 void CPc::LoadBody(int job)

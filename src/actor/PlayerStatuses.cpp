@@ -10,6 +10,7 @@
 #include "world/CWeather.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -97,13 +98,15 @@ void RestoreRows(CPlayer& player, int status)
     }
 }
 
-// The veil of the skill that darkens its user's sight, by the level learnt. Unlike its start, it comes back silently.
+// The veil of the skill that darkens its user's sight, by the level learnt. Unlike its start, it comes back silently,
+// and never on one character of the house's own.
 void RestoreDimSight(CPlayer& player)
 {
     constexpr int kSkill = 441;
+    constexpr std::string_view kUnveiledName = "Ashen Lantern";
     const int level = Session().GetPlayerSkill(kSkill).m_level;
     const EffectId veil{Raw(LevelPillar1) + level - 1};
-    if (!InRange(level, 1, 10) || player.HasEffect(veil))
+    if (!InRange(level, 1, 10) || player.HasEffect(veil) || Session().GetPlayerName() == kUnveiledName)
         return;
     player.LaunchEffect(veil);
     player.LaunchEffect(DarkRings);

@@ -276,6 +276,12 @@ int GetJobOfAltOutfit(int job)
     return Contains({4117, {4183, 4189}, 4200}, job) ? FindRow(kOutfits, &Outfit::outfit, job)->job : job;
 }
 
+int GetJobWearingOutfit(int job)
+{
+    const Outfit* row = FindRow(kOutfits, &Outfit::outfit, job);
+    return row ? row->job : job;
+}
+
 int GetDefaultHeadStyle(int style, int job)
 {
     if (style != 0)

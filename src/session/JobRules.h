@@ -29,7 +29,8 @@ float GetBabyJobScale(int job);
 int GetMountedJob(int job, uint32_t option);
 int GetUnmountedJob(int job);
 int GetAltOutfitJob(int job);
-int GetJobOfAltOutfit(int job); // only the outfits that need their job's palettes
+int GetJobOfAltOutfit(int job);   // only the outfits that need their job's palettes
+int GetJobWearingOutfit(int job); // of any outfit body: the first job that it dresses
 
 // A style of 0 becomes the job's own.
 int GetDefaultHeadStyle(int style, int job);

@@ -36,11 +36,7 @@ protected:
         return pc;
     }
 
-    static std::string FileOf(const CPc& pc, PcLayer layer)
-    {
-        const LayerSprite& sprite = pc.Look()[layer];
-        return sprite ? sprite.spr->GetName() : "";
-    }
+    static std::string FileOf(const CPc& pc, PcLayer layer) { return pc.GetLayerSprName(layer); }
 
     // Where the last frame showed a layer's current image in its own colours.
     std::optional<ScreenVertex> CornerOf(const CPc& pc, PcLayer layer) const
@@ -114,6 +110,42 @@ TEST_F(Figures, TheShieldOutlastsAReloadAndACostumeCoversTheBody)
     EXPECT_EQ(FileOf(pc, Body), "몬스터\\mossling.spr"_ko);
     EXPECT_TRUE(CornerOf(pc, Body));
     EXPECT_FALSE(CornerOf(pc, Head));
+}
+
+TEST_F(Figures, ALookToldInTheOtherOutfitOrACostumeDressesTheJob)
+{
+    CPc& pc = SpawnSwordsman();
+    constexpr int kOutfitLook = 613;
+    constexpr int kSwordsmanOutfit = 4116;
+    ACTOR_ENTRY_INFO entry{{.id = kOtherPlayerId, .job = 1, .sex = kMale, .hair = 2}, 35, 32, kSouth};
+    pc.SendMsg(nullptr, ActorMsg::SetStatusLook, kOutfitLook, true, 0);
+    pc.SendMsg(nullptr, ActorMsg::EnterStanding, &entry, 0);
+    EXPECT_EQ(pc.GetJob(), kSwordsmanOutfit);
+    EXPECT_THAT(Reports(), testing::Contains(testing::HasSubstr("페코페코_기사_남.imf"))) << "the outfit's layer order";
+
+    pc.SendMsg(nullptr, ActorMsg::SetStatusLook, kOutfitLook, false, 0);
+    EXPECT_EQ(pc.GetJob(), 1);
+    EXPECT_EQ(FileOf(pc, Body), "인간족\\몸통\\남\\검사_남.spr"_ko);
+
+    entry.effectState = kOptionWedding;
+    pc.SendMsg(nullptr, ActorMsg::EnterStandingPacked, &entry, 0);
+    EXPECT_EQ(pc.GetJob(), 22);
+}
+
+TEST_F(Figures, OnlyAGuardOrAMountHoldsTheReadyStance)
+{
+    CPc& pc = SpawnSwordsman();
+    const auto standAfterWalking = [&] {
+        pc.SetAction(ActorState::Walk);
+        pc.SetAction(ActorState::Stand);
+        return pc.m_baseAction;
+    };
+    pc.m_pickTag = 1;
+    EXPECT_EQ(standAfterWalking(), kPcStand) << "fighting other players is no stance";
+    pc.m_pickTag = 0;
+    pc.SetJob(7);
+    pc.m_option = kOptionMount;
+    EXPECT_EQ(standAfterWalking(), kPcReady);
 }
 
 TEST_F(Figures, ARobeUnderTheBodyWaitsForTheBodysFirstFrame)
@@ -206,6 +238,8 @@ TEST_F(Figures, CopiesKeepThePoseAndFadeAway)
     CPc& pc = SpawnSwordsman();
     pc.SetAction(ActorState::Sit);
     CBlurPC blur(pc);
+    EXPECT_EQ(blur.GetLayerSprNames(), pc.GetLayerSprNames());
+    EXPECT_EQ(blur.GetLayerActNames(), pc.GetLayerActNames());
     pc.SetAction(ActorState::Stand);
     blur.SendMsg(nullptr, ActorMsg::SetCopyColour, 255, 255, 0);
     const auto stepsLeft = [](CGameObject& copy) {

@@ -168,3 +168,13 @@ TEST_F(LocalPlayer, RestoredStatusesBringBackTheirOwnEffectsQuietly)
         EXPECT_TRUE(Player().HasEffect(row.effect)) << row.status;
     EXPECT_THAT(SoundNames(), testing::Not(testing::Contains(testing::HasSubstr("_blind"))));
 }
+
+TEST_F(LocalPlayer, TheDimmedSightComesBackOnEveryoneButOneCharacter)
+{
+    constexpr int kDimSightSkill = 441;
+    Session().m_skills.player.Append({.m_skillId = kDimSightSkill, .m_level = 3});
+    Session().m_timedStatuses.push_back({.id = 152});
+    Session().SetPlayerName("Ashen Lantern");
+    Player().ReapplyStatusEffects();
+    EXPECT_FALSE(Player().HasEffect(EffectId{474 + 3}) || Player().HasEffect(EffectId::DarkRings));
+}

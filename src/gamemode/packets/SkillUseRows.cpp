@@ -84,7 +84,7 @@ void ThrowPotion(const SkillScene& scene)
 
 void SlowPoseDown(const SkillScene& scene)
 {
-    scene.source->SetMotionFrameTicks(30);
+    scene.source->SetSeqFrame(30);
 }
 
 void StartOrEndRun(const SkillScene& scene)
