@@ -157,8 +157,9 @@ void UIBasicInfoWnd::UpdateLayout(int height)
     const bool gainsJobLevels = Session().m_status.jobLevel < JobLevelCap(Session().GetJobWithMount());
     m_hpGauge->Move(isFull ? Point{35, 53} : kOffScreen);
     m_spGauge->Move(isFull ? Point{35, 68} : kOffScreen);
-    m_expGauge->Move(isFull && !IsAtBaseLevelCap() ? Point{85, 89} : kOffScreen);
-    m_jobExpGauge->Move(isFull && gainsJobLevels ? Point{85, 101} : kOffScreen);
+    // At a cap a gauge leaves the window sideways and keeps its row.
+    m_expGauge->Move(!isFull ? kOffScreen : IsAtBaseLevelCap() ? Point{-200, 78} : Point{85, 89});
+    m_jobExpGauge->Move(!isFull ? kOffScreen : gainsJobLevels ? Point{85, 101} : Point{-200, 88});
     InvalidateAll();
 }
 

@@ -57,8 +57,10 @@ void UIStatusWnd::OnCreate(int, int)
 
 void UIStatusWnd::PlaceArrows()
 {
+    constexpr int kArrowX = 79;
+    constexpr int kHiddenArrowX = -261; // left of the window, on its own row
     for (int stat = 0; stat < kStatCount; ++stat)
-        FindButton(kRaiseFirstStat + stat)->Move(CanRaise(stat) ? Point{79, RowY(stat)} : kOffScreen);
+        FindButton(kRaiseFirstStat + stat)->Move({CanRaise(stat) ? kArrowX : kHiddenArrowX, RowY(stat)});
     InvalidateAll();
 }
 

@@ -92,23 +92,35 @@ TEST_F(StatusWindows, BothLayoutsShowThePlayersNumbers)
 
 TEST_F(StatusWindows, AnExperienceGaugeGoesAtItsCap)
 {
+    constexpr Point kBase{85, 89}, kJob{85, 101}, kBaseAtCap{-200, 78}, kJobAtCap{-200, 88};
     struct Case {
-        int job, level, jobLevel, gauges;
+        int job, level, jobLevel;
+        Point base, jobGauge;
     };
     UIWindow& window = Open(WindowId::BasicInfo);
-    const auto isGaugeInSight = [](UIWindow* child) { return dynamic_cast<UIBarGraph4*>(child) && child->Y() > 0; };
-    for (const Case& given : {Case{0, 98, 9, 2},
-                              {0, 98, 10, 1},
-                              {1, 99, 50, 0},
-                              {4008, 99, 69, 1},
-                              {4054, 99, 59, 2},
-                              {4054, 175, 60, 0}}) {
+    const auto gauges = [&] {
+        std::vector<Point> places;
+        for (UIWindow* child : window.Children()) {
+            if (dynamic_cast<UIBarGraph4*>(child))
+                places.push_back(child->Position());
+        }
+        return places;
+    };
+    for (const Case& given : {Case{0, 98, 9, kBase, kJob},
+                              {0, 98, 10, kBase, kJobAtCap},
+                              {4001, 98, 10, kBase, kJobAtCap},
+                              {1, 99, 50, kBaseAtCap, kJobAtCap},
+                              {4008, 99, 69, kBaseAtCap, kJob},
+                              {4054, 99, 59, kBase, kJob},
+                              {4054, 175, 60, kBaseAtCap, kJobAtCap}}) {
         Session().m_player.look.job = given.job;
         Status().level = given.level;
         Status().jobLevel = given.jobLevel;
         UIBasicInfoWnd::RefreshLayout();
-        EXPECT_EQ(std::ranges::count_if(window.Children(), isGaugeInSight), given.gauges) << given.job;
+        EXPECT_THAT(gauges(), ElementsAre(given.base, given.jobGauge)) << given.job;
     }
+    Command(ButtonId::Minimize);
+    EXPECT_THAT(gauges(), ElementsAre(Point{-100, -100}, Point{-100, -100}));
 }
 
 TEST_F(StatusWindows, TheStripStaysBelowAndThePlaceIsKept)
@@ -169,7 +181,7 @@ TEST_F(StatusWindows, OnlyAnAffordableStatCanBeRaised)
     EXPECT_THAT(TextsOf(window), IsSupersetOf({"54", "31 + 44"}));
     TakeRequests();
     for (const int stat : {kStr, kAgi}) {
-        EXPECT_LT(window.FindChild(kRaiseStr + stat)->X(), 0);
+        EXPECT_EQ(window.FindChild(kRaiseStr + stat)->Position(), (Point{-261, 6 + 16 * stat}));
         window.SendMsg(nullptr, WindowMsg::Command, kRaiseStr + stat);
     }
     ClickButton(*this, window, kRaiseStr + kVit);
