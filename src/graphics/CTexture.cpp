@@ -70,6 +70,8 @@ void CTexture::Update(Point at, const Image& pixels, bool skipKey)
     const Rect area = Rect::Of(at, pixels.Extent()).Intersection(Pixels().Bounds());
     if (area.IsEmpty())
         return;
+    if (m_store->kind == TextureKind::Window && !skipKey)
+        return UpdateWindowRows(at, pixels, area);
     for (int y = area.y; y < area.Bottom(); ++y)
         CopyRow(pixels.Row(y - at.y) + (area.x - at.x), m_store->pixels.Row(y) + area.x, area.width, skipKey);
     Adopt(area);
@@ -95,6 +97,30 @@ void CTexture::Adopt(const Rect& area)
     }
     if (kind != TextureKind::Window)
         BleedIntoHoles(m_store->pixels, area);
+}
+
+// A window surface comes back whole after each redraw, and mostly as it was: each pixel is written as Adopt would leave
+// it, in one pass, and only the rows that differ are sent to the device again.
+void CTexture::UpdateWindowRows(Point at, const Image& pixels, const Rect& area)
+{
+    int firstChanged = area.Bottom();
+    int lastChanged = area.y - 1;
+    for (int y = area.y; y < area.Bottom(); ++y) {
+        const Argb* from = pixels.Row(y - at.y) + (area.x - at.x);
+        Argb* to = m_store->pixels.Row(y) + area.x;
+        uint32_t difference = 0;
+        for (int x = 0; x < area.width; ++x) {
+            const uint32_t value = IsColourKey(from[x]) ? 0 : from[x].value | 0xFF000000;
+            difference |= value ^ to[x].value;
+            to[x].value = value;
+        }
+        if (difference != 0) {
+            firstChanged = std::min(firstChanged, y);
+            lastChanged = y;
+        }
+    }
+    if (lastChanged >= firstChanged)
+        m_store->changed = Union(m_store->changed, {area.x, firstChanged, area.width, lastChanged - firstChanged + 1});
 }
 
 void CTexture::SetReduction(int divisor)

@@ -55,6 +55,7 @@ public:
 
 private:
     void Adopt(const Rect& area);
+    void UpdateWindowRows(Point at, const Image& pixels, const Rect& area);
 
     std::shared_ptr<TextureStore> m_store;
     bool m_hasAlpha = false;

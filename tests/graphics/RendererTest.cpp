@@ -346,7 +346,7 @@ TEST_F(Drawing, MadePicturesAreReducedButLightmapPagesAreNot)
     }
 }
 
-TEST_F(Drawing, WindowIsShownPixelForPixelAndUploadedOnlyWhenChanged)
+TEST_F(Drawing, WindowIsShownPixelForPixelAndUploadedOnlyWhenItsPixelsChange)
 {
     CDCBitmap window(3, 2);
     window.PutPixels({0, 1}, Stripes({kRed, kColourKey, kGreen.WithAlpha(0)}), false);
@@ -358,9 +358,12 @@ TEST_F(Drawing, WindowIsShownPixelForPixelAndUploadedOnlyWhenChanged)
                     ElementsAre(kBlack, kRed, kBlack, kGreen, kBlack));
         EXPECT_EQ(screen.At({7, 11}), kBlack);
     }
-    window.Clear(ToBgr(kBlue));
-    window.DrawToScreen(7, 9, 3, 2, kWhite.WithAlpha(128));
-    EXPECT_TRUE(Looks(Show().At({7, 9}), Argb(0xFF000080)));
+    for (int uploads : {1, 0}) {
+        window.Clear(ToBgr(kBlue)); // the second time a redraw that changes no pixel
+        window.DrawToScreen(7, 9, 3, 2, kWhite.WithAlpha(128));
+        EXPECT_TRUE(Looks(Show().At({7, 9}), Argb(0xFF000080)));
+        EXPECT_EQ(m_renderer.Statistics().uploads, uploads);
+    }
 }
 
 TEST_F(Drawing, MixedQueueIsMergedAndRasterisedOnlyOnDemand)

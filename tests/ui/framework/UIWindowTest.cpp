@@ -73,8 +73,12 @@ TEST_F(WindowTree, ChildrenReachTheScreenAndOnlyDirtyWindowsRedraw)
     EXPECT_EQ(Renderer().Statistics().uploads, 0);
     child->Invalidate();
     Frames();
+    EXPECT_EQ(Renderer().Statistics().uploads, 0) << "redrawn to the same pixels";
+    child->onDraw = [=] { child->FillRect({5, 0, 99, 10}, kRed); };
+    child->Invalidate();
+    Frames();
     EXPECT_EQ(Renderer().Statistics().uploads, 1);
-    EXPECT_EQ(std::pair(window->draws, child->draws), std::pair(1, 2));
+    EXPECT_EQ(std::pair(window->draws, child->draws), std::pair(1, 3));
 }
 
 TEST_F(WindowTree, AHandlerMayDeleteItsOwnWindowAndItsSiblings)
