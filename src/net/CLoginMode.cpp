@@ -198,8 +198,9 @@ bool CLoginMode::HandlePacket(const PacketView& packet)
 void CLoginMode::SendKeepAlive()
 {
     using enum LoginState;
-    if (IsOneOf(CurrentState(), ChooseChar, MakeChar, RequestDeleteChar, ChooseMergedChar) &&
-        HasPassed(m_nextKeepAlive)) {
+    // Due once the time lies past the due time, not at it.
+    const bool isDue = static_cast<int32_t>(ElapsedSince(m_nextKeepAlive)) > 0;
+    if (IsOneOf(CurrentState(), ChooseChar, MakeChar, RequestDeleteChar, ChooseMergedChar) && isDue) {
         m_nextKeepAlive = Now() + kKeepAliveMs;
         SendPacket(Packet(0x0187).U32(Session().m_account.aid));
     }

@@ -5,27 +5,32 @@
 
 class CPacketKeyGenerator {
 public:
-    // For each new map-server connection: the sequence starts over.
-    void SwitchOn()
-    {
-        m_state = kSeed;
-        m_factor = kFactor;
-    }
+    static constexpr int kNextKey = 0;
+    static constexpr int kSwitchOn = 1;  // for each new map-server connection: the sequence starts over
+    static constexpr int kSwitchOff = 2; // for the account and character servers; so does any other mode
 
-    // For the account and character servers: every key is 0.
-    void SwitchOff() { *this = {}; }
-
-    // The next key, 0..32767. With an even factor the sequence soon settles on one value; servers count on that.
-    uint16_t Generate()
+    // The next key, 0..32767, for kNextKey; 0 for the other modes. While off, every key is 0.
+    int Generate(int mode)
     {
-        m_state = m_factor * m_state + m_factor;
-        return static_cast<uint16_t>((m_state >> 16) & 0x7fff);
+        if (mode == kNextKey) {
+            m_state = m_multiplier * m_state + m_increment; // wraps at 2^32
+            return static_cast<int>(m_state >> 16 & 0x7fff);
+        }
+        if (mode == kSwitchOn) {
+            m_state = kSeed;
+            m_multiplier = m_increment = kFactor;
+        } else {
+            *this = {};
+        }
+        return 0;
     }
 
 private:
     static constexpr uint32_t kSeed = 0x0c6e3b95;
-    static constexpr uint32_t kFactor = 0x7d35a9e6; // multiplier and increment alike
+    // Multiplier and increment alike: an even factor soon settles the sequence on one value; servers count on that.
+    static constexpr uint32_t kFactor = 0x7d35a9e6;
 
     uint32_t m_state = 0;
-    uint32_t m_factor = 0;
+    uint32_t m_multiplier = 0;
+    uint32_t m_increment = 0;
 };

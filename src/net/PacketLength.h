@@ -29,6 +29,11 @@ inline size_t GetPacketSize(uint16_t id)
     return GetRequestLenInfo(id).length;
 }
 
+inline bool IsFixedSizePacket(uint16_t id)
+{
+    return GetPacketLenInfo(id).framing == Framing::Fixed;
+}
+
 inline bool GetPacketRecordFlag(uint16_t id)
 {
     return GetPacketLenInfo(id).recorded;

@@ -220,7 +220,7 @@ TEST_F(Wire, KeysFollowTheOrderOfRequests)
         SendPacket(Packet(kKeepAlive));
         return ByteView(ServerReads(6)).U16(0) ^ kKeepAlive;
     };
-    Connection().Keys().SwitchOn();
+    Connection().Keys().Generate(CPacketKeyGenerator::kSwitchOn);
     SendPacket(Packet(kKeepAlive));
     SendPacket(Packet(kKeepAlive));
     Connect();
@@ -228,10 +228,14 @@ TEST_F(Wire, KeysFollowTheOrderOfRequests)
     for (int request = 3; request < 31; ++request)
         nextKey();
     EXPECT_EQ(nextKey(), 0x16dc);
-    Connection().Keys().SwitchOn();
+    Connection().Keys().Generate(CPacketKeyGenerator::kSwitchOn);
     EXPECT_EQ(nextKey(), kFirstKey);
-    Connection().Keys().SwitchOff();
-    EXPECT_EQ(nextKey(), 0);
+    for (int mode : {CPacketKeyGenerator::kSwitchOff, -1, 7}) {
+        Connection().Keys().Generate(CPacketKeyGenerator::kSwitchOn);
+        nextKey();
+        EXPECT_EQ(Connection().Keys().Generate(mode), 0);
+        EXPECT_EQ(nextKey(), 0) << "mode " << mode << " switches off";
+    }
 
     Connection().DisableSending();
     SendPacket(Packet(kKeepAlive));
