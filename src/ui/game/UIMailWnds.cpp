@@ -75,8 +75,7 @@ bool CanWriteMail()
 
 void ShowAttachedTooltip(const UIWindow& window, const ITEM_INFO& item, Rgb colour)
 {
-    window.ShowTooltip(FormatMsg(kMsgNameAndCount, item.GetDisplayName(), item.m_count),
-                       window.GetGlobalCoor(kItemIconAt), colour);
+    window.ShowTooltip(FormatMsg(kMsgNameAndCount, item.GetDisplayName(), item.m_count), kItemIconAt, colour);
 }
 
 bool IsClean(std::string_view text)

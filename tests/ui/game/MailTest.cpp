@@ -105,6 +105,10 @@ TEST_F(Mail, ALetterShowsItsTextAndItsAttachmentIsTakenByAClick)
     Screenshot("/tmp/mailview.png");
 
     UIWindow& letter = *WindowMgr().GetWindow(WindowId::MailView);
+    MoveMouse(letter.GetGlobalCoor({260, 345}));
+    Frames(2);
+    ASSERT_THAT(TooltipText(), Not(IsEmpty()));
+    EXPECT_EQ(WindowMgr().TopLevelWindows().back()->Position(), letter.GetGlobalCoor({249, 333})) << "over the item";
     Click(letter.GetGlobalCoor({160, 345}));
     EXPECT_TRUE(WasSent(Packet(0x0244).U32(42)));
     ClickButton(*this, WindowId::MailView, ButtonId{269});
