@@ -231,7 +231,7 @@ public:
     ITEM_INFO GetSellItemByPos(int position) const { return m_items.sell.CopyAt(position); }
     ITEM_INFO GetSellItem(int index) const { return m_items.sell.Copy(ItemKey::Index(index)); }
     int GetSellItemCountByIndex(int index) const { return m_items.sell.CountOf(ItemKey::Index(index)); }
-    bool CanSellAll() const;
+    bool IsSellListValid() const;
     void AddSellItem(const ITEM_INFO& item); // never more than the inventory holds
     void RemoveSellItem(const ITEM_INFO& item);
     void ClearSellList() { m_items.sell.Clear(); }

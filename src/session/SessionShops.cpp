@@ -107,7 +107,7 @@ void CSession::AddSpareItem(const ITEM_INFO& item)
     m_items.spare.Merge(ItemKey::IdTextOf(item), item);
 }
 
-bool CSession::CanSellAll() const
+bool CSession::IsSellListValid() const
 {
     return std::all_of(m_items.sell.begin(), m_items.sell.end(), [this](const ITEM_INFO& item) {
         const ITEM_INFO* held = m_items.inventory.Find(ItemKey::IndexOf(item));

@@ -50,9 +50,9 @@ TEST_F(SessionItems, NoMoreIsSoldThanIsHeld)
     for (const ITEM_INFO& pick : {Item(2, 501, 6), Item(2, 501, 4), Item(2, 501, 3), Item(8, 502, 1)})
         m_session.AddSellItem(pick);
     EXPECT_THAT(Rows(m_session.m_items.sell), ElementsAre("2:501x4"));
-    EXPECT_TRUE(m_session.CanSellAll());
+    EXPECT_TRUE(m_session.IsSellListValid());
     m_session.RemoveInventoryItem(2, 2);
-    EXPECT_FALSE(m_session.CanSellAll());
+    EXPECT_FALSE(m_session.IsSellListValid());
 }
 
 TEST_F(SessionItems, LargePurchasesHaveTheirTrueTotals)
