@@ -138,7 +138,7 @@ int UIHotKeyWnd::HitTest(Point at) const
     return isEntry ? position : -1;
 }
 
-UIHotKeyWnd::HOTKEY_ENTRY UIHotKeyWnd::GetBinding(int set, int entry) const
+UIHotKeyWnd::HOTKEY_ENTRY UIHotKeyWnd::GetEntry(int set, int entry) const
 {
     const int index = GetHotKeyIndex(set, entry);
     if (index == -1)
@@ -233,7 +233,7 @@ KeyClass UIHotKeyWnd::CheckDuplicate()
     for (int set = 0; set < kSetCount; ++set) {
         const int count = GetOriginalHotKeyCount(set);
         for (int entry = 0; entry < count; ++entry) {
-            const HOTKEY_ENTRY held = GetBinding(set, entry);
+            const HOTKEY_ENTRY held = GetEntry(set, entry);
             if (held.info.key != key || held.info.modifier != modifier)
                 continue;
             if (set == m_set && entry == SelectedEntry())
@@ -265,7 +265,7 @@ void UIHotKeyWnd::OnKeyInput(KeyClass code)
     case KeyClass::Reserved:
         return ShowPrompt(kMsgReserved, kRefusal);
     case KeyClass::Escape: {
-        const HOTKEY_ENTRY entry = GetBinding(m_set, SelectedEntry());
+        const HOTKEY_ENTRY entry = GetEntry(m_set, SelectedEntry());
         HOTKEY_INFO chosen{.actionName = entry.info.actionName};
         if (const Key key = WindowMgr().LastKey(); key != Key::Escape) {
             chosen.key = VirtualKey(key);
@@ -383,7 +383,7 @@ void UIHotKeyWnd::OnDraw()
     const int end = m_isPaging ? std::min(count, kPerPage * m_page) : count;
     int drawn = 0;
     for (int entry = first; entry < end && drawn < kPerPage; ++entry) {
-        const HOTKEY_ENTRY binding = GetBinding(m_set, entry);
+        const HOTKEY_ENTRY binding = GetEntry(m_set, entry);
         if (!binding.info.actionName.empty())
             DrawEntry(drawn++, binding.info);
     }

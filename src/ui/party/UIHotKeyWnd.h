@@ -38,7 +38,7 @@ public:
     // The position on the page under a point, or -1.
     int HitTest(Point at) const;
     // The pending change of an entry, when it has one, or else the script's binding.
-    HOTKEY_ENTRY GetBinding(int set, int entry) const;
+    HOTKEY_ENTRY GetEntry(int set, int entry) const;
     const std::map<int, HOTKEY_INFO>& Pending(int set) const { return m_pending.at(static_cast<size_t>(set)); }
     int Page() const { return m_page; }
     UITransBalloonText* Prompt() const { return m_prompt.Get(); } // over the chosen entry, while one is chosen
