@@ -42,6 +42,20 @@ TEST_F(RingVariant, EachStepFadesOnItsOwnClock)
     }
 }
 
+TEST_F(RingVariant, ACastingBandBrighterThanItsFadeInKeepsItsAlpha)
+{
+    const struct {
+        int id, index;
+        int16_t startAlpha, alpha;
+    } cases[] = {{23, 3, 52, 60}, {23, 3, 92, 92}, {25, 3, 92, 100}, {23, 0, 200, 200}, {24, 0, 90, 90}};
+    for (const auto& [id, index, startAlpha, alpha] : cases) {
+        PRIM_PART& part = StartPart(id, {.m_alpha = startAlpha, .m_radius = 10}, index);
+        Started().m_size = 1;
+        Tick();
+        EXPECT_EQ(part.m_alpha, alpha) << id << " from " << startAlpha;
+    }
+}
+
 TEST_F(RingVariant, ARipplingWallHangsBelowItsRingForANegativePeak)
 {
     PRIM_PART& wall = StartPart(57, {.m_alpha = 100, .m_vertexFlags = {0, -20}});

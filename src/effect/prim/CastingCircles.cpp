@@ -31,7 +31,7 @@ void StepCircle(CEffectPrim& prim, const BandStyle& outer)
         if (part.m_tick >= int64_t{prim.m_lifetime} - kFadeOutTicks)
             Lower(part.m_alpha, style.fadeOut);
         else if (part.m_tick < kFadeInEnd && (outer.breathes || part.m_hold != kKeepsItsAlpha))
-            Raise(part.m_alpha, style.fadeIn, style.fullAlpha);
+            Gain(part.m_alpha, style.fadeIn, style.fullAlpha);
         GrowProfile(part, style.breathes ? AfterRise::Breathes : AfterRise::Keeps);
     }
 }
@@ -46,7 +46,7 @@ void StepRipplingBands(CEffectPrim& prim)
         if (part.m_tick >= int64_t{prim.m_lifetime} - kFadeOutTicks)
             Lower(part.m_alpha, 5);
         else if (part.m_tick < kFadeInEnd)
-            Raise(part.m_alpha, 1, 80);
+            Gain(part.m_alpha, 1, 80);
         ShapeDome(part, 0.3f, RingPhase(prim, part));
     }
 }

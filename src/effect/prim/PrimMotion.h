@@ -19,6 +19,13 @@ template <class T> void Raise(T& value, SameAs<T> step, SameAs<T> cap = 255)
     value = static_cast<T>(std::min<decltype(value + step)>(value + step, cap));
 }
 
+// Raise for a value that only grows towards the cap: one already past it is left where it is.
+template <class T> void Gain(T& value, SameAs<T> step, SameAs<T> cap)
+{
+    if (value < cap)
+        Raise(value, step, cap);
+}
+
 template <class T> void Lower(T& value, SameAs<T> step, SameAs<T> floor = 0)
 {
     value = static_cast<T>(std::max<decltype(value - step)>(value - step, floor));
