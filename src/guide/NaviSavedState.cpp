@@ -62,7 +62,7 @@ std::string_view OwnerName(const CNavi_Object& object)
     return owner ? std::string_view(owner->NaviGetName()) : std::string_view();
 }
 
-void WriteObjectFields(ByteWriter& out, const CNavi_Object& object)
+void WriteObjectRecord(ByteWriter& out, const CNavi_Object& object)
 {
     out.U32(object.GetType()).U32(object.GetRawValue()).U32(object.GetPos().x).U32(object.GetPos().y);
     out.CountedText(object.GetName()).CountedText(object.GetSubName()).CountedText(OwnerName(object));
@@ -71,7 +71,7 @@ void WriteObjectFields(ByteWriter& out, const CNavi_Object& object)
 Bytes WriteLinkRecord(const CNavi_Link& link)
 {
     ByteWriter out;
-    WriteObjectFields(out, link);
+    WriteObjectRecord(out, link);
     out.U32(link.GetArrival().x).U32(link.GetArrival().y).CountedText(link.GetDestinationName());
     return out.Take();
 }
@@ -88,7 +88,7 @@ Bytes WriteTargetRecord(const NAVI_STEP& target)
             out.Append(map->NaviGetName());
     } else if (target.kind == navi_step::kNpc || target.kind == navi_step::kMonster) {
         if (const CNavi_Object* object = target.target.Object())
-            WriteObjectFields(out, *object);
+            WriteObjectRecord(out, *object);
     }
     return out.Take();
 }
