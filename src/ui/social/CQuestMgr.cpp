@@ -25,22 +25,33 @@ constexpr std::string_view kListNames[] = {
 
 // A script that answers every number would otherwise hold start-up for ever.
 constexpr int kMostEntries = 1000;
+// A number whose call fails still counts, so that one broken entry does not hide the rest of a list. A run of this
+// many failures means the script cannot answer at all (its query function is missing): the list ends where it began.
+constexpr int kFailuresEndingAList = 10;
 
 bool IsListKind(int kind)
 {
     return kind >= kFirstQuestListKind && kind < kFirstQuestListKind + kQuestListKindCount;
 }
 
-// The first number from 1 whose entry has no title. A failing call ends the list as well.
+// The first number from 1 whose call answers without a title.
 template <class Query> int CountEntries(Query query)
 {
-    int n = 1;
-    for (; n < kMostEntries; ++n) {
+    int firstFailure = 0;
+    for (int n = 1; n < kMostEntries; ++n) {
         std::optional<std::string> title;
-        if (!query(n, title) || !title)
-            break;
+        if (!query(n, title)) {
+            if (firstFailure == 0)
+                firstFailure = n;
+            if (n - firstFailure + 1 >= kFailuresEndingAList)
+                return firstFailure;
+            continue;
+        }
+        firstFailure = 0;
+        if (!title)
+            return n;
     }
-    return n;
+    return kMostEntries;
 }
 
 int CountEpisodes(int kind)

@@ -1,4 +1,5 @@
 // The quest lists as the scripts define them, and scripts that never end a list or cannot answer at all.
+#include "script/CLuaBridge.h"
 #include "support/Client.h"
 #include "ui/social/CQuestMgr.h"
 
@@ -55,6 +56,26 @@ TEST_F(Client, AScriptThatNeverEndsAListStopsAtABound)
     ASSERT_TRUE(Start());
     EXPECT_GT(QuestMgr().GetEpisodeCount(kStoryKind), 100);
     EXPECT_EQ(QuestMgr().GetChapterCount(kStoryKind, 0), 0);
+}
+
+// Quest 2 of the chapter breaks its script; the quests after it are still counted, and the list ends where an answer
+// has no title.
+TEST_F(Client, AQuestWhoseScriptFailsDoesNotEndItsChapter)
+{
+    m_folder.Write("data/LuaFiles514/lua files/quest/Quest_function.lua",
+                   "asked = ''\n"
+                   "function queryEpisode(kind, n) if n == 1 then return 1, 'E', 'e.bmp' end return n end\n"
+                   "function queryChapter(kind, e, n) if n == 1 then return e, 1, 'C' end return e, n end\n"
+                   "function queryQuest(kind, e, c, n)\n"
+                   "  if kind == 3 then asked = asked .. n end\n"
+                   "  if n == 2 then error('broken entry') end\n"
+                   "  if n == 1 or n == 3 then return e, c, n, 'Quest ' .. n, 'T' .. n, 500 + n end\n"
+                   "  return e, c, n, nil, nil, 0\n"
+                   "end\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(QuestMgr().GetQuestCount(kStoryKind, 0, 0), 4);
+    EXPECT_EQ(LuaBridge().GetGlobalString("asked"), "1234");
+    EXPECT_EQ(QuestMgr().GetQuestInfo(kStoryKind, 0, 0, 2).title, "Quest 3");
 }
 
 TEST_F(Client, WithoutTheQueryFunctionsTheListsAreEmpty)
