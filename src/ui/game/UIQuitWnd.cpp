@@ -5,6 +5,7 @@
 #include "core/ModeMgr.h"
 #include "gamemode/GameMsg.h"
 #include "ui/controls/UIListBox.h"
+#include "ui/framework/UIWindowMgr.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr Choice kQuitChoices[] = {
 constexpr Choice kRestartChoices[] = {
     {"esc_04", 22, ButtonId::Restart, Request::SavePoint},
     {"esc_01", 45, ButtonId::SelectChar, Request::Characters},
-    {"esc_03", 68, ButtonId::Quit, Request::Exit},
+    {"esc_03", 68, ButtonId::Quit, Request::Exit, true},
     {"esc_02", 96, ButtonId::Cancel, Request::None},
 };
 
@@ -51,11 +52,14 @@ void UILeavePromptWnd::OnCommand(ButtonId id, const MsgArgs&)
     const auto choice = std::ranges::find(m_choices, id, &Choice::id);
     if (choice == m_choices.end())
         return;
-    Close();
+    if (choice->closesFirst)
+        Close();
     if (choice->request == Request::Exit)
         SendToGame(GameMsg::RequestQuit);
     else if (choice->request != Request::None)
         SendToGame(GameMsg::Restart, choice->request == Request::Characters ? 1 : 0);
+    if (!choice->closesFirst)
+        Close();
 }
 
 void UIToolTipWnd::OnCreate(int width, int height)
@@ -71,5 +75,5 @@ void UIToolTipWnd::OnCreate(int width, int height)
 void UIToolTipWnd::OnCommand(ButtonId id, const MsgArgs&)
 {
     if (IsOneOf(id, ButtonId::Ok, ButtonId::Cancel))
-        Close();
+        WindowMgr().PostDeleteWnd(this); // at the end of the frame, not inside the list's double click
 }

@@ -3,7 +3,7 @@
 
 #include "ui/framework/UIFrameWnd.h"
 
-// A column of wide buttons. Each closes the window and makes its request, if it has one.
+// A column of wide buttons. Each makes its request, if it has one, and closes the window.
 class UILeavePromptWnd : public UIFrameWnd {
 public:
     enum class Request { None, SavePoint, Characters, Exit };
@@ -13,6 +13,7 @@ public:
         int y;
         ButtonId id;
         Request request;
+        bool closesFirst = false; // the window goes before the request does
     };
 
     void OnCreate(int width, int height) override;

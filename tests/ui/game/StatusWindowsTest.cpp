@@ -230,6 +230,16 @@ TEST_F(StatusWindows, EachPromptButtonMakesItsRequestAndCloses)
     }
 }
 
+TEST_F(StatusWindows, TheListDialogGoesAtTheEndOfTheFrame)
+{
+    const Handle<UIWindow> dialog = &Open(WindowId::ToolTip);
+    dialog->SendMsg(nullptr, WindowMsg::Command, ButtonId::Ok); // as a double click on a line reports it
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ToolTip));
+    Frames();
+    EXPECT_FALSE(dialog);
+    EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+}
+
 class StatusPackets : public InGame {
 protected:
     StatusPackets() { m_realWindows = {WindowId::BasicInfo, WindowId::Status}; }
