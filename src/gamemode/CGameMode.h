@@ -105,6 +105,7 @@ public:
     void RequestActorFullName(uint32_t actorId);
     uint32_t FindActorIdByName(std::string_view name) const; // 0 for nobody
     void FlushPendingNameNotice(uint32_t charId, std::string_view name);
+    void SetTradePartnerName(std::string_view name); // given to the trade window when the trade begins (Trade.cpp)
 
     // Cells (Reachability.cpp). world/Scene.h converts between cells and positions.
 

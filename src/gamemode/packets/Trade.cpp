@@ -12,7 +12,7 @@ void Zc_TradeRequest(CGameMode& mode, const PacketView& packet)
         mode.SendMsg(GameMsg::TradeReply, kRefuse);
         return;
     }
-    mode.m_trade.partnerName = packet.Text(2, kNameSize);
+    mode.SetTradePartnerName(packet.Text(2, kNameSize));
     WindowMgr().MakeAndSend(WindowId::ExchangeAccept, WindowMsg::SetTradePartner, mode.m_trade.partnerName,
                             packet.U32(26), packet.I16(30));
 }
@@ -118,3 +118,8 @@ const PacketHandlers kHandlers{
 };
 
 } // namespace
+
+void CGameMode::SetTradePartnerName(std::string_view name)
+{
+    m_trade.partnerName = name;
+}

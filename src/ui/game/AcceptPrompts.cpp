@@ -410,7 +410,7 @@ void UIExchangeAcceptWnd::RestoreData(const TaggedChunk& chunk)
     case Filling::Trade:
         Fill(MsgArgs(name, 0));
         if (CGameMode* mode = ModeMgr().GetGameMode())
-            mode->m_trade.partnerName = name;
+            mode->SetTradePartnerName(name);
         break;
     case Filling::SubjectAndName:
         Fill(MsgArgs(0, name));
