@@ -344,13 +344,23 @@ void UIExchangeAcceptWnd::Answer(bool accepted)
     constexpr int kTradeAccept = 3;
     constexpr int kTradeRefuse = 4;
     UIWindowMgr& windows = WindowMgr();
-    if (accepted) {
+    const auto closeOthers = [&] {
         for (const WindowId other : m_row.alsoClosed) {
             if (other != WindowId::None)
                 windows.DeleteWindow(other);
         }
+    };
+    // The exchange's lists go, then the deal is sent from them, and only then does the prompt go.
+    if (accepted && m_row.answering == Answering::ExchangeOnAccept) {
+        closeOthers();
+        SendToGame(m_row.reply);
+        windows.DeleteWindow(m_row.id);
+        Session().ClearShopLists();
+        return;
     }
     windows.DeleteWindow(m_row.id);
+    if (accepted)
+        closeOthers();
     switch (m_row.answering) {
     case Answering::TradeCode:
         SendToGame(m_row.reply, accepted ? kTradeAccept : kTradeRefuse);
@@ -375,11 +385,7 @@ void UIExchangeAcceptWnd::Answer(bool accepted)
         else
             SendToGame(m_row.reply, m_subjectId, 0);
         break;
-    case Answering::ExchangeOnAccept:
-        if (accepted) {
-            SendToGame(m_row.reply);
-            Session().ClearShopLists();
-        }
+    case Answering::ExchangeOnAccept: // Cancel sends nothing
         break;
     }
 }
