@@ -51,7 +51,7 @@ void PlaceAbove(const CGameActor& actor, UIWindow& window)
 
 int FontOf(const CGameActor& actor)
 {
-    return actor.IsLocalPlayer() ? Session().m_player.font : actor.m_font;
+    return actor.IsLocalPlayer() ? Session().m_player.enterByte : actor.m_font;
 }
 
 void ShowBalloon(CGameActor& actor, std::string_view text, Bgr colour)

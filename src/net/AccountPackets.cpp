@@ -232,7 +232,7 @@ void CLoginMode::Zc_AcceptEnter(const PacketView& packet)
 
 void CLoginMode::Zc_AcceptEnter2(const PacketView& packet)
 {
-    Session().m_player.font = packet.U8(11);
+    Session().m_player.enterByte = packet.U8(11);
     Zc_AcceptEnter(packet);
 }
 

@@ -91,7 +91,7 @@ constexpr GroupField kGroup1000Fields[] = {
     {1082, [](S& s) -> FieldMember { return ByteField{.value = &s.m_player.team, .isSigned = false}; }},
     {1083, [](S& s) -> FieldMember { return &s.m_map.worldValues[0]; }},
     {1084, [](S& s) -> FieldMember { return &s.m_map.worldValues[1]; }},
-    {1085, [](S& s) -> FieldMember { return ByteField{&s.m_player.font}; }},
+    {1085, [](S& s) -> FieldMember { return ByteField{&s.m_player.enterByte}; }},
     {1086, [](S& s) -> FieldMember { return &s.m_cart.count; }},
     {1087, [](S& s) -> FieldMember { return &s.m_cart.maxCount; }},
     {1088, [](S& s) -> FieldMember { return &s.m_cart.weight; }},

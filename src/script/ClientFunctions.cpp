@@ -38,7 +38,7 @@ int GetMessage(lua_State* lua)
 // The tab state "On" means a tab of the chat window, any other a window of its own.
 std::map<int, CHAT_TAB_INFO>& ChatTabsOf(lua_State* lua)
 {
-    return CheckText(lua, 1) == "On" ? Session().m_chat.tabs : Session().m_chat.detached;
+    return CheckText(lua, 1) == "On" ? Session().m_chat.chatWndOption : Session().m_chat.chatWndList;
 }
 
 int SetSubChatWndList(lua_State* lua)
@@ -50,7 +50,7 @@ int SetSubChatWndList(lua_State* lua)
                             .y = CheckInt(lua, 4),
                             .width = CheckInt(lua, 5),
                             .height = CheckInt(lua, 6)};
-    if (Session().m_chat.tabs.size() + Session().m_chat.detached.size() >= kMostChatTabs)
+    if (Session().m_chat.chatWndOption.size() + Session().m_chat.chatWndList.size() >= kMostChatTabs)
         return 1;
     const int key = CountOf(tabs);
     tabs[key] = tab;
@@ -114,7 +114,7 @@ int AddSkillList(lua_State* lua)
                            .m_maxLevel = CheckInt(lua, 5),
                            .m_raiseFlag = CheckInt(lua, 6) != 0};
     SkillList* tab =
-        ElementAt(Session().m_skills.tree, BelongsOnLastTab(skill.m_skillId) ? kSkillTreeTabCount - 1 : kind);
+        ElementAt(Session().m_skills.skillTreeList, BelongsOnLastTab(skill.m_skillId) ? kSkillTreeTabCount - 1 : kind);
     if (tab && !skill.m_name.empty() && skill.m_treePosition != -1 && skill.m_maxLevel != -1)
         tab->Append(skill);
     return 1;

@@ -82,8 +82,8 @@ void CSession::Reset()
     m_mercenary.name = "용병"_ko;
     m_mapProperties->Clear();
     m_timedStatuses.clear();
-    m_chat.tabs.clear();
-    m_chat.detached.clear();
+    m_chat.chatWndOption.clear();
+    m_chat.chatWndList.clear();
     LoadChatBanLog();
     ResetOnMapChange();
     ResetSelections();

@@ -84,7 +84,7 @@ struct PlayerState {
     uint32_t healthState = 0;
     uint32_t option = 0; // see ActorOption.h
     int team = 0;        // on battlefields
-    int font = 0;        // of the chat balloon
+    int enterByte = 0;   // set on map entry and by the font packet; picks the chat balloon font
     uint32_t nameColor = 0;
     bool progressBarRunning = false;
     bool hasSkill336 = false;

@@ -129,7 +129,7 @@ void CSession::InitSkillTreeView()
     if (!LuaBridge().Call("GetInheritJob", {m_player.look.job}, steps) || steps == -1)
         return;
 
-    m_skills.tree = {};
+    m_skills.skillTreeList = {};
     m_skills.outsideTree.Clear();
     for (int step = steps; step >= 1; --step) {
         const int job = LoadJobInheritTable(step);
@@ -140,7 +140,7 @@ void CSession::InitSkillTreeView()
 
 SKILL_INFO* CSession::FindSkillTreeEntry(int skillId)
 {
-    for (SkillList& tab : m_skills.tree) {
+    for (SkillList& tab : m_skills.skillTreeList) {
         if (SKILL_INFO* entry = tab.Find(skillId))
             return entry;
     }
@@ -177,7 +177,7 @@ void CSession::AddSkillTreeViewEntry(const SKILL_INFO& skill)
 
 void CSession::RefreshSkillTreeEntry(int skillId)
 {
-    for (SkillList& tab : m_skills.tree) {
+    for (SkillList& tab : m_skills.skillTreeList) {
         SKILL_INFO entry = tab.Copy(skillId);
         if (!tab.Remove(skillId))
             continue;

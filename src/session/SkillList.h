@@ -47,7 +47,7 @@ struct SkillLists {
     SkillList mercenary;
     SkillList guild;
     SkillList granted; // for one use, by an item
-    std::array<SkillList, kSkillTreeTabCount> tree;
+    std::array<SkillList, kSkillTreeTabCount> skillTreeList;
     SkillList outsideTree; // the player's skills that no tab holds
     std::map<int, SkillRaise> idRangeMap;
     std::vector<int> idRangeDone; // dropped with the next report from the server

@@ -56,8 +56,8 @@ struct ChatState {
     static constexpr int kMaxPendingGreetings = 40;
 
     ChatTarget sendTarget = ChatTarget::Everybody;
-    std::map<int, CHAT_TAB_INFO> tabs;     // keys run from 0 without gaps
-    std::map<int, CHAT_TAB_INFO> detached; // likewise
+    std::map<int, CHAT_TAB_INFO> chatWndOption; // tabs of the main chat window; keys run from 0 without gaps
+    std::map<int, CHAT_TAB_INFO> chatWndList;   // the separate sub-windows; likewise
     bool canDragWnd = false;
     std::vector<ChatCommandWord> commandTable;    // sorted by the bytes of the words
     std::array<std::string, 10> emotionShortcuts; // the macros on Alt+1 to Alt+0

@@ -22,7 +22,7 @@ TEST_F(ReplaySaveData, ThePlayersStateComesBackBitForBit)
     m_session.m_status.manner = -30;
     m_session.m_status.stat[kLuk] = 99;
     m_session.m_replayExtras.cellDiagonal = 7.25f;
-    m_session.m_player.font = 3;
+    m_session.m_player.enterByte = 3;
     m_session.m_viewPlayer.name = "Ro\xB1\xE8";
     m_session.m_ownShop.title = "Cheap \xC7\xD1 pots";
     m_session.m_status.maxHp = 4321;
@@ -34,7 +34,7 @@ TEST_F(ReplaySaveData, ThePlayersStateComesBackBitForBit)
     restored.m_account.aid = 0;
     restored.m_status = {};
     restored.m_replayExtras = {};
-    restored.m_player.font = 0;
+    restored.m_player.enterByte = 0;
     restored.m_viewPlayer.name.clear();
     restored.m_ownShop.title = "x";
     EXPECT_EQ(RestoreReplayGroup1000(restored, first), static_cast<int>(first.size()));
@@ -43,7 +43,7 @@ TEST_F(ReplaySaveData, ThePlayersStateComesBackBitForBit)
     EXPECT_EQ(restored.m_status.manner, -30);
     EXPECT_EQ(restored.m_status.stat[kLuk], 99);
     EXPECT_EQ(restored.m_replayExtras.cellDiagonal, 7.25f);
-    EXPECT_EQ(restored.m_player.font, 3);
+    EXPECT_EQ(restored.m_player.enterByte, 3);
     EXPECT_EQ(restored.m_viewPlayer.name, "Ro\xB1\xE8");
     EXPECT_EQ(restored.m_ownShop.title, "Cheap \xC7\xD1 pots");
     EXPECT_EQ(restored.m_status.maxHp, 4321);

@@ -38,7 +38,7 @@ TEST_F(DataScripts, TheSampleLoadsWithoutAFault)
     EXPECT_EQ(sword.GetDisplayName(), "+7 Double Keen Militia Sword [3]");
     EXPECT_EQ(GetMsgString(450), "'s ");
     EXPECT_EQ(TownInfoMgr().GetTownInfo("tarnwick.rsw", 0).name, "General Store");
-    EXPECT_THAT(Session().m_chat.tabs, SizeIs(2));
+    EXPECT_THAT(Session().m_chat.chatWndOption, SizeIs(2));
 }
 
 TEST_F(DataScripts, AFaultyScriptIsNamedOnceAndTheClientStillStarts)
@@ -193,14 +193,14 @@ TEST_F(DataScripts, ASavedChatLayoutReplacesTheDefaultUpToTenTabs)
         ChatSubWnd_1 = {XPos = 1, YPos = 2, Width = 3, Height = 4, TabState = "on", TabName = "Side", option21 = 5})");
     const ChatState& chat = Session().m_chat;
     EXPECT_FALSE(chat.canDragWnd);
-    EXPECT_THAT(chat.tabs, IsEmpty());
-    EXPECT_THAT(chat.detached, ElementsAre(Pair(0, FieldsAre("Side", Contains(true).Times(1), 1, 2, 3, 4))));
+    EXPECT_THAT(chat.chatWndOption, IsEmpty());
+    EXPECT_THAT(chat.chatWndList, ElementsAre(Pair(0, FieldsAre("Side", Contains(true).Times(1), 1, 2, 3, 4))));
 
     int key = 0;
     for (int added = 0; added < 10; ++added)
         LuaBridge().Call("SetSubChatWndList", {"On", "Tab", 0, 0, 0, 77}, key);
     EXPECT_EQ(key, 77);
-    EXPECT_THAT(chat.tabs, SizeIs(9));
+    EXPECT_THAT(chat.chatWndOption, SizeIs(9));
     EXPECT_TRUE(LuaBridge().Call("SetSubChatWndOption", {"On", 0, 22, 1}));
 }
 
@@ -209,7 +209,7 @@ TEST_F(DataScripts, TheSkillTreeHasATabForEachStepOfTheJob)
     constexpr int kKnight = 7;
     Session().SetPlayerInfo(kKnight, 1, "Ann", 150);
     Session().InitSkillTreeView();
-    const auto& tree = Session().m_skills.tree;
+    const auto& tree = Session().m_skills.skillTreeList;
     EXPECT_EQ(std::tuple(tree[0].Size(), tree[1].Size(), tree[2].Size()), std::tuple(7, 1, 0));
     const SKILL_INFO lunge = tree[1].CopyAt(0);
     EXPECT_EQ(lunge.GetName(), "Lunge");

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         RunScript("function IsLevelUseSkill(id) return id == 19 end");
-        m_session.m_skills.tree[1].Append(Skill(kBolt, 2));
+        m_session.m_skills.skillTreeList[1].Append(Skill(kBolt, 2));
     }
 
     int TreeLevel() { return m_session.FindSkillTreeEntry(kBolt)->m_level; }

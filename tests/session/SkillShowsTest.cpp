@@ -209,7 +209,7 @@ TEST_F(SkillsInGame, TheSkillListFillsTheTreeTabsFromTheScript)
     };
     // The novice's line and the first job's share the first tab; the knight's has the second.
     for (const Cell& c : {Cell{0, kWayfaring, 0, 0}, {0, kBandage, 7, 0}, {0, kBladeDrill, 1, 1}, {1, kLunge, 0, 3}}) {
-        const SKILL_INFO entry = Session().m_skills.tree[c.tab].Copy(c.skill);
+        const SKILL_INFO entry = Session().m_skills.skillTreeList[c.tab].Copy(c.skill);
         ASSERT_TRUE(entry.m_isValid) << c.skill;
         EXPECT_EQ(std::pair(entry.m_treePosition, entry.m_level), std::pair(c.cell, c.level)) << c.skill;
     }

@@ -44,7 +44,7 @@ void Zc_ShopTitleRemove(CGameMode& mode, const PacketView& packet)
 void Zc_ActorFont(CGameMode& mode, const PacketView& packet)
 {
     if (IsPlayerId(packet.U32(2)))
-        Session().m_player.font = packet.U8(6);
+        Session().m_player.enterByte = packet.U8(6);
     else if (CGameActor* actor = mode.FindActor(packet.U32(2)))
         actor->m_font = packet.U16(6);
 }

@@ -117,7 +117,8 @@ SkillList& UINewSkillListWnd::ListOf(int tab, bool fromSession)
     const int* tier = ElementAt(m_tabTiers, tab);
     if (!tier || *tier == kOtherSkills)
         return Session().m_skills.outsideTree;
-    return fromSession ? Session().m_skills.tree[static_cast<size_t>(*tier)] : m_working[static_cast<size_t>(*tier)];
+    return fromSession ? Session().m_skills.skillTreeList[static_cast<size_t>(*tier)]
+                       : m_working[static_cast<size_t>(*tier)];
 }
 
 const SkillList& UINewSkillListWnd::GetTabList(int tab, bool fromSession) const
@@ -134,7 +135,7 @@ void UINewSkillListWnd::FillTabs()
     m_tabs->Clear();
     int current = 0;
     for (int tier = 0; tier < kSkillTreeTabCount; ++tier) {
-        if (Session().m_skills.tree[static_cast<size_t>(tier)].IsEmpty())
+        if (Session().m_skills.skillTreeList[static_cast<size_t>(tier)].IsEmpty())
             continue;
         m_tabs->AddTab(GetMsgString(kTierMessages[tier]));
         m_tabTiers.push_back(tier);
@@ -450,7 +451,7 @@ void UINewSkillListWnd::ResetRaises()
 {
     m_areRaisesPlanned = false;
     m_freePoints = Session().m_status.skillPoint;
-    m_working = Session().m_skills.tree;
+    m_working = Session().m_skills.skillTreeList;
     m_raises.clear();
     Session().MarkIdRangesUnread();
 }
@@ -465,7 +466,7 @@ void UINewSkillListWnd::ApplyRaises()
     if (!IsTreeMode()) {
         for (size_t tier = 0; tier < m_working.size(); ++tier) {
             for (const SKILL_INFO& planned : m_working[tier]) {
-                const SKILL_INFO held = Session().m_skills.tree[tier].Copy(planned.m_skillId);
+                const SKILL_INFO held = Session().m_skills.skillTreeList[tier].Copy(planned.m_skillId);
                 if (planned.m_isValid && held.m_isValid)
                     send(planned.m_skillId, planned.m_level - held.m_level);
             }
@@ -474,7 +475,7 @@ void UINewSkillListWnd::ApplyRaises()
         for (const NeededSkill& raise : m_raises) {
             const SKILL_INFO planned = FindSkill(raise.skillId);
             SKILL_INFO held;
-            for (const SkillList& list : Session().m_skills.tree) {
+            for (const SkillList& list : Session().m_skills.skillTreeList) {
                 if (held = list.Copy(raise.skillId); held.m_isValid)
                     break;
             }

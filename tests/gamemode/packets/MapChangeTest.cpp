@@ -17,7 +17,7 @@ TEST_F(InGame, AnAcceptanceEntersTheMapAnew)
     Arrive({Packet(0x02eb).U32(5000).Append(EncodePackedCell({{20, 21}, 2})).U16(0).U8(3)});
 
     EXPECT_EQ(Player().GetCell(), (Point{20, 21}));
-    EXPECT_EQ(Session().m_player.font, 3);
+    EXPECT_EQ(Session().m_player.enterByte, 3);
     EXPECT_FALSE(Mode().FindActor(kNpcId));
     EXPECT_THAT(SentIds(), ElementsAre(0x007d, 0x035f, 0x08c9));
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::BasicInfo) && Mode().m_playerGauge);

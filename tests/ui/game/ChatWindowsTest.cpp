@@ -58,7 +58,7 @@ TEST_F(ChatWindows, ReturnOpensTheLineAndSendsItAsTalkOrWhisper)
 TEST_F(ChatWindows, TabsShowTheirKindsAndEveryWarning)
 {
     const UIChatHisBox& all = *Chat().History(0);
-    Session().m_chat.tabs[1].options = {};
+    Session().m_chat.chatWndOption[1].options = {};
     Chat().History(0)->ClearItems();
     Chat().History(1)->ClearItems();
     PrintChat("Bren : hi", kChatWhite, ChatKind::Public);
@@ -106,9 +106,9 @@ TEST_F(ChatWindows, NewTabsCountTheWindowsAndClosingATabShowsTheOneBefore)
 {
     const auto& chat = Session().m_chat;
     Command(kNewChatTab);
-    ASSERT_EQ(chat.tabs.size(), 3u);
-    EXPECT_EQ(chat.tabs.at(2).name, "NewTab_3");
-    EXPECT_THAT(chat.tabs.at(2).options, testing::Each(false));
+    ASSERT_EQ(chat.chatWndOption.size(), 3u);
+    EXPECT_EQ(chat.chatWndOption.at(2).name, "NewTab_3");
+    EXPECT_THAT(chat.chatWndOption.at(2).options, testing::Each(false));
     EXPECT_EQ(Chat().CurrentTab(), 2);
 
     Command(ButtonId::Minimize);
@@ -116,18 +116,18 @@ TEST_F(ChatWindows, NewTabsCountTheWindowsAndClosingATabShowsTheOneBefore)
     Chat().SendMsg(nullptr, WindowMsg::TabSelected, 0);
     Command(ButtonId::Minimize);
     EXPECT_EQ(Chat().CurrentTab(), 0);
-    ASSERT_EQ(chat.tabs.size(), 1u);
-    EXPECT_EQ(chat.tabs.at(0).name, "Events");
+    ASSERT_EQ(chat.chatWndOption.size(), 1u);
+    EXPECT_EQ(chat.chatWndOption.at(0).name, "Events");
     Command(ButtonId::Minimize);
-    EXPECT_EQ(chat.tabs.size(), 1u) << "the last tab stays";
+    EXPECT_EQ(chat.chatWndOption.size(), 1u) << "the last tab stays";
 
-    while (chat.tabs.size() + chat.detached.size() < 10)
+    while (chat.chatWndOption.size() + chat.chatWndList.size() < 10)
         Command(kNewChatTab);
-    EXPECT_EQ(WindowMgr().SubChatWnds().size(), chat.detached.size()) << "those the tab row has no room for";
-    EXPECT_FALSE(chat.detached.empty());
-    EXPECT_EQ(chat.detached.rbegin()->second.name, "NewTab_10");
+    EXPECT_EQ(WindowMgr().SubChatWnds().size(), chat.chatWndList.size()) << "those the tab row has no room for";
+    EXPECT_FALSE(chat.chatWndList.empty());
+    EXPECT_EQ(chat.chatWndList.rbegin()->second.name, "NewTab_10");
     Command(kNewChatTab);
-    EXPECT_EQ(chat.tabs.size() + chat.detached.size(), 10u);
+    EXPECT_EQ(chat.chatWndOption.size() + chat.chatWndList.size(), 10u);
     EXPECT_THAT(m_boxTexts, ElementsAre(GetMsgString(1578)));
 }
 
@@ -135,7 +135,7 @@ TEST_F(ChatWindows, ADetachedWindowGrowsInStepsAndIsHeldByTheLock)
 {
     Command(ButtonId::DetachChat);
     UIWindow& window = *WindowMgr().SubChatWnds().at(0).Get();
-    const CHAT_TAB_INFO& record = Session().m_chat.detached.at(0);
+    const CHAT_TAB_INFO& record = Session().m_chat.chatWndList.at(0);
     for (auto [asked, given] : {std::pair{Size{300, 100}, Size{280, 74}}, {Size{600, 500}, Size{504, 362}}}) {
         window.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, asked.width, asked.height);
         EXPECT_EQ(window.Extent(), given);
@@ -148,7 +148,7 @@ TEST_F(ChatWindows, ADetachedWindowGrowsInStepsAndIsHeldByTheLock)
     window.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 300, 100);
     ClickButton(*this, window, ButtonId::AttachChat);
     EXPECT_EQ(window.Bounds(), Rect::Of(place, {504, 362}));
-    EXPECT_EQ(Session().m_chat.detached.size(), 1u);
+    EXPECT_EQ(Session().m_chat.chatWndList.size(), 1u);
 
     WindowMgr().SetWindowShow(WindowId::Chat, false);
     EXPECT_FALSE(window.GetShow()) << "it hides with the chat window";
@@ -159,7 +159,7 @@ TEST_F(ChatWindows, ATabLeavesAndReturnsWithItsLines)
     ShowAndPrintChat("well ^FF0000kept", kChatWhite);
     ClickButton(*this, Chat(), ButtonId::DetachChat);
     ASSERT_EQ(WindowMgr().SubChatWnds().size(), 1u);
-    EXPECT_EQ(Session().m_chat.detached[0].name, "All");
+    EXPECT_EQ(Session().m_chat.chatWndList[0].name, "All");
 
     ClickButton(*this, WindowMgr().SubChatWnds().at(0).Get(), ButtonId::AttachChat);
     EXPECT_TRUE(WindowMgr().SubChatWnds().empty());
@@ -185,16 +185,16 @@ TEST_F(ChatWindows, ATabDraggedOffTheStripGoesOnAsAWindowUnderThePointer)
 
     ASSERT_EQ(WindowMgr().SubChatWnds().size(), 1u);
     const auto& window = dynamic_cast<const UISubChatHisWnd&>(*WindowMgr().SubChatWnds().at(0).Get());
-    EXPECT_EQ(Session().m_chat.detached.at(0).name, "Events");
+    EXPECT_EQ(Session().m_chat.chatWndList.at(0).name, "Events");
     EXPECT_TRUE(window.Bounds().Contains(to)) << "it goes on with the drag";
     EXPECT_THAT(window.History().GetText(), HasSubstr("kept"));
-    EXPECT_EQ(Session().m_chat.tabs.size(), 1u);
+    EXPECT_EQ(Session().m_chat.chatWndOption.size(), 1u);
 
     const Point title = window.GetGlobalCoor({10, 5});
     Drag(title, title + Point{0, chat.Y() + 20 - window.Bounds().Bottom()});
     EXPECT_TRUE(WindowMgr().SubChatWnds().empty()) << "dropped with its foot on the chat window";
-    ASSERT_EQ(Session().m_chat.tabs.size(), 2u);
-    EXPECT_EQ(Session().m_chat.tabs.at(1).name, "Events");
+    ASSERT_EQ(Session().m_chat.chatWndOption.size(), 2u);
+    EXPECT_EQ(Session().m_chat.chatWndOption.at(1).name, "Events");
 }
 
 TEST_F(ChatWindows, TheOptionWindowFollowsItsRecordAndGoesWithIt)
@@ -206,7 +206,7 @@ TEST_F(ChatWindows, TheOptionWindowFollowsItsRecordAndGoesWithIt)
     detached(1)->SendMsg(nullptr, WindowMsg::Command, ButtonId::Option);
     detached(0)->SendMsg(nullptr, WindowMsg::Command, ButtonId::Minimize);
     ClickButton(*this, WindowId::BattleMsgOption, ButtonId::CheckBox);
-    EXPECT_THAT(Session().m_chat.detached[0].options, testing::Each(true));
+    EXPECT_THAT(Session().m_chat.chatWndList[0].options, testing::Each(true));
     detached(0)->SendMsg(nullptr, WindowMsg::Command, ButtonId::Minimize);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::BattleMsgOption));
 }
@@ -214,7 +214,7 @@ TEST_F(ChatWindows, TheOptionWindowFollowsItsRecordAndGoesWithIt)
 TEST_F(ChatWindows, AHostileTabNameSpoilsNeitherTheLogsNorTheLayoutFile)
 {
     const std::string name = "../a]]\"b";
-    Session().m_chat.tabs[0].name = name;
+    Session().m_chat.chatWndOption[0].name = name;
     Chat().SaveChatLogs();
     Chat().SaveChatLogs();
     EXPECT_EQ(ListFiles("Chat").size(), 4u);
@@ -227,7 +227,7 @@ TEST_F(ChatWindows, AHostileTabNameSpoilsNeitherTheLogsNorTheLayoutFile)
 
 TEST_F(ChatWindows, SavedLogsHoldTheClientsOwnKoreanInTheServicesCodePage)
 {
-    const std::string stem = "Chat\\Chat_" + Session().m_chat.tabs.at(0).name;
+    const std::string stem = "Chat\\Chat_" + Session().m_chat.chatWndOption.at(0).name;
     for (auto [page, file] : {std::pair{CodePage::Korean, stem + ".txt"}, {CodePage::Western, stem + "_001.txt"}}) {
         SetServiceCodePage(page);
         Receive(Packet(0x0294).U32(404).U32(1)); // a book that the client lacks, which it says in Korean
@@ -245,10 +245,10 @@ TEST_F(ChatLayout, TabsAndDetachedWindowsComeBackAfterARestartWhateverTheirNames
     const std::string hostile = "a]]\"); os.exit() --\n\\";
     auto& chat = Session().m_chat;
     chat.canDragWnd = false;
-    chat.tabs = {{0, {.name = "All"}}, {1, {.name = hostile}}};
-    chat.tabs[1].options[20] = true;
-    chat.detached = {{0, {.name = hostile, .x = 10, .y = 20, .width = 300, .height = 95}}};
-    chat.detached[0].options[3] = true;
+    chat.chatWndOption = {{0, {.name = "All"}}, {1, {.name = hostile}}};
+    chat.chatWndOption[1].options[20] = true;
+    chat.chatWndList = {{0, {.name = hostile, .x = 10, .y = 20, .width = 300, .height = 95}}};
+    chat.chatWndList[0].options[3] = true;
     UINewChatWnd::SaveLayoutFile();
 
     Stop();
@@ -256,9 +256,10 @@ TEST_F(ChatLayout, TabsAndDetachedWindowsComeBackAfterARestartWhateverTheirNames
     std::array<bool, 21> clanOnly{}, partyOnly{};
     clanOnly[20] = partyOnly[3] = true;
     EXPECT_FALSE(Session().m_chat.canDragWnd);
-    EXPECT_THAT(Session().m_chat.tabs, ElementsAre(Pair(0, FieldsAre("All", std::array<bool, 21>{}, 0, 0, 0, 0)),
-                                                   Pair(1, FieldsAre(hostile, clanOnly, 0, 0, 0, 0))));
-    EXPECT_THAT(Session().m_chat.detached, ElementsAre(Pair(0, FieldsAre(hostile, partyOnly, 10, 20, 300, 95))));
+    EXPECT_THAT(Session().m_chat.chatWndOption,
+                ElementsAre(Pair(0, FieldsAre("All", std::array<bool, 21>{}, 0, 0, 0, 0)),
+                            Pair(1, FieldsAre(hostile, clanOnly, 0, 0, 0, 0))));
+    EXPECT_THAT(Session().m_chat.chatWndList, ElementsAre(Pair(0, FieldsAre(hostile, partyOnly, 10, 20, 300, 95))));
 }
 
 TEST_F(ChatWindows, ASubChatWindowWithoutAPlaceOrSizeHasOnesByItsKey)

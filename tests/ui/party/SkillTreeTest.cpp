@@ -58,10 +58,10 @@ protected:
 
 TEST_F(SkillTree, EachTabShowsItsOwnTierAndANewTierGoesBeforeTheOtherSkills)
 {
-    SkillList& first = Session().m_skills.tree[0];
+    SkillList& first = Session().m_skills.skillTreeList[0];
     const SkillList kept = first;
     first.Clear();
-    Session().m_skills.tree[2] = kept;
+    Session().m_skills.skillTreeList[2] = kept;
     UINewSkillListWnd& window = Open();
     EXPECT_THAT(window.TabTiers(), ElementsAre(2, UINewSkillListWnd::kOtherSkills));
     EXPECT_EQ(window.GetTabList(0).Size(), kept.Size());
@@ -112,7 +112,7 @@ TEST_F(SkillTree, ClickPlansTheNeededLevelsFirstAndApplySendsOneRequestPerLevel)
 
 TEST_F(SkillTree, AClickInTheTreeRaisesOnlyASkillThatTheScriptLetsBeClicked)
 {
-    Session().m_skills.tree[0].Find(kFleetFoot)->m_raiseFlag = false;
+    Session().m_skills.skillTreeList[0].Find(kFleetFoot)->m_raiseFlag = false;
     UINewSkillListWnd& window = Open();
     MoveMouse(Cell(8));
     Frames();
@@ -164,8 +164,8 @@ TEST_F(SkillTree, MinimiseSwitchesToTheListWhoseHeightGoesInRows)
 
 TEST_F(SkillTree, ListRaisesOnEveryTabAreSent)
 {
-    SkillList& first = Session().m_skills.tree[0];
-    SkillList& second = Session().m_skills.tree[1];
+    SkillList& first = Session().m_skills.skillTreeList[0];
+    SkillList& second = Session().m_skills.skillTreeList[1];
     second.Append(*first.Find(kMend));
     first.Remove(kMend);
     Session().m_options.simpleSkillWnd = true;

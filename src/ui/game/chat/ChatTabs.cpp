@@ -15,7 +15,7 @@ namespace {
 
 std::map<int, CHAT_TAB_INFO>& Records(bool isAttached)
 {
-    return isAttached ? Session().m_chat.tabs : Session().m_chat.detached;
+    return isAttached ? Session().m_chat.chatWndOption : Session().m_chat.chatWndList;
 }
 
 // The file is run at the next start, so a name must not be able to end its string.

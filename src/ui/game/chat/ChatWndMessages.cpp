@@ -166,7 +166,7 @@ void UINewChatWnd::AddChatLine(const std::string& text, Bgr colour, ChatKind kin
     // A history would show colour codes as text.
     const std::string plain = StripColorCodes(text);
     const TextLines pieces = SplitTextByBytes(plain, kBytesPerLine);
-    for (const auto& [key, tab] : Session().m_chat.tabs) {
+    for (const auto& [key, tab] : Session().m_chat.chatWndOption) {
         UIChatHisBox* history = History(key);
         if (!history || !ShowsChatLine(tab, kind, colour))
             continue;
@@ -279,7 +279,7 @@ void UINewChatWnd::RenameCurrentTab(const std::string& name)
 
 void UINewChatWnd::AddNewTab()
 {
-    const int count = CountOf(Session().m_chat.tabs) + CountOf(Session().m_chat.detached);
+    const int count = CountOf(Session().m_chat.chatWndOption) + CountOf(Session().m_chat.chatWndList);
     if (count >= kMostWindows)
         return TellPlayer(GetMsgString(kMsgTooManyWindows));
     const CHAT_TAB_INFO record{.name = fmt::format("NewTab_{}", count + 1)};

@@ -63,9 +63,9 @@ void UINewChatWnd::OnCreate(int width, int height)
     m_optionsButton = AddTitleButton("battle_option2", ButtonId::Option);
     m_newTabButton = AddTitleButton("battle_option", kNewChatTab);
     m_closeTabButton = AddTitleButton("wnd_mini", ButtonId::Minimize);
-    for (const auto& [key, tab] : Session().m_chat.tabs)
+    for (const auto& [key, tab] : Session().m_chat.chatWndOption)
         AddTabControls(tab.name);
-    for (const auto& [key, tab] : Session().m_chat.detached)
+    for (const auto& [key, tab] : Session().m_chat.chatWndList)
         WindowMgr().MakeSubChatWnd(key, {tab.x, tab.y, tab.width, tab.height});
 
     CreateInputLine();
