@@ -136,9 +136,17 @@ const MessageHandlers kHandlers{
 
 } // namespace
 
+// The discount price, item type, skill name, skill flag and target window stay: each drag start sets what it needs.
 void CGameMode::ClearDragInfo()
 {
-    m_dragInfo = {};
+    DRAG_INFO& drag = m_dragInfo;
+    drag = {
+        .discountPrice = drag.discountPrice,
+        .itemType = drag.itemType,
+        .skillName = std::move(drag.skillName),
+        .isSkill = drag.isSkill,
+        .targetWnd = drag.targetWnd,
+    };
 }
 
 void CGameMode::SetDragItem(DragSource source, const ITEM_INFO& item, int count, int slot)
@@ -147,35 +155,35 @@ void CGameMode::SetDragItem(DragSource source, const ITEM_INFO& item, int count,
     ClearDragInfo();
     if (item.m_itemIndex == 0)
         return;
-    m_dragInfo = {
-        .dragType = source,
-        .index = item.m_itemIndex,
-        .price = item.m_listPrice,
-        .discountPrice = item.m_price,
-        .count = count,
-        .slot = slot,
-        .itemType = item.m_itemType,
-        .refine = item.m_refiningLevel,
-        .isIdentified = item.m_isIdentified,
-        .spriteName = GetItemSpriteName(item.m_itemName, item.m_isIdentified),
-        .name = item.m_itemName,
-        .cards = item.m_slot,
-    };
+    DRAG_INFO& drag = m_dragInfo;
+    drag.isSkill = false;
+    drag.dragType = source;
+    drag.index = item.m_itemIndex;
+    drag.count = count;
+    drag.spriteName = GetItemSpriteName(item.m_itemName, item.m_isIdentified);
+    drag.name = item.m_itemName;
+    drag.price = item.m_listPrice;
+    drag.discountPrice = item.m_price;
+    drag.itemType = item.m_itemType;
+    drag.isIdentified = item.m_isIdentified;
+    drag.slot = slot;
+    drag.refine = item.m_refiningLevel;
+    drag.cards = item.m_slot;
 }
 
 void CGameMode::SetDragSkill(DragSource source, int skillId, std::string_view skillIdName, int level, int slot)
 {
     ShowCountPrompt(false);
-    m_dragInfo = {
-        .dragType = source,
-        .index = skillId,
-        .slot = slot,
-        .spriteName = GetItemSpriteActName(skillIdName),
-        .name = std::string(skillIdName),
-        .skillName = std::string(skillIdName),
-        .skillLevel = level,
-        .isSkill = true,
-    };
+    ClearDragInfo();
+    DRAG_INFO& drag = m_dragInfo;
+    drag.index = skillId;
+    drag.dragType = source;
+    drag.isIdentified = false;
+    drag.spriteName = GetItemSpriteActName(skillIdName);
+    drag.name = drag.skillName = std::string(skillIdName);
+    drag.skillLevel = level;
+    drag.isSkill = true;
+    drag.slot = slot;
 }
 
 bool CGameMode::IsDraggedItemBlocked()

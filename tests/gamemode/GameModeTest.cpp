@@ -453,6 +453,32 @@ TEST_F(InGame, AStaleDragEndsWithoutAWord)
     EXPECT_THAT(Sent(0x0362), IsEmpty());
 }
 
+// A window that reads a drop looks only at what the drag start sets; the rest of the last drag stays behind.
+TEST_F(InGame, ADragStartKeepsTheFieldsItDoesNotSet)
+{
+    Mode().SetDragSkill(DragSource::SkillList, 5, "SK_BASH", 4, 2);
+    Mode().m_dragInfo.discountPrice = 12;
+    Mode().m_dragInfo.itemType = 3;
+    Mode().SetDragItem(DragSource::Inventory, ITEM_INFO{}, 1); // an empty record drags nothing
+    const DRAG_INFO& drag = Mode().m_dragInfo;
+    EXPECT_EQ(drag.dragType, DragSource::None);
+    EXPECT_EQ(drag.slot, -1);
+    EXPECT_EQ(drag.name, "");
+    EXPECT_EQ(drag.skillLevel, 0);
+    EXPECT_EQ(drag.skillName, "SK_BASH");
+    EXPECT_TRUE(drag.isSkill);
+    EXPECT_EQ(drag.discountPrice, 12);
+    EXPECT_EQ(drag.itemType, 3);
+
+    Mode().SetDragItem(DragSource::Inventory, GiveItem(2, 1), 1);
+    EXPECT_FALSE(drag.isSkill);
+    EXPECT_EQ(drag.skillName, "SK_BASH");
+    Mode().SetDragSkill(DragSource::SkillList, 6, "SK_HEAL", 1);
+    EXPECT_EQ(drag.name, "SK_HEAL");
+    EXPECT_EQ(drag.count, 0);
+    EXPECT_TRUE(drag.isSkill);
+}
+
 TEST_F(InGame, AnItemLetGoOffTheShortcutBarStaysOnIt)
 {
     Mode().SetDragItem(DragSource::Shortcut, GiveItem(2, 1), 1, 3);
