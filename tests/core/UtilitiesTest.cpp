@@ -26,6 +26,18 @@ TEST(Xml, NamesAndTextsKeepTheirCodePage)
     EXPECT_FALSE(document.FindChild("a"));
 }
 
+TEST(Xml, NamesMayBeginWithADigit)
+{
+    CXmlNode document;
+    ASSERT_TRUE(document.Parse("<castskill><!-- <1> --><28>Heal!</28><28/><![CDATA[<29>]]><a>x</a></castskill>"));
+    const CXmlNode* skill = document.FindChild("castskill");
+    EXPECT_EQ(skill->FindChildren("28").size(), 2u);
+    EXPECT_EQ(skill->FindChild("28")->GetText(), "Heal!");
+    EXPECT_EQ(skill->FindChild("a")->GetText(), "x");
+    EXPECT_EQ(skill->GetText(), "<29>");
+    EXPECT_FALSE(skill->FindChild("1") || skill->FindChild("29"));
+}
+
 TEST(Xml, EmptyBrokenAndBottomlessDocuments)
 {
     CXmlNode document;
