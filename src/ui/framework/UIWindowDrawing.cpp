@@ -253,8 +253,10 @@ void UIWindow::TextOutRight(Point topRight, std::string_view text, const TextSty
 
 void UIWindow::TextOutCentered(Point at, std::string_view text, int boxWidth, const TextStyle& style)
 {
+    // The half of the spare room is cut toward zero: a text wider than its box overhangs its left edge by the smaller
+    // half.
     if (boxWidth != 0)
-        at.x = (2 * at.x + boxWidth - GetTextWidth(text, style)) / 2;
+        at.x += static_cast<int>((boxWidth - GetTextWidth(text, style)) / 2.0f);
     TextOut(at, text, style);
 }
 

@@ -4,6 +4,7 @@
 #include "graphics/CDC.h"
 #include "graphics/CRenderer.h"
 #include "resource/BitmapRes.h"
+#include "ui/framework/PaintObserver.h"
 
 using testing::ElementsAre;
 using WindowTree = Probed;
@@ -163,6 +164,26 @@ TEST_F(WindowTree, ColourCodesPaintTheirRunsSideBySide)
     window->ClearDC();
     window->TextOutPrice({5, 0}, "1,000,000", 1'000'000);
     EXPECT_EQ(InkOf(window, kGreen).Right(), InkOf(window, kBlack).Right() + 1);
+}
+
+TEST_F(WindowTree, ACentredTextIsMovedByHalfItsSpareRoomCutTowardZero)
+{
+    struct : PaintObserver {
+        std::vector<int> lefts;
+        void OnText(const UIWindow&, Point at, std::string_view) override { lefts.push_back(at.x); }
+        void OnPicture(const UIWindow&, Point, std::string_view) override {}
+    } drawn;
+    const int wide = GetTextWidth("abcB"); // odd, and wider than the box: it overhangs by 2.5 pixels on the left
+    ASSERT_TRUE(wide % 2 == 1 && wide > 20) << wide;
+    const int narrow = GetTextWidth("a");
+
+    ProbeWnd* window = Add({0, 0, 100, 20});
+    SetPaintObserver(&drawn);
+    window->TextOutCentered({10, 0}, "abcB", 20);
+    window->TextOutCentered({10, 0}, "a", 20);
+    window->TextOutCentered({10, 0}, "abcB", 0);
+    SetPaintObserver(nullptr);
+    EXPECT_THAT(drawn.lefts, ElementsAre(10 - (wide - 20) / 2, 10 + (20 - narrow) / 2, 10));
 }
 
 TEST_F(WindowTree, SpritesLieOverTheirWindowForOneFrame)
