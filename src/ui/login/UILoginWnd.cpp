@@ -28,6 +28,7 @@ constexpr ButtonId kThirdSite{323};
 
 constexpr int kButtonTop = 96;
 constexpr Point kLastButton{234, kButtonTop};
+constexpr Point kCancelUnshown{434, kButtonTop}; // right of the window until the wait asks for it
 constexpr Bgr kFieldColour = Bgr::Of(242, 242, 242);
 constexpr size_t kShortestText = 4;
 constexpr int kPartnerPortal = 1;
@@ -43,7 +44,7 @@ void UILoginWnd::OnCreate(int, int)
     using enum ServiceType;
     AddButtons({{"login_interface\\btn_connect", ButtonId::Connect, {189, kButtonTop}},
                 {"login_interface\\btn_exit", ButtonId::Exit, kLastButton},
-                {"btn_cancel", ButtonId::Cancel}});
+                {"btn_cancel", ButtonId::Cancel, kCancelUnshown}});
     if (IsService(Korea, China, Germany, India, Australia, Russia)) {
         AddButton({"login_interface\\btn_request", kSignUp, {4, kButtonTop}, GetMsgString(kMsgSignUp)});
         if (IsFileExist("..\\openning.bik"))
@@ -97,6 +98,7 @@ void UILoginWnd::OnCommand(ButtonId id, const MsgArgs& args)
         CMoviePlayer::PlayOpening(false);
     } else if (id == ButtonId::SecondDropDown) {
         const Size size{74, std::min(CountOf(m_siteNames), 3) * kDropDownRowHeight};
+        m_isSiteListOpen = true;
         OpenDropDown(Id(), Rect::Of(GetGlobalCoor({61, kButtonTop}), size), m_siteNames);
     } else if (id == kOwnSite || id == kThirdSite) {
         ChooseSite(id == kOwnSite ? 0 : 2);
@@ -105,7 +107,7 @@ void UILoginWnd::OnCommand(ButtonId id, const MsgArgs& args)
 
 MsgArg UILoginWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
-    if (msg == WindowMsg::ComboSelected && ElementAt(m_siteNames, args[0].Int()))
+    if (msg == WindowMsg::ComboSelected && m_isSiteListOpen && ElementAt(m_siteNames, args[0].Int()))
         ChooseSite(args[0].Int());
     else if (msg == WindowMsg::ShowCancelButton)
         FindButton(ButtonId::Cancel)->Place(kLastButton);

@@ -31,5 +31,6 @@ private:
     UIEditCtrl* m_password = nullptr;
     UIStaticText* m_siteText = nullptr;
     TextLines m_siteNames;
+    bool m_isSiteListOpen = false; // only a choice from the list that this window opened picks a site
     bool m_savesAccount = false;
 };

@@ -28,7 +28,7 @@ void UISelectServerWnd::OnCreate(int width, int height)
     m_list->SetId(ButtonId::Ok);
     AddButtons({{"btn_ok", ButtonId::Ok, {189, height - 24}},
                 {"btn_cancel", ButtonId::Cancel, {kLastButtonX, height - 24}},
-                {"login_interface\\btn_exit", ButtonId::Exit},
+                {"login_interface\\btn_exit", ButtonId::Exit, {434, height - 24}}, // right of the window until asked
                 {"replay_interface\\btn_replay", kReplay}});
     m_enterButton = ButtonId::Ok;
 }
@@ -98,9 +98,9 @@ void UISelectServerWnd::Choose()
     if (!ElementAt(m_list->Lines(), row))
         return;
     Close();
+    SendToLogin(m_reply, row);
     PlayButtonSound();
     SaveSelection(m_setting);
-    SendToLogin(m_reply, row);
 }
 
 void UISelectServerWnd::LoadSelection(std::string_view setting)

@@ -30,6 +30,7 @@ struct LoginWindows : AtLogin {
 };
 
 struct CreationAlone : Client {};
+struct ServerListAlone : Client {};
 
 TEST_F(LoginWindows, AShortPasswordIsRefusedAndOnlyTheNameIsKept)
 {
@@ -110,6 +111,29 @@ TEST_F(LoginWindows, TheServerListRemembersTheChosenRow)
     EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(764)));
     EXPECT_EQ(SettingsKey().GetInt("NUMSERVER"), 0);
     EXPECT_EQ(list()->Selection(), 0) << "the list opens anew on the row chosen";
+}
+
+TEST_F(ServerListAlone, TheModeHearsOfTheChoiceBeforeTheSoundAndTheSavedRow)
+{
+    auto* list = WindowMgr().MakeWindow<UISelectServerWnd>(WindowId::SelectServer);
+    list->SendMsg(nullptr, WindowMsg::SetReplyMsg, LoginMsg::SelectServer, std::string("NUMSERVER"));
+    list->SetEntries({"North", "South", "East"});
+    list->List().SetSelection(2);
+    std::optional<int> savedAtReply;
+    size_t soundsAtReply = 0;
+    Stage().onMessage = [&](int, const MsgArgs&) -> MsgArg {
+        savedAtReply = SettingsKey().GetInt("NUMSERVER");
+        soundsAtReply = m_record.sounds.size();
+        return {};
+    };
+    m_record.sounds.clear();
+    list->SendMsg(nullptr, WindowMsg::Command, ButtonId::Ok);
+    ASSERT_EQ(m_record.modeMessages.size(), 1u);
+    EXPECT_EQ(m_record.modeMessages[0].args[0].Int(), 2);
+    EXPECT_EQ(savedAtReply, std::nullopt);
+    EXPECT_EQ(soundsAtReply, 0u);
+    EXPECT_EQ(SettingsKey().GetInt("NUMSERVER"), 2);
+    EXPECT_EQ(m_record.sounds.size(), 1u);
 }
 
 TEST_F(LoginWindows, TheArrowsWrapThroughTheSlotsAndTheChoiceIsRemembered)
