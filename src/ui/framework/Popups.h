@@ -12,30 +12,41 @@ enum class MenuAtEdge { Slides, Flips };
 // At the pointer; none without entries. The owner gets MenuSelected with the entry's index; without one, the mode does.
 UIWindow* OpenContextMenu(WindowId owner, const TextLines& entries, MenuAtEdge atEdge = MenuAtEdge::Slides);
 
+// A menu entry, or a line of a list: its text, and what it stands for to the window that made it.
+struct TAGGED_TEXT {
+    std::string text;
+    int tag = 0;
+};
+
 // For a menu whose entries vary: remembers what each one stands for until the choice comes back.
 template <class Command> class ContextMenu {
 public:
-    void Clear() { *this = {}; }
+    void Clear() { m_entries.clear(); }
     void Add(std::string_view text, Command command)
     {
-        m_entries.emplace_back(text);
-        m_commands.push_back(command);
+        m_entries.push_back({.text = std::string(text), .tag = static_cast<int>(command)});
     }
-    void AddSeparator() { m_entries.emplace_back(kMenuSeparator); }
+    void AddSeparator() { m_entries.push_back({.text = std::string(kMenuSeparator)}); }
     void Open(WindowId owner, MenuAtEdge atEdge = MenuAtEdge::Slides) const
     {
-        OpenContextMenu(owner, m_entries, atEdge);
+        TextLines texts;
+        for (const TAGGED_TEXT& entry : m_entries)
+            texts.push_back(entry.text);
+        OpenContextMenu(owner, texts, atEdge);
     }
 
-    // For the argument of MenuSelected.
+    // For the argument of MenuSelected, which does not count the separators.
     std::optional<Command> CommandAt(int entry) const
     {
-        return static_cast<size_t>(entry) < m_commands.size() ? std::optional(m_commands[entry]) : std::nullopt;
+        for (const TAGGED_TEXT& row : m_entries) {
+            if (row.text != kMenuSeparator && entry-- == 0)
+                return static_cast<Command>(row.tag);
+        }
+        return std::nullopt;
     }
 
 private:
-    TextLines m_entries;
-    std::vector<Command> m_commands;
+    std::vector<TAGGED_TEXT> m_entries;
 };
 
 constexpr int kDropDownRowHeight = 16;
