@@ -143,23 +143,27 @@ void Zc_RefineList(CGameMode&, const PacketView& packet)
         SendToWindow(WindowId::WeaponRefine, WindowMsg::AddListId, entry.U16(2), entry.I16(0));
 }
 
-void OfferRecipes(ByteView itemIds, int kind)
+void OfferRecipes(ByteView itemIds)
 {
-    WindowMgr().MakeAndSend(WindowId::MakingArrowList, WindowMsg::Clear);
     for (const ByteView& id : itemIds.Records(0, 2))
         SendToWindow(WindowId::MakingArrowList, WindowMsg::AddListId, id.U16(0));
-    SendToWindow(WindowId::MakingArrowList, WindowMsg::SetArrowListKind, kind);
 }
 
+// The older list is always of arrows, and says so after its items.
 void Zc_ArrowList(CGameMode&, const PacketView& packet)
 {
     constexpr int kArrows = 2;
-    OfferRecipes(packet.Sub(4), kArrows);
+    WindowMgr().MakeAndSend(WindowId::MakingArrowList, WindowMsg::Clear);
+    OfferRecipes(packet.Sub(4));
+    SendToWindow(WindowId::MakingArrowList, WindowMsg::SetArrowListKind, kArrows);
 }
 
+// The newer one leads with its kind.
 void Zc_MakeList2(CGameMode&, const PacketView& packet)
 {
-    OfferRecipes(packet.Sub(6), packet.U16(4));
+    WindowMgr().MakeAndSend(WindowId::MakingArrowList, WindowMsg::Clear);
+    SendToWindow(WindowId::MakingArrowList, WindowMsg::SetArrowListKind, packet.U16(4));
+    OfferRecipes(packet.Sub(6));
 }
 
 const PacketHandlers kHandlers{

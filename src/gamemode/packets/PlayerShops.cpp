@@ -5,6 +5,8 @@
 #include "ui/framework/ButtonId.h"
 #include "ui/item/UIMerchantShopMakeWnd.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kMsgCannotOpenShop = 587;
@@ -85,15 +87,18 @@ void Zc_BuyingStoreSellFailure(CGameMode& mode, const PacketView& packet)
     WindowMgr().DeleteWindow(WindowId::BuyingStoreMyShop);
 }
 
-// Both kinds of list begin with the owner's id and the shop's.
+// Both kinds of list begin with the owner's id and the shop's. A buying store also tells its list window how much
+// money it has left, before the picks window hears of the store.
 void VisitShop(CGameMode& mode, const PacketView& packet, const std::vector<ITEM_INFO>& goods, WindowId list,
-               WindowId picks)
+               WindowId picks, std::optional<int> moneyLimit = std::nullopt)
 {
     Session().ClearStoreList();
     for (const ITEM_INFO& item : goods)
         Session().AddStoreListItem(item);
     WindowMgr().MakeAndSend(list, WindowMsg::RefreshItems);
     SendToWindow(list, WindowMsg::SetNpcId, packet.U32(4));
+    if (moneyLimit)
+        SendToWindow(list, WindowMsg::SetMoneyLimit, *moneyLimit);
     WindowMgr().MakeAndSend(picks, WindowMsg::RefreshItems);
     SendToWindow(picks, WindowMsg::SetNpcId, packet.U32(4), packet.U32(8));
     mode.m_isNpcTalking = true;
@@ -109,8 +114,8 @@ void Zc_VendingItemList(CGameMode& mode, const PacketView& packet)
 
 void Zc_BuyingStoreItemList(CGameMode& mode, const PacketView& packet)
 {
-    VisitShop(mode, packet, ReadWantedItems(packet, 16), WindowId::BuyingStoreShop, WindowId::BuyingStoreSell);
-    SendToWindow(WindowId::BuyingStoreShop, WindowMsg::SetMoneyLimit, packet.I32(12));
+    VisitShop(mode, packet, ReadWantedItems(packet, 16), WindowId::BuyingStoreShop, WindowId::BuyingStoreSell,
+              packet.I32(12));
     WindowMgr().MakeAndSend(WindowId::BuyingStoreSellMirror, WindowMsg::RefreshItems);
 }
 
@@ -184,12 +189,15 @@ void Zc_VendingSold(CGameMode&, const PacketView& packet)
     WindowMgr().MakeAndSend(WindowId::VendingLog, WindowMsg::AddSale, &item, packet.U32(6), time);
     Session().RemoveMyShopItem(item);
     ShowAndPrintChat(FormatMsg(kMsgSold, item.GetDisplayName(), item.m_count), kChatPaleCyan);
-    WindowMgr().MakeAndSend(WindowId::Cart, WindowMsg::RefreshItems);
-    WindowMgr().MakeAndSend(WindowId::VendingMyShop, WindowMsg::RefreshItems);
-    if (Session().GetMyShopItemCount() == 0) {
+    // Only refreshed: making the cart window here would open it on every sale, or refuse it aloud where carts are
+    // not allowed.
+    SendToWindow(WindowId::Cart, WindowMsg::RefreshItems);
+    const bool isSoldOut = Session().GetMyShopItemCount() == 0;
+    if (isSoldOut)
         PrintChatMsg(kMsgSoldOut, kChatGreen);
+    WindowMgr().MakeAndSend(WindowId::VendingMyShop, WindowMsg::RefreshItems);
+    if (isSoldOut)
         SendToWindow(WindowId::VendingMyShop, WindowMsg::Command, ButtonId::Close);
-    }
 }
 
 // The older packet ends after the price, so its money limit and its seller read 0.

@@ -1,4 +1,5 @@
 // The player's items: lists, wearing, containers, shops and trades.
+#include "base/Numeric.h"
 #include "gamemode/packets/ItemRecords.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -207,9 +208,19 @@ TEST_F(WithItems, AVendingShopClosesWithItsLastSale)
     EXPECT_EQ(MessagesTo(WindowId::VendingLog, WindowMsg::AddSale).at(0).args[2].Int(), 1234);
     EXPECT_TRUE(MessagesTo(WindowId::VendingMyShop, WindowMsg::Command).empty());
 
+    ClearRecords();
+    std::vector<std::string> steps;
+    m_onWindowMessage = [&](WindowId window, WindowMsg msg, const MsgArgs& args) {
+        if (window == WindowId::VendingMyShop)
+            steps.push_back(fmt::format("shop {}", Raw(msg)));
+        else if (msg == WindowMsg::AddChatLine)
+            steps.push_back(args[0].Text());
+        return MsgArg();
+    };
     Receive(Packet(0x0137).U16(6).U16(1));
-    EXPECT_EQ(ChatTexts().back(), GetMsgString(311));
+    EXPECT_THAT(steps, ElementsAre(FormatMsg(231, DisplayNameOf(kPotion), 1), GetMsgString(311), "shop 23", "shop 6"));
     EXPECT_EQ(MessagesTo(WindowId::VendingMyShop, WindowMsg::Command).at(0).args[0].As<ButtonId>(), ButtonId::Close);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Cart)) << "a sale refreshes the cart window but does not open it";
 }
 
 TEST_F(WithItems, AVisitedShopMergesItsRowsAndAnEmptyOwnShopClosesTheShopWindows)
@@ -228,6 +239,48 @@ TEST_F(WithItems, AVisitedShopMergesItsRowsAndAnEmptyOwnShopClosesTheShopWindows
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingShop) || WindowMgr().IsOpen(WindowId::VendingPurchase) ||
                  WindowMgr().IsOpen(WindowId::VendingMyShop));
     EXPECT_EQ(Session().GetStoreListCount(), 0);
+}
+
+TEST_F(WithItems, AVisitedBuyingStoreTellsItsListWindowEverythingBeforeThePicksWindow)
+{
+    std::vector<std::pair<WindowId, WindowMsg>> steps;
+    m_onWindowMessage = [&](WindowId window, WindowMsg msg, const MsgArgs&) {
+        if (msg != WindowMsg::ApplyLayout) // which a window with a saved place gets as it opens
+            steps.emplace_back(window, msg);
+        return MsgArg();
+    };
+    Receive(Packet(0x0818).U32(kOtherPlayerId).U32(31).U32(10'000).U32(40).U16(3).U8(0).U16(kPotion));
+    using enum WindowId;
+    EXPECT_THAT(steps, ElementsAre(std::pair(BuyingStoreShop, WindowMsg::RefreshItems),
+                                   std::pair(BuyingStoreShop, WindowMsg::SetNpcId),
+                                   std::pair(BuyingStoreShop, WindowMsg::SetMoneyLimit),
+                                   std::pair(BuyingStoreSell, WindowMsg::RefreshItems),
+                                   std::pair(BuyingStoreSell, WindowMsg::SetNpcId),
+                                   std::pair(BuyingStoreSellMirror, WindowMsg::RefreshItems)));
+}
+
+TEST_F(WithItems, ACraftingListGivesItsKindWhereItsLayoutPutsIt)
+{
+    constexpr int kApple = 512, kTonic = 513;
+    const struct {
+        Packet list;
+        std::vector<std::pair<WindowMsg, int>> steps;
+    } cases[] = {
+        {Packet(0x01ad).U16(kApple).U16(kTonic),
+         {{WindowMsg::Clear, 0}, {WindowMsg::AddListId, kApple}, {WindowMsg::AddListId, kTonic},
+          {WindowMsg::SetArrowListKind, 2}}},
+        {Packet(0x025a).U16(3).U16(kApple).U16(kTonic),
+         {{WindowMsg::Clear, 0}, {WindowMsg::SetArrowListKind, 3}, {WindowMsg::AddListId, kApple},
+          {WindowMsg::AddListId, kTonic}}},
+    };
+    for (const auto& [list, expected] : cases) {
+        ClearRecords();
+        Receive(list);
+        std::vector<std::pair<WindowMsg, int>> steps;
+        for (const WindowMessage& message : MessagesTo(WindowId::MakingArrowList))
+            steps.emplace_back(message.msg, message.args[0].Int());
+        EXPECT_EQ(steps, expected) << list.Id();
+    }
 }
 
 TEST_F(WithItems, TheOwnBuyingStoreClosesWhenItHasBoughtEverything)
