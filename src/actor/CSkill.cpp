@@ -106,11 +106,12 @@ MsgArg CSkill::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
 void CSkill::Enter(const SKILL_UNIT_ENTRY_INFO& entry)
 {
     constexpr int kWidestRange = 15; // which is all that anybody can see
+    // The source id is the packet handler's to store, since one layout leaves it out.
     m_gid = entry.unitId;
-    m_sourceId = entry.creatorId;
     m_job = entry.unitType;
     m_range = std::clamp(entry.range, 0, kWidestRange);
-    m_visible = entry.visible || m_sourceId == Session().m_account.aid || Session().IsPartyMember(m_sourceId, false);
+    const uint32_t source = entry.creatorId;
+    m_visible = entry.visible || source == Session().m_account.aid || Session().IsPartyMember(source, false);
     PlaceOnCell({entry.x, entry.y});
 
     m_markerEffect = EffectId::None;

@@ -462,11 +462,14 @@ TEST_F(ActorPackets, AUnitKnowsItsCreatorAndHidesFromStrangers)
     };
     Receive(unit(0x011f, 7, kOtherPlayerId).U8(127));
     Receive(unit(0x01c9, 8, kOtherPlayerId).U8(127).U8(0).U8(1).Text("wet paint", 80));
+    Receive(unit(0x01c9, 11, kOtherPlayerId).U8(127).U8(0).U8(0).Text("", 80));
     Receive(unit(0x099f, 9, kOtherPlayerId).U32(145).U8(1).U8(0));
     Receive(unit(0x099f, 10, kPlayerId).U32(145).U8(1).U8(0));
     const CWorld& world = Mode().World();
     EXPECT_EQ(world.FindSkill(7)->m_sourceId, kOtherPlayerId);
     EXPECT_TRUE(dynamic_cast<CGraffiSkill*>(world.FindSkill(8)));
+    EXPECT_EQ(world.FindSkill(11)->m_sourceId, 0u) << "the graffiti layout keeps no creator, even for a plain unit";
+    EXPECT_TRUE(world.FindSkill(11)->m_visible);
     EXPECT_EQ(std::pair(world.FindSkill(9)->m_visible, world.FindSkill(10)->m_visible), std::pair(false, true));
     EXPECT_EQ(world.FindSkill(9)->GetJob(), 145);
 }

@@ -267,10 +267,14 @@ TEST_F(WithItems, ACraftingListGivesItsKindWhereItsLayoutPutsIt)
         std::vector<std::pair<WindowMsg, int>> steps;
     } cases[] = {
         {Packet(0x01ad).U16(kApple).U16(kTonic),
-         {{WindowMsg::Clear, 0}, {WindowMsg::AddListId, kApple}, {WindowMsg::AddListId, kTonic},
+         {{WindowMsg::Clear, 0},
+          {WindowMsg::AddListId, kApple},
+          {WindowMsg::AddListId, kTonic},
           {WindowMsg::SetArrowListKind, 2}}},
         {Packet(0x025a).U16(3).U16(kApple).U16(kTonic),
-         {{WindowMsg::Clear, 0}, {WindowMsg::SetArrowListKind, 3}, {WindowMsg::AddListId, kApple},
+         {{WindowMsg::Clear, 0},
+          {WindowMsg::SetArrowListKind, 3},
+          {WindowMsg::AddListId, kApple},
           {WindowMsg::AddListId, kTonic}}},
     };
     for (const auto& [list, expected] : cases) {
