@@ -103,6 +103,9 @@ public:
     ActorFullName GetActorFullName(uint32_t actorId);
     void RequestCharName(uint32_t charId);
     void RequestActorFullName(uint32_t actorId);
+    // Milliseconds since the last request for the id, or 2,500 when there was none.
+    uint32_t GetFullNameRequestAge(uint32_t actorId) const;
+    uint32_t GetCharNameRequestAge(uint32_t charId) const;
     uint32_t FindActorIdByName(std::string_view name) const; // 0 for nobody
     void FlushPendingNameNotice(uint32_t charId, std::string_view name);
     void SetTradePartnerName(std::string_view name); // given to the trade window when the trade begins (Trade.cpp)
@@ -140,11 +143,12 @@ public:
     bool IsItemDropAllowed() const;
     std::string GetDragSourceName() const;
 
-    // What floats over actors (NameBalloons.cpp, Overlays.cpp)
+    // What floats over actors and the minimap (NameBalloons.cpp, Overlays.cpp, Minimap.cpp)
 
     void MakeEmblemWnd(CGameActor& actor, uint32_t guildId, int emblemVersion);
     void MakeWordDisplayWnd(CGameActor& actor);
     void RefreshPlayerGauge();
+    void RemoveCompassMark(uint32_t markId);
 
     // The player's statuses and items (StatusIcons.cpp, CGameMode.cpp)
 

@@ -260,3 +260,8 @@ void DrawMapArrows(CGameMode& mode)
     DrawMinimapMarkers(view, mode.m_marks);
     DrawCompassMarks(view, mode.m_marks.compass);
 }
+
+void CGameMode::RemoveCompassMark(uint32_t markId)
+{
+    m_marks.compass.erase(markId);
+}

@@ -8,11 +8,17 @@ namespace {
 
 constexpr uint32_t kRequestGapMs = 2500;
 
+// One that was never asked for is as old as the gap, so that it may be asked for at once.
+uint32_t RequestAge(const std::map<uint32_t, uint32_t>& requestTimes, uint32_t id)
+{
+    const uint32_t* last = FindValue(requestTimes, id);
+    return last ? ElapsedSince(*last) : kRequestGapMs;
+}
+
 // True when it went out.
 bool SendPaced(std::map<uint32_t, uint32_t>& requestTimes, uint16_t packetId, uint32_t id)
 {
-    const uint32_t* last = FindValue(requestTimes, id);
-    if (id == 0 || (last && ElapsedSince(*last) < kRequestGapMs))
+    if (id == 0 || RequestAge(requestTimes, id) < kRequestGapMs)
         return false;
     requestTimes[id] = Now();
     SendPacket(Packet(packetId).U32(id));
@@ -53,6 +59,16 @@ void CGameMode::RequestActorFullName(uint32_t actorId)
     // The empty entry keeps it from being asked for again.
     if (SendPaced(m_names.fullNameRequestTimes, 0x096a, actorId))
         m_names.actorFullNames.try_emplace(actorId);
+}
+
+uint32_t CGameMode::GetFullNameRequestAge(uint32_t actorId) const
+{
+    return RequestAge(m_names.fullNameRequestTimes, actorId);
+}
+
+uint32_t CGameMode::GetCharNameRequestAge(uint32_t charId) const
+{
+    return RequestAge(m_names.charNameRequestTimes, charId);
 }
 
 uint32_t CGameMode::FindActorIdByName(std::string_view name) const

@@ -55,10 +55,13 @@ int CountDrawnIn(const std::vector<QueuedPrimitive>& drawn, Argb colour)
 
 TEST_F(InGame, AnUnknownCharacterIsAskedForNowAndThen)
 {
+    EXPECT_EQ(Mode().GetCharNameRequestAge(7), 2500u) << "never asked for";
     for (uint32_t id : {0, 7, 7})
         EXPECT_EQ(Mode().GetCharName(id), "");
     EXPECT_EQ(Sent(0x0368).size(), 1u);
-    m_clock.Advance(2500);
+    m_clock.Advance(700);
+    EXPECT_EQ(Mode().GetCharNameRequestAge(7), 700u);
+    m_clock.Advance(1800);
     Mode().GetCharName(7);
     EXPECT_EQ(Sent(0x0368).size(), 2u);
 }

@@ -141,7 +141,7 @@ void Zc_Compass(CGameMode& mode, const PacketView& packet)
     const int type = packet.I32(6);
     const uint32_t id = packet.U8(18);
     if (type == kRemove) {
-        mode.m_marks.compass.erase(id);
+        mode.RemoveCompassMark(id);
         return;
     }
     mode.m_marks.compass[id] = {
