@@ -108,16 +108,19 @@ void ShowBelongings(CGameActor& actor, bool shown)
         actor.UpdateBodyState();
 }
 
-// Hiding and cloaking.
-void ApplyHidden(CGameActor& actor, bool isHidden)
+// Hiding and cloaking. A cloak takes the HP gauge away before the rank marker, hiding the other way round.
+void ApplyHidden(CGameActor& actor, bool isHidden, bool isCloak)
 {
     actor.m_visible2 = !isHidden;
     if (!actor.IsLocalPlayer() && !isHidden) {
         actor.m_pickable = true;
     } else if (!actor.IsLocalPlayer() && !Session().IsAdminFeature(kAdminPicksHidden)) {
         actor.m_pickable = false;
+        if (isCloak)
+            Tell(actor, ActorMsg::RemoveHpGauge);
         actor.SendMsg(&actor, ActorMsg::StopEffect, EffectId::RankMarker);
-        Tell(actor, ActorMsg::RemoveHpGauge);
+        if (!isCloak)
+            Tell(actor, ActorMsg::RemoveHpGauge);
     }
     ShowBelongings(actor, !isHidden);
 }
@@ -336,12 +339,12 @@ void CGameActor::ApplyOptions(uint32_t oldOption, bool show)
         StopStateEffects();
         if (show)
             ShowHidingPuff(*this, has(kOptionHiding));
-        ApplyHidden(*this, has(kOptionHiding));
+        ApplyHidden(*this, has(kOptionHiding), false);
     }
     if (changed(kOptionCloaking)) {
         StopStateEffects();
         m_visible = !has(kOptionCloaking);
-        ApplyHidden(*this, has(kOptionCloaking));
+        ApplyHidden(*this, has(kOptionCloaking), true);
     }
     for (const OptionLook& look : kOptionLooks) {
         if (changed(look.option))

@@ -34,6 +34,8 @@ CAbleToMakeEffect::~CAbleToMakeEffect()
 
 CVorEffect* CAbleToMakeEffect::LaunchEffect(EffectId id, const C3dVector& offset, float angle)
 {
+    if (id == EffectId::PoisonReact)
+        m_launched127 = true;
     if (!IsAlwaysShownEffect(id) && (!Session().m_options.effectOn || !InRange(Raw(id), 0, kHighestEffectId)))
         return nullptr;
     if (id == EffectId::BlurCopies && !m_effectGate)
@@ -103,8 +105,7 @@ MsgArg CAbleToMakeEffect::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs
 {
     const EffectId id = args[0].As<EffectId>();
     const auto launchInto = [&](Handle<CVorEffect>& holder) {
-        if (LaunchEffect(id))
-            holder = m_effectList.back();
+        holder = LaunchEffect(id) ? m_effectList.back() : nullptr;
     };
 
     switch (msg) {
@@ -112,12 +113,13 @@ MsgArg CAbleToMakeEffect::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs
         Forget(sender);
         break;
     case ActorMsg::StartSpecialEffect1:
-        if (m_specialEffect1 && Raw(id) > 0) {
-            StopEffect(id);
-            m_specialEffect1 = nullptr;
-        }
+        // Even one launched just now is stopped and launched again, so that it always starts afresh.
         if (!m_specialEffect1)
             launchInto(m_specialEffect1);
+        if (m_specialEffect1 && Raw(id) > 0) {
+            OnMsg(sender, ActorMsg::StopEffect, MsgArgs(id));
+            launchInto(m_specialEffect1);
+        }
         SendToEffect(m_specialEffect1.Get(), EffectMsg::SetLifetime, args[1]);
         break;
     case ActorMsg::StartSpecialEffect2:
@@ -143,8 +145,8 @@ MsgArg CAbleToMakeEffect::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs
         return HasEffect(id);
     case ActorMsg::SetEffectState:
         for (const Handle<CVorEffect>& effect : std::vector(m_effectList)) {
-            if (effect && GetEffectId(*effect) == id)
-                SendToEffect(effect.Get(), EffectMsg::SetState, id, args[1]);
+            if (CGameObject* object = AsGameObject(effect.Get()); object && GetEffectId(*effect) == id)
+                object->SendMsg(this, EffectMsg::SetState, id, args[1]);
         }
         break;
     default:

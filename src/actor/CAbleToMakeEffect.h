@@ -25,6 +25,8 @@ public:
     void StopEffects(EffectId id);
     CVorEffect* RestartEffect(EffectId id); // StopEffects, then LaunchEffect
 
+    bool m_launched127 = false; // effect 127 was asked for once, even while effects were off
+
 protected:
     MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override;
 

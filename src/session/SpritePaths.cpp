@@ -55,6 +55,7 @@ std::string GetBodyPath(SpriteFile file, int job, int sex)
 
 std::string GetHeadPath(SpriteFile file, int sex, int headStyle)
 {
+    sex = sex == kFemale ? kFemale : kMale; // any number but the female one draws the male head
     const int number = GetHairNumber(ValidHeadStyle(headStyle), sex);
     return Path("인간족\\머리통\\{0}\\{1}_{0}.{2}"_ko, GetSexName(sex), number, Extension(file));
 }

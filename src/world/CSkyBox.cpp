@@ -82,6 +82,7 @@ CSkyBox::CSkyBox()
     const WORLD_MODEL placement{.scale = {kModelScale, kModelScale, kModelScale}, .animationSpeed = 1 / 30.0f};
     m_model = std::make_unique<C3dActor>(std::move(model), placement);
     m_model->ApplyLight({.direction = {0, 1, 0}, .diffuse = {1, 1, 1}, .ambient = {1, 1, 1}}, nullptr);
+    m_model->SetNodeValue(0);
 }
 
 CSkyBox::~CSkyBox() = default;

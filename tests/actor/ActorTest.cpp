@@ -362,6 +362,43 @@ TEST_F(Actors, ConcealmentTakesCartAndFalconAlong)
     EXPECT_TRUE(Marks(MarkKind::Cart).empty() && Marks(MarkKind::Falcon).empty());
 }
 
+// Keeps what it tells itself: the message and its first value.
+class TellingActor : public PlainActor {
+public:
+    std::vector<std::pair<ActorMsg, int>> told;
+
+protected:
+    MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override
+    {
+        if (sender == this)
+            told.emplace_back(msg, args[0].Int());
+        return PlainActor::OnMsg(sender, msg, args);
+    }
+};
+
+TEST_F(Actors, HidingAndCloakingPutAwayGaugeAndRankMarkerInTheirOwnOrder)
+{
+    using enum ActorMsg;
+    const std::pair<ActorMsg, int> rankMarker{StopEffect, Raw(EffectId::RankMarker)};
+    const std::pair<uint32_t, std::vector<std::pair<ActorMsg, int>>> cases[] = {
+        {kOptionHiding, {{ShowSmoke, 0}, rankMarker, {RemoveHpGauge, 0}}},
+        {kOptionCloaking, {{RemoveHpGauge, 0}, rankMarker}},
+    };
+    for (const auto& [option, expected] : cases) {
+        ACTOR_ENTRY_INFO entry{.x = kHere.x, .y = kHere.y};
+        entry.id = 120'000 + option;
+        entry.job = kKnightJob;
+        TellingActor& actor = World().AddActor(entry.id, std::make_unique<TellingActor>());
+        actor.SendMsg(nullptr, ActorMsg::EnterStanding, &entry);
+        actor.told.clear();
+        actor.SetState(0, option, 0, true);
+        std::erase_if(actor.told, [&](const auto& tell) {
+            return !IsOneOf(tell.first, ShowSmoke, RemoveHpGauge) && tell != rankMarker;
+        });
+        EXPECT_EQ(actor.told, expected) << option;
+    }
+}
+
 TEST_F(Actors, StatusesChangeTheActorAndOnlyThePlayersTheWorld)
 {
     PlainActor& actor = Spawn(kKnightJob);

@@ -14,6 +14,16 @@ constexpr EffectId kLooping = EffectId{998}; // one of the effect manager's
 
 class EffectOwners : public WithEffects {
 protected:
+    int CountMade(EffectId id)
+    {
+        int count = 0;
+        for (CGameObject& object : World().Objects()) {
+            const auto* effect = dynamic_cast<CVorEffect*>(&object);
+            count += effect && effect->m_effectId == id;
+        }
+        return count;
+    }
+
     // Those of the owner's list that have this id.
     int CountListed(EffectId id)
     {
@@ -42,6 +52,11 @@ TEST_F(EffectOwners, TheEffectSwitchSparesOnlyTheEffectsThatMustShow)
         EXPECT_EQ(effect != nullptr, row.made) << row.id;
         EXPECT_EQ(Owner().OwnsEffect(effect.Get()), row.made) << row.id;
     }
+
+    // The one effect that is noted when it is asked for, whether it comes or not.
+    Session().m_options.effectOn = false;
+    EXPECT_FALSE(Owner().LaunchEffect(PoisonReact));
+    EXPECT_TRUE(Owner().m_launched127);
 }
 
 TEST_F(EffectOwners, ALaunchedOffsetTurnsWithTheAngle)
@@ -57,6 +72,7 @@ TEST_F(EffectOwners, AHeldEffectIsRestartedKeptOrStopped)
 {
     Owner().SendMsg(nullptr, ActorMsg::StartSpecialEffect1, kPlain, 40);
     EXPECT_EQ(CountListed(kPlain), 1);
+    EXPECT_EQ(CountMade(kPlain), 2) << "even the first is launched anew, its first copy sent away";
     const Handle<CVorEffect> first = Owner().FindEffect(kPlain);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->m_lifeTime, 40);

@@ -27,6 +27,7 @@ TEST_F(SpriteNames, PathsFollowJobSexAndStyle)
         {GetBodyPath(Act, -5, kFemale), "인간족\\몸통\\여\\초보자_여.act"_ko},
         {GetHeadPath(Act, kFemale, 2), "인간족\\머리통\\여\\4_여.act"_ko},
         {GetHeadPath(Act, kMale, 30), "인간족\\머리통\\남\\13_남.act"_ko},
+        {GetHeadPath(Spr, 5, 13), "인간족\\머리통\\남\\13_남.spr"_ko},
         {GetAccessoryPath(Spr, kMale, 1, 3), "악세사리\\남\\남_hat3.spr"_ko},
         {GetAccessoryPath(Spr, kMale, 3, 185), "악세사리\\남\\남_벨무트7.spr"_ko},
         {GetAccessoryPath(Spr, kMale, 28, 185) + GetAccessoryPath(Spr, kMale, 1, 7), ""},
