@@ -99,6 +99,7 @@ enum class GameMsg : int {
     GetClickState = 95,         // -> click state
     SetPartyExpOption = 96,     // (option)
     GetSkillLevel = 97,         // -> level of the skill being aimed
+    RenameSkill = 98,           // (skill id, text name); no server takes a skill's new name, so nothing is sent
     NpcNumber = 99,             // (NPC id, value)
     SetNpcImage = 100,          // (text picture name, position kind or -1 for none)
     SetWhisperMenu = 101,       // (text name)

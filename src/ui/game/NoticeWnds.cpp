@@ -153,10 +153,10 @@ void UIItemParamChangeDisplayWnd::Compare(bool takeSelected)
             m_def += values->defence;
         }
     }
-    if (takeSelected) {
-        const AttackDefence selected = ParametersOf(itemId).value_or(AttackDefence{});
-        m_selectedAtk = selected.attack;
-        m_selectedDef = selected.defence;
+    // An item without its two values leaves those of the last one.
+    if (const auto selected = ParametersOf(itemId); takeSelected && selected) {
+        m_selectedAtk = selected->attack;
+        m_selectedDef = selected->defence;
     }
     const int mask = GetItemDesc(itemId).locationMask;
     AttackDefence same;

@@ -2,6 +2,7 @@
 #include "ui/game/SkillWnds.h"
 
 #include "core/TextUtil.h"
+#include "gamemode/GameMsg.h"
 #include "script/CLuaBridge.h"
 #include "script/SkillInfo.h"
 #include "session/CSession.h"
@@ -97,9 +98,11 @@ MsgArg UISkillNameChangeWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArg
     return UIFrameWnd::OnMsg(sender, msg, args);
 }
 
-// No server takes a new name for a skill, so the box only closes.
 void UISkillNameChangeWnd::OnCommand(ButtonId id, const MsgArgs&)
 {
-    if (id == ButtonId::Ok)
-        Close();
+    if (id != ButtonId::Ok)
+        return;
+    if (const std::string name = m_name->GetText(); m_skillId >= 0 && !name.empty())
+        SendToGame(GameMsg::RenameSkill, m_skillId, name);
+    Close();
 }

@@ -109,7 +109,7 @@ TEST_F(Notices, AnObtainedNoticeFitsItsTextAndGoesAfterFiveSeconds)
     EXPECT_FALSE(notice());
 }
 
-TEST_F(Notices, TheComparisonCountsATwoHandedWeaponOnceAndForgetsTheLastItem)
+TEST_F(Notices, TheComparisonCountsATwoHandedWeaponOnceAndKeepsTheValuesOfTheLastItemThatHadThem)
 {
     constexpr int kBow = 1701, kBlade = 1102, kArmour = 2302, kCard = 4001;
     Session().SetEquipItem(Worn(5, kBow, 34));
@@ -122,10 +122,12 @@ TEST_F(Notices, TheComparisonCountsATwoHandedWeaponOnceAndForgetsTheLastItem)
     EXPECT_EQ(display.m_resultDef, 8);
 
     SendToWindow(WindowId::ItemParamChange, WindowMsg::CompareItem, std::to_string(kCard), true);
-    EXPECT_EQ(display.m_selectedAtk, 0);
-    EXPECT_EQ(display.m_resultAtk, 20);
+    EXPECT_EQ(display.m_itemName, std::to_string(kCard));
+    EXPECT_EQ(display.m_selectedAtk, 85) << "a card has no attack and defence of its own";
+    EXPECT_EQ(display.m_resultAtk, 20 + 85) << "and takes no worn place";
     SendToWindow(WindowId::ItemParamChange, WindowMsg::Refresh);
     EXPECT_EQ(display.m_atk, 20) << "the sums start afresh";
 }
+
 
 } // namespace

@@ -1,5 +1,7 @@
 // The skill description beside a skill, and the rename box.
 #include "ui/game/SkillWnds.h"
+#include "gamemode/GameMsg.h"
+#include "support/Client.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/SendToWindow.h"
@@ -48,6 +50,43 @@ TEST_F(SkillWnds, TheRenameBoxShowsTheNameAndOnlyCloses)
     ClickButton(*this, WindowId::SkillNameChange, ButtonId::Ok);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::SkillNameChange));
     EXPECT_THAT(SentIds(), testing::IsEmpty());
+}
+
+// The rename box under a mode that only listens.
+class SkillRename : public Client {
+protected:
+    SkillRename() { m_setup.firstMode = ModeType::Game; }
+};
+
+TEST_F(SkillRename, OkHandsTheModeOnlyANewNameOfASetSkill)
+{
+    constexpr int kHeal = 28;
+    const struct {
+        bool isSkillSet;
+        bool isCleared;
+        std::optional<std::string> handed;
+    } cases[] = {{true, false, "Cure"}, {true, true, std::nullopt}, {false, false, std::nullopt}};
+    for (const auto& [isSkillSet, isCleared, handed] : cases) {
+        WindowMgr().MakeWindow(WindowId::SkillNameChange);
+        if (isSkillSet)
+            SendToWindow(WindowId::SkillNameChange, WindowMsg::SetSkill, kHeal);
+        Frames();
+        Type(isCleared ? "" : "Cure"); // the skill's name is selected, so typing replaces it
+        if (isCleared)
+            Press(Key::Backspace);
+        m_record.modeMessages.clear();
+        ClickButton(*this, WindowId::SkillNameChange, ButtonId::Ok);
+        EXPECT_FALSE(WindowMgr().IsOpen(WindowId::SkillNameChange));
+        const auto& got = m_record.modeMessages;
+        if (!handed) {
+            EXPECT_TRUE(std::ranges::none_of(got, [](const ModeMessage& m) { return m.Is(GameMsg::RenameSkill); }));
+            continue;
+        }
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_TRUE(got[0].Is(GameMsg::RenameSkill));
+        EXPECT_EQ(got[0].args[0].Int(), kHeal);
+        EXPECT_EQ(got[0].args[1].Text(), *handed);
+    }
 }
 
 } // namespace
