@@ -316,7 +316,7 @@ public:
     ITEM_INFO GetCostumeItem(int slot) const;
     ITEM_INFO GetViewEquipItem(int slot) const;
     ITEM_INFO GetViewCostumeItem(int slot) const;
-    const ITEM_INFO* GetEquippedItemFor(const ITEM_INFO& item) const; // what it would replace
+    const ITEM_INFO* GetEquippedCounterpart(const ITEM_INFO& item) const; // what it would replace
     bool IsEquippedIndex(int index) const;
     void SetEquipItem(const ITEM_INFO& item);
     void SetCostumeItem(const ITEM_INFO& item);

@@ -130,6 +130,15 @@ std::array<Headgear, 3> HeadgearsInOrder(const CharacterLook& look, HeadgearOrde
     return {middle, upper, lower};
 }
 
+// Only the first layer of a robe's motion is its picture.
+void DrawRobe(UIWindow& window, Point feet, const CharacterLook& look, int action, int motion, float scale)
+{
+    if (look.robe <= 0)
+        return;
+    const auto path = [&](SpriteFile file) { return GetRobePath(file, look.job, look.sex, look.robe, false); };
+    Part::Load(path, action, motion).Draw(window, feet, scale, nullptr, 0);
+}
+
 } // namespace
 
 int GetAnimFrameByTime(int count, int periodMs)
@@ -173,10 +182,7 @@ void DrawSprFrame(UIWindow& window, const CSprRes* sprite, const CActRes* act, c
 
 void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int action, int motion)
 {
-    if (look.robe <= 0)
-        return;
-    const auto path = [&](SpriteFile file) { return GetRobePath(file, look.job, look.sex, look.robe, false); };
-    Part::Load(path, action, motion).Draw(window, feet, GetBabyJobScale(look.job), nullptr, 0);
+    DrawRobe(window, feet, look, action, motion, GetBabyJobScale(look.job));
 }
 
 void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action, HeadgearOrder order, int motion,
@@ -185,16 +191,17 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
     constexpr int kTallHatLift = 7;
     const int sex = look.sex;
     const int style = ValidHeadStyle(look.headStyle);
-    const float scale = GetBabyJobScale(look.job);
+    // The paper doll lays each picture at its own size, a baby's too.
+    const bool isPaperDoll = order == HeadgearOrder::PaperDoll;
+    const float scale = isPaperDoll ? 1 : GetBabyJobScale(look.job);
     const Part body = Part::Load([&](SpriteFile file) { return GetBodyPath(file, look.job, sex); }, action, motion);
     const Part head =
         Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action, motion).On(body);
 
     // The paper doll takes one picture of each part: a head's own is its second layer.
-    const bool isPaperDoll = order == HeadgearOrder::PaperDoll;
     const auto layer = [isPaperDoll](size_t index) { return isPaperDoll ? std::optional(index) : std::nullopt; };
 
-    DrawRobeSprite(window, feet, look, action, motion);
+    DrawRobe(window, feet, look, action, motion, scale);
     body.Draw(window, feet, scale,
               Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""),
               layer(0));

@@ -1,7 +1,9 @@
-// The figure of the equipment window: which headgear slot brings a headgear's second picture.
+// The figure of the equipment window: its pictures at their own size, and which headgear slot brings a headgear's
+// second picture.
 #include "base/CodePage.h"
 #include "graphics/CDC.h"
 #include "session/PlayerState.h"
+#include "session/SpritePaths.h"
 #include "support/Client.h"
 #include "support/PlainActor.h"
 #include "ui/framework/SpriteDrawing.h"
@@ -31,6 +33,29 @@ TEST_F(EquipFigure, TheHelmsSecondPictureComesOnlyWithTheMiddleSlot)
     look = {.sex = kFemale, .accessory3 = 290};
     DrawCharacter(*window, {50, 100}, look, 0, HeadgearOrder::PaperDoll);
     EXPECT_GT(helmPixels(), before) << "worn in the middle";
+}
+
+TEST_F(EquipFigure, ABabyKeepsItsPicturesSizeOnThePaperDollAlone)
+{
+    constexpr int kNovice = 0, kBabyNovice = 4023;
+    const auto bodyPixels = [&](int job, HeadgearOrder order) {
+        std::string stem = GetBodyPath(SpriteFile::Spr, job, kFemale);
+        stem.resize(stem.size() - 4);
+        std::ranges::replace(stem, '\\', '/');
+        PlainActor::WriteSprites(m_folder, stem);
+        WindowMgr().DeleteWindow(WindowId::Equip);
+        Frames();
+        UIWindow* window = WindowMgr().MakeWindow(WindowId::Equip);
+        Frames();
+        const auto count = [&] { return std::ranges::count(window->Surface()->Pixels().Pixels(), Argb(0xFFE0C080)); };
+        const auto before = count();
+        DrawCharacter(*window, {60, 100}, {.job = job, .sex = kFemale}, 0, order);
+        return count() - before;
+    };
+    const auto full = bodyPixels(kNovice, HeadgearOrder::PaperDoll);
+    ASSERT_GT(full, 0);
+    EXPECT_EQ(bodyPixels(kBabyNovice, HeadgearOrder::PaperDoll), full);
+    EXPECT_LT(bodyPixels(kBabyNovice, HeadgearOrder::World), full) << "the other figures shrink a baby";
 }
 
 } // namespace

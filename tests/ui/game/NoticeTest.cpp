@@ -129,5 +129,4 @@ TEST_F(Notices, TheComparisonCountsATwoHandedWeaponOnceAndKeepsTheValuesOfTheLas
     EXPECT_EQ(display.m_atk, 20) << "the sums start afresh";
 }
 
-
 } // namespace
