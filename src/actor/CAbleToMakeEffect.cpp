@@ -117,7 +117,7 @@ MsgArg CAbleToMakeEffect::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs
         if (!m_specialEffect1)
             launchInto(m_specialEffect1);
         if (m_specialEffect1 && Raw(id) > 0) {
-            OnMsg(sender, ActorMsg::StopEffect, MsgArgs(id));
+            StopEffect(id);
             launchInto(m_specialEffect1);
         }
         SendToEffect(m_specialEffect1.Get(), EffectMsg::SetLifetime, args[1]);
