@@ -237,10 +237,11 @@ std::optional<Entry> ReadEntry(const PacketView& packet)
 
 void KeepName(NameCaches& names, const Entry& entry)
 {
-    if (entry.name.empty())
-        return;
+    // A character's name is known even when it is empty, so that it is not asked for.
     if (entry.Since(CharId))
         names.charNames[entry.look.extra] = entry.name;
+    if (entry.name.empty())
+        return;
     std::string& known = names.actorNames[entry.Id()];
     if (known.empty() || !entry.IsWalking())
         known = entry.name;

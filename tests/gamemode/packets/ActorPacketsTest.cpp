@@ -123,15 +123,17 @@ TEST_F(ActorPackets, AnEntryTooShortForItsLayoutIsDropped)
     EXPECT_TRUE(Mode().World().Actors().empty());
 }
 
-TEST_F(ActorPackets, OnlyAStandingEntryReplacesANameAndAnEmptyOneNeverDoes)
+TEST_F(ActorPackets, OnlyAStandingEntryReplacesANameAndAnEmptyOneOnlyTheCharactersName)
 {
     Name(kOtherPlayerId, "Old");
     Receive(Entry(0x09db, {kOtherPlayerId}));
     EXPECT_EQ(Mode().GetActorName(kOtherPlayerId), "Old");
     Receive(Entry(0x09dd, {kOtherPlayerId}));
+    EXPECT_EQ(Mode().m_names.charNames[0], "Orrin");
     Receive(Entry(0x09dd, {.id = kOtherPlayerId, .name = ""}));
     EXPECT_EQ(Mode().GetActorName(kOtherPlayerId), "Orrin");
-    EXPECT_EQ(Mode().m_names.charNames[0], "Orrin");
+    EXPECT_EQ(Mode().GetCharName(0), "");
+    EXPECT_TRUE(Sent(0x0368).empty()) << "an empty name is known too";
 }
 
 TEST_F(ActorPackets, ACharacterArrivesThroughAPortalUnlessItIsUnseen)
