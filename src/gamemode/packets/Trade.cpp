@@ -68,9 +68,10 @@ void Zc_TradePartnerAdd(CGameMode& mode, const PacketView& packet)
     ITEM_INFO item =
         ReadItem(packet, {.count = 5, .wideCount = true, .identified = 9, .damaged = 10, .refine = 11, .slots = 12});
     item.m_itemIndex = -1;
+    // A negative amount ends the trade, and is still what the partner offered.
     if (item.m_count < 0)
         mode.SendMsg(GameMsg::TradeCancel);
-    else if (item.GetItemId() == 0)
+    if (item.GetItemId() == 0)
         Session().SetOtherExchangeMoney(item.m_count);
     else
         Session().AddOtherExchangeItem(item);

@@ -339,7 +339,8 @@ TEST_F(WithItems, ATradeRunsFromTheRequestToItsOutcome)
     Receive(Packet(0x080f).U16(kKnife).U8(5).U32(1).U8(1).U8(0).U8(7));
     Receive(Packet(0x080f).U16(0).U8(0).U32(-5));
     EXPECT_EQ(trade.other.items[0].m_refiningLevel, 7);
-    EXPECT_EQ(trade.other.money, 0) << "a negative amount is not stored";
+    EXPECT_EQ(trade.other.money, -5) << "a negative amount ends the trade and is still what was offered";
+    EXPECT_EQ(Sent(0x00ed).size(), 1u);
 
     Receive(Packet(0x00f0).U8(0));
     EXPECT_TRUE(Mode().m_isTrading);
