@@ -10,9 +10,13 @@ namespace {
 constexpr size_t kTitleSize = 40;
 enum WindowOrder { kOpen, kClose };
 
+// A mail box opened only to write a letter shows no list, and is left alone.
 void RefreshMailList()
 {
-    if (auto* mailbox = WindowMgr().GetWindow<UIMailListWnd>(WindowId::MailList))
+    auto* mailbox = WindowMgr().GetWindow<UIMailListWnd>(WindowId::MailList);
+    if (mailbox && mailbox->IsWriteOnly())
+        return;
+    if (mailbox)
         mailbox->ReturnToList();
     SendToWindow(WindowId::MailList, WindowMsg::Refresh);
 }

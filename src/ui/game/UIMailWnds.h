@@ -21,6 +21,7 @@ public:
 
     // The messenger opens the mailbox only to write to a friend.
     void SetWriteOnly(bool writeOnly) { m_isWriteOnly = writeOnly; }
+    bool IsWriteOnly() const { return m_isWriteOnly; }
     bool IsWriting() const { return m_isWriting; }
 
     // A new list, an opened or a deleted letter leave the form, unless the mailbox is only for writing.
