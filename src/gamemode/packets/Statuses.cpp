@@ -208,7 +208,7 @@ struct SongEffect {
 constexpr SongEffect kSongEffects[] = {{434, SpinningKiss},    {439, StaggeredRings3}, {441, StaggeredRings4},
                                        {451, StaggeredRings5}, {452, StaggeredRings6}, {453, StaggeredRings7}};
 
-void StartTimedOnPlayer(CGameActor& player, const StatusReport& report)
+void StartTimedOnPlayer(CGameMode& mode, CGameActor& player, const StatusReport& report)
 {
     if (const SongEffect* song = FindRow(kSongEffects, &SongEffect::status, report.status))
         player.RestartEffect(song->effect);
@@ -232,8 +232,9 @@ void StartTimedOnPlayer(CGameActor& player, const StatusReport& report)
         Session().SetEquipWndValue(report.value1);
         break;
     case 676:
-    case 710:
+    case 710: // told at once, and again with the others
         player.SendMsg(nullptr, ActorMsg::SetStatusLook, report.status, true, report.value1);
+        mode.RefreshStatusIcons(report.actorId);
         break;
     }
 }
@@ -300,7 +301,7 @@ void ApplyToPlayer(CGameMode& mode, const StatusReport& report)
     if (!report.on)
         EndOnPlayer(player, report);
     else if (report.isTimed)
-        StartTimedOnPlayer(player, report);
+        StartTimedOnPlayer(mode, player, report);
 }
 
 void Announce(const StatusReport& report, const std::string& prefix, const std::string& text)
@@ -314,12 +315,12 @@ void ApplyOwnStatus(CGameMode& mode, const StatusReport& report)
 {
     UpdateStatusList(*mode.Player(), report);
     const std::optional<std::string> text = TextOf(report);
-    if (text) {
-        ApplyToPlayer(mode, report);
-        Announce(report, "", *text);
-        mode.Player()->SendMsg(nullptr, ActorMsg::SetStatusLook, report.status, report.on, report.value1, 0);
-    }
+    if (!text)
+        return mode.RefreshStatusIcons(report.actorId);
+    ApplyToPlayer(mode, report);
     mode.RefreshStatusIcons(report.actorId);
+    Announce(report, "", *text);
+    mode.Player()->SendMsg(nullptr, ActorMsg::SetStatusLook, report.status, report.on, report.value1, 0);
 }
 
 void ApplyStatusEffect(CGameMode& mode, const StatusReport& report)
