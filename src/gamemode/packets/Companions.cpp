@@ -226,16 +226,17 @@ void Zc_MercenaryInfo(CGameMode& mode, const PacketView& packet)
     ReadCombatValues(mercenary, packet.Sub(6));
     mercenary.name = packet.Text(22, kNameSize);
     mercenary.level = packet.I16(46);
-    mercenary.hp = packet.I32(48);
-    mercenary.maxHp = packet.I32(52);
-    mercenary.sp = packet.I32(56);
-    mercenary.maxSp = packet.I32(60);
+    // The window follows each of its gauges' values as it is stored.
+    for (auto [value, offset] :
+         {std::pair{&mercenary.hp, 48}, {&mercenary.maxHp, 52}, {&mercenary.sp, 56}, {&mercenary.maxSp, 60}}) {
+        *value = packet.I32(offset);
+        Session().RefreshMerInfoWnd();
+    }
     mercenary.contractEnd = packet.U32(64);
     mercenary.faith = packet.I16(68);
     mercenary.summonCount = packet.I32(70);
     mercenary.killCount = packet.I32(74);
     mercenary.attackRange = packet.I16(78);
-    Session().RefreshMerInfoWnd();
 }
 
 void Zc_MercValue(CGameMode&, const PacketView& packet)

@@ -22,9 +22,12 @@ ITEM_INFO RemovedItem(const PacketView& packet)
     return item;
 }
 
-void FillStorage(const std::vector<ITEM_INFO>& items)
+// A title that is empty keeps the one shown.
+void FillStorage(const std::vector<ITEM_INFO>& items, std::string_view title = {})
 {
     WindowMgr().MakeWindow(WindowId::Storage);
+    if (auto* window = WindowMgr().GetWindow<UIItemStoreWnd>(WindowId::Storage); window && !title.empty())
+        window->SetTitle(title);
     for (const ITEM_INFO& item : items)
         Session().AddStorageItem(item);
     Session().RefreshItemStoreWnd();
@@ -37,10 +40,7 @@ template <const ItemLayout& kLayout> void Zc_StoreItemList(CGameMode&, const Pac
 
 template <const ItemLayout& kLayout> void Zc_TitledStoreItemList(CGameMode&, const PacketView& packet)
 {
-    FillStorage(ReadItems(packet, 4 + kNameSize, kLayout));
-    const std::string title = packet.Text(4, kNameSize);
-    if (auto* window = WindowMgr().GetWindow<UIItemStoreWnd>(WindowId::Storage); window && !title.empty())
-        window->SetTitle(title);
+    FillStorage(ReadItems(packet, 4 + kNameSize, kLayout), packet.Text(4, kNameSize));
 }
 
 void Zc_StoreItemAdded(CGameMode&, const PacketView& packet)

@@ -224,10 +224,13 @@ void Zc_GuildMemberStatus2(CGameMode& mode, const PacketView& packet)
     TellMemberStatus(mode, packet);
 }
 
-void TellOwnDeparture(CGameMode& mode, int message)
+// Having left, the player also takes off the guild's emblem before the marks go.
+void TellOwnDeparture(CGameMode& mode, int message, bool dropsEmblem)
 {
     WindowMgr().DeleteWindow(WindowId::Guild);
     PrintGuildLine(GetMsgString(message), kChatRed);
+    if (dropsEmblem)
+        mode.Player()->SetGuildInfo(0, 0);
     mode.SendMsg(GameMsg::ClearGuildMarks);
 }
 
@@ -248,8 +251,7 @@ void Zc_GuildMemberLeft(CGameMode& mode, const PacketView& packet)
         return;
     }
     GuildInfo().Clear();
-    mode.Player()->SetGuildInfo(0, 0);
-    TellOwnDeparture(mode, kMsgYouLeft);
+    TellOwnDeparture(mode, kMsgYouLeft, true);
 }
 
 GUILD_EXPELLED_INFO ReadExpelled(const ByteView& record)
@@ -264,7 +266,7 @@ void Zc_GuildMemberExpelled(CGameMode& mode, const PacketView& packet)
     if (expelled.m_name == Session().GetPlayerName()) {
         // Nothing of the old guild may stay in use: its name, rights, members and pages.
         GuildInfo().Clear();
-        TellOwnDeparture(mode, kMsgYouWereExpelled);
+        TellOwnDeparture(mode, kMsgYouWereExpelled, false);
         return;
     }
     RemoveMember(expelled.m_name, expelled.m_reason, kMsgMemberExpelled);

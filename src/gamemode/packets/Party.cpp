@@ -130,14 +130,17 @@ std::string_view WithoutFileType(std::string_view map)
     return map.size() > 4 ? map.substr(0, map.size() - 3) : map;
 }
 
+// A member who is away loses the mark before the list takes the news.
 void Zc_PartyMemberInfo(CGameMode& mode, const PacketView& packet)
 {
+    const uint32_t aid = packet.U32(2);
+    const int state = packet.U8(14);
     Session().m_party.name = MaskedNameAt(packet, 15);
-    const MEMBER_INFO member = AddMember(packet.U32(2), packet.Sub(39), packet.I32(6), packet.U8(14));
-    const bool isHere =
-        member.m_state != kOffline && WithoutFileType(member.m_mapName) == WithoutFileType(mode.GetMapName());
-    if (!isHere && !IsPlayerId(member.m_aid))
-        mode.SendMsg(GameMsg::DelPartyMark, member.m_aid);
+    const std::string map = packet.Text(63, kMapNameSize);
+    const bool isHere = state != kOffline && WithoutFileType(map) == WithoutFileType(mode.GetMapName());
+    if (!isHere && !IsPlayerId(aid))
+        mode.SendMsg(GameMsg::DelPartyMark, aid);
+    AddMember(aid, packet.Sub(39), packet.I32(6), state);
     Session().RefreshMessengerGroupWnd();
 }
 
@@ -156,8 +159,9 @@ void LeaveParty(CGameMode& mode)
     Session().m_party.isLeader = false;
     Session().ClearParty();
     ShowAndPrintChatMsg(kMsgLeft, kChatCyan);
-    CloseWindows({WindowId::PartySetting, WindowId::MemorialDungeon});
+    WindowMgr().DeleteWindow(WindowId::PartySetting);
     mode.SendMsg(GameMsg::ClearPartyMarks);
+    WindowMgr().DeleteWindow(WindowId::MemorialDungeon);
 }
 
 void Zc_PartyMemberLeft(CGameMode& mode, const PacketView& packet)

@@ -121,11 +121,11 @@ EffectId LevelUpEffectOf(int job)
     return InRange(job, 4046, 4049) ? EffectId::AngelPair : EffectId::AngelAnimation;
 }
 
-void OpenLevelNotice(WindowId notice)
+void OpenJobLevelNotice()
 {
     if (IsPlayback())
         return;
-    WindowMgr().MakeWindow(notice);
+    WindowMgr().MakeWindow(WindowId::NotifyJobLevelUp);
     UIBasicInfoWnd::RefreshLayout();
 }
 
@@ -136,9 +136,12 @@ void SetLevel(CGameMode& mode, int level)
     player.m_bodyStateValue = level;
     SoundMgr().PlayWave("levelup.wav");
     player.LaunchEffect(LevelUpEffectOf(Session().GetJobWithMount()));
-    OpenLevelNotice(WindowId::NotifyLevelUp);
+    if (!IsPlayback())
+        WindowMgr().MakeWindow(WindowId::NotifyLevelUp);
     if (IsPetInSight(mode))
         LetPetRemark(mode, PetSituation::OwnerLevelsUp);
+    if (!IsPlayback())
+        UIBasicInfoWnd::RefreshLayout();
     player.StopStateEffects();
     player.UpdateBodyState();
 }
@@ -148,7 +151,7 @@ void SetJobLevel(CGameMode& mode, int level)
     constexpr int kLastPlainLevel = 50;
     Store(Status().jobLevel, level);
     mode.Player()->LaunchEffect(level > kLastPlainLevel ? EffectId::GreenMagicPlates : EffectId::JobLevelUp);
-    OpenLevelNotice(WindowId::NotifyJobLevelUp);
+    OpenJobLevelNotice();
 }
 
 int LoadPercent()
