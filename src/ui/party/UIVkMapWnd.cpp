@@ -493,11 +493,10 @@ void UIVkMapWnd::DrawPartyList()
     const Size screen = ScreenSize();
     const bool onLeft = box.Right() < entry.rect.right;
     int x = onLeft ? box.x - 10 - width : box.Right() + 10;
-    int y = box.y;
+    constexpr int kLowerOnTheRight = 17; // also when the screen's edge then sends it left of the map
+    int y = onLeft ? box.y : box.y + kLowerOnTheRight;
     if (x + width > screen.width)
         x = entry.rect.left - widest - 20;
-    else if (!onLeft)
-        y += 17;
     if (y + height > screen.height)
         y = screen.height - height + 10;
     for (int k = 0; k < count; ++k) {

@@ -238,7 +238,8 @@ protected:
     {
         // Only maps with a display name are shown.
         std::string names = "tarnwick.rsw#Tarnwick#\n";
-        for (std::string_view map : {"izlude", "yuno", "ra_fild12", "einbroch", "lighthalzen", "hugel", "corner"})
+        for (std::string_view map :
+             {"izlude", "yuno", "ra_fild12", "einbroch", "lighthalzen", "hugel", "corner", "rim"})
             names += fmt::format("{0}.rsw#{0}#\n", map);
         std::string levels;
         for (int level = 1; level <= 10; ++level) {
@@ -259,7 +260,8 @@ protected:
                        "{102, 'einbroch.rsw', 400, 300, 440, 340, '', ''},\n"
                        "{102, 'lighthalzen.rsw', 460, 300, 500, 340, '', ''},\n"
                        "{102, 'hugel.rsw', 400, 200, 440, 240, '', ''},\n"
-                       "{103, 'corner.rsw', 600, 470, 636, 508, '', ''},\n" +
+                       "{103, 'corner.rsw', 600, 470, 636, 508, '', ''},\n"
+                       "{104, 'rim.rsw', 530, 100, 550, 130, '', ''},\n" +
                            levels +
                            "}\n"
                            "Tarn_Fields = {\n"
@@ -267,6 +269,7 @@ protected:
                            "{101, 90, 50, 250, 230, 'West', ''},\n"
                            "{102, 390, 190, 510, 350, 'East', ''},\n"
                            "{103, 590, 460, 640, 512, 'Corner', ''},\n"
+                           "{104, 520, 90, 560, 140, 'Rim', ''},\n"
                            "{7, 20, 380, 30, 390, 'Deep Pit', ''},\n"
                            "{8, 20, 420, 30, 430, 'Old Shaft', ''},\n"
                            "}\n"
@@ -333,6 +336,22 @@ TEST_F(TestWorldMap, AMapInTheCornerHasItsBoxAndListInside)
     EXPECT_EQ(map.InfoBox()->Bottom(), ScreenSize().height);
     ASSERT_TRUE(map.PartyTooltip());
     EXPECT_EQ(map.PartyTooltip()->Right(), map.InfoBox()->x - 10) << "the list opens on the left of the box";
+}
+
+// Near the right edge the box still fits beside the map, but the list after it does not.
+TEST_F(TestWorldMap, AListPushedOffTheRightEdgeStaysLowerThanTheBox)
+{
+    Session().AddPartyMember({.m_isValid = true, .m_aid = 7, .m_characterName = "Brin", .m_mapName = "rim.gat"});
+    UIVkMapWnd& map = Map();
+    const WorldViewRect rim = RectOf("rim.rsw");
+    MoveMouse(CentreOf("rim.rsw"));
+    Frames(1);
+    ASSERT_TRUE(map.InfoBox());
+    ASSERT_EQ(map.InfoBox()->x, rim.right + 10);
+    ASSERT_TRUE(map.PartyTooltip());
+    ASSERT_GT(map.InfoBox()->Right() + 10 + map.PartyTooltip()->width, ScreenSize().width);
+    EXPECT_EQ(map.PartyTooltip()->Right(), rim.left - 10) << "left of the map";
+    EXPECT_EQ(map.PartyTooltip()->y, map.InfoBox()->y + 17);
 }
 
 TEST_F(TestWorldMap, TenLevelsMakeTheLongestList)
