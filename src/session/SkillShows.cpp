@@ -8,6 +8,7 @@
 #include "base/Numeric.h"
 #include "effect/EffectId.h"
 #include "effect/EffectMsg.h"
+#include "effect/skill/CVorEffect.h"
 #include "gamemode/GameMsg.h"
 #include "resource/SoundMgr.h"
 #include "script/CLuaBridge.h"
@@ -35,11 +36,10 @@ void PlayScriptWave(std::string_view function, int skillId)
 // False when the script cannot say how many there are.
 bool ForEachScriptEffect(std::string_view countFunction, std::string_view idFunction, int skillId, auto show)
 {
-    constexpr int kMostEffects = 100;
     int count = 0;
     if (!LuaBridge().Call(countFunction, {skillId}, count))
         return false;
-    for (int index = 1; index <= std::min(count, kMostEffects); ++index) {
+    for (int index = 1; index <= count; ++index) {
         int id = Raw(None);
         LuaBridge().Call(idFunction, {skillId, index}, id);
         if (id != Raw(None))
@@ -70,10 +70,10 @@ bool ShowScriptEffects(int skillId, const Subject& caster, const Subject& target
             MakeAimedMapEffect(caster.id, id, caster.position, aimedAt);
             return;
         }
-        const bool goesToTarget = Ask("IsOnTarget", skillId) && target.actor;
-        CVorEffect* effect = caster.actor ? caster.actor->LaunchEffect(id) : nullptr;
-        if (goesToTarget)
-            SendToEffect(effect, EffectMsg::SetTarget, &target.position);
+        // Held weakly: the script's error box runs frames, in which the effect may end.
+        const Handle<CVorEffect> effect = caster.actor ? caster.actor->LaunchEffect(id) : nullptr;
+        if (effect && Ask("IsOnTarget", skillId) && target.actor)
+            SendToEffect(effect.Get(), EffectMsg::SetTarget, &target.position);
     });
     if (!isCounted)
         return false;

@@ -181,6 +181,18 @@ TEST_F(SkillShows, TheScriptComesFirstUnlessItShowsTheSkillOnItsNotice)
     EXPECT_FALSE(Target().HasEffect(HealLight)) << "shown when the notice came";
 }
 
+TEST_F(SkillShows, TheScriptMayNameAnyNumberOfEffects)
+{
+    Script(21, "{onUse = false, targetEffects = (function()\n"
+               "  local ids = {}\n"
+               "  for i = 1, 200 do ids[i] = -1 end\n"
+               "  ids[201] = 7\n"
+               "  return ids\n"
+               "end)()}");
+    Show(21);
+    EXPECT_TRUE(Target().HasEffect(HealLight)) << "the last of 201";
+}
+
 TEST_F(SkillShows, NothingShowsWithoutARowOrWithoutBothActors)
 {
     const int before = CountEffectObjects();
