@@ -101,7 +101,7 @@ void CLoginMode::Draw(bool withCornerText)
     Renderer().Clear(true);
     windows.OnProcess();
     if (HasTitleScreen())
-        TitleScreen::Instance().Draw();
+        TitleScreen::Instance().DrawTitleScreen();
     if (!HasTitleScreen() || CurrentState() == LoginState::Notice)
         windows.DrawScreenImage();
     windows.FlushInvalidates();

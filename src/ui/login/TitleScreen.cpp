@@ -5,7 +5,9 @@
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
 #include "core/Mouse.h"
+#include "graphics/CRenderer.h"
 #include "graphics/CTexMgr.h"
+#include "graphics/Primitives.h"
 #include "graphics/ScreenDraw.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -16,11 +18,17 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kRows = 3;
 constexpr int kBadgeMargin = 10;
+constexpr float kTitleDepth = 0.0999f; // behind the windows' quads, which lie at screen depth
 
 void DrawPiece(const Rect& area, std::string_view name)
 {
-    if (const CTexture* texture = TexMgr().GetTexture(UIPath(name)))
-        DrawScreenTexture(area.x, area.y, area.width, area.height, Argb(0xFFFFFFFF), texture);
+    const CTexture* texture = TexMgr().GetTexture(UIPath(name));
+    if (!texture)
+        return;
+    PRIM_QUAD quad = PRIM_QUAD::OfPixels(area.x, area.y, area.width, area.height).SetTexture(texture);
+    for (ScreenVertex& vertex : quad.vertices)
+        vertex.z = kTitleDepth;
+    Renderer().AddPrimitive(quad, RenderFlags::kScreen);
 }
 
 void DrawBackground(Size cell)
@@ -55,7 +63,7 @@ void DrawNotice(Point offset, Size cell)
 
 } // namespace
 
-TitleScreen::TitleScreen() : m_logo{0, IsService(ServiceType::Korea) ? -25 : 0} {}
+TitleScreen::TitleScreen() : m_titleLogoPos{0, IsService(ServiceType::Korea) ? -25 : 0} {}
 
 TitleScreen::Piece TitleScreen::PieceAt(Point at, Size cell) const
 {
@@ -65,13 +73,14 @@ TitleScreen::Piece TitleScreen::PieceAt(Point at, Size cell) const
     const auto inColumns = [&](int offset, double left, double right) {
         return at.x > offset + left * cell.width && at.x < offset + right * cell.width;
     };
-    if (inRows(m_tapeY, 2.7, 3))
+    if (inRows(m_titleTapeY, 2.7, 3))
         return Piece::Tape;
-    if (inColumns(m_logo.x, 0.1, 1.8) && inRows(m_logo.y, 0.3, 1.2))
+    if (inColumns(m_titleLogoPos.x, 0.1, 1.8) && inRows(m_titleLogoPos.y, 0.3, 1.2))
         return Piece::Logo;
-    if (inColumns(m_notice.x, 3.3, 3.9) && inRows(m_notice.y, 2.4, 2.8))
+    if (inColumns(m_titleNoticePos.x, 3.3, 3.9) && inRows(m_titleNoticePos.y, 2.4, 2.8))
         return Piece::Notice;
-    return m_badge.Contains(at) && at.x > m_badge.x && at.y > m_badge.y ? Piece::Badge : Piece::None;
+    return m_titleGradeRect.Contains(at) && at.x > m_titleGradeRect.x && at.y > m_titleGradeRect.y ? Piece::Badge
+                                                                                                   : Piece::None;
 }
 
 void TitleScreen::FollowMouse(Size cell)
@@ -79,39 +88,40 @@ void TitleScreen::FollowMouse(Size cell)
     if (WindowMgr().GetCapture())
         return;
     if (Mouse().Left() == ButtonState::Pressed)
-        m_dragged = PieceAt(Mouse().Position(), cell);
+        m_titleDragPiece = PieceAt(Mouse().Position(), cell);
     if (Mouse().Left() != ButtonState::Held)
         return;
     const Point step = Mouse().Motion();
-    if (m_dragged == Piece::Logo)
-        m_logo += step;
-    else if (m_dragged == Piece::Notice)
-        m_notice += step;
-    else if (m_dragged == Piece::Badge)
-        m_badge = m_badge.MovedBy(step);
-    else if (m_dragged == Piece::Tape && m_tapeY + step.y >= 0)
-        m_tapeY += step.y;
+    if (m_titleDragPiece == Piece::Logo)
+        m_titleLogoPos += step;
+    else if (m_titleDragPiece == Piece::Notice)
+        m_titleNoticePos += step;
+    else if (m_titleDragPiece == Piece::Badge)
+        m_titleGradeRect = m_titleGradeRect.MovedBy(step);
+    else if (m_titleDragPiece == Piece::Tape && m_titleTapeY + step.y >= 0)
+        m_titleTapeY += step.y;
 }
 
-void TitleScreen::Draw()
+void TitleScreen::DrawTitleScreen()
 {
     const Size screen = ScreenSize();
     const Size cell{screen.width / kColumns, screen.height / kRows};
-    if (m_badge.x == 0)
-        m_badge.x = screen.width - m_badge.width - kBadgeMargin;
-    if (m_badge.y == 0)
-        m_badge.y = kBadgeMargin;
+    if (m_titleGradeRect.x == 0)
+        m_titleGradeRect.x = screen.width - m_titleGradeRect.width - kBadgeMargin;
+    if (m_titleGradeRect.y == 0)
+        m_titleGradeRect.y = kBadgeMargin;
     FollowMouse(cell);
 
     DrawBackground(cell);
-    m_tapeTop = ToInt(m_tapeY + 2.5 * cell.height);
+    m_titleTapeTop = ToInt(m_titleTapeY + 2.5 * cell.height);
     for (int column = 0; column < kColumns; ++column) {
-        DrawPiece({column * cell.width, m_tapeTop, cell.width, m_tapeY + kRows * cell.height - m_tapeTop},
-                  fmt::format("T_{}{}.tga", "테입"_ko, column + 1));
+        DrawPiece(
+            {column * cell.width, m_titleTapeTop, cell.width, m_titleTapeY + kRows * cell.height - m_titleTapeTop},
+            fmt::format("T_{}{}.tga", "테입"_ko, column + 1));
     }
-    DrawPiece(m_badge, "T_GameGrade.tga");
-    DrawNotice(m_notice, cell);
-    DrawLogo(m_logo, cell);
+    DrawPiece(m_titleGradeRect, "T_GameGrade.tga");
+    DrawNotice(m_titleNoticePos, cell);
+    DrawLogo(m_titleLogoPos, cell);
 }
 
 void TitleScreen::DrawCornerText() const
@@ -119,7 +129,7 @@ void TitleScreen::DrawCornerText() const
     constexpr std::string_view kMark = "VORNAKE-LTARNWI-CK0FIEL-D0CAVE0-0000001";
     constexpr int kShownFrom = 80;
     const Size screen = ScreenSize();
-    if (m_tapeTop + kShownFrom < screen.height)
+    if (m_titleTapeTop + kShownFrom < screen.height)
         return;
     const Point at{screen.width - GetScreenTextExtent(kMark).width - 100, screen.height - 20};
     for (Point offset : {Point{1, 0}, {-1, 0}, {0, 1}, {0, -1}})

@@ -9,20 +9,20 @@ class TitleScreen : public Singleton<TitleScreen> {
 public:
     TitleScreen();
 
-    void Draw(); // and follows the mouse
+    void DrawTitleScreen(); // and follows the mouse
     // The build's mark, which lies under the tape.
     void DrawCornerText() const;
 
 private:
-    enum class Piece { None, Logo, Notice, Badge, Tape };
+    enum class Piece : uint8_t { None, Logo, Notice, Badge, Tape };
 
     Piece PieceAt(Point at, Size cell) const;
     void FollowMouse(Size cell);
 
-    Point m_logo; // this and the next two are offsets from the usual places
-    Point m_notice;
-    int m_tapeY = 0;
-    int m_tapeTop = 0;            // on the screen, as last drawn
-    Rect m_badge{0, 0, 203, 115}; // a coordinate of 0 stands for the usual one
-    Piece m_dragged = Piece::None;
+    Point m_titleLogoPos; // this and the next two are offsets from the usual places
+    Point m_titleNoticePos;
+    int m_titleTapeY = 0;
+    int m_titleTapeTop = 0;                // on the screen, as last drawn
+    Rect m_titleGradeRect{0, 0, 203, 115}; // a coordinate of 0 stands for the usual one
+    Piece m_titleDragPiece = Piece::None;
 };

@@ -19,13 +19,13 @@ struct TitlePieces : AtLogin {
     }
 
     // Their file names start with "T_", or "T2_" for the second background.
-    int CountTitlePictures() const
+    static bool IsTitlePicture(const QueuedPrimitive& quad)
     {
-        return static_cast<int>(std::ranges::count_if(Drawn(), [](const QueuedPrimitive& quad) {
-            const std::string_view name = std::string_view(quad.textureName).substr(quad.textureName.rfind('\\') + 1);
-            return name.starts_with("T_") || name.starts_with("T2_");
-        }));
+        const std::string_view name = std::string_view(quad.textureName).substr(quad.textureName.rfind('\\') + 1);
+        return name.starts_with("T_") || name.starts_with("T2_");
     }
+
+    int CountTitlePictures() const { return static_cast<int>(std::ranges::count_if(Drawn(), IsTitlePicture)); }
 };
 
 // On 1024 by 768 the grid's cells are 256 pixels square.
@@ -46,6 +46,17 @@ TEST_F(TitlePieces, LieOnTheGridAndAPressPicksTheLastZoneThatHoldsIt)
     Drag({900, 50}, {89, 40}); // a corner of 0 stands for the usual place
     Frames();
     EXPECT_EQ(DrawnAt("T_GameGrade.tga"), (Rect{811, 10, 203, 115}));
+}
+
+TEST_F(TitlePieces, LieBehindTheWindowsAtTheirOwnDepth)
+{
+    ASSERT_EQ(CountTitlePictures(), 22);
+    for (const QueuedPrimitive& quad : Drawn()) {
+        if (IsTitlePicture(quad)) {
+            for (const ScreenVertex& corner : quad.vertices)
+                EXPECT_EQ(corner.z, 0.0999f) << quad.textureName;
+        }
+    }
 }
 
 } // namespace
