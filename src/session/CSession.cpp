@@ -143,10 +143,7 @@ void CSession::LoadNavigationScripts()
     };
     if (!load("f"))
         return;
-    // The local server's NPC distances have always been spelled in lower case.
-    const std::string_view npcDistance = NavigationSuffix() == "krLoc" ? "npcDistance" : "NpcDistance";
-    for (std::string_view part :
-         std::initializer_list<std::string_view>{"Map", "Npc", "Mob", "Link", "LinkDistance", npcDistance, "Scroll"})
+    for (std::string_view part : {"Map", "Npc", "Mob", "Link", "LinkDistance", "NpcDistance", "Scroll"})
         load(part);
     if (CNaviMgr::Exists())
         NaviMgr().Load(LuaBridge());

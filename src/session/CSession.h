@@ -138,7 +138,7 @@ public:
     void UpdateServerTime(uint32_t tick);
     uint32_t GetServerTime() const;
     void AddPingSample(int milliseconds);
-    int GetPing() const { return m_ping; }
+    int GetPing() const { return m_playerActValue; }
 
     // The map and who is on it (SessionWorld.cpp)
 
@@ -499,7 +499,7 @@ private:
     uint32_t m_serverTimeOffset = 0; // our clock minus the server's
     int m_serverTimeDrift = 0;       // samples in a row that found the estimate ahead
     std::vector<int> m_pingSamples;
-    int m_ping = 0;
+    int m_playerActValue = 0; // the average of those round trips, in ms
 };
 
 inline CSession& Session()

@@ -160,5 +160,6 @@ void CSession::AddPingSample(int milliseconds)
     m_pingSamples.push_back(milliseconds);
     if (m_pingSamples.size() > kPingSamples)
         m_pingSamples.erase(m_pingSamples.begin());
-    m_ping = Divide(std::accumulate(m_pingSamples.begin(), m_pingSamples.end(), int64_t{0}), CountOf(m_pingSamples));
+    const int64_t sum = std::accumulate(m_pingSamples.begin(), m_pingSamples.end(), int64_t{0});
+    m_playerActValue = Divide(sum, CountOf(m_pingSamples));
 }
