@@ -250,6 +250,7 @@ void CThrowItemEffect::StepParticle(CParticle& particle)
     else
         m_trail.HandOver(particle, true);
 
+    // A flight of no steps is over from the start, so its items only fade where they are: 0 / 0 would move them once.
     const float t = m_flightSteps > 0 ? static_cast<float>(m_age) / static_cast<float>(m_flightSteps) : INFINITY;
     float lift = 0;
     if (t > kArrived) {
