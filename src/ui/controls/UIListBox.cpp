@@ -306,6 +306,8 @@ void UIServerListBox::OnMouseHover(Point at)
 {
     constexpr Point kBalloonOffset{80, -6};
     constexpr int kBytesPerLine = 50;
+    if (m_balloonTexts.empty()) // the owner has not filled them yet
+        return;
     const int line = HitTestLine(at);
     const std::string* text = ElementAt(m_balloonTexts, line);
     if (std::exchange(m_balloonLine, line) != line)

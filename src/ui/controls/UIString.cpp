@@ -38,21 +38,37 @@ int HexPair(std::string_view value, size_t at)
 
 } // namespace
 
-void UIString::SetString(std::string_view markup)
+void UIString::SetString(int width, int height, std::string_view markup)
 {
-    markup.remove_prefix(std::min(markup.find_first_not_of(kBlanks), markup.size()));
-    if (!markup.starts_with('<'))
+    Create({width, height});
+    if (markup == "\n")
         return SetPlainText(markup);
-    markup.remove_prefix(std::min(markup.find_first_not_of('<'), markup.size()));
-    const size_t close = markup.find('>');
-    ParseAttributes(markup.substr(0, close));
-    const std::string_view after = close == markup.npos ? std::string_view() : markup.substr(close + 1);
-    SetPlainText(after.substr(0, after.find('<')));
+    ParseMarkup(markup);
+    FitToText();
 }
 
 void UIString::SetPlainText(std::string_view text)
 {
     m_text = text;
+    FitToText();
+}
+
+void UIString::ParseMarkup(std::string_view markup)
+{
+    markup.remove_prefix(std::min(markup.find_first_not_of(kBlanks), markup.size()));
+    if (!markup.starts_with('<')) {
+        m_text = markup;
+        return;
+    }
+    markup.remove_prefix(std::min(markup.find_first_not_of('<'), markup.size()));
+    const size_t close = markup.find('>');
+    ParseAttributes(markup.substr(0, close));
+    const std::string_view after = close == markup.npos ? std::string_view() : markup.substr(close + 1);
+    m_text = after.substr(0, after.find('<'));
+}
+
+void UIString::FitToText()
+{
     if (IsLineBreak())
         return Resize(kLineBreakSize);
     const Size size = GetTextSize(StripColorCodes(m_text));
@@ -74,8 +90,10 @@ void UIString::ParseAttributes(std::string_view tag)
         } else if (key == "color") {
             const std::string_view digits = TakeValue(tag, kBlanks);
             m_colour = Bgr::Of(HexPair(digits, 0), HexPair(digits, 2), HexPair(digits, 4));
-        } else if (IsOneOf(key, "font", "size")) {
-            TakeValue(tag, key == "font" ? "\"" : kBlanks); // every run is drawn in the interface's font
+        } else if (key == "font") {
+            m_font = TakeValue(tag, "\"");
+        } else if (key == "size") {
+            m_size = ParseInt(TakeValue(tag, kBlanks));
         }
     }
 }
@@ -94,7 +112,8 @@ void UIString::OnDraw()
 
 void UIString::OnMouseShape(Point)
 {
-    SetCursorAction(HasImage() || !m_link.empty() ? CursorAction::Hand : CursorAction::Normal);
+    if (HasImage() || !m_link.empty())
+        SetCursorAction(CursorAction::Hand);
 }
 
 void UIString::OnLBtnUp(Point)
@@ -102,9 +121,8 @@ void UIString::OnLBtnUp(Point)
     if (!m_link.empty()) {
         ShowMonster();
     } else if (HasImage()) {
-        ITEM_INFO item;
+        ITEM_INFO item; // the description window tells the rest from the id
         item.m_itemName = m_image;
-        item.m_isIdentified = true;
         WindowMgr().MakeAndSend(WindowId::ItemDescription, WindowMsg::ShowItem, &item);
     }
 }

@@ -10,11 +10,16 @@ public:
     Bgr m_colour = kBlack;
     bool m_isAttached = true; // follows the run before it without a gap
 
+    int m_size = 0;     // of the "size" attribute; every run is drawn in the interface's font
+    std::string m_font; // of the "font" attribute, likewise
+
     // Both take the size of what they show.
-    void SetString(std::string_view markup);
+    void SetString(int width, int height, std::string_view markup);
     void SetPlainText(std::string_view text);
+    void ParseMarkup(std::string_view markup); // the tag's attributes and the text after it
     const std::string& Text() const { return m_text; }
     const std::string& Link() const { return m_link; }
+    const std::string& Image() const { return m_image; }
     bool HasImage() const { return !m_image.empty(); }
     bool IsLineBreak() const { return m_text == "\n"; }
 
@@ -24,6 +29,7 @@ public:
 
 private:
     void ParseAttributes(std::string_view tag);
+    void FitToText();
     void ShowMonster();
 
     std::string m_text;

@@ -12,6 +12,7 @@ constexpr int kRowHeight = 21;
 constexpr int kTextTop = 7; // an icon starts this much higher
 constexpr int kWordGap = 5;
 constexpr int kRightMargin = 15;
+constexpr int kRunSide = 100; // before a run takes the size of what it shows
 constexpr std::string_view kBlockEnd = "<\\end>";
 
 } // namespace
@@ -43,7 +44,7 @@ void UITextViewEX::AddText(std::string_view text, const TextSplit&)
         if (close == text.npos)
             break;
         AddPlainPart(text.substr(0, open));
-        AddRun().SetString(text.substr(open, close - open));
+        AddRun().SetString(kRunSide, kRunSide, text.substr(open, close - open));
         text.remove_prefix(close + kBlockEnd.size());
     }
     AddPlainPart(text);
@@ -113,7 +114,8 @@ void UITextViewEX::OnDraw()
     for (int row = 0; row < RowCount(); ++row) {
         int x = 0;
         for (UIString* run : m_rows[row]) {
-            run->SetShow(row >= m_topLine && RowTop(row) < Height() && !run->IsLineBreak());
+            // Rows below the view are placed too: the surface cuts them off.
+            run->SetShow(row >= m_topLine && !run->IsLineBreak());
             if (!run->GetShow())
                 continue;
             run->Move(

@@ -165,6 +165,16 @@ void UITextViewer::ClearItems()
 MsgArg UITextViewer::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     switch (msg) {
+    case WindowMsg::ScrollRows:
+    case WindowMsg::ScrollColumns:
+    case WindowMsg::PageUp:
+    case WindowMsg::PageDown:
+    case WindowMsg::PageLeft:
+    case WindowMsg::PageRight: {
+        const MsgArg moved = UIListBox::OnMsg(sender, msg, args);
+        PlaceLinks();
+        return moved;
+    }
     case WindowMsg::KeyUp:
     case WindowMsg::KeyDown:
         SendMsg(nullptr, WindowMsg::ScrollRows, msg == WindowMsg::KeyUp ? -1 : 1);

@@ -141,6 +141,19 @@ TEST_F(Lists, AServerLineShowsItsBalloon)
     }
 }
 
+TEST_F(Lists, AServerListWithoutBalloonTextsLeavesTheShownBalloon)
+{
+    auto* servers = Filled<UIServerListBox>(2);
+    servers->m_balloonTexts = {"Busy", ""};
+    servers->OnMouseHover({20, 8});
+    Frames();
+    ASSERT_EQ(WindowMgr().TopLevelWindows().size(), 2u);
+    servers->m_balloonTexts.clear();
+    servers->OnMouseHover({20, 24});
+    Frames();
+    EXPECT_EQ(WindowMgr().TopLevelWindows().size(), 2u);
+}
+
 TEST_F(Lists, ADropDownFollowsKeysAndPointerAndTellsItsOwner)
 {
     auto* list = Filled<UIComboBox>(10);

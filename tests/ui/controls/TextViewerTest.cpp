@@ -2,6 +2,7 @@
 #include "Panel.h"
 #include "script/ItemInfo.h"
 #include "ui/controls/TextLinks.h"
+#include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UIString.h"
 #include "ui/controls/UITextButton.h"
 #include "ui/controls/UITextViewer.h"
@@ -153,9 +154,79 @@ TEST_F(Viewers, AColourTagIsReadPairByPair)
         {"<color = FF0000 >x", kRed}, {"<color = 8G >x", Bgr::Of(8, 0, 0)}, {"<color = 00zz40>x", Bgr::Of(0, 0, 0x40)}};
     for (const auto& [markup, colour] : cases) {
         UIString run;
-        run.SetString(markup);
+        run.ParseMarkup(markup);
         EXPECT_EQ(run.m_colour, colour) << markup;
     }
+}
+
+TEST_F(Viewers, ARunKeepsEveryAttributeOfItsTagInTheOrderWritten)
+{
+    const Bgr owner = Bgr::Of(1, 2, 3);
+    struct Case {
+        const char* markup;
+        Bgr colour;
+        std::string link, font;
+        int size;
+    };
+    const Case cases[] = {
+        {"<link=\"bat\" color= 00FF00 >Bat", Bgr::Of(0, 255, 0), "bat", "", 0},
+        {"<color= 00FF00 link=\"bat\">Bat", Bgr::Of(10, 10, 255), "bat", "", 0},
+        {"<<font=\"Mono\" color= FF8000 size= 14 >Bat<b>x", Bgr::Of(255, 128, 0), "", "Mono", 14},
+        {"<bold= color= FF0000 >Bat", kRed, "", "", 0},
+        {"<Color= FF0000 >Bat", owner, "", "", 0},
+    };
+    for (const Case& each : cases) {
+        UIString run;
+        run.m_colour = owner;
+        run.ParseMarkup(each.markup);
+        EXPECT_EQ(run.Text(), "Bat") << each.markup;
+        EXPECT_EQ(run.m_colour, each.colour) << each.markup;
+        EXPECT_EQ(run.Link(), each.link) << each.markup;
+        EXPECT_EQ(run.m_font, each.font) << each.markup;
+        EXPECT_EQ(run.m_size, each.size) << each.markup;
+    }
+}
+
+TEST_F(Viewers, OnlyARunThatLeadsSomewhereTakesThePointer)
+{
+    ProbeWnd* description = Make(WindowId::ItemDescription);
+    description->Move({600, 500});
+    ITEM_INFO shown;
+    shown.m_isIdentified = true;
+    description->onMsg = [&](WindowMsg msg, const MsgArgs& args) {
+        if (msg == WindowMsg::ShowItem)
+            shown = args[0].Record<ITEM_INFO>();
+        return MsgArg();
+    };
+    auto* plain = m_panel->AddChild<UIString>();
+    plain->SetString(100, 100, "plain");
+    auto* item = m_panel->AddChild<UIString>({0, 30});
+    item->SetString(100, 100, "<image=\"501\">Tonic");
+
+    Stage().SetCursorAction(CursorAction::Hand);
+    plain->OnMouseShape({1, 1});
+    EXPECT_EQ(Stage().GetCursorAction(), CursorAction::Hand) << "left as the window below set it";
+    Stage().SetCursorAction(CursorAction::Normal);
+    item->OnMouseShape({1, 1});
+    EXPECT_EQ(Stage().GetCursorAction(), CursorAction::Hand);
+
+    item->OnLBtnUp({1, 1});
+    EXPECT_EQ(shown.m_itemName, "501");
+    EXPECT_FALSE(shown.m_isIdentified) << "the record carries the id alone";
+}
+
+TEST_F(Viewers, AScrollPlacesTheLinksAtOnce)
+{
+    UITextViewer* viewer = Viewer();
+    viewer->AddText("<URL>Home<INFO>example.org,640,480,1</INFO></URL>");
+    for (const char* line : {"two", "three", "four"})
+        viewer->AddText(line);
+    UITextButton* link = ShownLinks(viewer).at(0);
+    viewer->SendMsg(viewer->VerticalBar(), WindowMsg::ScrollRows, 1);
+    EXPECT_FALSE(link->GetShow());
+    viewer->SendMsg(viewer->VerticalBar(), WindowMsg::ScrollRows, -1);
+    EXPECT_TRUE(link->GetShow());
+    EXPECT_EQ(link->Y(), 3);
 }
 
 } // namespace
