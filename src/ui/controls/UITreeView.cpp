@@ -359,8 +359,12 @@ void UITreeView::EditName(const MsgArgs& args)
             SendToParent(WindowMsg::EditNodeName, m_edit->GetText(), m_edit->GetTextLength() + 1);
         break;
     default:
-        if (TREE_NODE* node = std::exchange(m_edited, nullptr); node && args[2].Bool())
-            node->textButton->SetText(node->name = m_edit->GetText());
+        if (TREE_NODE* node = std::exchange(m_edited, nullptr)) {
+            if (args[2].Bool())
+                node->textButton->SetText(node->name = m_edit->GetText());
+            node->textButton->Move(m_edit->Position());
+        }
+        m_edit->Move(kOffScreen);
         if (m_edit->HasFocus())
             WindowMgr().SetFocusEdit(nullptr);
     }

@@ -135,4 +135,17 @@ TEST_F(Tree, TheOwnerDecidesOnANewName)
     }
 }
 
+TEST_F(Tree, EndingARenamingPutsTheNameBackAtOnce)
+{
+    const Point place = m_apple->textButton->Position();
+    m_tree->SendMsg(m_panel, WindowMsg::EditNodeName, m_apple, 0, 10);
+    Frames();
+    UIWindow* edit = WindowMgr().GetFocusEdit();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->Position(), place);
+    m_tree->SendMsg(m_panel, WindowMsg::EditNodeName, nullptr, 2, 0);
+    EXPECT_EQ(edit->Position(), kOffScreen);
+    EXPECT_EQ(m_apple->textButton->Position(), place);
+}
+
 } // namespace
