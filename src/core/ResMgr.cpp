@@ -62,11 +62,19 @@ void ReportFault(std::string_view fault, const Request& request)
 
 } // namespace
 
+// Finds a std::string key from a string_view without making a string of it.
+struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+
 struct CResMgr::State {
     std::mutex mutex;
     std::unordered_map<std::string, ResourceType> types; // by extension
     std::unordered_map<std::string, std::string> realNames;
     std::unordered_map<std::string, Cached> cache;
+    // The key of the cache for each name as it was asked for. Figures and effects ask for the same few names every
+    // frame, and working a name out (case, folder, path) costs more than the look-up.
+    std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> spellings;
     uint64_t loadCount = 0;
     std::unordered_set<std::string> refused; // not parsed again every frame, but after the next unloading
 
@@ -156,6 +164,7 @@ void CResMgr::RegisterType(std::string_view extension, std::string_view folder, 
 {
     const std::lock_guard lock(m_state->mutex);
     m_state->types[Lower(extension)] = {Lower(folder), factory};
+    m_state->spellings.clear(); // a name may now lie in another folder
 }
 
 bool CResMgr::ReadNameTable(std::string_view fileName)
@@ -183,13 +192,22 @@ std::string CResMgr::GetRealMapName(std::string_view mapName) const
 
 CRes* CResMgr::Fetch(std::string_view name, bool lockIt)
 {
+    {
+        const std::lock_guard lock(m_state->mutex);
+        if (const std::string* path = FindValue(m_state->spellings, name)) {
+            if (CRes* cached = m_state->Use(*path, lockIt))
+                return cached;
+        }
+    }
     const std::optional<Request> request = m_state->Understand(name);
     if (!request)
         return nullptr;
     {
         const std::lock_guard lock(m_state->mutex);
-        if (CRes* cached = m_state->Use(request->path, lockIt))
+        if (CRes* cached = m_state->Use(request->path, lockIt)) {
+            m_state->spellings.try_emplace(std::string(name), request->path);
             return cached;
+        }
         if (m_state->refused.contains(request->path))
             return nullptr;
     }
@@ -212,6 +230,8 @@ CRes* CResMgr::Fetch(std::string_view name, bool lockIt)
         m_state->refused.insert(request->path);
     else if (!m_state->cache.contains(request->path))
         m_state->cache[request->path] = {std::move(resource), request->type.factory, ++m_state->loadCount};
+    if (loaded)
+        m_state->spellings.try_emplace(std::string(name), request->path);
     return m_state->Use(request->path, lockIt);
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/TextureStore.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -99,6 +100,51 @@ void CTexture::Adopt(const Rect& area)
         BleedIntoHoles(m_store->pixels, area);
 }
 
+namespace {
+
+// Four pixels at a time, in the vector registers that every x86-64 and ARM processor has: a window surface is
+// compared whole after each of its redraws.
+using PixelLanes = uint32_t __attribute__((vector_size(16)));
+constexpr int kLanes = sizeof(PixelLanes) / sizeof(uint32_t);
+
+// A window pixel as Adopt would leave it: opaque, or transparent black for the key colour.
+PixelLanes AsWindowPixels(PixelLanes pixels)
+{
+    const PixelLanes opaque = pixels | 0xFF000000;
+    return opaque & ~static_cast<PixelLanes>(opaque == kColourKey.value);
+}
+
+uint32_t AsWindowPixel(Argb pixel)
+{
+    return IsColourKey(pixel) ? 0 : pixel.value | 0xFF000000;
+}
+
+// Writes the row as window pixels; true when any of them differs from what was there.
+bool UpdateWindowRow(const Argb* from, Argb* to, int count)
+{
+    PixelLanes difference{};
+    int x = 0;
+    for (; x + kLanes <= count; x += kLanes) {
+        PixelLanes source, old;
+        std::memcpy(&source, from + x, sizeof source);
+        std::memcpy(&old, to + x, sizeof old);
+        const PixelLanes value = AsWindowPixels(source);
+        difference |= value ^ old;
+        std::memcpy(static_cast<void*>(to + x), &value, sizeof value);
+    }
+    uint32_t rest = 0;
+    for (; x < count; ++x) {
+        const uint32_t value = AsWindowPixel(from[x]);
+        rest |= value ^ to[x].value;
+        to[x].value = value;
+    }
+    for (int lane = 0; lane < kLanes; ++lane)
+        rest |= difference[lane];
+    return rest != 0;
+}
+
+} // namespace
+
 // A window surface comes back whole after each redraw, and mostly as it was: each pixel is written as Adopt would leave
 // it, in one pass, and only the rows that differ are sent to the device again.
 void CTexture::UpdateWindowRows(Point at, const Image& pixels, const Rect& area)
@@ -106,15 +152,7 @@ void CTexture::UpdateWindowRows(Point at, const Image& pixels, const Rect& area)
     int firstChanged = area.Bottom();
     int lastChanged = area.y - 1;
     for (int y = area.y; y < area.Bottom(); ++y) {
-        const Argb* from = pixels.Row(y - at.y) + (area.x - at.x);
-        Argb* to = m_store->pixels.Row(y) + area.x;
-        uint32_t difference = 0;
-        for (int x = 0; x < area.width; ++x) {
-            const uint32_t value = IsColourKey(from[x]) ? 0 : from[x].value | 0xFF000000;
-            difference |= value ^ to[x].value;
-            to[x].value = value;
-        }
-        if (difference != 0) {
+        if (UpdateWindowRow(pixels.Row(y - at.y) + (area.x - at.x), m_store->pixels.Row(y) + area.x, area.width)) {
             firstChanged = std::min(firstChanged, y);
             lastChanged = y;
         }
