@@ -128,6 +128,12 @@ void Draw(benchmark::State& state)
         return state.SkipWithError("no drawing device");
 
     const Scene scene;
+    // Taken before the first drawn frame: from then on only the device holds the sprite page.
+    renderer->SetRasterising(false);
+    scene.Draw(*renderer);
+    ReadyBuffer ready(renderer->DrawnPrimitives());
+    renderer->SetRasterising(true);
+
     double queued = 0;
     for (auto _ : state) {
         queued = MedianMillisecondsOf(kRuns, [&] {
@@ -136,7 +142,6 @@ void Draw(benchmark::State& state)
         });
     }
     const Image picture = renderer->ReadPixels();
-    ReadyBuffer ready(renderer->DrawnPrimitives());
     renderer.reset();
 
     const auto device = GlDevice::Create(kScreen);

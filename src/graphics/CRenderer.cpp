@@ -47,7 +47,9 @@ void CRenderer::SetSize(int width, int height)
         return;
     m_scale = static_cast<float>(m_size.height) / 2 * VerticalFactor();
     m_spriteFactors.uprightSlope = m_spriteFactors.groundSlope = SpriteFactors().uprightSlope / GetYRatio();
-    m_device.reset();
+    // The sprite pages keep no copy of their own, so what the device held of them goes with it; they fill again.
+    if (std::exchange(m_device, nullptr))
+        m_sprites.Clear();
     m_hasDeviceFailed = m_isLastFrameRasterised = false;
 }
 

@@ -43,18 +43,25 @@ void BleedIntoHoles(Image& pixels, const Rect& area)
 CTexture::CTexture(Size size, TextureKind kind) : m_store(std::make_shared<TextureStore>())
 {
     m_store->pixels = Image(size);
+    m_store->extent = m_store->pixels.Extent();
     m_store->kind = kind;
 }
 
 CTexture::CTexture(Image pixels, TextureKind kind, std::string name) : m_store(std::make_shared<TextureStore>())
 {
     m_store->pixels = std::move(pixels);
+    m_store->extent = m_store->pixels.Extent();
     m_store->kind = kind;
     m_store->name = std::move(name);
     Adopt(m_store->pixels.Bounds());
 }
 
 CTexture::~CTexture() = default;
+
+Size CTexture::Extent() const
+{
+    return m_store->extent;
+}
 
 const Image& CTexture::Pixels() const
 {
@@ -68,9 +75,11 @@ const std::string& CTexture::Name() const
 
 void CTexture::Update(Point at, const Image& pixels, bool skipKey)
 {
-    const Rect area = Rect::Of(at, pixels.Extent()).Intersection(Pixels().Bounds());
+    const Rect area = Rect::Of(at, pixels.Extent()).Intersection(Rect::Of({}, Extent()));
     if (area.IsEmpty())
         return;
+    if (m_store->keepsNoCopy && m_store->pixels.IsEmpty())
+        return AddBlock(at, pixels, area);
     if (m_store->kind == TextureKind::Window && !skipKey)
         return UpdateWindowRows(at, pixels, area);
     for (int y = area.y; y < area.Bottom(); ++y)
@@ -78,26 +87,47 @@ void CTexture::Update(Point at, const Image& pixels, bool skipKey)
     Adopt(area);
 }
 
-// Gives newly written pixels the meaning that the texture's kind asks for.
-void CTexture::Adopt(const Rect& area)
+// Gives newly written pixels the meaning that the texture's kind asks for; true when some of them need blending.
+bool CTexture::GiveMeaning(Image& pixels, const Rect& area, TextureKind kind)
 {
-    const TextureKind kind = m_store->kind;
-    m_store->changed = Union(m_store->changed, area);
     if (kind == TextureKind::Lightmap)
-        return;
-
+        return false;
+    bool hasAlpha = false;
     for (int y = area.y; y < area.Bottom(); ++y) {
-        for (Argb& pixel : std::span(m_store->pixels.Row(y) + area.x, area.width)) {
+        for (Argb& pixel : std::span(pixels.Row(y) + area.x, area.width)) {
             if (IsColourKey(pixel))
                 pixel = {};
             else if (kind == TextureKind::Window)
                 pixel.value |= 0xFF000000;
             else if (pixel.A() != 255)
-                m_hasAlpha = true;
+                hasAlpha = true;
         }
     }
     if (kind != TextureKind::Window)
-        BleedIntoHoles(m_store->pixels, area);
+        BleedIntoHoles(pixels, area);
+    return hasAlpha;
+}
+
+void CTexture::Adopt(const Rect& area)
+{
+    m_store->changed = Union(m_store->changed, area);
+    m_hasAlpha |= GiveMeaning(m_store->pixels, area, m_store->kind);
+}
+
+// The block takes its meaning on its own. Smoothing reaches one texel beyond it, so the pixels around it must be
+// transparent, as the gutters of the sprite pages are: then it comes out as it would have in the page.
+void CTexture::AddBlock(Point at, const Image& pixels, const Rect& area)
+{
+    Image block(area.Extent());
+    for (int y = 0; y < area.height; ++y)
+        CopyRow(pixels.Row(area.y - at.y + y) + (area.x - at.x), block.Row(y), area.width, false);
+    m_hasAlpha |= GiveMeaning(block, block.Bounds(), m_store->kind);
+    m_store->blocks.emplace_back(area.Origin(), std::move(block));
+}
+
+void CTexture::KeepNoCopy()
+{
+    m_store->keepsNoCopy = true;
 }
 
 namespace {
@@ -173,6 +203,8 @@ void CTexture::DrawSurfaceStretch(int x, int y, int width, int height) const
 
 bool TextureStore::Upload(GlDevice& device)
 {
+    if (keepsNoCopy && pixels.IsEmpty() && !extent.IsEmpty())
+        return UploadBlocks(device);
     const Size size{std::max(pixels.Width() / reduction, 1), std::max(pixels.Height() / reduction, 1)};
     if (!device.Holds(onDevice, size)) {
         device.Allocate(onDevice, size);
@@ -186,5 +218,19 @@ bool TextureStore::Upload(GlDevice& device)
     else
         device.Upload(onDevice, Resample(pixels, size), Rect::Of({}, size));
     changed = {};
+    if (keepsNoCopy && reduction == 1)
+        pixels = Image();
     return true;
+}
+
+// A device that does not hold the texture has lost what was written before; only the blocks since can be sent.
+bool TextureStore::UploadBlocks(GlDevice& device)
+{
+    if (!device.Holds(onDevice, extent))
+        device.Allocate(onDevice, extent);
+    for (const auto& [at, block] : blocks)
+        device.Upload(onDevice, block, block.Bounds(), at);
+    const bool isSent = !blocks.empty();
+    blocks.clear();
+    return isSent;
 }

@@ -34,9 +34,10 @@ public:
     ~CTexture();
 
     // Textures are never padded: coordinates 0 to 1 cover exactly the picture.
-    int Width() const { return Pixels().Width(); }
-    int Height() const { return Pixels().Height(); }
-    Size Extent() const { return Pixels().Extent(); }
+    int Width() const { return Extent().width; }
+    int Height() const { return Extent().height; }
+    Size Extent() const;
+    // Empty for a texture that keeps no copy, once it has been drawn.
     const Image& Pixels() const;
     const std::string& Name() const;
 
@@ -47,6 +48,10 @@ public:
     void Update(Point at, const Image& pixels, bool skipKey = false);
     // The device keeps the picture at its size divided by this.
     void SetReduction(int divisor);
+    // From its first upload on, the device holds the only copy of the pixels, and Update sends the blocks that it is
+    // given; nothing can read them back, and they are lost with the device. For a large page that is written a piece
+    // at a time and never read, such as the sprite cache's.
+    void KeepNoCopy();
 
     // Queues the whole picture over a rectangle of the screen.
     void DrawSurfaceStretch(int x, int y, int width, int height) const;
@@ -54,7 +59,9 @@ public:
     const std::shared_ptr<TextureStore>& Store() const { return m_store; }
 
 private:
+    static bool GiveMeaning(Image& pixels, const Rect& area, TextureKind kind);
     void Adopt(const Rect& area);
+    void AddBlock(Point at, const Image& pixels, const Rect& area);
     void UpdateWindowRows(Point at, const Image& pixels, const Rect& area);
 
     std::shared_ptr<TextureStore> m_store;

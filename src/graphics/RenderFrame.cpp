@@ -154,7 +154,7 @@ void RenderFrame::AddLit(const LIGHTMAP_QUAD& quad)
 
 void RenderFrame::Push(std::span<const ScreenVertex> vertices, Item item)
 {
-    if (m_textures[item.texture].store->pixels.IsEmpty())
+    if (m_textures[item.texture].store->extent.IsEmpty())
         return;
     item.firstVertex = static_cast<uint32_t>(m_vertices.size());
     item.vertexCount = static_cast<uint32_t>(vertices.size());

@@ -36,7 +36,7 @@ private:
     };
 
     struct Page {
-        explicit Page(Size size) : texture(size, TextureKind::Sprite) {}
+        explicit Page(Size size) : texture(size, TextureKind::Sprite) { texture.KeepNoCopy(); }
         std::optional<Point> Reserve(Size size);
 
         CTexture texture;

@@ -4,13 +4,21 @@
 #include "graphics/CTexture.h"
 #include "platform/GlDevice.h"
 
+#include <utility>
+#include <vector>
+
 struct TextureStore {
-    Image pixels;
+    Image pixels; // empty once a texture that keeps no copy has been uploaded
+    Size extent;
     TextureKind kind = TextureKind::Picture;
     std::string name;
     int reduction = 1;
     Rect changed; // since the last upload
     GlTexture onDevice;
+
+    // A texture that keeps no copy of what the device holds: what is written after the upload waits here for the next.
+    bool keepsNoCopy = false;
+    std::vector<std::pair<Point, Image>> blocks;
 
     // Where the frame with this serial number lists the texture.
     uint64_t frameSerial = 0;
@@ -18,4 +26,5 @@ struct TextureStore {
 
     // Brings the device's copy up to date; true when that took an upload.
     bool Upload(GlDevice& device);
+    bool UploadBlocks(GlDevice& device);
 };

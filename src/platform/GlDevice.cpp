@@ -294,9 +294,14 @@ void GlDevice::Allocate(GlTexture& texture, Size size)
 
 void GlDevice::Upload(GlTexture& texture, const Image& picture, const Rect& area)
 {
+    Upload(texture, picture, area, area.Origin());
+}
+
+void GlDevice::Upload(GlTexture& texture, const Image& picture, const Rect& area, Point to)
+{
     glBindTexture(GL_TEXTURE_2D, texture.m_name);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.Width());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_BGRA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, area.width, area.height, GL_BGRA, GL_UNSIGNED_BYTE,
                     picture.Row(area.y) + area.x);
     texture.m_hasMipmaps = false;
 }

@@ -105,8 +105,9 @@ public:
     // Whether the texture has storage of that size on this device.
     bool Holds(const GlTexture& texture, Size size) const;
     void Allocate(GlTexture& texture, Size size);
-    // Copies `area` of the picture to the same place in the texture.
+    // Copies `area` of the picture to the same place in the texture, or with its top left corner at `to`.
     void Upload(GlTexture& texture, const Image& picture, const Rect& area);
+    void Upload(GlTexture& texture, const Image& picture, const Rect& area, Point to);
 
     // Clears the depth buffer, and the picture too when a colour is given.
     void Clear(std::optional<Argb> colour);

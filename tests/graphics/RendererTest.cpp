@@ -410,3 +410,30 @@ TEST_F(Drawing, OrderedListsMergeWhatDoesNotOverlap)
     m_renderer.RedrawLastFrame();
     EXPECT_EQ(m_renderer.ReadPixels(), picture);
 }
+
+// After its first upload only the device holds a sprite page; an image added later is sent on its own, and the images
+// of both times are drawn from the one page.
+TEST_F(Drawing, SpritePageKeepsNoCopyOnceDrawnAndSendsLaterImages)
+{
+    const SPR_IMG red{.width = 10, .height = 10, .indices = std::vector<uint8_t>(100, 1)};
+    const SPR_IMG green{.width = 10, .height = 10, .indices = std::vector<uint8_t>(100, 2)};
+    const SpritePalette palette{.colours = {kBlack, kRed, kGreen}};
+    const auto queue = [&](const SPR_IMG& image, int x) {
+        const SpriteTexture place = m_renderer.GetSpriteTexture(image, palette);
+        m_renderer.AddPrimitive(PRIM_QUAD::OfPixels(x, 20, 10, 10).SetTexture(place.texture, place.uv),
+                                RenderFlags::kBody);
+        return place.texture;
+    };
+
+    const CTexture* page = queue(red, 10);
+    EXPECT_TRUE(Looks(Show().At({15, 25}), kRed));
+    EXPECT_TRUE(page->Pixels().IsEmpty());
+
+    EXPECT_EQ(queue(red, 10), page);
+    EXPECT_EQ(queue(green, 40), page);
+    const Image picture = Show();
+    EXPECT_EQ(m_renderer.Statistics().uploads, 1);
+    EXPECT_TRUE(Looks(picture.At({15, 25}), kRed));
+    EXPECT_TRUE(Looks(picture.At({45, 25}), kGreen));
+    EXPECT_EQ(picture.At({35, 25}), kBlack);
+}
