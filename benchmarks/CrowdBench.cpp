@@ -84,7 +84,7 @@ public:
                      .U16(job)
                      .U16(index % 8) // hair
                      .At(47)
-                     .Append(EncodePackedCell({CellNear(sample::kTownStart, 11)})));
+                     .Append(EncodePosDir({CellNear(sample::kTownStart, 11)})));
         }
         for (WindowId id : kWindows)
             WindowMgr().MakeWindow(id);
@@ -98,7 +98,7 @@ public:
         for (int index = m_frame % kLegFrames; index < kPlayers + kMonsters; index += kLegFrames) {
             const uint32_t id = IdOf(index);
             const Point from = CellNear(sample::kTownStart, 11);
-            Feed(Packet(0x0086).U32(id).Append(EncodePackedMove({from, CellNear(from, 4), {8, 8}})).U32(now));
+            Feed(Packet(0x0086).U32(id).Append(EncodeMoveData({from, CellNear(from, 4), {8, 8}})).U32(now));
         }
         for (int index = (m_frame + kLegFrames / 2) % kLegFrames; index < kPlayers + kMonsters; index += kLegFrames) {
             const uint32_t target = IdOf(static_cast<int>(m_random() % (kPlayers + kMonsters)));

@@ -39,9 +39,8 @@ std::vector<Bytes> MakeCrowdPackets(CGameMode& mode)
         const Point to = sample::kTownStart + Point{index % 7 - 3, index % 13 - 6};
         const uint32_t now = Session().GetServerTime();
         DispatchPacket(
-            mode,
-            Packet(0x0078).U8(5).U32(id).U16(150).At(15).U16(1002).At(47).Append(EncodePackedCell({from})).Build());
-        packets.push_back(Packet(0x0086).U32(id).Append(EncodePackedMove({from, to, {8, 8}})).U32(now).Build());
+            mode, Packet(0x0078).U8(5).U32(id).U16(150).At(15).U16(1002).At(47).Append(EncodePosDir({from})).Build());
+        packets.push_back(Packet(0x0086).U32(id).Append(EncodeMoveData({from, to, {8, 8}})).U32(now).Build());
         packets.push_back(Packet(0x008a).U32(id).U32(id ^ 1).U32(now).U32(432).U32(288).U16(9).U16(1).Build());
     }
     return packets;

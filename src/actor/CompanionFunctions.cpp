@@ -302,7 +302,7 @@ int Move(lua_State* lua)
         return 0;
     const Point way = *goal - companion->GetCell();
     if (std::abs(way.x) + std::abs(way.y) <= kFarthestSteps)
-        SendPacket(Packet(kMoveRequest).U32(companion->Gid()).Append(EncodePackedCell({.cell = *goal})));
+        SendPacket(Packet(kMoveRequest).U32(companion->Gid()).Append(EncodePosDir({.cell = *goal})));
     return 0;
 }
 

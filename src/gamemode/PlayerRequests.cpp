@@ -12,7 +12,7 @@ namespace {
 
 void OnRequestMove(CGameMode&, const MsgArgs& args)
 {
-    SendPacket(Packet(0x0437).Append(EncodePackedCell({.cell = {args[0].Int(), args[1].Int()}})));
+    SendPacket(Packet(0x0437).Append(EncodePosDir({.cell = {args[0].Int(), args[1].Int()}})));
 }
 
 void OnChangeDirection(CGameMode&, const MsgArgs& args)

@@ -147,7 +147,7 @@ int StanceOf(const CGameActor& actor)
 std::array<uint8_t, 6> MoveOf(const CGameActor& actor)
 {
     const CellPosition here = WorldToCellWithSub(actor.m_pos.x, actor.m_pos.z);
-    return EncodePackedMove({.from = here.cell, .to = actor.m_walk.destination, .sub = here.sub});
+    return EncodeMoveData({.from = here.cell, .to = actor.m_walk.destination, .sub = here.sub});
 }
 
 const std::string& NameOf(const CGameMode& mode, uint32_t id)
@@ -208,7 +208,7 @@ Bytes BuildActorEntryPacket(const CGameMode& mode, const CGameActor& actor)
         packet.Append(MoveOf(actor));
     } else {
         AppendLookTail(packet, actor, look);
-        packet.Append(EncodePackedCell({.cell = actor.GetCell(), .direction = HeadingToDirection(actor.m_heading)}));
+        packet.Append(EncodePosDir({.cell = actor.GetCell(), .direction = HeadingToDirection(actor.m_heading)}));
     }
     packet.U8(actor.m_entryValue1).U8(actor.m_entryValue2);
     if (!isWalking)

@@ -59,12 +59,12 @@ PackedMove DecodePackedMove(ByteView bytes, size_t offset)
     return {fields.TakePoint(kCoordinateBits), fields.TakePoint(kCoordinateBits), fields.TakePoint(kNibbleBits)};
 }
 
-std::array<uint8_t, 3> EncodePackedCell(const PackedCell& place)
+std::array<uint8_t, 3> EncodePosDir(const PackedCell& place)
 {
     return BitFields<3>().Put(place.cell, kCoordinateBits).Put(place.direction, kNibbleBits).ToBytes();
 }
 
-std::array<uint8_t, 6> EncodePackedMove(const PackedMove& move)
+std::array<uint8_t, 6> EncodeMoveData(const PackedMove& move)
 {
     BitFields<6> fields;
     return fields.Put(move.from, kCoordinateBits).Put(move.to, kCoordinateBits).Put(move.sub, kNibbleBits).ToBytes();

@@ -21,5 +21,5 @@ PackedCell DecodePackedCell(ByteView bytes, size_t offset);
 PackedMove DecodePackedMove(ByteView bytes, size_t offset);
 
 // Each value is cut to its bits.
-std::array<uint8_t, 3> EncodePackedCell(const PackedCell& place);
-std::array<uint8_t, 6> EncodePackedMove(const PackedMove& move);
+std::array<uint8_t, 3> EncodePosDir(const PackedCell& place);
+std::array<uint8_t, 6> EncodeMoveData(const PackedMove& move);

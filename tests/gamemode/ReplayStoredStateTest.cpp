@@ -133,7 +133,7 @@ Packet SittingCharacter(uint32_t id, Point cell)
         .U32(0)                 // virtue
         .U8(0)                  // PK mode
         .U8(1)                  // sex
-        .Append(EncodePackedCell({.cell = cell, .direction = 3}))
+        .Append(EncodePosDir({.cell = cell, .direction = 3}))
         .U8(0)
         .U8(0)
         .U8(kSeated)
@@ -304,7 +304,7 @@ TEST_F(StoredState, ActorsComeBackWithTheirLooksSignsGaugesAndWalks)
                 .At(27)
                 .U16(kPetAccessory)
                 .At(55)
-                .Append(EncodePackedCell({.cell = kStart + Point{-1, -2}}))
+                .Append(EncodePosDir({.cell = kStart + Point{-1, -2}}))
                 .At(65));
     ASSERT_EQ(Session().m_pet.accessory, kPetAccessory);
     CGameActor& monster = SpawnMonster(kMonsterId, kStart + Point{3, -2});

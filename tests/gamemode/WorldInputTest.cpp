@@ -52,9 +52,7 @@ TEST_F(Pointing, ABlockedOrTakenCellGivesWayToTheNearestFreeOne)
 
 TEST_F(Pointing, HoldingTheButtonWalksOnButHastyClicksCountOnce)
 {
-    const auto confirm = [&] {
-        Receive(Packet(0x0087).U32(Now()).Append(EncodePackedMove({kStart, {33, 32}, {8, 8}})));
-    };
+    const auto confirm = [&] { Receive(Packet(0x0087).U32(Now()).Append(EncodeMoveData({kStart, {33, 32}, {8, 8}}))); };
     Click(OnScreen({36, 29}));
     confirm();
     MouseDown(OnScreen({28, 29}));

@@ -242,7 +242,7 @@ struct TownGuide : InGame {
 
     void WalkTo(Point to)
     {
-        Receive(Packet(0x0087).U32(Now()).Append(EncodePackedMove({Player().GetCell(), to, {8, 8}})));
+        Receive(Packet(0x0087).U32(Now()).Append(EncodeMoveData({Player().GetCell(), to, {8, 8}})));
     }
 };
 

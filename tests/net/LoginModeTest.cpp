@@ -28,7 +28,7 @@ TEST_F(AtLogin, TheRoadLeadsThroughThreeServersOntoTheMap)
     Receive(Packet(0x0071).U32(150000).Text("tarnwick.gat", 16).U32(0x0100007F).U16(m_port));
     EXPECT_EQ(LastSent(),
               Packet(0x022D).U32(kAccountId).U32(150000).U32(11).U32(ByteView(LastSent()).U32(14)).U8(kMale).Build());
-    Connection().Feed(Packet(0x0073).U32(1000).Append(EncodePackedCell({{50, 61}, 4})).Build());
+    Connection().Feed(Packet(0x0073).U32(1000).Append(EncodePosDir({{50, 61}, 4})).Build());
     Receive(Packet(0x007F).U32(5));
 
     const CSession& session = Session();

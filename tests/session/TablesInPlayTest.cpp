@@ -23,7 +23,7 @@ Packet LordKnightEntry(uint32_t id, Point cell, uint16_t option)
 {
     Packet entry(0x0078);
     entry.U8(0).U32(id).U16(150).U16(0).U16(0).U16(option).U16(kLordKnight).U16(2);
-    entry.At(46).U8(kMale).Append(EncodePackedCell({cell, 4})).At(53).U16(1);
+    entry.At(46).U8(kMale).Append(EncodePosDir({cell, 4})).At(53).U16(1);
     return entry;
 }
 

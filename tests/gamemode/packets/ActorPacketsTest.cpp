@@ -58,8 +58,7 @@ protected:
             packet.At(at.type).U8(Raw(who.type));
         packet.At(at.id).U32(who.id).At(at.speed).U16(170).At(at.job).U16(who.job).At(at.accessory).U16(who.accessory);
         packet.At(at.guild).U32(77).At(at.place);
-        at.walks ? packet.Append(EncodePackedMove({kThere, kGoal, {8, 8}}))
-                 : packet.Append(EncodePackedCell({kThere, 2}));
+        at.walks ? packet.Append(EncodeMoveData({kThere, kGoal, {8, 8}})) : packet.Append(EncodePosDir({kThere, 2}));
         packet.At(at.level).U16(42);
         if (at.name)
             packet.At(at.name).Append(who.name);
@@ -108,7 +107,7 @@ TEST_F(ActorPackets, TheShortLayoutCarriesAGuildInTheHeadgear)
                 .U16(1)
                 .U16(0x8000)
                 .At(37)
-                .Append(EncodePackedCell({kThere, 0})));
+                .Append(EncodePosDir({kThere, 0})));
     const CGameActor* npc = Mode().FindActor(kNpcId);
     ASSERT_TRUE(npc);
     EXPECT_EQ(npc->GetCell(), kThere);
@@ -139,7 +138,7 @@ TEST_F(ActorPackets, OnlyAStandingEntryReplacesANameAndAnEmptyOneOnlyTheCharacte
 TEST_F(ActorPackets, ACharacterArrivesThroughAPortalUnlessItIsUnseen)
 {
     for (const auto& [id, option, shows] : {std::tuple{kOtherPlayerId, 0, true}, {kOtherPlayerId + 1, 0x40, false}}) {
-        Receive(Packet(0x0079).U32(id).At(12).U16(option).U16(1).At(46).Append(EncodePackedCell({kThere, 0})));
+        Receive(Packet(0x0079).U32(id).At(12).U16(option).U16(1).At(46).Append(EncodePosDir({kThere, 0})));
         CGameActor* actor = Mode().FindActor(id);
         ASSERT_TRUE(actor);
         actor->StopEffect(EffectId::Portal);
@@ -151,7 +150,7 @@ TEST_F(ActorPackets, AStandingNpcTakesNoBalloonFont)
 {
     for (const auto& [id, type, font] :
          {std::tuple{kOtherPlayerId, ObjectType::Character, 3}, {kMonsterId, ObjectType::Monster, 0}}) {
-        Receive(Packet(0x0857).U8(Raw(type)).U32(id).At(55).Append(EncodePackedCell({kThere, 0})).At(63).U16(3));
+        Receive(Packet(0x0857).U8(Raw(type)).U32(id).At(55).Append(EncodePosDir({kThere, 0})).At(63).U16(3));
         ASSERT_TRUE(Mode().FindActor(id));
         EXPECT_EQ(Mode().FindActor(id)->m_font, font);
     }

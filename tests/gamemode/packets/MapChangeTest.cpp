@@ -14,7 +14,7 @@ using testing::IsSupersetOf;
 TEST_F(InGame, AnAcceptanceEntersTheMapAnew)
 {
     SpawnNpc(kNpcId, {30, 30});
-    Arrive({Packet(0x02eb).U32(5000).Append(EncodePackedCell({{20, 21}, 2})).U16(0).U8(3)});
+    Arrive({Packet(0x02eb).U32(5000).Append(EncodePosDir({{20, 21}, 2})).U16(0).U8(3)});
 
     EXPECT_EQ(Player().GetCell(), (Point{20, 21}));
     EXPECT_EQ(Session().m_player.enterByte, 3);
@@ -27,9 +27,8 @@ TEST_F(InGame, AnAcceptanceEntersTheMapAnew)
 TEST_F(InGame, WhatCameWithTheAcceptanceIsForTheNewMap)
 {
     constexpr int kNpcType = 6, kNpcJob = 46;
-    Arrive(
-        {Packet(0x0073).U32(5000).Append(EncodePackedCell({{20, 21}, 2})).U16(0),
-         Packet(0x0078).U8(kNpcType).U32(kNpcId).At(15).U16(kNpcJob).At(47).Append(EncodePackedCell({{22, 21}, 2}))});
+    Arrive({Packet(0x0073).U32(5000).Append(EncodePosDir({{20, 21}, 2})).U16(0),
+            Packet(0x0078).U8(kNpcType).U32(kNpcId).At(15).U16(kNpcJob).At(47).Append(EncodePosDir({{22, 21}, 2}))});
     Frames();
     EXPECT_EQ(Player().GetCell(), (Point{20, 21}));
     ASSERT_TRUE(Mode().FindActor(kNpcId));

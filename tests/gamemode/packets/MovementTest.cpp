@@ -8,7 +8,7 @@ namespace {
 
 std::array<uint8_t, 6> Move(Point from, Point to)
 {
-    return EncodePackedMove({from, to, {8, 8}});
+    return EncodeMoveData({from, to, {8, 8}});
 }
 
 } // namespace
@@ -20,13 +20,13 @@ TEST(PackedCells, FollowTheWire)
     EXPECT_EQ(move.from, (Point{41, 436}));
     EXPECT_EQ(move.to, (Point{324, 328}));
     EXPECT_EQ(move.sub, (Point{8, 7}));
-    EXPECT_THAT(EncodePackedMove(move), testing::ElementsAreArray(moveBytes));
+    EXPECT_THAT(EncodeMoveData(move), testing::ElementsAreArray(moveBytes));
 
     const Bytes cellBytes{0xFF, 0x00, 0x40, 0x05};
     const PackedCell place = DecodePackedCell(cellBytes, 1);
     EXPECT_EQ(place.cell, (Point{1, 0}));
     EXPECT_EQ(place.direction, 5);
-    EXPECT_THAT(EncodePackedCell({{1023, -1}, 15}), testing::Each(0xFF));
+    EXPECT_THAT(EncodePosDir({{1023, -1}, 15}), testing::Each(0xFF));
 }
 
 TEST_F(InGame, ActorsAndThePlayerWalkWhereTheyAreSent)
