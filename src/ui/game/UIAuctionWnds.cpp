@@ -407,10 +407,14 @@ MsgArg UIAuctionWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
     case WindowMsg::TextClicked:
         if (args[0].As<ButtonId>() == kNameButton && IsOneOf(m_mode, Mode::MySales, Mode::MyBids)) {
             m_selection = FindResult(args[1].UInt()) ? std::optional(args[1].UInt()) : std::nullopt;
-        } else if (args[0].As<ButtonId>() == ButtonId::PreviousPage && m_page > 1) {
-            SearchAgain(--m_page);
-        } else if (args[0].As<ButtonId>() == ButtonId::NextPage && m_page < m_pageCount) {
-            SearchAgain(++m_page);
+        } else if (args[0].As<ButtonId>() == ButtonId::PreviousPage) {
+            // Either button asks again for its page, also when it is already at the end.
+            m_page = std::max(m_page - 1, 1);
+            SearchAgain(m_page);
+        } else if (args[0].As<ButtonId>() == ButtonId::NextPage) {
+            if (m_page < m_pageCount)
+                ++m_page;
+            SearchAgain(m_page);
         }
         Rearrange();
         return {};

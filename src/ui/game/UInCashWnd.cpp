@@ -186,8 +186,11 @@ MsgArg UInCashWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         return m_scroller.ScrollBy(args[0].Int() < 0 ? -1 : args[0].Int() > 0 ? 1 : 0);
     case WindowMsg::PageUp:
         return m_scroller.ScrollBy(-1);
-    case WindowMsg::PageDown:
-        return m_scroller.ScrollBy(1);
+    case WindowMsg::PageDown: {
+        // A step down stops with the fifth entry at the top; only the scroll bar goes one further.
+        constexpr int kLowestStepTop = kMostCartEntries - kCartRows;
+        return m_scroller.ScrollTo(std::min(m_scroller.First() + 1, std::max(m_scroller.First(), kLowestStepTop)));
+    }
     case WindowMsg::OpenCashShop:
         ChooseTab(LastTabSaved());
         m_cash = args[0].Int();
@@ -364,7 +367,9 @@ void UInCashWnd::TakeDrop()
             session.AddPurchaseItem(picked);
             m_cartTotal += int64_t{count} * picked.m_price;
             RefreshCart();
-            m_scroller.ScrollTo(CountOf(m_cartView) - (kCartRows - 1)); // the new entry in view
+            // The new entry in view; the eighth is already in view with the fifth at the top.
+            if (CountOf(m_cartView) < kMostCartEntries)
+                m_scroller.ScrollTo(CountOf(m_cartView) - (kCartRows - 1));
         }
     }
     RefreshCart();

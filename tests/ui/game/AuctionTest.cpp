@@ -69,6 +69,19 @@ TEST_F(Auction, ANameSearchAsksForTheWholeNameOnEveryPage)
     Screenshot("/tmp/auction.png");
 }
 
+TEST_F(Auction, ThePageButtonsAskAgainForThePageAtEitherEnd)
+{
+    OpenAuction();
+    ReceiveLots(2);
+    for (auto [button, page] :
+         {std::pair{ButtonId::PreviousPage, 1}, {ButtonId::NextPage, 2}, {ButtonId::NextPage, 2}}) {
+        ClearRecords();
+        House().SendMsg(nullptr, WindowMsg::TextClicked, button, 0);
+        ASSERT_EQ(Sent(0x0251).size(), 1u);
+        EXPECT_EQ(LastSent(0x0251).U16(32), page);
+    }
+}
+
 TEST_F(Auction, ABidIsReadPastItsCommasAndHeldToTheSignedRange)
 {
     OpenAuction();

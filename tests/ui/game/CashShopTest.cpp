@@ -124,6 +124,21 @@ TEST_F(CashShop, TheCartScrollsByOneEntryAndShowsTheNewest)
     EXPECT_EQ(shop.CartTop(), 0);
 }
 
+TEST_F(CashShop, AFullCartStepsDownToItsFifthEntryAndTheBarOneFurther)
+{
+    Stock(0, {501, 502, 503, 504, 505, 506, 507, 508});
+    UInCashWnd& shop = Open(100'000);
+    for (int good = 0; good < UInCashWnd::kMostCartEntries; ++good)
+        PutInCart(shop, 1, good);
+    EXPECT_EQ(shop.CartTop(), 4) << "the eighth entry is in view";
+    shop.SendMsg(nullptr, WindowMsg::PageDown);
+    EXPECT_EQ(shop.CartTop(), 4);
+    shop.SendMsg(nullptr, WindowMsg::ScrollRows, 1);
+    EXPECT_EQ(shop.CartTop(), 5);
+    shop.SendMsg(nullptr, WindowMsg::PageDown);
+    EXPECT_EQ(shop.CartTop(), 5);
+}
+
 TEST_F(CashShop, TooManyPointsOrTooLittleMoneyRefuse)
 {
     Stock(0, {kApple});
