@@ -176,7 +176,7 @@ void DrawPlayerArrow(const MinimapView& view, const CGameActor& player)
 
 void DrawPings(const MinimapView& view)
 {
-    std::map<uint32_t, BossMarker>& pings = Session().m_map.bossMarkers;
+    std::map<uint32_t, BossMarker>& pings = Session().m_map.mapArrowMap;
     for (auto& [id, ping] : pings) {
         DrawSquare(view, {ping.cell, Argb(0xFFFF0000)});
         --ping.life;

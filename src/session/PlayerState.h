@@ -178,7 +178,7 @@ struct MapState {
     std::array<int, 2> worldValues{-1, -1}; // sent by the server, taken over by each new world
     uint32_t firstRankTime = 0;             // when the player reached rank 1
     TimerDisplay timer;
-    std::map<uint32_t, BossMarker> bossMarkers;
+    std::map<uint32_t, BossMarker> mapArrowMap; // by actor id; the minimap draws each for a while
 };
 
 enum class DungeonPhase { Waiting, Ready, InProgress, Vanished };

@@ -91,7 +91,7 @@ void Zc_MapCell(CGameMode& mode, const PacketView& packet)
 void Zc_BossPosition(CGameMode&, const PacketView& packet)
 {
     constexpr int kLifeFrames = 120;
-    Session().m_map.bossMarkers[packet.U32(2)] = {CellAt(packet, 6), kLifeFrames};
+    Session().m_map.mapArrowMap[packet.U32(2)] = {CellAt(packet, 6), kLifeFrames};
 }
 
 constexpr size_t kDungeonNameSize = 61;
