@@ -1,5 +1,8 @@
 // The small questions that windows and actors ask the mode.
+#include "actor/CGameActor.h"
+#include "actor/ObjectMakers.h"
 #include "gamemode/CGameMode.h"
+#include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "world/CWorld.h"
@@ -37,6 +40,22 @@ TEST_F(SmallServices, FollowTimesChangeOnlyWhereGiven)
     Mode().SetFollowTimes(-1, 5);
     EXPECT_EQ(Mode().m_follow.lastWalkTime, 7u);
     EXPECT_EQ(Mode().m_follow.lostTime, 5u);
+}
+
+// The player is told whether the charm suits the job; nobody else is told anything.
+TEST_F(SmallServices, TheJobCharmTellsThePlayerWhetherItSuitsTheJob)
+{
+    constexpr int kJobCharm = 12563;
+    for (auto [job, message] : {std::pair{4054, 1796}, {4112, 1796}, {4053, 1795}, {4113, 1795}}) {
+        m_chatLines.clear();
+        Player().SetJob(job);
+        PlayItemUseEffect(kJobCharm, kPlayerId);
+        EXPECT_THAT(m_chatLines, testing::ElementsAre(ChatLine{GetMsgString(message), Bgr(0xFFFF00)})) << job;
+        EXPECT_FALSE(GetMsgString(message).empty());
+    }
+    m_chatLines.clear();
+    PlayItemUseEffect(kJobCharm, SpawnMonster(kMonsterId, kStart + Point{2, 0}).Gid());
+    EXPECT_TRUE(m_chatLines.empty());
 }
 
 } // namespace
