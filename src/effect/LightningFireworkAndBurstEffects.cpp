@@ -214,14 +214,14 @@ void CPokJukEffect::Step(CParticle& particle)
     }
     particle.m_angle = static_cast<float>((static_cast<int>(particle.m_angle) + 5) % 360);
 
+    // The tick that bursts still rises, so that the rocket first shows at its full alpha.
     if (rocket.state == 0) {
         rocket.trail[0].y -= 0.25f;
         if (age >= kBurstAge) {
             rocket.state = 1;
             particle.m_alpha = 250;
         }
-    }
-    if (rocket.state == 1) {
+    } else if (rocket.state == 1) {
         const int pitch = particle.m_iparam[2];
         const int yaw = particle.m_iparam[1];
         const float v = particle.m_scale;

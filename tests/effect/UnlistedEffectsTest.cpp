@@ -400,8 +400,11 @@ TEST_F(UnlistedEffects, RocketsRiseUnseenAndBurstAtAge155)
     EXPECT_EQ(rocket.m_alpha, 0);
     EXPECT_LT(fireworks->Head(rocket).y, -30); // it rose
     EXPECT_TRUE(Drawn(*fireworks).empty() || rocket.m_alpha == 0);
+    const float risen = fireworks->Head(rocket).y;
     Step(*fireworks);
-    EXPECT_GE(rocket.m_alpha, 248);
+    // The bursting tick still only rises: the rocket shows at full alpha, and moves off from the next tick.
+    EXPECT_EQ(rocket.m_alpha, 250);
+    EXPECT_FLOAT_EQ(fireworks->Head(rocket).y, risen - 0.25f);
     // Each rocket queues its head and the point behind it as two quads of their own.
     const std::vector<QueuedPrimitive> drawn = Drawn(*fireworks);
     ASSERT_GE(drawn.size(), 2u);
