@@ -75,6 +75,18 @@ TEST_F(BasicSkills, LaunchAsManyPrimitivesAsTheirRhythmAndLevelAllow)
     }
 }
 
+// From the arrows' first tick the effect's level holds the length of their window, in ticks.
+TEST_F(BasicSkills, FallingArrowsTurnTheirLevelIntoTheirWindow)
+{
+    const Handle<CVorEffect> effect = Play(EffectId::IceArrows);
+    effect->m_level = 10;
+    EXPECT_EQ(CountLaunches(effect, 16, 12), 0);
+    EXPECT_EQ(effect->m_level, 10);
+    EXPECT_EQ(CountLaunches(effect, 16, 1), 1);
+    EXPECT_EQ(effect->m_level, 100);
+    EXPECT_EQ(CountLaunches(effect, 16, 100), 9) << "on ticks 22 ... 102";
+}
+
 TEST_F(BasicSkills, ThePortalAndTheNapalmBeatSoundOnTheirOwnTicks)
 {
     const struct {

@@ -50,9 +50,11 @@ CEffectPrim* DropArrow(CVorEffect& effect, std::string_view soundStem)
 
     FollowOwner(effect);
     const int tick = effect.m_frame - kFirstTick;
-    if (tick == 0)
+    if (tick == 0) {
         PlaySoundAtEffect(effect, std::string(soundStem) + std::to_string(1 + RandBelow(3)) + ".wav");
-    if (tick < 0 || !IsDue(tick, kInterval) || tick / kInterval >= effect.m_level)
+        effect.m_level *= kInterval; // from here on the level is the length of the window of arrows, in ticks
+    }
+    if (tick < 0 || !IsDue(tick, kInterval) || tick >= effect.m_level)
         return nullptr;
 
     CEffectPrim& arrow = LaunchFor(effect, 16, 70);
