@@ -204,16 +204,26 @@ void C3dGround::BuildLightmapAtlas(const GroundData& data)
     }
 }
 
+// Each attribute cell mixes its own lightmap sample with those of its four neighbours, so every sample is looked up
+// once, into a grid with a border of the white that lies off the ground.
 void C3dGround::BuildCellLightColors()
 {
+    const Size cells{2 * m_width, 2 * m_height};
+    const int across = cells.width + 2;
+    std::vector<Argb> samples(static_cast<size_t>(across) * (cells.height + 2), Argb(0xFFFFFFFF));
+    for (int y = 0; y < cells.height; ++y) {
+        for (int x = 0; x < cells.width; ++x)
+            samples[static_cast<size_t>((y + 1) * across + x + 1)] = SampleLightmap({x, y});
+    }
     m_cellLightColours.reserve(4 * m_cells.size());
-    for (int y = 0; y < 2 * m_height; ++y) {
-        for (int x = 0; x < 2 * m_width; ++x)
-            m_cellLightColours.push_back(ComputeCellLightColor({x, y}));
+    for (int y = 0; y < cells.height; ++y) {
+        for (int x = 0; x < cells.width; ++x)
+            m_cellLightColours.push_back(ComputeCellLightColor({x, y}, samples));
     }
 }
 
-C3dVector C3dGround::ComputeCellLightColor(Point cell) const
+// `samples` holds SampleLightmap of every attribute cell, with a border of one.
+C3dVector C3dGround::ComputeCellLightColor(Point cell, std::span<const Argb> samples) const
 {
     constexpr float kShadowReach = 2.5f; // somebody higher above the ground, as on a bridge, is out of its shadow
     constexpr Point kSamples[] = {{0, 0}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}};
@@ -224,9 +234,11 @@ C3dVector C3dGround::ComputeCellLightColor(Point cell) const
     if (GetCellHeightRange({cell.x / 2, cell.y / 2}).minimum - kShadowReach > meanHeight)
         return {1, 1, 1};
 
+    const int across = 2 * m_width + 2;
     int shadow = 0, red = 0, green = 0, blue = 0;
     for (const Point offset : kSamples) {
-        const Argb sample = SampleLightmap(cell + offset);
+        const Point at = cell + offset + Point{1, 1};
+        const Argb sample = samples[static_cast<size_t>(at.y * across + at.x)];
         shadow += sample.A();
         red += sample.R();
         green += sample.G();

@@ -102,7 +102,7 @@ private:
 
     void BuildLightmapAtlas(const GroundData& data);
     void BuildCellLightColors();
-    C3dVector ComputeCellLightColor(Point cell) const;
+    C3dVector ComputeCellLightColor(Point cell, std::span<const Argb> samples) const;
     bool Contains(Point cell) const { return Rect{0, 0, m_width, m_height}.Contains(cell); }
     const Surface* TopOf(Point cell) const;
     const Surface* TopUnder(Point attrCell) const;
