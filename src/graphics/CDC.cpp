@@ -3,6 +3,7 @@
 
 #include "base/Numeric.h"
 #include "graphics/CRenderer.h"
+#include "graphics/PixelLanes.h"
 #include "graphics/Resample.h"
 
 #include <algorithm>
@@ -85,8 +86,15 @@ void CDC::Clear(Bgr colour)
 void CDC::Clear(const Rect& area, Bgr colour)
 {
     const Rect visible = area.Intersection(m_pixels.Bounds());
-    for (int y = visible.y; y < visible.Bottom(); ++y)
-        std::fill_n(GetDC().Row(y) + visible.x, visible.width, ToArgb(colour));
+    const Argb pixel = ToArgb(colour);
+    const PixelLanes lanes = PixelLanes{} + pixel.value;
+    for (int y = visible.y; y < visible.Bottom(); ++y) {
+        Argb* row = GetDC().Row(y) + visible.x;
+        int x = 0;
+        for (; x + kLanes <= visible.width; x += kLanes)
+            StoreLanes(row + x, lanes);
+        std::fill_n(row + x, visible.width - x, pixel);
+    }
 }
 
 void CDC::FillTriangle(Point a, Point b, Point c, Bgr colour)

@@ -1,12 +1,12 @@
 // Preparing a texture's pixels for drawing, and sending them to the device.
 #include "graphics/CTexture.h"
 
+#include "graphics/PixelLanes.h"
 #include "graphics/Resample.h"
 #include "graphics/ScreenDraw.h"
 #include "graphics/TextureStore.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -132,16 +132,10 @@ void CTexture::KeepNoCopy()
 
 namespace {
 
-// Four pixels at a time, in the vector registers that every x86-64 and ARM processor has: a window surface is
-// compared whole after each of its redraws.
-using PixelLanes = uint32_t __attribute__((vector_size(16)));
-constexpr int kLanes = sizeof(PixelLanes) / sizeof(uint32_t);
-
 // A window pixel as Adopt would leave it: opaque, or transparent black for the key colour.
 PixelLanes AsWindowPixels(PixelLanes pixels)
 {
-    const PixelLanes opaque = pixels | 0xFF000000;
-    return opaque & ~static_cast<PixelLanes>(opaque == kColourKey.value);
+    return (pixels | 0xFF000000) & ~KeyMask(pixels);
 }
 
 uint32_t AsWindowPixel(Argb pixel)
@@ -155,12 +149,9 @@ bool UpdateWindowRow(const Argb* from, Argb* to, int count)
     PixelLanes difference{};
     int x = 0;
     for (; x + kLanes <= count; x += kLanes) {
-        PixelLanes source, old;
-        std::memcpy(&source, from + x, sizeof source);
-        std::memcpy(&old, to + x, sizeof old);
-        const PixelLanes value = AsWindowPixels(source);
-        difference |= value ^ old;
-        std::memcpy(static_cast<void*>(to + x), &value, sizeof value);
+        const PixelLanes value = AsWindowPixels(LoadLanes(from + x));
+        difference |= value ^ LoadLanes(to + x);
+        StoreLanes(to + x, value);
     }
     uint32_t rest = 0;
     for (; x < count; ++x) {

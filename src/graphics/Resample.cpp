@@ -2,6 +2,7 @@
 #include "graphics/Resample.h"
 
 #include "graphics/CTexture.h"
+#include "graphics/PixelLanes.h"
 
 #include <algorithm>
 
@@ -27,7 +28,13 @@ void CopyRow(const Argb* from, Argb* to, int count, bool skipKey)
         std::copy_n(from, count, to);
         return;
     }
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        const PixelLanes source = LoadLanes(from + i);
+        const PixelLanes keyed = KeyMask(source);
+        StoreLanes(to + i, (LoadLanes(to + i) & keyed) | (source & ~keyed));
+    }
+    for (; i < count; ++i) {
         if (!IsColourKey(from[i]))
             to[i] = from[i];
     }
