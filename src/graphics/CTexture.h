@@ -1,4 +1,5 @@
-// A picture that the renderer can draw. Its pixels stay readable, and reach the device only when it is first drawn.
+// A picture that the renderer can draw. Its pixels stay readable, unless it keeps no copy, and reach the device only
+// when it is first drawn.
 #pragma once
 
 #include "base/Image.h"
