@@ -63,6 +63,7 @@ public:
     {
         gtk_entry_set_text(GTK_ENTRY(m_address), address.c_str());
     }
+    std::string AddressText() const override { return gtk_entry_get_text(GTK_ENTRY(m_address)); }
     void Show() override { gtk_widget_show(m_window); }
     void ShowAddressBar(bool shown) override { gtk_widget_set_visible(m_address, shown); }
 
@@ -146,7 +147,7 @@ private:
             });
         On(
             m_address, "activate",
-            +[](GtkEntry* entry, GtkWebView* self) { self->m_events.typedAddress = gtk_entry_get_text(entry); });
+            +[](GtkEntry*, GtkWebView* self) { self->m_events.addressEntered = true; });
     }
 
     GtkWidget* m_window = nullptr;

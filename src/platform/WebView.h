@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +15,7 @@ struct WebViewEvents {
     bool closed = false;                     // the player closed the window; it is hidden until it is destroyed
     bool touched = false;                    // it was clicked, focused or entered by the pointer
     std::vector<std::string> newWindows;     // addresses that pages asked to open in windows of their own
-    std::optional<std::string> typedAddress; // Return in the address bar
+    bool addressEntered = false;             // Return in the address bar
 };
 
 // Addresses and texts are UTF-8. Context menus, script dialogs and F1 and F11 do nothing in the page.
@@ -26,6 +25,7 @@ public:
 
     virtual void Load(const std::string& address) = 0;
     virtual void SetAddressText(const std::string& address) = 0;
+    virtual std::string AddressText() const = 0;
     virtual void Show() = 0;
     // The page moves down below the bar and back up.
     virtual void ShowAddressBar(bool shown) = 0;

@@ -83,6 +83,9 @@ bool CWebBrowser::Create(Size size)
         return false;
     }
     m_host = ++lastHost;
+    // The new window names itself before the manager keeps it, so no browser is current until the player touches
+    // one again.
+    WindowMgr().SetCurrentBrowser(m_host);
     m_desktop = m_view->DesktopSize();
     Resize(size);
     return true;
@@ -96,13 +99,16 @@ bool CWebBrowser::Navigate(std::string_view address)
 bool CWebBrowser::NavigateTo(const std::string& utf8Address)
 {
     const std::optional<std::string> address = WebAddressOf(utf8Address);
+    if (address)
+        m_view->Load(*address);
+    // The window shows what was asked for, also when it is refused.
+    m_view->Show();
+    m_hostShown = true;
+    m_view->SetAddressText(utf8Address);
     if (!address) {
         Report("failed : Navigate()");
         return false;
     }
-    m_view->Load(*address);
-    m_view->Show();
-    m_view->SetAddressText(*address);
     return true;
 }
 
@@ -136,7 +142,8 @@ bool CWebBrowser::OnFrame()
 {
     if (!m_view)
         return true;
-    UpdateCursor();
+    if (m_hostShown)
+        UpdateCursor();
     WebViewEvents events = m_view->TakeEvents();
     if (events.touched)
         WindowMgr().SetCurrentBrowser(m_host);
@@ -147,9 +154,9 @@ bool CWebBrowser::OnFrame()
         if (CWebBrowser* browser = WindowMgr().MakeBrowser(popup))
             browser->NavigateTo(address);
     }
-    // Return in the address bar acts on the browser that the player last touched.
-    if (CWebBrowser* current = WindowMgr().GetCurrentBrowser(); current && events.typedAddress)
-        current->NavigateTo(std::string(CutUtf8(*events.typedAddress, kLongestTypedAddress)));
+    // Return in any address bar sends the browser that the player last touched to the address in its own bar.
+    if (CWebBrowser* current = WindowMgr().GetCurrentBrowser(); current && events.addressEntered)
+        current->NavigateTo(std::string(CutUtf8(current->m_view->AddressText(), kLongestTypedAddress)));
     return !events.closed;
 }
 

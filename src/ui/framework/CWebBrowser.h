@@ -56,6 +56,7 @@ private:
     HostId m_host = 0;
     Size m_desktop;
     Size m_pageSize;
+    bool m_hostShown = false; // from the first Navigate on
     bool m_cursorShown = false;
     bool m_addressBarShown = false;
     bool m_mouseReleased = false;

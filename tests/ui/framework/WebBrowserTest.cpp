@@ -15,6 +15,7 @@ using testing::ElementsAre;
 struct FakePage {
     Size size;
     std::vector<std::string> loaded;
+    std::string addressText;
     bool shown = false;
     bool addressBar = false;
     Size page;
@@ -29,7 +30,8 @@ public:
     ~FakeWebView() override { m_page->destroyed = true; }
 
     void Load(const std::string& address) override { m_page->loaded.push_back(address); }
-    void SetAddressText(const std::string&) override {}
+    void SetAddressText(const std::string& address) override { m_page->addressText = address; }
+    std::string AddressText() const override { return m_page->addressText; }
     void Show() override { m_page->shown = true; }
     void ShowAddressBar(bool shown) override { m_page->addressBar = shown; }
     int AddressBarHeight() const override { return m_page->addressBar ? kBarHeight : 0; }
@@ -155,32 +157,55 @@ TEST_F(Browsers, ClosingTheCurrentBrowsersWindowLeavesNoCurrentBrowser)
     EXPECT_EQ(m_pages.size(), 2u);
 }
 
-TEST_F(Browsers, ReturnInTheAddressBarGoesToTheTouchedBrowser)
+TEST_F(Browsers, ReturnInAnAddressBarSendsTheTouchedBrowserToItsOwnAddress)
 {
     ASSERT_TRUE(WindowMgr().MakeWebBrowser({400, 300}));
+    m_pages[0]->events.touched = true;
+    Frames(1);
     ASSERT_TRUE(WindowMgr().MakeBrowser({400, 300}));
+    m_pages[0]->addressText = "example.org/a";
+    m_pages[0]->events.addressEntered = true;
+    Frames(1);
+    EXPECT_THAT(m_pages[0]->loaded, testing::IsEmpty()) << "a new browser leaves none current";
+
     m_pages[1]->events.touched = true;
+    m_pages[1]->addressText = "example.org/b";
     Frames(1);
-    m_pages[0]->events.typedAddress = "example.org/typed";
+    m_pages[0]->events.addressEntered = true;
     Frames(1);
-    EXPECT_THAT(m_pages[1]->loaded, ElementsAre("http://example.org/typed"));
+    EXPECT_THAT(m_pages[1]->loaded, ElementsAre("http://example.org/b"));
     EXPECT_THAT(m_pages[0]->loaded, testing::IsEmpty());
 
     // 511 bytes, then a two-byte character across the limit of 512.
     const std::string upToTheLimit = "example.org/" + std::string(499, 'a');
-    m_pages[0]->events.typedAddress = upToTheLimit + "\xC3\xA9" + "more";
+    m_pages[1]->addressText = upToTheLimit + "\xC3\xA9" + "more";
+    m_pages[1]->events.addressEntered = true;
     Frames(1);
     ASSERT_EQ(m_pages[1]->loaded.size(), 2u);
     EXPECT_EQ(m_pages[1]->loaded[1], "http://" + upToTheLimit);
 }
 
+TEST_F(Browsers, ARefusedAddressShowsTheWindowWithWhatWasAsked)
+{
+    CWebBrowser* browser = WindowMgr().MakeWebBrowser({400, 300});
+    ASSERT_TRUE(browser);
+    EXPECT_FALSE(browser->Navigate("file:///etc/passwd"));
+    EXPECT_TRUE(m_pages[0]->shown);
+    EXPECT_EQ(m_pages[0]->addressText, "file:///etc/passwd");
+    EXPECT_THAT(m_pages[0]->loaded, testing::IsEmpty());
+}
+
 TEST_F(Browsers, TheGameLetsGoOfTheMouseWhileABrowserLivesAndIgnoresItOverOne)
 {
     Session().m_options.mouseExclusive = true;
-    ASSERT_TRUE(WindowMgr().MakeWebBrowser({400, 300}));
+    CWebBrowser* browser = WindowMgr().MakeWebBrowser({400, 300});
+    ASSERT_TRUE(browser);
     EXPECT_FALSE(Session().m_options.mouseExclusive);
 
     m_pages[0]->pointerInside = true;
+    Frames(1);
+    EXPECT_FALSE(WindowMgr().IsBrowserActive()) << "its window is not shown yet";
+    browser->Navigate("example.org");
     Frames(1);
     EXPECT_TRUE(WindowMgr().IsBrowserActive());
     const size_t before = m_record.sent.size();
