@@ -27,7 +27,7 @@ bool ToolkitStarted()
 
 class GtkWebView final : public WebView {
 public:
-    GtkWebView(std::string_view title, Size size)
+    GtkWebView(std::string_view title, Size size) : m_clientArea(size)
     {
         m_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         gtk_window_set_title(GTK_WINDOW(m_window), std::string(title).c_str());
@@ -76,7 +76,9 @@ public:
         return height;
     }
 
-    void ResizePage(Size size) override { gtk_widget_set_size_request(m_page, size.width, size.height); }
+    // The page fills what the address bar leaves of the window; a size request would stop the player from making
+    // the window smaller than it opened.
+    void ResizePage(Size) override {}
     bool IsPointerInside() const override { return m_pointerInside; }
 
     Size DesktopSize() const override
@@ -107,6 +109,13 @@ private:
                 self->m_events.closed = true;
                 gtk_widget_hide(window);
                 return TRUE;
+            });
+        On(
+            m_window, "configure-event", +[](GtkWidget*, GdkEventConfigure* configure, GtkWebView* self) -> gboolean {
+                const Size area{configure->width, configure->height};
+                if (area != self->m_clientArea)
+                    self->m_events.resized = self->m_clientArea = area;
+                return FALSE;
             });
         On(
             m_window, "focus-in-event", +[](GtkWidget*, GdkEvent*, GtkWebView* self) -> gboolean {
@@ -146,13 +155,13 @@ private:
                 return nullptr;
             });
         On(
-            m_address, "activate",
-            +[](GtkEntry*, GtkWebView* self) { self->m_events.addressEntered = true; });
+            m_address, "activate", +[](GtkEntry*, GtkWebView* self) { self->m_events.addressEntered = true; });
     }
 
     GtkWidget* m_window = nullptr;
     GtkWidget* m_address = nullptr;
     GtkWidget* m_page = nullptr;
+    Size m_clientArea;
     bool m_pointerInside = false;
     WebViewEvents m_events;
 };

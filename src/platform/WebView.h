@@ -7,15 +7,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct WebViewEvents {
-    bool closed = false;                     // the player closed the window; it is hidden until it is destroyed
-    bool touched = false;                    // it was clicked, focused or entered by the pointer
-    std::vector<std::string> newWindows;     // addresses that pages asked to open in windows of their own
-    bool addressEntered = false;             // Return in the address bar
+    bool closed = false;                 // the player closed the window; it is hidden until it is destroyed
+    bool touched = false;                // it was clicked, focused or entered by the pointer
+    std::vector<std::string> newWindows; // addresses that pages asked to open in windows of their own
+    bool addressEntered = false;         // Return in the address bar
+    std::optional<Size> resized;         // the player gave the window this client area
 };
 
 // Addresses and texts are UTF-8. Context menus, script dialogs and F1 and F11 do nothing in the page.

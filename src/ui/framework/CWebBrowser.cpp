@@ -145,6 +145,8 @@ bool CWebBrowser::OnFrame()
     if (m_hostShown)
         UpdateCursor();
     WebViewEvents events = m_view->TakeEvents();
+    if (events.resized)
+        Resize(*events.resized);
     if (events.touched)
         WindowMgr().SetCurrentBrowser(m_host);
     const Size screen = WindowMgr().GetScreenSize();

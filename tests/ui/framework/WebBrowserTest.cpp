@@ -121,11 +121,19 @@ TEST_F(Browsers, AWebLinkIsHeldToTheScreenAndMayShowTheAddressBar)
     EXPECT_EQ(m_pages[0]->page, (Size{screen.width, 200}));
 }
 
-TEST_F(Browsers, APageAsLargeAsTheDesktopStaysOnePixelShort)
+TEST_F(Browsers, ThePageFollowsTheWindowAndStaysOnePixelShortOfTheDesktop)
 {
     CWebBrowser* browser = WindowMgr().MakeWebBrowser(FakeWebView::kDesktop);
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->PageSize(), (Size{1279, 1023}));
+
+    m_pages[0]->events.resized = Size{700, 1024};
+    Frames(1);
+    EXPECT_EQ(browser->PageSize(), (Size{700, 1023})) << "the player made the window narrower";
+    browser->ShowAddressBar(true);
+    m_pages[0]->events.resized = Size{1280, 500};
+    Frames(1);
+    EXPECT_EQ(browser->PageSize(), (Size{1279, 500 - FakeWebView::kBarHeight}));
 }
 
 TEST_F(Browsers, PagesOpenAtMostFiveBrowsersOfSevenTenthsOfTheScreen)
