@@ -93,7 +93,7 @@ void RenderBoltTube(CEffectPrim& prim, QuadWriter& out)
             if (index == 0) {
                 DrawArcTube(out, part, axis, side, i);
                 leader[i] = seam;
-            } else if (leader[i]) {
+            } else if (leader[i]) { // without the tube's segment a ribbon would stretch to the map's origin
                 out.DrawQuad({seam.base, seam.top, leader[i]->top, leader[i]->base},
                              {.alpha = part.m_alpha / (kPartCount - index), .colour = {255, 0, 0}, .absolute = true});
             }
