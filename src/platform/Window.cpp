@@ -154,6 +154,12 @@ void Window::Minimize()
         SDL_MinimizeWindow(m_window);
 }
 
+void Window::Raise()
+{
+    if (m_window)
+        SDL_RaiseWindow(m_window);
+}
+
 void Window::ConfinePointer(bool confine)
 {
     if (m_window)

@@ -55,6 +55,8 @@ public:
     Rect Area() const;
     bool IsFullScreen() const { return m_spec.isFullScreen; }
     void Minimize();
+    // Brings the window to the front with the keyboard focus.
+    void Raise();
     // Keeps the pointer inside the window while the window has the focus.
     void ConfinePointer(bool confine);
     // Tells the input method where the caret is, so that its candidate list opens beside it.

@@ -6,6 +6,7 @@
 #include "core/ClientInfo.h"
 #include "core/Mouse.h"
 #include "platform/WebView.h"
+#include "platform/Window.h"
 #include "session/CSession.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -188,4 +189,5 @@ void CWebBrowser::RestoreMouse()
         return;
     Session().m_options.mouseExclusive = true;
     Mouse().Init(true);
+    MainWindow().Raise();
 }

@@ -4,6 +4,7 @@
 #include "ui/framework/UIWindowMgr.h"
 
 #include "platform/WebView.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -74,8 +75,11 @@ void UIWindowMgr::RefreshBrowsers()
     for (const auto& [host, browser] : m_browsers)
         hosts.push_back(host);
     for (const uint32_t host : hosts) {
-        if (CWebBrowser* browser = GetBrowser(host); browser && !browser->OnFrame())
+        // The keyboard goes back to the game when the player closes a browser's window.
+        if (CWebBrowser* browser = GetBrowser(host); browser && !browser->OnFrame()) {
             DeleteBrowser(host);
+            MainWindow().Raise();
+        }
     }
 }
 
