@@ -20,14 +20,16 @@ template <class Row, class Predicate> bool EraseFirst(std::vector<Row>& rows, Pr
 
 } // namespace
 
+// The count of members on line stays until the next long information packet sets it.
 void CGuildInfo::Clear()
 {
-    GuildState::operator=({});
+    GuildState::operator=({.m_onlineCount = m_onlineCount});
 }
 
 void CGuildInfo::ClearKeepIdentity()
 {
-    GuildState::operator=({.m_guildId = m_guildId,
+    GuildState::operator=({.m_onlineCount = m_onlineCount,
+                           .m_guildId = m_guildId,
                            .m_emblemVersion = m_emblemVersion,
                            .m_canInvite = m_canInvite,
                            .m_canExpel = m_canExpel,

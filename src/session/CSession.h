@@ -206,12 +206,12 @@ public:
     ITEM_INFO GetShopItemByPos(int position) const { return m_items.shop.CopyAt(position); }
     bool IsInShopList(int index) const { return m_items.shop.Find(ItemKey::Index(index)); }
     int GetShopItemCountByIndex(int index) const { return m_items.shop.CountOf(ItemKey::Index(index)); }
-    int GetShopItemCountById(const ITEM_INFO& item) const;
+    int GetShopAmountById(const ITEM_INFO& item) const;
     int GetShopItemSecondPrice(const ITEM_INFO& item) const;
     void AddShopItem(const ShopEntry& entry, bool fromInventory);
     void AddShopItemFromRecord(const ShopEntry& entry, int count, int secondPrice);
     void AddToShopList(const ITEM_INFO& item);
-    void AddShopItemByName(const ITEM_INFO& item);
+    void ReturnToShopList(const ITEM_INFO& item);
     void RemoveShopItem(const ITEM_INFO& item);
     void RemoveShopItemById(const ITEM_INFO& item);
     void ClearShopItemList() { m_items.shop.Clear(); }

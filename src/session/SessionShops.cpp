@@ -26,7 +26,7 @@ void RemoveAndIdentify(ItemList& list, ItemKey key, ITEM_INFO& item)
 
 // An NPC's goods
 
-int CSession::GetShopItemCountById(const ITEM_INFO& item) const
+int CSession::GetShopAmountById(const ITEM_INFO& item) const
 {
     return m_items.shop.CountOf(ItemKey::IdOf(item));
 }
@@ -60,7 +60,7 @@ void CSession::AddToShopList(const ITEM_INFO& item)
     m_items.shop.Merge(ItemKey::IndexOf(item), item);
 }
 
-void CSession::AddShopItemByName(const ITEM_INFO& item)
+void CSession::ReturnToShopList(const ITEM_INFO& item)
 {
     m_items.shop.Merge(ItemKey::IdTextOf(item), item);
 }

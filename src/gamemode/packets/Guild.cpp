@@ -266,6 +266,7 @@ void Zc_GuildMemberExpelled(CGameMode& mode, const PacketView& packet)
     if (expelled.m_name == Session().GetPlayerName()) {
         // Nothing of the old guild may stay in use: its name, rights, members and pages.
         GuildInfo().Clear();
+        GuildInfo().m_onlineCount = 0;
         TellOwnDeparture(mode, kMsgYouWereExpelled, false);
         return;
     }

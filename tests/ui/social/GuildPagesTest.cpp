@@ -389,6 +389,20 @@ TEST_F(GuildPages, TheStoreRemovesTheFirstOfTwoNamesakesAndSharesNothingOutOfNot
                  guild.m_skillRequested || guild.m_expelledRequested);
 }
 
+// The count of members on line is the information packet's to set: emptying the store leaves it.
+TEST_F(GuildPages, EmptyingTheStoreKeepsTheCountOnLine)
+{
+    CGuildInfo& guild = GuildInfo();
+    for (void (CGuildInfo::*clear)() : {&CGuildInfo::Clear, &CGuildInfo::ClearKeepIdentity}) {
+        guild.m_onlineCount = 12;
+        guild.m_memberCount = 20;
+        (guild.*clear)();
+        EXPECT_EQ(guild.m_onlineCount, 12);
+        EXPECT_EQ(guild.m_memberCount, 0);
+        EXPECT_EQ(guild.m_pageMask, GuildState::kPagesUnknown);
+    }
+}
+
 TEST_F(GuildPages, TheSkillPageListsWhatTheGuildHasOrMayLearnAndUsesIt)
 {
     Session().m_skills.guild.Clear();
