@@ -103,4 +103,32 @@ TEST_F(CastingRings, AnEndlessTripleRingBuildsItselfAgainInsteadOfEnding)
     EXPECT_EQ(m_effect->m_lifeTime, 99'999'999);
 }
 
+TEST_F(CastingRings, TripleRingsTakeTheirScalesExactlyAndOnlyTheNarrowOneRestarts)
+{
+    const struct {
+        bool wide;
+        float scales[3];
+        int alpha;
+        int hold;
+    } cases[]{{false, {3.9f, 4.1f, 4.3f}, 120, 0}, {true, {12.9f, 13.1f, 13.3f}, 50, 1}};
+    for (const auto& row : cases) {
+        m_effect = Play(BlackRing);
+        const auto build = [&] {
+            row.wide ? MakeTripleRingWide(*m_effect, "effect\\ring_blue.tga")
+                     : MakeTripleRing(*m_effect, "effect\\ring_blue.tga", 0);
+        };
+        build();
+        ASSERT_EQ(m_effect->Prims().size(), 1u);
+        const CEffectPrim& prim = *m_effect->Prims()[0];
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(prim.m_parts[i].m_scale, row.scales[i]) << row.wide << i;
+            EXPECT_EQ(prim.m_parts[i].m_alpha, row.alpha);
+            EXPECT_EQ(prim.m_parts[i].m_hold, row.hold);
+        }
+        m_effect->m_frame = 99'999'998;
+        build();
+        EXPECT_EQ(m_effect->Prims().size(), row.wide ? 1u : 2u) << row.wide;
+    }
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "effect/skill/Building.h"
 
+#include <array>
+
 namespace {
 
 using enum EffectId;
@@ -20,12 +22,14 @@ struct SpellRingPreset {
 
 constexpr SpellRingPreset kSpellRingPresets[] = {{1, 8}, {3, 10}, {4, 11}, {5, 4}, {6, 12}, {15, 7}};
 
-CEffectPrim& LaunchTripleRing(CVorEffect& effect, std::string_view texture, int alpha, float scale)
+// The scales are given whole: the outer two would come out a hair off if grown from the first.
+CEffectPrim& LaunchTripleRing(CVorEffect& effect, std::string_view texture, int alpha,
+                              const std::array<float, 3>& scales)
 {
     CEffectPrim& prim = LaunchStandard(effect, 23, {texture});
-    SetRings(prim, {{.spin = kOpen, .radius = 15, .angle = 0, .alpha = alpha, .scale = scale, .count = 55},
-                    {.spin = kOpen, .radius = 13, .angle = 90, .alpha = alpha, .scale = scale + 0.2f, .count = 50},
-                    {.spin = kOpen, .radius = 11, .angle = 180, .alpha = alpha, .scale = scale + 0.4f, .count = 45}});
+    SetRings(prim, {{.spin = kOpen, .radius = 15, .angle = 0, .alpha = alpha, .scale = scales[0], .count = 55},
+                    {.spin = kOpen, .radius = 13, .angle = 90, .alpha = alpha, .scale = scales[1], .count = 50},
+                    {.spin = kOpen, .radius = 11, .angle = 180, .alpha = alpha, .scale = scales[2], .count = 45}});
     return prim;
 }
 
@@ -208,14 +212,14 @@ void MakeTripleRing(CVorEffect& effect, std::string_view texture, int variant)
 {
     RestartBeforeEnd(effect);
     if (FollowAndStart(effect))
-        LaunchTripleRing(effect, texture, 120, 3.9f).m_size = variant == 1 ? 7 : 4;
+        LaunchTripleRing(effect, texture, 120, {3.9f, 4.1f, 4.3f}).m_size = variant == 1 ? 7 : 4;
 }
 
 void MakeTripleRingWide(CVorEffect& effect, std::string_view texture)
 {
     if (!FollowAndStart(effect))
         return;
-    CEffectPrim& prim = LaunchTripleRing(effect, texture, 50, 12.9f);
+    CEffectPrim& prim = LaunchTripleRing(effect, texture, 50, {12.9f, 13.1f, 13.3f});
     prim.m_size = 0;
     for (PRIM_PART& part : ActiveParts(prim))
         part.m_hold = 1;
