@@ -54,14 +54,14 @@ void CRenderObject::Init()
     m_xOffset = m_layerAngle = m_depthBias = 0;
     m_overrideColour = kNoOverride;
     m_createTime = Now();
-    m_tint = m_savedColour = {};
+    m_tintColor = m_savedColor = {};
     m_colour = kNeutralColour;
     m_farDepth = m_motionDone = m_motionFrozen = m_useOverrideColour = false;
     m_visible = m_visible2 = true;
-    m_fixedDepth = m_colourLocked = m_hasShadow = m_pickable = m_effectGate = false;
+    m_fixedDepth = m_colorLocked = m_hasShadow = m_pickable = m_effectGate = false;
     m_sequence = {};
-    m_lookFlags = 0;
-    m_drawn = true;
+    m_effectState = 0;
+    m_resetEffectState = true;
     m_look = {};
     m_spr.reset();
     m_act.reset();
@@ -113,7 +113,7 @@ void CRenderObject::SetARGB(int a, int r, int g, int b)
 
 void CRenderObject::AddARGB(int a, int r, int g, int b)
 {
-    if (m_colourLocked)
+    if (m_colorLocked)
         return;
     const auto add = [](int channel, int64_t step) {
         return static_cast<int>(std::clamp<int64_t>(channel + step, 0, 255));

@@ -151,14 +151,14 @@ public:
     // Colour.
     Argb m_colour;
     Argb m_overrideColour;
-    Argb m_tint;
-    Argb m_savedColour; // 0 unless a tint is in force
+    Argb m_tintColor;
+    Argb m_savedColor; // 0 unless a tint is in force
     bool m_useOverrideColour;
-    bool m_colourLocked; // against AddARGB
+    bool m_colorLocked; // against AddARGB
 
     // Special looks.
-    uint32_t m_lookFlags;
-    bool m_drawn; // the flags have been shown and may be dropped
+    uint32_t m_effectState;
+    bool m_resetEffectState; // the flags have been shown and may be dropped
     LookCounters m_look;
 
     bool OnProcess() override { return false; }

@@ -197,9 +197,9 @@ const SpritePalette& CPc::Drawing::PaletteOf(PcLayer layer, const CSprRes& spr) 
 int CPc::Drawing::FlagsOf(PcLayer layer) const
 {
     constexpr int kSolidHelmet = 185;
-    if (layer == Weapon && (m_weaponGlows || m_pc.m_lookFlags & kLookBlueOutline))
+    if (layer == Weapon && (m_weaponGlows || m_pc.m_effectState & kLookBlueOutline))
         return RenderFlags::kOwnBlend;
-    if (!IsHeldInHand(layer) && m_pc.m_lookFlags & kLookAdditive)
+    if (!IsHeldInHand(layer) && m_pc.m_effectState & kLookAdditive)
         return RenderFlags::kOwnBlend;
     if (layer == Accessory3 && m_worn.accessories[2] == kSolidHelmet)
         return RenderFlags::kOpaque;
@@ -305,7 +305,7 @@ bool CPc::Drawing::DrawLayer(PcLayer layer)
 
 void CPc::Drawing::Queue(PcLayer layer, SPRITE_QUAD quad, const SpritePalette& palette)
 {
-    const int flags = m_pc.m_lookFlags != 0 ? ApplyLayerEffects(layer, quad, palette) : FlagsOf(layer);
+    const int flags = m_pc.m_effectState != 0 ? ApplyLayerEffects(layer, quad, palette) : FlagsOf(layer);
     QueueSprite(quad, palette, flags, m_anchor);
     m_pc.RenderFlashCopies(quad, palette);
     if (layer == Body)
@@ -315,7 +315,7 @@ void CPc::Drawing::Queue(PcLayer layer, SPRITE_QUAD quad, const SpritePalette& p
 // Queues the copies that go under a layer, changes its quad, and gives its RenderFlags.
 int CPc::Drawing::ApplyLayerEffects(PcLayer layer, SPRITE_QUAD& quad, const SpritePalette& palette)
 {
-    const uint32_t look = m_pc.m_lookFlags;
+    const uint32_t look = m_pc.m_effectState;
     int flags = FlagsOf(layer);
     if (layer == Weapon && look & kLookWeaponFlicker) {
         m_pc.m_isWeaponFlickerOn = !m_pc.m_isWeaponFlickerOn;
@@ -338,7 +338,7 @@ int CPc::Drawing::ApplyLayerEffects(PcLayer layer, SPRITE_QUAD& quad, const Spri
 
 void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const SpritePalette& palette)
 {
-    const uint32_t look = m_pc.m_lookFlags;
+    const uint32_t look = m_pc.m_effectState;
     const auto addHalo = [&](float pixels, float behind, Argb colour) {
         if (const SPRITE_QUAD halo = quad.Grown(pixels).Nearer(-behind).Coloured(colour); halo.IsOnScreen())
             AddSpriteQuad(halo, palette, RenderFlags::kOwnBlend);
@@ -361,7 +361,7 @@ void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const Sprite
 // Flying off, coming back down, and sinking into the ground.
 void CPc::Drawing::Displace(SPRITE_QUAD& quad) const
 {
-    const uint32_t look = m_pc.m_lookFlags;
+    const uint32_t look = m_pc.m_effectState;
     const auto raise = [&](int pixels, int alpha) {
         quad = quad.Moved(0, -CameraZoom() * pixels).Coloured(quad.colour.WithAlpha(std::clamp(alpha, 0, 255)));
     };
@@ -408,7 +408,7 @@ void CPc::Render(const C3dMatrix& view)
 {
     if (HasOption(m_option, kOptionFootprints))
         MakeFootprintEffect(false);
-    if (m_lookFlags & kLookFootprints)
+    if (m_effectState & kLookFootprints)
         MakeFootprintEffect(true);
 
     const bool isHidden = !(m_visible && m_visible2) && !HasOption(m_option, kOptionInvisible);

@@ -147,9 +147,9 @@ void CRenderObject::ApplyLookScale(float& size) const
 {
     // Eases from 1 down to 0.5 in 45 steps.
     const auto shrinking = [](int step) { return step < 45 ? (GetSin(4 * step + 90) + 1) * 0.25f + 0.5f : 0.5f; };
-    if (m_lookFlags & kLookShrink)
+    if (m_effectState & kLookShrink)
         size *= shrinking(m_look.zoomStep);
-    if (m_lookFlags & kLookGrow)
+    if (m_effectState & kLookGrow)
         size *= 2 - shrinking(m_look.zoomStep2);
 }
 
@@ -160,9 +160,9 @@ std::optional<SPRITE_QUAD> CRenderObject::RenderSprite(const SpriteAnchor& ancho
     if (anchor.distance < kNearPlane || !quad.IsOnScreen())
         return std::nullopt;
 
-    if (m_lookFlags & kLookHop)
+    if (m_effectState & kLookHop)
         quad = quad.Moved(0, (quad.top - quad.bottom) * HopHeight(m_look.lookCount));
-    if (m_lookFlags & kLookSquash)
+    if (m_effectState & kLookSquash)
         quad.top = quad.bottom - (quad.bottom - quad.top) * SquashedHeight(m_look.lookCount);
 
     const SpriteFactors& factors = Renderer().GetSpriteFactors();
@@ -177,7 +177,7 @@ std::optional<SPRITE_QUAD> CRenderObject::RenderSprite(const SpriteAnchor& ancho
 
     const bool isOverridden = m_useOverrideColour && m_overrideColour != kNoOverride;
     quad.colour = isOverridden ? m_overrideColour : Shade(layer.colour, m_colour, anchor.light);
-    quad.angle = m_lookFlags & kLookSpin ? GetLookAngle() : static_cast<float>(layer.angle) + m_layerAngle;
+    quad.angle = m_effectState & kLookSpin ? GetLookAngle() : static_cast<float>(layer.angle) + m_layerAngle;
     return quad.Moved(anchor.xOffset, 0);
 }
 
@@ -192,7 +192,7 @@ void CRenderObject::FinishDrawing(const SpriteAnchor& anchor, const ScreenBox& b
     SetScreenPos(anchor.x, anchor.y);
     if (anyDrawn)
         AddPickBox(box, anchor.x, anchor.y);
-    m_drawn = true;
+    m_resetEffectState = true;
 }
 
 void CRenderObject::RenderBody(const C3dMatrix& view, bool substitute)

@@ -57,25 +57,25 @@ int GlowAlpha(int level)
 int CRenderObject::RenderLayerExtras(SPRITE_QUAD& quad, const SpritePalette& palette)
 {
     int flags = quad.colour.A() < 255 ? RenderFlags::kAlpha : RenderFlags::kBody;
-    if (m_lookFlags == 0)
+    if (m_effectState == 0)
         return flags;
-    if (m_lookFlags & kLookAdditive)
+    if (m_effectState & kLookAdditive)
         flags = RenderFlags::kOwnBlend;
 
     RenderSwell(quad, palette);
-    if (m_lookFlags & kLookTrail)
+    if (m_effectState & kLookTrail)
         AddTrail(quad, palette, m_look.lookCount);
-    if (m_lookFlags & (kLookBlueOutline | kLookGreenOutline)) {
-        const Rgb outline(m_lookFlags & kLookBlueOutline ? 0x3737FF : 0x059B05);
+    if (m_effectState & (kLookBlueOutline | kLookGreenOutline)) {
+        const Rgb outline(m_effectState & kLookBlueOutline ? 0x3737FF : 0x059B05);
         AddHalo(quad, palette, 1, ToArgb(outline, m_look.tintAlpha));
         AddHalo(quad, palette, 2, ToArgb(outline, m_look.tintAlpha));
     }
     RenderGlowCopies(quad, palette);
     RenderPulseCopy(quad, palette, flags);
     ShakeRect(quad);
-    if (m_lookFlags & kLookToppled)
+    if (m_effectState & kLookToppled)
         quad.angle = std::fmod(quad.angle + 60, 360.0f);
-    if (m_lookFlags & kLookBlueOutline)
+    if (m_effectState & kLookBlueOutline)
         quad.colour = Argb(0x643737FF);
     return flags;
 }
@@ -88,7 +88,7 @@ float CRenderObject::StepGlow()
 
 void CRenderObject::RenderSwell(const SPRITE_QUAD& quad, const SpritePalette& palette)
 {
-    if (m_lookFlags & kLookGlow) {
+    if (m_effectState & kLookGlow) {
         const float growth = CameraZoom() * (StepGlow() * 1.5f + 5);
         AddSpriteQuad(quad.Grown(growth).Nearer(-0.00005f), palette, RenderFlags::kOwnBlend);
     }
@@ -96,7 +96,7 @@ void CRenderObject::RenderSwell(const SPRITE_QUAD& quad, const SpritePalette& pa
 
 void CRenderObject::RenderGlowCopies(const SPRITE_QUAD& quad, const SpritePalette& palette) const
 {
-    if (!(m_lookFlags & kLookGlowCopies))
+    if (!(m_effectState & kLookGlowCopies))
         return;
     const float shift = CameraZoom() * m_look.lookCount * (quad.bottom - quad.top) * 0.05f;
     SPRITE_QUAD copy = quad.Coloured(kWhite.WithAlpha(std::clamp(150 - 5 * m_look.lookCount, 0, 255)));
@@ -107,7 +107,7 @@ void CRenderObject::RenderGlowCopies(const SPRITE_QUAD& quad, const SpritePalett
 
 void CRenderObject::RenderPulseCopy(SPRITE_QUAD& quad, const SpritePalette& palette, int flags)
 {
-    if (!(m_lookFlags & kLookPulse))
+    if (!(m_effectState & kLookPulse))
         return;
     m_look.pulseCount = (m_look.pulseCount + 1) % 200;
     if (flags != RenderFlags::kOwnBlend) {
@@ -123,7 +123,7 @@ void CRenderObject::RenderPulseCopy(SPRITE_QUAD& quad, const SpritePalette& pale
 
 void CRenderObject::ShakeRect(SPRITE_QUAD& quad) const
 {
-    if (!(m_lookFlags & kLookShake))
+    if (!(m_effectState & kLookShake))
         return;
     for (float* edge : {&quad.top, &quad.left, &quad.bottom, &quad.right})
         *edge += CameraZoom() * (RandBelow(21) - 10);
@@ -131,12 +131,12 @@ void CRenderObject::ShakeRect(SPRITE_QUAD& quad) const
 
 void CRenderObject::RenderFlashCopies(const SPRITE_QUAD& quad, const SpritePalette& palette) const
 {
-    if (m_lookFlags & kLookFlash && m_look.lookCount <= 11)
+    if (m_effectState & kLookFlash && m_look.lookCount <= 11)
         AddSpriteQuad(quad.Coloured(kWhite.WithAlpha(FlashAlpha(m_look.lookCount))), palette, RenderFlags::kOwnBlend);
 
     constexpr std::pair<LookFlag, Rgb> kGlows[] = {{kLookBlueGlow, Rgb(0x0505FF)}, {kLookRedGlow, Rgb(0xFF0505)}};
     for (const auto& [flag, colour] : kGlows) {
-        if (!(m_lookFlags & flag) || m_look.tintLevel > 50)
+        if (!(m_effectState & flag) || m_look.tintLevel > 50)
             continue;
         const SPRITE_QUAD glow = quad.Coloured(ToArgb(colour, GlowAlpha(m_look.tintLevel)));
         AddSpriteQuad(glow, palette, RenderFlags::kOwnBlend);
@@ -151,7 +151,7 @@ float CRenderObject::GetLookAngle() const
 
 void CRenderObject::OffsetOnSpinCircle(int layer, C2dVector& offset) const
 {
-    if (!(m_lookFlags & kLookSpin) || layer < 1)
+    if (!(m_effectState & kLookSpin) || layer < 1)
         return;
     const int degrees = ToInt(SpinDegrees(m_look.lookCount));
     const float radius = layer == 1 ? 40 : 10;
@@ -162,7 +162,7 @@ void CRenderObject::OffsetOnSpinCircle(int layer, C2dVector& offset) const
 int CRenderObject::GetHoverOffset()
 {
     m_look.hoverPhase = (m_look.hoverPhase + 2) % 360;
-    const bool isLow = IsOneOf(m_state, ActorState::Stand, ActorState::Walk) || m_lookFlags & kLookRedGlow;
+    const bool isLow = IsOneOf(m_state, ActorState::Stand, ActorState::Walk) || m_effectState & kLookRedGlow;
     uint8_t& level = m_look.hoverLevel;
     if (!isLow && m_state != ActorState::Sit) {
         level = std::max(level - 1, 0);

@@ -55,7 +55,7 @@ TEST_F(Sprites, ColoursStayInRangeAndAMissingTargetLiesOppositeThePlayer)
     actor.m_colour = Argb(0xFF808080);
     actor.AddARGB(300, -300, 0, 10);
     EXPECT_EQ(actor.m_colour, Argb(0xFF00808A));
-    actor.m_colourLocked = true;
+    actor.m_colorLocked = true;
     actor.AddARGB(-50, 50, 50, 50);
     EXPECT_EQ(actor.m_colour, Argb(0xFF00808A));
     actor.SetARGB(-1, 0x40, -1, -1);
@@ -193,7 +193,7 @@ TEST_F(Sprites, LooksAddCopiesAndChangeTheSize)
                  {kLookBlueGlow, 3},    {kLookSquash, 1, 0.6f}, {kLookShrink, 1, .5f}, {kLookGrow, 1, 1.5f}};
     actor.m_look = {.lookCount = 2, .zoomStep = 45, .zoomStep2 = 45, .tintAlpha = 90, .tintLevel = 12};
     for (const auto& row : cases) {
-        actor.m_lookFlags = row.flag;
+        actor.m_effectState = row.flag;
         const auto quads = Body(actor);
         ASSERT_EQ(quads.size(), row.quads) << std::hex << row.flag;
         if (row.share > 0) {
@@ -202,7 +202,7 @@ TEST_F(Sprites, LooksAddCopiesAndChangeTheSize)
         for (const QueuedPrimitive& quad : quads)
             EXPECT_TRUE(quad.vertices[0].z > 0 && quad.vertices[0].z < 1) << std::hex << row.flag;
     }
-    actor.m_lookFlags = kLookAdditive;
+    actor.m_effectState = kLookAdditive;
     EXPECT_EQ(Body(actor).at(0).blend, (BlendPair{Blend::SrcAlpha, Blend::One}));
 }
 
@@ -213,14 +213,14 @@ TEST_F(Sprites, LookCountsShapeTheCopies)
     const float height = HeightOf(plain);
     const auto topOf = [](const QueuedPrimitive& quad) { return quad.vertices[0].y; };
 
-    actor.m_lookFlags = kLookHop;
+    actor.m_effectState = kLookHop;
     for (auto [count, share] : {std::pair{18, 0.3f}, {21, 0.2f}, {24, 0.0f}}) {
         actor.m_look.lookCount = static_cast<int16_t>(count);
         EXPECT_NEAR(topOf(plain) - topOf(Body(actor).at(0)), height * share, 0.5) << count;
     }
 
     // The trail fades in from its innermost copy.
-    actor.m_lookFlags = kLookTrail;
+    actor.m_effectState = kLookTrail;
     actor.m_look.lookCount = 60;
     std::vector<int> alphas;
     for (const QueuedPrimitive& quad : Body(actor)) {
@@ -229,7 +229,7 @@ TEST_F(Sprites, LookCountsShapeTheCopies)
     }
     EXPECT_EQ(alphas, (std::vector{5, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
-    actor.m_lookFlags = kLookPulse;
+    actor.m_effectState = kLookPulse;
     const auto pulse = Body(actor);
     ASSERT_EQ(pulse.size(), 5u);
     EXPECT_EQ(pulse.back().vertices[0].colour, Argb(0x96FFFFFF)) << "the layer itself, after its copies";

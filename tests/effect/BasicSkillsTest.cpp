@@ -159,9 +159,9 @@ TEST_F(BasicSkills, TheFirstEffectWithALookKeepsItsCounter)
 {
     const Handle<CVorEffect> first = Play(EffectId::Shrunk);
     const Handle<CVorEffect> second = Play(EffectId::Shrink);
-    Owner().m_lookFlags = 0;
+    Owner().m_effectState = 0;
     Tick();
-    EXPECT_TRUE(Owner().m_lookFlags & kLookShrink);
+    EXPECT_TRUE(Owner().m_effectState & kLookShrink);
     EXPECT_EQ(Owner().m_look.zoomStep, 45);
 }
 

@@ -28,7 +28,7 @@ protected:
         while (m_effect && m_effect->m_frame <= tick) {
             Tick();
             if (m_effect && m_effect->m_owner)
-                m_effect->m_owner->m_drawn = true;
+                m_effect->m_owner->m_resetEffectState = true;
         }
     }
 
@@ -93,7 +93,7 @@ TEST_F(LaterSkills, TheFirstEffectToLightTheOwnerKeepsItsLevelForThatTick)
     Handle<CVorEffect> forcing = Play(BlueGlowQuick); // sets its level even over another's
     Draw();
     Tick();
-    EXPECT_TRUE(Owner().m_lookFlags & kLookBlueGlow);
+    EXPECT_TRUE(Owner().m_effectState & kLookBlueGlow);
     EXPECT_EQ(Owner().m_look.tintLevel, 0); // 3 × its tick 0, written after the slow glow's 10
 }
 
@@ -118,7 +118,7 @@ TEST_F(LaterSkills, OverlayLevelsFollowTheTicks)
         EXPECT_EQ(written, row.level) << row.tick;
         World().RemoveGameObject(m_effect.Get());
         Tick();
-        Owner().m_drawn = true;
+        Owner().m_resetEffectState = true;
         Tick();
     }
 }
@@ -167,8 +167,8 @@ TEST_F(LaterSkills, OnlyACharacterWithTheOptionTurnsPinkAfterTheDoubleFlash)
         StepTo(61);
     }
     EXPECT_EQ(Rgb(Owner()), 0xFF80FFu);
-    EXPECT_TRUE(Owner().m_colourLocked);
-    EXPECT_FALSE(monster.m_colourLocked);
+    EXPECT_TRUE(Owner().m_colorLocked);
+    EXPECT_FALSE(monster.m_colorLocked);
 }
 
 TEST_F(LaterSkills, TheDragonsFearShakesTheCameraOnce)

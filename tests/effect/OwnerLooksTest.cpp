@@ -14,7 +14,7 @@ protected:
     void RunThrough(const Handle<CVorEffect>& effect, int tick)
     {
         while (effect && effect->m_frame <= tick) {
-            Owner().m_drawn = true;
+            Owner().m_resetEffectState = true;
             Tick();
         }
     }
@@ -58,7 +58,7 @@ TEST_F(OwnerLooks, EachSwitchesItsLookOnItsTicksWithTheCounterThatTheLookReads)
         Owner().m_look = {};
         const Handle<CVorEffect> effect = Play(id);
         RunThrough(effect, tick);
-        EXPECT_EQ(Owner().m_lookFlags & ~uint32_t{kLookAdditive}, look);
+        EXPECT_EQ(Owner().m_effectState & ~uint32_t{kLookAdditive}, look);
         EXPECT_EQ(counter(Owner().m_look), value);
         Owner().StopEffect(id);
         Tick();
@@ -72,7 +72,7 @@ TEST_F(OwnerLooks, TheGlowCopiesTakeTheirCounterEvenFromAnEffectThatCameFirst)
     const Handle<CVorEffect> second = Play(BodyGlowCopies);
     RunThrough(second, 33);
     EXPECT_EQ(first->m_frame, 44);
-    EXPECT_TRUE(Owner().m_lookFlags & kLookGlowCopies);
+    EXPECT_TRUE(Owner().m_effectState & kLookGlowCopies);
     EXPECT_EQ(Owner().m_look.lookCount, 3);
 }
 

@@ -9,9 +9,9 @@
 LookCounters* ClaimLook(CVorEffect& effect, LookFlag look)
 {
     CRenderObject& owner = effect.Owner();
-    if (owner.m_lookFlags & look)
+    if (owner.m_effectState & look)
         return nullptr;
-    owner.m_lookFlags |= look;
+    owner.m_effectState |= look;
     return &owner.m_look;
 }
 
@@ -117,7 +117,7 @@ void BodyGlowCopies(CVorEffect& effect)
 {
     if (effect.m_frame < 30)
         return;
-    effect.Owner().m_lookFlags |= kLookGlowCopies;
+    effect.Owner().m_effectState |= kLookGlowCopies;
     effect.Owner().m_look.lookCount = static_cast<int16_t>(effect.m_frame - 30);
 }
 

@@ -129,7 +129,7 @@ constexpr FlashRow kFlashes[] = {
 
 void FlashOwner(CVorEffect& effect, const Colour& even, uint32_t always)
 {
-    effect.Owner().m_lookFlags |= always;
+    effect.Owner().m_effectState |= always;
     if (IsDue(effect.m_frame, 2))
         TintOwner(effect, even.red, even.green, even.blue, kLookAdditive);
     else
@@ -151,7 +151,7 @@ void BodyTrick(CVorEffect& effect)
     SoundAt(effect, 20, "effect\\ef_hit6.wav");
     if (effect.m_frame <= 20)
         return;
-    effect.Owner().m_lookFlags |= kLookShake;
+    effect.Owner().m_effectState |= kLookShake;
     effect.Owner().m_look.lookCount = static_cast<int16_t>(effect.m_frame);
     if (IsDue(effect.m_frame, 2))
         TintOwner(effect, 250, 50, 50);
@@ -169,7 +169,7 @@ void DoubleFlashBurst(CVorEffect& effect)
     } else if (effect.m_frame > 60) {
         const CPc* character = dynamic_cast<const CPc*>(effect.m_owner.Get());
         if (character && (character->m_option & kPinkOption)) {
-            effect.Owner().m_colourLocked = true;
+            effect.Owner().m_colorLocked = true;
             TintOwner(effect, 255, 128, 255);
         }
     }
@@ -207,7 +207,7 @@ template <ActorState... Turning> void CastingSpin(CVorEffect& effect)
 // The look is switched on and its counter set, even when another effect had it first.
 template <class T> void ForceLook(CVorEffect& effect, LookFlag look, T LookCounters::*counter, int value)
 {
-    effect.Owner().m_lookFlags |= look;
+    effect.Owner().m_effectState |= look;
     effect.Owner().m_look.*counter = static_cast<T>(value);
 }
 

@@ -215,8 +215,8 @@ void SparkleFountainGlow(CVorEffect& effect)
 {
     const int tick = effect.m_frame;
     CRenderObject& owner = effect.Owner();
-    if (tick < 200 && !(owner.m_lookFlags & kLookBlueGlow)) {
-        owner.m_lookFlags |= kLookBlueGlow;
+    if (tick < 200 && !(owner.m_effectState & kLookBlueGlow)) {
+        owner.m_effectState |= kLookBlueGlow;
         if (tick <= 25)
             owner.m_look.tintLevel = static_cast<uint8_t>(tick);
         else if (InRange(tick, 151, 175))
