@@ -410,13 +410,13 @@ public:
     void SetQuickSlot(bool isSkill, uint32_t id, int level, int slot);
     void ClearShortcutSlots() { m_shortcuts.slots = {}; }
     void ClearShortcutOptions() { m_shortcuts.quickSlots = {}; }
-    std::string GetShortcutLabel(int slot) const;
-    void SetShortcutLabel(std::string text, int slot);
-    void SetShortcutLabelWithValue(std::string text, int value, int slot);
-    void ResetShortcutLabels();
-    int GetShortcutValue(int slot) const;
-    void SetShortcutValue(int value, int slot);
-    void ClearShortcutValues() { m_shortcuts.values = {}; }
+    std::string GetShortcutName(int slot) const;
+    void SetShortcutName(std::string text, int slot);
+    void SetShortcutSkillName(std::string text, int level, int slot);
+    void ClearShortcutNames();
+    int GetShortcutLevel(int slot) const;
+    void SetShortcutLevel(int level, int slot);
+    void ClearShortcutLevels() { m_shortcuts.values = {}; }
 
     // Party, friends and blocked senders (SessionSocial.cpp). Look-ups give copies, invalid when nothing matches.
 

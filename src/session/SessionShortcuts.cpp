@@ -59,13 +59,13 @@ void CSession::SetQuickSlot(bool isSkill, uint32_t id, int level, int slot)
     Store(m_shortcuts.quickSlots[slot], placed, ShortcutState::kSlotCount + slot);
 }
 
-std::string CSession::GetShortcutLabel(int slot) const
+std::string CSession::GetShortcutName(int slot) const
 {
     const std::string* label = ElementAt(m_shortcuts.labels, slot);
     return label ? *label : std::string();
 }
 
-void CSession::SetShortcutLabel(std::string text, int slot)
+void CSession::SetShortcutName(std::string text, int slot)
 {
     if (!ElementAt(m_shortcuts.labels, slot))
         return;
@@ -76,34 +76,34 @@ void CSession::SetShortcutLabel(std::string text, int slot)
     m_shortcuts.labels[slot] = text.empty() ? kEmptyLabel : text;
 }
 
-void CSession::SetShortcutLabelWithValue(std::string text, int value, int slot)
+void CSession::SetShortcutSkillName(std::string text, int level, int slot)
 {
     if (!ElementAt(m_shortcuts.labels, slot))
         return;
     const int first = FirstSlotOfPage(m_shortcuts);
     for (int other = first; other < first + kPerPage; ++other) {
-        if (m_shortcuts.labels[other] == text && m_shortcuts.values[other] == value) {
+        if (m_shortcuts.labels[other] == text && m_shortcuts.values[other] == level) {
             m_shortcuts.labels[other] = kEmptyLabel;
             m_shortcuts.values[other] = 0;
         }
     }
     m_shortcuts.labels[slot] = text.empty() ? kEmptyLabel : text;
-    m_shortcuts.values[slot] = text.empty() ? 0 : value;
+    m_shortcuts.values[slot] = text.empty() ? 0 : level;
 }
 
-void CSession::ResetShortcutLabels()
+void CSession::ClearShortcutNames()
 {
     std::fill_n(m_shortcuts.labels.begin(), kPerPage, kEmptyLabel);
 }
 
-int CSession::GetShortcutValue(int slot) const
+int CSession::GetShortcutLevel(int slot) const
 {
     const int* value = ElementAt(m_shortcuts.values, slot);
     return value ? *value : 0;
 }
 
-void CSession::SetShortcutValue(int value, int slot)
+void CSession::SetShortcutLevel(int level, int slot)
 {
     if (int* stored = ElementAt(m_shortcuts.values, slot))
-        *stored = value;
+        *stored = level;
 }

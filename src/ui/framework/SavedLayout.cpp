@@ -164,7 +164,8 @@ Rect DefaultRect(const Row& row)
     case QuickSlot:
         return {width - 124, 0, 77, 34};
     case Navigation:
-        return {width / 2 - 180, height / 2 - 87, 360, 174};
+        // Halved in floating point and then cut: on a screen narrower than 360 the window starts at 0, not at -1.
+        return {static_cast<int>(width * 0.5 - 180), static_cast<int>(height * 0.5 - 87), 360, 174};
     default:
         return row.rect;
     }
@@ -292,7 +293,7 @@ void UIRECTINFO::LoadFromReg()
     }
 
     // What a layout saved without these values means by them.
-    dragAll = true;
+    dragAll = 1;
     minimap.drawCompass = false;
     (*this)[MessengerGroup].radio = 1;
 
@@ -301,6 +302,7 @@ void UIRECTINFO::LoadFromReg()
             field = static_cast<T>(*value & mask);
     });
     minimap.zoom = key.GetFloat("m_minimapZoomWnd").value_or(minimap.zoom);
+    dragAll = dragAll != 0;
     if (minimap.colour != MinimapOptions::kOpaque)
         minimap.colour = MinimapOptions::kTranslucent;
 

@@ -125,7 +125,7 @@ struct UIRECTINFO {
     std::array<WNDINFO, static_cast<size_t>(LayoutId::None)> records;
     MinimapOptions minimap;
     ChatPlacement chat;
-    bool dragAll = false; // the shop lists move whole stacks without asking for a count
+    int dragAll = 0; // non-zero: the shop lists move whole stacks without asking for a count
 
     UIRECTINFO()
     {

@@ -119,6 +119,13 @@ public:
     void RefreshGuildWnds();
     void RefreshClanInfoWnd();
 
+    // Number texts (NumberTexts.cpp)
+
+    // Zero-padded to ten digits and cut to the last `width` characters; plain decimal without a width.
+    static std::string IntToStr(int value, int width = 0);
+    // Grouped by three with commas, and with "+" in front of a gain when asked; plain decimal without commas.
+    static std::string IntToStrWithCommas(int value, bool commas, bool plus = false);
+
     // The line that the in-game mode's chat messages send.
     void SetLastChatLine(std::string_view text) { m_chatLine = text; }
     const std::string& GetChatInput() const { return m_chatLine; }

@@ -32,17 +32,30 @@ char Lower(char letter)
     return letter | kLowerCaseBit;
 }
 
+uint16_t Typed(char key)
+{
+    return static_cast<uint8_t>(key);
+}
+
+// A letter with its tone takes two bytes, and so two backspaces.
+int BytesOf(uint16_t character)
+{
+    return character > 0xFF ? 2 : 1;
+}
+
 } // namespace
 
-std::string VnLetter::Text() const
+uint16_t VnLetter::Character() const
 {
     if (Lower(base) == 'd' && tone != Tone::None)
-        return {};
+        return 0;
     for (const ShapedLetter& row : kLetters) {
-        if (row.base == Lower(base) && row.shape == shape)
-            return char(row.upper | (base & kLowerCaseBit)) + std::string(kToneMarks.substr(Raw(tone), 1));
+        if (row.base == Lower(base) && row.shape == shape) {
+            const uint16_t mark = tone == Tone::None ? 0 : static_cast<uint8_t>(kToneMarks[Raw(tone)]);
+            return Typed(static_cast<char>(row.upper | (base & kLowerCaseBit))) | mark << 8;
+        }
     }
-    return {};
+    return 0;
 }
 
 bool TELEXInputMode::IsMarkKey(char key, char vowel) const
@@ -80,23 +93,24 @@ CVnComposer::Edit CVnComposer::Compose(const CInputMode& mode, char key)
 {
     if (!m_letter || !mode.IsMarkKey(key, m_letter->base)) {
         Reset();
-        if (const VnLetter letter{.base = key}; !letter.Text().empty())
+        if (const VnLetter letter{.base = key}; letter.Character())
             m_letter = letter;
-        return {.text = {key}};
+        return {.characters = {Typed(key)}};
     }
 
-    const int shown = CountOf(m_letter->Text());
+    const int shown = BytesOf(m_letter->Character());
     const bool isUndo = key == m_lastMarkKey;
     const VnLetter marked = mode.ComposeKey(key, *m_letter);
-    if (isUndo || marked.Text().empty()) {
-        const std::string kept = (isUndo ? m_beforeLastMark : *m_letter).Text();
+    if (isUndo || !marked.Character()) {
+        // The composition ends: the letter is typed again as it stands, then the key as it was typed.
+        const uint16_t kept = (isUndo ? m_beforeLastMark : *m_letter).Character();
         Reset();
-        return {shown, kept + key};
+        return {shown, {kept, Typed(key)}};
     }
     m_beforeLastMark = *m_letter;
     m_lastMarkKey = key;
     m_letter = marked;
-    return {shown, marked.Text()};
+    return {shown, {marked.Character()}};
 }
 
 bool CVnInputMgr::SetMode(Method method)
@@ -116,10 +130,12 @@ bool CVnInputMgr::SetMode(Method method)
 void CVnInputMgr::OnChar(char key)
 {
     if (!m_mode || !m_isOn)
-        return m_target(key);
+        return m_target(Typed(key));
     const CVnComposer::Edit edit = m_composer.Compose(*m_mode, key);
-    for (char byte : std::string(edit.backspaces, '\b') + edit.text)
-        m_target(byte);
+    for (int i = 0; i < edit.backspaces; ++i)
+        m_target(kBackspace);
+    for (uint16_t character : edit.characters)
+        m_target(character);
 }
 
 void CVnInputMgr::OnKeyDown(Key key)

@@ -3,10 +3,11 @@
 
 #include "platform/Key.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
+#include <vector>
 
 // A vowel, or d, with its marks.
 struct VnLetter {
@@ -17,8 +18,8 @@ struct VnLetter {
     Shape shape = Shape::Plain;
     Tone tone = Tone::None;
 
-    // The letter's byte, then the tone's. Empty when the letter cannot take these marks.
-    std::string Text() const;
+    // The letter's byte of code page 1258, with the tone's byte above it. 0 when the letter cannot take these marks.
+    uint16_t Character() const;
 };
 
 // A convention for typing the marks.
@@ -47,10 +48,10 @@ public:
 
 class CVnComposer {
 public:
-    // What to do to the text: take so many bytes back, then type these.
+    // What to do to the text: take so many bytes back, then type these characters.
     struct Edit {
         int backspaces = 0;
-        std::string text;
+        std::vector<uint16_t> characters;
     };
 
     Edit Compose(const CInputMode& mode, char key);
@@ -66,8 +67,11 @@ class CVnInputMgr {
 public:
     enum class Method { Vni = 0, Telex = 1, None = -1 };
 
-    // The target gets bytes as they would be typed, with '\b' to take one back.
-    explicit CVnInputMgr(std::function<void(char)> target) : m_target(std::move(target)) {}
+    static constexpr uint16_t kBackspace = 8;
+
+    // The target gets a character at a time, as a letter's byte with its tone's byte above it, or kBackspace to take
+    // one byte back.
+    explicit CVnInputMgr(std::function<void(uint16_t)> target) : m_target(std::move(target)) {}
 
     bool SetMode(Method method); // whether there is a composer now
     void OnChar(char key);
@@ -76,7 +80,7 @@ public:
     void OnKeyUp(Key key);
 
 private:
-    std::function<void(char)> m_target;
+    std::function<void(uint16_t)> m_target;
     Method m_method = Method::None;
     std::unique_ptr<CInputMode> m_mode;
     CVnComposer m_composer;

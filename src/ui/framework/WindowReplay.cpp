@@ -238,7 +238,7 @@ int UIWindowMgr::LoadUiOptions(std::span<const uint8_t> section)
 {
     return ReadSection(kUiOptions, section, [&](const TaggedChunk& chunk) {
         if (chunk.tag == kShopDragOption)
-            m_layout.dragAll = chunk.Bool();
+            m_layout.dragAll = chunk.Int();
     });
 }
 

@@ -17,7 +17,7 @@ constexpr int kMsgPieces = 588;
 
 } // namespace
 
-bool& UIShopListWnd::MovesWholeStacks()
+int& UIShopListWnd::MovesWholeStacks()
 {
     return WindowMgr().m_layout.dragAll;
 }

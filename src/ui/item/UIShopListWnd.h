@@ -26,7 +26,7 @@ protected:
     // Painted between the cell backs and the rows.
     virtual void DrawRowGround() {}
 
-    static bool& MovesWholeStacks();
+    static int& MovesWholeStacks();
     // Sends itself FinishDrop with the argument, at once or after asking for a count.
     void TakeOrAsk(const DRAG_INFO& drag, CountPurpose purpose, int argument = 0);
 

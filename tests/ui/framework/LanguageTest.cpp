@@ -126,10 +126,19 @@ TEST(VietnameseInput, MarkKeysRewriteTheVowel)
 {
     using enum CVnInputMgr::Method;
     std::string typed;
-    CVnInputMgr input([&](char byte) { byte == '\b' ? typed.pop_back() : typed.push_back(byte); });
+    std::vector<int> sent;
+    CVnInputMgr input([&](uint16_t character) {
+        sent.push_back(character);
+        if (character == CVnInputMgr::kBackspace)
+            return typed.pop_back();
+        typed += static_cast<char>(character);
+        if (character > 0xFF)
+            typed += static_cast<char>(character >> 8);
+    });
     const auto type = [&](std::string_view keys) {
         input.OnChar(' ');
         typed.clear();
+        sent.clear();
         for (char key : keys)
             input.OnChar(key);
         return typed;
@@ -145,6 +154,13 @@ TEST(VietnameseInput, MarkKeysRewriteTheVowel)
         input.SetMode(method);
         EXPECT_EQ(type(keys), expected) << keys;
     }
+
+    // A letter and its tone are one character, which takes two backspaces.
+    input.SetMode(Telex);
+    type("asa");
+    EXPECT_THAT(sent, ElementsAre('a', 8, 0xEC61, 8, 8, 0xECE2));
+    type("ass");
+    EXPECT_THAT(sent, ElementsAre('a', 8, 0xEC61, 8, 8, 'a', 's'));
 
     input.SetMode(Telex);
     input.OnKeyDown(Key::Control);

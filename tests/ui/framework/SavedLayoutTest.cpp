@@ -78,6 +78,13 @@ TEST_F(Client, DefaultsAndTheNavigationClampFollowTheScreen)
     composition.SetDefault();
     EXPECT_EQ(composition.rect, (Rect{280, 250, 200, 200}));
 
+    for (auto [width, x] : {std::pair{801, 220}, {359, 0}}) {
+        Renderer().SetSize(width, 600);
+        WNDINFO centred{LayoutId::Navigation};
+        centred.SetDefault();
+        EXPECT_EQ(centred.rect.x, x) << "half the width less 180, toward zero";
+    }
+    Renderer().SetSize(800, 600);
     WNDINFO navigation{.id = LayoutId::Navigation, .rect = {-5, 300, 360, 600}};
     navigation.Clamp();
     EXPECT_EQ(navigation.rect, (Rect{0, 100, 228, 500}));
@@ -93,22 +100,22 @@ TEST_F(Client, DefaultsAndTheNavigationClampFollowTheScreen)
 TEST_F(Client, ShortcutsAreKeptByServerWhateverItIsCalled)
 {
     Session().SetServerName("..\\UIRectInfo");
-    Session().SetShortcutLabelWithValue("#SKILL", 3, 10);
+    Session().SetShortcutSkillName("#SKILL", 3, 10);
     SaveShortcutItem();
     EXPECT_FALSE(SettingsKey("ShortcutItem\\..\\UIRectInfo").Exists());
 
-    Session().SetShortcutLabelWithValue("other", 0, 10);
+    Session().SetShortcutSkillName("other", 0, 10);
     LoadShortcutItem();
-    EXPECT_EQ(Session().GetShortcutLabel(10), "#SKILL");
-    EXPECT_EQ(Session().GetShortcutValue(10), 3);
+    EXPECT_EQ(Session().GetShortcutName(10), "#SKILL");
+    EXPECT_EQ(Session().GetShortcutLevel(10), 3);
 }
 
 TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareThem)
 {
     Session().m_player.slot = 3;
     Session().SetServerName("Pelmor 1");
-    Session().SetShortcutLabel("Red Potion", 12);
-    Session().SetShortcutValue(2, 12);
+    Session().SetShortcutName("Red Potion", 12);
+    Session().SetShortcutLevel(2, 12);
     SaveShortcutItem();
     // Slot 12, the sample world's service type 1, character slot 3.
     const SettingsKey shared("ShortcutItem\\Pelmor");
@@ -131,9 +138,9 @@ TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareT
     const std::pair<int, std::string> labels[] = {{1, "nothing"}, {4, "Apple"}, {10, "Apple"},  {2, "nothing"},
                                                   {5, "#HEAL"},   {6, "#HEAL"}, {12, "nothing"}};
     for (const auto& [slot, label] : labels)
-        EXPECT_EQ(Session().GetShortcutLabel(slot), label) << slot;
-    EXPECT_EQ(Session().GetShortcutValue(2), 0);
-    EXPECT_EQ(Session().GetShortcutValue(5), 3);
+        EXPECT_EQ(Session().GetShortcutName(slot), label) << slot;
+    EXPECT_EQ(Session().GetShortcutLevel(2), 0);
+    EXPECT_EQ(Session().GetShortcutLevel(5), 3);
     EXPECT_EQ(Session().m_shortcuts.page, 0);
 }
 

@@ -277,3 +277,23 @@ TEST_F(WindowIds, EdgesSnapWithinTenPixels)
     moving->Move({244, 305});
     EXPECT_EQ(WindowMgr().GetSnapOffset(moving), Point{});
 }
+
+TEST(NumberTexts, CountersKeepTheirLastDigitsAndAmountsTheirSign)
+{
+    for (auto [value, width, text] : {std::tuple{42, 3, "042"},
+                                      {42, 0, "42"},
+                                      {123456, 3, "456"},
+                                      {-42, 4, "0042"},
+                                      {-42, 11, "-0000000042"},
+                                      {-42, 20, "-0000000042"}})
+        EXPECT_EQ(UIWindowMgr::IntToStr(value, width), text) << value << ' ' << width;
+    for (auto [value, commas, plus, text] : {std::tuple{1234567, true, false, "1,234,567"},
+                                             {-1000, true, false, "-1,000"},
+                                             {0, true, true, "0"},
+                                             {5, true, true, "+5"},
+                                             {-5, true, true, "-5"},
+                                             {999, true, false, "999"},
+                                             {1000, false, true, "1000"},
+                                             {INT32_MIN, true, false, "-2,147,483,648"}})
+        EXPECT_EQ(UIWindowMgr::IntToStrWithCommas(value, commas, plus), text) << value;
+}

@@ -70,13 +70,13 @@ TEST_F(WindowSections, EachSectionIsKnownByItsOpeningTag)
     EXPECT_EQ(Load(ChunkWriter().Mark(20001).Take()), -1);
     EXPECT_EQ(Load(ChunkWriter().Mark(20000).Mark(20001).Take()), 12);
 
-    manager.m_layout.dragAll = true;
-    const Bytes options = manager.SaveUiOptions();
-    EXPECT_EQ(options, ChunkWriter().Mark(25000).U32(25010, 1).Mark(25001).Take());
+    manager.m_layout.dragAll = 1;
+    EXPECT_EQ(manager.SaveUiOptions(), ChunkWriter().Mark(25000).U32(25010, 1).Mark(25001).Take());
+    const Bytes options = ChunkWriter().Mark(25000).U32(25010, 9).Mark(25001).Take();
     EXPECT_EQ(options.size(), 22u);
-    manager.m_layout.dragAll = false;
+    manager.m_layout.dragAll = 0;
     EXPECT_EQ(manager.LoadUiOptions(options), 22);
-    EXPECT_TRUE(manager.m_layout.dragAll);
+    EXPECT_EQ(manager.SaveUiOptions(), options) << "the recorded value comes back as it was";
     EXPECT_EQ(manager.LoadUiOptions(manager.SaveReservedSection()), -1);
 
     const Bytes reserved = manager.SaveReservedSection();
