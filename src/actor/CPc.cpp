@@ -321,7 +321,7 @@ void CPc::MakeFootprintEffect(bool isRunning)
 
     const C3dVector from = std::exchange(m_footprintPos, m_pos);
     const C2dVector move{m_pos.x - from.x, m_pos.z - from.z};
-    if (move.Length() == 0 || (isRunning && m_look.footprintTick <= 7))
+    if (move.Length() == 0 || (isRunning && m_footprintTick <= 7))
         return;
     using enum EffectId;
     constexpr int kLifeWithTurn = 333;

@@ -62,6 +62,8 @@ void CRenderObject::Init()
     m_sequence = {};
     m_effectState = 0;
     m_resetEffectState = true;
+    m_effectStateTick = 0;
+    m_shrinkTick = m_growTick = m_ghostAlpha = m_effectLevel = m_footprintTick = 0;
     m_look = {};
     m_spr.reset();
     m_act.reset();

@@ -18,40 +18,33 @@ struct ACT_LAYER;
 constexpr float kMotionUnitMs = 24;
 
 // Ways of drawing that effects switch on for their owner. They are dropped once drawn, so an effect sets its bit anew
-// at every step. The names in brackets are the counters of LookCounters.
+// at every step. The names in brackets are the counters of CRenderObject that the way of drawing reads.
 enum LookFlag : uint32_t {
     kLookAdditive = 0x1,
-    kLookBlueOutline = 0x2, // (tintAlpha)
+    kLookBlueOutline = 0x2, // (m_ghostAlpha)
     kLookWeaponFlicker = 0x4,
     kLookGlow = 0x8,
-    kLookShrink = 0x10, // (zoomStep)
-    kLookSquash = 0x20, // (lookCount)
-    kLookSpin = 0x40,   // (lookCount)
-    kLookHop = 0x80,    // (lookCount)
-    kLookFlash = 0x100, // (lookCount)
+    kLookShrink = 0x10, // (m_shrinkTick)
+    kLookSquash = 0x20, // (m_effectStateTick)
+    kLookSpin = 0x40,   // (m_effectStateTick)
+    kLookHop = 0x80,    // (m_effectStateTick)
+    kLookFlash = 0x100, // (m_effectStateTick)
     kLookPulse = 0x200,
-    kLookGrow = 0x400,        // (zoomStep2)
-    kLookTrail = 0x800,       // (lookCount)
-    kLookGlowCopies = 0x1000, // (lookCount)
+    kLookGrow = 0x400,        // (m_growTick)
+    kLookTrail = 0x800,       // (m_effectStateTick)
+    kLookGlowCopies = 0x1000, // (m_effectStateTick)
     kLookShake = 0x2000,
-    kLookBlueGlow = 0x4000,      // (tintLevel)
-    kLookFootprints = 0x8000,    // (footprintTick)
-    kLookLeap = 0x10000,         // (lookCount) a character flies off
-    kLookLanding = 0x20000,      // (tintLevel) and comes back down
-    kLookRedGlow = 0x40000,      // (tintLevel)
-    kLookGreenOutline = 0x80000, // (tintAlpha)
+    kLookBlueGlow = 0x4000,      // (m_effectLevel)
+    kLookFootprints = 0x8000,    // (m_footprintTick)
+    kLookLeap = 0x10000,         // (m_effectStateTick) a character flies off
+    kLookLanding = 0x20000,      // (m_effectLevel) and comes back down
+    kLookRedGlow = 0x40000,      // (m_effectLevel)
+    kLookGreenOutline = 0x80000, // (m_ghostAlpha)
     kLookToppled = 0x100000,
 };
 
+// Stepped by the drawing; the counters that effects step are members of CRenderObject.
 struct LookCounters {
-    // Stepped by whoever sets the flag.
-    int16_t lookCount = 0;
-    uint8_t zoomStep = 0;  // 0..45
-    uint8_t zoomStep2 = 0; // 0..45
-    uint8_t tintAlpha = 0;
-    uint8_t tintLevel = 0; // 0..50
-    uint8_t footprintTick = 0;
-    // Stepped by the drawing.
     uint8_t glowStep = 0;
     uint8_t pulseCount = 0;
     uint8_t hoverLevel = 0;
@@ -159,6 +152,13 @@ public:
     // Special looks.
     uint32_t m_effectState;
     bool m_resetEffectState; // the flags have been shown and may be dropped
+    // Stepped by whoever sets the flag.
+    int16_t m_effectStateTick = 0;
+    uint8_t m_shrinkTick = 0; // 0..45
+    uint8_t m_growTick = 0;   // 0..45
+    uint8_t m_ghostAlpha = 0;
+    uint8_t m_effectLevel = 0; // 0..50
+    uint8_t m_footprintTick = 0;
     LookCounters m_look;
 
     bool OnProcess() override { return false; }

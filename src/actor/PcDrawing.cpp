@@ -351,7 +351,7 @@ void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const Sprite
         addHalo(CameraZoom() * (2 * swell + 5), 0.00005f, Argb(0x78FFFFFF));
     }
     if (look & (kLookTrail | kLookGreenOutline)) {
-        const Argb colour = ToArgb(Rgb(look & kLookTrail ? 0x3737FF : 0x056405), m_pc.m_look.tintAlpha);
+        const Argb colour = ToArgb(Rgb(look & kLookTrail ? 0x3737FF : 0x056405), m_pc.m_ghostAlpha);
         const float hundredth = (quad.bottom - quad.top) / 100;
         addHalo(hundredth, 0.000025f, colour);
         addHalo(2 * hundredth, 0.00004f, colour);
@@ -366,9 +366,9 @@ void CPc::Drawing::Displace(SPRITE_QUAD& quad) const
         quad = quad.Moved(0, -CameraZoom() * pixels).Coloured(quad.colour.WithAlpha(std::clamp(alpha, 0, 255)));
     };
     if (look & kLookLeap)
-        raise(20 * m_pc.m_look.lookCount, 255 - 20 * m_pc.m_look.lookCount);
+        raise(20 * m_pc.m_effectStateTick, 255 - 20 * m_pc.m_effectStateTick);
     if (look & kLookLanding)
-        raise(std::max(500 - 20 * m_pc.m_look.tintLevel, 0), 17 * m_pc.m_look.tintLevel - 170);
+        raise(std::max(500 - 20 * m_pc.m_effectLevel, 0), 17 * m_pc.m_effectLevel - 170);
     if (look & kLookToppled)
         quad = quad.Moved(0, CameraZoom() * 60);
 }

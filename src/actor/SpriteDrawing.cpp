@@ -148,9 +148,9 @@ void CRenderObject::ApplyLookScale(float& size) const
     // Eases from 1 down to 0.5 in 45 steps.
     const auto shrinking = [](int step) { return step < 45 ? (GetSin(4 * step + 90) + 1) * 0.25f + 0.5f : 0.5f; };
     if (m_effectState & kLookShrink)
-        size *= shrinking(m_look.zoomStep);
+        size *= shrinking(m_shrinkTick);
     if (m_effectState & kLookGrow)
-        size *= 2 - shrinking(m_look.zoomStep2);
+        size *= 2 - shrinking(m_growTick);
 }
 
 std::optional<SPRITE_QUAD> CRenderObject::RenderSprite(const SpriteAnchor& anchor, const ACT_LAYER& layer,
@@ -161,9 +161,9 @@ std::optional<SPRITE_QUAD> CRenderObject::RenderSprite(const SpriteAnchor& ancho
         return std::nullopt;
 
     if (m_effectState & kLookHop)
-        quad = quad.Moved(0, (quad.top - quad.bottom) * HopHeight(m_look.lookCount));
+        quad = quad.Moved(0, (quad.top - quad.bottom) * HopHeight(m_effectStateTick));
     if (m_effectState & kLookSquash)
-        quad.top = quad.bottom - (quad.bottom - quad.top) * SquashedHeight(m_look.lookCount);
+        quad.top = quad.bottom - (quad.bottom - quad.top) * SquashedHeight(m_effectStateTick);
 
     const SpriteFactors& factors = Renderer().GetSpriteFactors();
     if (m_fixedDepth) {

@@ -64,11 +64,11 @@ int CRenderObject::RenderLayerExtras(SPRITE_QUAD& quad, const SpritePalette& pal
 
     RenderSwell(quad, palette);
     if (m_effectState & kLookTrail)
-        AddTrail(quad, palette, m_look.lookCount);
+        AddTrail(quad, palette, m_effectStateTick);
     if (m_effectState & (kLookBlueOutline | kLookGreenOutline)) {
         const Rgb outline(m_effectState & kLookBlueOutline ? 0x3737FF : 0x059B05);
-        AddHalo(quad, palette, 1, ToArgb(outline, m_look.tintAlpha));
-        AddHalo(quad, palette, 2, ToArgb(outline, m_look.tintAlpha));
+        AddHalo(quad, palette, 1, ToArgb(outline, m_ghostAlpha));
+        AddHalo(quad, palette, 2, ToArgb(outline, m_ghostAlpha));
     }
     RenderGlowCopies(quad, palette);
     RenderPulseCopy(quad, palette, flags);
@@ -98,8 +98,8 @@ void CRenderObject::RenderGlowCopies(const SPRITE_QUAD& quad, const SpritePalett
 {
     if (!(m_effectState & kLookGlowCopies))
         return;
-    const float shift = CameraZoom() * m_look.lookCount * (quad.bottom - quad.top) * 0.05f;
-    SPRITE_QUAD copy = quad.Coloured(kWhite.WithAlpha(std::clamp(150 - 5 * m_look.lookCount, 0, 255)));
+    const float shift = CameraZoom() * m_effectStateTick * (quad.bottom - quad.top) * 0.05f;
+    SPRITE_QUAD copy = quad.Coloured(kWhite.WithAlpha(std::clamp(150 - 5 * m_effectStateTick, 0, 255)));
     copy.topDepth = copy.bottomDepth = 0.99f / kNearPlane; // in front of the scene, and just inside the view
     for (const C2dVector way : {C2dVector{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
         AddSpriteQuad(copy.Moved(way.x * shift, way.y * shift), palette, RenderFlags::kLate);
@@ -131,14 +131,14 @@ void CRenderObject::ShakeRect(SPRITE_QUAD& quad) const
 
 void CRenderObject::RenderFlashCopies(const SPRITE_QUAD& quad, const SpritePalette& palette) const
 {
-    if (m_effectState & kLookFlash && m_look.lookCount <= 11)
-        AddSpriteQuad(quad.Coloured(kWhite.WithAlpha(FlashAlpha(m_look.lookCount))), palette, RenderFlags::kOwnBlend);
+    if (m_effectState & kLookFlash && m_effectStateTick <= 11)
+        AddSpriteQuad(quad.Coloured(kWhite.WithAlpha(FlashAlpha(m_effectStateTick))), palette, RenderFlags::kOwnBlend);
 
     constexpr std::pair<LookFlag, Rgb> kGlows[] = {{kLookBlueGlow, Rgb(0x0505FF)}, {kLookRedGlow, Rgb(0xFF0505)}};
     for (const auto& [flag, colour] : kGlows) {
-        if (!(m_effectState & flag) || m_look.tintLevel > 50)
+        if (!(m_effectState & flag) || m_effectLevel > 50)
             continue;
-        const SPRITE_QUAD glow = quad.Coloured(ToArgb(colour, GlowAlpha(m_look.tintLevel)));
+        const SPRITE_QUAD glow = quad.Coloured(ToArgb(colour, GlowAlpha(m_effectLevel)));
         AddSpriteQuad(glow, palette, RenderFlags::kOwnBlend);
         AddSpriteQuad(glow, palette, RenderFlags::kOwnBlend);
     }
@@ -146,14 +146,14 @@ void CRenderObject::RenderFlashCopies(const SPRITE_QUAD& quad, const SpritePalet
 
 float CRenderObject::GetLookAngle() const
 {
-    return m_look.lookCount <= 36 ? SpinDegrees(m_look.lookCount) : 0;
+    return m_effectStateTick <= 36 ? SpinDegrees(m_effectStateTick) : 0;
 }
 
 void CRenderObject::OffsetOnSpinCircle(int layer, C2dVector& offset) const
 {
     if (!(m_effectState & kLookSpin) || layer < 1)
         return;
-    const int degrees = ToInt(SpinDegrees(m_look.lookCount));
+    const int degrees = ToInt(SpinDegrees(m_effectStateTick));
     const float radius = layer == 1 ? 40 : 10;
     offset.x += GetSin(degrees) * radius;
     offset.y -= GetCos(degrees) * radius - radius;

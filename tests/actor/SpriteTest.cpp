@@ -191,7 +191,10 @@ TEST_F(Sprites, LooksAddCopiesAndChangeTheSize)
     } cases[] = {{kLookBlueOutline, 3}, {kLookGreenOutline, 3}, {kLookGlow, 2},        {kLookTrail, 11},
                  {kLookGlowCopies, 5},  {kLookPulse, 5},        {kLookFlash, 2},       {kLookRedGlow, 3},
                  {kLookBlueGlow, 3},    {kLookSquash, 1, 0.6f}, {kLookShrink, 1, .5f}, {kLookGrow, 1, 1.5f}};
-    actor.m_look = {.lookCount = 2, .zoomStep = 45, .zoomStep2 = 45, .tintAlpha = 90, .tintLevel = 12};
+    actor.m_effectStateTick = 2;
+    actor.m_shrinkTick = actor.m_growTick = 45;
+    actor.m_ghostAlpha = 90;
+    actor.m_effectLevel = 12;
     for (const auto& row : cases) {
         actor.m_effectState = row.flag;
         const auto quads = Body(actor);
@@ -215,13 +218,13 @@ TEST_F(Sprites, LookCountsShapeTheCopies)
 
     actor.m_effectState = kLookHop;
     for (auto [count, share] : {std::pair{18, 0.3f}, {21, 0.2f}, {24, 0.0f}}) {
-        actor.m_look.lookCount = static_cast<int16_t>(count);
+        actor.m_effectStateTick = static_cast<int16_t>(count);
         EXPECT_NEAR(topOf(plain) - topOf(Body(actor).at(0)), height * share, 0.5) << count;
     }
 
     // The trail fades in from its innermost copy.
     actor.m_effectState = kLookTrail;
-    actor.m_look.lookCount = 60;
+    actor.m_effectStateTick = 60;
     std::vector<int> alphas;
     for (const QueuedPrimitive& quad : Body(actor)) {
         if (quad.flags == RenderFlags::kOwnBlend)

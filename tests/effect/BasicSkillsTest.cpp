@@ -162,7 +162,7 @@ TEST_F(BasicSkills, TheFirstEffectWithALookKeepsItsCounter)
     Owner().m_effectState = 0;
     Tick();
     EXPECT_TRUE(Owner().m_effectState & kLookShrink);
-    EXPECT_EQ(Owner().m_look.zoomStep, 45);
+    EXPECT_EQ(Owner().m_shrinkTick, 45);
 }
 
 // The eight sides of the pond stand round the owner, each turned along its side, whatever the ticks since.

@@ -87,14 +87,14 @@ TEST_F(LaterSkills, TheFirstEffectToLightTheOwnerKeepsItsLevelForThatTick)
     Handle<CVorEffect> first = Play(EndlessBlueGlow);
     Handle<CVorEffect> second = Play(BlueGlowSlow);
     Tick(31);
-    EXPECT_EQ(Owner().m_look.tintLevel, 20);
+    EXPECT_EQ(Owner().m_effectLevel, 20);
 
     World().RemoveGameObject(first.Get());
     Handle<CVorEffect> forcing = Play(BlueGlowQuick); // sets its level even over another's
     Draw();
     Tick();
     EXPECT_TRUE(Owner().m_effectState & kLookBlueGlow);
-    EXPECT_EQ(Owner().m_look.tintLevel, 0); // 3 × its tick 0, written after the slow glow's 10
+    EXPECT_EQ(Owner().m_effectLevel, 0); // 3 × its tick 0, written after the slow glow's 10
 }
 
 TEST_F(LaterSkills, OverlayLevelsFollowTheTicks)
@@ -111,10 +111,10 @@ TEST_F(LaterSkills, OverlayLevelsFollowTheTicks)
         SCOPED_TRACE(Raw(row.id));
         m_effect = Play(row.id);
         StepTo(row.tick);
-        const LookCounters& look = Owner().m_look;
-        const int written = row.id == Unshrink                ? look.zoomStep
-                            : IsOneOf(row.id, EndlessRedGlow) ? look.tintLevel
-                                                              : look.tintAlpha;
+        const CRenderObject& owner = Owner();
+        const int written = row.id == Unshrink                ? owner.m_shrinkTick
+                            : IsOneOf(row.id, EndlessRedGlow) ? owner.m_effectLevel
+                                                              : owner.m_ghostAlpha;
         EXPECT_EQ(written, row.level) << row.tick;
         World().RemoveGameObject(m_effect.Get());
         Tick();

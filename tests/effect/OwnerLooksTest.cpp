@@ -22,12 +22,12 @@ protected:
 
 TEST_F(OwnerLooks, EachSwitchesItsLookOnItsTicksWithTheCounterThatTheLookReads)
 {
-    using Counter = int (*)(const LookCounters&);
-    constexpr Counter kLookCount = [](const LookCounters& c) { return int{c.lookCount}; };
-    constexpr Counter kZoom = [](const LookCounters& c) { return int{c.zoomStep}; };
-    constexpr Counter kTrailAlpha = [](const LookCounters& c) { return int{c.tintAlpha}; };
-    constexpr Counter kLevel = [](const LookCounters& c) { return int{c.tintLevel}; };
-    constexpr Counter kFootprint = [](const LookCounters& c) { return int{c.footprintTick}; };
+    using Counter = int (*)(const CRenderObject&);
+    constexpr Counter kLookCount = [](const CRenderObject& c) { return int{c.m_effectStateTick}; };
+    constexpr Counter kZoom = [](const CRenderObject& c) { return int{c.m_shrinkTick}; };
+    constexpr Counter kTrailAlpha = [](const CRenderObject& c) { return int{c.m_ghostAlpha}; };
+    constexpr Counter kLevel = [](const CRenderObject& c) { return int{c.m_effectLevel}; };
+    constexpr Counter kFootprint = [](const CRenderObject& c) { return int{c.m_footprintTick}; };
     const struct {
         EffectId id;
         int tick;
@@ -55,11 +55,14 @@ TEST_F(OwnerLooks, EachSwitchesItsLookOnItsTicksWithTheCounterThatTheLookReads)
     };
     for (const auto& [id, tick, look, counter, value] : cases) {
         SCOPED_TRACE(testing::Message() << Raw(id) << " at tick " << tick);
-        Owner().m_look = {};
+        CRenderObject& owner = Owner();
+        owner.m_look = {};
+        owner.m_effectStateTick = 0;
+        owner.m_shrinkTick = owner.m_growTick = owner.m_ghostAlpha = owner.m_effectLevel = owner.m_footprintTick = 0;
         const Handle<CVorEffect> effect = Play(id);
         RunThrough(effect, tick);
         EXPECT_EQ(Owner().m_effectState & ~uint32_t{kLookAdditive}, look);
-        EXPECT_EQ(counter(Owner().m_look), value);
+        EXPECT_EQ(counter(owner), value);
         Owner().StopEffect(id);
         Tick();
     }
@@ -73,7 +76,7 @@ TEST_F(OwnerLooks, TheGlowCopiesTakeTheirCounterEvenFromAnEffectThatCameFirst)
     RunThrough(second, 33);
     EXPECT_EQ(first->m_frame, 44);
     EXPECT_TRUE(Owner().m_effectState & kLookGlowCopies);
-    EXPECT_EQ(Owner().m_look.lookCount, 3);
+    EXPECT_EQ(Owner().m_effectStateTick, 3);
 }
 
 TEST_F(OwnerLooks, ASpinTurnsTheOwnerTwentyFiveTimesAndKeepsItsHeadingInACircle)

@@ -90,7 +90,7 @@ TEST_F(RingsAndColumns, TintedPillarsGlowTheirOwnerForThirtyTicks)
 {
     m_effect = Play(EffectId::RedRingPillar4);
     Tick(31);
-    EXPECT_EQ(Owner().m_look.lookCount, 30);
+    EXPECT_EQ(Owner().m_effectStateTick, 30);
     EXPECT_TRUE(Owner().m_effectState & kLookGlowCopies);
     EXPECT_EQ(Owner().m_colour.R(), 255);
     EXPECT_EQ(Owner().m_colour.G(), 0);

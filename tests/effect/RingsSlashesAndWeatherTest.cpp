@@ -210,7 +210,7 @@ TEST_F(RingsSlashesAndWeather, TheSparkleFountainFadesItsOwnersOverlayInAndOut)
         Owner().m_effectState = 0;
         Tick();
         ASSERT_TRUE(Owner().m_effectState & kLookBlueGlow) << tick;
-        levels.push_back(Owner().m_look.tintLevel);
+        levels.push_back(Owner().m_effectLevel);
     }
     EXPECT_EQ(levels[0], 0);
     EXPECT_EQ(levels[25], 25);

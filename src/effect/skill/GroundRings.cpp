@@ -584,7 +584,7 @@ void BuildTintedPillar(CVorEffect& effect)
     const TintedPillar& row = RowOf(kTintedPillars, effect);
     CRenderObject& owner = effect.Owner();
     owner.m_effectState |= kLookGlowCopies;
-    owner.m_look.lookCount = static_cast<int16_t>(effect.m_frame);
+    owner.m_effectStateTick = static_cast<int16_t>(effect.m_frame);
     MakeRingPillar(effect, row.texture, row.id == TintedBluePillar ? 3 : 4);
     if (effect.m_frame <= kLastFlash)
         TintOwner(effect, row.red, row.green, row.blue, kLookAdditive | kLookGlow);

@@ -6,20 +6,20 @@
 #include "effect/skill/CastingRings.h"
 #include "effect/skill/SparksAndOrbs.h"
 
-LookCounters* ClaimLook(CVorEffect& effect, LookFlag look)
+CRenderObject* ClaimLook(CVorEffect& effect, LookFlag look)
 {
     CRenderObject& owner = effect.Owner();
     if (owner.m_effectState & look)
         return nullptr;
     owner.m_effectState |= look;
-    return &owner.m_look;
+    return &owner;
 }
 
 namespace {
 
 // The counter follows the ticks up to the last one, and is left alone from then on.
 template <class T>
-void RampLook(CVorEffect& effect, LookFlag look, T LookCounters::*counter, int lastTick, int start = 0)
+void RampLook(CVorEffect& effect, LookFlag look, T CRenderObject::*counter, int lastTick, int start = 0)
 {
     if (effect.m_frame <= lastTick)
         ShowLook(effect, look, counter, start + effect.m_frame);
@@ -31,7 +31,7 @@ void RampLook(CVorEffect& effect, LookFlag look, T LookCounters::*counter, int l
 void PlayLook(CVorEffect& effect, LookFlag look, int firstTick, int lastTick = kEndless)
 {
     if (IsDuring(effect, firstTick, lastTick))
-        ShowLook(effect, look, &LookCounters::lookCount, effect.m_frame - firstTick);
+        ShowLook(effect, look, &CRenderObject::m_effectStateTick, effect.m_frame - firstTick);
 }
 
 void TintAtRandom(CVorEffect& effect, uint32_t looks)
@@ -102,7 +102,7 @@ void StampKick(CVorEffect& effect)
 void BodySpin(CVorEffect& effect)
 {
     if (effect.m_frame <= 17)
-        ShowLook(effect, kLookSpin, &LookCounters::lookCount, 2 * effect.m_frame);
+        ShowLook(effect, kLookSpin, &CRenderObject::m_effectStateTick, 2 * effect.m_frame);
 }
 
 void DoubleKick(CVorEffect& effect)
@@ -118,7 +118,7 @@ void BodyGlowCopies(CVorEffect& effect)
     if (effect.m_frame < 30)
         return;
     effect.Owner().m_effectState |= kLookGlowCopies;
-    effect.Owner().m_look.lookCount = static_cast<int16_t>(effect.m_frame - 30);
+    effect.Owner().m_effectStateTick = static_cast<int16_t>(effect.m_frame - 30);
 }
 
 void Leap(CVorEffect& effect)
@@ -130,9 +130,9 @@ void Leap(CVorEffect& effect)
 
 void Landing(CVorEffect& effect)
 {
-    ShowLook(effect, kLookLanding, &LookCounters::tintLevel, effect.m_frame);
+    ShowLook(effect, kLookLanding, &CRenderObject::m_effectLevel, effect.m_frame);
     if (effect.m_frame <= 24)
-        ShowLook(effect, kLookSpin, &LookCounters::lookCount, effect.m_frame + 11);
+        ShowLook(effect, kLookSpin, &CRenderObject::m_effectStateTick, effect.m_frame + 11);
 }
 
 void FlyingKick(CVorEffect& effect)
@@ -160,7 +160,7 @@ void ComfortRings(CVorEffect& effect)
 {
     SoundAt(effect, 5, "effect\\T_안락한마법.wav"_ko);
     if (effect.m_frame < 400)
-        ShowLook(effect, kLookTrail, &LookCounters::tintAlpha, std::min(effect.m_frame, 400 - effect.m_frame));
+        ShowLook(effect, kLookTrail, &CRenderObject::m_ghostAlpha, std::min(effect.m_frame, 400 - effect.m_frame));
     else
         ClaimLook(effect, kLookTrail);
     MakeFourRingCircle(effect, "effect\\ring_blue.tga", 4, 0);
@@ -188,24 +188,25 @@ const EffectRows kRows{
     {EffectId::StampKick, 50, StampKick},
     {EffectId::BodySpin, 50, BodySpin},
     {EffectId::DoubleKick, 100, DoubleKick},
-    {EffectId::BodyWhiteFlash, 100, [](CVorEffect& e) { RampLook(e, kLookFlash, &LookCounters::lookCount, 14); }},
+    {EffectId::BodyWhiteFlash, 100,
+     [](CVorEffect& e) { RampLook(e, kLookFlash, &CRenderObject::m_effectStateTick, 14); }},
     {EffectId::BodyPulse, kEndless, [](CVorEffect& e) { ClaimLook(e, kLookPulse); }},
-    {EffectId::Shrink, kLong, [](CVorEffect& e) { RampLook(e, kLookShrink, &LookCounters::zoomStep, kFullZoom); }},
-    {EffectId::Shrunk, kLong, [](CVorEffect& e) { ShowLook(e, kLookShrink, &LookCounters::zoomStep, kFullZoom); }},
-    {EffectId::Grow, kLong, [](CVorEffect& e) { RampLook(e, kLookGrow, &LookCounters::zoomStep2, kFullZoom); }},
-    {EffectId::Grown, kLong, [](CVorEffect& e) { ShowLook(e, kLookGrow, &LookCounters::zoomStep2, kFullZoom); }},
+    {EffectId::Shrink, kLong, [](CVorEffect& e) { RampLook(e, kLookShrink, &CRenderObject::m_shrinkTick, kFullZoom); }},
+    {EffectId::Shrunk, kLong, [](CVorEffect& e) { ShowLook(e, kLookShrink, &CRenderObject::m_shrinkTick, kFullZoom); }},
+    {EffectId::Grow, kLong, [](CVorEffect& e) { RampLook(e, kLookGrow, &CRenderObject::m_growTick, kFullZoom); }},
+    {EffectId::Grown, kLong, [](CVorEffect& e) { ShowLook(e, kLookGrow, &CRenderObject::m_growTick, kFullZoom); }},
     {EffectId::BodyTrail, kEndless,
-     [](CVorEffect& e) { ShowLook(e, kLookTrail, &LookCounters::tintAlpha, std::min(e.m_frame, 200)); }},
+     [](CVorEffect& e) { ShowLook(e, kLookTrail, &CRenderObject::m_ghostAlpha, std::min(e.m_frame, 200)); }},
     {EffectId::BodyGlowCopies, 100, BodyGlowCopies},
     {EffectId::BodyShake, 14, [](CVorEffect& e) { PlayLook(e, kLookShake, 0); }},
     {EffectId::BodyShakeLong, 35, [](CVorEffect& e) { PlayLook(e, kLookShake, 0); }},
     {EffectId::BodyTrailFade, kEndless,
-     [](CVorEffect& e) { RampLook(e, kLookTrail, &LookCounters::lookCount, 149, 50); }},
+     [](CVorEffect& e) { RampLook(e, kLookTrail, &CRenderObject::m_effectStateTick, 149, 50); }},
     {EffectId::RunningFootprints, 9999,
-     [](CVorEffect& e) { ShowLook(e, kLookFootprints, &LookCounters::footprintTick, e.m_frame); }},
+     [](CVorEffect& e) { ShowLook(e, kLookFootprints, &CRenderObject::m_footprintTick, e.m_frame); }},
     {EffectId::Leap, 500, Leap},
     {EffectId::Landing, 35, Landing},
-    {EffectId::BlueGlow, 60, [](CVorEffect& e) { RampLook(e, kLookBlueGlow, &LookCounters::tintLevel, 50); }},
+    {EffectId::BlueGlow, 60, [](CVorEffect& e) { RampLook(e, kLookBlueGlow, &CRenderObject::m_effectLevel, 50); }},
     {EffectId::FlyingKick, 100, FlyingKick},
     {EffectId::TurnKick, 50, TurnKick},
     {EffectId::BlueOutline, kEndless, [](CVorEffect& e) { ClaimLook(e, kLookBlueOutline); }},

@@ -4,10 +4,10 @@
 #include "effect/skill/Building.h"
 
 // Null when another effect has the look in this tick: the first keeps the counters.
-LookCounters* ClaimLook(CVorEffect& effect, LookFlag look);
+CRenderObject* ClaimLook(CVorEffect& effect, LookFlag look);
 
-template <class T> void ShowLook(CVorEffect& effect, LookFlag look, T LookCounters::*counter, int value)
+template <class T> void ShowLook(CVorEffect& effect, LookFlag look, T CRenderObject::*counter, int value)
 {
-    if (LookCounters* counters = ClaimLook(effect, look))
-        counters->*counter = static_cast<T>(value);
+    if (CRenderObject* owner = ClaimLook(effect, look))
+        owner->*counter = static_cast<T>(value);
 }

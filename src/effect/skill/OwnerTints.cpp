@@ -152,7 +152,7 @@ void BodyTrick(CVorEffect& effect)
     if (effect.m_frame <= 20)
         return;
     effect.Owner().m_effectState |= kLookShake;
-    effect.Owner().m_look.lookCount = static_cast<int16_t>(effect.m_frame);
+    effect.Owner().m_effectStateTick = static_cast<int16_t>(effect.m_frame);
     if (IsDue(effect.m_frame, 2))
         TintOwner(effect, 250, 50, 50);
     else
@@ -205,10 +205,10 @@ template <ActorState... Turning> void CastingSpin(CVorEffect& effect)
 }
 
 // The look is switched on and its counter set, even when another effect had it first.
-template <class T> void ForceLook(CVorEffect& effect, LookFlag look, T LookCounters::*counter, int value)
+template <class T> void ForceLook(CVorEffect& effect, LookFlag look, T CRenderObject::*counter, int value)
 {
     effect.Owner().m_effectState |= look;
-    effect.Owner().m_look.*counter = static_cast<T>(value);
+    effect.Owner().*counter = static_cast<T>(value);
 }
 
 constexpr int kLong = 99999;
@@ -222,7 +222,7 @@ void QuickLeap(CVorEffect& effect)
 {
     SoundAt(effect, 0, "effect\\T_회피2.wav"_ko);
     if (effect.m_frame > 10)
-        ShowLook(effect, kLookLeap, &LookCounters::lookCount, effect.m_frame - 10);
+        ShowLook(effect, kLookLeap, &CRenderObject::m_effectStateTick, effect.m_frame - 10);
 }
 
 const EffectRows kFlashRows(kFlashes, Flash);
@@ -234,55 +234,55 @@ const EffectRows kRows{
     {EffectId::GoldTint, kLong, [](CVorEffect& e) { Tint(e, 251, 200, 4); }},
     {EffectId::WhiteTint, 9999, [](CVorEffect& e) { TintOwner(e, 255, 255, 255, kLookAdditive); }},
     {EffectId::EndlessBlueGlow, kEndless,
-     [](CVorEffect& e) { ShowLook(e, kLookBlueGlow, &LookCounters::tintLevel, 20); }},
+     [](CVorEffect& e) { ShowLook(e, kLookBlueGlow, &CRenderObject::m_effectLevel, 20); }},
     {EffectId::BlueGlowFlicker, 60,
      [](CVorEffect& e) {
          if (IsDue(e.m_frame, 4))
-             ShowLook(e, kLookBlueGlow, &LookCounters::tintLevel, 20);
+             ShowLook(e, kLookBlueGlow, &CRenderObject::m_effectLevel, 20);
      }},
     {EffectId::RedGlowFlicker, 60,
      [](CVorEffect& e) {
          if (IsDue(e.m_frame, 4))
-             ShowLook(e, kLookRedGlow, &LookCounters::tintLevel, 20);
+             ShowLook(e, kLookRedGlow, &CRenderObject::m_effectLevel, 20);
      }},
     {EffectId::BlueGlowSlow, 200,
      [](CVorEffect& e) {
          if (e.m_frame <= 150)
-             ShowLook(e, kLookBlueGlow, &LookCounters::tintLevel, e.m_frame / 3);
+             ShowLook(e, kLookBlueGlow, &CRenderObject::m_effectLevel, e.m_frame / 3);
      }},
     {EffectId::EndlessRedGlow, kEndless,
      [](CVorEffect& e) {
          const int level = e.m_frame <= 200 ? ToInt(static_cast<float>(e.m_frame) * 0.125f) : 25;
-         ShowLook(e, kLookRedGlow, &LookCounters::tintLevel, level);
+         ShowLook(e, kLookRedGlow, &CRenderObject::m_effectLevel, level);
      }},
     {EffectId::RedGlowQuick, 60,
      [](CVorEffect& e) {
          if (e.m_frame <= 16)
-             ForceLook(e, kLookRedGlow, &LookCounters::tintLevel, 3 * e.m_frame);
+             ForceLook(e, kLookRedGlow, &CRenderObject::m_effectLevel, 3 * e.m_frame);
      }},
     {EffectId::BlueGlowQuick, 60,
      [](CVorEffect& e) {
          if (e.m_frame <= 16)
-             ForceLook(e, kLookBlueGlow, &LookCounters::tintLevel, 3 * e.m_frame);
+             ForceLook(e, kLookBlueGlow, &CRenderObject::m_effectLevel, 3 * e.m_frame);
      }},
     {EffectId::Unshrink, 50,
      [](CVorEffect& e) {
          if (e.m_frame <= 15)
-             ShowLook(e, kLookShrink, &LookCounters::zoomStep, 3 * (15 - e.m_frame));
+             ShowLook(e, kLookShrink, &CRenderObject::m_shrinkTick, 3 * (15 - e.m_frame));
      }},
     {EffectId::BlueOutlineIn, kEndless,
-     [](CVorEffect& e) { ShowLook(e, kLookBlueOutline, &LookCounters::tintAlpha, std::min(8 * e.m_frame, 200)); }},
+     [](CVorEffect& e) { ShowLook(e, kLookBlueOutline, &CRenderObject::m_ghostAlpha, std::min(8 * e.m_frame, 200)); }},
     {EffectId::GreenOutlineIn, kEndless,
-     [](CVorEffect& e) { ShowLook(e, kLookGreenOutline, &LookCounters::tintAlpha, std::min(e.m_frame, 200)); }},
+     [](CVorEffect& e) { ShowLook(e, kLookGreenOutline, &CRenderObject::m_ghostAlpha, std::min(e.m_frame, 200)); }},
     {EffectId::GreenOutlineOut, 40,
      [](CVorEffect& e) {
          if (e.m_frame < 40)
-             ShowLook(e, kLookGreenOutline, &LookCounters::tintAlpha, 200 - 5 * e.m_frame);
+             ShowLook(e, kLookGreenOutline, &CRenderObject::m_ghostAlpha, 200 - 5 * e.m_frame);
      }},
     {EffectId::BodyShakeLate, 60,
      [](CVorEffect& e) {
          if (IsDuring(e, 31, 50))
-             ForceLook(e, kLookShake, &LookCounters::lookCount, e.m_frame);
+             ForceLook(e, kLookShake, &CRenderObject::m_effectStateTick, e.m_frame);
      }},
     {EffectId::QuickLeap, 30, QuickLeap},
     {EffectId::Manhole, kEndless, [](CVorEffect& e) { ClaimLook(e, kLookToppled); }},

@@ -218,9 +218,9 @@ void SparkleFountainGlow(CVorEffect& effect)
     if (tick < 200 && !(owner.m_effectState & kLookBlueGlow)) {
         owner.m_effectState |= kLookBlueGlow;
         if (tick <= 25)
-            owner.m_look.tintLevel = static_cast<uint8_t>(tick);
+            owner.m_effectLevel = static_cast<uint8_t>(tick);
         else if (InRange(tick, 151, 175))
-            owner.m_look.tintLevel = static_cast<uint8_t>(175 - tick);
+            owner.m_effectLevel = static_cast<uint8_t>(175 - tick);
     }
     MakeSparkleFountain(effect, 1);
 }
