@@ -145,6 +145,7 @@ public:
     int GetMapProperty(int property) const;
     bool IsMapProperty7() const { return GetMapProperty(7) != 0; } // parties fight each other
     bool IsMapProperty8() const { return GetMapProperty(8) != 0; } // guilds fight each other
+    int IsMapProperty19() const { return GetMapProperty(19); }     // 1 where no queue may be joined
     bool IsGuildWarMap() const;
     bool IsBattlefieldMap() const;
     CGameActor* FindActor(uint32_t id) const; // never the player

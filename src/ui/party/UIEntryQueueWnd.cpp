@@ -41,8 +41,7 @@ constexpr int kNoGuild = 2160;
 constexpr int kNotGuildMaster = 2161;
 constexpr int kGuildTooLarge = 2162;
 
-// A map where the queue may not be joined has this property set to 1, and a recent deserter carries this status.
-constexpr int kNoQueueProperty = 19;
+// A recent deserter carries this status.
 constexpr int kDeserterStatus = 668;
 
 constexpr Point kPicturePlace{157, 25};
@@ -97,7 +96,7 @@ bool Refuse(int message)
 
 bool CanApplyIndividual()
 {
-    if (Session().GetMapProperty(kNoQueueProperty) == 1)
+    if (Session().IsMapProperty19() == 1)
         return Refuse(kNoBattleMap);
     if (CGameMode::HasTimeLimit(kDeserterStatus))
         return Refuse(kHasPenalty);
