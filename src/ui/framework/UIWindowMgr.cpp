@@ -145,8 +145,14 @@ void UIWindowMgr::FlushDeleteQueue()
 {
     // Storing a window's state may queue another.
     while (!m_deleteQueue.empty()) {
-        for (const Handle<UIWindow>& window : std::exchange(m_deleteQueue, {}))
+        for (const Handle<UIWindow>& window : std::exchange(m_deleteQueue, {})) {
+            // A queued child stays with its parent, but lets go of the mouse and the keys like a deleted window.
+            for (Handle<UIWindow>* role : {&m_capture, &m_focus, &m_modal, &m_hover}) {
+                if (window && window->IsInSubtree(role->Get()))
+                    *role = nullptr;
+            }
             DeleteWndNow(window.Get());
+        }
     }
 }
 

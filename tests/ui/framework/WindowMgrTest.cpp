@@ -118,6 +118,19 @@ TEST_F(WindowIds, AWindowOnItsWayOutIsNotHandedOutAgain)
     EXPECT_EQ(Get(Id::Menu), fresh);
 }
 
+TEST_F(WindowIds, AQueuedControlStaysWithItsWindowButLetsGoOfTheKeysAndTheMouse)
+{
+    ProbeWnd* window = Add({0, 0, 50, 50});
+    ProbeEdit* edit = window->AddChild<ProbeEdit>({5, 5, 20, 20});
+    WindowMgr().SetFocusEdit(edit);
+    WindowMgr().SetCapture(edit);
+    WindowMgr().PostDeleteWnd(edit);
+    Frames();
+    EXPECT_EQ(window->Children().size(), 1u);
+    EXPECT_FALSE(WindowMgr().GetFocusEdit());
+    EXPECT_FALSE(WindowMgr().GetCapture());
+}
+
 TEST_F(WindowIds, SomeIdsStandForAnotherWindow)
 {
     WindowMgr().m_layout[LayoutId::Guild].rect = {0, 34, 400, 317};
