@@ -107,10 +107,13 @@ std::string_view ExtraPartOf(const Headgear& gear, HeadgearOrder order)
     return IsOneOf(gear.view, 292, 293) && IsIn(gear, HeadSlot::Lower, order) ? "_눈가리개"_ko : std::string_view();
 }
 
-// Two tall hats sit higher.
+// Two tall hats sit higher. In a character record's order only its second headgear is lifted, not a first or third
+// of the same look.
 bool IsTallHat(const Headgear& gear, HeadgearOrder order)
 {
-    return IsOneOf(gear.view, 181, 197) && IsIn(gear, HeadSlot::Middle, order);
+    if (!IsOneOf(gear.view, 181, 197))
+        return false;
+    return order == HeadgearOrder::Record ? gear.slot == HeadSlot::Upper : IsIn(gear, HeadSlot::Middle, order);
 }
 
 // The three headgears, the lowest layer first.

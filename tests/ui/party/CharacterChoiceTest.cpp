@@ -1,9 +1,11 @@
 // The windows of the character selection: keeping characters after a server merge, and renaming one.
 #include "base/Clock.h"
+#include "graphics/CDC.h"
 #include "net/LoginMsg.h"
 #include "net/LoginRecords.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
+#include "session/DataTables.h"
 #include "support/Client.h"
 #include "support/StageMode.h"
 #include "support/WindowPlay.h"
@@ -210,6 +212,44 @@ TEST_F(CharacterChoice, TheMergeWindowKnowsItsEmptySlotsAndWhenItWasMade)
     for (auto [slot, isEmpty] : {std::pair{0, false}, {1, true}, {2, false}, {3, true}, {17, true}})
         EXPECT_EQ(window->IsSlotEmpty(slot), isEmpty) << slot;
     EXPECT_EQ(window->AnimationStart(), made);
+}
+
+} // namespace
+
+namespace {
+
+// Looks 181 and 197 sit seven pixels higher as a record's second headgear only, not as its first or third.
+TEST_F(CharacterChoice, OnlyTheSecondHeadgearOfATallLookIsLifted)
+{
+    std::vector<std::string>& looks = Session().Tables().spriteNames.accessoryNames;
+    ASSERT_GT(looks.size(), 197u);
+    looks[180] = looks[181] = looks[197] = "_straw_hat"; // one picture, so that only the place can differ
+    const auto drawn = [&](int lower, int upper, int middle) {
+        WindowMgr().DeleteWindow(WindowId::SelectCharAfterMerge);
+        Frames();
+        CHARACTER_INFO& character = m_characters[0] = {.gid = 100, .name = "Hero"};
+        character.look.accessory = lower;
+        character.look.accessory2 = upper;
+        character.look.accessory3 = middle;
+        Session().m_roster.mergeCount = 3;
+        UIWindow* window = WindowMgr().MakeWindow(WindowId::SelectCharAfterMerge);
+        Frames(2);
+        const Image surface = window->Surface()->Pixels();
+        return std::vector<Argb>(surface.Pixels().begin(), surface.Pixels().end());
+    };
+    const struct {
+        std::array<int, 3> tall, plain; // lower, upper, middle
+        bool lifted;
+    } cases[] = {
+        {{0, 181, 0}, {0, 180, 0}, true},
+        {{0, 197, 0}, {0, 180, 0}, true},
+        {{181, 0, 0}, {180, 0, 0}, false},
+        {{0, 0, 197}, {0, 0, 180}, false},
+    };
+    for (const auto& [tall, plain, lifted] : cases) {
+        EXPECT_EQ(drawn(tall[0], tall[1], tall[2]) != drawn(plain[0], plain[1], plain[2]), lifted)
+            << tall[0] << " " << tall[1] << " " << tall[2];
+    }
 }
 
 } // namespace
