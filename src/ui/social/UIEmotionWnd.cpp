@@ -218,12 +218,13 @@ void UIEmotionListWnd::OnDraw()
     TextOutCentered({0, Height() - 20}, PageText(), Width());
 }
 
+// The margin left of a row and the gap above the first row count with the nearest icon, as the divisions round
+// towards zero; only a point far outside the window gives a negative index.
 std::optional<int> UIEmotionListWnd::EmotionAt(Point at) const
 {
-    if (at.x < kFirstIcon.x || at.y < 20)
-        return std::nullopt;
-    const int index = Columns() * ((at.y - 20) / kIconPitch) + (at.x - kFirstIcon.x) / kIconPitch;
-    if (index >= kPageSize || index + (m_page - 1) * kPageSize >= m_count)
+    constexpr int kGridTop = 20;
+    const int index = Columns() * ((at.y - kGridTop) / kIconPitch) + (at.x - kFirstIcon.x) / kIconPitch;
+    if (index < 0 || index >= kPageSize || index + (m_page - 1) * kPageSize >= m_count)
         return std::nullopt;
     return index;
 }
@@ -257,8 +258,11 @@ void UIEmotionListWnd::OnLBtnDown(Point at)
     }
 }
 
+// The title bar is the frame's, for a double click as for a click.
 void UIEmotionListWnd::OnLBtnDblClk(Point at)
 {
+    if (IsOnTitleBar(at))
+        return;
     if (const std::optional<int> emotion = EmotionAt(at))
         LuaBridge().Call("ReqEmotionByIndex", {*emotion + (m_page - 1) * kPageSize});
 }

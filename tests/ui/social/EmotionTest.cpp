@@ -82,4 +82,20 @@ TEST_F(Emotions, AClickPutsTheWordIntoTheFocusedMacroAndMacrosOutliveARestart)
     EXPECT_EQ(Session().m_chat.emotionShortcuts[0], "Well met");
 }
 
+// The divisions that find the icon under the pointer round towards zero, so the margin left of a row and the gap
+// under the title bar belong to the first icon of the row.
+TEST_F(Emotions, TheMarginsBesideTheFirstIconTakeItsWord)
+{
+    Press(Key::M, {Key::Alt});
+    Frames();
+    UIEmotionListWnd& list = List();
+    auto* first = dynamic_cast<UIEditCtrl*>(WindowMgr().GetFocusEdit());
+    ASSERT_TRUE(first);
+    for (Point at : {Point{5, 40}, Point{20, 18}}) {
+        first->SetText("");
+        Click(list.GetGlobalCoor(at));
+        EXPECT_EQ(first->GetText(), "/!") << at.x << ", " << at.y;
+    }
+}
+
 } // namespace
