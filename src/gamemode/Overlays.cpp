@@ -168,7 +168,9 @@ void UpdateNpcIllustration(CGameMode& mode)
             WindowMgr().DeleteWindow(WindowId::Illust);
     } else if (!image.name.empty() && !(isOpen && image == mode.m_frame.shownNpcImage)) {
         mode.m_frame.shownNpcImage = image;
-        if (UIWindow* window = WindowMgr().MakeWindow(WindowId::Illust))
+        // Making it again would first reset its frame; an open one is only told the new picture.
+        UIWindow* window = isOpen ? WindowMgr().GetWindow(WindowId::Illust) : WindowMgr().MakeWindow(WindowId::Illust);
+        if (window)
             ShowNpcImage(*window, image);
     }
 }

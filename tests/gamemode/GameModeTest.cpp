@@ -180,6 +180,31 @@ TEST_F(InGame, AnNpcsPictureStaysUntilTheTalkEnds)
                  WindowMgr().IsOpen(WindowId::SayDialog));
 }
 
+// An open picture window is told the new picture and its frame, and is not made again, which would reset the frame.
+TEST_F(InGame, ANewPictureInTheOpenWindowGetsItsFrameOnce)
+{
+    const auto told = [&] {
+        std::vector<std::string> messages;
+        for (const WindowMessage& message : MessagesTo(WindowId::Illust)) {
+            if (message.msg == WindowMsg::SetIllustFrame)
+                messages.push_back(std::to_string(message.args[0].Int()));
+            else if (message.msg == WindowMsg::LoadIllust)
+                messages.emplace_back(message.args[0].Text());
+        }
+        return messages;
+    };
+    Mode().SendMsg(GameMsg::SetNpcImage, "smith", 0);
+    Frames();
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::Illust));
+    for (auto [position, expected] :
+         {std::pair<int, std::vector<std::string>>{3, {"-2", "mage.bmp", "3"}}, {1, {"-1", "mage.bmp"}}}) {
+        m_windowMessages.clear();
+        Mode().SendMsg(GameMsg::SetNpcImage, "mage", position);
+        Frames();
+        EXPECT_EQ(told(), expected) << position;
+    }
+}
+
 TEST_F(InGame, DroppingOnTheGroundDependsOnWhatIsOpen)
 {
     const auto drop = [&](int count) {
