@@ -185,7 +185,7 @@ void CMapChainEffect::Render()
         if (!IsBrightArc(*particle))
             particle->m_destBlend = kInverseSrcAlpha;
         const RibbonSpan span = RibbonU(particle->m_index);
-        particle->BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight, .primOption = 1});
+        particle->BuildQuadFrom({.uLeft = span.uLeft, .uRight = span.uRight, .primOption = 1});
     }
 }
 

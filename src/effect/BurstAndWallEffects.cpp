@@ -239,7 +239,7 @@ void CGlassWall::Render()
         SetCorner(*panel, 1, {0, -height, -panel->m_scale});
         SetCorner(*panel, 2, {0, 0, panel->m_scale});
         SetCorner(*panel, 3, {0, 0, -panel->m_scale});
-        panel->BuildQuad({.ownPlacement = true});
+        panel->BuildQuad(true);
     }
     if (m_strEffect)
         m_strEffect->Render();
@@ -342,7 +342,7 @@ void CMagnumBreak::Render()
         SetCorner(*ring, 2, {outer * GetCos(t), outer * GetSin(t), 0});
         SetCorner(*ring, 3, {outer * GetCos(t + 36), outer * GetSin(t + 36), 0});
         const float u = static_cast<float>(ring->m_index % 4) * 0.25f;
-        ring->BuildQuad({.vTop = 1, .vBottom = 0, .uLeft = u, .uRight = u + 0.25f});
+        ring->BuildQuadFrom({.vTop = 1, .vBottom = 0, .uLeft = u, .uRight = u + 0.25f});
     }
     for (CParticle* patch : m_dome) {
         const int e = patch->m_subIndex;
@@ -358,7 +358,7 @@ void CMagnumBreak::Render()
         SetCorner(*patch, 3, point(e + kDomeStep, b + kDomeStep + c));
         const float v = static_cast<float>((e + 90) / kDomeStep) * 0.2f;
         const float u = static_cast<float>(b / kDomeStep) * 0.1f;
-        patch->BuildQuad({.vTop = v, .vBottom = v + 0.2f, .uLeft = u, .uRight = u + 0.1f});
+        patch->BuildQuadFrom({.vTop = v, .vBottom = v + 0.2f, .uLeft = u, .uRight = u + 0.1f});
     }
 }
 

@@ -145,7 +145,7 @@ void CHealSp::Render()
         SetCorner(*particle, 2, {upper * GetCos(from), top, upper * GetSin(from)});
         SetCorner(*particle, 3, {upper * GetCos(to), top, upper * GetSin(to)});
         const float uLeft = static_cast<float>(particle->m_index % 4) * 0.25f;
-        particle->BuildQuad({.vTop = 1, .vBottom = 0, .uLeft = uLeft, .uRight = uLeft + 0.25f});
+        particle->BuildQuadFrom({.vTop = 1, .vBottom = 0, .uLeft = uLeft, .uRight = uLeft + 0.25f});
     }
     for (CSpriteParticle* spark : m_sparks)
         spark->UpdateAndRender();

@@ -291,7 +291,7 @@ void CThrowItemEffect::Update()
 
 void CThrowItemEffect::Render()
 {
-    BuildQuads(m_particles, {.ownPlacement = true});
+    BuildQuads(m_particles, true);
 }
 
 void CThrowItemEffect::ReleaseParticles()

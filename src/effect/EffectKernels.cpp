@@ -83,10 +83,10 @@ void DrawRingSegment(CParticle& particle)
     if (particle.m_index < 1)
         return;
     const RibbonSpan span = RibbonU(particle.m_index);
-    particle.BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
+    particle.BuildQuadFrom({.uLeft = span.uLeft, .uRight = span.uRight});
 }
 
-void CloudRingWalk::Step(CParticle& segment)
+void CloudRingWalk::StepSegment(CParticle& segment)
 {
     constexpr int kTurn = 5;
     constexpr int kArcGrowth = 3;
@@ -114,10 +114,10 @@ void CloudRingWalk::Step(CParticle& segment)
             segment.m_alpha = alpha;
         }
     }
-    Place(segment);
+    PlaceSegment(segment);
 }
 
-void CloudRingWalk::Place(CParticle& segment)
+void CloudRingWalk::PlaceSegment(CParticle& segment)
 {
     const int at = RibbonAngle(segment.m_index, segment.m_iparam[2], segment.m_angle, kRibbonSegments);
     RibbonPoints points = RibbonPointsAt(segment.m_scale, -segment.m_fparam[0], at, segment.m_iparam[1], 1);

@@ -48,9 +48,9 @@ struct CloudRingWalk {
     bool started = false; // a ring's first segment has been reached
     RibbonJoint ribbon;
 
-    void Step(CParticle& segment);
+    void StepSegment(CParticle& segment);
     // Edges a 21st of the arc apart.
-    void Place(CParticle& segment);
+    void PlaceSegment(CParticle& segment);
 };
 
 // The texture span of segment `index` (1..20) of a ribbon, for QUAD_BUILD's uLeft and uRight.

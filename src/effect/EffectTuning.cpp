@@ -163,6 +163,16 @@ std::string MakeEffectToolTableName(std::string_view stem, std::string_view kind
     return name;
 }
 
+std::string MakeEmitterInfoTableName(std::string_view stem)
+{
+    return MakeEffectToolTableName(stem, "emitterInfo");
+}
+
+std::string MakeEffectTableName(std::string_view stem)
+{
+    return MakeEffectToolTableName(stem, "Effect");
+}
+
 bool IsSafeMapStem(std::string_view stem)
 {
     return stem.find_first_of("\\/:") == std::string_view::npos && stem.find("..") == std::string_view::npos;
@@ -258,8 +268,8 @@ bool CEffectMgr::CheckEffectVersion(const std::string& stem)
 
 void CEffectMgr::ReadEffectInfo(const std::string& stem)
 {
-    LuaBridge().Call("ReadEmitterInfoz_ver_1_0", {MakeEffectToolTableName(stem, "emitterInfo")});
-    LuaBridge().Call("ReadEffectInfoz", {MakeEffectToolTableName(stem, "Effect")});
+    LuaBridge().Call("ReadEmitterInfoz_ver_1_0", {MakeEmitterInfoTableName(stem)});
+    LuaBridge().Call("ReadEffectInfoz", {MakeEffectTableName(stem)});
 }
 
 void CEffectMgr::ReadTunableInfo(const std::string& stem)

@@ -55,6 +55,9 @@ protected:
 std::string GetMapBaseName(std::string_view mapFileName);
 // "_" + stem + "_" + kind, without the first at sign.
 std::string MakeEffectToolTableName(std::string_view stem, std::string_view kind);
+// The emitter table and the effect table of the older layouts, versions 0 and 1.
+std::string MakeEmitterInfoTableName(std::string_view stem);
+std::string MakeEffectTableName(std::string_view stem);
 // Whether a stem may become part of a script's path: no separator, colon or "..".
 bool IsSafeMapStem(std::string_view stem);
 

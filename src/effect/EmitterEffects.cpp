@@ -218,7 +218,7 @@ void CEmitterEffect::Render()
 
 void CEmitterEffect::RenderParticle(CParticle& particle) const
 {
-    particle.BuildQuad({.keepDepth = m_settings.keepDepth});
+    particle.BuildQuad(false, 0, 1, 0, 1, 0, m_settings.keepDepth);
 }
 
 void CEmitterEffect::ReleaseParticles()

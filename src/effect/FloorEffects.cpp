@@ -171,7 +171,7 @@ void CMagicFloorEffect::RenderRibbonParticle(CParticle& particle)
     if (particle.m_index <= 0)
         return;
     const RibbonSpan span = RibbonU(particle.m_index);
-    particle.BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
+    particle.BuildQuad(false, 0, 1, span.uLeft, span.uRight);
 }
 
 void CMagicFloorEffect::ReleaseParticles()
@@ -365,7 +365,7 @@ void CFriggSongEffect::Render()
 {
     for (CParticle* particle : m_particles) {
         const RibbonSpan span = RibbonU(particle->m_index);
-        particle->BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
+        particle->BuildQuadFrom({.uLeft = span.uLeft, .uRight = span.uRight});
     }
 }
 

@@ -477,7 +477,7 @@ void CRainbowEffect::Render()
         if (i < 1)
             continue;
         const RibbonSpan span = RibbonU(i);
-        particle->BuildQuad({.vTop = span.uLeft, .vBottom = span.uRight});
+        particle->BuildQuadFrom({.vTop = span.uLeft, .vBottom = span.uRight});
     }
 }
 

@@ -203,7 +203,7 @@ void CLevel150Effect::Render()
             continue;
         particle->SetTexture(m_bubbleFrames[Wrap(particle->m_age, kBubbleFrames)]);
         const RibbonSpan span = RibbonU(particle->m_index + 1);
-        particle->BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
+        particle->BuildQuadFrom({.uLeft = span.uLeft, .uRight = span.uRight});
     }
     BuildQuads(m_shockRings);
 }

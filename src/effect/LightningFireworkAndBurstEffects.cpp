@@ -124,7 +124,7 @@ void CElectricEffect::Render()
         particle->m_alpha = std::max(0, alpha - 5 * s);
         particle->SetColor(6 * s, 6 * s, 255);
         const RibbonSpan span = RibbonU(s);
-        particle->BuildQuad({.vTop = span.uLeft, .vBottom = span.uRight});
+        particle->BuildQuadFrom({.vTop = span.uLeft, .vBottom = span.uRight});
         particle->m_alpha = alpha;
     }
 }

@@ -86,18 +86,24 @@ void CParticle::SetVertexColorAndUV(std::array<ScreenVertex, 4>& corners, float 
     }
 }
 
-void CParticle::BuildQuad(const QUAD_BUILD& build)
+void CParticle::SetUV(float vTop, float vBottom, float uLeft, float uRight)
+{
+    SetVertexColorAndUV(m_vertex, vTop, vBottom, uLeft, uRight);
+}
+
+void CParticle::BuildQuad(bool ownPlacement, float vTop, float vBottom, float uLeft, float uRight,
+                          [[maybe_unused]] uint8_t primOption, bool keepDepth)
 {
     const bool isBlank = std::ranges::all_of(
         m_vertex, [](const ScreenVertex& corner) { return corner.x == 0 && corner.y == 0 && corner.z == 0; });
     if (isBlank)
         return;
-    SetVertexColorAndUV(m_vertex, build.vTop, build.vBottom, build.uLeft, build.uRight);
-    m_prim.vertices = m_vertex;
+    SetUV(vTop, vBottom, uLeft, uRight);
+    CopyQuadToPrim();
 
     const C3dMatrix& view = CameraViewMatrix();
     C3dMatrix placement = m_matrix;
-    if (!build.ownPlacement)
+    if (!ownPlacement)
         placement =
             placement * C3dMatrix().MakeYRotation(ToRadians(CameraLongitude())) * C3dMatrix().MakeTranslate(m_pos);
     const C3dMatrix transform = placement * view;
@@ -105,15 +111,21 @@ void CParticle::BuildQuad(const QUAD_BUILD& build)
     CRenderer& renderer = Renderer();
     for (ScreenVertex& vertex : m_prim.vertices) {
         renderer.ProjectVertex({vertex.x, vertex.y, vertex.z}, transform, vertex);
-        if (!build.keepDepth)
+        if (!keepDepth)
             vertex.z = kBlankDepth;
     }
-    // Behind the eye there is nothing to see.
+    // A corner behind the eye would project through to the other side and stretch the quad across the screen.
     if (std::ranges::any_of(m_prim.vertices, [](const ScreenVertex& vertex) { return !(vertex.rhw > 0); }))
         return;
     m_prim.texture = m_texture;
     m_prim.blend = {BlendOfNumber(m_srcBlend, Blend::SrcAlpha), BlendOfNumber(m_destBlend, Blend::One)};
     renderer.AddPrimitive(m_prim, m_renderFlags);
+}
+
+void CParticle::BuildQuadFrom(const QUAD_BUILD& build)
+{
+    BuildQuad(build.ownPlacement != 0, build.vTop, build.vBottom, build.uLeft, build.uRight, build.primOption,
+              build.keepDepth != 0);
 }
 
 std::string_view FolderOf(std::string_view path)

@@ -20,12 +20,13 @@ enum class ParticlePool : int { Plain = 0, Sprite = 1, Str = 2 };
 
 constexpr int kParticleFlagActColours = 0x200; // a sprite particle takes colour and alpha from the act layer
 
-// The arguments of BuildQuad. Most effects draw the whole texture, depth kept.
+// The seven arguments of BuildQuad packed in one block, in the same order, for BuildQuadFrom. The flags are bytes:
+// any value but 0 is set. Unset fields draw the whole texture, facing the camera, depth kept.
 struct QUAD_BUILD {
-    bool ownPlacement = false; // m_matrix places the quad; otherwise it faces the camera at m_pos
+    uint8_t ownPlacement = 0;
     float vTop = 0, vBottom = 1, uLeft = 0, uRight = 1;
-    uint8_t primOption = 0;
-    bool keepDepth = true; // otherwise every corner lies at depth 0
+    uint8_t primOption = 0; // the renderer's quads carry no option byte, so it changes nothing drawn
+    uint8_t keepDepth = 1;
 };
 
 class CParticle {
@@ -48,9 +49,17 @@ public:
                              float uRight) const;
     Argb PackedColour() const;
 
-    // Projects m_vertex and queues it with m_renderFlags. Each call queues its own copy, so one particle can draw
-    // several quads in a frame. Nothing when all four corners are at the origin.
-    void BuildQuad(const QUAD_BUILD& build = {});
+    // SetVertexColorAndUV on the particle's own corners.
+    void SetUV(float vTop, float vBottom, float uLeft, float uRight);
+    void CopyQuadToPrim() { m_prim.vertices = m_vertex; }
+
+    // Projects m_vertex and queues it with m_renderFlags. With ownPlacement, m_matrix places the quad; otherwise it
+    // faces the camera at m_pos. Without keepDepth every corner lies at depth 0. Each call queues its own copy, so
+    // one particle can draw several quads in a frame. Nothing when all four corners are at the origin. Most effects
+    // draw the whole texture, depth kept: the defaults.
+    void BuildQuad(bool ownPlacement = false, float vTop = 0, float vBottom = 1, float uLeft = 0, float uRight = 1,
+                   uint8_t primOption = 0, bool keepDepth = true);
+    void BuildQuadFrom(const QUAD_BUILD& build);
 
     int m_effectType = 0;
     int m_kind = 0;  // 1, 2 or 4, as the effect likes
@@ -143,11 +152,11 @@ private:
     std::string m_folder; // up to and including the last separator
 };
 
-// Queues every particle of a list with the same arguments.
-template <class List> void BuildQuads(const List& particles, const QUAD_BUILD& build = {})
+// Queues every particle of a list with BuildQuad's defaults: the whole texture, depth kept.
+template <class List> void BuildQuads(const List& particles, bool ownPlacement = false)
 {
     for (CParticle* particle : particles)
-        particle->BuildQuad(build);
+        particle->BuildQuad(ownPlacement);
 }
 
 // The directory part of a file name in code page 949, separator included; empty without one.

@@ -96,7 +96,7 @@ void CMappillarEffect::Render()
 {
     for (CParticle* particle : m_particles) {
         const RibbonSpan span = RibbonU(particle->m_index);
-        particle->BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
+        particle->BuildQuadFrom({.uLeft = span.uLeft, .uRight = span.uRight});
     }
 }
 

@@ -135,7 +135,7 @@ void CRotateLineEffect::Update()
 {
     for (CParticle* particle : m_particles) {
         particle->m_pos = m_pos;
-        m_rings.Step(*particle);
+        m_rings.StepSegment(*particle);
         ++particle->m_age;
     }
 }

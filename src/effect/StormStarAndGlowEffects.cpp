@@ -64,7 +64,7 @@ void CRotateBgEffect::Update()
     }
     for (CParticle* cloud : m_clouds) {
         cloud->m_pos = m_pos;
-        m_cloudRings.Step(*cloud);
+        m_cloudRings.StepSegment(*cloud);
         ++cloud->m_age;
     }
 }
@@ -103,7 +103,7 @@ void CRotateBgEffect::Render()
         storm->BuildQuad();
     for (CParticle* cloud : m_clouds) {
         const RibbonSpan span = RibbonU(cloud->m_index);
-        cloud->BuildQuad({.uLeft = span.uLeft, .uRight = span.uRight});
+        cloud->BuildQuadFrom({.uLeft = span.uLeft, .uRight = span.uRight});
     }
 }
 

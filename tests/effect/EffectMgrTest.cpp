@@ -292,7 +292,7 @@ TEST_F(MapEffects, QuadWithCornersAtTheOriginQueuesNothing)
         AllocParticle(WithEffects::Owner().m_pos.x, WithEffects::Owner().m_pos.y - 20, WithEffects::Owner().m_pos.z, 1);
     particle->m_scale = 5;
     Renderer().ClearRenderLists();
-    particle->BuildQuad({.keepDepth = false});
+    particle->BuildQuad(false, 0, 1, 0, 1, 0, false);
     particle->BuildQuad();
     std::vector<QueuedPrimitive> drawn = Renderer().QueuedPrimitives();
     ASSERT_EQ(drawn.size(), 2u); // each call its own copy
