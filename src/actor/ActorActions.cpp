@@ -469,7 +469,7 @@ int CGameActor::GetAttackMotion() const
 
 void CGameActor::MakeCorpse()
 {
-    ::MakeCorpse(m_pos, GetActName(), GetSprName(), m_baseAction, m_curMotion, m_heading);
+    AddCorpse(m_pos, GetSprName(), GetActName(), m_baseAction, m_curMotion, m_heading);
 }
 
 void CGameActor::LaunchAttackProjectile(uint32_t targetId, float delay)

@@ -132,8 +132,8 @@ void SetMarkShown(CRenderObject& mark, bool shown)
         effect->m_shown = shown;
 }
 
-void MakeCorpse(const C3dVector& position, std::string_view act, std::string_view spr, int action, int motion,
-                float heading)
+void AddCorpse(const C3dVector& position, std::string_view spr, std::string_view act, int action, int motion,
+               float heading)
 {
     CCorpse* corpse = Spawn<CCorpse>();
     if (!corpse)

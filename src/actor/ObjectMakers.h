@@ -20,8 +20,9 @@ CRenderObject* MakeEmotionEffect(const C3dVector& position, int emotion, uint32_
 CRenderObject* MakeBareMark();
 void SetMarkShown(CRenderObject& mark, bool shown);
 
-void MakeCorpse(const C3dVector& position, std::string_view act, std::string_view spr, int action, int motion,
-                float heading);
+// The action is both its current and its base action.
+void AddCorpse(const C3dVector& position, std::string_view spr, std::string_view act, int action, int motion,
+               float heading);
 
 void LaunchArrow(const C3dVector& from, const C3dVector& to, float delay = 0);
 void LaunchMonsterProjectile(const C3dVector& from, CRenderObject* target, float delay, int shooterJob);
