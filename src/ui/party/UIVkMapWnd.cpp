@@ -493,10 +493,12 @@ void UIVkMapWnd::DrawPartyList()
     const Size screen = ScreenSize();
     const bool onLeft = box.Right() < entry.rect.right;
     int x = onLeft ? box.x - 10 - width : box.Right() + 10;
-    constexpr int kLowerOnTheRight = 17; // also when the screen's edge then sends it left of the map
-    int y = onLeft ? box.y : box.y + kLowerOnTheRight;
+    int y = box.y;
+    constexpr int kLowerOnTheRight = 17; // only while it stands right of the box
     if (x + width > screen.width)
         x = entry.rect.left - widest - 20;
+    else if (!onLeft)
+        y += kLowerOnTheRight;
     if (y + height > screen.height)
         y = screen.height - height + 10;
     for (int k = 0; k < count; ++k) {

@@ -338,8 +338,9 @@ TEST_F(TestWorldMap, AMapInTheCornerHasItsBoxAndListInside)
     EXPECT_EQ(map.PartyTooltip()->Right(), map.InfoBox()->x - 10) << "the list opens on the left of the box";
 }
 
-// Near the right edge the box still fits beside the map, but the list after it does not.
-TEST_F(TestWorldMap, AListPushedOffTheRightEdgeStaysLowerThanTheBox)
+// Near the right edge the box still fits beside the map, but the list after it does not: it goes left of the map, level
+// with the box, since only a list on the box's right stands lower.
+TEST_F(TestWorldMap, AListPushedOffTheRightEdgeStandsLeftOfTheMapLevelWithTheBox)
 {
     Session().AddPartyMember({.m_isValid = true, .m_aid = 7, .m_characterName = "Brin", .m_mapName = "rim.gat"});
     UIVkMapWnd& map = Map();
@@ -351,7 +352,7 @@ TEST_F(TestWorldMap, AListPushedOffTheRightEdgeStaysLowerThanTheBox)
     ASSERT_TRUE(map.PartyTooltip());
     ASSERT_GT(map.InfoBox()->Right() + 10 + map.PartyTooltip()->width, ScreenSize().width);
     EXPECT_EQ(map.PartyTooltip()->Right(), rim.left - 10) << "left of the map";
-    EXPECT_EQ(map.PartyTooltip()->y, map.InfoBox()->y + 17);
+    EXPECT_EQ(map.PartyTooltip()->y, map.InfoBox()->y);
 }
 
 TEST_F(TestWorldMap, TenLevelsMakeTheLongestList)
