@@ -359,17 +359,26 @@ void OnSetWhisperMenu(CGameMode& mode, const MsgArgs& args)
     mode.m_menu.commands = {static_cast<int>(WhisperToName), static_cast<int>(AddFriendByName)};
 }
 
+// The list of one player's bans names that player, since another actor's menu may have been opened meanwhile; the
+// actor's own menu leaves the account out.
+uint32_t ChatBanTargetId(const CGameMode& mode, const MsgArg& account)
+{
+    return account.IsNone() ? mode.m_menu.actorId : account.UInt();
+}
+
 void OnChatBanRemove(CGameMode& mode, const MsgArgs& args)
 {
-    SendToGame(GameMsg::GiveManner, mode.m_menu.actorId, 0, args[0]);
-    RemoveChatBanRecord(mode.m_menu.actorId, args[0].UInt());
+    const uint32_t target = ChatBanTargetId(mode, args[1]);
+    SendToGame(GameMsg::GiveManner, target, 0, args[0]);
+    RemoveChatBanRecord(target, args[0].UInt());
 }
 
 void OnChatBanAdd(CGameMode& mode, const MsgArgs& args)
 {
-    SendToGame(GameMsg::GiveManner, mode.m_menu.actorId, 1, args[0]);
+    const uint32_t target = ChatBanTargetId(mode, args[1]);
+    SendToGame(GameMsg::GiveManner, target, 1, args[0]);
     // A ban on a player who has left meanwhile is sent but not recorded.
-    if (const CGameActor* actor = mode.FindActor(mode.m_menu.actorId))
+    if (const CGameActor* actor = mode.FindActor(target))
         AppendChatBanLog(BanTarget(mode, *actor), args[0].UInt());
 }
 

@@ -152,8 +152,8 @@ enum class GameMsg : int {
     PetAct = 148,            // (talk entry or emotion)
     CatchPet = 149,          // (target id)
     PetCommand = 150,        // (0 information, 1 feed, 2 perform, 3 back to the egg, 4 take off the accessory)
-    ChatBanRemove = 151,     // (minutes) for the menu's actor
-    ChatBanAdd = 152,        // (minutes) for the menu's actor
+    ChatBanRemove = 151,     // (minutes, account id): without the account, for the menu's actor
+    ChatBanAdd = 152,        // (minutes, account id): without the account, for the menu's actor
     MakeArrow = 153,         // (item id)
     ChangeCart = 154,        // (cart look from 1)
     SignedAmount = 155,      // (signed amount): the base mode's, which drops it

@@ -89,6 +89,7 @@ MsgArg UICntWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         break;
     case WindowMsg::SetReplyMsg:
         m_reply = args[0].As<GameMsg>();
+        m_subject = args[1].IsNone() ? MsgArg() : MsgArg(args[1].Int64()); // kept beyond the call: no pointer
         break;
     case WindowMsg::SetAmount:
         m_edit->SetText(std::to_string(args[0].Int()));
@@ -102,16 +103,16 @@ MsgArg UICntWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 void UICntWnd::OnCommand(ButtonId id, const MsgArgs&)
 {
     if (id == ButtonId::Ok)
-        SendToGame(m_reply, ParseInt(m_edit->GetText()));
+        SendToGame(m_reply, ParseInt(m_edit->GetText()), m_subject);
     WindowMgr().PostDeleteWnd(this);
 }
 
-void AskForAmount(GameMsg reply, std::string_view caption, int amount)
+void AskForAmount(GameMsg reply, std::string_view caption, int amount, const MsgArg& subject)
 {
     UIWindow* prompt = WindowMgr().AddWindow(std::make_unique<UICntWnd>());
     prompt->Create({182, 46});
     prompt->Move({CenterToScreenX(200), ScaleToScreenHeight(200)});
-    prompt->SendMsg(nullptr, WindowMsg::SetReplyMsg, reply);
+    prompt->SendMsg(nullptr, WindowMsg::SetReplyMsg, reply, subject);
     prompt->SendMsg(nullptr, WindowMsg::SetCaption, caption);
     prompt->SendMsg(nullptr, WindowMsg::SetAmount, amount);
 }

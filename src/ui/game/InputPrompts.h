@@ -52,10 +52,11 @@ protected:
 private:
     UIStaticText* m_caption = nullptr;
     GameMsg m_reply = GameMsg::Ignored;
+    MsgArg m_subject; // an integer or nothing, sent after the amount
 };
 
-// The amount comes back as the message's first argument.
-void AskForAmount(GameMsg reply, std::string_view caption, int amount = 1);
+// The amount comes back as the message's first argument, and the subject, when there is one, as its second.
+void AskForAmount(GameMsg reply, std::string_view caption, int amount = 1, const MsgArg& subject = kNoArg);
 
 // What a talking trap is to say.
 class UITalkboxTrapInputWnd : public UIFrameWnd {

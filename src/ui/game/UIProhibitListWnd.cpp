@@ -87,16 +87,18 @@ void UIProhibitListWnd::OnCommand(ButtonId id, const MsgArgs&)
     }
 }
 
+// The ban goes to the shown player: the menu that opened this list may since have been opened on someone else.
 void UIProhibitListWnd::Choose(int command) const
 {
     constexpr int kMsgAskLengthen = 390;
     constexpr int kMsgAskShorten = 389;
     constexpr int kLongestBan = 30000;
+    constexpr int kFirstAmount = 1;
     const uint32_t self = Session().m_account.aid;
     if (command == Lengthen && IsYellowAID(self))
-        AskForAmount(GameMsg::ChatBanAdd, GetMsgString(kMsgAskLengthen));
+        AskForAmount(GameMsg::ChatBanAdd, GetMsgString(kMsgAskLengthen), kFirstAmount, m_accountId);
     else if (command == LiftWhole && IsAdminAID(self))
-        SendToGame(GameMsg::ChatBanRemove, kLongestBan);
+        SendToGame(GameMsg::ChatBanRemove, kLongestBan, m_accountId);
     else if (command == Shorten && IsAdminAID(self))
-        AskForAmount(GameMsg::ChatBanRemove, GetMsgString(kMsgAskShorten));
+        AskForAmount(GameMsg::ChatBanRemove, GetMsgString(kMsgAskShorten), kFirstAmount, m_accountId);
 }

@@ -1,9 +1,14 @@
 // The chat bans that the player has given.
 #include "base/CodePage.h"
+#include "core/ClientInfo.h"
+#include "gamemode/CGameMode.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -54,6 +59,54 @@ TEST_F(ProhibitList, TheCommandsAreForTheStaffOnly)
     EXPECT_THAT(TextsOf(WindowId::ComboBox), Contains("Lift the ban and its log"));
     ClickText(*this, WindowId::ComboBox, "Lift the ban and its log");
     EXPECT_THAT(Sent(0x0149), testing::IsEmpty()) << "the player is not on the staff list";
+}
+
+TEST_F(ProhibitList, ABanChosenInTheListIsForTheShownPlayerWhicheverMenuWasOpenedSince)
+{
+    constexpr uint32_t kBystander = 2'000'003;
+    constexpr int kBanHistory = 35;
+    Config().connection.adminAids = {kPlayerId};
+    Config().connection.yellowAids = {kPlayerId};
+    // The list is opened from Brin's menu, and stays open while the player opens Corin's.
+    for (const auto& [id, name, dx] : {std::tuple{kOtherPlayerId, "Brin", 3}, {kBystander, "Corin", -3}}) {
+        SpawnPc(id, kStart + Point{dx, 0});
+        Name(id, name);
+        Mode().m_names.actorFullNames[id].name = name;
+    }
+    const auto openMenuOf = [&](uint32_t id) {
+        RightClick(OnScreen(*Mode().FindActor(id)));
+        ASSERT_EQ(Mode().m_menu.actorId, id);
+    };
+    openMenuOf(kOtherPlayerId);
+    const auto& commands = Mode().m_menu.commands;
+    const auto line = std::find(commands.begin(), commands.end(), kBanHistory) - commands.begin();
+    ASSERT_LT(line, std::ssize(commands));
+    Mode().SendMsg(GameMsg::MenuCommand, static_cast<int>(line));
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::ProhibitList));
+    WindowMgr().GetWindow(WindowId::ProhibitList)->Move({OnScreen(kStart).x + 20, 0}); // clear of the bystander
+    openMenuOf(kBystander);
+    WindowMgr().DeleteWindow(WindowId::Menu);
+    Frames();
+
+    const auto choose = [&](std::string_view command) {
+        ClickButton(*this, WindowId::ProhibitList, ButtonId{231});
+        ClickText(*this, WindowId::ComboBox, command);
+        Frames();
+    };
+    choose("Ban for longer");
+    Type("45");
+    Press(Key::Return);
+    Frames();
+    EXPECT_TRUE(WasSent(Packet(0x0149).U32(kOtherPlayerId).U8(1).U16(45)));
+    ASSERT_FALSE(Session().m_chat.banLog.empty());
+    EXPECT_EQ(Session().m_chat.banLog.back().targetId, kOtherPlayerId);
+
+    Session().m_chat.banLog = {Ban(kOtherPlayerId, std::string(kPlayerName)),
+                               Ban(kBystander, std::string(kPlayerName))};
+    choose("Lift the ban and its log");
+    EXPECT_TRUE(WasSent(Packet(0x0149).U32(kOtherPlayerId).U8(0).U16(30000)));
+    ASSERT_EQ(Session().m_chat.banLog.size(), 1u);
+    EXPECT_EQ(Session().m_chat.banLog[0].targetId, kBystander) << "the shown player's ban is the one lifted";
 }
 
 } // namespace
