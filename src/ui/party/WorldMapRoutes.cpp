@@ -77,9 +77,11 @@ C2dVector CentreOf(const WORLDVIEW_POINT& point)
     return {point.centreX, point.centreY};
 }
 
+// Strictly, like every rectangle test of the world map: an end laid on an edge, as those of the arrow to izlude are,
+// stays where it was laid instead of being walked through the whole rectangle.
 bool IsInside(const C2dVector& point, const WorldViewRect& rect)
 {
-    return rect.left <= point.x && point.x <= rect.right && rect.top <= point.y && point.y <= rect.bottom;
+    return rect.left < point.x && point.x < rect.right && rect.top < point.y && point.y < rect.bottom;
 }
 
 // A square of `size` at `centre`, turned to point along `direction`.

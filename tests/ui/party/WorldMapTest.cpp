@@ -2,6 +2,7 @@
 // the airships' rounds.
 #include "core/ClientInfo.h"
 #include "graphics/CRenderer.h"
+#include "graphics/Math3d.h"
 #include "guide/CNaviMgr.h"
 #include "guide/CWorldViewData.h"
 #include "script/TeleportServiceLists.h"
@@ -394,11 +395,44 @@ TEST(RouteLines, ClippingLeavesBothRectanglesAndEndsOnALineOfNoLength)
     const WorldViewRect from{0, 0, 10, 10}, to{20, 0, 30, 10};
     const std::optional<route_lines::Line> line = route_lines::ClipRouteLine({{5, 5}, {25, 5}}, from, to);
     ASSERT_TRUE(line);
-    EXPECT_FLOAT_EQ(line->from.x, 11);
-    EXPECT_FLOAT_EQ(line->to.x, 19);
+    EXPECT_FLOAT_EQ(line->from.x, 10) << "an edge is not inside";
+    EXPECT_FLOAT_EQ(line->to.x, 20);
     EXPECT_FALSE(route_lines::ClipRouteLine({{5, 5}, {5, 5}}, from, from));
     const std::optional<route_lines::Line> inside = route_lines::ClipRouteLine({{1, 5}, {9, 5}}, from, from);
     ASSERT_TRUE(inside) << "the steps end with the line's length";
+}
+
+} // namespace
+
+namespace {
+
+// The arrow to izlude is laid from the source's right edge to izlude's top edge, 80 % across, and stays there: clipping
+// walks only an end that lies inside a rectangle.
+TEST_F(TestWorldMap, TheArrowToIzludeRunsFromTheSourcesRightEdgeToItsTopEdge)
+{
+    Map();
+    Frames(1);
+    TulveServiceMapList()["tarnwick.rsw"] = {"izlude.rsw", "hugel.rsw"}; // the second, between centres, is clipped
+    MoveMouse(CentreOf("tarnwick.rsw"));
+    for (int frame = 0; frame < 3; ++frame) { // full grown
+        m_clock.Advance(500);
+        Frames(1);
+    }
+    std::vector<std::pair<C2dVector, C2dVector>> arrows; // the middle line of each body
+    for (const QueuedPrimitive& quad : Drawn()) {
+        if (quad.textureName.ends_with("mapArrow_body.bmp"))
+            arrows.emplace_back(
+                C2dVector{(quad.vertices[0].x + quad.vertices[2].x) / 2, (quad.vertices[0].y + quad.vertices[2].y) / 2},
+                C2dVector{(quad.vertices[1].x + quad.vertices[3].x) / 2,
+                          (quad.vertices[1].y + quad.vertices[3].y) / 2});
+    }
+    ASSERT_EQ(arrows.size(), 2u);
+    const WorldViewRect source = RectOf("tarnwick.rsw"), izlude = RectOf("izlude.rsw");
+    const auto [from, to] = arrows[0];
+    EXPECT_NEAR(from.x, source.right, 0.01f);
+    EXPECT_NEAR(from.y, (source.top + source.bottom) / 2.0f, 0.01f);
+    EXPECT_NEAR(to.x, izlude.left + (izlude.right - izlude.left) * 0.8f, 0.01f);
+    EXPECT_NEAR(to.y, izlude.top, 0.01f);
 }
 
 } // namespace
