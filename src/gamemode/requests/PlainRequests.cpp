@@ -8,7 +8,7 @@ namespace {
 
 // One field of a request: how it is written, and from which argument.
 struct Field {
-    enum class Kind { End, U8, U16, U32, Text, NumberInText, Flag16, Zero, AccountId, CharacterId };
+    enum class Kind { End, U8, U16, U32, Text, FullText, NumberInText, Flag16, Zero, AccountId, CharacterId };
 
     Kind kind = Kind::End;
     size_t argument = 0;
@@ -32,6 +32,11 @@ constexpr Field Long(size_t argument)
 constexpr Field Chars(size_t argument, size_t width)
 {
     return {Text, argument, width};
+}
+// A field that the text may fill to its last byte, with no zero after it.
+constexpr Field FullChars(size_t argument, size_t width)
+{
+    return {FullText, argument, width};
 }
 constexpr Field Name(size_t argument)
 {
@@ -61,7 +66,8 @@ constexpr Request kRequests[] = {
     {GameMsg::RequestDisconnect, 0x018a, {Zeros(2)}},
 
     // The character
-    {GameMsg::WarpSelect, 0x011b, {Word(1), Chars(0, 16)}},
+    // A map file name of sixteen bytes fills its field.
+    {GameMsg::WarpSelect, 0x011b, {Word(1), FullChars(0, 16)}},
     {GameMsg::RememberWarpPoint, 0x011d},
     {GameMsg::RemoveCart, 0x012a},
     {GameMsg::RemoveFalcon, 0x012a},
@@ -165,6 +171,9 @@ void Write(Packet& packet, const Field& field, const MsgArg& value)
         break;
     case Text:
         packet.Text(value.Text(), field.width);
+        break;
+    case FullText:
+        packet.UnterminatedText(value.Text(), field.width);
         break;
     case NumberInText:
         packet.U32(ParseInt64(value.Text()));

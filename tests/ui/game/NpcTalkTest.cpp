@@ -139,7 +139,7 @@ TEST_F(NpcTalk, AWarpDestinationGoesOutInSixteenBytes)
 {
     const std::string sixteen = "abcdefghijklmnop";
     const auto offer = [&] {
-        Receive(Packet(0x011c).U16(27).Text("Random", 16).Text("random", 16).Text(sixteen, 16).Zeros(16));
+        Receive(Packet(0x011c).U16(27).Text("Random", 16).Text("random", 16).UnterminatedText(sixteen, 16).Zeros(16));
     };
     offer();
     EXPECT_THAT(LinesOf(WindowId::ChooseWarp),
@@ -147,7 +147,8 @@ TEST_F(NpcTalk, AWarpDestinationGoesOutInSixteenBytes)
     Press(Key::Down);
     Press(Key::Down);
     Press(Key::Return);
-    EXPECT_TRUE(WasSent(Packet(0x011b).U16(27).Text(sixteen, 16)));
+    EXPECT_TRUE(WasSent(Packet(0x011b).U16(27).UnterminatedText(sixteen, 16)));
+    EXPECT_EQ(LastSent(0x011b).Size(), 20u);
     Frames(1);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ChooseWarp));
 
