@@ -78,6 +78,11 @@ void ShowAttachedTooltip(const UIWindow& window, const ITEM_INFO& item, Rgb colo
     window.ShowTooltip(FormatMsg(kMsgNameAndCount, item.GetDisplayName(), item.m_count), kItemIconAt, colour);
 }
 
+int PageCount(const std::vector<MAIL_LIST_ENTRY>& list)
+{
+    return static_cast<int>((list.size() + UIMailListWnd::kRowsPerPage - 1) / UIMailListWnd::kRowsPerPage);
+}
+
 bool IsClean(std::string_view text)
 {
     return ForbiddenWords().IsClean(text);
@@ -185,7 +190,7 @@ void UIMailListWnd::PlaceRows()
     constexpr int kSenderWidth = 120;
     constexpr int kTitleWidth = 190;
     const std::vector<MAIL_LIST_ENTRY>& list = Session().m_mail.list;
-    m_pageCount = static_cast<int>((list.size() + kRowsPerPage - 1) / kRowsPerPage);
+    m_pageCount = PageCount(list);
     if (list.empty())
         return;
     m_page = std::clamp(m_page, 1, m_pageCount);
@@ -214,6 +219,9 @@ void UIMailListWnd::OnDraw()
         return;
     }
     const std::vector<MAIL_LIST_ENTRY>& list = Session().m_mail.list;
+    // A list that changed since the rows were placed shows its own pages at once.
+    if (PageCount(list) != m_pageCount || (!list.empty() && m_page > m_pageCount))
+        ArrangeControls();
     if (list.empty())
         return;
     const size_t first = static_cast<size_t>(m_page - 1) * kRowsPerPage;

@@ -12,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr ButtonId kTakeZeny{271}, kSetZeny{272}, kSender{285};
@@ -91,6 +92,18 @@ TEST_F(Mail, EightLettersMakeTwoPagesAndATitleOpensItsLetter)
     Mailbox().SendMsg(nullptr, WindowMsg::Refresh);
     EXPECT_THAT(TextsOf(WindowId::MailList), Contains("1 / 1"));
     EXPECT_THAT(TextsOf(WindowId::MailList), Contains("Letter 3"));
+}
+
+TEST_F(Mail, AListThatShrankUnderThePageIsDrawnOnItsLastPage)
+{
+    OpenMailbox(15);
+    ClickText(*this, WindowId::MailList, "Next");
+    ClickText(*this, WindowId::MailList, "Next");
+    ASSERT_THAT(TextsOf(WindowId::MailList), Contains("3 / 3"));
+    Session().m_mail.list.resize(9); // drawn before any refresh
+    EXPECT_THAT(TextsOf(WindowId::MailList), IsSupersetOf<std::string>({"2 / 2", "Letter 8", "Letter 9"}));
+    Session().m_mail.list.clear();
+    EXPECT_THAT(TextsOf(WindowId::MailList), Not(Contains("Letter 9")));
 }
 
 TEST_F(Mail, ALetterShowsItsTextAndItsAttachmentIsTakenByAClick)
