@@ -108,7 +108,7 @@ void UIHotKeyWnd::OnCreate(int width, int height)
     SelectSet(0);
 }
 
-// The prompt is a window of its own, so it must not outlive this one.
+// The prompt is a window of its own, so it must not outlive this one: it goes when the window is closed.
 void UIHotKeyWnd::OnDestroy()
 {
     if (m_prompt)
@@ -366,6 +366,8 @@ MsgArg UIHotKeyWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         OnKeyInput(args[0].As<KeyClass>());
         return {};
     }
+    if (msg == WindowMsg::Closing)
+        OnDestroy();
     return UIFrameWnd::OnMsg(sender, msg, args);
 }
 

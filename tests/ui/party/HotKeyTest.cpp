@@ -147,6 +147,19 @@ TEST_F(HotKeys, OkTellsWhereTheKeysAreSavedOnlyWhenTheScriptSavedThem)
     EXPECT_EQ(ChatTexts().size(), before);
 }
 
+TEST_F(HotKeys, ThePromptGoesWithTheWindowHoweverItIsClosed)
+{
+    for (ButtonId closing : {ButtonId::Close, ButtonId::Ok}) {
+        Open();
+        Choose(3);
+        const Handle<UITransBalloonText> prompt = Window().Prompt();
+        ASSERT_TRUE(prompt && prompt->GetShow());
+        ClickButton(*this, WindowId::HotKey, closing);
+        Frames(2);
+        EXPECT_FALSE(prompt) << "the prompt stayed on the screen after " << static_cast<int>(closing);
+    }
+}
+
 TEST_F(HotKeys, EscapeLeavesTheEntryWithoutAKeyAndCancelForgetsIt)
 {
     Open();
