@@ -273,7 +273,7 @@ private:
     void DispatchPointer(UIWindow& window, const MouseFrame& mouse);
     void DispatchButtons(UIWindow& window, const MouseFrame& mouse);
     void RaiseRootOf(UIWindow& window);
-    void ChangeHover(UIWindow& window, Point pointer);
+    void ChangeHover(UIWindow* window, Point pointer); // null: the pointer is over no window
 
     KeyClass TranslateKey(const KeyPress& press);
     bool IsKeyForTyping() const;

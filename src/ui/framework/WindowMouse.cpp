@@ -103,8 +103,8 @@ MouseTaker UIWindowMgr::DispatchToHit(const MouseFrame& mouse)
         !dropDown->IsInSubtree(hit))
         DeleteWindow(WindowId::ComboBox);
     InvalidateAnimatedWindows(*this);
-    if (hit && m_hover != hit)
-        ChangeHover(*hit, mouse.position);
+    if (m_hover != hit)
+        ChangeHover(hit, mouse.position);
     return taker;
 }
 
@@ -145,13 +145,19 @@ void UIWindowMgr::RaiseRootOf(UIWindow& window)
         BringToTop(root);
 }
 
-// The window left behind gets one last move, so that it can drop its hover look.
-void UIWindowMgr::ChangeHover(UIWindow& window, Point pointer)
+// The window left behind gets one last move, so that it can drop its hover look. The pointer may still lie over it
+// while a window that has just opened covers it, and then it hears of a point just outside itself. A window left for
+// the world gets the move alone, so that the world's cursor stays.
+void UIWindowMgr::ChangeHover(UIWindow* window, Point pointer)
 {
-    const Handle<UIWindow> entered = &window;
+    const Handle<UIWindow> entered = window;
     if (UIWindow* left = m_hover.Get()) {
-        Deliver(*left, &UIWindow::OnMouseMove, pointer);
-        Deliver(*left, &UIWindow::OnMouseShape, pointer);
+        const bool isCovered = !window || !left->IsInSubtree(window);
+        const bool isUnder = Rect{0, 0, left->Width(), left->Height()}.Contains(left->ToLocal(pointer));
+        const Point at = isCovered && isUnder ? left->GetGlobalCoor({-1, -1}) : pointer;
+        Deliver(*left, &UIWindow::OnMouseMove, at);
+        if (window)
+            Deliver(*left, &UIWindow::OnMouseShape, at);
     }
     m_hover = entered;
 }

@@ -4,6 +4,7 @@
 #include "gamemode/GameMsg.h"
 #include "script/CLuaBridge.h"
 #include "session/CSession.h"
+#include "ui/controls/UIButton.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -28,6 +29,28 @@ TEST_F(WindowInput, TheWindowUnderThePointerIsRaisedAndGetsLocalPoints)
     EXPECT_EQ(Stage().m_mouseTaker, MouseTaker::ClickThroughWindow);
     MoveMouse({500, 500});
     EXPECT_EQ(Stage().m_mouseTaker, MouseTaker::Nobody);
+}
+
+// Left for the world, or covered by a window that its own click opened, a button must not stay lit.
+TEST_F(WindowInput, AButtonThatThePointerLeavesLosesItsLitLook)
+{
+    ProbeWnd* frame = Add({100, 100, 100, 100});
+    auto* button = frame->AddChild<UIButton>({10, 10, 40, 20});
+    const std::function<void()> leaves[] = {
+        [&] {
+            MoveMouse({500, 500});
+        },
+        [&] {
+            Add({100, 100, 60, 60});
+            MoveMouse({121, 120});
+        },
+    };
+    for (size_t way = 0; way < std::size(leaves); ++way) {
+        MoveMouse({120, 120});
+        ASSERT_EQ(button->GetState(), UIWindow::State::Hover);
+        leaves[way]();
+        EXPECT_EQ(button->GetState(), UIWindow::State::Normal) << "way " << way;
+    }
 }
 
 TEST_F(WindowInput, TheCaptureTakesThePrimaryButtonEverywhere)
