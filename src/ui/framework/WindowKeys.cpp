@@ -87,6 +87,18 @@ bool IsInFront(const UIWindow* window, const UIWindow* other)
     return front != windows.end() && std::ranges::find(windows.begin(), front, other) != front;
 }
 
+// The count box is shown and hidden rather than made, so it never leads the recent windows, and Esc would close the
+// window that it stands in front of and leave the box. While the player types a count in it, Esc gives the count up.
+bool CancelCountEntry()
+{
+    UIWindow* box = WindowMgr().GetWindow(WindowId::ItemCount);
+    UIWindow* focus = WindowMgr().GetFocusEdit();
+    if (!box || !box->GetShow() || !focus || focus->GetRootWnd() != box)
+        return false;
+    box->SendMsg(nullptr, WindowMsg::Cancel);
+    return true;
+}
+
 bool Submit(UIWindow* window)
 {
     if (window)
@@ -294,6 +306,8 @@ void UIWindowMgr::OnEscapeKey()
         return;
     if (m_modal)
         return SetModalResult(ButtonId::No);
+    if (!Replay().IsPlayback() && CancelCountEntry())
+        return;
     if (CloseRecentWindow() || !ModeMgr().IsRunning() || IsOpen(WindowId::SayDialog))
         return;
     if (ModeMgr().IsInGame())

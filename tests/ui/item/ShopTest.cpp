@@ -283,4 +283,19 @@ TEST_F(ShopOnline, ReturnInTheCountBoxConfirmsItAndTheGuideKeepsTalking)
     EXPECT_THAT(TextsOf(picks), testing::Contains("Total : 200 Zeny"));
 }
 
+TEST_F(ShopOnline, EscapeInTheCountBoxGivesUpTheCountAndLeavesTheShopOpen)
+{
+    EnterWorld();
+    auto [goods, picks] = OpenGuideShop();
+    Drag(goods.GetGlobalCoor({56, 33}), picks.GetGlobalCoor({56, 33}));
+    Play(50);
+    Type("4");
+    Press(Key::Escape);
+    EXPECT_FALSE(WindowMgr().GetWindow(WindowId::ItemCount)->GetShow());
+    EXPECT_EQ(CurrentDrag().dragType, DragSource::None);
+    for (WindowId id : {WindowId::ItemShop, WindowId::ItemPurchase, WindowId::SayDialog})
+        EXPECT_TRUE(WindowMgr().IsOpen(id)) << static_cast<int>(id);
+    EXPECT_THAT(TextsOf(picks), testing::Contains("Total : 0 Zeny"));
+}
+
 } // namespace
