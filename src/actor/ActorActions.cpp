@@ -467,6 +467,7 @@ int CGameActor::GetAttackMotion() const
     return std::max(count - 2, 0);
 }
 
+// The corpse adds the direction of its heading to the action every frame, so it takes the action without one.
 void CGameActor::MakeCorpse()
 {
     AddCorpse(m_pos, GetSprName(), GetActName(), m_baseAction, m_curMotion, m_heading);

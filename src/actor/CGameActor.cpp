@@ -13,8 +13,8 @@
 #include "script/CLuaBridge.h"
 #include "session/ActorOption.h"
 #include "session/CSession.h"
-#include "session/EmblemCache.h"
 #include "session/JobRules.h"
+#include "session/SpriteNames.h"
 #include "world/CPathFinder.h"
 #include "world/CWorld.h"
 
@@ -205,7 +205,8 @@ void CGameActor::SetGuildInfo(int guildId, int emblemVersion)
     if (!wearsEmblem && job != kGuildFlagJob)
         return;
     m_emblemVersion = emblemVersion;
-    if (!ResMgr().IsExist(EmblemFileName(guildId, emblemVersion)))
+    // A flag without a version shows its guild's plain flag picture, so that is the file it may lack.
+    if (!ResMgr().IsExist(GetGraffitiFileName(guildId, emblemVersion)))
         SendToGame(GameMsg::QueueEmblem, guildId);
 }
 

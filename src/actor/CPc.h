@@ -101,6 +101,8 @@ public:
     std::string GetLayerSprName(PcLayer layer) const;
     std::vector<std::string> GetLayerActNames() const; // in the order of the layers
     std::vector<std::string> GetLayerSprNames() const;
+    // The picture of a weapon in each hand, by their item ids; the same pairs as the session's weapon pair classes.
+    static int GetDualWeaponType(int right, int left);
     // The weapon in the low half and the shield or second weapon in the high half, as the newer entries tell them.
     int GetWeaponWord() const;
     const UIPcGage* GetHpGauge() const override { return m_gauge.Get(); }

@@ -307,7 +307,7 @@ void CPc::SetSprWeapon2(int itemIds)
     } else if (itemIds != 0 && GetItemViewClass(LeftHand(itemIds)) < 1) {
         LoadSingleWeapon(itemIds);
     } else if (itemIds != 0) {
-        int pair = GetWeaponPairClass(RightHand(itemIds), LeftHand(itemIds));
+        int pair = GetDualWeaponType(RightHand(itemIds), LeftHand(itemIds));
         if (HoldsTwoWeapons(job) && IsOneOf(pair, 0, 7, 8))
             pair = 2;
         LoadWeapon(pair);
@@ -370,6 +370,11 @@ void CPc::SetSprShield(int itemId)
     m_worn.shield = ShieldClassOf(itemId);
     m_worn.shieldItem = m_worn.shield != 0 ? itemId : 0;
     LoadShield();
+}
+
+int CPc::GetDualWeaponType(int right, int left)
+{
+    return GetWeaponPairClass(right, left);
 }
 
 int CPc::GetWeaponWord() const

@@ -72,6 +72,9 @@ TEST_F(Actors, CostumesCoverMountsAndTheBaseJobIsKept)
 
 TEST_F(Actors, GuildFlagTakesItsGuildFromItsLookAndAsksForTheEmblem)
 {
+    const auto requests = [&] {
+        return std::ranges::count_if(m_record.modeMessages, [](const auto& m) { return m.Is(GameMsg::QueueEmblem); });
+    };
     ACTOR_ENTRY_INFO entry;
     entry.id = 5;
     entry.job = kGuildFlagJob;
@@ -80,8 +83,12 @@ TEST_F(Actors, GuildFlagTakesItsGuildFromItsLookAndAsksForTheEmblem)
     PlainActor& flag = World().AddActor(entry.id, std::make_unique<PlainActor>());
     flag.SendMsg(nullptr, ActorMsg::EnterStanding, &entry);
     EXPECT_EQ(flag.GetGuildId(), 0x10002);
-    EXPECT_EQ(std::ranges::count_if(m_record.modeMessages, [](const auto& m) { return m.Is(GameMsg::QueueEmblem); }),
-              1);
+    EXPECT_EQ(requests(), 1);
+
+    // Without a version the flag shows the guild's plain flag picture, so only a missing one is asked for.
+    m_folder.Write("data/texture/effect/flagGraffiti65538.ebm", "flag");
+    flag.SetGuildInfo(0x10002, 0);
+    EXPECT_EQ(requests(), 1);
 }
 
 TEST_F(Actors, WalksAtItsPaceAndStandsOnTheGoal)
