@@ -168,7 +168,9 @@ void UIBitmapButton::SetBitmapName(std::string_view name, Look look)
     if (size.IsEmpty())
         return;
     m_bitmapSize = {std::max(m_bitmapSize.width, size.width), std::max(m_bitmapSize.height, size.height)};
-    m_pictures[Raw(look)] = name;
+    // A picture of a look that the button does not have only widens it.
+    if (std::string* picture = ElementAt(m_pictures, Raw(look)))
+        *picture = name;
     Invalidate();
 }
 

@@ -109,6 +109,16 @@ TEST_F(Buttons, TheBasicWindowHearsEveryMoveOverItsButtons)
     EXPECT_THAT(Heard(), ElementsAre("6 234 1", "6 234 1", "6 234 0"));
 }
 
+TEST_F(Buttons, APictureOfALookTheButtonLacksOnlyWidensIt)
+{
+    auto& button = *m_panel->AddChild(std::make_unique<UIBitmapButton>());
+    button.SetBitmapName("scroll0up.bmp", UIBitmapButton::Look::Normal);
+    button.SetBitmapName("btn_ok.bmp", static_cast<UIBitmapButton::Look>(5));
+    EXPECT_EQ(button.BitmapSize(), (Size{42, 20}));
+    button.Create(button.BitmapSize());
+    EXPECT_THAT(PicturesOf(button), ElementsAre("scroll0up.bmp"));
+}
+
 TEST_F(Buttons, ALinkFitsItsTextAndIsCutOnlyToANarrowerWidth)
 {
     auto& link = *m_panel->AddChild<UITextButton>({20, 120});
