@@ -6,6 +6,9 @@
 //   crowd_rss_mb                    resident memory above a bare GL window
 //   map_change_growth_mb            resident memory that 50 map changes leave behind
 // Memory is only fair in a process that has run nothing else, so the scene runs in a fresh copy of this program.
+// With VORNAKEL_BENCH_PIXELS set to a folder, the scene also writes there the raw pixels of the town before the crowd
+// arrives, of each drawn frame of the crowd and of the field: two runs that draw alike write the same files. It then
+// waits for each map's far models to load, so that the frames do not depend on how busy the machine is.
 #include "base/Numeric.h"
 #include "benchmarks/InTown.h"
 #include "benchmarks/Stopwatch.h"
@@ -25,6 +28,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +39,7 @@ constexpr int kLegFrames = 120; // each actor walks, then strikes, once in this 
 constexpr int kChatEveryFrames = 6;
 constexpr int kMapChanges = 50;
 constexpr const char* kAloneVariable = "VORNAKEL_BENCH_CROWD_ALONE";
+constexpr const char* kPixelsVariable = "VORNAKEL_BENCH_PIXELS";
 
 // Rings, lights, sparks and blows, none of which a blow of the fighting shows by itself.
 constexpr int kShownEffects[] = {6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18};
@@ -143,13 +148,26 @@ private:
     int m_liveEffects = 0;
 };
 
+// Writes the last frame's pixels, row after row, four bytes each, when pixels are asked for.
+void SavePixels(const std::string& name)
+{
+    const char* folder = std::getenv(kPixelsVariable);
+    if (!folder)
+        return;
+    const Image pixels = Renderer().ReadPixels();
+    std::ofstream file(fmt::format("{}/{}.raw", folder, name), std::ios::binary);
+    for (int y = 0; y < pixels.Height(); ++y)
+        file.write(reinterpret_cast<const char*>(pixels.Row(y)), std::streamsize{pixels.Width()} * sizeof(Argb));
+}
+
 double Percentile(std::vector<double> times, double share)
 {
     std::sort(times.begin(), times.end());
     return times[std::min(times.size() - 1, static_cast<size_t>(share * static_cast<double>(times.size())))];
 }
 
-void ChangeMaps(Harness& client, int count)
+// Saves the pixels of the first map entered under a name, when one is given.
+void ChangeMaps(Harness& client, int count, const std::string& firstPixels = {})
 {
     for (int change = 0; change < count; ++change) {
         const bool toField = change % 2 == 0;
@@ -157,8 +175,15 @@ void ChangeMaps(Harness& client, int count)
         const std::string name = std::string(toField ? sample::kField : sample::kTown) + ".gat";
         Connection().Feed(Packet(0x0091).Text(name, 16).U16(cell.x).U16(cell.y).Build());
         client.Frames();
+        // The map's far models load beside the frames; given the time to end first, they end after as many frames
+        // in every run, so that the same frame is saved.
+        const bool savesPixels = change == 0 && !firstPixels.empty() && std::getenv(kPixelsVariable);
+        if (savesPixels)
+            std::this_thread::sleep_for(std::chrono::seconds(3));
         client.RunUntil([] { return GameMode() && GameMode()->IsRunning() && !GameMode()->World().IsLoadingModels(); });
         client.Frames(4);
+        if (savesPixels)
+            SavePixels(firstPixels);
     }
 }
 
@@ -168,8 +193,9 @@ void CrowdAlone(benchmark::State& state)
     constexpr int kWarmFrames = 240, kCpuFrames = 900, kDrawnFrames = 61;
     const double bare = BareWindowMegabytes();
     Harness client;
-    if (!EnterTown(client) || !Renderer().OpenDevice())
+    if (!EnterTown(client, std::getenv(kPixelsVariable) != nullptr) || !Renderer().OpenDevice())
         return state.SkipWithError("the town did not load");
+    SavePixels("town");
     Crowd crowd(client);
     crowd.Arrive();
 
@@ -200,6 +226,7 @@ void CrowdAlone(benchmark::State& state)
                 GlDevice::Finish();
             }));
             draws.push_back(Renderer().Statistics().draws);
+            SavePixels(fmt::format("crowd-{:02}", count));
             ready.push_back(MillisecondsOf([&] {
                 Renderer().RedrawLastFrame();
                 GlDevice::Finish();
@@ -212,7 +239,8 @@ void CrowdAlone(benchmark::State& state)
         state.counters["crowd_rss_mb"] = ResidentMegabytes() - bare;
 
         Renderer().SetRasterising(false);
-        ChangeMaps(client, 2); // what the first changes keep is the cache of both maps, not growth
+        // What the first changes keep is the cache of both maps, not growth.
+        ChangeMaps(client, 2, "field");
         const double before = ResidentMegabytes();
         ChangeMaps(client, kMapChanges);
         state.counters["map_change_growth_mb"] = ResidentMegabytes() - before;

@@ -7,7 +7,12 @@
 #include "support/Harness.h"
 #include "world/CWorld.h"
 
-inline bool EnterTown(Harness& client)
+#include <chrono>
+#include <thread>
+
+// With `settles`, the far models are given the time to load before the frames go on, so that every run takes as many
+// frames to enter and then draws the same ones.
+inline bool EnterTown(Harness& client, bool settles = false)
 {
     client.m_setup.makeMode = [&client](ModeType type) -> std::unique_ptr<CMode> {
         if (type == ModeType::Game)
@@ -22,5 +27,7 @@ inline bool EnterTown(Harness& client)
     Session().SetPlayerInfo(0, kMale, "Ansa", 150);
     Session().SetPlayerPosDir(sample::kTownStart.x, sample::kTownStart.y, 4);
     client.EnterMode(ModeType::Game, std::string(sample::kTown) + ".rsw");
+    if (settles)
+        std::this_thread::sleep_for(std::chrono::seconds(3));
     return client.RunUntil([] { return GameMode() && !GameMode()->World().IsLoadingModels(); });
 }

@@ -168,13 +168,13 @@ void CDCBitmap::DrawToScreen(int x, int y, int width, int height, Argb colour)
     const Rect shown = Rect{0, 0, width, height}.Intersection(Pixels().Bounds());
     if (shown.IsEmpty())
         return;
-    if (!m_texture)
-        m_texture = std::make_unique<CTexture>(Pixels().Extent(), TextureKind::Window);
-    if (TakeChange())
-        m_texture->Update({}, Pixels());
+    if (!m_place.IsValid())
+        m_place = Renderer().TakeSurfacePlace(Pixels().Extent());
+    if (const bool isChanged = TakeChange(); isChanged || !m_place.HasSent())
+        m_place.Send(Pixels());
 
-    const UvRect uv{0, 0, static_cast<float>(shown.width) / Width(), static_cast<float>(shown.height) / Height()};
-    Renderer().AddPrimitive(
-        PRIM_QUAD::OfPixels(x, y, shown.width, shown.height).SetTexture(m_texture.get(), uv).SetColour(colour),
-        RenderFlags::kScreen);
+    Renderer().AddPrimitive(PRIM_QUAD::OfPixels(x, y, shown.width, shown.height)
+                                .SetTexture(m_place.Texture(), m_place.UvOf(shown.Extent()))
+                                .SetColour(colour),
+                            RenderFlags::kScreen);
 }

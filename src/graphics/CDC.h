@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graphics/Sprite.h"
+#include "graphics/SurfacePages.h"
 
 #include <span>
 #include <utility>
@@ -65,5 +66,5 @@ public:
     void DrawToScreen(int x, int y, int width, int height, Argb colour);
 
 private:
-    std::unique_ptr<CTexture> m_texture;
+    SurfacePlace m_place;
 };

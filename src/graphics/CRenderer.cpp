@@ -29,6 +29,7 @@ CRenderer::~CRenderer()
     m_frame.reset();
     m_lastFrame.reset();
     m_sprites.Clear();
+    m_surfaces.Forget();
 }
 
 bool CRenderer::OpenDevice()
@@ -47,9 +48,12 @@ void CRenderer::SetSize(int width, int height)
         return;
     m_scale = static_cast<float>(m_size.height) / 2 * VerticalFactor();
     m_spriteFactors.uprightSlope = m_spriteFactors.groundSlope = SpriteFactors().uprightSlope / GetYRatio();
-    // The sprite pages keep no copy of their own, so what the device held of them goes with it; they fill again.
-    if (std::exchange(m_device, nullptr))
+    // The sprite and surface pages keep no copy of their own, so what the device held of them goes with it; they fill
+    // again.
+    if (std::exchange(m_device, nullptr)) {
         m_sprites.Clear();
+        m_surfaces.Forget();
+    }
     m_hasDeviceFailed = m_isLastFrameRasterised = false;
 }
 
@@ -168,6 +172,7 @@ bool CRenderer::DrawScene()
         m_lastFrame->Prepare();
     const bool isDrawn = !m_isRasterising || RasteriseLastFrame();
     m_sprites.Age();
+    m_surfaces.EndFrame();
 
     // What the callback queues belongs to no frame: the lists are emptied after it.
     if (m_onSceneEnd)

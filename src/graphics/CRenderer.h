@@ -5,6 +5,7 @@
 #include "graphics/Math3d.h"
 #include "graphics/Primitives.h"
 #include "graphics/SpriteCache.h"
+#include "graphics/SurfacePages.h"
 
 #include <functional>
 #include <string>
@@ -105,6 +106,11 @@ public:
     void ClearSpriteCache() { m_sprites.Clear(); }
     void CompactHeap();
 
+    // Window surfaces are drawn from shared pages; a place is the surface's own for as long as it is valid.
+    SurfacePlace TakeSurfacePlace(Size size) { return m_surfaces.Take(size); }
+    // A white texel that draws as no texture does, on the page of the windows; null while there is none.
+    const CTexture* SurfaceWhite(UvRect& uv) const { return m_surfaces.WhiteTexture(uv); }
+
     // A frame is: clear, queue, DrawScene, Flip. The depth buffer is cleared for every scene.
     void Clear(bool clearColour); // to black
     void ClearToBackground();
@@ -159,6 +165,7 @@ private:
     std::unique_ptr<RenderFrame> m_lastFrame;
     bool m_isLastFrameRasterised = false;
     SpriteCache m_sprites;
+    SurfacePages m_surfaces;
     std::function<void()> m_onSceneEnd;
     DrawStatistics m_statistics;
 

@@ -1,7 +1,6 @@
 // Preparing a texture's pixels for drawing, and sending them to the device.
 #include "graphics/CTexture.h"
 
-#include "graphics/PixelLanes.h"
 #include "graphics/Resample.h"
 #include "graphics/ScreenDraw.h"
 #include "graphics/TextureStore.h"
@@ -36,6 +35,17 @@ void BleedIntoHoles(Image& pixels, const Rect& area)
             }
         }
     }
+}
+
+// A block that covers earlier ones still waiting for the device takes their place.
+void QueueBlock(TextureStore& store, TextureStore::Block block)
+{
+    const Rect area = Rect::Of(block.at, block.area.Extent());
+    std::erase_if(store.blocks, [&](const TextureStore::Block& earlier) {
+        const Rect covered = Rect::Of(earlier.at, earlier.area.Extent());
+        return covered.Intersection(area) == covered;
+    });
+    store.blocks.push_back(std::move(block));
 }
 
 } // namespace
@@ -80,11 +90,18 @@ void CTexture::Update(Point at, const Image& pixels, bool skipKey)
         return;
     if (m_store->keepsNoCopy && m_store->pixels.IsEmpty())
         return AddBlock(at, pixels, area);
-    if (m_store->kind == TextureKind::Window && !skipKey)
-        return UpdateWindowRows(at, pixels, area);
     for (int y = area.y; y < area.Bottom(); ++y)
         CopyRow(pixels.Row(y - at.y) + (area.x - at.x), m_store->pixels.Row(y) + area.x, area.width, skipKey);
     Adopt(area);
+}
+
+void CTexture::SendRows(Point at, std::shared_ptr<const Image> pixels, int firstRow, int rowCount)
+{
+    const Rect area = Rect{at.x, at.y + firstRow, pixels->Width(), rowCount}
+                          .Intersection(Rect::Of(at, pixels->Extent()))
+                          .Intersection(Rect::Of({}, Extent()));
+    if (!area.IsEmpty() && m_store->keepsNoCopy && m_store->pixels.IsEmpty())
+        QueueBlock(*m_store, {area.Origin(), std::move(pixels), Rect::Of(area.Origin() - at, area.Extent())});
 }
 
 // Gives newly written pixels the meaning that the texture's kind asks for; true when some of them need blending.
@@ -122,7 +139,8 @@ void CTexture::AddBlock(Point at, const Image& pixels, const Rect& area)
     for (int y = 0; y < area.height; ++y)
         CopyRow(pixels.Row(area.y - at.y + y) + (area.x - at.x), block.Row(y), area.width, false);
     m_hasAlpha |= GiveMeaning(block, block.Bounds(), m_store->kind);
-    m_store->blocks.emplace_back(area.Origin(), std::move(block));
+    const Rect bounds = block.Bounds();
+    QueueBlock(*m_store, {area.Origin(), std::make_shared<const Image>(std::move(block)), bounds});
 }
 
 void CTexture::KeepNoCopy()
@@ -130,56 +148,15 @@ void CTexture::KeepNoCopy()
     m_store->keepsNoCopy = true;
 }
 
-namespace {
-
-// A window pixel as Adopt would leave it: opaque, or transparent black for the key colour.
-PixelLanes AsWindowPixels(PixelLanes pixels)
+void CTexture::KeepOnlyBlocks()
 {
-    return (pixels | 0xFF000000) & ~KeyMask(pixels);
+    m_store->keepsNoCopy = true;
+    m_store->pixels = Image();
 }
 
-uint32_t AsWindowPixel(Argb pixel)
+uint64_t CTexture::BlockSendings() const
 {
-    return IsColourKey(pixel) ? 0 : pixel.value | 0xFF000000;
-}
-
-// Writes the row as window pixels; true when any of them differs from what was there.
-bool UpdateWindowRow(const Argb* from, Argb* to, int count)
-{
-    PixelLanes difference{};
-    int x = 0;
-    for (; x + kLanes <= count; x += kLanes) {
-        const PixelLanes value = AsWindowPixels(LoadLanes(from + x));
-        difference |= value ^ LoadLanes(to + x);
-        StoreLanes(to + x, value);
-    }
-    uint32_t rest = 0;
-    for (; x < count; ++x) {
-        const uint32_t value = AsWindowPixel(from[x]);
-        rest |= value ^ to[x].value;
-        to[x].value = value;
-    }
-    for (int lane = 0; lane < kLanes; ++lane)
-        rest |= difference[lane];
-    return rest != 0;
-}
-
-} // namespace
-
-// A window surface comes back whole after each redraw, and mostly as it was: each pixel is written as Adopt would leave
-// it, in one pass, and only the rows that differ are sent to the device again.
-void CTexture::UpdateWindowRows(Point at, const Image& pixels, const Rect& area)
-{
-    int firstChanged = area.Bottom();
-    int lastChanged = area.y - 1;
-    for (int y = area.y; y < area.Bottom(); ++y) {
-        if (UpdateWindowRow(pixels.Row(y - at.y) + (area.x - at.x), m_store->pixels.Row(y) + area.x, area.width)) {
-            firstChanged = std::min(firstChanged, y);
-            lastChanged = y;
-        }
-    }
-    if (lastChanged >= firstChanged)
-        m_store->changed = Union(m_store->changed, {area.x, firstChanged, area.width, lastChanged - firstChanged + 1});
+    return m_store->blockSendings;
 }
 
 void CTexture::SetReduction(int divisor)
@@ -219,9 +196,10 @@ bool TextureStore::UploadBlocks(GlDevice& device)
 {
     if (!device.Holds(onDevice, extent))
         device.Allocate(onDevice, extent);
-    for (const auto& [at, block] : blocks)
-        device.Upload(onDevice, block, block.Bounds(), at);
+    for (const Block& block : blocks)
+        device.Upload(onDevice, *block.pixels, block.area, block.at);
     const bool isSent = !blocks.empty();
+    blockSendings += isSent;
     blocks.clear();
     return isSent;
 }

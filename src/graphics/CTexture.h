@@ -53,6 +53,14 @@ public:
     // given; nothing can read them back, and they are lost with the device. For a large page that is written a piece
     // at a time and never read, such as the sprite cache's.
     void KeepNoCopy();
+    // The same from the start: the device's copy holds only what the blocks write, so what none of them covers must
+    // never be drawn. For the pages that window surfaces share.
+    void KeepOnlyBlocks();
+    // For a texture that keeps only blocks: sends rows of pixels placed at `at`, which already have the meaning that
+    // the texture's kind gives them. They are read when the texture is next uploaded, so their latest state is sent.
+    void SendRows(Point at, std::shared_ptr<const Image> pixels, int firstRow, int rowCount);
+    // How many times blocks have been sent to the device.
+    uint64_t BlockSendings() const;
 
     // Queues the whole picture over a rectangle of the screen.
     void DrawSurfaceStretch(int x, int y, int width, int height) const;
@@ -63,7 +71,6 @@ private:
     static bool GiveMeaning(Image& pixels, const Rect& area, TextureKind kind);
     void Adopt(const Rect& area);
     void AddBlock(Point at, const Image& pixels, const Rect& area);
-    void UpdateWindowRows(Point at, const Image& pixels, const Rect& area);
 
     std::shared_ptr<TextureStore> m_store;
     bool m_hasAlpha = false;

@@ -5,9 +5,14 @@
 #include "graphics/CRenderer.h"
 #include "graphics/CTextDC.h"
 
+// From the windows' white texel where there is one, so that a box joins the draws of the windows around it.
 void DrawScreenBox(int x, int y, int width, int height, Argb colour)
 {
-    DrawScreenTexture(x, y, width, height, colour, nullptr);
+    UvRect uv;
+    const CTexture* white = Renderer().SurfaceWhite(uv);
+    if (colour.A() != 0)
+        Renderer().AddPrimitive(PRIM_QUAD::OfPixels(x, y, width, height).SetTexture(white, uv).SetColour(colour),
+                                RenderFlags::kScreen);
 }
 
 void DrawScreenTexture(int x, int y, int width, int height, Argb colour, const CTexture* texture)

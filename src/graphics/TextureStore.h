@@ -18,7 +18,13 @@ struct TextureStore {
 
     // A texture that keeps no copy of what the device holds: what is written after the upload waits here for the next.
     bool keepsNoCopy = false;
-    std::vector<std::pair<Point, Image>> blocks;
+    struct Block {
+        Point at;                            // where its area goes
+        std::shared_ptr<const Image> pixels; // as the device holds them
+        Rect area;
+    };
+    std::vector<Block> blocks;
+    uint64_t blockSendings = 0;
 
     // Where the frame with this serial number lists the texture.
     uint64_t frameSerial = 0;

@@ -366,6 +366,69 @@ TEST_F(Drawing, WindowIsShownPixelForPixelAndUploadedOnlyWhenItsPixelsChange)
     }
 }
 
+// Window surfaces and the plain boxes between them are drawn from one page, each surface texel for pixel; a surface
+// taller than the page's shelves has a page of its own.
+TEST_F(Drawing, WindowsAndBoxesShareAPageAndShowTexelForPixel)
+{
+    CDCBitmap left(7, 5), right(30, 9), tall(4, 600);
+    left.Clear(ToBgr(kRed));
+    left.PutPixels({2, 2}, Stripes({kColourKey, kGreen}), false);
+    right.Clear(ToBgr(kGreen));
+    tall.Clear(ToBgr(kBlue));
+    left.DrawToScreen(3, 4, 7, 5, kWhite);
+    DrawScreenBox(50, 50, 10, 10, kWhite.WithAlpha(128));
+    right.DrawToScreen(80, 10, 30, 9, kWhite);
+    tall.DrawToScreen(150, 0, 4, 600, kWhite);
+
+    const Image screen = Show();
+    EXPECT_EQ(m_renderer.Statistics().draws, 2);
+    EXPECT_THAT(std::vector(screen.Row(6) + 2, screen.Row(6) + 11),
+                ElementsAre(kBlack, kRed, kRed, kBlack, kGreen, kRed, kRed, kRed, kBlack));
+    EXPECT_EQ(screen.At({3, 9}), kBlack);
+    EXPECT_TRUE(Looks(screen.At({55, 55}), Argb(0xFF808080)));
+    for (Point at : {Point{80, 10}, {109, 18}})
+        EXPECT_EQ(screen.At(at), kGreen);
+    EXPECT_EQ(screen.At({110, 18}), kBlack);
+    EXPECT_EQ(screen.At({153, kHeight - 1}), kBlue);
+}
+
+// A surface let go of while its frame is queued keeps its place until the frame is drawn; the next surface there shows
+// its own pixels, the key colour included.
+TEST_F(Drawing, SurfacePlaceIsTakenAgainOnlyAfterItsFrame)
+{
+    CDCBitmap kept(10, 10);
+    kept.Clear(ToBgr(kGreen));
+    {
+        CDCBitmap passing(10, 10);
+        passing.Clear(ToBgr(kRed));
+        passing.DrawToScreen(0, 0, 10, 10, kWhite);
+    }
+    kept.DrawToScreen(20, 0, 10, 10, kWhite);
+    Image screen = Show();
+    EXPECT_EQ(screen.At({5, 5}), kRed);
+    EXPECT_EQ(screen.At({25, 5}), kGreen);
+
+    CDCBitmap hollow(10, 10); // all key colour
+    DrawScreenBox(0, 0, 10, 10, kBlue);
+    hollow.DrawToScreen(0, 0, 10, 10, kWhite);
+    kept.DrawToScreen(20, 0, 10, 10, kWhite);
+    screen = Show();
+    EXPECT_EQ(screen.At({5, 5}), kBlue);
+    EXPECT_EQ(screen.At({25, 5}), kGreen);
+}
+
+// The pages live on the device alone, so a new device has every surface sent again, changed or not.
+TEST_F(Drawing, SurfacesAreSentAgainToANewDevice)
+{
+    CDCBitmap window(6, 6);
+    window.Clear(ToBgr(kGreen));
+    for (int width : {kWidth, kWidth - 10, kWidth}) {
+        m_renderer.SetSize(width, kHeight);
+        window.DrawToScreen(2, 2, 6, 6, kWhite);
+        EXPECT_EQ(Show().At({4, 4}), kGreen) << width;
+    }
+}
+
 TEST_F(Drawing, MixedQueueIsMergedAndRasterisedOnlyOnDemand)
 {
     const CTexture textures[] = {CTexture(Stripes({kRed})), CTexture(Stripes({kGreen}))};
