@@ -95,6 +95,10 @@ public:
     CGameActor* FindActorOrPlayer(uint32_t id) const;
     // A sprite or a model, as the job asks; empty, and not yet in the world.
     static std::unique_ptr<CGameActor> CreateNpcActor(int job);
+    // The sex that a job implies, else the one given.
+    static int GetSexByJob(int job, int sex);
+    // Gives somebody other than the player its level's aura and the lasting looks of its state bits.
+    void SetActorState(uint32_t id, uint32_t option, int level, uint32_t stateBits);
 
     // Names (NameCaches.cpp). Unknown ones are empty; all but GetActorName then ask the server.
 

@@ -190,7 +190,7 @@ void ReadLook(ByteReader& in, Entry& entry)
         look.virtue = entry.Since(Wide) ? in.I32() : in.U16();
     }
     look.pkMode = in.U8();
-    look.sex = GetSexByJob(look.job, in.U8());
+    look.sex = CGameMode::GetSexByJob(look.job, in.U8());
     if (entry.IsTypedNpc() && !entry.IsWalking())
         look.shield = look.emblemVersion;
 }
@@ -436,7 +436,7 @@ void Zc_ActorEntry(CGameMode& mode, const PacketView& packet)
     for (Step step : entry->StepsFor(known != nullptr))
         TakeStep(mode, actor, *entry, step, !known);
     if (entry->layout.situation != Spawning)
-        SetActorState(mode, entry->Id(), entry->look.effectState, entry->level, entry->look.virtue);
+        mode.SetActorState(entry->Id(), entry->look.effectState, entry->level, entry->look.virtue);
 }
 
 const PacketHandlers kHandlers(Zc_ActorEntry, {0x0078,

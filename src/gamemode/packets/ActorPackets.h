@@ -10,9 +10,6 @@
 #include "ui/framework/SendToWindow.h"
 #include "world/CWorld.h"
 
-// Gives somebody other than the player its level's aura and the lasting looks of its state bits.
-void SetActorState(CGameMode& mode, uint32_t id, uint32_t option, int level, uint32_t stateBits);
-
 // Floats a number over the actor. HP that is gained is green, SP blue.
 constexpr Argb kHpColour{0xFF00FF00};
 constexpr Argb kSpColour{0xFF0000FF};

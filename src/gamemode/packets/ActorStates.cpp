@@ -123,7 +123,7 @@ void ShowMonsterState(CGameActor& actor, uint32_t bits)
 
 void Zc_LastingState(CGameMode& mode, const PacketView& packet)
 {
-    SetActorState(mode, packet.U32(2), packet.U32(6), packet.I32(10), packet.U32(14));
+    mode.SetActorState(packet.U32(2), packet.U32(6), packet.I32(10), packet.U32(14));
 }
 
 void Zc_ActorState(CGameMode& mode, const PacketView& packet)
@@ -238,9 +238,9 @@ const PacketHandlers kHandlers{
 
 } // namespace
 
-void SetActorState(CGameMode& mode, uint32_t id, uint32_t option, int level, uint32_t stateBits)
+void CGameMode::SetActorState(uint32_t id, uint32_t option, int level, uint32_t stateBits)
 {
-    CGameActor* actor = mode.FindActor(id);
+    CGameActor* actor = FindActor(id);
     if (!actor)
         return;
     actor->m_bodyStateValue = static_cast<int16_t>(level);

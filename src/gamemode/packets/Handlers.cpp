@@ -32,7 +32,7 @@ bool TellResult(std::span<const ResultLine> rows, int code, std::initializer_lis
     return true;
 }
 
-int GetSexByJob(int job, int sex)
+int CGameMode::GetSexByJob(int job, int sex)
 {
     if (IsOneOf(job, 19, 4020, 4042, 4068, 4075, 4104))
         return kMale;

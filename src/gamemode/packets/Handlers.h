@@ -41,9 +41,6 @@ struct ResultLine {
 // Tells the row of that code, its message formatted with the arguments. False when the code has no row.
 bool TellResult(std::span<const ResultLine> rows, int code, std::initializer_list<MsgArg> args = {});
 
-// The sex that a job implies, else the one given.
-int GetSexByJob(int job, int sex);
-
 // The first or second class, 0 to 25, that a later job grew out of; any other job stays as it is.
 int GetBaseJobClass(int job);
 
