@@ -5,19 +5,65 @@
 #include "script/LuaChunk.h"
 #include "script/LuaFiles.h"
 
+#include "base/Report.h"
+
 #include <lualib.h>
+
+#include <cstdlib>
+
+namespace {
+
+// No script of the client's comes near these. A damaged chunk can ask for any size (the size of a new table is one
+// byte that stands for up to 2^31 slots), and Lua turns a refused block into its memory error, which ends the call.
+constexpr size_t kMostScriptMemory = size_t{1} << 30;
+constexpr size_t kLargestScriptBlock = size_t{1} << 27;
+
+// `budget` is the state's count of bytes in use.
+void* AllocateScriptMemory(void* budget, void* block, size_t oldSize, size_t newSize)
+{
+    size_t& used = *static_cast<size_t*>(budget);
+    if (newSize == 0) {
+        std::free(block);
+        used -= oldSize;
+        return nullptr;
+    }
+    if (newSize > oldSize && (newSize > kLargestScriptBlock || newSize - oldSize > kMostScriptMemory - used))
+        return nullptr;
+    void* moved = std::realloc(block, newSize);
+    if (moved)
+        used = used - oldSize + newSize;
+    return moved;
+}
+
+// Only an error outside any protected call comes here, and Lua ends the program after it.
+int ReportPanic(lua_State* lua)
+{
+    Report(std::string("Lua: unprotected error: ") + (lua_tostring(lua, -1) ? lua_tostring(lua, -1) : "?"));
+    return 0;
+}
+
+} // namespace
 
 bool NLuaState::Open()
 {
     Close();
-    m_state = luaL_newstate();
+    auto* budget = new size_t(0);
+    m_state = lua_newstate(AllocateScriptMemory, budget);
+    if (!m_state)
+        delete budget;
+    else
+        lua_atpanic(m_state, ReportPanic);
     return IsValid();
 }
 
 void NLuaState::Close()
 {
-    if (m_state)
-        lua_close(std::exchange(m_state, nullptr));
+    if (!m_state)
+        return;
+    void* budget = nullptr;
+    lua_getallocf(m_state, &budget);
+    lua_close(std::exchange(m_state, nullptr));
+    delete static_cast<size_t*>(budget);
 }
 
 namespace {

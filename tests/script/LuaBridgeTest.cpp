@@ -36,6 +36,18 @@ Bytes ChunkWithNarrowLengths()
     return chunk.U32(0).U32(0).U32(0).U32(0).Take();
 }
 
+// "local t = {}" with the size of the table's array changed to 15 * 2^27 slots, as one damaged byte can.
+Bytes ChunkMakingAHugeTable()
+{
+    constexpr uint32_t kNewTable = 10;
+    constexpr uint32_t kHugeArray = 231 << 23; // a floating-point byte: (8 + 7) << (28 - 1)
+    ByteWriter chunk;
+    chunk.Append("\x1bLuaQ").U8(0).U8(1).U8(4).U8(4).U8(4).U8(8).U8(0);
+    chunk.U32(3).TerminatedText("=x").U32(0).U32(0).U8(0).U8(0).U8(2).U8(2);
+    chunk.U32(2).U32(kNewTable | kHugeArray).U32(0x0080001e); // NEWTABLE 0 231 0, RETURN
+    return chunk.U32(0).U32(0).U32(0).U32(0).U32(0).Take();
+}
+
 } // namespace
 
 TEST_F(Bridge, ValuesKeepTheirTypesBothWays)
@@ -101,6 +113,14 @@ TEST_F(Bridge, ChunksOfEitherWidthLoadAndCutOnesAreRefused)
         file:close())"));
     ASSERT_TRUE(m_lua.LoadFile("wide", ScriptPlace::Client));
     EXPECT_EQ(m_lua.GetGlobalNumber("answer"), 6);
+}
+
+TEST_F(Bridge, AChunkThatAsksForGigabytesFailsWithoutThem)
+{
+    EXPECT_FALSE(Run(AsText(ChunkMakingAHugeTable())));
+    EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr("not enough memory")));
+    EXPECT_TRUE(Run("answer = #string.rep('x', 1000000)"));
+    EXPECT_EQ(m_lua.GetGlobalNumber("answer"), 1000000);
 }
 
 TEST_F(Bridge, GlobalsAndTablesAreReadWithoutGrowingTheStack)
