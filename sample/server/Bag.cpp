@@ -77,36 +77,69 @@ bool IsEquipment(int type)
     return type == 4 || type == 5 || type == 8 || type == 9 || (type >= 11 && type <= 15);
 }
 
+// The bag as the client is told it: the tonics, which are counted apart, are one of its stacks.
+Stacks BagOf(Visitor& player)
+{
+    Stacks stacks = player.m_character->State<Bag>().stacks;
+    if (Tonics(player) > 0)
+        stacks[kTonicIndex] = {kTonic, 0, Tonics(player)};
+    return stacks;
+}
+
+// The equipment, worn or not.
+Reply EquipmentList(Visitor& player, const Stacks& stacks)
+{
+    constexpr size_t kPieceSize = 20;
+    const auto pieces = std::ranges::count_if(stacks, [](const auto& row) { return IsEquipment(row.second.type); });
+    Reply equipment = Reply::Variable(0x00a4, 4 + kPieceSize * static_cast<size_t>(pieces));
+    size_t at = 4;
+    for (const auto& [index, stack] : stacks) {
+        if (!IsEquipment(stack.type))
+            continue;
+        equipment.U16(at, index).U16(at + 2, stack.itemId).U8(at + 4, stack.type).U8(at + 5, 1);
+        equipment.U16(at + 6, FactsOf(stack.itemId).location).U16(at + 8, WornLocation(*player.m_character, index));
+        at += kPieceSize;
+    }
+    return equipment;
+}
+
 // All that the character carries, as a new connection is told it: the equipment worn or not, then the rest.
 void Unpack(Visitor& player)
 {
     constexpr size_t kItemSize = 10;
-    constexpr size_t kPieceSize = 20;
-    Character& who = *player.m_character;
-    Stacks stacks = who.State<Bag>().stacks;
-    if (Tonics(player) > 0)
-        stacks[kTonicIndex] = {kTonic, 0, Tonics(player)};
+    const Stacks stacks = BagOf(player);
     const auto pieces = std::ranges::count_if(stacks, [](const auto& row) { return IsEquipment(row.second.type); });
-    Reply equipment = Reply::Variable(0x00a4, 4 + kPieceSize * static_cast<size_t>(pieces));
     Reply items = Reply::Variable(0x00a3, 4 + kItemSize * (stacks.size() - static_cast<size_t>(pieces)));
-    size_t pieceAt = 4, itemAt = 4;
+    size_t at = 4;
     for (const auto& [index, stack] : stacks) {
-        if (IsEquipment(stack.type)) {
-            equipment.U16(pieceAt, index).U16(pieceAt + 2, stack.itemId).U8(pieceAt + 4, stack.type).U8(pieceAt + 5, 1);
-            equipment.U16(pieceAt + 6, FactsOf(stack.itemId).location).U16(pieceAt + 8, WornLocation(who, index));
-            pieceAt += kPieceSize;
-        } else {
-            items.U16(itemAt, index).U16(itemAt + 2, stack.itemId).U8(itemAt + 4, stack.type).U8(itemAt + 5, 1);
-            items.U16(itemAt + 6, stack.count);
-            itemAt += kItemSize;
-        }
+        if (IsEquipment(stack.type))
+            continue;
+        items.U16(at, index).U16(at + 2, stack.itemId).U8(at + 4, stack.type).U8(at + 5, 1);
+        items.U16(at + 6, stack.count);
+        at += kItemSize;
     }
-    player.Send(equipment);
+    player.Send(EquipmentList(player, stacks));
     player.Send(items);
+}
+
+// The client empties its equipment slots whenever a map loads, so every map after the first hears again of what is
+// worn. With nothing worn its empty slots are right already.
+struct Unpacked {
+    bool hasArrived = false;
+};
+
+void RepeatEquipment(Visitor& player)
+{
+    const Stacks stacks = BagOf(player);
+    const bool wearsAny =
+        std::ranges::any_of(stacks, [&](const auto& row) { return WornLocation(*player.m_character, row.first) != 0; });
+    if (std::exchange(player.State<Unpacked>().hasArrived, true) && wearsAny)
+        player.Send(EquipmentList(player, stacks));
 }
 
 const Answers kAnswers{Stage::Map, {{0x0362, Drop}}};
 const Hook kUnpack{Event::Entered, Unpack};
+const Hook kRepeatEquipment{Event::MapLoaded, RepeatEquipment};
 const Hook kGround{Event::MapLoaded, ShowWhatLiesHere};
 
 } // namespace

@@ -269,6 +269,19 @@ TEST_F(ShopOnline, TheGuideSellsHerWaresTakesTonicsBackAndHerSwordIsWorn)
     Until([] { return !SlotOfWorn(kSwordIndex); });
 }
 
+TEST_F(ShopOnline, AWornSwordIsStillWornOnTheNextMap)
+{
+    constexpr int kSwordIndex = 62, kSword = 1101, kWeapon = 4; // the server's
+    EnterWorld();
+    sample::PutInBag(ServerSide(), kSwordIndex, {.itemId = kSword, .type = kWeapon, .count = 1});
+    Until([] { return Session().IsInInventory(kSwordIndex); });
+    SendToGame(GameMsg::WearEquip, kSwordIndex, Session().GetInventoryItem(kSwordIndex).m_location);
+    Until([] { return SlotOfWorn(kSwordIndex).has_value(); });
+    AskGuide(1); // to the field
+    Until([] { return Session().m_map.name == "tarn_field"; });
+    Until([] { return SlotOfWorn(kSwordIndex).has_value(); });
+}
+
 TEST_F(ShopOnline, ReturnInTheCountBoxConfirmsItAndTheGuideKeepsTalking)
 {
     EnterWorld();
