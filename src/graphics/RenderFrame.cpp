@@ -199,32 +199,132 @@ void RenderFrame::Prepare()
         BuildBatches();
 }
 
-// Where the device clips a vertex behind the eye, the item may reach anywhere. Beyond the grid, the outer cells stand
-// for everything further out.
-RenderFrame::CellSpan RenderFrame::CellsOf(const Item& item) const
+// Where the device clips a vertex behind the eye, the item may reach anywhere; so may one whose corners lie so far off
+// that the sums below would lose the pixels.
+RenderFrame::Bounds RenderFrame::BoundsOf(const Item& item) const
+{
+    constexpr float kFarthest = 1e6f; // pixels
+    Bounds bounds{.left = kFarthest, .top = kFarthest, .right = -kFarthest, .bottom = -kFarthest};
+    for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
+        const ScreenVertex& vertex = m_vertices[i];
+        if (!(vertex.rhw > 0) || !(std::abs(vertex.x) < kFarthest) || !(std::abs(vertex.y) < kFarthest))
+            return {.isEverywhere = true};
+        bounds.left = std::min(bounds.left, vertex.x);
+        bounds.top = std::min(bounds.top, vertex.y);
+        bounds.right = std::max(bounds.right, vertex.x);
+        bounds.bottom = std::max(bounds.bottom, vertex.y);
+    }
+    return bounds;
+}
+
+// Beyond the grid, the outer cells stand for everything further out.
+RenderFrame::CellSpan RenderFrame::CellsOf(const Bounds& bounds)
 {
     constexpr float kMargin = 1; // pixels
+    if (bounds.isEverywhere)
+        return {0, 0, kGridSide - 1, kGridSide - 1};
     const auto cell = [](float pixel) {
         return static_cast<int>(std::clamp(pixel / kGridCellPixels, 0.0f, static_cast<float>(kGridSide - 1)));
     };
-    float left = std::numeric_limits<float>::max(), top = left, right = -left, bottom = -left;
-    for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
-        const ScreenVertex& vertex = m_vertices[i];
-        if (!(vertex.rhw > 0) || !std::isfinite(vertex.x) || !std::isfinite(vertex.y))
-            return {0, 0, kGridSide - 1, kGridSide - 1};
-        left = std::min(left, vertex.x);
-        top = std::min(top, vertex.y);
-        right = std::max(right, vertex.x);
-        bottom = std::max(bottom, vertex.y);
+    return {cell(bounds.left - kMargin), cell(bounds.top - kMargin), cell(bounds.right + kMargin),
+            cell(bounds.bottom + kMargin)};
+}
+
+namespace {
+
+constexpr double kOverlapMargin = 1; // pixels: the device's rounding of corners never closes a wider gap
+
+// Whether a line through two corners of the first outline has both outlines on either side of it, more than the
+// margin apart. Among those lines lie the edges of the first outline's hull, so two convex outlines that do not
+// overlap are told apart by one of them, or by one of the second's.
+template <class Points> bool ApartAcrossEdges(const Points& a, int aCount, const Points& b, int bCount)
+{
+    for (int i = 0; i < aCount; ++i) {
+        for (int j = i + 1; j < aCount; ++j) {
+            const double nx = static_cast<double>(a[i].y) - a[j].y, ny = static_cast<double>(a[j].x) - a[i].x;
+            const double lengthSquared = nx * nx + ny * ny;
+            if (lengthSquared == 0)
+                continue;
+            const auto along = [&](const C2dVector& point) { return nx * point.x + ny * point.y; };
+            double aLeast = along(a[0]), aMost = aLeast, bLeast = along(b[0]), bMost = bLeast;
+            for (int k = 1; k < aCount; ++k) {
+                aLeast = std::min(aLeast, along(a[k]));
+                aMost = std::max(aMost, along(a[k]));
+            }
+            for (int k = 1; k < bCount; ++k) {
+                bLeast = std::min(bLeast, along(b[k]));
+                bMost = std::max(bMost, along(b[k]));
+            }
+            const double gap = std::max(bLeast - aMost, aLeast - bMost);
+            if (gap > 0 && gap * gap > kOverlapMargin * kOverlapMargin * lengthSquared)
+                return true;
+        }
     }
-    return {cell(left - kMargin), cell(top - kMargin), cell(right + kMargin), cell(bottom + kMargin)};
+    return false;
+}
+
+} // namespace
+
+// The corners of an item's outline: its own when it has at most four, which hold it in their hull; else those of its
+// bounds.
+int RenderFrame::CornersOf(uint32_t item, std::array<C2dVector, 4>& corners) const
+{
+    const Item& drawn = m_items[item];
+    if (drawn.vertexCount > corners.size()) {
+        const Bounds& bounds = m_bounds[item];
+        corners = {C2dVector{bounds.left, bounds.top}, C2dVector{bounds.right, bounds.top},
+                   C2dVector{bounds.left, bounds.bottom}, C2dVector{bounds.right, bounds.bottom}};
+        return 4;
+    }
+    for (uint32_t i = 0; i < drawn.vertexCount; ++i)
+        corners[i] = {m_vertices[drawn.firstVertex + i].x, m_vertices[drawn.firstVertex + i].y};
+    return static_cast<int>(drawn.vertexCount);
+}
+
+// Whether some pixel may lie under both.
+bool RenderFrame::Overlap(uint32_t a, uint32_t b) const
+{
+    const Bounds &first = m_bounds[a], &second = m_bounds[b];
+    if (first.isEverywhere || second.isEverywhere)
+        return true;
+    const auto margin = static_cast<float>(kOverlapMargin);
+    if (first.right + margin < second.left || second.right + margin < first.left ||
+        first.bottom + margin < second.top || second.bottom + margin < first.top)
+        return false;
+    std::array<C2dVector, 4> aCorners, bCorners;
+    const int aCount = CornersOf(a, aCorners), bCount = CornersOf(b, bCorners);
+    return !ApartAcrossEdges(aCorners, aCount, bCorners, bCount) &&
+           !ApartAcrossEdges(bCorners, bCount, aCorners, aCount);
+}
+
+// Whether an item of a group drawn after the given one overlaps the item. Only the entries made since that group
+// began can belong to a later group.
+bool RenderFrame::OverlapsLaterThan(uint32_t group, uint32_t item, const CellSpan& cells)
+{
+    const uint32_t since = m_groups[group].firstEntry;
+    for (int y = cells.top; y <= cells.bottom; ++y) {
+        for (int x = cells.left; x <= cells.right; ++x) {
+            const auto cell = static_cast<size_t>(y * kGridSide + x);
+            if (m_cellTops[cell] <= group + 1)
+                continue;
+            for (uint32_t entry = m_cellHeads[cell]; entry != kNoSlot && entry >= since;
+                 entry = m_cellEntries[entry].next) {
+                const uint32_t other = m_cellEntries[entry].item;
+                if (m_groupOf[other] <= group || std::exchange(m_lastAskedBy[other], item + 1) == item + 1)
+                    continue;
+                if (Overlap(item, other))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 template <class Visit> void RenderFrame::ForEachCell(const CellSpan& cells, Visit&& visit)
 {
     for (int y = cells.top; y <= cells.bottom; ++y) {
         for (int x = cells.left; x <= cells.right; ++x)
-            visit(m_cellTops[static_cast<size_t>(y * kGridSide + x)]);
+            visit(static_cast<size_t>(y * kGridSide + x));
     }
 }
 
@@ -251,40 +351,64 @@ void RenderFrame::BatchByTexture(std::span<const Rank> ranks)
 }
 
 // A list whose order matters keeps it only where items may overlap: an item joins the latest group of its state unless
-// a later group touches one of its cells of the screen grid. So sprites of one page or rings of one texture scattered
-// over the screen take one draw, and whatever covers whatever else still covers it.
+// an item of a later group overlaps it on the screen. So sprites of one page or rings of one texture scattered over
+// the screen take one draw, and whatever covers whatever else still covers it. A coarse grid over the screen finds the
+// items that may overlap, and tells at once where none lies.
 void RenderFrame::BatchInOrder(std::span<const Rank> ranks)
 {
     constexpr size_t kMostGroupsPassed = 64; // bounds the search; a miss only costs a draw
+    // A list of one state, as the figures' sprites on their page often are, is one draw in its own order.
+    const DrawState first = StateOf(m_items[ranks.front().item]);
+    if (std::all_of(ranks.begin() + 1, ranks.end(),
+                    [&](const Rank& rank) { return StateOf(m_items[rank.item]) == first; })) {
+        m_batches.push_back({first, m_indices.size(), 0});
+        for (const Rank& rank : ranks)
+            AddIndices(m_items[rank.item]);
+        m_batches.back().indexCount = m_indices.size() - m_batches.back().firstIndex;
+        return;
+    }
     m_groups.clear();
     m_nextInGroup.resize(m_items.size());
+    m_bounds.resize(m_items.size());
+    m_groupOf.resize(m_items.size());
+    m_lastAskedBy.assign(m_items.size(), 0);
     m_cellTops.assign(size_t{kGridSide} * kGridSide, 0);
+    m_cellHeads.assign(size_t{kGridSide} * kGridSide, kNoSlot);
+    m_cellEntries.clear();
     for (const Rank& rank : ranks) {
         const Item& item = m_items[rank.item];
         const DrawState state = StateOf(item);
-        const CellSpan cells = CellsOf(item);
+        m_bounds[rank.item] = BoundsOf(item);
+        const CellSpan cells = CellsOf(m_bounds[rank.item]);
         m_nextInGroup[rank.item] = kNoSlot;
 
-        uint32_t after = 0; // the item is drawn in or after the group before this one
-        ForEachCell(cells, [&](uint32_t& cellTop) { after = std::max(after, cellTop); });
-        size_t joined = m_groups.size();
-        const size_t oldest =
-            std::max<size_t>(after, m_groups.size() > kMostGroupsPassed ? m_groups.size() - kMostGroupsPassed : 0);
-        for (size_t index = m_groups.size(); index > 0 && index >= oldest; --index) {
+        auto joined = static_cast<uint32_t>(m_groups.size());
+        const size_t oldest = m_groups.size() > kMostGroupsPassed ? m_groups.size() - kMostGroupsPassed : 0;
+        for (size_t index = m_groups.size(); index > oldest; --index) {
             if (m_groups[index - 1].state == state) {
-                joined = index - 1;
+                joined = static_cast<uint32_t>(index - 1);
                 break;
             }
+        }
+        if (joined < m_groups.size()) {
+            uint32_t after = 0; // one more than the latest group that touches a cell of the item
+            ForEachCell(cells, [&](size_t cell) { after = std::max(after, m_cellTops[cell]); });
+            if (after > joined + 1 && OverlapsLaterThan(joined, rank.item, cells))
+                joined = static_cast<uint32_t>(m_groups.size());
         }
         if (joined < m_groups.size()) {
             m_nextInGroup[m_groups[joined].lastItem] = rank.item;
             m_groups[joined].lastItem = rank.item;
         } else {
-            m_groups.push_back({state, rank.item, rank.item});
+            m_groups.push_back({state, rank.item, rank.item, static_cast<uint32_t>(m_cellEntries.size())});
         }
 
-        const auto top = static_cast<uint32_t>(joined + 1);
-        ForEachCell(cells, [&](uint32_t& cellTop) { cellTop = std::max(cellTop, top); });
+        m_groupOf[rank.item] = joined;
+        ForEachCell(cells, [&](size_t cell) {
+            m_cellTops[cell] = std::max(m_cellTops[cell], joined + 1);
+            m_cellEntries.push_back(
+                {rank.item, std::exchange(m_cellHeads[cell], static_cast<uint32_t>(m_cellEntries.size()))});
+        });
     }
 
     for (const Group& group : m_groups) {

@@ -68,11 +68,24 @@ private:
         int left, top, right, bottom;
     };
 
+    // Where an item's corners lie; anywhere when the device clips it.
+    struct Bounds {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool isEverywhere = false;
+    };
+
+    // An item in a cell of the grid, chained to the one that came to the cell before it.
+    struct CellEntry {
+        uint32_t item;
+        uint32_t next;
+    };
+
     // Items of one state that can be drawn together, since nothing that overlaps them lies between them.
     struct Group {
         DrawState state;
         uint32_t firstItem; // the items are chained by m_nextInGroup
         uint32_t lastItem;
+        uint32_t firstEntry; // the cell entries made before the group are of items drawn before it
     };
 
     void Push(std::span<const ScreenVertex> vertices, Item item);
@@ -83,7 +96,11 @@ private:
     void BatchInOrder(std::span<const Rank> ranks);
     void BatchByTexture(std::span<const Rank> ranks);
     void AddIndices(const Item& item);
-    CellSpan CellsOf(const Item& item) const;
+    Bounds BoundsOf(const Item& item) const;
+    static CellSpan CellsOf(const Bounds& bounds);
+    int CornersOf(uint32_t item, std::array<C2dVector, 4>& corners) const;
+    bool Overlap(uint32_t a, uint32_t b) const;
+    bool OverlapsLaterThan(uint32_t group, uint32_t item, const CellSpan& cells);
     template <class Visit> void ForEachCell(const CellSpan& cells, Visit&& visit);
 
     uint64_t m_serial = 0;
@@ -98,5 +115,10 @@ private:
     std::vector<Batch> m_batches;
     std::vector<Group> m_groups;
     std::vector<uint32_t> m_nextInGroup;
-    std::vector<uint32_t> m_cellTops; // for each cell, one more than the latest group that touches it
+    std::vector<uint32_t> m_cellTops;  // for each cell, one more than the latest group that touches it
+    std::vector<uint32_t> m_cellHeads; // for each cell, its latest entry
+    std::vector<CellEntry> m_cellEntries;
+    std::vector<Bounds> m_bounds; // by item, of the list being merged
+    std::vector<uint32_t> m_groupOf;
+    std::vector<uint32_t> m_lastAskedBy; // by item: one more than the item that last compared itself with it
 };

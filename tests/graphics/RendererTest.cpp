@@ -474,6 +474,31 @@ TEST_F(Drawing, OrderedListsMergeWhatDoesNotOverlap)
     EXPECT_EQ(m_renderer.ReadPixels(), picture);
 }
 
+// Turned pictures whose bounds overlap, though they do not, are merged all the same: red, green and red again take two
+// draws, and each shows where it lies.
+TEST_F(Drawing, TurnedPicturesMergeWhereOnlyTheirBoundsOverlap)
+{
+    const CTexture red(Stripes({kRed})), green(Stripes({kGreen}));
+    const auto diamond = [&](float x, float y, const CTexture& texture) {
+        constexpr float kReach = 20;
+        PRIM_QUAD quad = PRIM_QUAD::OfRect(0, 0, 0, 0).SetDepths(kScreenRhw, kScreenRhw).SetTexture(&texture);
+        const C2dVector corners[] = {{x, y - kReach}, {x + kReach, y}, {x - kReach, y}, {x, y + kReach}};
+        for (size_t i = 0; i < quad.vertices.size(); ++i) {
+            quad.vertices[i].x = corners[i].x;
+            quad.vertices[i].y = corners[i].y;
+        }
+        m_renderer.AddPrimitive(quad, RenderFlags::kScreen);
+    };
+    diamond(30, 30, red);
+    diamond(70, 70, green);
+    diamond(90, 40, red);
+
+    const Image picture = Show();
+    EXPECT_EQ(m_renderer.Statistics().draws, 2);
+    for (auto [at, colour] : {std::pair{Point{30, 30}, kRed}, {{70, 70}, kGreen}, {{90, 40}, kRed}, {{50, 50}, kBlack}})
+        EXPECT_TRUE(Looks(picture.At(at), colour)) << at.x;
+}
+
 // After its first upload only the device holds a sprite page; an image added later is sent on its own, and the images
 // of both times are drawn from the one page.
 TEST_F(Drawing, SpritePageKeepsNoCopyOnceDrawnAndSendsLaterImages)
