@@ -179,7 +179,7 @@ void ChangeMaps(Harness& client, int count, const std::string& firstPixels = {})
         // in every run, so that the same frame is saved.
         const bool savesPixels = change == 0 && !firstPixels.empty() && std::getenv(kPixelsVariable);
         if (savesPixels)
-            std::this_thread::sleep_for(std::chrono::seconds(3));
+            std::this_thread::sleep_for(std::chrono::seconds(10));
         client.RunUntil([] { return GameMode() && GameMode()->IsRunning() && !GameMode()->World().IsLoadingModels(); });
         client.Frames(4);
         if (savesPixels)

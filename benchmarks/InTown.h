@@ -28,6 +28,6 @@ inline bool EnterTown(Harness& client, bool settles = false)
     Session().SetPlayerPosDir(sample::kTownStart.x, sample::kTownStart.y, 4);
     client.EnterMode(ModeType::Game, std::string(sample::kTown) + ".rsw");
     if (settles)
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::this_thread::sleep_for(std::chrono::seconds(10));
     return client.RunUntil([] { return GameMode() && !GameMode()->World().IsLoadingModels(); });
 }
