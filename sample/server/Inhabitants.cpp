@@ -94,6 +94,14 @@ void Greet(Visitor& player, ByteView request)
     player.Send(Reply(0x00b5, 6).U32(2, kGuideId));
 }
 
+// Her picture goes with her words: a client leaves it up until it is told so.
+void SayGoodbye(Visitor& player, ByteView request)
+{
+    constexpr int kRemoved = 255;
+    if (request.U32(2) == kGuideId)
+        player.Send(Reply(0x01b3, 67).Text(2, 64, "").U8(66, kRemoved));
+}
+
 void OfferChoices(Visitor& player, ByteView)
 {
     Say(player, "What can I do for you?");
@@ -258,6 +266,7 @@ const Answers kAnswers{Stage::Map,
                            {0x0090, Greet},
                            {0x00b9, OfferChoices},
                            {0x00b8, AnswerChoice},
+                           {0x0146, SayGoodbye},
                            {0x0118, [](Visitor& player, ByteView) { StopAttacking(player); }},
                            {0x07e4, PickUp},
                            {0x0439, Drink},

@@ -17,7 +17,17 @@ namespace {
 using GuideErrands = Online;
 
 constexpr int kTonic = 501;
-constexpr int kSearchStall = 9, kOpenCrypt = 11, kLendNet = 12; // the guide's answers
+constexpr int kWhereIsTheInn = 2, kSearchStall = 9, kOpenCrypt = 11, kLendNet = 12; // the guide's answers
+
+TEST_F(GuideErrands, HerPictureGoesWhenHerTalkIsClosed)
+{
+    EnterWorld();
+    AskGuide(kWhereIsTheInn);
+    UntilOpen(WindowId::Illust);
+    Play(1000);
+    ClickButton(*this, WindowId::SayDialog, ButtonId::Next); // the answer button, which now reads Close
+    Until([] { return !WindowMgr().IsOpen(WindowId::Illust); });
+}
 
 TEST_F(GuideErrands, TheStallSearchFindsATonicOnTwoPagesOpensAStallAndEndsWhenClosed)
 {
