@@ -55,6 +55,7 @@ CReplayMgr::~CReplayMgr()
 
 bool CReplayMgr::SetState(int state)
 {
+    m_endReached = false;
     if (state == 4 || state == 5) {
         m_state = state == 4 ? kReplayIdle : kReplayLoaded;
         return true;
@@ -95,6 +96,7 @@ void CReplayMgr::ResetCounters()
     m_clock.frameCount = 0;
     m_clock.elapsed = 0;
     m_clock.carry = 0;
+    m_endReached = false;
 }
 
 int CReplayMgr::AdvanceFrame()
@@ -119,6 +121,7 @@ int CReplayMgr::AdvanceFrame()
         return 1;
     m_clock.elapsed = m_info.recordedLength;
     m_state = kReplayLoaded;
+    m_endReached = true;
     return 0;
 }
 
@@ -219,7 +222,10 @@ bool CReplayMgr::MarkRecordStart()
 
 bool CReplayMgr::ReadRecord(Bytes& packet)
 {
-    if (m_state != kReplayPlaying || !m_reader || m_recordCount >= m_info.totalRecords)
+    // The packets are read before the clock moves in a frame, so the records that fell due in the frame that ended
+    // the recording come after its end: they are its last events, and still play.
+    const bool handsOut = m_state == kReplayPlaying || (m_state == kReplayLoaded && m_endReached);
+    if (!handsOut || !m_reader || m_recordCount >= m_info.totalRecords)
         return false;
     const std::optional<Bytes> header = m_reader->Read(m_fileOffset, kReplayRecordHeaderSize);
     if (!header)

@@ -165,6 +165,8 @@ private:
 
     int m_state = kReplayIdle;
     bool m_isPlaying = false;
+    // The frame that reached the end of the recording stopped the clock: what was due by then is still handed out.
+    bool m_endReached = false;
     bool m_allowsStorageChanges = false;
     PlayClock m_clock;
     uint32_t m_dateWord = 0;

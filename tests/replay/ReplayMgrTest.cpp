@@ -129,9 +129,22 @@ TEST_F(ReplayFile, PlaysBackWhatWasRecordedInTime)
     EXPECT_EQ(ReplayMgr().ElapsedPlayTime(), 300);
     EXPECT_EQ(ReplayMgr().State(), kReplayLoaded);
     EXPECT_TRUE(ReplayMgr().IsPlaying());
-    EXPECT_TRUE(Due().empty()) << "nothing outside state 7";
+    EXPECT_EQ(Due(), (std::vector<Bytes>{Walk(0x0087, 2), Walk(0x0080, 3)}))
+        << "what fell due in the frame that ended the recording still plays";
+}
+
+TEST_F(ReplayFile, NothingIsHandedOutWhilePaused)
+{
+    Record({Walk(0x0080, 1), Walk(0x0087, 2)});
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(Due(), std::vector<Bytes>{Walk(0x01d6, 9)});
+    ReplayMgr().AdvanceFrame();
+    m_clock.Advance(1000);
+    EXPECT_EQ(ReplayMgr().AdvanceFrame(), 0);
+    ReplayMgr().SetState(kReplayLoaded); // paused by the player after the end
+    EXPECT_TRUE(Due().empty()) << "nothing outside state 7 once the player has paused";
     ReplayMgr().SetState(kReplayPlaying);
-    EXPECT_EQ(Due(), (std::vector<Bytes>{Walk(0x0087, 2), Walk(0x0080, 3)}));
+    EXPECT_EQ(Due(), (std::vector<Bytes>{Walk(0x0080, 1), Walk(0x0087, 2)}));
 }
 
 TEST_F(ReplayFile, ChatIsKeptOnlyWithItsBox)
