@@ -152,9 +152,9 @@ void UIMakeCharWnd::Confirm()
 {
     m_character.name = m_name->GetText();
     if (const std::vector<int> faults = FaultsOfName(m_character.name); !faults.empty()) {
-        RememberChoices();
         for (int message : faults)
             TellMessage(message);
+        RememberChoices();
     } else if (m_character.name.size() >= CHARACTER_INFO::kNameSize) {
         TellMessage(kMsgNameTooLong);
         m_name->SetText({});

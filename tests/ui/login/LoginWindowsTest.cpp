@@ -208,7 +208,11 @@ TEST_F(CreationAlone, TheModeHearsOfTheCharacterFirstAndOfTheChoicesAfterAnyBox)
         {"Robin", {LoginMsg::ConfirmMakeChar, LoginMsg::SetNewCharName, LoginMsg::SetMakeCharParams}},
     };
     WindowMgr().MakeWindow(WindowId::MakeChar);
-    m_anyModal = [this] { Press(Key::Return); };
+    std::vector<size_t> heardBeforeBox;
+    m_anyModal = [&] {
+        heardBeforeBox.push_back(m_record.modeMessages.size());
+        Press(Key::Return);
+    };
     for (const auto& [name, told] : cases) {
         m_record.modeMessages.clear();
         WindowMgr().GetFocusEdit()->AsEditable()->SetText(name);
@@ -218,6 +222,7 @@ TEST_F(CreationAlone, TheModeHearsOfTheCharacterFirstAndOfTheChoicesAfterAnyBox)
             heard.push_back(static_cast<LoginMsg>(message.msg));
         EXPECT_EQ(heard, told) << name;
     }
+    EXPECT_THAT(heardBeforeBox, ElementsAre(0u)) << "the box about \"Bob\" comes before the mode hears anything";
 }
 
 TEST_F(LoginWindows, TheCreationPreviewTurnsAndFollowsTheBars)
