@@ -28,8 +28,8 @@ void CancelDrag(CGameMode& mode)
     if (mode.m_isReplayDragLocked && WindowMgr().Replay().IsPlayback())
         return;
     DRAG_INFO& drag = mode.m_dragInfo;
-    drag.dragType = DragSource::None;
-    drag.index = drag.count = 0;
+    drag.m_dragType = DragSource::None;
+    drag.m_index = drag.m_count = 0;
     ShowCountPrompt(false);
 }
 
@@ -38,10 +38,11 @@ bool IsStale(const CGameMode& mode)
 {
     const DRAG_INFO& drag = mode.m_dragInfo;
     const CSession& session = Session();
-    if (drag.dragType == DragSource::Inventory)
-        return !session.IsInInventory(drag.index) || ElapsedSince(mode.m_requestTimes.item) < RequestTimes::kItemGapMs;
-    return drag.dragType == DragSource::Equip && drag.index != session.m_equipedArrowIndex &&
-           !session.IsEquippedIndex(drag.index);
+    if (drag.m_dragType == DragSource::Inventory)
+        return !session.IsInInventory(drag.m_index) ||
+               ElapsedSince(mode.m_requestTimes.item) < RequestTimes::kItemGapMs;
+    return drag.m_dragType == DragSource::Equip && drag.m_index != session.m_equipedArrowIndex &&
+           !session.IsEquippedIndex(drag.m_index);
 }
 
 // A skill dragged off its bar leaves it.
@@ -49,11 +50,11 @@ void DropOffBar(CGameMode& mode, Point at)
 {
     const DRAG_INFO drag = mode.m_dragInfo;
     UIWindow* bar =
-        WindowMgr().GetWindow(drag.dragType == DragSource::Shortcut ? WindowId::Shortcut : WindowId::QuickSlot);
-    if (drag.isSkill && bar) {
+        WindowMgr().GetWindow(drag.m_dragType == DragSource::Shortcut ? WindowId::Shortcut : WindowId::QuickSlot);
+    if (drag.m_isSkill && bar) {
         bar->RecordReplayItemMsg(bar->ToLocal(at), drag);
         bar->DragAndDrop(bar->ToLocal(at), drag);
-    } else if (!drag.isSkill && Session().IsInInventory(drag.index)) {
+    } else if (!drag.m_isSkill && Session().IsInInventory(drag.m_index)) {
         ShowAndPrintChatMsg(kMsgShortcutStays, kChatRed);
     }
     CancelDrag(mode);
@@ -62,12 +63,12 @@ void DropOffBar(CGameMode& mode, Point at)
 void DropOnGround(CGameMode& mode)
 {
     DRAG_INFO& drag = mode.m_dragInfo;
-    const bool isFromInventory = drag.dragType == DragSource::Inventory;
+    const bool isFromInventory = drag.m_dragType == DragSource::Inventory;
     if (isFromInventory && !WindowMgr().IsOpen(WindowId::Inventory)) {
         PrintChatMsg(kMsgOpenInventoryFirst, kChatRed);
         CancelDrag(mode);
     } else if (isFromInventory && Session().m_options.lockItemDrop) {
-        drag.dragType = DragSource::None;
+        drag.m_dragType = DragSource::None;
     } else if (!mode.IsItemDropAllowed()) {
         CancelDrag(mode);
         if (WindowMgr().IsOpen(WindowId::Equip))
@@ -76,8 +77,8 @@ void DropOnGround(CGameMode& mode)
         CancelDrag(mode);
     } else if (mode.IsDraggedItemBlocked()) {
         return;
-    } else if (drag.count == 1) {
-        mode.SendMsg(GameMsg::DropItem, drag.index, 1);
+    } else if (drag.m_count == 1) {
+        mode.SendMsg(GameMsg::DropItem, drag.m_index, 1);
     } else {
         ShowCountPrompt(true);
         SendToWindow(WindowId::ItemCount, WindowMsg::SetCountPurpose);
@@ -89,11 +90,11 @@ void OnDropDrag(CGameMode& mode, const MsgArgs& args)
     DRAG_INFO& drag = mode.m_dragInfo;
     const Point at{args[0].Int(), args[1].Int()};
     if (IsStale(mode))
-        drag.dragType = DragSource::None;
+        drag.m_dragType = DragSource::None;
     // The click that answers the count prompt is no second drop.
-    if (drag.dragType == DragSource::None || mode.IsDragAwaitingCount() || WindowMgr().DropOnWindow(at, drag))
+    if (drag.m_dragType == DragSource::None || mode.IsDragAwaitingCount() || WindowMgr().DropOnWindow(at, drag))
         return;
-    if (IsOneOf(drag.dragType, DragSource::Shortcut, DragSource::QuickSlot))
+    if (IsOneOf(drag.m_dragType, DragSource::Shortcut, DragSource::QuickSlot))
         DropOffBar(mode, at);
     else
         DropOnGround(mode);
@@ -117,16 +118,16 @@ void OnDropItem(CGameMode& mode, const MsgArgs& args)
 
 void OnDropCount(CGameMode& mode, const MsgArgs& args)
 {
-    mode.SendMsg(GameMsg::DropItem, mode.m_dragInfo.index, args[0]);
+    mode.SendMsg(GameMsg::DropItem, mode.m_dragInfo.m_index, args[0]);
 }
 
 void OnDragTextItem(CGameMode& mode, const MsgArgs& args)
 {
     mode.ClearDragInfo();
     DRAG_INFO& drag = mode.m_dragInfo;
-    drag.dragType = DragSource::CraftMaterial;
-    drag.name = args[0].Text();
-    drag.spriteName = GetItemSpriteName(drag.name, true);
+    drag.m_dragType = DragSource::CraftMaterial;
+    drag.m_name = args[0].Text();
+    drag.m_spriteName = GetItemSpriteName(drag.m_name, true);
 }
 
 const MessageHandlers kHandlers{
@@ -141,11 +142,11 @@ void CGameMode::ClearDragInfo()
 {
     DRAG_INFO& drag = m_dragInfo;
     drag = {
-        .discountPrice = drag.discountPrice,
-        .itemType = drag.itemType,
-        .skillName = std::move(drag.skillName),
-        .isSkill = drag.isSkill,
-        .targetWnd = drag.targetWnd,
+        .m_discountPrice = drag.m_discountPrice,
+        .m_itemType = drag.m_itemType,
+        .m_skillName = std::move(drag.m_skillName),
+        .m_isSkill = drag.m_isSkill,
+        .m_targetWnd = drag.m_targetWnd,
     };
 }
 
@@ -156,19 +157,19 @@ void CGameMode::SetDragItem(DragSource source, const ITEM_INFO& item, int count,
     if (item.m_itemIndex == 0)
         return;
     DRAG_INFO& drag = m_dragInfo;
-    drag.isSkill = false;
-    drag.dragType = source;
-    drag.index = item.m_itemIndex;
-    drag.count = count;
-    drag.spriteName = GetItemSpriteName(item.m_itemName, item.m_isIdentified);
-    drag.name = item.m_itemName;
-    drag.price = item.m_listPrice;
-    drag.discountPrice = item.m_price;
-    drag.itemType = item.m_itemType;
-    drag.isIdentified = item.m_isIdentified;
-    drag.slot = slot;
-    drag.refine = item.m_refiningLevel;
-    drag.cards = item.m_slot;
+    drag.m_isSkill = false;
+    drag.m_dragType = source;
+    drag.m_index = item.m_itemIndex;
+    drag.m_count = count;
+    drag.m_spriteName = GetItemSpriteName(item.m_itemName, item.m_isIdentified);
+    drag.m_name = item.m_itemName;
+    drag.m_price = item.m_listPrice;
+    drag.m_discountPrice = item.m_price;
+    drag.m_itemType = item.m_itemType;
+    drag.m_isIdentified = item.m_isIdentified;
+    drag.m_slot = slot;
+    drag.m_refine = item.m_refiningLevel;
+    drag.m_cards = item.m_slot;
 }
 
 void CGameMode::SetDragSkill(DragSource source, int skillId, std::string_view skillIdName, int level, int slot)
@@ -176,19 +177,19 @@ void CGameMode::SetDragSkill(DragSource source, int skillId, std::string_view sk
     ShowCountPrompt(false);
     ClearDragInfo();
     DRAG_INFO& drag = m_dragInfo;
-    drag.index = skillId;
-    drag.dragType = source;
-    drag.isIdentified = false;
-    drag.spriteName = GetItemSpriteActName(skillIdName);
-    drag.name = drag.skillName = std::string(skillIdName);
-    drag.skillLevel = level;
-    drag.isSkill = true;
-    drag.slot = slot;
+    drag.m_index = skillId;
+    drag.m_dragType = source;
+    drag.m_isIdentified = false;
+    drag.m_spriteName = GetItemSpriteActName(skillIdName);
+    drag.m_name = drag.m_skillName = std::string(skillIdName);
+    drag.m_skillLevel = level;
+    drag.m_isSkill = true;
+    drag.m_slot = slot;
 }
 
 bool CGameMode::IsDraggedItemBlocked()
 {
-    if (m_dragInfo.index != Session().m_equipedArrowIndex || !Session().IsInInventory(m_dragInfo.index))
+    if (m_dragInfo.m_index != Session().m_equipedArrowIndex || !Session().IsInInventory(m_dragInfo.m_index))
         return false;
     if (WindowMgr().Replay().IsPlayback())
         m_isReplayDragLocked = false;
@@ -213,9 +214,9 @@ bool CGameMode::IsItemDropAllowed() const
 
 std::string CGameMode::GetDragSourceName() const
 {
-    if (m_dragInfo.dragType == DragSource::Equip)
-        return Session().GetEquipItem(m_dragInfo.slot).m_itemName;
-    if (m_dragInfo.dragType == DragSource::Costume)
-        return Session().GetCostumeItem(m_dragInfo.slot).m_itemName;
-    return m_dragInfo.name;
+    if (m_dragInfo.m_dragType == DragSource::Equip)
+        return Session().GetEquipItem(m_dragInfo.m_slot).m_itemName;
+    if (m_dragInfo.m_dragType == DragSource::Costume)
+        return Session().GetCostumeItem(m_dragInfo.m_slot).m_itemName;
+    return m_dragInfo.m_name;
 }

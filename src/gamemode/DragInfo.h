@@ -33,22 +33,22 @@ enum class DragSource : int {
     CardWindow = 23,
 };
 
-// Cancelling a drag leaves the names and prices behind: only dragType tells whether one is under way.
+// Cancelling a drag leaves the names and prices behind: only m_dragType tells whether one is under way.
 struct DRAG_INFO {
-    DragSource dragType = DragSource::None;
-    int index = 0; // the item's index in its source list, or the skill id
-    int price = 0;
-    int discountPrice = 0;
-    int count = 0;
-    int slot = -1; // of the equipment, the bar or the card window
-    int itemType = 0;
-    int refine = 0;
-    bool isIdentified = false;
-    std::string spriteName;
-    std::string name; // the item id in decimal, or the skill's id name
-    std::string skillName;
-    int skillLevel = 0;
-    std::array<int, 4> cards{};
-    bool isSkill = false;
-    WindowId targetWnd = WindowId::None; // the top-level window it was dropped on
+    DragSource m_dragType = DragSource::None;
+    int m_index = 0; // the item's index in its source list, or the skill id
+    int m_price = 0;
+    int m_discountPrice = 0;
+    int m_count = 0;
+    int m_slot = -1; // of the equipment, the bar or the card window
+    int m_itemType = 0;
+    int m_refine = 0;
+    bool m_isIdentified = false;
+    std::string m_spriteName;
+    std::string m_name; // the item id in decimal, or the skill's id name
+    std::string m_skillName;
+    int m_skillLevel = 0;
+    std::array<int, 4> m_cards{};
+    bool m_isSkill = false;
+    WindowId m_targetWnd = WindowId::None; // the top-level window it was dropped on
 };

@@ -77,7 +77,7 @@ void ProcessGroundClick(InputPass& pass)
         return FinishSkillClick(pass);
     }
     const bool isHeldByNpc = mode.m_isNpcTalking && !Session().m_player.progressBarRunning;
-    if (IsKeyDown(Key::Control) || isHeldByNpc || mode.m_dragInfo.dragType != DragSource::None)
+    if (IsKeyDown(Key::Control) || isHeldByNpc || mode.m_dragInfo.m_dragType != DragSource::None)
         return;
 
     if (Session().m_options.showCellCursor)

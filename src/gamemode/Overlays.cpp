@@ -178,10 +178,10 @@ void UpdateNpcIllustration(CGameMode& mode)
 void DrawDragIcon(CGameMode& mode)
 {
     const DRAG_INFO& drag = mode.m_dragInfo;
-    if (drag.dragType == DragSource::None || mode.IsDragAwaitingCount())
+    if (drag.m_dragType == DragSource::None || mode.IsDragAwaitingCount())
         return;
-    if (drag.spriteName.empty())
+    if (drag.m_spriteName.empty())
         mode.ClearDragInfo();
     else
-        ScreenSprite(drag.spriteName).DrawActMotion(Mouse().Position(), 0, 0, 1, Argb(0xFAFFFFFF));
+        ScreenSprite(drag.m_spriteName).DrawActMotion(Mouse().Position(), 0, 0, 1, Argb(0xFAFFFFFF));
 }

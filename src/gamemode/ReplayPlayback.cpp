@@ -74,30 +74,30 @@ bool IsCountedDropTarget(WindowId window, DragSource source)
 DRAG_INFO ReadDrag(const PacketView& record)
 {
     DRAG_INFO drag;
-    drag.dragType = static_cast<DragSource>(record.I32(18));
-    drag.index = record.I32(22);
-    drag.price = record.I32(26);
-    drag.discountPrice = record.I32(30);
-    drag.count = record.I32(34);
-    drag.slot = record.I32(38);
-    drag.itemType = record.I32(42);
-    drag.refine = record.I32(46);
-    drag.isIdentified = record.U8(50) != 0;
-    drag.spriteName = record.Text(51, kTextField);
-    drag.name = record.Text(151, kTextField);
-    drag.skillName = record.Text(251, kTextField);
-    drag.skillLevel = record.I32(351);
-    for (size_t card = 0; card < drag.cards.size(); ++card)
-        drag.cards[card] = record.I32(355 + 4 * card);
-    drag.isSkill = record.U8(371) != 0;
+    drag.m_dragType = static_cast<DragSource>(record.I32(18));
+    drag.m_index = record.I32(22);
+    drag.m_price = record.I32(26);
+    drag.m_discountPrice = record.I32(30);
+    drag.m_count = record.I32(34);
+    drag.m_slot = record.I32(38);
+    drag.m_itemType = record.I32(42);
+    drag.m_refine = record.I32(46);
+    drag.m_isIdentified = record.U8(50) != 0;
+    drag.m_spriteName = record.Text(51, kTextField);
+    drag.m_name = record.Text(151, kTextField);
+    drag.m_skillName = record.Text(251, kTextField);
+    drag.m_skillLevel = record.I32(351);
+    for (size_t card = 0; card < drag.m_cards.size(); ++card)
+        drag.m_cards[card] = record.I32(355 + 4 * card);
+    drag.m_isSkill = record.U8(371) != 0;
     return drag;
 }
 
 std::string DraggedItemName(const DRAG_INFO& drag)
 {
     int itemId = 0;
-    std::from_chars(drag.name.data(), drag.name.data() + drag.name.size(), itemId);
-    return drag.itemType == kItemTypeCard ? GetCardEntry(itemId).prefix : GetItemDesc(itemId).identified.name;
+    std::from_chars(drag.m_name.data(), drag.m_name.data() + drag.m_name.size(), itemId);
+    return drag.m_itemType == kItemTypeCard ? GetCardEntry(itemId).prefix : GetItemDesc(itemId).identified.name;
 }
 
 // A drop of several pieces opens the count window during the recording; the recorded confirm click then finishes it.
@@ -107,9 +107,9 @@ void ReplayItemDrop(CGameMode& mode, const PacketView& record)
     mode.m_dragInfo = ReadDrag(record);
     const DRAG_INFO& drag = mode.m_dragInfo;
     const bool isSingleListed = IsOneOf(id, WindowId::ItemShop, WindowId::ItemPurchase, WindowId::VendingPurchase) &&
-                                (drag.itemType <= 3 || drag.itemType == 7);
-    if (drag.count != 1 || isSingleListed)
-        mode.m_isReplayDragLocked = IsCountedDropTarget(id, drag.dragType);
+                                (drag.m_itemType <= 3 || drag.m_itemType == 7);
+    if (drag.m_count != 1 || isSingleListed)
+        mode.m_isReplayDragLocked = IsCountedDropTarget(id, drag.m_dragType);
     if (UIWindow* window = WindowAt(record, 6))
         window->DragAndDrop({record.I32(10), record.I32(14)}, drag);
     if (IsOneOf(id, WindowId::Shortcut, WindowId::QuickSlot))

@@ -50,11 +50,11 @@ void ITEM_INFO::SetFromListEntry(const ShopEntry& entry)
 
 void ITEM_INFO::SetFromItemRecord(const DRAG_INFO& record)
 {
-    SetFromListEntry(
-        {record.index, record.price, record.discountPrice, record.itemType, record.isIdentified, record.name});
-    m_count = record.count;
-    m_refiningLevel = record.refine;
-    m_slot = record.cards;
+    SetFromListEntry({record.m_index, record.m_price, record.m_discountPrice, record.m_itemType, record.m_isIdentified,
+                      record.m_name});
+    m_count = record.m_count;
+    m_refiningLevel = record.m_refine;
+    m_slot = record.m_cards;
 }
 
 std::vector<uint8_t> ITEM_INFO::GetSaveData() const

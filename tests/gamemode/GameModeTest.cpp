@@ -220,7 +220,7 @@ TEST_F(InGame, DroppingOnTheGroundDependsOnWhatIsOpen)
     WindowMgr().MakeWindow(WindowId::Equip);
     drop(1);
     EXPECT_THAT(ChatTexts(), ElementsAre("Close the equipment window before dropping an item."));
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
 
     WindowMgr().DeleteWindow(WindowId::Equip);
     drop(5);
@@ -239,7 +239,7 @@ TEST_F(InGame, WornAmmunitionCannotBeDropped)
     Session().m_equipedArrowIndex = 2;
     Mode().SendMsg(GameMsg::DropDrag, kOpenGround.x, kOpenGround.y);
     EXPECT_THAT(m_boxTexts, ElementsAre("Take the ammunition off before moving it."));
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
     EXPECT_THAT(Sent(0x0362), IsEmpty());
 }
 
@@ -473,8 +473,8 @@ TEST_F(InGame, AStaleDragEndsWithoutAWord)
     for (const auto& startDrag : staleDrags) {
         startDrag();
         Mode().SendMsg(GameMsg::DropDrag, kOpenGround.x, kOpenGround.y);
-        EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
-        EXPECT_EQ(Mode().m_dragInfo.name, "501") << "only its kind is cleared";
+        EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
+        EXPECT_EQ(Mode().m_dragInfo.m_name, "501") << "only its kind is cleared";
     }
     EXPECT_THAT(ChatTexts(), IsEmpty());
     EXPECT_THAT(m_boxTexts, IsEmpty());
@@ -485,26 +485,26 @@ TEST_F(InGame, AStaleDragEndsWithoutAWord)
 TEST_F(InGame, ADragStartKeepsTheFieldsItDoesNotSet)
 {
     Mode().SetDragSkill(DragSource::SkillList, 5, "SK_BASH", 4, 2);
-    Mode().m_dragInfo.discountPrice = 12;
-    Mode().m_dragInfo.itemType = 3;
+    Mode().m_dragInfo.m_discountPrice = 12;
+    Mode().m_dragInfo.m_itemType = 3;
     Mode().SetDragItem(DragSource::Inventory, ITEM_INFO{}, 1); // an empty record drags nothing
     const DRAG_INFO& drag = Mode().m_dragInfo;
-    EXPECT_EQ(drag.dragType, DragSource::None);
-    EXPECT_EQ(drag.slot, -1);
-    EXPECT_EQ(drag.name, "");
-    EXPECT_EQ(drag.skillLevel, 0);
-    EXPECT_EQ(drag.skillName, "SK_BASH");
-    EXPECT_TRUE(drag.isSkill);
-    EXPECT_EQ(drag.discountPrice, 12);
-    EXPECT_EQ(drag.itemType, 3);
+    EXPECT_EQ(drag.m_dragType, DragSource::None);
+    EXPECT_EQ(drag.m_slot, -1);
+    EXPECT_EQ(drag.m_name, "");
+    EXPECT_EQ(drag.m_skillLevel, 0);
+    EXPECT_EQ(drag.m_skillName, "SK_BASH");
+    EXPECT_TRUE(drag.m_isSkill);
+    EXPECT_EQ(drag.m_discountPrice, 12);
+    EXPECT_EQ(drag.m_itemType, 3);
 
     Mode().SetDragItem(DragSource::Inventory, GiveItem(2, 1), 1);
-    EXPECT_FALSE(drag.isSkill);
-    EXPECT_EQ(drag.skillName, "SK_BASH");
+    EXPECT_FALSE(drag.m_isSkill);
+    EXPECT_EQ(drag.m_skillName, "SK_BASH");
     Mode().SetDragSkill(DragSource::SkillList, 6, "SK_HEAL", 1);
-    EXPECT_EQ(drag.name, "SK_HEAL");
-    EXPECT_EQ(drag.count, 0);
-    EXPECT_TRUE(drag.isSkill);
+    EXPECT_EQ(drag.m_name, "SK_HEAL");
+    EXPECT_EQ(drag.m_count, 0);
+    EXPECT_TRUE(drag.m_isSkill);
 }
 
 TEST_F(InGame, AnItemLetGoOffTheShortcutBarStaysOnIt)
@@ -512,7 +512,7 @@ TEST_F(InGame, AnItemLetGoOffTheShortcutBarStaysOnIt)
     Mode().SetDragItem(DragSource::Shortcut, GiveItem(2, 1), 1, 3);
     Mode().SendMsg(GameMsg::DropDrag, kOpenGround.x, kOpenGround.y);
     EXPECT_THAT(ChatTexts(), ElementsAre("Drop an item from the inventory, not from the shortcut bar."));
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
     EXPECT_THAT(Sent(0x0362), IsEmpty());
 }
 

@@ -60,8 +60,8 @@ TEST_F(InPlayback, ADropOfSeveralPiecesWaitsForItsCountAndAShortcutDropNever)
     WindowMgr().MakeWindow(WindowId::ItemCount);
     Receive(drop(WindowId::Exchange, 5));
     EXPECT_TRUE(Mode().m_isReplayDragLocked);
-    EXPECT_EQ(Mode().m_dragInfo.name, "501");
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::Inventory) << "kept through the cancel, for the count";
+    EXPECT_EQ(Mode().m_dragInfo.m_name, "501");
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::Inventory) << "kept through the cancel, for the count";
     const std::vector<WindowMessage> captions = MessagesTo(WindowId::ItemCount, WindowMsg::SetCaption);
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0].args[1].Text(), GetItemDesc(501).identified.name);

@@ -26,11 +26,11 @@ TEST_F(SmallServices, AnEscapeItemServesOnlyWherePlayersDoNotFight)
 
 TEST_F(SmallServices, AnEquipmentDragIsNamedByWhatIsWornThere)
 {
-    Mode().m_dragInfo.dragType = DragSource::Equip;
-    Mode().m_dragInfo.slot = 2;
-    Mode().m_dragInfo.name = "1201";
+    Mode().m_dragInfo.m_dragType = DragSource::Equip;
+    Mode().m_dragInfo.m_slot = 2;
+    Mode().m_dragInfo.m_name = "1201";
     EXPECT_EQ(Mode().GetDragSourceName(), "");
-    Mode().m_dragInfo.dragType = DragSource::Inventory;
+    Mode().m_dragInfo.m_dragType = DragSource::Inventory;
     EXPECT_EQ(Mode().GetDragSourceName(), "1201");
 }
 

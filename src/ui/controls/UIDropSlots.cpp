@@ -48,10 +48,10 @@ UIBasicSkillCtrl::UIBasicSkillCtrl()
 
 void UIBasicSkillCtrl::DragAndDrop(Point at, const DRAG_INFO& drag)
 {
-    const SKILL_INFO skill = drag.isSkill ? Session().GetSkillInfo(drag.index) : SKILL_INFO();
+    const SKILL_INFO skill = drag.m_isSkill ? Session().GetSkillInfo(drag.m_index) : SKILL_INFO();
     if (skill.m_isValid && skill.m_level != 0 && skill.m_spCost != 0) {
-        m_skillId = drag.index;
-        m_level = drag.skillLevel;
+        m_skillId = drag.m_index;
+        m_level = drag.m_skillLevel;
         RedrawWindowOf(*this);
     }
     UIWindow::DragAndDrop(at, drag);
@@ -119,9 +119,9 @@ bool UIBasicItemCtrl::Accepts(const ITEM_INFO& item) const
 
 void UIBasicItemCtrl::DragAndDrop(Point at, const DRAG_INFO& drag)
 {
-    const ITEM_INFO item = Session().GetInventoryItem(drag.index);
-    if (!drag.isSkill && drag.dragType == m_source && Accepts(item))
-        SetItemByIndex(drag.index, item.m_isIdentified);
+    const ITEM_INFO item = Session().GetInventoryItem(drag.m_index);
+    if (!drag.m_isSkill && drag.m_dragType == m_source && Accepts(item))
+        SetItemByIndex(drag.m_index, item.m_isIdentified);
     UIWindow::DragAndDrop(at, drag);
 }
 

@@ -170,7 +170,7 @@ bool UIWindowMgr::DropOnWindow(Point onScreen, DRAG_INFO& drag)
     const BusyScope busy(*target);
     const Point at = target->ToLocal(onScreen);
     target->RecordReplayItemMsg(at, drag);
-    drag.targetWnd = target->GetRootWnd()->Id();
+    drag.m_targetWnd = target->GetRootWnd()->Id();
     target->DragAndDrop(at, drag);
     return true;
 }

@@ -65,16 +65,16 @@ void Commit(ByteWriter& record, bool timed = true)
 
 void WriteDrag(ByteWriter& record, const DRAG_INFO& drag)
 {
-    for (int field : {Raw(drag.dragType), drag.index, drag.price, drag.discountPrice, drag.count, drag.slot,
-                      drag.itemType, drag.refine})
+    for (int field : {Raw(drag.m_dragType), drag.m_index, drag.m_price, drag.m_discountPrice, drag.m_count, drag.m_slot,
+                      drag.m_itemType, drag.m_refine})
         record.U32(field);
-    record.U8(drag.isIdentified);
-    for (const std::string* text : {&drag.spriteName, &drag.name, &drag.skillName})
+    record.U8(drag.m_isIdentified);
+    for (const std::string* text : {&drag.m_spriteName, &drag.m_name, &drag.m_skillName})
         record.UnterminatedText(*text, kTextField);
-    record.U32(drag.skillLevel);
-    for (int card : drag.cards)
+    record.U32(drag.m_skillLevel);
+    for (int card : drag.m_cards)
         record.U32(card);
-    record.U8(drag.isSkill);
+    record.U8(drag.m_isSkill);
 }
 
 std::vector<UIWindow*> EditChildren(const UIWindow& window)

@@ -569,14 +569,14 @@ void UIAuctionWnd::PlaceDraggedItem()
     if (m_registerItem.m_itemIndex != 0)
         SendToGame(GameMsg::AuctionReset, 1);
     m_registerItem = {};
-    if (!drag.isIdentified) {
+    if (!drag.m_isIdentified) {
         PrintChatMsg(kMsgUnidentified, kChatRed);
-    } else if (std::ranges::count(kRefusedKinds, drag.itemType) != 0) {
+    } else if (std::ranges::count(kRefusedKinds, drag.m_itemType) != 0) {
         PrintChatMsg(kMsgNotForAuction, kChatRed);
     } else {
         m_registerItem.SetFromItemRecord(drag);
         m_registerItem.m_count = 1;
-        SendToGame(GameMsg::AuctionPlaceItem, drag.index, 1);
+        SendToGame(GameMsg::AuctionPlaceItem, drag.m_index, 1);
     }
     Rearrange();
     EndDrag();
@@ -641,7 +641,7 @@ void UIAuctionWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
 {
     if (IsTrading())
         return UIFrameWnd::DragAndDrop(at, drag);
-    if (drag.dragType != DragSource::Inventory)
+    if (drag.m_dragType != DragSource::Inventory)
         return EndDrag();
     SendMsg(this, WindowMsg::FinishDrop);
 }

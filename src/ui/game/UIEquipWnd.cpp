@@ -371,8 +371,8 @@ void UIEquipWnd::TrackMouseLeave(Point onScreen)
     UIFrameWnd::TrackMouseLeave(onScreen);
     int location = 0;
     if (Bounds().Contains(onScreen)) {
-        if (const DRAG_INFO drag = CurrentDrag(); drag.dragType == DragSource::Inventory)
-            location = Session().GetInventoryItem(drag.index).m_location;
+        if (const DRAG_INFO drag = CurrentDrag(); drag.m_dragType == DragSource::Inventory)
+            location = Session().GetInventoryItem(drag.m_index).m_location;
     }
     if (const std::array<int, 3> slots = GetEquipSlotIndexes(location); slots != m_dropSlots) {
         m_dropSlots = slots;
@@ -382,8 +382,8 @@ void UIEquipWnd::TrackMouseLeave(Point onScreen)
 
 void UIEquipWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (!m_isViewingOther && !IsTrading() && drag.dragType == DragSource::Inventory) {
-        const ITEM_INFO item = Session().GetInventoryItem(drag.index);
+    if (!m_isViewingOther && !IsTrading() && drag.m_dragType == DragSource::Inventory) {
+        const ITEM_INFO item = Session().GetInventoryItem(drag.m_index);
         if (IsAmmunitionType(item.m_itemType))
             SendToGame(GameMsg::WearEquipArrow, item.m_itemIndex, item.m_location);
         else if (item.m_location != 0 && item.m_wearLocation == 0 && item.m_isIdentified)

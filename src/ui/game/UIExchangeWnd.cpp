@@ -179,7 +179,7 @@ void UIExchangeWnd::DropMoneyField()
 
 void UIExchangeWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (m_flags.mineLocked || drag.dragType != DragSource::Inventory)
+    if (m_flags.mineLocked || drag.m_dragType != DragSource::Inventory)
         EndDrag();
     else
         FinishDropOrAsk(*this, drag, CountPurpose::Trade);

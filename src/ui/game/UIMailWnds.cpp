@@ -378,7 +378,7 @@ void UIMailListWnd::AttachDraggedItem()
     m_attached = {};
     m_attached.SetFromItemRecord(drag);
     Rearrange();
-    SendToGame(GameMsg::AttachToMail, drag.index, drag.count);
+    SendToGame(GameMsg::AttachToMail, drag.m_index, drag.m_count);
     EndDrag();
 }
 
@@ -386,7 +386,7 @@ void UIMailListWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
 {
     if (IsTrading())
         return UIFrameWnd::DragAndDrop(at, drag);
-    if (drag.dragType != DragSource::Inventory || (drag.count > 1 && IsService(ServiceType::Russia)))
+    if (drag.m_dragType != DragSource::Inventory || (drag.m_count > 1 && IsService(ServiceType::Russia)))
         return EndDrag();
     FinishDropOrAsk(*this, drag, CountPurpose::Mail);
 }

@@ -336,21 +336,21 @@ void UInCashWnd::TakeDrop()
 {
     const DRAG_INFO drag = CurrentDrag();
     CSession& session = Session();
-    if (drag.dragType == DragSource::PurchaseList) {
-        RemoveFromCart(session.GetPurchaseItemByName(drag.name), drag.count);
-    } else if (drag.dragType == DragSource::Storage) {
+    if (drag.m_dragType == DragSource::PurchaseList) {
+        RemoveFromCart(session.GetPurchaseItemByName(drag.m_name), drag.m_count);
+    } else if (drag.m_dragType == DragSource::Storage) {
         if (m_cartView.size() >= kMostCartEntries)
             return EndDrag();
         const auto good = std::ranges::find_if(m_itemList, [&](const ITEM_INFO& item) {
-            return item.m_itemName == drag.name && item.m_equipState == m_pickedEntry;
+            return item.m_itemName == drag.m_name && item.m_equipState == m_pickedEntry;
         });
         if (good == m_itemList.end())
             return EndDrag();
         ITEM_INFO picked = *good; // a box runs frames, in which the goods may be refilled
-        int count = drag.count;
+        int count = drag.m_count;
         if (m_tab == kSaleTab) {
             const int stock = picked.m_count;
-            const int held = session.GetPurchaseAmountById(drag.name);
+            const int held = session.GetPurchaseAmountById(drag.m_name);
             if (stock < 1) {
                 TellPlayer(GetMsgString(kMsgSoldOut));
                 return EndDrag();
@@ -431,13 +431,13 @@ void UInCashWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
 {
     if (IsTrading())
         return UIFrameWnd::DragAndDrop(at, drag);
-    if (drag.dragType == DragSource::PurchaseList && at.x <= kCartLeft) {
-        const int amount = Session().GetPurchaseAmountById(drag.name);
+    if (drag.m_dragType == DragSource::PurchaseList && at.x <= kCartLeft) {
+        const int amount = Session().GetPurchaseAmountById(drag.m_name);
         if (amount <= 1)
             return FinishDropOrAsk(*this, drag, CountPurpose::CashShopAmount);
         WindowMgr().SetWindowShow(WindowId::ItemCount, true);
         SendToWindow(WindowId::ItemCount, WindowMsg::SetCountPurpose, CountPurpose::CashShopAmount, amount);
-    } else if (drag.dragType == DragSource::Storage && at.x > kCartLeft) {
+    } else if (drag.m_dragType == DragSource::Storage && at.x > kCartLeft) {
         AskForCount(CountPurpose::CashShop);
     } else {
         EndDrag();

@@ -32,7 +32,7 @@ bool RefuseBlockedDrag()
 {
     // The indexes of the other lists only look like the inventory's.
     CGameMode* mode = GameMode();
-    return mode && mode->m_dragInfo.dragType == DragSource::Inventory && mode->IsDraggedItemBlocked();
+    return mode && mode->m_dragInfo.m_dragType == DragSource::Inventory && mode->IsDraggedItemBlocked();
 }
 
 void AskForCount(CountPurpose purpose)
@@ -43,7 +43,7 @@ void AskForCount(CountPurpose purpose)
 
 void FinishDropOrAsk(UIWindow& window, const DRAG_INFO& drag, CountPurpose purpose)
 {
-    if (drag.count == 1)
+    if (drag.m_count == 1)
         window.SendMsg(&window, WindowMsg::FinishDrop);
     else
         AskForCount(purpose);
@@ -52,8 +52,8 @@ void FinishDropOrAsk(UIWindow& window, const DRAG_INFO& drag, CountPurpose purpo
 void RequestDraggedMove(std::initializer_list<MoveRequest> requests)
 {
     const DRAG_INFO drag = CurrentDrag();
-    if (const MoveRequest* request = FindRow(requests, &MoveRequest::source, drag.dragType))
-        SendToGame(request->message, drag.index, drag.count);
+    if (const MoveRequest* request = FindRow(requests, &MoveRequest::source, drag.m_dragType))
+        SendToGame(request->message, drag.m_index, drag.m_count);
     EndDrag();
 }
 

@@ -107,7 +107,7 @@ void UIStorageListWnd::MoveWholeStack(const ITEM_INFO& item)
 
 void UIStorageListWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (IsTrading() || !IsOneOf(drag.dragType, DragSource::Inventory, DragSource::Cart))
+    if (IsTrading() || !IsOneOf(drag.m_dragType, DragSource::Inventory, DragSource::Cart))
         EndDrag();
     else if (!RefuseBlockedDrag())
         FinishDropOrAsk(*this, drag, CountPurpose::Storage);

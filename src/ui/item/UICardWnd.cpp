@@ -103,7 +103,7 @@ void UICardWnd::OnLBtnDown(Point at)
 
 void UICardWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
 {
-    if (drag.dragType == DragSource::Inventory)
+    if (drag.m_dragType == DragSource::Inventory)
         SendMsg(this, WindowMsg::FinishDrop, at.x, at.y);
     EndDrag();
 }
@@ -119,12 +119,12 @@ MsgArg UICardWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 void UICardWnd::TakeDrop(Point at)
 {
     const DRAG_INFO drag = CurrentDrag();
-    if (drag.dragType == DragSource::Inventory) {
-        const ITEM_INFO item = Session().GetInventoryItem(drag.index);
+    if (drag.m_dragType == DragSource::Inventory) {
+        const ITEM_INFO item = Session().GetInventoryItem(drag.m_index);
         if (item.m_itemIndex != 0 && item.m_itemType == kCardType)
             m_cardSlots[CellAt(at)] = ParseInt(item.m_itemName);
-    } else if (drag.dragType == DragSource::CardWindow && m_cardSlots.contains(drag.slot)) {
-        m_cardSlots[drag.slot] = kEmpty;
+    } else if (drag.m_dragType == DragSource::CardWindow && m_cardSlots.contains(drag.m_slot)) {
+        m_cardSlots[drag.m_slot] = kEmpty;
     }
     Invalidate();
 }

@@ -23,17 +23,17 @@ constexpr int kReplayedConfirmation = 100;
 using Supply = int (*)(const DRAG_INFO&);
 
 // clang-format off
-int InInventory(const DRAG_INFO& drag) { return Session().GetInventoryItem(drag.index).m_count; }
-int InStorage(const DRAG_INFO& drag) { return Session().GetStorageItemCountByIndex(drag.index); }
-int InCart(const DRAG_INFO& drag) { return Session().GetCartItemCountByIndex(drag.index); }
-int InShop(const DRAG_INFO& drag) { return Session().GetShopItemCountByIndex(drag.index); }
-int InPurchase(const DRAG_INFO& drag) { return Session().GetPurchaseAmountById(drag.name); }
-int InSellList(const DRAG_INFO& drag) { return Session().GetSellItemCountByIndex(drag.index); }
-int InMirror(const DRAG_INFO& drag) { return Session().GetMirrorItemCountByIndex(drag.index); }
-int InShopSetup(const DRAG_INFO& drag) { return Session().GetShopMakeItemCountByIndex(drag.index); }
-int InVendingPicks(const DRAG_INFO& drag) { return Session().GetVendingItemCountByIndex(drag.index); }
+int InInventory(const DRAG_INFO& drag) { return Session().GetInventoryItem(drag.m_index).m_count; }
+int InStorage(const DRAG_INFO& drag) { return Session().GetStorageItemCountByIndex(drag.m_index); }
+int InCart(const DRAG_INFO& drag) { return Session().GetCartItemCountByIndex(drag.m_index); }
+int InShop(const DRAG_INFO& drag) { return Session().GetShopItemCountByIndex(drag.m_index); }
+int InPurchase(const DRAG_INFO& drag) { return Session().GetPurchaseAmountById(drag.m_name); }
+int InSellList(const DRAG_INFO& drag) { return Session().GetSellItemCountByIndex(drag.m_index); }
+int InMirror(const DRAG_INFO& drag) { return Session().GetMirrorItemCountByIndex(drag.m_index); }
+int InShopSetup(const DRAG_INFO& drag) { return Session().GetShopMakeItemCountByIndex(drag.m_index); }
+int InVendingPicks(const DRAG_INFO& drag) { return Session().GetVendingItemCountByIndex(drag.m_index); }
 int InFreeCart(const DRAG_INFO& drag) { return WindowMgr().IsOpen(WindowId::VendingSetup) ? 0 : InCart(drag); }
-int InDrag(const DRAG_INFO& drag) { return drag.count; }
+int InDrag(const DRAG_INFO& drag) { return drag.m_count; }
 int Endless(const DRAG_INFO&) { return INT32_MAX; }
 int Stocked(const DRAG_INFO&) { return kMostPerPurchase; }
 // clang-format on
@@ -92,7 +92,7 @@ void MoveByRule(const CountRule& rule, DRAG_INFO& drag, int typed)
     } else if (count >= 1) {
         if (rule.supply == Stocked && count == kMostPerPurchase)
             TellLimit(kMostPerPurchase);
-        drag.count = count;
+        drag.m_count = count;
         SendToWindow(rule.target, WindowMsg::FinishDrop,
                      rule.purpose == Purpose::LimitedPurchase ? count : rule.argument);
     }
@@ -100,10 +100,10 @@ void MoveByRule(const CountRule& rule, DRAG_INFO& drag, int typed)
 
 void MoveCount(CountPurpose purpose, DRAG_INFO& drag, int typed)
 {
-    if (purpose == Purpose::Ground && InRange(typed, 1, drag.count))
+    if (purpose == Purpose::Ground && InRange(typed, 1, drag.m_count))
         SendToGame(GameMsg::DropCount, typed);
     for (const CountRule& rule : kRules) {
-        if (rule.purpose == purpose && rule.source.value_or(drag.dragType) == drag.dragType)
+        if (rule.purpose == purpose && rule.source.value_or(drag.m_dragType) == drag.m_dragType)
             return MoveByRule(rule, drag, typed);
     }
 }
@@ -124,11 +124,11 @@ void UIItemDropCntWnd::ShowDraggedItem()
 {
     const DRAG_INFO drag = CurrentDrag();
     ITEM_INFO item;
-    item.m_itemName = drag.name;
-    item.m_isIdentified = drag.isIdentified;
+    item.m_itemName = drag.m_name;
+    item.m_isIdentified = drag.m_isIdentified;
     m_label->SetText(item.GetDisplayName());
     WindowMgr().SetFocusEdit(m_edit);
-    m_edit->SetText(std::to_string(drag.count));
+    m_edit->SetText(std::to_string(drag.m_count));
     Invalidate();
 }
 

@@ -137,9 +137,9 @@ void UIItemPurchaseWnd::PickUp(const ITEM_INFO& item)
 
 void UIItemPurchaseWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (IsTrading() || drag.dragType != DragSource::Shop)
+    if (IsTrading() || drag.m_dragType != DragSource::Shop)
         EndDrag();
-    else if (IsEquipItemType(drag.itemType))
+    else if (IsEquipItemType(drag.m_itemType))
         SendMsg(this, WindowMsg::FinishDrop);
     else
         AskForCount(CountPurpose::Purchase);

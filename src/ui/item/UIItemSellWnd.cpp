@@ -58,7 +58,7 @@ void UIItemSellWnd::PickUp(const ITEM_INFO& item)
 
 void UIItemSellWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (IsTrading() || drag.dragType != DragSource::Shop)
+    if (IsTrading() || drag.m_dragType != DragSource::Shop)
         EndDrag();
     else
         TakeOrAsk(drag, Purpose());

@@ -114,8 +114,8 @@ void UIItemShopWnd::PickUp(const ITEM_INFO& item)
 
 void UIItemShopWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    const bool isSellRow = drag.dragType == DragSource::SellList;
-    const bool isPurchaseRow = drag.dragType == DragSource::PurchaseList;
+    const bool isSellRow = drag.m_dragType == DragSource::SellList;
+    const bool isPurchaseRow = drag.m_dragType == DragSource::PurchaseList;
     if (IsTrading())
         EndDrag();
     else if (m_isSellMode && (isSellRow || (m_isExchange && isPurchaseRow)))

@@ -67,10 +67,10 @@ void Activate(const ITEM_INFO& item)
 void FinishDrop()
 {
     const DRAG_INFO drag = CurrentDrag();
-    if (IsOneOf(drag.dragType, DragSource::Equip, DragSource::Costume))
-        SendToGame(GameMsg::TakeOffEquip, drag.slot, drag.dragType == DragSource::Costume);
-    else if (drag.dragType == DragSource::Mail)
-        SendToWindow(WindowId::MailList, WindowMsg::DetachMailItem, drag.index, drag.count);
+    if (IsOneOf(drag.m_dragType, DragSource::Equip, DragSource::Costume))
+        SendToGame(GameMsg::TakeOffEquip, drag.m_slot, drag.m_dragType == DragSource::Costume);
+    else if (drag.m_dragType == DragSource::Mail)
+        SendToWindow(WindowId::MailList, WindowMsg::DetachMailItem, drag.m_index, drag.m_count);
     RequestDraggedMove(
         {{DragSource::Storage, GameMsg::StoreToInventory}, {DragSource::Cart, GameMsg::CartToInventory}});
 }
@@ -247,12 +247,12 @@ std::string UIItemWnd::TooltipOf(const ITEM_INFO& item) const
 void UIItemWnd::DropOnTabs(Point at, const DRAG_INFO& drag) const
 {
     if (m_tabs->Contains(m_tabs->ToLocal(Mouse().Position())))
-        SendPacket(Packet(0x0907).U16(drag.index).U8(m_tabs->HitTestTab(at) != kFavourites));
+        SendPacket(Packet(0x0907).U16(drag.m_index).U8(m_tabs->HitTestTab(at) != kFavourites));
 }
 
 void UIItemWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
 {
-    switch (IsTrading() ? DragSource::None : drag.dragType) {
+    switch (IsTrading() ? DragSource::None : drag.m_dragType) {
     case DragSource::Equip:
     case DragSource::Costume:
         return FinishDrop();
@@ -264,7 +264,7 @@ void UIItemWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
         DropOnTabs(at, drag);
         break;
     case DragSource::CraftMaterial:
-        SendToWindow(WindowId::MakeTargetProcess, WindowMsg::ReturnMaterial, drag.name);
+        SendToWindow(WindowId::MakeTargetProcess, WindowMsg::ReturnMaterial, drag.m_name);
         break;
     default:
         break;

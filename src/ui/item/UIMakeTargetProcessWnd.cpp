@@ -123,8 +123,8 @@ void UIMakeTargetProcessWnd::OnLBtnDown(Point at)
 // A refused drop still ends the drag, so that nothing stays on the pointer.
 void UIMakeTargetProcessWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (TakesMaterials() && drag.dragType == DragSource::Inventory)
-        TakeMaterial(drag.index);
+    if (TakesMaterials() && drag.m_dragType == DragSource::Inventory)
+        TakeMaterial(drag.m_index);
     EndDrag();
 }
 

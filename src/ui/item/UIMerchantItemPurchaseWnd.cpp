@@ -97,17 +97,17 @@ void UIMerchantItemPurchaseWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
     if (IsTrading()) {
         EndDrag();
-    } else if (drag.dragType == DragSource::VendingShop && !m_isBuyingStore) {
-        if (!IsEquipItemType(drag.itemType)) {
+    } else if (drag.m_dragType == DragSource::VendingShop && !m_isBuyingStore) {
+        if (!IsEquipItemType(drag.m_itemType)) {
             AskForCount(CountPurpose::VendingPurchase);
-        } else if (Session().GetVendingItemCountByIndex(drag.index) == 0) {
+        } else if (Session().GetVendingItemCountByIndex(drag.m_index) == 0) {
             SendMsg(this, WindowMsg::FinishDrop);
         } else {
             EndDrag();
             ShowAndPrintChatMsg(kMsgOnePieceOfGear, kChatRed);
         }
-    } else if (drag.dragType == DragSource::BuyingStoreSellMirror && m_isBuyingStore) {
-        if (drag.count < 2)
+    } else if (drag.m_dragType == DragSource::BuyingStoreSellMirror && m_isBuyingStore) {
+        if (drag.m_count < 2)
             SendMsg(this, WindowMsg::FinishDrop);
         else
             AskForCount(CountPurpose::BuyingStoreSell);

@@ -162,7 +162,7 @@ void UIMerchantItemShopWnd::MoveWholeStack(const ITEM_INFO& item)
 
 void UIMerchantItemShopWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (IsTrading() || drag.dragType != DragSource::VendingPurchase)
+    if (IsTrading() || drag.m_dragType != DragSource::VendingPurchase)
         EndDrag();
     else
         FinishDropOrAsk(*this, drag, CountPurpose::VendingPurchaseBack);

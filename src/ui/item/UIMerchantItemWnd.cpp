@@ -79,7 +79,7 @@ void UIMerchantItemWnd::OnCommand(ButtonId id, const MsgArgs&)
 
 void UIMerchantItemWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (IsTrading() || IsNpcTalkOpen() || !IsOneOf(drag.dragType, DragSource::Inventory, DragSource::Storage))
+    if (IsTrading() || IsNpcTalkOpen() || !IsOneOf(drag.m_dragType, DragSource::Inventory, DragSource::Storage))
         EndDrag();
     else if (!RefuseBlockedDrag())
         FinishDropOrAsk(*this, drag, CountPurpose::Cart);

@@ -108,10 +108,10 @@ void UIMerchantMirrorItemWnd::MoveWholeStack(const ITEM_INFO& item)
 
 void UIMerchantMirrorItemWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    const bool isBack = IsOneOf(drag.dragType, DragSource::VendingSetup, DragSource::BuyingStoreSell);
-    if (IsTrading() || !(isBack || drag.dragType == DragSource::BuyingStoreSetup))
+    const bool isBack = IsOneOf(drag.m_dragType, DragSource::VendingSetup, DragSource::BuyingStoreSell);
+    if (IsTrading() || !(isBack || drag.m_dragType == DragSource::BuyingStoreSetup))
         EndDrag();
-    else if (isBack && drag.count != 1)
+    else if (isBack && drag.m_count != 1)
         AskForCount(m_variant == MirrorKind::Selling ? CountPurpose::BuyingStoreSellBack
                                                      : CountPurpose::VendingSetupBack);
     else
@@ -124,12 +124,12 @@ void UIMerchantMirrorItemWnd::TakeBack()
     const DRAG_INFO drag = CurrentDrag();
     ITEM_INFO item;
     item.SetFromItemRecord(drag);
-    if (drag.dragType == DragSource::VendingSetup && session.GetShopMakeItemCountByIndex(item.m_itemIndex) > 0) {
+    if (drag.m_dragType == DragSource::VendingSetup && session.GetShopMakeItemCountByIndex(item.m_itemIndex) > 0) {
         session.AddMirrorItem(item, MirrorKind::Vending);
         session.RemoveShopMakeItem(item, false);
-    } else if (drag.dragType == DragSource::BuyingStoreSetup && session.AddMirrorItem(item, m_variant)) {
+    } else if (drag.m_dragType == DragSource::BuyingStoreSetup && session.AddMirrorItem(item, m_variant)) {
         session.RemoveShopMakeItem(item, m_variant != MirrorKind::Vending);
-    } else if (drag.dragType == DragSource::BuyingStoreSell) {
+    } else if (drag.m_dragType == DragSource::BuyingStoreSell) {
         session.AddMirrorItem(item, m_variant);
         session.RemoveVendingItem(item);
         SendToWindow(WindowId::BuyingStoreSell, WindowMsg::RefreshItems);

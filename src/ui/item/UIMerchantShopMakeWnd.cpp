@@ -395,9 +395,9 @@ void UIMerchantShopMakeWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
     if (IsTrading())
         EndDrag();
-    else if (drag.dragType == DragSource::VendingMirror && !m_isBuyingStore)
+    else if (drag.m_dragType == DragSource::VendingMirror && !m_isBuyingStore)
         FinishDropOrAsk(*this, drag, CountPurpose::VendingSetup);
-    else if (drag.dragType == DragSource::BuyingStoreMirror && m_isBuyingStore)
+    else if (drag.m_dragType == DragSource::BuyingStoreMirror && m_isBuyingStore)
         SendMsg(this, WindowMsg::FinishDrop);
     else
         EndDrag();
@@ -408,9 +408,9 @@ void UIMerchantShopMakeWnd::TakeDraggedItem()
     const DRAG_INFO drag = CurrentDrag();
     ITEM_INFO item;
     item.SetFromItemRecord(drag);
-    if (drag.dragType == DragSource::VendingMirror)
+    if (drag.m_dragType == DragSource::VendingMirror)
         TakeForSale(item);
-    else if (drag.dragType == DragSource::BuyingStoreMirror)
+    else if (drag.m_dragType == DragSource::BuyingStoreMirror)
         TakeWanted(item);
     EndDrag();
 }

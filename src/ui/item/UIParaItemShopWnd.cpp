@@ -61,9 +61,9 @@ MsgArg UIParaItemShopWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
 
 void UIParaItemShopWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (IsTrading() || drag.dragType != DragSource::PurchaseList)
+    if (IsTrading() || drag.m_dragType != DragSource::PurchaseList)
         EndDrag();
-    else if (drag.count == 1)
+    else if (drag.m_count == 1)
         SendMsg(this, WindowMsg::FinishDrop, 0);
     else
         AskForCount(CountPurpose::LimitedPurchaseBack);
@@ -73,7 +73,7 @@ void UIParaItemShopWnd::TakeBack()
 {
     ITEM_INFO item;
     item.SetFromItemRecord(CurrentDrag());
-    item.m_count = CurrentDrag().count;
+    item.m_count = CurrentDrag().m_count;
     Session().RemovePurchaseItem(item);
     Session().ReturnToShopList(item);
     RefreshBoth();
@@ -101,9 +101,9 @@ int64_t UIParaItemPurchaseWnd::PicksWeight() const
 
 void UIParaItemPurchaseWnd::DragAndDrop(Point, const DRAG_INFO& drag)
 {
-    if (IsTrading() || drag.dragType != DragSource::Shop)
+    if (IsTrading() || drag.m_dragType != DragSource::Shop)
         EndDrag();
-    else if (IsEquipItemType(drag.itemType))
+    else if (IsEquipItemType(drag.m_itemType))
         SendMsg(this, WindowMsg::FinishDrop, 0);
     else
         AskForCount(CountPurpose::LimitedPurchase);
@@ -137,7 +137,7 @@ void UIParaItemPurchaseWnd::AddPick(int asked)
     CSession& session = Session();
     ITEM_INFO item;
     item.SetFromItemRecord(CurrentDrag());
-    item.m_count = CurrentDrag().count;
+    item.m_count = CurrentDrag().m_count;
     if (asked > 0)
         item.m_count = asked;
     if (IsEquipItemType(item.m_itemType) && session.GetPurchaseAmountById(item.m_itemName) > 0)

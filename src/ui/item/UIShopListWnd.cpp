@@ -92,7 +92,7 @@ void UIShopListWnd::OnLBtnDblClk(Point at)
 
 void UIShopListWnd::TakeOrAsk(const DRAG_INFO& drag, CountPurpose purpose, int argument)
 {
-    if (drag.count == 1 || MovesWholeStacks())
+    if (drag.m_count == 1 || MovesWholeStacks())
         SendMsg(this, WindowMsg::FinishDrop, argument);
     else
         AskForCount(purpose);

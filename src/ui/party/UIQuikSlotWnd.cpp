@@ -125,19 +125,19 @@ void UIQuikSlotWnd::Place(bool isSkill, int id, int level, int slot)
 void UIQuikSlotWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
 {
     const int cell = HitTest(at);
-    const bool isFromQuickSlot = drag.dragType == DragSource::QuickSlot && ElementAt(m_slots, drag.slot);
-    if (drag.isSkill && cell == -1) {
+    const bool isFromQuickSlot = drag.m_dragType == DragSource::QuickSlot && ElementAt(m_slots, drag.m_slot);
+    if (drag.m_isSkill && cell == -1) {
         if (isFromQuickSlot)
-            Place(true, 0, 0, drag.slot);
-    } else if (drag.isSkill) {
-        const SKILL_INFO skill = Session().GetSkillInfo(drag.index);
+            Place(true, 0, 0, drag.m_slot);
+    } else if (drag.m_isSkill) {
+        const SKILL_INFO skill = Session().GetSkillInfo(drag.m_index);
         if (skill.m_isValid && skill.m_level > 0) {
             if (isFromQuickSlot)
-                Session().m_skillCooltimes.EraseWipes(SlotWindow::QuickSlots, drag.slot);
-            Place(true, drag.index, drag.skillLevel, cell);
+                Session().m_skillCooltimes.EraseWipes(SlotWindow::QuickSlots, drag.m_slot);
+            Place(true, drag.m_index, drag.m_skillLevel, cell);
         }
-    } else if (drag.dragType != DragSource::Storage && cell != -1) {
-        if (const ITEM_INFO item = Session().GetInventoryItem(drag.index); AcceptsSlotItem(item))
+    } else if (drag.m_dragType != DragSource::Storage && cell != -1) {
+        if (const ITEM_INFO item = Session().GetInventoryItem(drag.m_index); AcceptsSlotItem(item))
             Place(false, item.GetItemId(), 0, cell);
     }
     UIFrameWnd::DragAndDrop(at, drag);

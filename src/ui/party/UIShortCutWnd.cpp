@@ -193,29 +193,29 @@ void UIShortCutWnd::UseSlot(int column, int row)
 
 void UIShortCutWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
 {
-    if (drag.isSkill)
+    if (drag.m_isSkill)
         DropSkill(at, drag);
-    else if (drag.dragType != DragSource::Storage)
+    else if (drag.m_dragType != DragSource::Storage)
         DropItem(at, drag);
     UIFrameWnd::DragAndDrop(at, drag);
 }
 
 void UIShortCutWnd::DropSkill(Point at, const DRAG_INFO& drag)
 {
-    const int fromSlot = drag.dragType == DragSource::Shortcut ? drag.slot : -1;
+    const int fromSlot = drag.m_dragType == DragSource::Shortcut ? drag.m_slot : -1;
     const int column = HitTest(at);
     if (column == -1) {
         if (fromSlot == -1)
             return;
-        if (SKILL_COOLTIME* record = Session().m_skillCooltimes.FindRunningFor(drag.index, CCooltimerMgr::Clock()))
+        if (SKILL_COOLTIME* record = Session().m_skillCooltimes.FindRunningFor(drag.m_index, CCooltimerMgr::Clock()))
             record->EraseWipe(SlotWindow::Bar, fromSlot);
         Session().SetShortcutSlot(true, 0, 0, fromSlot);
         return Refresh();
     }
     const int target = column + kColumns * CurrentRow();
-    if (!Session().GetSkillInfo(drag.index).m_isValid)
+    if (!Session().GetSkillInfo(drag.m_index).m_isValid)
         return;
-    Session().SetShortcutSlot(true, static_cast<uint32_t>(drag.index), drag.skillLevel, target);
+    Session().SetShortcutSlot(true, static_cast<uint32_t>(drag.m_index), drag.m_skillLevel, target);
     MoveWipe(target, drag);
     Refresh();
 }
@@ -224,10 +224,10 @@ void UIShortCutWnd::DropSkill(Point at, const DRAG_INFO& drag)
 void UIShortCutWnd::MoveWipe(int target, const DRAG_INFO& drag)
 {
     SkillCooltimeList& cooltimes = Session().m_skillCooltimes;
-    const int fromSlot = drag.dragType == DragSource::Shortcut ? drag.slot : -1;
+    const int fromSlot = drag.m_dragType == DragSource::Shortcut ? drag.m_slot : -1;
     if (target != fromSlot)
         cooltimes.EraseFirstWipe(SlotWindow::Bar, target);
-    SKILL_COOLTIME* record = cooltimes.FindRunningFor(drag.index, CCooltimerMgr::Clock());
+    SKILL_COOLTIME* record = cooltimes.FindRunningFor(drag.m_index, CCooltimerMgr::Clock());
     if (!record)
         return;
     std::vector<COOLTIME_INFO>& wipes = record->barWipes;
@@ -245,19 +245,19 @@ void UIShortCutWnd::MoveWipe(int target, const DRAG_INFO& drag)
         retagged->x = to.x;
         retagged->y = to.y;
     } else if (!record->FindWipe(SlotWindow::Bar, target)) {
-        wipes.push_back(record->WipeFor({.skillId = drag.index, .slot = target, .x = to.x, .y = to.y}));
+        wipes.push_back(record->WipeFor({.skillId = drag.m_index, .slot = target, .x = to.x, .y = to.y}));
     }
 }
 
 void UIShortCutWnd::DropItem(Point at, const DRAG_INFO& drag)
 {
-    const ITEM_INFO item = Session().GetInventoryItem(drag.index);
+    const ITEM_INFO item = Session().GetInventoryItem(drag.m_index);
     const int column = AcceptsSlotItem(item) ? HitTest(at) : -1;
     if (column == -1)
         return;
     const int target = column + kColumns * CurrentRow();
     Session().SetShortcutSlot(false, static_cast<uint32_t>(item.GetItemId()), 0, target);
-    if (target != drag.slot)
+    if (target != drag.m_slot)
         Session().m_skillCooltimes.EraseFirstWipe(SlotWindow::Bar, target);
     Refresh();
 }

@@ -23,12 +23,12 @@ TEST_F(Slots, ARefusedItemLeavesTheSlotAsItWas)
     slot->m_typeFilter = UIBasicItemCtrl::kEquipmentTypes;
     slot->m_locationMask = 0x22;
     for (int index : {2, 3, 4, 9})
-        slot->DragAndDrop({}, {.dragType = DragSource::Inventory, .index = index});
+        slot->DragAndDrop({}, {.m_dragType = DragSource::Inventory, .m_index = index});
     EXPECT_EQ(slot->Item().m_itemIndex, 2);
     EXPECT_FALSE(Painted(*slot, kBlack).IsEmpty()) << "the amount";
 
     DoubleClick(slot->GetGlobalCoor({5, 5}));
-    slot->DragAndDrop({}, {.dragType = DragSource::Cart, .index = 2});
+    slot->DragAndDrop({}, {.m_dragType = DragSource::Cart, .m_index = 2});
     EXPECT_EQ(slot->Item().GetItemId(), 0);
     EXPECT_EQ(ModeGot(ModeMsg::CancelDrag).size(), 5u);
 }
@@ -59,13 +59,13 @@ TEST_F(Slots, OnlyALearntSkillThatCostsSpIsTaken)
     Session().AddPlayerSkill({.m_isValid = true, .m_skillId = 2, .m_level = 1}, false);
     auto* slot = m_panel->AddChild<UIBasicSkillCtrl>({10, 10});
     for (int skill : {5, 2, 6})
-        slot->DragAndDrop({}, {.index = skill, .skillLevel = 3, .isSkill = true});
+        slot->DragAndDrop({}, {.m_index = skill, .m_skillLevel = 3, .m_isSkill = true});
     EXPECT_EQ(slot->m_level, 3);
     EXPECT_THAT(TextsOf(slot), ElementsAre("3"));
     MoveMouse(slot->GetGlobalCoor({5, 5}));
     Frames();
     EXPECT_THAT(TooltipText(), testing::HasSubstr(" Use Lv 7 (Sp : ")) << "the level that the player has";
-    slot->DragAndDrop({}, {.index = 5, .skillLevel = 0, .isSkill = true});
+    slot->DragAndDrop({}, {.m_index = 5, .m_skillLevel = 0, .m_isSkill = true});
     EXPECT_THAT(TextsOf(slot), ElementsAre("7"));
     RightClick(slot->GetGlobalCoor({5, 5}));
     EXPECT_EQ(Get(WindowId::SkillDescribe)->messages.back(), "61 5");

@@ -153,7 +153,7 @@ TEST_F(Auction, OnlyIdentifiedLastingGoodsArePlaced)
         ClearRecords();
         StartItemDrag(DragSource::Inventory, Session().GetInventoryItem(index), 3);
         House().DragAndDrop({60, 80}, CurrentDrag());
-        EXPECT_EQ(CurrentDrag().dragType, DragSource::None) << test.type;
+        EXPECT_EQ(CurrentDrag().m_dragType, DragSource::None) << test.type;
         if (test.refusal) {
             EXPECT_THAT(Sent(0x024c), testing::IsEmpty()) << test.type;
             EXPECT_THAT(ChatTexts(), Contains(GetMsgString(test.refusal)));

@@ -36,11 +36,11 @@ TEST_F(CardWindow, CardsFillTheCellUnderThePointAndNothingElseDoes)
     EXPECT_EQ(m_window->CardAt(1), kCard);
     EXPECT_EQ(m_window->CardAt(0), kCard);
     EXPECT_EQ(m_window->CardAt(2), UICardWnd::kEmpty);
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
 
     m_window->OnLBtnDown({16, 60}); // left of the first cell
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::CardWindow);
-    EXPECT_EQ(Mode().m_dragInfo.slot, 0);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::CardWindow);
+    EXPECT_EQ(Mode().m_dragInfo.m_slot, 0);
     m_window->SendMsg(nullptr, WindowMsg::FinishDrop);
     EXPECT_EQ(m_window->CardAt(0), UICardWnd::kEmpty);
     EXPECT_EQ(m_window->CardAt(1), kCard);

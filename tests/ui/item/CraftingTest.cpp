@@ -83,7 +83,7 @@ TEST_F(Crafting, AChosenItemTakesAdditivesOrIsMadeAtOnce)
     EXPECT_EQ(Process().Materials()[0].GetItemId(), 994);
     EXPECT_EQ(Process().Materials()[1].GetItemId(), 1000);
     EXPECT_EQ(Session().GetInventoryItem(995).m_count, 1);
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
     ClickButton(*this, WindowId::MakeTargetProcess, ButtonId::Ok);
     EXPECT_TRUE(WasSent(Packet(0x018e).U16(1201).U16(994).U16(1000).U16(0)));
 
@@ -132,7 +132,7 @@ TEST_F(Crafting, AMaterialDraggedToTheInventoryGoesBackThere)
     Drag(Process().GetGlobalCoor({12, Process().Height() - 40}), MiddleOf(inventory));
     EXPECT_EQ(Process().Materials()[0].m_itemIndex, 0);
     EXPECT_EQ(Session().GetInventoryItem(994).m_count, 1);
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
 }
 
 TEST_F(Crafting, AnAdditiveIsMadeWithoutMaterials)
@@ -140,7 +140,7 @@ TEST_F(Crafting, AnAdditiveIsMadeWithoutMaterials)
     WindowMgr().MakeAndSend(WindowId::MakeTargetProcess, WindowMsg::SetCraftTarget, 996);
     DropOnProcess(994);
     EXPECT_EQ(Process().Materials()[0].m_itemIndex, 0);
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
     EXPECT_FALSE(Process().GetSlotItemAt({10, Process().Height() - 40}));
 }
 

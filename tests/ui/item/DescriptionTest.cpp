@@ -239,7 +239,7 @@ TEST_F(EquipmentWindow, AnotherPlayersIsOnlyLookedAt)
     DoubleClick(onHelm);
     EXPECT_THAT(Sent(0x00ab), testing::IsEmpty()) << "nothing is taken off";
     MouseDown(onHelm);
-    EXPECT_EQ(CurrentDrag().dragType, DragSource::None) << "nor dragged out";
+    EXPECT_EQ(CurrentDrag().m_dragType, DragSource::None) << "nor dragged out";
     MouseUp(onHelm);
     RightClick(onHelm);
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemDescription));
@@ -284,13 +284,13 @@ TEST_F(EquipmentWindow, AWeaponDraggedWithTheMouseFromTheInventoryIsPutOn)
 
     const Point onEquipment = equipment.GetGlobalCoor({140, 100});
     MouseDown(CellOf(inventory, 0));
-    ASSERT_EQ(CurrentDrag().dragType, DragSource::Inventory);
+    ASSERT_EQ(CurrentDrag().m_dragType, DragSource::Inventory);
     MoveMouse(CellOf(inventory, 0) + Point{20, 0});
     MoveMouse(onEquipment);
     EXPECT_EQ(std::ranges::count(PicturesOf(equipment), "item_invert.bmp"), 1) << "the weapon's slot is lit";
     MouseUp(onEquipment);
     EXPECT_TRUE(WasSent(Packet(0x0998).U16(2).U32(2)));
-    EXPECT_EQ(CurrentDrag().dragType, DragSource::None);
+    EXPECT_EQ(CurrentDrag().m_dragType, DragSource::None);
 }
 
 } // namespace

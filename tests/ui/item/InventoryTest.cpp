@@ -133,7 +133,7 @@ TEST_F(Inventory, AnItemsTooltipGoesWhenTheItemIsPickedUpAndStaysAwayWhileItIsCa
     Frames(2);
     ASSERT_EQ(TooltipText(), "Rosehip Tonic: 1 ea.");
     MouseDown(CellOf(window, 0));
-    ASSERT_EQ(CurrentDrag().dragType, DragSource::Inventory);
+    ASSERT_EQ(CurrentDrag().m_dragType, DragSource::Inventory);
     EXPECT_EQ(TooltipText(), "");
     MoveMouse(CellOf(window, 0) + Point{10, 0}); // the item still lies in its cell until the server moves it
     Wait(150);

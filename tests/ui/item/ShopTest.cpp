@@ -305,7 +305,7 @@ TEST_F(ShopOnline, EscapeInTheCountBoxGivesUpTheCountAndLeavesTheShopOpen)
     Type("4");
     Press(Key::Escape);
     EXPECT_FALSE(WindowMgr().GetWindow(WindowId::ItemCount)->GetShow());
-    EXPECT_EQ(CurrentDrag().dragType, DragSource::None);
+    EXPECT_EQ(CurrentDrag().m_dragType, DragSource::None);
     for (WindowId id : {WindowId::ItemShop, WindowId::ItemPurchase, WindowId::SayDialog})
         EXPECT_TRUE(WindowMgr().IsOpen(id)) << static_cast<int>(id);
     EXPECT_THAT(TextsOf(picks), testing::Contains("Total : 0 Zeny"));

@@ -136,8 +136,8 @@ TEST_F(SkillList, AnIconPressStartsASkillDragAtTheChosenLevel)
     window.OnLBtnDown({50, 30});
     EXPECT_EQ(window.Selected(), 0);
     const DRAG_INFO& drag = Mode().m_dragInfo;
-    EXPECT_EQ(drag.dragType, DragSource::SkillList);
-    EXPECT_EQ(drag.index, kMossMend);
+    EXPECT_EQ(drag.m_dragType, DragSource::SkillList);
+    EXPECT_EQ(drag.m_index, kMossMend);
 }
 
 } // namespace

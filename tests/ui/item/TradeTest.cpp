@@ -83,7 +83,7 @@ TEST_F(Trade, AFullyLockedSideRefusesDropsAndOkWithZeroStillOffersTheMoney)
     ClearRecords();
     Drag(CellOf(inventory, 0), trade.GetGlobalCoor({100, 60}));
     EXPECT_THAT(Sent(0x00e8), IsEmpty());
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
 }
 
 TEST_F(Trade, TheRowUnderThePointerIsTheItemDrawnThere)

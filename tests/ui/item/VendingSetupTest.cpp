@@ -119,7 +119,7 @@ TEST_F(ShopSetup, AltAndTheSecondaryButtonMoveAWholeStackEitherWay)
     KeyUp(Key::Alt);
     EXPECT_TRUE(Maker().Items().empty());
     EXPECT_EQ(Session().GetMirrorItemCountByIndex(2), 20'000);
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
 }
 
 TEST_F(ShopSetup, TakingARowBackMovesTheTypedPricesUp)

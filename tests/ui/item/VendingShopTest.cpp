@@ -122,7 +122,7 @@ TEST_F(VisitedShop, AltAndTheSecondaryButtonMoveAWholeRowEitherWay)
     RightClick(CellOf(*m_picks, 0));
     KeyUp(Key::Alt);
     EXPECT_EQ(Session().GetVendingItemCount(), 0);
-    EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
 }
 
 TEST_F(VisitedShop, PiecesTakenBackAreNoMoreThanWerePicked)

@@ -64,7 +64,7 @@ protected:
         Type(text);
         Press(Key::Return);
         EXPECT_FALSE(Mode().IsDragAwaitingCount());
-        EXPECT_EQ(Mode().m_dragInfo.dragType, DragSource::None);
+        EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
     }
 
     static std::vector<int> Indexes(const UIItemBaseWnd& window)
