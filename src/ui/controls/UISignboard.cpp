@@ -92,10 +92,11 @@ void UIChatRoomTitle::DrawRow(std::string_view side, bool atBottom)
     const auto draw = [&](int x, char column) {
         DrawPicture({x, atBottom ? Height() - kTailHeight - PictureSize(name(column)).height : 0}, name(column));
     };
-    for (int x = kTile; x < Width() - kTile; x += kTile)
-        draw(x, 'm');
+    // The corners first: where the row is not a whole number of tiles, the last tile lies over the right corner.
     draw(0, 'l');
     draw(Width() - PictureSize(name('r')).width, 'r');
+    for (int x = kTile; x < Width() - kTile; x += kTile)
+        draw(x, 'm');
 }
 
 void UIChatRoomTitle::OnDraw()

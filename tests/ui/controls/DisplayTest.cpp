@@ -216,4 +216,14 @@ TEST_F(Displays, ARoomSignJoinsOrAsksForThePassword)
     EXPECT_THAT(Get(WindowId::Password)->messages, Contains("47 70"));
 }
 
+TEST_F(Displays, ARoomSignLaysItsMiddleTilesOverItsCorners)
+{
+    auto& sign = Float<UIChatRoomTitle>(UISignboard::kSize);
+    const std::vector<std::string> pictures = PicturesOf(sign);
+    std::vector<std::string> topRow(pictures.begin(), pictures.begin() + 12);
+    EXPECT_THAT(topRow, ElementsAre("sysbox_lu.bmp", "sysbox_ru.bmp", "sysbox_mu.bmp", _, _, _, _, _, _, _, _,
+                                    "sysbox_mu.bmp"));
+    EXPECT_EQ(std::ranges::count(pictures, "sysbox_md.bmp"), 10) << "(140 - 24) / 12, rounded up";
+}
+
 } // namespace
