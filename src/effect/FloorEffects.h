@@ -71,6 +71,8 @@ public:
     void Update() override;
     void Render() override;
     void ReleaseParticles() override;
+    // Ends with its owner: nothing removes a departed owner's effects, so the paw would stay on the empty spot
+    // until the map is left.
     bool IsAlive() override { return IsOwnerAlive(); }
     void Restart() override;
 

@@ -28,6 +28,8 @@ float NextTextureFrame(float frame, const STR_LAYER_STATE& delta, int textureCou
     if (delta.aniType == Loop)
         return next >= count ? std::fmod(next, count) : next;
     if (delta.aniType == LoopBackwards) {
+        // Whole turns of the list first: adding one length once would leave a step longer than the list below 0,
+        // sinking further every step on the first texture.
         const float rest = next < 0 ? std::fmod(next, count) : next;
         return rest < 0 ? rest + count : rest;
     }

@@ -202,10 +202,16 @@ TEST_F(Effect, ALayerRunsThroughItsTextures)
         StrAniType type;
         int textures;
         std::vector<int> shown;
-    } cases[] = {{Once, 4, {1, 3, 3, 3}},     {Loop, 4, {1, 3, 0, 2}},     {LoopBackwards, 4, {2, 1, 3, 2}},
-                 {PingPong, 4, {1, 2, 0, 0}}, {PingPong, 1, {0, 0, 0, 0}}, {LoopBackwards, 1, {0, 0, 0, 0}}};
-    for (const auto& [type, textures, shown] : cases) {
-        WriteAnimation("Angelus.str", 6, {.aniType = type, .delay = 1.5f}, textures);
+        float delay = 1.5f;
+    } cases[] = {{Once, 4, {1, 3, 3, 3}},
+                 {Loop, 4, {1, 3, 0, 2}},
+                 {LoopBackwards, 4, {2, 1, 3, 2}},
+                 {PingPong, 4, {1, 2, 0, 0}},
+                 {PingPong, 1, {0, 0, 0, 0}},
+                 {LoopBackwards, 1, {0, 0, 0, 0}},
+                 {LoopBackwards, 4, {3, 2, 1, 0}, 5}}; // a step longer than the list still wraps
+    for (const auto& [type, textures, shown, delay] : cases) {
+        WriteAnimation("Angelus.str", 6, {.aniType = type, .delay = delay}, textures);
         const Handle<CVorEffect> effect = Play(Angelus);
         Tick(2);
         for (int index : shown) {
