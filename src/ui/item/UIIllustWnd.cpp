@@ -36,6 +36,8 @@ const CBitmapRes* LoadBitmap(const std::string& path)
 
 } // namespace
 
+// Runs only through Destroy, which the manager's deletion does not call: a closed picture stays cached until the
+// cache lets unused resources go (at a map change, once it has lain unused for a while).
 void UIIllustWnd::OnDestroy()
 {
     if (const CBitmapRes* bitmap = LoadBitmap(m_bitmapPath))

@@ -194,11 +194,6 @@ void UIParaResultWnd::OnCreate(int width, int height)
     SendMsg(this, WindowMsg::RefreshItems);
 }
 
-void UIParaResultWnd::OnDestroy()
-{
-    Session().ClearShopLists();
-}
-
 ResizeRule UIParaResultWnd::SizeRule() const
 {
     ResizeRule rule = UIShopListWnd::SizeRule();

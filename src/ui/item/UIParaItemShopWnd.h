@@ -39,7 +39,6 @@ private:
 class UIParaResultWnd : public UIShopListWnd {
 public:
     void OnCreate(int width, int height) override;
-    void OnDestroy() override;
     void DragAndDrop(Point at, const DRAG_INFO& drag) override;
     void OnLBtnDblClk(Point) override {}
 
