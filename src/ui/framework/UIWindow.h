@@ -263,7 +263,8 @@ public:
     void RecordReplayItemMsg(Point at, const DRAG_INFO& drag, std::optional<WindowId> target = {}) const;
     void RecordReplayText(int value, std::string_view text) const;
     void RecordReplayText2(int first, int second, std::string_view text) const;
-    void RecordReplayEditTexts() const;
+    // Gives the length of the record: the bare header when there is no edit to record, 0 when nothing is recorded.
+    size_t RecordReplayEditTexts() const;
     // Takes what follows the window id in such a record, and gives the number of bytes used.
     size_t RestoreEditTexts(std::span<const uint8_t> payload);
 

@@ -165,15 +165,15 @@ void UIWindow::RecordReplayText2(int first, int second, std::string_view text) c
     Commit(BeginRecord(UiEvent::MessageWithText, Id()).U32(first).U32(second).UnterminatedText(text, kTextField));
 }
 
-void UIWindow::RecordReplayEditTexts() const
+size_t UIWindow::RecordReplayEditTexts() const
 {
     if (!WindowMgr().Replay().IsRecording() || !WindowMgr().IsReplayRecorded(ReplayKind::EditTexts, Id()))
-        return;
+        return 0;
     const std::vector<UIWindow*> edits = EditChildren(*this);
-    if (edits.empty())
-        return;
-
     ByteWriter record = BeginRecord(UiEvent::EditTexts, Id()).U32(edits.size());
+    if (edits.empty())
+        return record.Size();
+
     const size_t fixedPart = record.Size() + edits.size() * sizeof(uint32_t);
     size_t room = kLongestEditRecord - std::min(fixedPart, kLongestEditRecord);
     for (UIWindow* child : edits) {
@@ -184,6 +184,7 @@ void UIWindow::RecordReplayEditTexts() const
         record.U32(text.size()).Append(text);
     }
     Commit(record, false);
+    return record.Size();
 }
 
 size_t UIWindow::RestoreEditTexts(std::span<const uint8_t> payload)

@@ -221,11 +221,12 @@ TEST_F(WindowTree, ReplaysRecordEventsButNoPasswords)
     title->text = "hi";
     password->text = "secret";
     password->isMasked = true;
-    room->RecordReplayEditTexts();
+    EXPECT_EQ(room->RecordReplayEditTexts(), 0u);
     EXPECT_TRUE(m_replay.records.empty());
 
     m_replay.isRecording = true;
-    room->RecordReplayEditTexts();
+    EXPECT_EQ(Make(WindowId::MakeChar)->RecordReplayEditTexts(), 14u) << "no edit, so no record";
+    EXPECT_EQ(room->RecordReplayEditTexts(), 24u);
     ASSERT_THAT(
         m_replay.records,
         ElementsAre(ByteWriter().U16(0x08AE).U16(902).U16(24).U32(27).U32(2).U32(2).Append("hi").U32(0).Take()));
@@ -235,7 +236,7 @@ TEST_F(WindowTree, ReplaysRecordEventsButNoPasswords)
 
     title->text.assign(5000, 'x');
     DRAG_INFO drag;
-    room->RecordReplayEditTexts();
+    EXPECT_EQ(room->RecordReplayEditTexts(), 4096u);
     room->RecordReplayMsg(ButtonId::Ok);
     room->RecordReplayText(1, title->text);
     room->RecordReplayText2(1, 2, "text");
