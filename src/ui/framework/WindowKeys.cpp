@@ -87,16 +87,23 @@ bool IsInFront(const UIWindow* window, const UIWindow* other)
     return front != windows.end() && std::ranges::find(windows.begin(), front, other) != front;
 }
 
-// The count box is shown and hidden rather than made, so it never leads the recent windows, and Esc would close the
-// window that it stands in front of and leave the box. While the player types a count in it, Esc gives the count up.
-bool CancelCountEntry()
+// The count box and the recording bar are never recent windows (one is shown and hidden rather than made, the other
+// is persistent), so Esc would close the window behind them or open the menu and leave them. While the player types
+// in one of them, Esc gives the entry up: the count box hides, and the bar goes back from its name line, which has no
+// other way out than starting a recording.
+bool CancelTypedEntry()
 {
-    UIWindow* box = WindowMgr().GetWindow(WindowId::ItemCount);
     UIWindow* focus = WindowMgr().GetFocusEdit();
-    if (!box || !box->GetShow() || !focus || focus->GetRootWnd() != box)
+    if (!focus)
         return false;
-    box->SendMsg(nullptr, WindowMsg::Cancel);
-    return true;
+    for (WindowId id : {WindowId::ItemCount, WindowId::ReplayRecControl}) {
+        UIWindow* box = WindowMgr().GetWindow(id);
+        if (box && box->GetShow() && focus->GetRootWnd() == box) {
+            box->SendMsg(nullptr, WindowMsg::Cancel);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Submit(UIWindow* window)
@@ -306,7 +313,7 @@ void UIWindowMgr::OnEscapeKey()
         return;
     if (m_modal)
         return SetModalResult(ButtonId::No);
-    if (!Replay().IsPlayback() && CancelCountEntry())
+    if (!Replay().IsPlayback() && CancelTypedEntry())
         return;
     if (CloseRecentWindow() || !ModeMgr().IsRunning() || IsOpen(WindowId::SayDialog))
         return;

@@ -111,6 +111,7 @@ void UIReplayRECControlWnd::OnCreate(int, int)
                                                                         .background = kEditGrey,
                                                                         .tooltip = GetMsgString(kMsgNameMissing)});
     m_fileName->SelectAll();
+    m_cancelButton = kBack; // reached only from the name line, the one face that holds the keyboard
     ApplyMode();
     Invalidate();
 }
@@ -244,6 +245,11 @@ void UIReplayRECControlWnd::OnCommand(ButtonId id, const MsgArgs&)
     case static_cast<int>(kOptions):
         return SetFace(Face::Options);
     case static_cast<int>(kBack):
+        // Esc on the name line: the half-typed name goes with the keyboard.
+        if (m_face == Face::FileName) {
+            WindowMgr().SetFocusEdit(nullptr);
+            m_fileName->SetText("");
+        }
         return SetFace(Face::Ready);
     case static_cast<int>(kClose):
         m_face = Face::Ready;

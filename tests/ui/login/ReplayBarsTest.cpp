@@ -139,6 +139,26 @@ TEST_F(RecordingBar, ANamedRecordingStartsOnlyWithAName)
     EXPECT_EQ(bar.GetFace(), Face::Recording);
 }
 
+// The bar is never a recent window, so Esc used to open the game menu and leave the name line, which has no button
+// but the start: the bar could not be left without recording.
+TEST_F(RecordingBar, EscapeWhileTypingANameGivesTheNameUp)
+{
+    ReplayFileList().m_userDefinedName = true;
+    UIReplayRECControlWnd& bar = Open();
+    ClickButton(*this, &bar, kRecord);
+    Type("harb");
+    Press(Key::Escape);
+    EXPECT_EQ(bar.GetFace(), Face::Ready);
+    EXPECT_EQ(WindowMgr().GetFocusEdit(), nullptr);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::EscOption));
+    EXPECT_EQ(RecordRequests(), 0);
+
+    ClickButton(*this, &bar, kRecord); // the next name starts empty
+    WhenBox(*this, ButtonId::Ok, GetMsgString(1972));
+    ClickButton(*this, &bar, kNamedStart);
+    EXPECT_EQ(RecordRequests(), 0);
+}
+
 // The picture turns every 250 ms; the time text follows the recording's start at most every 200 ms.
 TEST_F(RecordingBar, TheClockCountsFromTheRecordingsStart)
 {
