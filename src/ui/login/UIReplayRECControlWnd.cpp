@@ -131,6 +131,8 @@ void UIReplayRECControlWnd::ApplyMode()
     Resize({kWidth, kBarHeight});
     for (UIWindow* child : Children())
         child->Move(kOffScreen);
+    // Return on the name line starts the recording; elsewhere the bar has no default button.
+    m_enterButton = m_face == Face::FileName ? kNamedStart : ButtonId::None;
     switch (m_face) {
     case Face::Ready:
     case Face::Recording: {

@@ -159,6 +159,20 @@ TEST_F(RecordingBar, EscapeWhileTypingANameGivesTheNameUp)
     EXPECT_EQ(RecordRequests(), 0);
 }
 
+// Return used to empty the name line and start nothing; it is the line's start button, and only on that line.
+TEST_F(RecordingBar, ReturnOnTheNameLineStartsTheNamedRecording)
+{
+    ReplayFileList().m_userDefinedName = true;
+    UIReplayRECControlWnd& bar = Open();
+    Press(Key::Return); // on the ready face: no start, and no box asking for a name (an unexpected box fails)
+    EXPECT_EQ(RecordRequests(), 0);
+    ClickButton(*this, &bar, kRecord);
+    Type("harbour");
+    Press(Key::Return);
+    EXPECT_EQ(RecordRequests(), 1);
+    EXPECT_EQ(ReplayFileList().Path(), "harbour");
+}
+
 // The picture turns every 250 ms; the time text follows the recording's start at most every 200 ms.
 TEST_F(RecordingBar, TheClockCountsFromTheRecordingsStart)
 {
