@@ -11,6 +11,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <random>
 
 #include <sys/stat.h>
 
@@ -176,3 +177,46 @@ TEST_F(Skins, AZipWhoseNameWouldLeaveTheUnpackFolderIsNoSkin)
 }
 
 } // namespace
+
+// The sanitizers judge this too: a damaged archive is unpacked or reported and removed, and nothing lands outside.
+TEST_F(Skins, ADamagedZipSkinUnpacksWholeOrIsReported)
+{
+    const std::string bar = m_folder.Read(kSampleTitleBar);
+    WriteZip(
+        m_folder.PathOf("skin/Ember.zip"),
+        {{"basic_interface/", ""}, {"basic_interface/titlebar_mid.bmp", bar}, {"note.txt", std::string(300, 'n')}});
+    const std::string seed = m_folder.Read("skin/Ember.zip");
+    constexpr uint32_t kAwkward[] = {0, 1, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x04000001};
+    std::mt19937 random(7);
+    int unpacked = 0;
+    int refused = 0;
+    for (int mutant = 0; mutant < 200; ++mutant) {
+        std::string damaged = seed;
+        for (int change = random() % 3; change >= 0; --change) {
+            // The central directory at the end decides the most, so it gets half of the damage.
+            const size_t at = random() % 2 ? random() % damaged.size() : damaged.size() - 1 - random() % 200;
+            const uint32_t awkward = kAwkward[random() % std::size(kAwkward)];
+            if (random() % 2) {
+                damaged[at] ^= static_cast<char>(1 << random() % 8);
+            } else {
+                for (size_t i = 0; i < 4 && at + i < damaged.size(); ++i)
+                    damaged[at + i] = static_cast<char>(awkward >> 8 * i);
+            }
+        }
+        m_folder.Write("skin/Ember.zip", damaged);
+        const size_t reported = Reports().size();
+        SkinMgr().Init("Ember");
+        SkinMgr().UnpackZipSkin();
+        if (Reports().size() > reported) {
+            ++refused;
+            EXPECT_FALSE(m_folder.Exists("_tmpskin_/Ember")) << mutant;
+        } else {
+            ++unpacked;
+            EXPECT_TRUE(m_folder.Exists("_tmpskin_/Ember")) << mutant;
+        }
+        EXPECT_FALSE(m_folder.Exists("note.txt"));
+        SkinMgr().RemoveTempSkinDir();
+    }
+    EXPECT_GT(unpacked, 0);
+    EXPECT_GT(refused, 0);
+}
