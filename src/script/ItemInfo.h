@@ -45,6 +45,8 @@ struct ITEM_INFO {
     bool m_mergeFlag = false; // shown as new
     bool m_marked = false;    // on its way to another list, so it cannot be picked up
 
+    bool operator==(const ITEM_INFO&) const = default;
+
     // Zeroes all but the two texts and the second price.
     void Clear();
     // Takes the fields that lists keep in step: not the extra text, equip state, time limit or second price.

@@ -72,6 +72,8 @@ struct CharacterLook {
     int robe = 0;
     int headPalette = 0;
     int bodyPalette = 0;
+
+    bool operator==(const CharacterLook&) const = default;
 };
 
 struct PlayerState {

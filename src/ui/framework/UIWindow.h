@@ -200,6 +200,9 @@ public:
     // Reaching the screen: the manager calls these every frame for a shown top-level window, in this order.
 
     virtual void OnPreDraw() {} // before the dirty flag is looked at
+    // Every frame, for a window that shows a moving figure: invalidates. A window that can tell when its picture
+    // stands still overrides this and is painted again only when what it shows has moved.
+    virtual void OnAnimationFrame() { Invalidate(); }
     virtual std::optional<TransBox> GetTransBoxInfo() const { return {}; }
     virtual bool HasTransBackground() const { return false; }
     virtual void DrawTransBackground() {}

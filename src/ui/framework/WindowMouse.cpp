@@ -14,7 +14,7 @@ struct MouseFrame {
 
 namespace {
 
-// They show animated figures, so they are redrawn every frame.
+// They show animated figures, so they are redrawn every frame unless they tell that their figure stands still.
 constexpr WindowId kAnimatedWindows[] = {WindowId::SelectChar, WindowId::SelectCharAfterMerge, WindowId::Equip,
                                          WindowId::OtherEquip, WindowId::CashShop};
 
@@ -30,11 +30,11 @@ void InvalidateAnimatedWindows(const UIWindowMgr& manager)
 {
     for (WindowId id : kAnimatedWindows) {
         if (UIWindow* window = manager.GetWindow(id))
-            window->Invalidate();
+            window->OnAnimationFrame();
     }
     UIWindow* skillTree = manager.GetWindow(WindowId::SkillTree);
     if (skillTree && !Session().m_options.simpleSkillWnd)
-        skillTree->Invalidate();
+        skillTree->OnAnimationFrame();
 }
 
 // This is what makes the caret blink.

@@ -261,12 +261,43 @@ CharacterLook UIEquipWnd::Look() const
     return look;
 }
 
+std::string UIEquipWnd::Title() const
+{
+    return m_isViewingOther ? FormatMsg(kMsgOthersTitle, Session().m_viewPlayer.name) : GetMsgString(kMsgTitle);
+}
+
+UIEquipWnd::Shown UIEquipWnd::WhatIsShown() const
+{
+    Shown shown{.title = Title(), .look = Look()};
+    shown.items.reserve(std::size(kColumns) * kColumns[0].slots.size() + 1);
+    for (const Column& column : kColumns) {
+        for (int slot : column.slots)
+            shown.items.push_back(ItemIn(slot));
+    }
+    if (!m_isViewingOther)
+        shown.items.push_back(ItemIn(kAmmunitionSlot));
+    return shown;
+}
+
+void UIEquipWnd::OnAnimationFrame()
+{
+    m_isAnimationDue = true;
+}
+
+// The figure stands in its first pose, so the window is painted again only when something that it shows has changed;
+// asked when the window is drawn, since the frame's packets come after its mouse.
+void UIEquipWnd::OnPreDraw()
+{
+    if (std::exchange(m_isAnimationDue, false) && WhatIsShown() != m_painted)
+        Invalidate();
+}
+
 void UIEquipWnd::OnDraw()
 {
+    m_painted = WhatIsShown();
     ClearDC();
     DrawPicture({}, "basic_interface\\titlebar_fix.bmp");
-    TextOutShadow({16, 3},
-                  m_isViewingOther ? FormatMsg(kMsgOthersTitle, Session().m_viewPlayer.name) : GetMsgString(kMsgTitle));
+    TextOutShadow({16, 3}, m_painted->title);
     if (IsCollapsed())
         return;
     DrawBodyBg();

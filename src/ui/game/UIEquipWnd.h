@@ -2,6 +2,7 @@
 #pragma once
 
 #include "script/ItemInfo.h"
+#include "session/PlayerState.h"
 #include "ui/framework/UIFrameWnd.h"
 
 class UICheckBox;
@@ -18,6 +19,8 @@ public:
     bool IsStatusWnd() const override { return true; }
     void OnCreate(int width, int height) override;
     void Move(Point to) override;
+    void OnAnimationFrame() override;
+    void OnPreDraw() override;
     void OnDraw() override;
     void OnLBtnDown(Point at) override;
     void OnLBtnDblClk(Point at) override;
@@ -33,6 +36,14 @@ protected:
     void OnCommand(ButtonId id, const MsgArgs& args) override;
 
 private:
+    // What the window's paint takes from outside it: the title, the figure and the worn items.
+    struct Shown {
+        std::string title;
+        CharacterLook look;
+        std::vector<ITEM_INFO> items;
+        bool operator==(const Shown&) const = default;
+    };
+
     void MakeOwnControls();
     void PlaceRideButtons();
     void RemoveRide();
@@ -43,6 +54,8 @@ private:
     ITEM_INFO ItemIn(int slot) const;
     ITEM_INFO ItemAt(Point at) const;
     CharacterLook Look() const;
+    std::string Title() const;
+    Shown WhatIsShown() const;
     void DrawSlots();
     void DrawOwnParts();
 
@@ -50,6 +63,8 @@ private:
     bool m_isCostumePage = false;
     bool m_isStatusShown = true;
     std::array<int, 3> m_dropSlots{-1, -1, -1}; // lit while an item that fits them is dragged over the window
+    bool m_isAnimationDue = false;
+    std::optional<Shown> m_painted;
     UITabControl* m_tabs = nullptr;
     UICheckBox* m_publicBox = nullptr;
     UIBitmapButton* m_removeButton = nullptr;

@@ -251,8 +251,27 @@ int UINewSkillListWnd::SitFrame()
     return frame % count;
 }
 
+UINewSkillListWnd::Corner UINewSkillListWnd::CornerNow()
+{
+    return {.look = Session().m_player.look, .frame = SitFrame()};
+}
+
+void UINewSkillListWnd::OnAnimationFrame()
+{
+    m_isAnimationDue = true;
+}
+
+// Between the figure's steps the tree is painted only for what asks for it, a full redraw that waits included; asked
+// when the window is drawn, since the frame's packets come after its mouse.
+void UINewSkillListWnd::OnPreDraw()
+{
+    if (std::exchange(m_isAnimationDue, false) && (m_isFullRedraw || CornerNow() != m_paintedCorner))
+        Invalidate();
+}
+
 void UINewSkillListWnd::DrawCharacterCorner()
 {
-    DrawCharacter(*this, {FrameLeft() + 32, Height() - 42}, Session().m_player.look, kSitAction, HeadgearOrder::World,
-                  SitFrame());
+    m_paintedCorner = CornerNow();
+    DrawCharacter(*this, {FrameLeft() + 32, Height() - 42}, m_paintedCorner.look, kSitAction, HeadgearOrder::World,
+                  m_paintedCorner.frame);
 }

@@ -5,6 +5,7 @@
 // session's own list and are never planned on.
 #pragma once
 
+#include "session/PlayerState.h"
 #include "session/SkillList.h"
 #include "ui/framework/UIFrameWnd.h"
 
@@ -29,6 +30,8 @@ public:
     UINewSkillListWnd();
 
     void OnCreate(int width, int height) override;
+    void OnAnimationFrame() override;
+    void OnPreDraw() override;
     void OnDraw() override;
     void OnMouseHover(Point at) override;
     void OnLBtnDown(Point at) override;
@@ -88,7 +91,14 @@ private:
     void DrawList();
     void DrawTree();
     void DrawTreeCell(const SKILL_INFO& skill, int position);
-    int SitFrame(); // of the figure in the corner, which moves on by itself
+    // The figure in the corner, which moves on by itself.
+    struct Corner {
+        CharacterLook look;
+        int frame = -1;
+        bool operator==(const Corner&) const = default;
+    };
+    int SitFrame();
+    Corner CornerNow();
     void DrawCharacterCorner();
     int FrameLeft() const; // where the frame begins, right of the tabs
 
@@ -110,6 +120,8 @@ private:
     int m_bottomBar = 32;
     int m_freePoints = 0;
     bool m_isFullRedraw = true;
+    bool m_isAnimationDue = false;
+    Corner m_paintedCorner;
     bool m_areRaisesPlanned = false;
     uint32_t m_animationStart = 0;
     std::array<SkillList, kSkillTreeTabCount> m_working;

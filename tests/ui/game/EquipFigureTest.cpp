@@ -1,7 +1,8 @@
-// The figure of the equipment window: its pictures at their own size, and which headgear slot brings a headgear's
-// second picture.
+// The figure of the equipment window: its pictures at their own size, which headgear slot brings a headgear's second
+// picture, and when the window is painted again.
 #include "base/CodePage.h"
 #include "graphics/CDC.h"
+#include "session/CSession.h"
 #include "session/PlayerState.h"
 #include "session/SpritePaths.h"
 #include "support/Client.h"
@@ -56,6 +57,43 @@ TEST_F(EquipFigure, ABabyKeepsItsPicturesSizeOnThePaperDollAlone)
     ASSERT_GT(full, 0);
     EXPECT_EQ(bodyPixels(kBabyNovice, HeadgearOrder::PaperDoll), full);
     EXPECT_LT(bodyPixels(kBabyNovice, HeadgearOrder::World), full) << "the other figures shrink a baby";
+}
+
+// The figure stands still, so the window keeps its surface until something that it shows changes, even when nobody
+// asks for the paint.
+TEST_F(EquipFigure, TheWindowIsPaintedAgainOnTheFrameAfterWhatItShowsChanges)
+{
+    const struct {
+        WindowId window;
+        void (*change)();
+    } kCases[] = {
+        {WindowId::Equip, [] { Session().m_player.look.headStyle += 1; }},
+        {WindowId::Equip, [] { Session().m_player.look.sex ^= 1; }},
+        {WindowId::OtherEquip, [] { Session().m_viewPlayer.name = "Brisk"; }},
+        {WindowId::OtherEquip,
+         [] {
+             ITEM_INFO helm;
+             helm.SetItemId(2220);
+             helm.m_wearLocation = 256;
+             helm.m_count = 1;
+             Session().SetViewEquipItem(helm);
+         }},
+    };
+    for (const auto& [id, change] : kCases) {
+        UIWindow* window = WindowMgr().MakeWindow(id);
+        Frames(2);
+        ASSERT_TRUE(window);
+        const Point spot{window->Width() / 2, window->Height() / 2};
+        window->Surface()->Clear(Rect::Of(spot, {1, 1}), Bgr(0x123456));
+        const Argb mark = window->Surface()->Pixels().At(spot);
+        Frames(3);
+        EXPECT_EQ(window->Surface()->Pixels().At(spot), mark) << "painted again unchanged";
+        change();
+        Frames();
+        EXPECT_NE(window->Surface()->Pixels().At(spot), mark) << "not painted after a change";
+        WindowMgr().DeleteWindow(id);
+        Frames();
+    }
 }
 
 } // namespace

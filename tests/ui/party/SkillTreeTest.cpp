@@ -1,4 +1,5 @@
 // The skill window: its tabs, planning raises in the tree and in the list, applying and resetting them.
+#include "graphics/CDC.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
@@ -183,6 +184,33 @@ TEST_F(SkillTree, ListRaisesOnEveryTabAreSent)
     m_boxAnswer = ButtonId::Yes;
     ClickButton(*this, WindowId::SkillTree, ButtonId::Apply);
     EXPECT_THAT(Raised(), testing::UnorderedElementsAre(kFleetFoot, kMend));
+}
+
+// Between the sitting figure's steps the tree keeps its surface; a new look, or a redraw that waits, paints it again.
+TEST_F(SkillTree, TheTreeIsPaintedAgainWhenItsFigureOrItsCellsChange)
+{
+    UINewSkillListWnd& window = Open();
+    Frames();
+    CDC& surface = *window.Surface();
+    const Rect row{0, 304, window.Width(), 1}; // across the figure's corner
+    Argb mark;
+    const auto marked = [&] {
+        const auto pixels = surface.Pixels().Pixels().subspan(static_cast<size_t>(row.y * window.Width()), row.width);
+        return std::ranges::count(pixels, mark);
+    };
+    for (auto change : std::initializer_list<void (*)()>{
+             [] { Session().m_player.look.sex ^= 1; },
+             [] { Window().SendMsg(nullptr, WindowMsg::RefreshItems); },
+         }) {
+        surface.Clear(row, Bgr(0x563412));
+        mark = surface.Pixels().At(row.Origin());
+        ASSERT_EQ(marked(), row.width);
+        Frames(2);
+        EXPECT_EQ(marked(), row.width) << "painted again unchanged";
+        change();
+        Frames();
+        EXPECT_LT(marked(), row.width) << "not painted after a change";
+    }
 }
 
 } // namespace
