@@ -102,6 +102,7 @@ void UIEditCtrl::SelectAll()
 
 void UIEditCtrl::OnSetFocus()
 {
+    m_paintedFocus.reset();
     Language().SetInputText(m_text);
     Language().SetPasswordMode(IsMasked());
     SelectAll();
@@ -228,6 +229,25 @@ int UIEditCtrl::TextLeft() const
     return m_style.isFixed ? kTextLeft : kTextLeft - WidthOf(0, m_scrollOffset);
 }
 
+UIEditCtrl::FocusLook UIEditCtrl::FocusLookNow() const
+{
+    const CLanguage& language = Language();
+    return {.line = language.InputLine(),
+            .composition = language.Composition(),
+            .tag = language.GetCharsetTag(),
+            .selection = language.GetSelection(),
+            .onScreen = GetGlobalCoor({}),
+            .isBlinkOn = IsBlinkOn(),
+            .isCaretShown = IsCaretShown()};
+}
+
+// The caret blinks twice a second: in the frames between, a focused edit whose line has not changed looks the same. A
+// composition is painted in every frame, since its paint also places the input method's windows, which may be new.
+bool UIEditCtrl::IsFocusPaintDue()
+{
+    return !Language().Composition().empty() || FocusLookNow() != m_paintedFocus;
+}
+
 void UIEditCtrl::OnDraw()
 {
     const Bgr fill = m_style.isDisabled ? Darkened(m_style.background) : m_style.background;
@@ -250,6 +270,7 @@ void UIEditCtrl::DrawText(int top)
 void UIEditCtrl::DrawFocusedText(int top)
 {
     SyncFromInputLine();
+    m_paintedFocus = FocusLookNow();
     const std::string shown = ShownText();
     const int composed = IsMasked() ? 0 : CountOf(Language().Composition());
     const int tag = CountOf(shown) - CountOf(m_text);

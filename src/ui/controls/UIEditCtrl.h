@@ -50,10 +50,24 @@ public:
     void OnKillFocus() override;
     void OnLBtnDown(Point at) override;
     void OnMouseHover(Point at) override;
+    bool IsFocusPaintDue() override;
     void OnDraw() override;
 
 protected:
     static constexpr int kTextLeft = 3;
+
+    // What a focused edit's paint takes from the input line, the clock and the place of its window.
+    struct FocusLook {
+        std::string line;
+        std::string composition;
+        std::string tag;
+        TextSelection selection;
+        Point onScreen;
+        bool isBlinkOn = false;
+        bool isCaretShown = false;
+        bool operator==(const FocusLook&) const = default;
+    };
+    FocusLook FocusLookNow() const;
 
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
 
@@ -78,6 +92,7 @@ private:
     void PlaceImeWindow(WindowId id, int x);
 
     int m_scrollOffset = 0; // the bytes that are out of sight at the left
+    std::optional<FocusLook> m_paintedFocus;
 };
 
 // Return moves the focus on and goes to the parent; the text stays.

@@ -13,6 +13,7 @@ public:
 
     void OnCreate(int width, int height) override;
     void Resize(Size size) override;
+    bool IsFocusPaintDue() override { return true; } // its lines and their caret are its own paint
     void OnDraw() override;
     void OnWheel(int notches) override;
 

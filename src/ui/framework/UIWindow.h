@@ -203,6 +203,9 @@ public:
     // Every frame, for a window that shows a moving figure: invalidates. A window that can tell when its picture
     // stands still overrides this and is painted again only when what it shows has moved.
     virtual void OnAnimationFrame() { Invalidate(); }
+    // For the window with the focus, in every frame, as the windows are drawn: whether its caret or its text may look
+    // other than at its last paint. The focus and its root are painted again only then.
+    virtual bool IsFocusPaintDue() { return true; }
     virtual std::optional<TransBox> GetTransBoxInfo() const { return {}; }
     virtual bool HasTransBackground() const { return false; }
     virtual void DrawTransBackground() {}

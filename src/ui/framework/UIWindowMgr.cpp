@@ -26,6 +26,15 @@ template <class List> auto FindIn(List& windows, const UIWindow* window)
     return std::ranges::find(windows, window, &std::unique_ptr<UIWindow>::get);
 }
 
+// This is what makes the caret blink.
+void InvalidateFocus(UIWindow& focus)
+{
+    focus.Invalidate();
+    UIWindow* root = focus.GetRootWnd();
+    if (root != WindowMgr().GetWindow(WindowId::GuildPositions))
+        root->Invalidate();
+}
+
 void DrawTopLevel(UIWindow& window)
 {
     const BusyScope busy(window);
@@ -205,6 +214,9 @@ void UIWindowMgr::OnProcess()
 void UIWindowMgr::Draw()
 {
     m_statusRefreshed = false;
+    // Asked now rather than with the mouse, since the keys and packets of the frame come after it.
+    if (std::exchange(m_isFocusFrameDue, false) && m_focus && m_focus->IsFocusPaintDue())
+        InvalidateFocus(*m_focus);
     for (UIWindow* window : TopLevelWindows()) {
         if (!window->IsRetired() && window->GetShow())
             DrawTopLevel(*window);

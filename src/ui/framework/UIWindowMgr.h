@@ -304,6 +304,7 @@ private:
     HideState m_hideState = HideState::NotStarted;
     Size m_screenSize;
     bool m_statusRefreshed = false;
+    bool m_isFocusFrameDue = false; // the mouse was handed out in this frame, so the focus may blink
 
     Handle<UIWindow> m_capture;
     Handle<UIWindow> m_focus;

@@ -37,15 +37,6 @@ void InvalidateAnimatedWindows(const UIWindowMgr& manager)
         skillTree->OnAnimationFrame();
 }
 
-// This is what makes the caret blink.
-void InvalidateFocus(UIWindow& focus)
-{
-    focus.Invalidate();
-    UIWindow* root = focus.GetRootWnd();
-    if (root != WindowMgr().GetWindow(WindowId::GuildPositions))
-        root->Invalidate();
-}
-
 } // namespace
 
 MouseTaker UIWindowMgr::ProcessMouse()
@@ -60,8 +51,7 @@ MouseTaker UIWindowMgr::ProcessMouse()
         mouse.primary = ButtonState::Held;
     const MouseTaker taker = m_capture ? DispatchToCapture(mouse) : DispatchToHit(mouse);
 
-    if (m_focus)
-        InvalidateFocus(*m_focus);
+    m_isFocusFrameDue = m_focus != nullptr;
     m_lastPointer = mouse.position;
 
     const std::vector<UIWindow*> windows = TopLevelWindows();

@@ -133,6 +133,23 @@ TEST_F(Edits, TheCaretBlinksAndStaysInView)
     EXPECT_FALSE(caretAfter(500).IsEmpty());
 }
 
+// Between two blinks the focus and its window keep their surfaces; what is typed shows in the next frame.
+TEST_F(Edits, BetweenBlinksOnlyATypedLetterPaintsTheFocusAgain)
+{
+    UIEditCtrl* edit = Focused();
+    m_clock.Advance(1000 + 100 - Now() % 1000);
+    Frames();
+    const Point spot{m_panel->Width() - 10, m_panel->Height() - 10}; // of the panel, away from the edit
+    m_panel->Surface()->Clear(Rect::Of(spot, {1, 1}), Bgr(0x563412));
+    const Argb mark = m_panel->Surface()->Pixels().At(spot);
+    Frames(3);
+    EXPECT_EQ(m_panel->Surface()->Pixels().At(spot), mark) << "painted again unchanged";
+    Type("a");
+    Frames();
+    EXPECT_NE(m_panel->Surface()->Pixels().At(spot), mark) << "not painted for a letter";
+    EXPECT_EQ(edit->GetText(), "a");
+}
+
 // How many of the text's first bytes are scrolled out at the left, by where the text is drawn.
 int HiddenBytes(UIEditCtrl& edit, const std::string& text)
 {
