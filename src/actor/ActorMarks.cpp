@@ -52,7 +52,9 @@ int CartKind(const CGameActor& actor)
                                              {47, 48}, {49, 50}, {51, 52}, {54, 55}, {56, 57}, {58, 59}};
     const int job = actor.GetDisplayJob();
     const auto* cart = ElementAt(kCarts, IsAnySuperNovice(job) ? 0 : actor.m_cartType);
-    return cart && !HasOption(actor.m_option, kOptionHiding | kOptionCloaking) ? (*cart)[IsBabyJob(job)] : kNoMark;
+    return cart && !CSession::IsOptionBit1(actor.m_option) && !CSession::IsOptionBit2(actor.m_option)
+               ? (*cart)[IsBabyJob(job)]
+               : kNoMark;
 }
 
 int WolfKind(int job)

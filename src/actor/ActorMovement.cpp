@@ -192,7 +192,7 @@ void CGameActor::EnterStanding(ACTOR_ENTRY_INFO entry, EntryKind kind, int arriv
 
     if (arrival == kArrivalFaded && !isCharacter)
         m_colour = Argb(0x44FFFFFF);
-    if (arrival == kArrivalWithEffect && !HasOption(m_option, kOptionInvisible))
+    if (arrival == kArrivalWithEffect && !CSession::IsOptionBit6(m_option))
         LaunchEffect(EffectId::Portal);
     if (isCharacter)
         ShowPartyMarker(m_gid);

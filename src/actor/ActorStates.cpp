@@ -20,23 +20,24 @@ constexpr int kAdminPicksHidden = 7;
 constexpr int kAdminSeesInvisible = 8;
 
 struct OptionLook {
-    uint32_t option;
+    bool (*changed)(uint32_t oldOption, uint32_t newOption);
+    bool (*test)(uint32_t option);
     ActorMsg on;
     ActorMsg off;
 };
 
 constexpr OptionLook kOptionLooks[] = {
-    {kOptionFalcon, ActorMsg::ShowFalcon, ActorMsg::RemoveFalcon},
-    {kOptionWolf, ActorMsg::ShowWarg, ActorMsg::RemoveWarg},
-    {kOptionDragon, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
-    {kOptionDragon2, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
-    {kOptionDragon3, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
-    {kOptionDragon4, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
-    {kOptionDragon5, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
-    {kOptionWolfMount, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
-    {kOptionMagicGear, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
-    {kOptionMount, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
-    {kOptionFlying, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
+    {&CSession::IsOptionBit4Changed, &CSession::IsOptionBit4, ActorMsg::ShowFalcon, ActorMsg::RemoveFalcon},
+    {&CSession::IsOptionBit20Changed, &CSession::IsOptionBit20, ActorMsg::ShowWarg, ActorMsg::RemoveWarg},
+    {&CSession::IsOptionBit19Changed, &CSession::IsOptionBit19, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
+    {&CSession::IsOptionBit23Changed, &CSession::IsOptionBit23, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
+    {&CSession::IsOptionBit24Changed, &CSession::IsOptionBit24, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
+    {&CSession::IsOptionBit25Changed, &CSession::IsOptionBit25, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
+    {&CSession::IsOptionBit26Changed, &CSession::IsOptionBit26, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
+    {&CSession::IsOptionBit21Changed, &CSession::IsOptionBit21, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
+    {&CSession::IsOptionBit22Changed, &CSession::IsOptionBit22, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
+    {&CSession::IsOptionBit5Changed, &CSession::IsOptionBit5, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
+    {&CSession::IsOptionBit15Changed, &CSession::IsOptionBit15, ActorMsg::ReloadLook, ActorMsg::ReloadLookAfterMount},
 };
 
 struct BodyLook {
@@ -96,7 +97,7 @@ void ShowBelongings(CGameActor& actor, bool shown)
 {
     if (actor.HasCart())
         Tell(actor, shown ? ActorMsg::ShowCart : ActorMsg::RemoveCart);
-    if (HasOption(actor.m_option, kOptionFalcon))
+    if (CSession::IsOptionBit4(actor.m_option))
         Tell(actor, shown ? ActorMsg::ShowFalcon : ActorMsg::RemoveFalcon);
     if (!shown) {
         actor.HideEmblem();
@@ -330,28 +331,26 @@ void CGameActor::SetState(int bodyState, uint32_t option, uint32_t healthState, 
 
 void CGameActor::ApplyOptions(uint32_t oldOption, bool show)
 {
-    const auto changed = [&](uint32_t bits) { return OptionChanged(oldOption, m_option, bits); };
-    const auto has = [&](uint32_t bits) { return HasOption(m_option, bits); };
-
-    if (HasOption(m_option & ~oldOption, kOptionSight | kOptionReveal) && CurrentPlayerActor())
+    const uint32_t gained = m_option & ~oldOption;
+    if ((CSession::IsOptionBit0(gained) || CSession::IsOptionBit13(gained)) && CurrentPlayerActor())
         PlaySoundAt("effect\\EF_Sight.wav", m_pos);
-    if (changed(kOptionHiding)) {
+    if (CSession::IsOptionBit1Changed(oldOption, m_option)) {
         StopStateEffects();
         if (show)
-            ShowHidingPuff(*this, has(kOptionHiding));
-        ApplyHidden(*this, has(kOptionHiding), false);
+            ShowHidingPuff(*this, CSession::IsOptionBit1(m_option));
+        ApplyHidden(*this, CSession::IsOptionBit1(m_option), false);
     }
-    if (changed(kOptionCloaking)) {
+    if (CSession::IsOptionBit2Changed(oldOption, m_option)) {
         StopStateEffects();
-        m_visible = !has(kOptionCloaking);
-        ApplyHidden(*this, has(kOptionCloaking), true);
+        m_visible = !CSession::IsOptionBit2(m_option);
+        ApplyHidden(*this, CSession::IsOptionBit2(m_option), true);
     }
     for (const OptionLook& look : kOptionLooks) {
-        if (changed(look.option))
-            Tell(*this, has(look.option) ? look.on : look.off);
+        if (look.changed(oldOption, m_option))
+            Tell(*this, look.test(m_option) ? look.on : look.off);
     }
-    if (changed(kOptionInvisible)) {
-        const bool isInvisible = has(kOptionInvisible);
+    if (CSession::IsOptionBit6Changed(oldOption, m_option)) {
+        const bool isInvisible = CSession::IsOptionBit6(m_option);
         StopStateEffects();
         m_visible = !isInvisible || Session().IsAdminFeature(kAdminSeesInvisible);
         m_pickable = !isInvisible && (m_visible2 || IsLocalPlayer());
@@ -417,14 +416,14 @@ void CGameActor::ProcessOptionSparkles()
         m_effectState = 0;
         m_resetEffectState = false;
     }
-    if (!HasOption(m_option, kOptionSight | kOptionReveal)) {
+    if (!CSession::IsOptionBit0(m_option) && !CSession::IsOptionBit13(m_option)) {
         m_sparkleCounter = 36000; // so that the first ones come at once
         return;
     }
-    constexpr std::pair<uint32_t, EffectId> kSparkles[] = {{kOptionSight, EffectId::SightOrbs},
-                                                           {kOptionReveal, EffectId::OrbSpiral}};
-    for (const auto& [option, id] : kSparkles) {
-        if (HasOption(m_option, option) && m_sparkleCounter >= GetEffectLifetime(id)) {
+    constexpr std::pair<bool (*)(uint32_t), EffectId> kSparkles[] = {{&CSession::IsOptionBit0, EffectId::SightOrbs},
+                                                                     {&CSession::IsOptionBit13, EffectId::OrbSpiral}};
+    for (const auto& [test, id] : kSparkles) {
+        if (test(m_option) && m_sparkleCounter >= GetEffectLifetime(id)) {
             m_sparkleCounter = 0;
             SendToEffect(LaunchEffect(id), EffectMsg::SetLevel, Now() / kTickMs % 10 + 1);
         }
@@ -437,7 +436,7 @@ void CGameActor::SetSpheres(int kind, int count)
     constexpr int kSpiritKind = 5;
     for (const EffectId orb : kElementOrbs)
         SendMsg(this, ActorMsg::StopEffect, orb);
-    if (count < 1 || HasOption(m_option, kOptionHiding | kOptionCloaking))
+    if (count < 1 || CSession::IsOptionBit1(m_option) || CSession::IsOptionBit2(m_option))
         return;
     m_spheres.kind = kind;
     m_spheres.count = count;

@@ -23,18 +23,18 @@ namespace {
 constexpr int kTopLookKind = 3;
 
 struct Costume {
-    uint32_t option;
+    bool (*test)(uint32_t option);
     int job;
     bool showsInFlight = false;
 };
 
 // The first that is worn covers the rest, and any mount.
 constexpr Costume kCostumes[] = {
-    {.option = kOptionWedding, .job = 22, .showsInFlight = true},
-    {.option = kOptionWinterCostume, .job = 26},
-    {.option = kOptionSummerCostume, .job = 27},
-    {.option = kOptionHanbok, .job = 28},
-    {.option = kOptionFestivalCostume, .job = 29},
+    {.test = &CSession::IsOptionBit12, .job = 22, .showsInFlight = true},
+    {.test = &CSession::IsOptionBit16, .job = 26},
+    {.test = &CSession::IsOptionBit18, .job = 27},
+    {.test = &CSession::IsOptionBit27, .job = 28},
+    {.test = &CSession::IsOptionBit28, .job = 29},
 };
 
 bool IsPickedAsMonster(int job)
@@ -106,7 +106,7 @@ bool CGameActor::IsLocalPlayer() const
 
 bool CGameActor::IsConcealed() const
 {
-    return HasOption(m_option, kOptionsConcealed);
+    return CSession::IsOptionBit1(m_option) || CSession::IsOptionBit2(m_option) || CSession::IsOptionBit6(m_option);
 }
 
 void CGameActor::SetJob(int job)
@@ -123,7 +123,7 @@ int CGameActor::GetDisplayJob() const
 std::optional<int> CGameActor::GetCostumeJob(uint32_t option)
 {
     for (const Costume& costume : kCostumes) {
-        if (HasOption(option, costume.option) && (costume.showsInFlight || !HasOption(option, kOptionFlying)))
+        if (costume.test(option) && (costume.showsInFlight || !CSession::IsOptionBit15(option)))
             return costume.job;
     }
     return std::nullopt;

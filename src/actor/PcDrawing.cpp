@@ -181,7 +181,7 @@ void CPc::Drawing::DrawMonsterLook()
 
 LayerSprite CPc::Drawing::SpriteOf(PcLayer layer) const
 {
-    if (layer == Head && HasOption(m_pc.m_option, kOptionOrcFace))
+    if (layer == Head && CSession::IsOptionBit11(m_pc.m_option))
         return {ResMgr().Get<CActRes>("이팩트\\orcface.act"_ko), ResMgr().Get<CSprRes>("이팩트\\orcface.spr"_ko)};
     return m_worn[layer];
 }
@@ -406,12 +406,12 @@ void CPc::Drawing::DrawRobe(const Robe& robe)
 
 void CPc::Render(const C3dMatrix& view)
 {
-    if (HasOption(m_option, kOptionFootprints))
+    if (CSession::IsOptionBit14(m_option))
         MakeFootprintEffect(false);
     if (m_effectState & kLookFootprints)
         MakeFootprintEffect(true);
 
-    const bool isHidden = !(m_visible && m_visible2) && !HasOption(m_option, kOptionInvisible);
+    const bool isHidden = !(m_visible && m_visible2) && !CSession::IsOptionBit6(m_option);
     if (isHidden && SeesHiddenActors()) {
         SetARGB(-1, 0, 0, 0);
         RenderLayers(view, false);

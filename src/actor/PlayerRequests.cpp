@@ -97,7 +97,7 @@ float DistanceTo(const CGameActor& player, const CGameActor& target)
 
 bool CPlayer::CanAct() const
 {
-    return m_state != Sit && !HasOption(m_option, kOptionHiding);
+    return m_state != Sit && !CSession::IsOptionBit1(m_option);
 }
 
 bool CPlayer::OnRequestMsg(ActorMsg msg, const MsgArgs& args)
@@ -136,7 +136,7 @@ bool CPlayer::OnRequestMsg(ActorMsg msg, const MsgArgs& args)
         break;
     case ActorMsg::Sit:
     case ActorMsg::Stand:
-        if (!HasOption(m_option, kOptionHiding) && IsOneOf(m_state, Stand, Sit))
+        if (!CSession::IsOptionBit1(m_option) && IsOneOf(m_state, Stand, Sit))
             SendToGame(GameMsg::RequestAction, m_state == Sit ? kActionStand : kActionSit, m_request.targetId);
         break;
     case ActorMsg::SetSkillLevel:

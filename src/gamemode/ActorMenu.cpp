@@ -165,7 +165,7 @@ void AddCharacterLines(Lines& lines, const CGameMode& mode, const CGameActor& ac
     const std::string name = mode.GetActorName(actor.Gid());
     if (IsPlayerAdmin())
         lines.Add(Kick, 458);
-    if (!HasOption(mode.Player()->m_option, kOptionHiding | kOptionCloaking)) {
+    if (!CSession::IsOptionBit1(mode.Player()->m_option) && !CSession::IsOptionBit2(mode.Player()->m_option)) {
         lines.Add(ViewEquipment, 1360);
         lines.Add(Trade, 391);
     }

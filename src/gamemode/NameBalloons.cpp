@@ -141,7 +141,9 @@ void ShowItemName(CGameMode& mode, uint32_t id)
 bool MayBeMarked(const CGameActor& actor)
 {
     return !IsAdminAID(actor.Gid()) &&
-           (IsAdminAID(Session().m_account.aid) || !HasOption(actor.m_option, kOptionsConcealed));
+           (IsAdminAID(Session().m_account.aid) ||
+            !(CSession::IsOptionBit1(actor.m_option) || CSession::IsOptionBit2(actor.m_option) ||
+              CSession::IsOptionBit6(actor.m_option)));
 }
 
 } // namespace

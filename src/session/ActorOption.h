@@ -29,17 +29,11 @@ enum ActorOption : uint32_t {
     kOptionHanbok = 1u << 27,          // drawn as job 28
     kOptionFestivalCostume = 1u << 28, // drawn as job 29
 
-    kOptionsConcealed = kOptionHiding | kOptionCloaking | kOptionInvisible,
     kOptionsDragon = kOptionDragon | kOptionDragon2 | kOptionDragon3 | kOptionDragon4 | kOptionDragon5,
 };
 
-// Whether any of the bits is set.
-constexpr bool HasOption(uint32_t word, uint32_t bits)
+// Whether any of several bits is set; the single bits have their own tests in the session.
+constexpr bool HasAnyOption(uint32_t word, uint32_t bits)
 {
     return (word & bits) != 0;
-}
-
-constexpr bool OptionChanged(uint32_t oldWord, uint32_t newWord, uint32_t bits)
-{
-    return HasOption(oldWord ^ newWord, bits);
 }

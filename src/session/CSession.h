@@ -7,6 +7,7 @@
 
 #include "base/Singleton.h"
 #include "core/CommandLine.h"
+#include "session/ActorOption.h"
 #include "session/CompanionState.h"
 #include "session/ItemList.h"
 #include "session/PlayerState.h"
@@ -31,6 +32,106 @@ class CSession : public Singleton<CSession> {
 public:
     CSession();
     ~CSession();
+
+    // Tests of single bits of an actor's option word.
+    static constexpr bool IsOptionBit0(uint32_t word) { return (word & kOptionSight) != 0; }
+    static constexpr bool IsOptionBit1(uint32_t word) { return (word & kOptionHiding) != 0; }
+    static constexpr bool IsOptionBit2(uint32_t word) { return (word & kOptionCloaking) != 0; }
+    static constexpr bool IsOptionBit4(uint32_t word) { return (word & kOptionFalcon) != 0; }
+    static constexpr bool IsOptionBit5(uint32_t word) { return (word & kOptionMount) != 0; }
+    static constexpr bool IsOptionBit6(uint32_t word) { return (word & kOptionInvisible) != 0; }
+    static constexpr bool IsOptionBit11(uint32_t word) { return (word & kOptionOrcFace) != 0; }
+    static constexpr bool IsOptionBit12(uint32_t word) { return (word & kOptionWedding) != 0; }
+    static constexpr bool IsOptionBit13(uint32_t word) { return (word & kOptionReveal) != 0; }
+    static constexpr bool IsOptionBit14(uint32_t word) { return (word & kOptionFootprints) != 0; }
+    static constexpr bool IsOptionBit15(uint32_t word) { return (word & kOptionFlying) != 0; }
+    static constexpr bool IsOptionBit16(uint32_t word) { return (word & kOptionWinterCostume) != 0; }
+    static constexpr bool IsOptionBit18(uint32_t word) { return (word & kOptionSummerCostume) != 0; }
+    static constexpr bool IsOptionBit19(uint32_t word) { return (word & kOptionDragon) != 0; }
+    static constexpr bool IsOptionBit20(uint32_t word) { return (word & kOptionWolf) != 0; }
+    static constexpr bool IsOptionBit21(uint32_t word) { return (word & kOptionWolfMount) != 0; }
+    static constexpr bool IsOptionBit22(uint32_t word) { return (word & kOptionMagicGear) != 0; }
+    static constexpr bool IsOptionBit23(uint32_t word) { return (word & kOptionDragon2) != 0; }
+    static constexpr bool IsOptionBit24(uint32_t word) { return (word & kOptionDragon3) != 0; }
+    static constexpr bool IsOptionBit25(uint32_t word) { return (word & kOptionDragon4) != 0; }
+    static constexpr bool IsOptionBit26(uint32_t word) { return (word & kOptionDragon5) != 0; }
+    static constexpr bool IsOptionBit27(uint32_t word) { return (word & kOptionHanbok) != 0; }
+    static constexpr bool IsOptionBit28(uint32_t word) { return (word & kOptionFestivalCostume) != 0; }
+    // Whether the bit differs between the old and the new word.
+    static constexpr bool IsOptionBit0Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionSight) != 0;
+    }
+    static constexpr bool IsOptionBit1Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionHiding) != 0;
+    }
+    static constexpr bool IsOptionBit2Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionCloaking) != 0;
+    }
+    static constexpr bool IsOptionBit4Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionFalcon) != 0;
+    }
+    static constexpr bool IsOptionBit5Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionMount) != 0;
+    }
+    static constexpr bool IsOptionBit6Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionInvisible) != 0;
+    }
+    static constexpr bool IsOptionBit11Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionOrcFace) != 0;
+    }
+    static constexpr bool IsOptionBit13Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionReveal) != 0;
+    }
+    static constexpr bool IsOptionBit15Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionFlying) != 0;
+    }
+    static constexpr bool IsOptionBit17Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionBit17) != 0;
+    }
+    static constexpr bool IsOptionBit19Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionDragon) != 0;
+    }
+    static constexpr bool IsOptionBit20Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionWolf) != 0;
+    }
+    static constexpr bool IsOptionBit21Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionWolfMount) != 0;
+    }
+    static constexpr bool IsOptionBit22Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionMagicGear) != 0;
+    }
+    static constexpr bool IsOptionBit23Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionDragon2) != 0;
+    }
+    static constexpr bool IsOptionBit24Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionDragon3) != 0;
+    }
+    static constexpr bool IsOptionBit25Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionDragon4) != 0;
+    }
+    static constexpr bool IsOptionBit26Changed(uint32_t oldWord, uint32_t newWord)
+    {
+        return ((oldWord ^ newWord) & kOptionDragon5) != 0;
+    }
+    static constexpr uint32_t& SetOptionBit6(uint32_t& word) { return word |= kOptionInvisible; }
+    static constexpr uint32_t& ClearOptionBit6(uint32_t& word) { return word &= ~uint32_t{kOptionInvisible}; }
 
     AccountState m_account;
     std::optional<PreLogin> m_preLogin; // from the command line, until the log-in mode has used it

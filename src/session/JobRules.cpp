@@ -2,7 +2,7 @@
 #include "session/JobRules.h"
 
 #include "base/Numeric.h"
-#include "session/ActorOption.h"
+#include "session/CSession.h"
 #include "session/IdSet.h"
 #include "session/ItemRules.h"
 #include "session/PlayerState.h"
@@ -10,22 +10,27 @@
 namespace {
 
 struct Mount {
-    uint32_t option;
+    bool (*test)(uint32_t option);
     int job;
     int mounted;
 };
 
 // The first row that fits wins.
 constexpr Mount kMounts[] = {
-    {kOptionMount, 7, 13},          {kOptionMount, 14, 21},         {kOptionMount, 4008, 4014},
-    {kOptionMount, 4030, 4036},     {kOptionMount, 4015, 4022},     {kOptionMount, 4037, 4044},
-    {kOptionMount, 4066, 4082},     {kOptionMount, 4073, 4083},     {kOptionMount, 4102, 4110},
-    {kOptionDragon, 4054, 4080},    {kOptionDragon, 4060, 4081},    {kOptionDragon, 4096, 4109},
-    {kOptionDragon2, 4054, 4088},   {kOptionDragon2, 4060, 4089},   {kOptionDragon3, 4054, 4090},
-    {kOptionDragon3, 4060, 4091},   {kOptionDragon4, 4054, 4092},   {kOptionDragon4, 4060, 4093},
-    {kOptionDragon5, 4054, 4094},   {kOptionDragon5, 4060, 4095},   {kOptionFlying, 4047, 4048},
-    {kOptionWolfMount, 4056, 4084}, {kOptionWolfMount, 4062, 4085}, {kOptionWolfMount, 4098, 4111},
-    {kOptionMagicGear, 4058, 4086}, {kOptionMagicGear, 4064, 4087}, {kOptionMagicGear, 4100, 4112},
+    {&CSession::IsOptionBit5, 7, 13},       {&CSession::IsOptionBit5, 14, 21},
+    {&CSession::IsOptionBit5, 4008, 4014},  {&CSession::IsOptionBit5, 4030, 4036},
+    {&CSession::IsOptionBit5, 4015, 4022},  {&CSession::IsOptionBit5, 4037, 4044},
+    {&CSession::IsOptionBit5, 4066, 4082},  {&CSession::IsOptionBit5, 4073, 4083},
+    {&CSession::IsOptionBit5, 4102, 4110},  {&CSession::IsOptionBit19, 4054, 4080},
+    {&CSession::IsOptionBit19, 4060, 4081}, {&CSession::IsOptionBit19, 4096, 4109},
+    {&CSession::IsOptionBit23, 4054, 4088}, {&CSession::IsOptionBit23, 4060, 4089},
+    {&CSession::IsOptionBit24, 4054, 4090}, {&CSession::IsOptionBit24, 4060, 4091},
+    {&CSession::IsOptionBit25, 4054, 4092}, {&CSession::IsOptionBit25, 4060, 4093},
+    {&CSession::IsOptionBit26, 4054, 4094}, {&CSession::IsOptionBit26, 4060, 4095},
+    {&CSession::IsOptionBit15, 4047, 4048}, {&CSession::IsOptionBit21, 4056, 4084},
+    {&CSession::IsOptionBit21, 4062, 4085}, {&CSession::IsOptionBit21, 4098, 4111},
+    {&CSession::IsOptionBit22, 4058, 4086}, {&CSession::IsOptionBit22, 4064, 4087},
+    {&CSession::IsOptionBit22, 4100, 4112},
 };
 
 struct Outfit {
@@ -253,7 +258,7 @@ float GetBabyJobScale(int job)
 int GetMountedJob(int job, uint32_t option)
 {
     for (const Mount& mount : kMounts) {
-        if (mount.job == job && HasOption(option, mount.option))
+        if (mount.job == job && mount.test(option))
             return mount.mounted;
     }
     return job;

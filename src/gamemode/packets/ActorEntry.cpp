@@ -404,7 +404,7 @@ void TakeStep(CGameMode& mode, CGameActor& actor, const Entry& entry, Step step,
             SetNpcGuild(actor, entry);
         return;
     case Step::ArrivalEffect:
-        if (IsCharacter(entry) && !IsAdminAID(id) && !HasOption(entry.look.effectState, kOptionInvisible))
+        if (IsCharacter(entry) && !IsAdminAID(id) && !CSession::IsOptionBit6(entry.look.effectState))
             actor.LaunchEffect(EffectId::Portal);
         return;
     case Step::ChampionEffect:

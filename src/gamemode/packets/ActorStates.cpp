@@ -42,7 +42,7 @@ constexpr StateLook kMonsterLooks[] = {
 
 bool IsHiding(const CGameActor& actor)
 {
-    return HasOption(actor.m_option, kOptionHiding | kOptionCloaking);
+    return CSession::IsOptionBit1(actor.m_option) || CSession::IsOptionBit2(actor.m_option);
 }
 
 // True when it was not showing yet.
@@ -244,7 +244,7 @@ void CGameMode::SetActorState(uint32_t id, uint32_t option, int level, uint32_t 
     if (!actor)
         return;
     actor->m_bodyStateValue = static_cast<int16_t>(level);
-    if (!HasOption(option, kOptionInvisible))
+    if (!CSession::IsOptionBit6(option))
         actor->UpdateBodyState();
 
     const bool isCharacter = IsPcJob(actor->GetDisplayJob());

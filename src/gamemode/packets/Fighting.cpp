@@ -149,7 +149,7 @@ void Zc_ActorVanish(CGameMode& mode, const PacketView& packet)
             actor->SendMsg(nullptr, ActorMsg::Vanish);
         else if (reason == kLoggedOut)
             MakeDummyEffectLauncher(actor->m_pos, EffectId::WarpRings, 600);
-        else if (reason == kTeleported && !HasOption(actor->m_option, kOptionInvisible))
+        else if (reason == kTeleported && !CSession::IsOptionBit6(actor->m_option))
             MakeDummyEffectLauncher(actor->m_pos, EffectId::TeleportRings, 300);
         // One that fades away has given up its id, and stays until it has faded.
         mode.World().RemoveActor(id);

@@ -42,7 +42,8 @@ void Zc_Rank(CGameMode& mode, const PacketView& packet)
         return;
     if (auto* player = dynamic_cast<CPc*>(actor); player && IsPlayerId(id))
         TakeOwnRank(*player, rank, points);
-    else if (HasOption(actor->m_option, kOptionsConcealed))
+    else if (CSession::IsOptionBit1(actor->m_option) || CSession::IsOptionBit2(actor->m_option) ||
+             CSession::IsOptionBit6(actor->m_option))
         return;
     if (IsAdminAID(id) && !Session().IsAdminFeature(kRankedAdminsFeature))
         return;

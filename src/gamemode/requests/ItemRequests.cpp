@@ -65,7 +65,7 @@ bool MayUseItem(const CGameActor& player, int itemId)
 {
     constexpr int kThawingStone = 12725;
     constexpr int kMsgNotWhileSitting = 663;
-    if (HasOption(player.m_option, kOptionHiding))
+    if (CSession::IsOptionBit1(player.m_option))
         return false;
     if (IsOneOf(player.m_bodyState, BodyState::Stone, BodyState::Asleep))
         return itemId == kThawingStone;

@@ -71,7 +71,7 @@ bool BeginCartChange()
     constexpr int kMsgNoSp = 202;
     constexpr int kMsgNoCart = 660;
     int refusal = 0;
-    if (HasOption(Session().m_player.option, kOptionMagicGear))
+    if (CSession::IsOptionBit22(Session().m_player.option))
         refusal = kMsgNotInGear;
     else if (Session().m_status.sp < kSpCost)
         refusal = kMsgNoSp;

@@ -65,13 +65,13 @@ std::optional<Ride> CurrentRide()
     const uint32_t option = session.m_player.option;
     if (session.m_cart.type > 0)
         return Ride{223, GameMsg::RemoveCart};
-    if (HasOption(option, kOptionFalcon))
+    if (CSession::IsOptionBit4(option))
         return Ride{441, GameMsg::RemoveFalcon};
-    if (HasOption(option, kOptionMount)) // some jobs ride a griffon
+    if (CSession::IsOptionBit5(option)) // some jobs ride a griffon
         return Ride{IsOneOf(session.GetJobWithMount(), 4082, 4083, 4110) ? 2096 : 442, GameMsg::Dismount};
-    if (HasOption(option, kOptionsDragon))
+    if (HasAnyOption(option, kOptionsDragon))
         return Ride{1463, GameMsg::Dismount};
-    if (HasOption(option, kOptionMagicGear))
+    if (CSession::IsOptionBit22(option))
         return Ride{1464, GameMsg::Dismount};
     return std::nullopt;
 }
