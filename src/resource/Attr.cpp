@@ -6,18 +6,30 @@
 #include "resource/Reading.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr size_t kCellSize = 20;
 constexpr int kMaxSide = 1024; // packets give a cell in ten bits each way
 
-ATTR_CELL ReadCell(ByteReader& reader)
+// Straight into an array of the final size: a grid of the largest size is 20 MB, which growing would copy and fault in
+// again and again.
+std::vector<ATTR_CELL> ReadCells(ByteReader& reader, int64_t count)
 {
-    ATTR_CELL cell;
-    ReadFloats(reader, cell.heights);
-    cell.type = CellType{reader.I32()};
-    return cell;
+    const size_t checked = reader.CheckCount(count, kCellSize);
+    const ByteView block = reader.Take(checked * kCellSize);
+    std::vector<ATTR_CELL> cells;
+    cells.reserve(checked);
+    for (size_t offset = 0; offset < block.Size() && reader.Ok(); offset += kCellSize) {
+        ATTR_CELL& cell = cells.emplace_back();
+        for (size_t corner = 0; corner < cell.heights.size(); ++corner) {
+            cell.heights[corner] = block.F32(offset + 4 * corner);
+            Require(reader, std::isfinite(cell.heights[corner]));
+        }
+        cell.type = CellType{block.I32(offset + 16)};
+    }
+    return cells;
 }
 
 float Fraction(float value)
@@ -32,7 +44,7 @@ bool C3dAttr::Load(ByteView bytes)
     ByteReader reader = OpenTagged(bytes, kAttributeTag);
     AttrData grid{.width = reader.I32(), .height = reader.I32()};
     Require(reader, InRange(grid.width, 1, kMaxSide) && InRange(grid.height, 1, kMaxSide));
-    grid.cells = ReadArray(reader, int64_t{grid.width} * grid.height, kCellSize, ReadCell);
+    grid.cells = ReadCells(reader, int64_t{grid.width} * grid.height);
     m_grid = reader.Ok() ? std::move(grid) : AttrData{};
     return reader.Ok();
 }

@@ -6,6 +6,8 @@
 #include "resource/GndRes.h"
 #include "world/Lighting.h"
 
+#include <bit>
+
 namespace {
 
 constexpr Point kCornerOffsets[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -34,9 +36,14 @@ Image PaintPage(std::span<const GND_LIGHTMAP> lightmaps)
     Image page({kPageSide, kPageSide});
     for (int i = 0; i < CountOf(lightmaps); ++i) {
         const Point origin = PlaceInPage(i);
+        const GND_LIGHTMAP& lightmap = lightmaps[i];
         for (int y = 0; y < kLightmapSide; ++y) {
-            for (int x = 0; x < kLightmapSide; ++x)
-                page.Row(origin.y + y)[origin.x + x] = TexelOf(lightmaps[i], {x, y});
+            // TexelOf, in a form that the compiler does for a whole row at once.
+            Argb* row = page.Row(origin.y + y) + origin.x;
+            for (int x = 0; x < kLightmapSide; ++x) {
+                const int index = y * kLightmapSide + x;
+                row[x] = Argb(uint32_t{lightmap.shadow[index]} << 24 | (lightmap.colour[index].value & 0xFFFFFF));
+            }
         }
     }
     return page;
@@ -48,7 +55,8 @@ Image PaintPage(std::span<const GND_LIGHTMAP> lightmaps)
 class C3dGround::Builder {
 public:
     Builder(C3dGround& ground, const GroundData& data, const WORLD_LIGHT& light)
-        : m_ground(ground), m_data(data), m_light(light), m_textures(data.textureNames.size())
+        : m_ground(ground), m_data(data), m_light(light), m_textures(data.textureNames.size()),
+          m_cornerLights(2 * static_cast<size_t>(data.width + 1))
     {
         m_normals.reserve(data.cells.size());
         for (int y = 0; y < data.height; ++y) {
@@ -136,10 +144,21 @@ private:
             // A cell's colour belongs to its first corner, so colours blend from cell to cell.
             const GND_SURFACE* owner = TopRecord(at + kCornerOffsets[corner]);
             surface.positions[corner] = CornerOf(at, corner);
-            surface.colours[corner] =
-                Modulate(owner ? owner->colour : Argb(), LightOn(CornerNormal(at, corner), m_light));
+            surface.colours[corner] = Modulate(owner ? owner->colour : Argb(), LightAt(at, corner));
         }
         return Add(*record, surface);
+    }
+
+    // The light at a corner depends only on its point of the grid and its height, and most corners share both with a
+    // corner of a cell made just before; so each point of the two rows of points in use keeps the last light it gave.
+    const C3dVector& LightAt(Point at, int corner)
+    {
+        const Point point = at + kCornerOffsets[corner];
+        const float height = m_data.cells[IndexOf(at)].heights[corner];
+        CornerLight& known = m_cornerLights[static_cast<size_t>(point.y % 2 * (m_data.width + 1) + point.x)];
+        if (known.row != point.y || std::bit_cast<uint32_t>(known.height) != std::bit_cast<uint32_t>(height))
+            known = {.row = point.y, .height = height, .light = LightOn(CornerNormal(at, corner), m_light)};
+        return known.light;
     }
 
     int AddWall(int recordIndex, Point at, Point step)
@@ -157,11 +176,18 @@ private:
         return Add(*record, surface);
     }
 
+    struct CornerLight {
+        int row = -1; // of points
+        float height = 0;
+        C3dVector light;
+    };
+
     C3dGround& m_ground;
     const GroundData& m_data;
     const WORLD_LIGHT& m_light;
     std::vector<const CTexture*> m_textures;
     std::vector<std::array<C3dVector, 2>> m_normals;
+    std::vector<CornerLight> m_cornerLights;
 };
 
 C3dGround::C3dGround(const CGndRes& file, const WORLD_LIGHT& light, const C3dAttr& attr)
@@ -209,43 +235,65 @@ void C3dGround::BuildLightmapAtlas(const GroundData& data)
 void C3dGround::BuildCellLightColors()
 {
     const Size cells{2 * m_width, 2 * m_height};
-    const int across = cells.width + 2;
-    std::vector<Argb> samples(static_cast<size_t>(across) * (cells.height + 2), Argb(0xFFFFFFFF));
-    for (int y = 0; y < cells.height; ++y) {
-        for (int x = 0; x < cells.width; ++x)
-            samples[static_cast<size_t>((y + 1) * across + x + 1)] = SampleLightmap({x, y});
+    const ptrdiff_t across = cells.width + 2;
+    std::vector<Argb> samples(static_cast<size_t>(across * (cells.height + 2)), Argb(0xFFFFFFFF));
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            if (const Surface* top = TopOf({x, y})) {
+                const std::array<Argb, 4>& four = m_lightmaps[top->lightmap].samples;
+                const ptrdiff_t first = (2 * y + 1) * across + 2 * x + 1;
+                std::copy_n(four.begin(), 2, samples.begin() + first);
+                std::copy_n(four.begin() + 2, 2, samples.begin() + first + across);
+            }
+        }
     }
-    m_cellLightColours.reserve(4 * m_cells.size());
+    const CellLightMeans means;
+    std::vector<float> lowest(m_width); // of the ground cells under a row of attribute cells
+    m_cellLightColours.reserve(static_cast<size_t>(cells.width) * cells.height);
     for (int y = 0; y < cells.height; ++y) {
-        for (int x = 0; x < cells.width; ++x)
-            m_cellLightColours.push_back(ComputeCellLightColor({x, y}, samples));
+        if (y % 2 == 0) {
+            for (int x = 0; x < m_width; ++x)
+                lowest[x] = GetCellHeightRange({x, y / 2}).minimum;
+        }
+        const ATTR_CELL* walked = m_attr.GetCell(0, y);
+        const std::span<const ATTR_CELL> row(walked, walked ? std::min(cells.width, m_attr.Width()) : 0);
+        for (int x = 0; x < cells.width; ++x) {
+            const std::array<float, 4> heights = x < CountOf(row) ? row[x].heights : std::array<float, 4>{};
+            m_cellLightColours.push_back(ComputeCellLightColor(
+                heights, lowest[x / 2], &samples[static_cast<size_t>((y + 1) * across + x + 1)], across, means));
+        }
     }
 }
 
-// `samples` holds SampleLightmap of every attribute cell, with a border of one.
-C3dVector C3dGround::ComputeCellLightColor(Point cell, std::span<const Argb> samples) const
+C3dGround::CellLightMeans::CellLightMeans()
+{
+    // The mean of five samples, over the full light of each channel.
+    constexpr float kSampleCount = 5;
+    for (int sum = 0; sum < CountOf(shadow); ++sum) {
+        shadow[sum] = static_cast<float>(sum) / kSampleCount / 255;
+        colour[sum] = static_cast<float>(sum) / kSampleCount / 128;
+    }
+}
+
+// `sample` points at the cell's own sample in a grid of rows `across` long, with its neighbours all round it.
+C3dVector C3dGround::ComputeCellLightColor(const std::array<float, 4>& heights, float groundTop, const Argb* sample,
+                                           ptrdiff_t across, const CellLightMeans& means)
 {
     constexpr float kShadowReach = 2.5f; // somebody higher above the ground, as on a bridge, is out of its shadow
-    constexpr Point kSamples[] = {{0, 0}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}};
-
-    const ATTR_CELL* walked = m_attr.GetCell(cell.x, cell.y);
-    const std::array<float, 4> heights = walked ? walked->heights : std::array<float, 4>{};
     const float meanHeight = (heights[0] + heights[1] + heights[2] + heights[3]) / 4;
-    if (GetCellHeightRange({cell.x / 2, cell.y / 2}).minimum - kShadowReach > meanHeight)
+    if (groundTop - kShadowReach > meanHeight)
         return {1, 1, 1};
 
-    const int across = 2 * m_width + 2;
     int shadow = 0, red = 0, green = 0, blue = 0;
-    for (const Point offset : kSamples) {
-        const Point at = cell + offset + Point{1, 1};
-        const Argb sample = samples[static_cast<size_t>(at.y * across + at.x)];
-        shadow += sample.A();
-        red += sample.R();
-        green += sample.G();
-        blue += sample.B();
+    for (const Argb mixed : {sample[0], sample[-across], sample[across], sample[1], sample[-1]}) {
+        shadow += mixed.A();
+        red += mixed.R();
+        green += mixed.G();
+        blue += mixed.B();
     }
-    const auto mean = [&](int sum) { return static_cast<float>(sum) / CountOf(kSamples); };
-    const auto channel = [&](int sum) { return mean(shadow) / 255 + mean(sum) / 128; };
+    const auto channel = [&](int sum) { return means.shadow[shadow] + means.colour[sum]; };
     const C3dVector colour{channel(red), channel(green), channel(blue)};
-    return colour / std::max({1.0f, colour.x, colour.y, colour.z});
+    // Dividing by one changes nothing, and most cells are that light.
+    const float brightest = std::max({1.0f, colour.x, colour.y, colour.z});
+    return brightest > 1 ? colour / brightest : colour;
 }

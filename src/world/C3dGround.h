@@ -100,9 +100,17 @@ private:
 
     class Builder;
 
+    // The light's share of each sum of five samples' shadows or channels.
+    struct CellLightMeans {
+        CellLightMeans();
+        std::array<float, 5 * 255 + 1> shadow;
+        std::array<float, 5 * 255 + 1> colour;
+    };
+
     void BuildLightmapAtlas(const GroundData& data);
     void BuildCellLightColors();
-    C3dVector ComputeCellLightColor(Point cell, std::span<const Argb> samples) const;
+    static C3dVector ComputeCellLightColor(const std::array<float, 4>& heights, float groundTop, const Argb* sample,
+                                           ptrdiff_t across, const CellLightMeans& means);
     bool Contains(Point cell) const { return Rect{0, 0, m_width, m_height}.Contains(cell); }
     const Surface* TopOf(Point cell) const;
     const Surface* TopUnder(Point attrCell) const;

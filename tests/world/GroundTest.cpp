@@ -40,6 +40,24 @@ TEST_F(OnFlatMap, CornersTakeTheirCellsColoursAndWallsFaceTheLowerSide)
     EXPECT_GT(bottomOfWall[0xFFCCCCCC], bottomOfWall[0xFF000000]) << "the south wall is the sunny one";
 }
 
+// The corners that meet at a point of the grid are lit as one, but not across a step.
+TEST_F(OnFlatMap, ACornerAtAStepTakesOnlyTheLightOfItsOwnSide)
+{
+    m_map.world.light = {.direction = {-0.6f, -0.8f, 0}, .diffuse = {1, 1, 1}};
+    m_map.ground.textureNames.insert(m_map.ground.textureNames.end(), {"ground\\sand.bmp", "ground\\rock.bmp"});
+    m_map.Top({16, 16}).textureIndex = 1;
+    m_map.Top({17, 16}).textureIndex = 2;
+    m_map.Cell({16, 16}).heights[1] = -10; // raised towards the light, above its neighbours' corners
+    Enter();
+
+    const auto sloped = DrawnWith("ground\\sand"), level = DrawnWith("ground\\rock");
+    ASSERT_EQ(sloped.size(), 1u);
+    ASSERT_EQ(level.size(), 1u);
+    // Their corners 1 and 0 meet at the step; the level cell's corner there sees only level ground.
+    EXPECT_THAT(ColoursOf(level[0]), ElementsAre(0xFFCCCCCC, 0xFFCCCCCC, testing::_, 0xFFCCCCCC));
+    EXPECT_GT(Argb(ColoursOf(sloped[0])[1]).G(), 0xCC) << "the raised corner faces the light";
+}
+
 TEST_F(OnFlatMap, LightmapsShadeTheGroundAndWhoeverStandsOnIt)
 {
     m_map.ground.lightmaps.resize(1025, m_map.ground.lightmaps[0]);
