@@ -1,6 +1,8 @@
 // Movie decoding on FFmpeg.
 #include "platform/MovieDecoder.h"
 
+#include "base/Numeric.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -9,6 +11,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -17,7 +20,23 @@ constexpr const char* kContainers = "bink,avi,matroska,mov,ogg";
 constexpr int64_t kMaxPixels = 4096 * 4096;
 constexpr int64_t kMaxFrameGapMs = 1000;
 constexpr int kSoundRate = 44100;
+// A damaged header can claim a rate of a few samples a second, which resampling would stretch into gigabytes.
+constexpr int kLeastSourceRate = 4000;
+constexpr int kMostSourceRate = 384000;
 constexpr size_t kSoundPieceSamples = 8192;
+
+// The library opens a decoder of each stream to look into the file, and some set aside room for a whole picture as
+// they open: each gets the same limit as ours.
+bool FindStreamInfo(AVFormatContext& file)
+{
+    std::vector<AVDictionary*> probes(file.nb_streams, nullptr);
+    for (AVDictionary*& probe : probes)
+        av_dict_set_int(&probe, "max_pixels", kMaxPixels, 0);
+    const bool found = avformat_find_stream_info(&file, probes.data()) >= 0;
+    for (AVDictionary*& probe : probes)
+        av_dict_free(&probe);
+    return found;
+}
 
 template <auto release> struct Releaser {
     template <class T> void operator()(T* object) const { release(&object); }
@@ -41,7 +60,7 @@ public:
         avformat_open_input(&file, ("file:" + diskPath).c_str(), nullptr, &options);
         av_dict_free(&options);
         m_file.reset(file);
-        if (!file || avformat_find_stream_info(file, nullptr) < 0)
+        if (!file || !FindStreamInfo(*file))
             return false;
 
         const AVCodec* codec = nullptr;
@@ -102,6 +121,8 @@ public:
 private:
     bool Append(AVFrame& frame, PcmClip& piece)
     {
+        if (!InRange(frame.sample_rate, kLeastSourceRate, kMostSourceRate))
+            return false;
         if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
             av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
         const Owned<AVFrame, av_frame_free> stereo(av_frame_alloc());

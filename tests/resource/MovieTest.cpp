@@ -1,4 +1,5 @@
 // The opening movie.
+#include "platform/MovieDecoder.h"
 #include "platform/Window.h"
 #include "resource/MoviePlayer.h"
 #include "support/Client.h"
@@ -45,6 +46,44 @@ TEST_F(Client, TheOpeningMovieCanBeSkippedAndComesByItselfOnlyOnce)
     m_folder.Write("cut.bik", m_folder.Read("openning.bik").substr(0, 100));
     EXPECT_FALSE(CMoviePlayer::Play("cut.bik"));
     EXPECT_THAT(Reports(), testing::Contains(HasSubstr("cut.bik")));
+}
+
+// The library opens a decoder of each stream to look into the file, and some decoders set aside room for a whole
+// picture as they open.
+TEST_F(Client, AMovieOfAbsurdDimensionsIsRefusedBeforeRoomIsMadeForIt)
+{
+    std::string movie = m_folder.Read("openning.bik");
+    const size_t pictureFormat = movie.find("strf", movie.find("vids"));
+    ASSERT_NE(pictureFormat, std::string::npos);
+    ByteWriter format;
+    format.U32(16000).U32(16000).U16(1).U16(24).Append("ZMBV");
+    movie.replace(pictureFormat + 12, format.Size(), AsText(format.Data()));
+    m_folder.Write("huge.bik", movie);
+
+    const std::string path = m_folder.Path() + "/huge.bik";
+    const std::unique_ptr<MovieDecoder> pictures = MovieDecoder::Open(path);
+    EXPECT_FALSE(pictures && pictures->Advance());
+    const PcmSource sound = MovieDecoder::OpenSound(path);
+    ASSERT_TRUE(sound);
+    EXPECT_THAT(sound().samples, testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(Client, AMovieWhoseSoundClaimsAFewSamplesASecondShowsItsPicturesSilently)
+{
+    // Stretched to the output's rate, each tenth of a second of sound at 1 Hz would take gigabytes.
+    std::string movie = m_folder.Read("openning.bik");
+    const size_t soundFormat = movie.find("strf", movie.find("auds"));
+    ASSERT_NE(soundFormat, std::string::npos);
+    movie.replace(soundFormat + 12, 4, std::string("\x01\0\0\0", 4));
+    m_folder.Write("slow.bik", movie);
+    const std::string path = m_folder.Path() + "/slow.bik";
+
+    const PcmSource sound = MovieDecoder::OpenSound(path);
+    ASSERT_TRUE(sound);
+    EXPECT_THAT(sound().samples, testing::IsEmpty());
+    const std::unique_ptr<MovieDecoder> pictures = MovieDecoder::Open(path);
+    ASSERT_TRUE(pictures);
+    EXPECT_TRUE(pictures->Advance());
 }
 
 } // namespace
