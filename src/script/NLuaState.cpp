@@ -125,6 +125,27 @@ bool NLuaThread::Open(NLuaState& state)
     return IsValid();
 }
 
+namespace {
+
+void EndLongRun(lua_State* lua, lua_Debug*)
+{
+    luaL_error(lua, "the script ran too long");
+}
+
+} // namespace
+
+LuaStepLimit::LuaStepLimit(lua_State* lua, int steps) : m_lua(lua), m_isOuter(lua_gethook(lua) != EndLongRun)
+{
+    if (m_isOuter)
+        lua_sethook(m_lua, EndLongRun, LUA_MASKCOUNT, steps);
+}
+
+LuaStepLimit::~LuaStepLimit()
+{
+    if (m_isOuter)
+        lua_sethook(m_lua, nullptr, 0, 0);
+}
+
 int IntAt(lua_State* lua, int index)
 {
     return ToInt(lua_tonumber(lua, index));

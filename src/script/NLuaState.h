@@ -67,6 +67,20 @@ private:
     int m_top;
 };
 
+// While one lives, a run of the state's scripts that takes more steps than it allows ends with Lua's error, so that a
+// script that never ends cannot freeze the client. A run inside another is counted with the outer one.
+class LuaStepLimit {
+public:
+    LuaStepLimit(lua_State* lua, int steps);
+    LuaStepLimit(const LuaStepLimit&) = delete;
+    LuaStepLimit& operator=(const LuaStepLimit&) = delete;
+    ~LuaStepLimit();
+
+private:
+    lua_State* m_lua;
+    bool m_isOuter;
+};
+
 // 0 or an empty text for a value of another type. Numbers are truncated.
 int IntAt(lua_State* lua, int index);
 std::string TextAt(lua_State* lua, int index);

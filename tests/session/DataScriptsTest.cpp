@@ -53,6 +53,18 @@ TEST_F(DataScripts, AFaultyScriptIsNamedOnceAndTheClientStillStarts)
     EXPECT_TRUE(IsRunning());
 }
 
+TEST_F(DataScripts, ASavedFileThatNeverEndsIsStoppedAndTheClientStillStarts)
+{
+    Stop();
+    m_folder.Write("savedata/UserKeys.lua", "while true do end");
+    m_folder.Write(m_optionFile, "function l_GetOptionValue() while true do end end");
+    ASSERT_TRUE(Start());
+    ASSERT_THAT(m_record.nativeBoxes, Not(IsEmpty()));
+    EXPECT_THAT(m_record.nativeBoxes[0], FieldsAre("SaveData\\UserKeys", HasSubstr("ran too long")));
+    EXPECT_THAT(m_record.nativeBoxes, Contains(FieldsAre("l_GetOptionValue", HasSubstr("ran too long"))));
+    EXPECT_TRUE(IsRunning());
+}
+
 TEST_F(DataScripts, OptionsSurviveARestart)
 {
     // A skin is kept only while its folder is there: a name no file name can hold would give way to the basic skin.
