@@ -7,6 +7,7 @@
 #include "support/StageMode.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITextViewer.h"
+#include "ui/framework/ScreenLayout.h"
 #include "ui/login/UIMakeCharWnd.h"
 #include "ui/login/UINoticeWnd.h"
 #include "ui/login/UISelectCharWnd.h"
@@ -269,6 +270,28 @@ TEST_F(LoginWindows, ADeletionIsRequestedAndCanBeConfirmedOnlyWhenItsTimeHasCome
     EXPECT_THAT(m_record.sent, testing::Contains(Packet(0x01FB).U32(150000).Text("a@example.org", 50).Build()));
     Receive(Packet(0x006F));
     EXPECT_EQ(Characters().StatusText(0), "");
+}
+
+TEST_F(LoginWindows, TheAnsweredQuestionIsNotLeftBehindTheEmailPrompt)
+{
+    ReachCharacters();
+    WindowMgr().SetEmailAddressFactory([] { return std::make_unique<UIFrameWnd>(); });
+    Push(WindowId::SelectChar, ButtonId::ReserveDelete);
+    Receive(Packet(0x0828).U32(150000).U32(1).U32(3));
+    Press(Key::Return);
+    Wait(4100);
+    // The question's Cancel, below the shorter prompt that opens in the same place.
+    const Point below{MessageBoxPosition().x + 250, MessageBoxPosition().y + 105};
+    Argb asked{};
+    WhenModal([&] {
+        asked = PixelAt(below);
+        Press(Key::Return);
+    });
+    WhenModal([&] {
+        EXPECT_NE(PixelAt(below), asked);
+        WindowMgr().SetModalResult(ButtonId::Cancel);
+    });
+    Push(WindowId::SelectChar, ButtonId::Delete);
 }
 
 TEST_F(LoginWindows, TheTwoRenameAnswersFollowAFailureDifferently)
