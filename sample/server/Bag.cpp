@@ -215,7 +215,12 @@ int BagRowFor(Visitor& player, int itemId)
     if (itemId == kTonic)
         return kTonicIndex;
     const Stacks& stacks = player.m_character->State<Bag>().stacks;
-    return std::max(kFirstFreeRow, RowFor(stacks, itemId));
+    const int row = RowFor(stacks, itemId);
+    // What cannot be worn joins the stack that the bag holds of it, wherever that lies; each worn piece has a row.
+    const bool isHeld = stacks.contains(row) && stacks.at(row).itemId == itemId;
+    if (isHeld && FactsOf(itemId).location == 0)
+        return row;
+    return std::max(kFirstFreeRow, isHeld ? stacks.rbegin()->first + 1 : row);
 }
 
 void PutInBag(Visitor& player, int index, const Stack& stack)

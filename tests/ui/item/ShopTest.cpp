@@ -1,9 +1,12 @@
 // Buying from an NPC, selling to one, and the exchange.
+#include "actor/CItem.h"
 #include "script/Messages.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/item/ItemMoves.h"
 #include "ui/item/WithItems.h"
+#include "world/CWorld.h"
+#include "world/Scene.h"
 
 namespace {
 
@@ -312,3 +315,21 @@ TEST_F(ShopOnline, EscapeInTheCountBoxGivesUpTheCountAndLeavesTheShopOpen)
 }
 
 } // namespace
+
+TEST_F(ShopOnline, ApplesPickedUpAgainJoinTheApplesInTheBag)
+{
+    constexpr int kAppleIndex = 61, kApple = 512; // where the server keeps the guide's apples
+    EnterWorld();
+    sample::PutInBag(ServerSide(), kAppleIndex, {.itemId = kApple, .count = 3});
+    Until([] { return Session().GetInventoryItem(kAppleIndex).m_count == 3; });
+    SendToGame(GameMsg::DropItem, kAppleIndex, 2);
+    Until([] { return !CurrentWorld()->Items().empty(); });
+    SendToGame(GameMsg::PickUpItem, CurrentWorld()->Items().front()->GetAid());
+    Until([] { return CurrentWorld()->Items().empty(); });
+    Play(100);
+    int stacks = 0;
+    for (int position = 0; position < Session().GetInventoryCount(); ++position)
+        stacks += Session().GetInventoryItemByPos(position).m_itemName == std::to_string(kApple);
+    EXPECT_EQ(stacks, 1);
+    EXPECT_EQ(Session().GetInventoryItem(kAppleIndex).m_count, 3);
+}
