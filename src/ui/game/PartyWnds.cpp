@@ -82,8 +82,10 @@ void UIPartySettingWnd::OnCreate(int width, int height)
     AddRule(m_share, kMsgShareEach, y + 102, MayChangeRules());
     AddOkAndCancel(width, height);
     MakeCloseBtn("Alt+P");
-    if (m_partyName)
+    if (m_partyName) {
         WindowMgr().SetFocusEdit(m_partyName);
+        m_enterButton = ButtonId::Ok; // Return in the name founds the party rather than emptying the line
+    }
 }
 
 void UIPartySettingWnd::AddOkAndCancel(int width, int height)
@@ -214,6 +216,7 @@ void UIPartyInvitationToWnd::OnCreate(int width, int height)
     m_name = AddChild<UIEditCtrl>({20, 42, 120, 20}, EditStyle{.maxLength = kNameLength, .background = kEditBack});
     AddOkAndCancel(width, height);
     WindowMgr().SetFocusEdit(m_name);
+    m_enterButton = ButtonId::Ok;
 }
 
 void UIPartyInvitationToWnd::OnDraw()

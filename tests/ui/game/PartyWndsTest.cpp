@@ -148,6 +148,22 @@ TEST_F(PartyWnds, TheInvitationStaysOpenForTheNextName)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::PartyInvitation));
 }
 
+// Return in a name sends it, as OK does, where it used to empty the line and do nothing.
+TEST_F(PartyWnds, ReturnInANameIsItsOk)
+{
+    Open(WindowId::PartyCreate);
+    Type("Ravens");
+    Press(Key::Return);
+    EXPECT_TRUE(WasSent(Packet(0x01e8).Text("Ravens", 24).U8(0).U8(0)));
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::PartyCreate));
+
+    Open(WindowId::PartyInvitation);
+    Type("Brisa");
+    Press(Key::Return);
+    EXPECT_TRUE(WasSent(Packet(0x0802).Text("Brisa", 24)));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::PartyInvitation));
+}
+
 TEST_F(PartyWnds, EscLeavesAPartyInvitationToItsButtons)
 {
     Receive(Packet(0x02c6).U32(77).Text("Ravens", 24));
