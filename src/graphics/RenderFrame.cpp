@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kQuadVertices = 4;
 constexpr int kGridSide = 64; // cells across and down
-constexpr float kGridCellPixels = 32;
+constexpr float kGridCellPixels = 128;
 
 enum class Order { ByTexture, FarToNear, AsQueued };
 
@@ -103,7 +103,8 @@ DrawState::Filter FilterOf(TextureKind kind, bool isTrilinear)
 
 } // namespace
 
-RenderFrame::RenderFrame() : m_white(Image({1, 1}, Argb(0xFFFFFFFF)), TextureKind::Window)
+RenderFrame::RenderFrame()
+    : m_white(Image({1, 1}, Argb(0xFFFFFFFF)), TextureKind::Window), m_cells(size_t{kGridSide} * kGridSide)
 {
     Reset();
 }
@@ -117,7 +118,9 @@ void RenderFrame::Reset()
     m_vertices.clear();
     m_lightmapCoords.clear();
     m_items.clear();
-    m_ranks.clear();
+    m_bounds.clear();
+    for (std::vector<Rank>& ranks : m_ranks)
+        ranks.clear();
     m_textures.clear();
 }
 
@@ -156,25 +159,85 @@ void RenderFrame::Push(std::span<const ScreenVertex> vertices, Item item)
 {
     if (m_textures[item.texture].store->extent.IsEmpty())
         return;
-    item.firstVertex = static_cast<uint32_t>(m_vertices.size());
-    item.vertexCount = static_cast<uint32_t>(vertices.size());
-    item.repeats = Repeats(vertices);
-
-    uint64_t key = uint64_t{Raw(item.list)} << 56;
-    if (const Order order = RuleOf(item.list).order; order == Order::FarToNear)
-        key |= SortableBits(NearnessOf(vertices));
+    const bool repeats = Repeats(vertices);
+    uint64_t key = 0;
+    const Order order = RuleOf(item.list).order;
+    if (order == Order::FarToNear)
+        key = SortableBits(NearnessOf(vertices));
     else if (order == Order::ByTexture)
-        key |= uint64_t{item.texture} << 33 | uint64_t{item.lightmap} << 1 | item.repeats;
-
+        key = uint64_t{item.texture} << 33 | uint64_t{item.lightmap} << 1 | repeats;
     m_isPrepared = false;
-    m_ranks.push_back({key, static_cast<uint32_t>(m_items.size())});
-    m_items.push_back(item);
+    m_ranks[Raw(item.list)].push_back({key, static_cast<uint32_t>(m_items.size())});
+
+    // Written field by field where they stay: a record assembled on the stack and copied whole is read back wider than
+    // it was written, which stalls the processor.
+    Item& queued = m_items.emplace_back();
+    queued.firstVertex = static_cast<uint32_t>(m_vertices.size());
+    queued.vertexCount = static_cast<uint32_t>(vertices.size());
+    queued.texture = item.texture;
+    queued.lightmap = item.lightmap;
+    queued.flags = item.flags;
+    queued.list = item.list;
+    queued.blend = item.blend;
+    queued.repeats = repeats;
+    // The lists kept in order are merged by where their items lie, found while the corners are at hand.
+    Bounds& bounds = m_bounds.emplace_back();
+    if (order != Order::ByTexture)
+        FindBounds(vertices, bounds);
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
 }
 
-void RenderFrame::Sort(std::vector<Rank>& ranks)
+// By key, and equal keys in the order queued. A byte at a time from the lowest, so that each pass keeps the order of
+// the one before; a byte that no two keys differ in takes no pass.
+void RenderFrame::Sort(std::vector<Rank>& ranks, std::vector<Rank>& spare)
 {
-    std::stable_sort(ranks.begin(), ranks.end(), [](const Rank& a, const Rank& b) { return a.key < b.key; });
+    constexpr size_t kFewest = 32; // shorter lists are sorted by insertion
+    constexpr int kBytes = 8, kValues = 256;
+    if (ranks.size() < kFewest) {
+        for (size_t i = 1; i < ranks.size(); ++i) {
+            const Rank rank = ranks[i];
+            size_t place = i;
+            for (; place > 0 && rank.key < ranks[place - 1].key; --place)
+                ranks[place] = ranks[place - 1];
+            ranks[place] = rank;
+        }
+        return;
+    }
+    uint64_t anyBits = 0, allBits = ~uint64_t{0};
+    for (const Rank& rank : ranks) {
+        anyBits |= rank.key;
+        allBits &= rank.key;
+    }
+    const uint64_t differing = anyBits ^ allBits;
+    int passes[kBytes], passCount = 0;
+    for (int byte = 0; byte < kBytes; ++byte) {
+        if (differing >> (byte * 8) & 0xFF)
+            passes[passCount++] = byte;
+    }
+    if (passCount == 0)
+        return;
+
+    std::array<std::array<uint32_t, kValues>, kBytes> counts;
+    for (int pass = 0; pass < passCount; ++pass)
+        counts[pass].fill(0);
+    for (const Rank& rank : ranks) {
+        for (int pass = 0; pass < passCount; ++pass)
+            ++counts[pass][rank.key >> (passes[pass] * 8) & 0xFF];
+    }
+    spare.resize(ranks.size());
+    std::span<Rank> from = ranks, to = spare;
+    for (int pass = 0; pass < passCount; ++pass) {
+        uint32_t next = 0;
+        for (uint32_t& count : counts[pass])
+            next += std::exchange(count, next);
+        const int shift = passes[pass] * 8;
+        for (const Rank& rank : from)
+            to[counts[pass][rank.key >> shift & 0xFF]++] = rank;
+        std::swap(from, to);
+    }
+    // Each list keeps its own memory, so that none grows again in a later frame.
+    if (from.data() != ranks.data())
+        std::ranges::copy(from, ranks.begin());
 }
 
 DrawState RenderFrame::StateOf(const Item& item) const
@@ -193,6 +256,29 @@ DrawState RenderFrame::StateOf(const Item& item) const
             .isFogged = rule.takesFog && settings.fog};
 }
 
+// Within one list, where the rule gives the rest.
+bool RenderFrame::IsSameState(const Item& a, const Item& b)
+{
+    return a.texture == b.texture && a.lightmap == b.lightmap && a.blend == b.blend && a.repeats == b.repeats;
+}
+
+// The list state of an item of the list being merged, which is new when no earlier item had it.
+uint32_t RenderFrame::ListStateOf(const Item& item)
+{
+    uint32_t& first = m_firstListState[item.texture];
+    for (uint32_t state = first; state != kNoSlot; state = m_listStates[state].next) {
+        const ListState& known = m_listStates[state];
+        if (known.lightmap == item.lightmap && known.blend == item.blend && known.repeats == item.repeats)
+            return state;
+    }
+    m_listStates.push_back({.lightmap = item.lightmap,
+                            .blend = item.blend,
+                            .repeats = item.repeats,
+                            .next = first,
+                            .latestGroup = kNoSlot});
+    return first = static_cast<uint32_t>(m_listStates.size() - 1);
+}
+
 void RenderFrame::Prepare()
 {
     if (!std::exchange(m_isPrepared, true))
@@ -201,20 +287,26 @@ void RenderFrame::Prepare()
 
 // Where the device clips a vertex behind the eye, the item may reach anywhere; so may one whose corners lie so far off
 // that the sums below would lose the pixels.
-RenderFrame::Bounds RenderFrame::BoundsOf(const Item& item) const
+void RenderFrame::FindBounds(std::span<const ScreenVertex> vertices, Bounds& bounds)
 {
     constexpr float kFarthest = 1e6f; // pixels
-    Bounds bounds{.left = kFarthest, .top = kFarthest, .right = -kFarthest, .bottom = -kFarthest};
-    for (uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
-        const ScreenVertex& vertex = m_vertices[i];
-        if (!(vertex.rhw > 0) || !(std::abs(vertex.x) < kFarthest) || !(std::abs(vertex.y) < kFarthest))
-            return {.isEverywhere = true};
-        bounds.left = std::min(bounds.left, vertex.x);
-        bounds.top = std::min(bounds.top, vertex.y);
-        bounds.right = std::max(bounds.right, vertex.x);
-        bounds.bottom = std::max(bounds.bottom, vertex.y);
+    float left = kFarthest, top = kFarthest, right = -kFarthest, bottom = -kFarthest;
+    bool isEverywhere = false;
+    for (const ScreenVertex& vertex : vertices) {
+        isEverywhere |= !(vertex.rhw > 0) | !(std::abs(vertex.x) < kFarthest) | !(std::abs(vertex.y) < kFarthest);
+        left = std::min(left, vertex.x);
+        top = std::min(top, vertex.y);
+        right = std::max(right, vertex.x);
+        bottom = std::max(bottom, vertex.y);
     }
-    return bounds;
+    if (isEverywhere) {
+        bounds.isEverywhere = true;
+        return;
+    }
+    bounds.left = left;
+    bounds.top = top;
+    bounds.right = right;
+    bounds.bottom = bottom;
 }
 
 // Beyond the grid, the outer cells stand for everything further out.
@@ -304,11 +396,10 @@ bool RenderFrame::OverlapsLaterThan(uint32_t group, uint32_t item, const CellSpa
     const uint32_t since = m_groups[group].firstEntry;
     for (int y = cells.top; y <= cells.bottom; ++y) {
         for (int x = cells.left; x <= cells.right; ++x) {
-            const auto cell = static_cast<size_t>(y * kGridSide + x);
-            if (m_cellTops[cell] <= group + 1)
+            const Cell& cell = m_cells[static_cast<size_t>(y * kGridSide + x)];
+            if (cell.mark != m_cellMark || cell.top <= group + 1)
                 continue;
-            for (uint32_t entry = m_cellHeads[cell]; entry != kNoSlot && entry >= since;
-                 entry = m_cellEntries[entry].next) {
+            for (uint32_t entry = cell.head; entry != kNoSlot && entry >= since; entry = m_cellEntries[entry].next) {
                 const uint32_t other = m_cellEntries[entry].item;
                 if (m_groupOf[other] <= group || std::exchange(m_lastAskedBy[other], item + 1) == item + 1)
                     continue;
@@ -320,11 +411,17 @@ bool RenderFrame::OverlapsLaterThan(uint32_t group, uint32_t item, const CellSpa
     return false;
 }
 
-template <class Visit> void RenderFrame::ForEachCell(const CellSpan& cells, Visit&& visit)
+// Enters the item in its cells, as one of the group.
+void RenderFrame::MarkCells(const CellSpan& cells, uint32_t item, uint32_t group)
 {
     for (int y = cells.top; y <= cells.bottom; ++y) {
-        for (int x = cells.left; x <= cells.right; ++x)
-            visit(static_cast<size_t>(y * kGridSide + x));
+        for (int x = cells.left; x <= cells.right; ++x) {
+            Cell& cell = m_cells[static_cast<size_t>(y * kGridSide + x)];
+            if (cell.mark != m_cellMark)
+                cell = {.mark = m_cellMark, .top = 0, .head = kNoSlot};
+            cell.top = std::max(cell.top, group + 1);
+            m_cellEntries.push_back({item, std::exchange(cell.head, static_cast<uint32_t>(m_cellEntries.size()))});
+        }
     }
 }
 
@@ -356,63 +453,51 @@ void RenderFrame::BatchByTexture(std::span<const Rank> ranks)
 // items that may overlap, and tells at once where none lies.
 void RenderFrame::BatchInOrder(std::span<const Rank> ranks)
 {
-    constexpr size_t kMostGroupsPassed = 64; // bounds the search; a miss only costs a draw
+    constexpr uint32_t kMostGroupsPassed = 64; // bounds the search; a miss only costs a draw
     // A list of one state, as the figures' sprites on their page often are, is one draw in its own order.
-    const DrawState first = StateOf(m_items[ranks.front().item]);
+    const Item& first = m_items[ranks.front().item];
     if (std::all_of(ranks.begin() + 1, ranks.end(),
-                    [&](const Rank& rank) { return StateOf(m_items[rank.item]) == first; })) {
-        m_batches.push_back({first, m_indices.size(), 0});
+                    [&](const Rank& rank) { return IsSameState(m_items[rank.item], first); })) {
+        m_batches.push_back({StateOf(first), m_indices.size(), 0});
         for (const Rank& rank : ranks)
             AddIndices(m_items[rank.item]);
         m_batches.back().indexCount = m_indices.size() - m_batches.back().firstIndex;
         return;
     }
     m_groups.clear();
-    m_nextInGroup.resize(m_items.size());
-    m_bounds.resize(m_items.size());
-    m_groupOf.resize(m_items.size());
-    m_lastAskedBy.assign(m_items.size(), 0);
-    m_cellTops.assign(size_t{kGridSide} * kGridSide, 0);
-    m_cellHeads.assign(size_t{kGridSide} * kGridSide, kNoSlot);
+    m_listStates.clear();
+    m_firstListState.assign(m_textures.size(), kNoSlot);
     m_cellEntries.clear();
+    if (++m_cellMark == 0) { // once in four thousand million lists
+        std::fill(m_cells.begin(), m_cells.end(), Cell{});
+        m_cellMark = 1;
+    }
     for (const Rank& rank : ranks) {
         const Item& item = m_items[rank.item];
-        const DrawState state = StateOf(item);
-        m_bounds[rank.item] = BoundsOf(item);
+        ListState& state = m_listStates[ListStateOf(item)];
         const CellSpan cells = CellsOf(m_bounds[rank.item]);
         m_nextInGroup[rank.item] = kNoSlot;
 
-        auto joined = static_cast<uint32_t>(m_groups.size());
-        const size_t oldest = m_groups.size() > kMostGroupsPassed ? m_groups.size() - kMostGroupsPassed : 0;
-        for (size_t index = m_groups.size(); index > oldest; --index) {
-            if (m_groups[index - 1].state == state) {
-                joined = static_cast<uint32_t>(index - 1);
-                break;
-            }
-        }
-        if (joined < m_groups.size()) {
-            uint32_t after = 0; // one more than the latest group that touches a cell of the item
-            ForEachCell(cells, [&](size_t cell) { after = std::max(after, m_cellTops[cell]); });
-            if (after > joined + 1 && OverlapsLaterThan(joined, rank.item, cells))
-                joined = static_cast<uint32_t>(m_groups.size());
-        }
-        if (joined < m_groups.size()) {
+        const auto groups = static_cast<uint32_t>(m_groups.size());
+        uint32_t joined = groups;
+        if (state.latestGroup != kNoSlot && groups - state.latestGroup <= kMostGroupsPassed)
+            joined = state.latestGroup;
+        // Only a group drawn after the one joined can hold what must stay on top of the item.
+        if (joined + 1 < groups && OverlapsLaterThan(joined, rank.item, cells))
+            joined = groups;
+        if (joined < groups) {
             m_nextInGroup[m_groups[joined].lastItem] = rank.item;
             m_groups[joined].lastItem = rank.item;
         } else {
-            m_groups.push_back({state, rank.item, rank.item, static_cast<uint32_t>(m_cellEntries.size())});
+            m_groups.push_back({rank.item, rank.item, static_cast<uint32_t>(m_cellEntries.size())});
+            state.latestGroup = joined;
         }
-
         m_groupOf[rank.item] = joined;
-        ForEachCell(cells, [&](size_t cell) {
-            m_cellTops[cell] = std::max(m_cellTops[cell], joined + 1);
-            m_cellEntries.push_back(
-                {rank.item, std::exchange(m_cellHeads[cell], static_cast<uint32_t>(m_cellEntries.size()))});
-        });
+        MarkCells(cells, rank.item, joined);
     }
 
     for (const Group& group : m_groups) {
-        m_batches.push_back({group.state, m_indices.size(), 0});
+        m_batches.push_back({StateOf(m_items[group.firstItem]), m_indices.size(), 0});
         for (uint32_t item = group.firstItem; item != kNoSlot; item = m_nextInGroup[item])
             AddIndices(m_items[item]);
         m_batches.back().indexCount = m_indices.size() - m_batches.back().firstIndex;
@@ -421,18 +506,20 @@ void RenderFrame::BatchInOrder(std::span<const Rank> ranks)
 
 void RenderFrame::BuildBatches()
 {
-    Sort(m_ranks);
     m_indices.clear();
     m_batches.clear();
-    for (auto begin = m_ranks.begin(); begin != m_ranks.end();) {
-        const RenderList list = m_items[begin->item].list;
-        const auto end =
-            std::find_if(begin, m_ranks.end(), [&](const Rank& rank) { return m_items[rank.item].list != list; });
-        if (RuleOf(list).order == Order::ByTexture)
-            BatchByTexture({begin, end});
+    m_nextInGroup.resize(m_items.size());
+    m_groupOf.resize(m_items.size());
+    m_lastAskedBy.assign(m_items.size(), 0);
+    for (size_t list = 0; list < kListCount; ++list) {
+        std::vector<Rank>& ranks = m_ranks[list];
+        if (ranks.empty())
+            continue;
+        Sort(ranks, m_spareRanks);
+        if (kListRules[list].order == Order::ByTexture)
+            BatchByTexture(ranks);
         else
-            BatchInOrder({begin, end});
-        begin = end;
+            BatchInOrder(ranks);
     }
 }
 
@@ -458,8 +545,11 @@ void RenderFrame::Redraw(GlDevice& device) const
 
 std::vector<QueuedPrimitive> RenderFrame::Primitives() const
 {
-    std::vector<Rank> ranks = m_ranks;
-    Sort(ranks);
+    std::vector<Rank> ranks, spare;
+    for (std::vector<Rank> list : m_ranks) {
+        Sort(list, spare);
+        ranks.insert(ranks.end(), list.begin(), list.end());
+    }
     std::vector<QueuedPrimitive> primitives;
     for (const Rank& rank : ranks) {
         const Item& item = m_items[rank.item];

@@ -35,6 +35,7 @@ public:
 
 private:
     static constexpr uint32_t kNoSlot = UINT32_MAX;
+    static constexpr size_t kListCount = static_cast<size_t>(RenderList::Screen) + 1;
 
     struct Item {
         uint32_t firstVertex;
@@ -48,7 +49,7 @@ private:
     };
 
     struct Rank {
-        uint64_t key; // the list, then the place in it
+        uint64_t key; // the place in its list
         uint32_t item;
     };
 
@@ -74,6 +75,13 @@ private:
         bool isEverywhere = false;
     };
 
+    // A cell of the grid. It counts for the list being merged only while its mark is that list's.
+    struct Cell {
+        uint32_t mark = 0;
+        uint32_t top = 0;  // one more than the latest group that touches it
+        uint32_t head = 0; // its latest entry
+    };
+
     // An item in a cell of the grid, chained to the one that came to the cell before it.
     struct CellEntry {
         uint32_t item;
@@ -82,26 +90,37 @@ private:
 
     // Items of one state that can be drawn together, since nothing that overlaps them lies between them.
     struct Group {
-        DrawState state;
         uint32_t firstItem; // the items are chained by m_nextInGroup
         uint32_t lastItem;
         uint32_t firstEntry; // the cell entries made before the group are of items drawn before it
     };
 
+    // A state met in the list being merged. Within one list, the texture, the lightmap, the blend and the repeating
+    // decide the whole state; the states of one texture are chained.
+    struct ListState {
+        uint32_t lightmap;
+        BlendPair blend;
+        bool repeats;
+        uint32_t next;
+        uint32_t latestGroup; // kNoSlot while no group has it
+    };
+
     void Push(std::span<const ScreenVertex> vertices, Item item);
     uint32_t SlotOf(const CTexture* texture);
-    static void Sort(std::vector<Rank>& ranks);
+    static void Sort(std::vector<Rank>& ranks, std::vector<Rank>& spare);
     DrawState StateOf(const Item& item) const;
+    static bool IsSameState(const Item& a, const Item& b);
+    uint32_t ListStateOf(const Item& item);
     void BuildBatches();
     void BatchInOrder(std::span<const Rank> ranks);
     void BatchByTexture(std::span<const Rank> ranks);
     void AddIndices(const Item& item);
-    Bounds BoundsOf(const Item& item) const;
+    static void FindBounds(std::span<const ScreenVertex> vertices, Bounds& bounds); // of a bounds still empty
     static CellSpan CellsOf(const Bounds& bounds);
     int CornersOf(uint32_t item, std::array<C2dVector, 4>& corners) const;
     bool Overlap(uint32_t a, uint32_t b) const;
     bool OverlapsLaterThan(uint32_t group, uint32_t item, const CellSpan& cells);
-    template <class Visit> void ForEachCell(const CellSpan& cells, Visit&& visit);
+    void MarkCells(const CellSpan& cells, uint32_t item, uint32_t group);
 
     uint64_t m_serial = 0;
     bool m_isPrepared = false;
@@ -109,16 +128,20 @@ private:
     std::vector<ScreenVertex> m_vertices;
     std::vector<LightmapCoords> m_lightmapCoords;
     std::vector<Item> m_items;
-    std::vector<Rank> m_ranks;
+    std::array<std::vector<Rank>, kListCount> m_ranks; // by list
+    std::vector<Rank> m_spareRanks;
     std::vector<Slot> m_textures;
     std::vector<uint32_t> m_indices;
     std::vector<Batch> m_batches;
+    // Merging a list kept in order; kept from frame to frame for their memory.
     std::vector<Group> m_groups;
+    std::vector<ListState> m_listStates;
+    std::vector<uint32_t> m_firstListState; // by texture slot
     std::vector<uint32_t> m_nextInGroup;
-    std::vector<uint32_t> m_cellTops;  // for each cell, one more than the latest group that touches it
-    std::vector<uint32_t> m_cellHeads; // for each cell, its latest entry
+    std::vector<Cell> m_cells;
+    uint32_t m_cellMark = 0;
     std::vector<CellEntry> m_cellEntries;
-    std::vector<Bounds> m_bounds; // by item, of the list being merged
+    std::vector<Bounds> m_bounds; // by item; of those in the lists kept in order only
     std::vector<uint32_t> m_groupOf;
     std::vector<uint32_t> m_lastAskedBy; // by item: one more than the item that last compared itself with it
 };

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+#include <random>
+
 namespace {
 
 using testing::ElementsAre;
@@ -105,6 +108,59 @@ TEST_F(Queue, FlagsAndDepthSettleTheDrawingOrder)
     for (const QueuedPrimitive& primitive : m_renderer.QueuedPrimitives())
         EXPECT_EQ(primitive.vertices[0].colour.value, place++);
     EXPECT_EQ(place, 14u);
+}
+
+// Long lists as a busy frame has them: far to near, the lists by texture grouped by picture, and equal places in the
+// order queued, wherever the depths and the textures lie. Half the depths are shared, half differ in every digit.
+TEST_F(Queue, LongListsKeepTheirOrderAndTheirTies)
+{
+    constexpr int kCount = 600;
+    const CTexture textures[] = {CTexture(Stripes({kRed})), CTexture(Stripes({kGreen})), CTexture(Stripes({kBlue}))};
+    const float depths[] = {-3, 2, 10, 10.5f, std::nextafter(10.5f, 11.0f), 100, 700, 1400, 1e30f};
+    std::mt19937 random(5);
+    struct Queued {
+        int flags;
+        float rhw;
+        int texture;
+    };
+    std::vector<Queued> queued;
+    for (int index = 0; index < kCount; ++index) {
+        const Queued item{.flags = index % 3 == 0 ? RenderFlags::kAdditive : RenderFlags::kAlpha,
+                          .rhw = index % 2 ? 1 / depths[random() % std::size(depths)]
+                                           : 1 / (1 + static_cast<float>(random() % 1'000'000) / 64),
+                          .texture = static_cast<int>(random() % std::size(textures))};
+        m_renderer.AddPrimitive(Column(0, 1, Argb(static_cast<uint32_t>(index)))
+                                    .SetDepths(item.rhw, item.rhw)
+                                    .SetTexture(&textures[item.texture]),
+                                item.flags);
+        queued.push_back(item);
+    }
+    // The textures of a frame are told apart in the order in which it first met them.
+    std::vector<int> firstMet;
+    for (const Queued& item : queued) {
+        if (std::ranges::find(firstMet, item.texture) == firstMet.end())
+            firstMet.push_back(item.texture);
+    }
+    const auto metAt = [&](int texture) { return std::ranges::find(firstMet, texture) - firstMet.begin(); };
+    std::vector<uint32_t> expected(kCount);
+    std::iota(expected.begin(), expected.end(), 0u);
+    std::ranges::stable_sort(expected, [&](uint32_t a, uint32_t b) {
+        const Queued &first = queued[a], &second = queued[b];
+        if (first.flags != second.flags)
+            return first.flags == RenderFlags::kAlpha;
+        return first.flags == RenderFlags::kAlpha ? first.rhw < second.rhw
+                                                  : metAt(first.texture) < metAt(second.texture);
+    });
+
+    std::vector<uint32_t> order;
+    for (const QueuedPrimitive& primitive : m_renderer.QueuedPrimitives())
+        order.push_back(primitive.vertices[0].colour.value);
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(m_renderer.DrawScene());
+    order.clear();
+    for (const QueuedPrimitive& primitive : m_renderer.DrawnPrimitives())
+        order.push_back(primitive.vertices[0].colour.value);
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(Queue, SceneWithoutADeviceFailsAndStillEnds)
