@@ -123,6 +123,16 @@ UIWindow* UIWindow::GetRootWnd()
     return m_parent ? m_parent->GetRootWnd() : this;
 }
 
+bool UIWindow::ReachesRoot() const
+{
+    for (const UIWindow* window = this; window->m_parent; window = window->m_parent) {
+        const CDCBitmap* below = window->m_parent->m_surface.get();
+        if (!below || !below->Pixels().Bounds().Contains(window->m_position))
+            return false;
+    }
+    return true;
+}
+
 std::vector<UIWindow*> UIWindow::Children() const
 {
     std::vector<UIWindow*> children;

@@ -115,6 +115,9 @@ public:
 
     UIWindow* Parent() const { return m_parent; }
     UIWindow* GetRootWnd();
+    // Whether this window's paint is copied up to its root: a child is copied onto its parent only when its top left
+    // corner lies on the parent's surface, so one placed off it, as hidden controls are, shows nothing.
+    bool ReachesRoot() const;
     std::vector<UIWindow*> Children() const; // bottom first; a copy, so the tree may change during a walk
     UIWindow* FindChild(ButtonId id) const;
     bool HasAncestor(const UIWindow* window) const;

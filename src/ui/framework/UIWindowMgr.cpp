@@ -26,12 +26,15 @@ template <class List> auto FindIn(List& windows, const UIWindow* window)
     return std::ranges::find(windows, window, &std::unique_ptr<UIWindow>::get);
 }
 
-// This is what makes the caret blink.
-void InvalidateFocus(UIWindow& focus)
+// This is what makes the caret blink. The root is painted again with the focus, unless no paint of the focus can have
+// reached it: it lies off the root's surface now and did so when it was last painted, as a hidden input line does.
+void InvalidateFocus(UIWindow& focus, Handle<UIWindow>& offRoot)
 {
     focus.Invalidate();
+    const bool wasOffRoot = offRoot.Get() == &focus;
+    offRoot = focus.ReachesRoot() ? nullptr : &focus;
     UIWindow* root = focus.GetRootWnd();
-    if (root != WindowMgr().GetWindow(WindowId::GuildPositions))
+    if (root != WindowMgr().GetWindow(WindowId::GuildPositions) && !(wasOffRoot && offRoot))
         root->Invalidate();
 }
 
@@ -216,7 +219,7 @@ void UIWindowMgr::Draw()
     m_statusRefreshed = false;
     // Asked now rather than with the mouse, since the keys and packets of the frame come after it.
     if (std::exchange(m_isFocusFrameDue, false) && m_focus && m_focus->IsFocusPaintDue())
-        InvalidateFocus(*m_focus);
+        InvalidateFocus(*m_focus, m_focusOffRoot);
     for (UIWindow* window : TopLevelWindows()) {
         if (!window->IsRetired() && window->GetShow())
             DrawTopLevel(*window);

@@ -308,6 +308,7 @@ private:
 
     Handle<UIWindow> m_capture;
     Handle<UIWindow> m_focus;
+    Handle<UIWindow> m_focusOffRoot; // the focus, when it lay off its root's surface as it was last painted
     Handle<UIWindow> m_hover;
     Point m_lastPointer{-1, -1};
     Key m_key = Key::None;

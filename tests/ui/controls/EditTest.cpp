@@ -150,6 +150,37 @@ TEST_F(Edits, BetweenBlinksOnlyATypedLetterPaintsTheFocusAgain)
     EXPECT_EQ(edit->GetText(), "a");
 }
 
+// An edit placed off its window, as a hidden input line is, keeps the focus and what is typed. Its window is painted
+// once when it leaves, so that what it showed there goes, and then not for its blinking until it is back.
+TEST_F(Edits, AFocusOffItsWindowPaintsTheWindowOnlyAsItLeavesAndReturns)
+{
+    UIEditCtrl* edit = Focused();
+    const Point home = edit->Position();
+    const auto blinks = [&](int count) {
+        const int before = m_panel->draws;
+        for (int blink = 0; blink < count; ++blink) {
+            m_clock.Advance(500);
+            Frames();
+        }
+        return m_panel->draws - before;
+    };
+    Type("abc");
+    EXPECT_EQ(blinks(4), 4);
+    EXPECT_FALSE(Painted(*m_panel, kBlack).IsEmpty());
+
+    edit->Move(kOffScreen);
+    EXPECT_TRUE(Painted(*m_panel, kBlack).IsEmpty()) << "what the edit showed stays";
+    EXPECT_EQ(blinks(4), 0);
+    Type("d");
+    Frames();
+    EXPECT_EQ(edit->GetText(), "abcd");
+    EXPECT_EQ(blinks(1), 0);
+
+    edit->Move(home);
+    EXPECT_FALSE(Painted(*m_panel, kBlack).IsEmpty()) << "the edit is not shown again";
+    EXPECT_EQ(blinks(2), 2);
+}
+
 // How many of the text's first bytes are scrolled out at the left, by where the text is drawn.
 int HiddenBytes(UIEditCtrl& edit, const std::string& text)
 {
