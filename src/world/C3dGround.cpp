@@ -82,6 +82,20 @@ public:
         return made;
     }
 
+    // How many surfaces the cells make, so that they take one allocation: each use of a record makes one.
+    size_t CountSurfaces() const
+    {
+        size_t count = 0;
+        for (int y = 0; y < m_data.height; ++y) {
+            for (int x = 0; x < m_data.width; ++x) {
+                const GND_CELL& cell = m_data.cells[IndexOf({x, y})];
+                count += (TopRecord({x, y}) != nullptr) + (WallRecord(cell.nextColumnWall, {x, y}, {1, 0}) != nullptr) +
+                         (WallRecord(cell.nextRowWall, {x, y}, {0, 1}) != nullptr);
+            }
+        }
+        return count;
+    }
+
 private:
     int IndexOf(Point at) const { return at.y * m_data.width + at.x; }
 
@@ -161,10 +175,16 @@ private:
         return known.light;
     }
 
+    // Null where the wall has no record or no cell to lead to.
+    const GND_SURFACE* WallRecord(int recordIndex, Point at, Point step) const
+    {
+        return m_ground.Contains(at + step) ? ElementAt(m_data.surfaces, recordIndex) : nullptr;
+    }
+
     int AddWall(int recordIndex, Point at, Point step)
     {
-        const GND_SURFACE* record = ElementAt(m_data.surfaces, recordIndex);
-        if (!record || !m_ground.Contains(at + step))
+        const GND_SURFACE* record = WallRecord(recordIndex, at, step);
+        if (!record)
             return kNoSurface;
         const int across = step.x ? 1 : 2; // the corner one step on from corner 0
         Surface surface{.positions = {CornerOf(at, across), CornerOf(at, 3), CornerOf(at + step, 0),
@@ -198,7 +218,7 @@ C3dGround::C3dGround(const CGndRes& file, const WORLD_LIGHT& light, const C3dAtt
     BuildLightmapAtlas(data);
     Builder builder(*this, data, light);
     m_cells.reserve(data.cells.size());
-    m_surfaces.reserve(data.surfaces.size());
+    m_surfaces.reserve(builder.CountSurfaces());
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x)
             m_cells.push_back(builder.MakeCell({x, y}));

@@ -89,14 +89,18 @@ bool CWorld::LoadGround()
     const WorldData& data = Data();
     if (data.attrFile.empty())
         return Refuse("attr 파일이 rsw 내에 지정되어 있지 않습니다"_kotext);
+    // The ground is read first: the walking grid then takes memory that the ground's file has just given back,
+    // instead of memory new to the program, where every first write to 4 KB is a page fault.
+    const CGndRes* file = data.groundFile.empty() ? nullptr : ResMgr().Get<CGndRes>(data.groundFile);
     m_attr = ResMgr().Acquire<C3dAttr>(data.attrFile);
-    if (!m_attr)
+    if (!m_attr) {
+        ResMgr().Unload(file);
         return Refuse("attr 파일 읽기에 실패"_kotext);
+    }
     m_attr->SetCellSize(kAttrCellSize);
 
     if (data.groundFile.empty())
         return Refuse("gnd 파일이 rsw 내에 지정되어 있지 않습니다"_kotext);
-    const CGndRes* file = ResMgr().Get<CGndRes>(data.groundFile);
     if (!file)
         return Refuse("ground에 NULL이 들어왔습니다."_kotext);
     if (!file->IsCurrentFormat())
