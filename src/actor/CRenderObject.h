@@ -248,5 +248,8 @@ private:
     // The default pair is fetched on first use, since most effects never look at theirs.
     mutable std::optional<ResRef<CSprRes>> m_spr;
     mutable std::optional<ResRef<CActRes>> m_act;
+    // The shadow's pair, held once found: every figure draws it in every frame.
+    ResRef<CActRes> m_shadowAct;
+    ResRef<CSprRes> m_shadowSpr;
     MotionFrame m_lastSound; // up to which the motion's sounds have been played
 };

@@ -63,6 +63,11 @@ std::optional<int> SpunHeadAction(int action, int frame, int sex)
     return action >= kPcSecondAttack && InRange(step, 0, 1) ? std::optional(kKickHeads[pair][step]) : std::nullopt;
 }
 
+LayerSprite OrcFace()
+{
+    return {ResMgr().Get<CActRes>("이팩트\\orcface.act"_ko), ResMgr().Get<CSprRes>("이팩트\\orcface.spr"_ko)};
+}
+
 } // namespace
 
 const ACT_MOTION& CGameActor::GetRideMotion(int layer, const CActRes& act, bool& replaced) const
@@ -90,7 +95,7 @@ private:
         bool isOnTop = false;
     };
 
-    LayerSprite SpriteOf(PcLayer layer) const;
+    const LayerSprite& SpriteOf(PcLayer layer) const;
     const SpritePalette& PaletteOf(PcLayer layer, const CSprRes& spr) const;
     int FlagsOf(PcLayer layer) const;
     const ACT_MOTION& MotionOf(PcLayer layer, const CActRes& act) const;
@@ -112,18 +117,22 @@ private:
 
     CPc& m_pc;
     const PcLook& m_worn;
+    const bool m_wearsOrcFace;
+    mutable std::optional<LayerSprite> m_orcFace; // in place of the head while the option shows it, found or not
     const int m_job;
     const bool m_weaponGlows;
     const float m_hover;
     SpriteAnchor m_anchor;
     ScreenBox m_box;
     int m_quadCount = 0;
+    // The head and every accessory sit on it, and nothing that a drawing does moves it.
+    mutable std::optional<C2dVector> m_headOffset;
 };
 
 CPc::Drawing::Drawing(CPc& pc, const C3dMatrix& view, bool weaponGlows)
-    : m_pc(pc), m_worn(pc.m_worn), m_job(pc.GetDisplayJob()), m_weaponGlows(weaponGlows),
-      m_hover(m_job == kHoveringJob ? pc.GetHoverOffset() : 0), m_anchor(pc.ProjectAnchor(view)),
-      m_box(ScreenBox::Empty(m_anchor.depth))
+    : m_pc(pc), m_worn(pc.m_worn), m_wearsOrcFace(CSession::IsOptionBit11(pc.m_option)), m_job(pc.GetDisplayJob()),
+      m_weaponGlows(weaponGlows), m_hover(m_job == kHoveringJob ? pc.GetHoverOffset() : 0),
+      m_anchor(pc.ProjectAnchor(view)), m_box(ScreenBox::Empty(m_anchor.depth))
 {
     pc.ApplyLookScale(m_anchor.size);
     m_anchor.size *= GetBabyJobScale(m_job);
@@ -179,11 +188,13 @@ void CPc::Drawing::DrawMonsterLook()
     Finish();
 }
 
-LayerSprite CPc::Drawing::SpriteOf(PcLayer layer) const
+const LayerSprite& CPc::Drawing::SpriteOf(PcLayer layer) const
 {
-    if (layer == Head && CSession::IsOptionBit11(m_pc.m_option))
-        return {ResMgr().Get<CActRes>("이팩트\\orcface.act"_ko), ResMgr().Get<CSprRes>("이팩트\\orcface.spr"_ko)};
-    return m_worn[layer];
+    if (layer != Head || !m_wearsOrcFace)
+        return m_worn[layer];
+    if (!m_orcFace)
+        m_orcFace = OrcFace();
+    return *m_orcFace;
 }
 
 const SpritePalette& CPc::Drawing::PaletteOf(PcLayer layer, const CSprRes& spr) const
@@ -233,10 +244,13 @@ const ACT_MOTION& CPc::Drawing::MotionOf(PcLayer layer, const CActRes& act) cons
 
 C2dVector CPc::Drawing::HeadOffset() const
 {
+    if (m_headOffset)
+        return *m_headOffset;
     C2dVector offset;
-    if (const LayerSprite head = SpriteOf(Head); head && m_worn[Body])
+    if (const LayerSprite& head = SpriteOf(Head); head && m_worn[Body])
         GetAttachOffset(MotionOf(Body, *m_worn[Body].act), HeadMotion(*head.act), offset);
     m_pc.OffsetOnSpinCircle(Raw(Head), offset);
+    m_headOffset = offset;
     return offset;
 }
 
@@ -247,7 +261,7 @@ C2dVector CPc::Drawing::OffsetOf(PcLayer layer, const ACT_MOTION& motion, const 
         return HeadOffset();
     C2dVector offset;
     if (IsAccessory(layer)) {
-        if (const LayerSprite head = SpriteOf(Head))
+        if (const LayerSprite& head = SpriteOf(Head))
             GetAttachOffset(HeadMotion(*head.act), motion, offset);
         const C2dVector head = HeadOffset();
         const auto unscaled = [](float pixels, float scale) { return scale != 0 ? pixels / scale : pixels; };
@@ -285,7 +299,7 @@ std::optional<SPRITE_QUAD> CPc::Drawing::Place(const CSprRes& spr, const ACT_LAY
 
 bool CPc::Drawing::DrawLayer(PcLayer layer)
 {
-    const LayerSprite sprite = SpriteOf(layer);
+    const LayerSprite& sprite = SpriteOf(layer);
     if (!sprite || m_pc.m_curMotion >= sprite.act->GetMotionCount(m_pc.m_curAction))
         return false;
     const ACT_MOTION& motion = MotionOf(layer, *sprite.act);

@@ -114,8 +114,12 @@ void CRenderObject::RenderShadow(const C3dMatrix& view, float sizeFactor)
 {
     if (m_sprJob == kFlatJob || !m_hasShadow || m_shadowScale == 0 || m_zoom == 0)
         return;
-    const CActRes* act = ResMgr().Get<CActRes>("shadow.act");
-    const CSprRes* spr = ResMgr().Get<CSprRes>("shadow.spr");
+    if (!m_shadowAct)
+        m_shadowAct = ResMgr().Get<CActRes>("shadow.act");
+    if (!m_shadowSpr)
+        m_shadowSpr = ResMgr().Get<CSprRes>("shadow.spr");
+    const CActRes* act = m_shadowAct.Get();
+    const CSprRes* spr = m_shadowSpr.Get();
     const SpriteAnchor anchor = Project(OnGround(m_pos), view);
     if (!act || !spr || anchor.distance < kNearPlane)
         return;

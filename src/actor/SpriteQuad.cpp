@@ -7,42 +7,6 @@
 
 #include <algorithm>
 
-SPRITE_QUAD SPRITE_QUAD::Grown(float pixelsEachSide) const
-{
-    const float outwards = left <= right ? pixelsEachSide : -pixelsEachSide;
-    SPRITE_QUAD grown = *this;
-    grown.top -= pixelsEachSide;
-    grown.bottom += pixelsEachSide;
-    grown.left -= outwards;
-    grown.right += outwards;
-    return grown;
-}
-
-SPRITE_QUAD SPRITE_QUAD::Moved(float x, float y) const
-{
-    SPRITE_QUAD moved = *this;
-    moved.top += y;
-    moved.bottom += y;
-    moved.left += x;
-    moved.right += x;
-    return moved;
-}
-
-SPRITE_QUAD SPRITE_QUAD::Nearer(float depth) const
-{
-    SPRITE_QUAD nearer = *this;
-    nearer.topDepth += depth;
-    nearer.bottomDepth += depth;
-    return nearer;
-}
-
-SPRITE_QUAD SPRITE_QUAD::Coloured(Argb newColour) const
-{
-    SPRITE_QUAD coloured = *this;
-    coloured.colour = newColour;
-    return coloured;
-}
-
 bool SPRITE_QUAD::IsOnScreen() const
 {
     const Size screen = Renderer().ScreenSize();

@@ -20,11 +20,40 @@ struct SPRITE_QUAD {
     float angle = 0; // degrees, clockwise
     const SPR_IMG* image = nullptr;
 
-    // Changed copies, meant to be chained: quad.Grown(3).Nearer(-0.00005f).Coloured(glow).
-    SPRITE_QUAD Grown(float pixelsEachSide) const;
-    SPRITE_QUAD Moved(float x, float y) const;
-    SPRITE_QUAD Nearer(float depth) const;
-    SPRITE_QUAD Coloured(Argb newColour) const;
+    // Changed copies, meant to be chained: quad.Grown(3).Nearer(-0.00005f).Coloured(glow). Inline, since every layer
+    // of every figure takes a few.
+    SPRITE_QUAD Grown(float pixelsEachSide) const
+    {
+        const float outwards = left <= right ? pixelsEachSide : -pixelsEachSide;
+        SPRITE_QUAD grown = *this;
+        grown.top -= pixelsEachSide;
+        grown.bottom += pixelsEachSide;
+        grown.left -= outwards;
+        grown.right += outwards;
+        return grown;
+    }
+    SPRITE_QUAD Moved(float x, float y) const
+    {
+        SPRITE_QUAD moved = *this;
+        moved.top += y;
+        moved.bottom += y;
+        moved.left += x;
+        moved.right += x;
+        return moved;
+    }
+    SPRITE_QUAD Nearer(float depth) const
+    {
+        SPRITE_QUAD nearer = *this;
+        nearer.topDepth += depth;
+        nearer.bottomDepth += depth;
+        return nearer;
+    }
+    SPRITE_QUAD Coloured(Argb newColour) const
+    {
+        SPRITE_QUAD coloured = *this;
+        coloured.colour = newColour;
+        return coloured;
+    }
 
     bool IsOnScreen() const;
 };

@@ -20,12 +20,6 @@ void AxisBox::GrowHeights(float least, float most)
     maximum.y = std::max(maximum.y, most);
 }
 
-float ProjectedRadius(const C3dOrientedBox& box, const C3dVector& axis)
-{
-    return std::abs(Dot(axis, box.axes[0])) * box.halfSize.x + std::abs(Dot(axis, box.axes[1])) * box.halfSize.y +
-           std::abs(Dot(axis, box.axes[2])) * box.halfSize.z;
-}
-
 bool IntersectBoxBox(const AxisBox& upright, const C3dOrientedBox& turned)
 {
     constexpr float kTolerance = 0.000001f;

@@ -3,6 +3,8 @@
 
 #include "graphics/Math3d.h"
 
+#include <cmath>
+
 struct AxisBox {
     C3dVector minimum;
     C3dVector maximum;
@@ -18,8 +20,12 @@ struct AxisBox {
     void GrowHeights(float least, float most);
 };
 
-// Half the length of the box's shadow on an axis, in units of that axis.
-float ProjectedRadius(const C3dOrientedBox& box, const C3dVector& axis);
+// Half the length of the box's shadow on an axis, in units of that axis. Inline: culling asks it six times a box.
+inline float ProjectedRadius(const C3dOrientedBox& box, const C3dVector& axis)
+{
+    return std::abs(Dot(axis, box.axes[0])) * box.halfSize.x + std::abs(Dot(axis, box.axes[1])) * box.halfSize.y +
+           std::abs(Dot(axis, box.axes[2])) * box.halfSize.z;
+}
 
 // Boxes that only touch count as overlapping.
 bool IntersectBoxBox(const AxisBox& upright, const C3dOrientedBox& turned);
