@@ -71,7 +71,7 @@ int RowFor(const Stacks& stacks, int itemId);
 Stack TakeFromBag(Visitor& player, int index, int count);
 // Puts pieces at the bag's index and tells the client, with the weight. The tonics' index holds only tonics.
 void PutInBag(Visitor& player, int index, const Stack& stack);
-// The bag's index for more of this item: the one that holds it already, or a new one.
+// The bag's index for more of this item: the one that holds it already, unless it is worn, or a new one.
 int BagRowFor(Visitor& player, int itemId);
 // What lies at the bag's index, the tonics included; an empty stack when nothing does.
 Stack InBag(Visitor& player, int index);
