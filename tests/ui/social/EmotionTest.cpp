@@ -1,6 +1,7 @@
 // The emotion list and the chat macros.
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -95,6 +96,20 @@ TEST_F(Emotions, TheMarginsBesideTheFirstIconTakeItsWord)
         first->SetText("");
         Click(list.GetGlobalCoor(at));
         EXPECT_EQ(first->GetText(), "/!") << at.x << ", " << at.y;
+    }
+}
+
+using EmotionsOnline = Online;
+
+// The client asks for another emotion only once the server has shown the last one and it is over.
+TEST_F(EmotionsOnline, OneEmotionFollowsAnother)
+{
+    constexpr uint32_t kPastTheLastMs = 3000; // a turn, and the whole of an emotion
+    EnterWorld();
+    for (const size_t emotion : {0, 1}) {
+        Play(kPastTheLastMs);
+        SendToGame(GameMsg::Emotion, static_cast<int>(emotion));
+        Until([&] { return RequestCount(0x00bf) == emotion + 1; });
     }
 }
 
