@@ -220,8 +220,9 @@ void UIWindowMgr::Draw()
     // Asked now rather than with the mouse, since the keys and packets of the frame come after it.
     if (std::exchange(m_isFocusFrameDue, false) && m_focus && m_focus->IsFocusPaintDue())
         InvalidateFocus(*m_focus, m_focusOffRoot);
+    // A window on its way out is not drawn: a box that opens next would keep it, and the queue, until it is answered.
     for (UIWindow* window : TopLevelWindows()) {
-        if (!window->IsRetired() && window->GetShow())
+        if (!window->IsRetired() && window->GetShow() && !IsQueuedForDeletion(window))
             DrawTopLevel(*window);
     }
 }

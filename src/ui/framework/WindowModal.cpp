@@ -87,9 +87,6 @@ ButtonId UIWindowMgr::RunModal(UIWindow& topLevel, ButtonId onQuit)
     UIWindow* window = std::exchange(m_modal, nullptr).Get();
     if (!canRun()) // the window stays for the shutdown to remove
         return onQuit;
-    // Answered, it is not drawn again: a box that the caller opens next would show it behind as if it still asked.
-    if (window)
-        window->SetShow(false);
     PostDeleteWnd(window);
     FocusAnyEdit();
     // A packet handler of the nested frames may have removed every window, this one too.

@@ -8,6 +8,7 @@
 #include "ui/social/UIMessengerGroupWnd.h"
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -107,6 +108,22 @@ TEST_F(Messenger, ThePartyTabShowsGaugesAndItsMenuRunsTheParty)
     Frames();
     ClickText(*this, WindowId::Menu, "Make party leader");
     EXPECT_THAT(ChatTexts(), Contains("That member is not on line."));
+}
+
+TEST_F(Messenger, TheChosenEntryTakesItsMenuAwayBeforeItsBoxAsks)
+{
+    UIMessengerGroupWnd& messenger = Open(UIMessengerGroupWnd::kParty);
+    RightClick(*messenger.NameAt(1));
+    Frames();
+    const UIWindow& menuWindow = *WindowMgr().GetWindow(WindowId::Menu);
+    const Point onMenu = menuWindow.GetGlobalCoor({menuWindow.Width() - 1, menuWindow.Height() / 2}); // its outline
+    const Argb menu = PixelAt(onMenu);
+    WhenModal([&] {
+        EXPECT_THAT(m_boxTexts, testing::ElementsAre(HasSubstr("details")));
+        EXPECT_NE(PixelAt(onMenu), menu);
+        Press(Key::Return);
+    });
+    ClickText(*this, WindowId::Menu, "Member details");
 }
 
 TEST_F(Messenger, TheFriendOptionsOpenBesideItAndSetTheWhisperSwitches)
