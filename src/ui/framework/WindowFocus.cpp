@@ -34,6 +34,7 @@ void UIWindowMgr::SetFocusEdit(UIWindow* window)
     const Handle<UIWindow> next = window;
     KillFocusEdit();
     m_focus = next;
+    m_focusOffRoot = nullptr; // what it painted on its root before it took the focus is not known
     if (m_focus)
         m_focus->OnSetFocus();
 }

@@ -175,6 +175,9 @@ TEST_F(Edits, AFocusOffItsWindowPaintsTheWindowOnlyAsItLeavesAndReturns)
     Frames();
     EXPECT_EQ(edit->GetText(), "abcd");
     EXPECT_EQ(blinks(1), 0);
+    WindowMgr().SetFocusEdit(nullptr);
+    WindowMgr().SetFocusEdit(edit);
+    EXPECT_EQ(blinks(3), 1) << "a focus given again paints its window once";
 
     edit->Move(home);
     EXPECT_FALSE(Painted(*m_panel, kBlack).IsEmpty()) << "the edit is not shown again";
