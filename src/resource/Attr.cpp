@@ -97,9 +97,11 @@ CellType C3dAttr::GetCellTypeAt(float x, float z) const
 HeightRange C3dAttr::GetHeightRange(Point first, Point last) const
 {
     std::optional<HeightRange> range;
-    for (int y = std::max(first.y, 0); y <= std::min(last.y, Height() - 1); ++y) {
-        for (int x = std::max(first.x, 0); x <= std::min(last.x, Width() - 1); ++x) {
-            const auto [low, high] = std::ranges::minmax(GetCell(x, y)->heights);
+    const int firstX = std::max(first.x, 0), lastX = std::min(last.x, Width() - 1);
+    for (int y = std::max(first.y, 0); firstX <= lastX && y <= std::min(last.y, Height() - 1); ++y) {
+        const ATTR_CELL* row = &m_grid.cells[static_cast<size_t>(y) * Width()];
+        for (int x = firstX; x <= lastX; ++x) {
+            const auto [low, high] = std::ranges::minmax(row[x].heights);
             range = range ? HeightRange{std::min(range->minimum, low), std::max(range->maximum, high)}
                           : HeightRange{low, high};
         }

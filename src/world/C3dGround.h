@@ -112,6 +112,8 @@ private:
     static C3dVector ComputeCellLightColor(const std::array<float, 4>& heights, float groundTop, const Argb* sample,
                                            ptrdiff_t across, const CellLightMeans& means);
     bool Contains(Point cell) const { return Rect{0, 0, m_width, m_height}.Contains(cell); }
+    HeightRange HeightsOf(const Cell& cell) const;                        // kNoHeights without a top surface
+    std::span<const Cell> CellsOfRow(int y, int firstX, int lastX) const; // both ends in the grid
     const Surface* TopOf(Point cell) const;
     const Surface* TopUnder(Point attrCell) const;
 

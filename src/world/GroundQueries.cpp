@@ -21,24 +21,36 @@ const C3dGround::Surface* C3dGround::TopUnder(Point attrCell) const
     return attrCell.x >= 0 && attrCell.y >= 0 ? TopOf({attrCell.x / 2, attrCell.y / 2}) : nullptr;
 }
 
-HeightRange C3dGround::GetCellHeightRange(Point cell) const
+HeightRange C3dGround::HeightsOf(const Cell& cell) const
 {
-    const Surface* top = TopOf(cell);
+    const Surface* top = ElementAt(m_surfaces, cell.top);
     if (!top)
-        return Contains(cell) ? kNoHeights : HeightRange{};
+        return kNoHeights;
     const auto& [a, b, c, d] = top->positions;
     return {std::min(std::min(a.y, b.y), std::min(c.y, d.y)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
 }
 
+std::span<const C3dGround::Cell> C3dGround::CellsOfRow(int y, int firstX, int lastX) const
+{
+    return std::span(m_cells).subspan(static_cast<size_t>(y * m_width + firstX),
+                                      static_cast<size_t>(lastX - firstX + 1));
+}
+
+HeightRange C3dGround::GetCellHeightRange(Point cell) const
+{
+    return Contains(cell) ? HeightsOf(m_cells[cell.y * m_width + cell.x]) : HeightRange{};
+}
+
+// The scene tree asks these of each of its leaves as a map is entered, so they walk the cells of a row directly.
 HeightRange C3dGround::GetRectHeightRange(const CellRect& rect) const
 {
     if (!Contains(rect.first) || !Contains(rect.last) || rect.first.x >= rect.last.x || rect.first.y >= rect.last.y)
         return {};
     HeightRange range = kNoHeights;
     for (int y = rect.first.y; y <= rect.last.y; ++y) {
-        for (int x = rect.first.x; x <= rect.last.x; ++x) {
-            const HeightRange cell = GetCellHeightRange({x, y});
-            range = {std::min(range.minimum, cell.minimum), std::max(range.maximum, cell.maximum)};
+        for (const Cell& cell : CellsOfRow(y, rect.first.x, rect.last.x)) {
+            const HeightRange heights = HeightsOf(cell);
+            range = {std::min(range.minimum, heights.minimum), std::max(range.maximum, heights.maximum)};
         }
     }
     return range;
@@ -47,9 +59,10 @@ HeightRange C3dGround::GetRectHeightRange(const CellRect& rect) const
 HeightRange C3dGround::GetWaterHeightRange(const CellRect& rect) const
 {
     const float wave = std::abs(m_water.waveHeight);
-    for (int y = std::max(rect.first.y, 0); y <= std::min(rect.last.y, m_height - 1); ++y) {
-        for (int x = std::max(rect.first.x, 0); x <= std::min(rect.last.x, m_width - 1); ++x) {
-            if (m_water.level - wave < GetCellHeightRange({x, y}).maximum)
+    const int firstX = std::max(rect.first.x, 0), lastX = std::min(rect.last.x, m_width - 1);
+    for (int y = std::max(rect.first.y, 0); firstX <= lastX && y <= std::min(rect.last.y, m_height - 1); ++y) {
+        for (const Cell& cell : CellsOfRow(y, firstX, lastX)) {
+            if (m_water.level - wave < HeightsOf(cell).maximum)
                 return {m_water.level - wave, m_water.level + wave};
         }
     }
