@@ -118,7 +118,6 @@ void RenderFrame::Reset()
     m_vertices.clear();
     m_lightmapCoords.clear();
     m_items.clear();
-    m_bounds.clear();
     for (std::vector<Rank>& ranks : m_ranks)
         ranks.clear();
     m_textures.clear();
@@ -180,10 +179,8 @@ void RenderFrame::Push(std::span<const ScreenVertex> vertices, Item item)
     queued.list = item.list;
     queued.blend = item.blend;
     queued.repeats = repeats;
-    // The lists kept in order are merged by where their items lie, found while the corners are at hand.
-    Bounds& bounds = m_bounds.emplace_back();
-    if (order != Order::ByTexture)
-        FindBounds(vertices, bounds);
+    if (order != Order::ByTexture) // found while the corners are at hand
+        FindBounds(vertices, queued.bounds);
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
 }
 
@@ -326,36 +323,64 @@ namespace {
 
 constexpr double kOverlapMargin = 1; // pixels: the device's rounding of corners never closes a wider gap
 
+// Whether two bounds lie more than the margin apart, across or down.
+template <class First, class Second> bool AreApart(const First& first, const Second& second)
+{
+    const auto margin = static_cast<float>(kOverlapMargin);
+    return first.right + margin < second.left || second.right + margin < first.left ||
+           first.bottom + margin < second.top || second.bottom + margin < first.top;
+}
+
+} // namespace
+
 // Whether a line through two corners of the first outline has both outlines on either side of it, more than the
 // margin apart. Among those lines lie the edges of the first outline's hull, so two convex outlines that do not
 // overlap are told apart by one of them, or by one of the second's.
-template <class Points> bool ApartAcrossEdges(const Points& a, int aCount, const Points& b, int bCount)
+bool RenderFrame::ApartAcrossEdges(const Outline& a, const Outline& b)
 {
-    for (int i = 0; i < aCount; ++i) {
-        for (int j = i + 1; j < aCount; ++j) {
-            const double nx = static_cast<double>(a[i].y) - a[j].y, ny = static_cast<double>(a[j].x) - a[i].x;
-            const double lengthSquared = nx * nx + ny * ny;
-            if (lengthSquared == 0)
-                continue;
-            const auto along = [&](const C2dVector& point) { return nx * point.x + ny * point.y; };
-            double aLeast = along(a[0]), aMost = aLeast, bLeast = along(b[0]), bMost = bLeast;
-            for (int k = 1; k < aCount; ++k) {
-                aLeast = std::min(aLeast, along(a[k]));
-                aMost = std::max(aMost, along(a[k]));
-            }
-            for (int k = 1; k < bCount; ++k) {
-                bLeast = std::min(bLeast, along(b[k]));
-                bMost = std::max(bMost, along(b[k]));
-            }
-            const double gap = std::max(bLeast - aMost, aLeast - bMost);
-            if (gap > 0 && gap * gap > kOverlapMargin * kOverlapMargin * lengthSquared)
-                return true;
+    for (int line = 0; line < a.lineCount; ++line) {
+        const Outline::Line& across = a.lines[line];
+        const auto along = [&](const C2dVector& point) { return across.nx * point.x + across.ny * point.y; };
+        double bLeast = along(b.corners[0]), bMost = bLeast;
+        for (int k = 1; k < b.cornerCount; ++k) {
+            bLeast = std::min(bLeast, along(b.corners[k]));
+            bMost = std::max(bMost, along(b.corners[k]));
         }
+        const double gap = std::max(bLeast - across.most, across.least - bMost);
+        if (gap > 0 && gap * gap > kOverlapMargin * kOverlapMargin * across.lengthSquared)
+            return true;
     }
     return false;
 }
 
-} // namespace
+// An item's outline, worked out the first time that the frame compares it with another.
+uint32_t RenderFrame::OutlineOf(uint32_t item)
+{
+    if (m_outlineOf[item] != kNoSlot)
+        return m_outlineOf[item];
+    Outline& outline = m_outlines.emplace_back();
+    outline.cornerCount = CornersOf(item, outline.corners);
+    const auto& corners = outline.corners;
+    outline.lineCount = 0;
+    for (int i = 0; i < outline.cornerCount; ++i) {
+        for (int j = i + 1; j < outline.cornerCount; ++j) {
+            Outline::Line& line = outline.lines[outline.lineCount];
+            line.nx = static_cast<double>(corners[i].y) - corners[j].y;
+            line.ny = static_cast<double>(corners[j].x) - corners[i].x;
+            line.lengthSquared = line.nx * line.nx + line.ny * line.ny;
+            if (line.lengthSquared == 0)
+                continue;
+            const auto along = [&](const C2dVector& point) { return line.nx * point.x + line.ny * point.y; };
+            line.least = line.most = along(corners[0]);
+            for (int k = 1; k < outline.cornerCount; ++k) {
+                line.least = std::min(line.least, along(corners[k]));
+                line.most = std::max(line.most, along(corners[k]));
+            }
+            ++outline.lineCount;
+        }
+    }
+    return m_outlineOf[item] = static_cast<uint32_t>(m_outlines.size() - 1);
+}
 
 // The corners of an item's outline: its own when it has at most four, which hold it in their hull; else those of its
 // bounds.
@@ -363,7 +388,7 @@ int RenderFrame::CornersOf(uint32_t item, std::array<C2dVector, 4>& corners) con
 {
     const Item& drawn = m_items[item];
     if (drawn.vertexCount > corners.size()) {
-        const Bounds& bounds = m_bounds[item];
+        const Bounds& bounds = drawn.bounds;
         corners = {C2dVector{bounds.left, bounds.top}, C2dVector{bounds.right, bounds.top},
                    C2dVector{bounds.left, bounds.bottom}, C2dVector{bounds.right, bounds.bottom}};
         return 4;
@@ -374,34 +399,36 @@ int RenderFrame::CornersOf(uint32_t item, std::array<C2dVector, 4>& corners) con
 }
 
 // Whether some pixel may lie under both.
-bool RenderFrame::Overlap(uint32_t a, uint32_t b) const
+bool RenderFrame::Overlap(uint32_t a, uint32_t b)
 {
-    const Bounds &first = m_bounds[a], &second = m_bounds[b];
+    const Bounds &first = m_items[a].bounds, &second = m_items[b].bounds;
     if (first.isEverywhere || second.isEverywhere)
         return true;
-    const auto margin = static_cast<float>(kOverlapMargin);
-    if (first.right + margin < second.left || second.right + margin < first.left ||
-        first.bottom + margin < second.top || second.bottom + margin < first.top)
+    if (AreApart(first, second))
         return false;
-    std::array<C2dVector, 4> aCorners, bCorners;
-    const int aCount = CornersOf(a, aCorners), bCount = CornersOf(b, bCorners);
-    return !ApartAcrossEdges(aCorners, aCount, bCorners, bCount) &&
-           !ApartAcrossEdges(bCorners, bCount, aCorners, aCount);
+    const uint32_t aOutline = OutlineOf(a), bOutline = OutlineOf(b);
+    const Outline &aLines = m_outlines[aOutline], &bLines = m_outlines[bOutline];
+    return !ApartAcrossEdges(aLines, bLines) && !ApartAcrossEdges(bLines, aLines);
 }
 
-// Whether an item of a group drawn after the given one overlaps the item. Only the entries made since that group
+// Whether an item of a group drawn after the given one overlaps the item. Only the entries made since the next group
 // began can belong to a later group.
 bool RenderFrame::OverlapsLaterThan(uint32_t group, uint32_t item, const CellSpan& cells)
 {
-    const uint32_t since = m_groups[group].firstEntry;
+    const uint32_t since = m_groups[group + 1].firstEntry;
+    const Bounds& bounds = m_items[item].bounds;
+    // Only an item that spans cells can meet another twice.
+    const bool isOneCell = cells.left == cells.right && cells.top == cells.bottom;
     for (int y = cells.top; y <= cells.bottom; ++y) {
         for (int x = cells.left; x <= cells.right; ++x) {
             const Cell& cell = m_cells[static_cast<size_t>(y * kGridSide + x)];
             if (cell.mark != m_cellMark || cell.top <= group + 1)
                 continue;
             for (uint32_t entry = cell.head; entry != kNoSlot && entry >= since; entry = m_cellEntries[entry].next) {
-                const uint32_t other = m_cellEntries[entry].item;
-                if (m_groupOf[other] <= group || std::exchange(m_lastAskedBy[other], item + 1) == item + 1)
+                const CellEntry& entered = m_cellEntries[entry];
+                const uint32_t other = entered.item;
+                if (entered.group <= group || (!bounds.isEverywhere && AreApart(bounds, entered)) ||
+                    (!isOneCell && std::exchange(m_lastAskedBy[other], item + 1) == item + 1))
                     continue;
                 if (Overlap(item, other))
                     return true;
@@ -414,13 +441,26 @@ bool RenderFrame::OverlapsLaterThan(uint32_t group, uint32_t item, const CellSpa
 // Enters the item in its cells, as one of the group.
 void RenderFrame::MarkCells(const CellSpan& cells, uint32_t item, uint32_t group)
 {
+    // What may reach anywhere is near everything.
+    constexpr float kEdge = std::numeric_limits<float>::infinity();
+    const Bounds& bounds = m_items[item].bounds;
+    const bool isEverywhere = bounds.isEverywhere;
+    const float left = isEverywhere ? -kEdge : bounds.left, top = isEverywhere ? -kEdge : bounds.top;
+    const float right = isEverywhere ? kEdge : bounds.right, bottom = isEverywhere ? kEdge : bounds.bottom;
     for (int y = cells.top; y <= cells.bottom; ++y) {
         for (int x = cells.left; x <= cells.right; ++x) {
             Cell& cell = m_cells[static_cast<size_t>(y * kGridSide + x)];
             if (cell.mark != m_cellMark)
                 cell = {.mark = m_cellMark, .top = 0, .head = kNoSlot};
             cell.top = std::max(cell.top, group + 1);
-            m_cellEntries.push_back({item, std::exchange(cell.head, static_cast<uint32_t>(m_cellEntries.size()))});
+            CellEntry& entry = m_cellEntries.emplace_back();
+            entry.left = left;
+            entry.top = top;
+            entry.right = right;
+            entry.bottom = bottom;
+            entry.item = item;
+            entry.group = group;
+            entry.next = std::exchange(cell.head, static_cast<uint32_t>(m_cellEntries.size() - 1));
         }
     }
 }
@@ -472,10 +512,17 @@ void RenderFrame::BatchInOrder(std::span<const Rank> ranks)
         std::fill(m_cells.begin(), m_cells.end(), Cell{});
         m_cellMark = 1;
     }
+    const Item* previous = nullptr;
+    uint32_t previousState = kNoSlot;
     for (const Rank& rank : ranks) {
         const Item& item = m_items[rank.item];
-        ListState& state = m_listStates[ListStateOf(item)];
-        const CellSpan cells = CellsOf(m_bounds[rank.item]);
+        // Neighbours in the list often share their state.
+        if (!previous || !IsSameState(item, *previous))
+            previousState = ListStateOf(item);
+        previous = &item;
+        ListState& state = m_listStates[previousState];
+        const Bounds& bounds = item.bounds;
+        const CellSpan cells = CellsOf(bounds);
         m_nextInGroup[rank.item] = kNoSlot;
 
         const auto groups = static_cast<uint32_t>(m_groups.size());
@@ -486,13 +533,13 @@ void RenderFrame::BatchInOrder(std::span<const Rank> ranks)
         if (joined + 1 < groups && OverlapsLaterThan(joined, rank.item, cells))
             joined = groups;
         if (joined < groups) {
-            m_nextInGroup[m_groups[joined].lastItem] = rank.item;
-            m_groups[joined].lastItem = rank.item;
+            Group& group = m_groups[joined];
+            m_nextInGroup[group.lastItem] = rank.item;
+            group.lastItem = rank.item;
         } else {
             m_groups.push_back({rank.item, rank.item, static_cast<uint32_t>(m_cellEntries.size())});
             state.latestGroup = joined;
         }
-        m_groupOf[rank.item] = joined;
         MarkCells(cells, rank.item, joined);
     }
 
@@ -509,8 +556,9 @@ void RenderFrame::BuildBatches()
     m_indices.clear();
     m_batches.clear();
     m_nextInGroup.resize(m_items.size());
-    m_groupOf.resize(m_items.size());
     m_lastAskedBy.assign(m_items.size(), 0);
+    m_outlineOf.assign(m_items.size(), kNoSlot);
+    m_outlines.clear();
     for (size_t list = 0; list < kListCount; ++list) {
         std::vector<Rank>& ranks = m_ranks[list];
         if (ranks.empty())

@@ -37,7 +37,14 @@ private:
     static constexpr uint32_t kNoSlot = UINT32_MAX;
     static constexpr size_t kListCount = static_cast<size_t>(RenderList::Screen) + 1;
 
+    // Where an item's corners lie; anywhere when the device clips it.
+    struct Bounds {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool isEverywhere = false;
+    };
+
     struct Item {
+        Bounds bounds; // in the lists kept in order only: their items are merged by where they lie
         uint32_t firstVertex;
         uint32_t vertexCount;
         uint32_t texture; // slots of m_textures
@@ -69,12 +76,6 @@ private:
         int left, top, right, bottom;
     };
 
-    // Where an item's corners lie; anywhere when the device clips it.
-    struct Bounds {
-        float left = 0, top = 0, right = 0, bottom = 0;
-        bool isEverywhere = false;
-    };
-
     // A cell of the grid. It counts for the list being merged only while its mark is that list's.
     struct Cell {
         uint32_t mark = 0;
@@ -82,10 +83,11 @@ private:
         uint32_t head = 0; // its latest entry
     };
 
-    // An item in a cell of the grid, chained to the one that came to the cell before it.
+    // An item in a cell of the grid, chained to the one that came to the cell before it. Its bounds are at hand to
+    // tell most of the items that it does not overlap.
     struct CellEntry {
-        uint32_t item;
-        uint32_t next;
+        float left, top, right, bottom;
+        uint32_t item, group, next;
     };
 
     // Items of one state that can be drawn together, since nothing that overlaps them lies between them.
@@ -93,6 +95,19 @@ private:
         uint32_t firstItem; // the items are chained by m_nextInGroup
         uint32_t lastItem;
         uint32_t firstEntry; // the cell entries made before the group are of items drawn before it
+    };
+
+    // The corners of an item as they are compared, and the lines through each two of them with how far the corners
+    // reach across each.
+    struct Outline {
+        struct Line {
+            double nx, ny, lengthSquared; // the line's normal, not of unit length
+            double least, most;
+        };
+        std::array<C2dVector, 4> corners;
+        std::array<Line, 6> lines;
+        int cornerCount;
+        int lineCount; // of those between two corners apart
     };
 
     // A state met in the list being merged. Within one list, the texture, the lightmap, the blend and the repeating
@@ -118,7 +133,9 @@ private:
     static void FindBounds(std::span<const ScreenVertex> vertices, Bounds& bounds); // of a bounds still empty
     static CellSpan CellsOf(const Bounds& bounds);
     int CornersOf(uint32_t item, std::array<C2dVector, 4>& corners) const;
-    bool Overlap(uint32_t a, uint32_t b) const;
+    uint32_t OutlineOf(uint32_t item);
+    static bool ApartAcrossEdges(const Outline& a, const Outline& b);
+    bool Overlap(uint32_t a, uint32_t b);
     bool OverlapsLaterThan(uint32_t group, uint32_t item, const CellSpan& cells);
     void MarkCells(const CellSpan& cells, uint32_t item, uint32_t group);
 
@@ -141,7 +158,7 @@ private:
     std::vector<Cell> m_cells;
     uint32_t m_cellMark = 0;
     std::vector<CellEntry> m_cellEntries;
-    std::vector<Bounds> m_bounds; // by item; of those in the lists kept in order only
-    std::vector<uint32_t> m_groupOf;
     std::vector<uint32_t> m_lastAskedBy; // by item: one more than the item that last compared itself with it
+    std::vector<Outline> m_outlines;
+    std::vector<uint32_t> m_outlineOf; // by item
 };

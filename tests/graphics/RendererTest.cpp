@@ -530,8 +530,23 @@ TEST_F(Drawing, OrderedListsMergeWhatDoesNotOverlap)
     EXPECT_EQ(m_renderer.ReadPixels(), picture);
 }
 
+// A picture that covers one of an earlier draw but not the latest stays on top of it: red, green over the middle, blue
+// at the side, then red over the green again.
+TEST_F(Drawing, OrderedListsKeepAnOverlapWithAnyLaterDraw)
+{
+    const CTexture red(Stripes({kRed})), green(Stripes({kGreen})), blue(Stripes({kBlue}));
+    for (auto [x, texture] : {std::pair{0, &red}, {100, &green}, {40, &blue}, {100, &red}})
+        m_renderer.AddPrimitive(Column(x, 1, kWhite).SetDepths(kScreenRhw, kScreenRhw).SetTexture(texture),
+                                RenderFlags::kScreen);
+
+    const Image picture = Show();
+    EXPECT_EQ(m_renderer.Statistics().draws, 4);
+    for (auto [x, colour] : {std::pair{5, kRed}, {45, kBlue}, {105, kRed}})
+        EXPECT_TRUE(Looks(picture.At({x, 5}), colour)) << x;
+}
+
 // Turned pictures whose bounds overlap, though they do not, are merged all the same: red, green and red again take two
-// draws, and each shows where it lies.
+// draws, and each shows where it lies. Moved onto the green one in a later frame, the last red one is drawn over it.
 TEST_F(Drawing, TurnedPicturesMergeWhereOnlyTheirBoundsOverlap)
 {
     const CTexture red(Stripes({kRed})), green(Stripes({kGreen}));
@@ -545,14 +560,22 @@ TEST_F(Drawing, TurnedPicturesMergeWhereOnlyTheirBoundsOverlap)
         }
         m_renderer.AddPrimitive(quad, RenderFlags::kScreen);
     };
+    for (int frame = 0; frame < 2; ++frame) {
+        diamond(30, 30, red);
+        diamond(70, 70, green);
+        diamond(90, 40, red);
+        const Image picture = Show();
+        EXPECT_EQ(m_renderer.Statistics().draws, 2);
+        for (auto [at, colour] :
+             {std::pair{Point{30, 30}, kRed}, {{70, 70}, kGreen}, {{90, 40}, kRed}, {{50, 50}, kBlack}})
+            EXPECT_TRUE(Looks(picture.At(at), colour)) << at.x;
+    }
+
     diamond(30, 30, red);
     diamond(70, 70, green);
-    diamond(90, 40, red);
-
-    const Image picture = Show();
-    EXPECT_EQ(m_renderer.Statistics().draws, 2);
-    for (auto [at, colour] : {std::pair{Point{30, 30}, kRed}, {{70, 70}, kGreen}, {{90, 40}, kRed}, {{50, 50}, kBlack}})
-        EXPECT_TRUE(Looks(picture.At(at), colour)) << at.x;
+    diamond(75, 70, red);
+    EXPECT_TRUE(Looks(Show().At({72, 70}), kRed));
+    EXPECT_EQ(m_renderer.Statistics().draws, 3);
 }
 
 // After its first upload only the device holds a sprite page; an image added later is sent on its own, and the images
