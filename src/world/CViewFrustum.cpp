@@ -4,6 +4,9 @@
 #include "graphics/CRenderer.h"
 #include "world/CSceneNode.h"
 
+#include <algorithm>
+#include <cmath>
+
 void CViewFrustum::Build(const C3dMatrix& view, const CSceneNode& root)
 {
     const float across = Renderer().HorizontalFactor(), down = Renderer().VerticalFactor();
@@ -19,6 +22,9 @@ void CViewFrustum::Build(const C3dMatrix& view, const CSceneNode& root)
                  plane.SideOf(view.translation)};
     }
 
+    m_hasFinitePlanes = std::ranges::all_of(m_planes, [](const C3dPlane& plane) {
+        return std::isfinite(plane.normal.x) && std::isfinite(plane.normal.y) && std::isfinite(plane.normal.z);
+    });
     m_fullyVisible.clear();
     m_partlyVisible.clear();
     CollectLeaves(root, false);
@@ -26,7 +32,23 @@ void CViewFrustum::Build(const C3dMatrix& view, const CSceneNode& root)
 
 Visibility CViewFrustum::TestBox(const AxisBox& box) const
 {
-    return TestOrientedBox({.halfSize = box.HalfSize(), .centre = box.Centre()});
+    if (!m_hasFinitePlanes)
+        return TestOrientedBox({.halfSize = box.HalfSize(), .centre = box.Centre()});
+    // With finite normals the shadow of an upright box on a normal is exactly that of the same box unturned, and
+    // needs no products with its axes.
+    const C3dVector halfSize = box.HalfSize(), centre = box.Centre();
+    Visibility visibility = Visibility::Inside;
+    for (const C3dPlane& plane : m_planes) {
+        const C3dVector& normal = plane.normal;
+        const float radius =
+            std::abs(normal.x) * halfSize.x + std::abs(normal.y) * halfSize.y + std::abs(normal.z) * halfSize.z;
+        const float side = plane.SideOf(centre);
+        if (side <= -radius)
+            return Visibility::Outside;
+        if (side <= radius)
+            visibility = Visibility::Crossing;
+    }
+    return visibility;
 }
 
 Visibility CViewFrustum::TestOrientedBox(const C3dOrientedBox& box) const
