@@ -37,6 +37,8 @@ bool CRenderer::OpenDevice()
     if (!m_device && !m_hasDeviceFailed) {
         m_device = GlDevice::Create(m_size);
         m_hasDeviceFailed = !m_device;
+        if (m_device)
+            m_device->Prepare(m_frame->UsualStates(m_isTrilinear));
     }
     return m_device != nullptr;
 }

@@ -101,6 +101,24 @@ DrawState::Filter FilterOf(TextureKind kind, bool isTrilinear)
     return kind == TextureKind::Picture && isTrilinear ? DrawState::Filter::Trilinear : DrawState::Filter::Linear;
 }
 
+// Each list with the kind of picture that it mostly holds.
+struct UsualDraw {
+    RenderList list;
+    TextureKind kind;
+    bool repeats = false;
+};
+
+constexpr UsualDraw kUsualDraws[] = {
+    {RenderList::Opaque, TextureKind::Picture},       // models
+    {RenderList::Opaque, TextureKind::Picture, true}, // models whose pictures repeat across a face
+    {RenderList::Lightmap, TextureKind::Picture},     // the ground
+    {RenderList::Body, TextureKind::Sprite},          // figures
+    {RenderList::Alpha, TextureKind::Sprite},         // shadows, balloons and digits in the scene
+    {RenderList::Additive, TextureKind::Picture},     // light
+    {RenderList::Screen, TextureKind::Window},        // windows
+    {RenderList::Screen, TextureKind::Picture},       // pictures laid on the screen
+};
+
 } // namespace
 
 RenderFrame::RenderFrame()
@@ -589,6 +607,24 @@ void RenderFrame::Redraw(GlDevice& device) const
         device.SetFog(*settings.fog);
     for (const Batch& batch : m_batches)
         device.Draw(batch.state, batch.firstIndex, batch.indexCount);
+}
+
+std::vector<DrawState> RenderFrame::UsualStates(bool isTrilinear) const
+{
+    // The device draws none of these textures; the white one only marks a state that is lit.
+    GlTexture* anyTexture = &m_white.Store()->onDevice;
+    std::vector<DrawState> states;
+    for (const UsualDraw& draw : kUsualDraws) {
+        const ListRule& rule = RuleOf(draw.list);
+        states.push_back({.texture = anyTexture,
+                          .lightmap = draw.list == RenderList::Lightmap ? anyTexture : nullptr,
+                          .blend = rule.blend.value_or(kBlendAlpha),
+                          .filter = FilterOf(draw.kind, isTrilinear),
+                          .depth = rule.depth,
+                          .alphaTest = rule.alphaTest,
+                          .repeats = draw.repeats});
+    }
+    return states;
 }
 
 std::vector<QueuedPrimitive> RenderFrame::Primitives() const

@@ -30,6 +30,8 @@ public:
     // Draws the rasterised frame again from the geometry and textures that are already on the device.
     void Redraw(GlDevice& device) const;
     std::vector<QueuedPrimitive> Primitives() const;
+    // What nearly every frame on a map draws in, for the device to get ready for before the first one.
+    std::vector<DrawState> UsualStates(bool isTrilinear) const;
 
     FrameSettings settings;
 

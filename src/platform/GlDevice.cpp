@@ -377,6 +377,29 @@ void GlDevice::Draw(const DrawState& state, size_t firstIndex, size_t indexCount
         glDisableVertexAttribArray(kLightmapUv);
 }
 
+void GlDevice::Prepare(std::span<const DrawState> states)
+{
+    // Pictures of the same format and kind as those drawn: the driver's code depends on that, not on the texels.
+    // They are opaque white, so that a draw which did cover a pixel would show.
+    const Image white({4, 4}, Argb(0xFFFFFFFF));
+    GlTexture picture, mipmapped, lightmap;
+    for (GlTexture* texture : {&picture, &mipmapped, &lightmap}) {
+        Allocate(*texture, white.Extent());
+        Upload(*texture, white, white.Bounds());
+    }
+    // A triangle without area: the driver gets ready for it and covers no pixel.
+    const ScreenVertex vertices[3] = {};
+    const LightmapCoords lightmapCoords[3] = {};
+    const uint32_t indices[3] = {0, 1, 2};
+    SetGeometry(vertices, lightmapCoords, indices);
+    for (DrawState state : states) {
+        state.texture = state.filter == DrawState::Filter::Trilinear ? &mipmapped : &picture;
+        if (state.lightmap)
+            state.lightmap = &lightmap;
+        Draw(state, 0, std::size(indices));
+    }
+}
+
 void GlDevice::Present()
 {
     const auto view = MainWindow().Viewport();

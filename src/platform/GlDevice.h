@@ -116,6 +116,11 @@ public:
     void SetGeometry(std::span<const ScreenVertex> vertices, std::span<const LightmapCoords> lightmapCoords,
                      std::span<const uint32_t> indices);
     void Draw(const DrawState& state, size_t firstIndex, size_t indexCount);
+    // Readies the driver for draws in these states without drawing a pixel. A software driver builds code of its own
+    // for every state the first time it is drawn in, which otherwise holds up the first frame that uses it. The
+    // states' textures are not drawn from: the device stands in small ones of its own, and only whether a state has
+    // a lightmap counts. It leaves the geometry of its own in place of the frame's.
+    void Prepare(std::span<const DrawState> states);
 
     void Present();
     static void Finish(); // waits until everything asked for is drawn

@@ -283,6 +283,20 @@ TEST_F(Drawing, EachListBlendsAndHidesInItsOwnWay)
         EXPECT_TRUE(Looks(screen.At({10 * i + 5, 5}), rows[i].seen)) << "row " << i;
 }
 
+// A new device gets the driver ready for the usual states; a first frame that clears nothing shows it drew nothing.
+TEST_F(Drawing, AFirstFrameWithoutClearingShowsOnlyWhatItDraws)
+{
+    m_renderer.AddPrimitive(Column(70, 100, kRed), RenderFlags::kOpaque);
+    ASSERT_TRUE(m_renderer.DrawScene());
+    const Image screen = m_renderer.ReadPixels();
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool isInColumn = x >= 70 && x < 80;
+            ASSERT_TRUE(Looks(screen.At({x, y}), isInColumn ? kRed : kBlack, 0)) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Drawing, BodiesHideEffectsExceptThroughTheirHoles)
 {
     const SPR_IMG image{.width = 2, .height = 1, .indices = {0, 1}};
