@@ -102,6 +102,7 @@ void CSceneNode::SetGroundCells(const C3dGround& ground, int depth)
     m_isDirty = true;
     m_ground = &ground;
     m_groundCells = CellsUnder(m_box, ground);
+    m_terrain.reset();
     for (const auto& child : m_children) {
         if (child && depth < kLeafDepth)
             child->SetGroundCells(ground, depth + 1);
@@ -113,6 +114,7 @@ void CSceneNode::SetAttrCells(const C3dAttr& grid, int depth)
     m_isDirty = true;
     m_attr = &grid;
     m_attrCells = CellsUnder(m_box, grid);
+    m_terrain.reset();
     for (const auto& child : m_children) {
         if (child && depth < kLeafDepth)
             child->SetAttrCells(grid, depth + 1);
@@ -130,15 +132,11 @@ void CSceneNode::UpdateHeights(int depth)
         return;
     }
 
-    const HeightRange ground = m_ground ? m_ground->GetRectHeightRange(m_groundCells) : HeightRange{};
-    const HeightRange walked = m_attr ? m_attr->GetHeightRange(m_attrCells.first, m_attrCells.last) : HeightRange{};
-    m_box.minimum.y = std::min(ground.minimum, walked.minimum);
-    m_box.maximum.y = std::max(ground.maximum, walked.maximum);
-    // Water that stands over a leaf is drawn with it, so the leaf holds it too.
-    if (m_ground) {
-        const HeightRange water = m_ground->GetWaterHeightRange(m_groundCells);
-        m_box.GrowHeights(water.minimum, water.maximum);
-    }
+    // Models come and go while the loading thread makes them; the cells under a leaf are looked at once.
+    if (!m_terrain)
+        m_terrain = TerrainHeights();
+    m_box.minimum.y = m_terrain->minimum;
+    m_box.maximum.y = m_terrain->maximum;
     for (const C3dActor* model : m_models)
         m_box.GrowHeights(model->WorldBox().minimum.y, model->WorldBox().maximum.y);
 
@@ -148,6 +146,19 @@ void CSceneNode::UpdateHeights(int depth)
         node->m_centre.y = (node->m_box.minimum.y + node->m_box.maximum.y) / 2;
         node->m_halfSize = node->m_box.maximum - node->m_centre;
     }
+}
+
+HeightRange CSceneNode::TerrainHeights() const
+{
+    const HeightRange ground = m_ground ? m_ground->GetRectHeightRange(m_groundCells) : HeightRange{};
+    const HeightRange walked = m_attr ? m_attr->GetHeightRange(m_attrCells.first, m_attrCells.last) : HeightRange{};
+    HeightRange terrain{std::min(ground.minimum, walked.minimum), std::max(ground.maximum, walked.maximum)};
+    // Water that stands over a leaf is drawn with it, so the leaf holds it too.
+    if (m_ground) {
+        const HeightRange water = m_ground->GetWaterHeightRange(m_groundCells);
+        terrain = {std::min(terrain.minimum, water.minimum), std::max(terrain.maximum, water.maximum)};
+    }
+    return terrain;
 }
 
 void CRayPicker::SetRay(const C3dRay& ray, const CSceneNode& root)

@@ -7,6 +7,7 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -61,6 +62,7 @@ public:
 
 private:
     void MarkDirtyUpwards();
+    HeightRange TerrainHeights() const;
 
     CSceneNode* m_parent = nullptr;
     std::array<std::unique_ptr<CSceneNode>, 4> m_children;
@@ -73,6 +75,8 @@ private:
     CellRect m_groundCells;
     const C3dAttr* m_attr = nullptr;
     CellRect m_attrCells;
+    // Of a leaf: the heights of its ground, walking grid and water, which stay as they are while its cells do.
+    std::optional<HeightRange> m_terrain;
 };
 
 // Tests the boxes of the tree against one ray, for one query.

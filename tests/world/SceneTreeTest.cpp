@@ -40,4 +40,21 @@ TEST_F(OnFlatMap, OnlyLeavesGetTightHeightsAndAChangedLeafMarksEveryNodeAboveIt)
     EXPECT_EQ(leaf->Box().minimum.y, -10) << "the crate has gone again";
 }
 
+// Larger heights lie lower: the water's troughs are above the bed of the corner cell, so its crests count there.
+TEST_F(OnFlatMap, ALeafHoldsTheWavesOverItsLowGroundAlone)
+{
+    m_map.world.water = {.level = 5, .waveHeight = 1};
+    m_map.Cell({0, 0}).heights.fill(4.5f);
+    Enter();
+    const auto leafAt = [&](int corner) {
+        const CSceneNode* node = &World().SceneRoot();
+        while (!node->IsLeaf())
+            node = node->Child(corner);
+        return node;
+    };
+    EXPECT_EQ(leafAt(0)->Box().minimum.y, 0);
+    EXPECT_EQ(leafAt(0)->Box().maximum.y, 6);
+    EXPECT_EQ(leafAt(3)->Box().maximum.y, 0) << "dry ground far from the corner";
+}
+
 } // namespace
