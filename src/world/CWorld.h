@@ -17,6 +17,7 @@ class CItem;
 class CSceneNode;
 class CSkill;
 class LazyModelLoader;
+class ModelFileReader;
 struct WORLD_MODEL;
 struct WorldData;
 
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<C3dGround> m_ground;
     std::unique_ptr<CSceneNode> m_sceneRoot;
     std::vector<std::unique_ptr<C3dActor>> m_models;
+    std::unique_ptr<ModelFileReader> m_modelReader;
     std::unique_ptr<LazyModelLoader> m_lazyLoader;
 
     OwningList<CGameObject> m_objects;

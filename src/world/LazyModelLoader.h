@@ -1,15 +1,36 @@
-// Makes a map's far models on a thread of their own, so that the player can walk while they load.
+// Reads and makes a map's models on threads of their own, so that the player can walk while the far ones load.
 #pragma once
+
+#include "core/Res.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
 class C3dActor;
+class C3dModelRes;
 struct WORLD_MODEL;
+
+// Reads the files of the placements' models while the ground is being built, so that the models made near the entry
+// find them read. It holds on to what it read until it is destroyed, and does nothing when no thread is to be had.
+class ModelFileReader {
+public:
+    explicit ModelFileReader(std::span<const WORLD_MODEL> placements);
+    // Waits for the file being read, and leaves the rest.
+    ~ModelFileReader();
+
+private:
+    void Run();
+
+    std::vector<std::string> m_names; // each once, in the order of the placements
+    std::atomic<bool> m_isCancelled = false;
+    std::vector<ResRef<C3dModelRes>> m_read; // the thread's until it is joined
+    std::thread m_thread;
+};
 
 class LazyModelLoader {
 public:

@@ -72,6 +72,7 @@ bool CWorld::LoadWorld(std::string_view worldName)
     const WORLD_LIGHT& light = Data().light;
     Renderer().SetLight(light.direction, light.diffuse, light.ambient);
     Weather().SetMapLight(light);
+    m_modelReader = std::make_unique<ModelFileReader>(Data().models);
     if (!LoadGround())
         return false;
 
@@ -209,6 +210,7 @@ void CWorld::MakePlayer()
 
 void CWorld::ClearScene()
 {
+    m_modelReader.reset();
     m_lazyLoader.reset();
     RemoveAllObjects();
     ClearSceneTree();
