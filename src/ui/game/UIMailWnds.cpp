@@ -18,6 +18,7 @@
 #include "ui/controls/UIEditCtrl3.h"
 #include "ui/controls/UIStatic.h"
 #include "ui/controls/UITextButton.h"
+#include "ui/framework/CLanguage.h"
 #include "ui/framework/ChatLines.h"
 #include "ui/framework/ItemDrawing.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -180,6 +181,15 @@ void UIMailListWnd::ArrangeControls()
             m_zenyText->Move({135, 343});
             FindButton(kInputZeny)->Move({80, 338});
         }
+    }
+    // The money field takes keys only while it is shown: Tab passes over it, and once the amount is set the typing
+    // goes on at the end of the text rather than unseen.
+    const bool isZenyShown = m_isWriting && m_isZenyInputOpen;
+    m_zeny->SetDisabled(!isZenyShown);
+    if (m_isWriting && !isZenyShown && WindowMgr().GetFocusEdit() == m_zeny) {
+        WindowMgr().SetFocusEdit(m_text);
+        const int end = m_text->GetTextLength();
+        Language().SetSelection(end, end);
     }
     InvalidateAll();
 }

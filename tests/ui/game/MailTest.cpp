@@ -198,6 +198,24 @@ TEST_F(Mail, MoneyIsCutToWhatThePlayerHasAndItsCommaFormReadsWhole)
     EXPECT_EQ(LastSent(0x0247).U32(4), 2'000'000u);
 }
 
+// While the money field is put away, no key goes into it unseen: Tab from the text comes round to the recipient, and
+// what is typed after the amount is set goes on into the text.
+TEST_F(Mail, TabAndTypingPassTheMoneyFieldWhileItIsPutAway)
+{
+    Session().m_status.money = 1'000;
+    OpenMailbox(0);
+    Write("Corin", "Apples", "Two");
+    Press(Key::Tab);
+    Type("Brin");
+    ClickButton(*this, WindowId::MailList, kTakeZeny);
+    Type("300");
+    ClickButton(*this, WindowId::MailList, kSetZeny);
+    Type(" baskets");
+    ClickButton(*this, WindowId::MailList, ButtonId::Send);
+    EXPECT_TRUE(WasSent(Packet(0x0248).Text("Brin", 24).Text("Apples", 40).U8(11).TerminatedText("Two baskets")));
+    EXPECT_THAT(TextsOf(WindowId::MailList), Contains("300"));
+}
+
 TEST_F(Mail, ASenderCutToItsLinkIsAnsweredUnderTheWholeName)
 {
     OpenMailbox(1);
