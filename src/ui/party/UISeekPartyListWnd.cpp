@@ -62,6 +62,7 @@ void UISeekPartyListWnd::OnCreate(int width, int height)
     MakeCloseBtn();
     MakeMiniBtn();
     m_fields.level = AddBookingLevelEdit(*this);
+    m_enterButton = ButtonId::Find; // Return in the level searches rather than emptying the line
     m_scroller.Attach(*this, {515, kListTop}, 200);
 
     AddButtons(

@@ -36,6 +36,7 @@ void UISeekPartyMBWnd::OnCreate(int width, int height)
     AddButtons({{.picture = "btn_ok", .id = ButtonId::Ok, .at = {width - 93, height - 24}},
                 {.picture = "btn_cancel", .id = ButtonId::Cancel, .at = {width - 46, height - 24}}});
     MakeJobCheckBoxes();
+    m_enterButton = ButtonId::Ok; // Return in the level posts the call rather than emptying the line
 
     // Added from the bottom up, so that each list opens over the fields below it.
     const ComboStyle style{.listHeight = BookingFields::kComboListHeight};

@@ -378,4 +378,25 @@ TEST_F(Booking, TheFormPostsOnlyAWantedLevelAndSomeJobs)
     }
 }
 
+// Return in a level searches or posts the call, where it emptied the typed level and sent nothing.
+TEST_F(Booking, ReturnInALevelIsTheFindOrTheOk)
+{
+    for (const WindowId id : {WindowId::SeekPartyList, WindowId::SeekPartyForm}) {
+        ClearRecords();
+        UIWindow* window = WindowMgr().MakeWindow(id);
+        Frames();
+        if (id == WindowId::SeekPartyForm)
+            Click(window->GetGlobalCoor({58, 129})); // Defence
+        DoubleClick(window->GetGlobalCoor({60, 28}));
+        Type("40");
+        Press(Key::Return);
+        if (id == WindowId::SeekPartyList)
+            EXPECT_EQ(LastSent(0x0804).I16(2), 40);
+        else
+            EXPECT_TRUE(WasSent(Packet(0x0365).U16(40).U16(kTarnwick).U16(2).U16(-1).U16(-1).U16(-1).U16(-1).U16(-1)));
+        WindowMgr().DeleteWindow(id);
+        Frames();
+    }
+}
+
 } // namespace
