@@ -198,6 +198,15 @@ TEST_F(CompanionScript, ABrokenScriptShowsOneBoxUntilTheOtherIsChosen)
     EXPECT_EQ(m_record.nativeBoxes.size(), 2u);
 }
 
+TEST_F(CompanionScript, AScriptThatNeverEndsIsStoppedWithABox)
+{
+    const CGameActor& companion = RunOnce("while true do end");
+    Wait(300);
+    ASSERT_EQ(m_record.nativeBoxes.size(), 1u);
+    EXPECT_THAT(m_record.nativeBoxes[0].text, testing::HasSubstr("ran too long"));
+    EXPECT_FALSE(companion.IsAIRunning());
+}
+
 // Scripts are passed between players and run unseen, so they get nothing that reaches past the client.
 TEST_F(CompanionScript, AScriptRunsNoProgramAndNoPrecompiledChunk)
 {
