@@ -87,6 +87,7 @@ void UISerachStoreInfoWnd::OnCreate(int width, int height)
     auto* box = AddChild<UICheckBox>({100, 60}, ButtonId::CheckBox, m_containsWord, GetMsgString(kMsgContainsWord));
     box->Resize({160, 12});
     m_find = AddButton({.picture = "btn_find", .id = ButtonId::Find, .at = {width - 45, 56}});
+    m_enterButton = ButtonId::Find; // Return in a field searches rather than emptying the line
 
     const auto link = [this](int message, ButtonId id) {
         auto* button = AddChild(std::make_unique<UITextButton>());

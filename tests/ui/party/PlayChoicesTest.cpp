@@ -151,6 +151,19 @@ TEST_F(PlayChoices, AStoreSearchIsCheckedBeforeItIsSent)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::SearchStore));
 }
 
+// Return in the item's name is the Find, where it emptied the typed name and searched nothing.
+TEST_F(PlayChoices, ReturnInAStoreSearchFinds)
+{
+    Receive(Packet(0x083A).U16(0).U8(5));
+    auto* window = WindowMgr().GetWindow<UISerachStoreInfoWnd>(WindowId::SearchStore);
+    ASSERT_TRUE(window);
+    Frames();
+    Click(window->GetGlobalCoor({120, 44}));
+    Type("Rosehip Tonic");
+    Press(Key::Return);
+    EXPECT_EQ(Sent(0x0819).size(), 1u);
+}
+
 TEST_F(PlayChoices, StoreResultsComeTenToAPageAndAStoreOpensOnADoubleClick)
 {
     Receive(Packet(0x083A).U16(0).U8(5));
