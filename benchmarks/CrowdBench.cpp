@@ -8,7 +8,8 @@
 // Memory is only fair in a process that has run nothing else, so the scene runs in a fresh copy of this program.
 // With VORNAKEL_BENCH_PIXELS set to a folder, the scene also writes there the raw pixels of the town before the crowd
 // arrives, of each drawn frame of the crowd and of the field: two runs that draw alike write the same files. It then
-// waits for each map's far models to load, so that the frames do not depend on how busy the machine is.
+// has each map's far models made before the map's second frame, so that the frames do not depend on how busy the
+// machine is.
 #include "base/Numeric.h"
 #include "benchmarks/InTown.h"
 #include "benchmarks/Stopwatch.h"
@@ -28,7 +29,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -175,11 +175,11 @@ void ChangeMaps(Harness& client, int count, const std::string& firstPixels = {})
         const std::string name = std::string(toField ? sample::kField : sample::kTown) + ".gat";
         Connection().Feed(Packet(0x0091).Text(name, 16).U16(cell.x).U16(cell.y).Build());
         client.Frames();
-        // The map's far models load beside the frames; given the time to end first, they end after as many frames
-        // in every run, so that the same frame is saved.
+        // The map's far models load beside the frames; made whole before the next step, they are all placed in the
+        // same frame in every run, so that the same frame is saved.
         const bool savesPixels = change == 0 && !firstPixels.empty() && std::getenv(kPixelsVariable);
-        if (savesPixels)
-            std::this_thread::sleep_for(std::chrono::seconds(10));
+        if (savesPixels && GameMode())
+            GameMode()->World().WaitForModels();
         client.RunUntil([] { return GameMode() && GameMode()->IsRunning() && !GameMode()->World().IsLoadingModels(); });
         client.Frames(4);
         if (savesPixels)

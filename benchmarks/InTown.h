@@ -7,11 +7,11 @@
 #include "support/Harness.h"
 #include "world/CWorld.h"
 
-#include <chrono>
-#include <thread>
+#include "core/FrameTimer.h"
+#include "core/ModeMgr.h"
 
-// With `settles`, the far models are given the time to load before the frames go on, so that every run takes as many
-// frames to enter and then draws the same ones.
+// With `settles`, the far models are all made before the first frame of the town, which places them at once, so that
+// every run draws the same frames however busy the machine is.
 inline bool EnterTown(Harness& client, bool settles = false)
 {
     client.m_setup.makeMode = [&client](ModeType type) -> std::unique_ptr<CMode> {
@@ -26,8 +26,11 @@ inline bool EnterTown(Harness& client, bool settles = false)
     Session().m_map.name = sample::kTown;
     Session().SetPlayerInfo(0, kMale, "Ansa", 150);
     Session().SetPlayerPosDir(sample::kTownStart.x, sample::kTownStart.y, 4);
-    client.EnterMode(ModeType::Game, std::string(sample::kTown) + ".rsw");
-    if (settles)
-        std::this_thread::sleep_for(std::chrono::seconds(10));
+    // The first step loads the map and sets its models loading; the rest of the fade follows, as on entering.
+    ModeMgr().Switch(ModeType::Game, std::string(sample::kTown) + ".rsw");
+    client.Frames();
+    if (settles && GameMode())
+        GameMode()->World().WaitForModels();
+    client.Wait(CMode::kFadeMs + kTickMs);
     return client.RunUntil([] { return GameMode() && !GameMode()->World().IsLoadingModels(); });
 }

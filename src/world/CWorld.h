@@ -40,6 +40,8 @@ public:
     void LaunchMapEffects();
     void MakePlayer();
     bool IsLoadingModels() const;
+    // Blocks until the thread has made every far model; the next step places them all.
+    void WaitForModels();
     // Posed, and lit by the map's light; null when the model is missing or empty. To show one that you own, add it to
     // SceneRoot(), and remove it before it goes.
     std::unique_ptr<C3dActor> MakeModelInstance(const WORLD_MODEL& placement) const;

@@ -78,6 +78,12 @@ std::vector<std::unique_ptr<C3dActor>> LazyModelLoader::TakeFinished()
     return std::exchange(m_finished, {});
 }
 
+void LazyModelLoader::WaitUntilMade()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
 bool LazyModelLoader::IsDone() const
 {
     const std::lock_guard lock(m_mutex);

@@ -43,6 +43,9 @@ public:
     ~LazyModelLoader();
 
     std::vector<std::unique_ptr<C3dActor>> TakeFinished();
+    // Blocks until every model has been made; they are still to be taken. A replay or a measurement that must draw the
+    // same frames whatever the machine's speed waits here, so that all the models arrive in one known frame.
+    void WaitUntilMade();
     // True once every model has been made and taken.
     bool IsDone() const;
 

@@ -186,6 +186,12 @@ bool CWorld::IsLoadingModels() const
     return m_lazyLoader && !m_lazyLoader->IsDone();
 }
 
+void CWorld::WaitForModels()
+{
+    if (m_lazyLoader)
+        m_lazyLoader->WaitUntilMade();
+}
+
 void CWorld::LaunchMapEffects()
 {
     for (const WORLD_EFFECT_SOURCE& source : Data().effectSources) {

@@ -192,6 +192,20 @@ TEST_F(OnFlatMap, NearModelsComeAtOnceAndTheRestNearestFirst)
     EXPECT_THAT(NamesOf(World()), ElementsAre("near", "far", "farthest"));
 }
 
+// A replay or a measurement waits for the far models before the map's first step, which then places every one of
+// them, however long the thread took: so the frames that follow are the same on a slow machine as on a fast one.
+TEST_F(OnFlatMap, FarModelsWaitedForAllArriveInTheFirstStep)
+{
+    const char* const models[] = {"tarn\\oak.rsm", "tarn\\inn.rsm", "tarn\\windmill.rsm", "tarn\\fountain.rsm"};
+    for (int i = 0; i < 400; ++i)
+        m_map.world.models.push_back({.modelName = models[i % 4], .position = {150, 0, float(150 - i % 9)}});
+    Enter();
+    World().WaitForModels();
+    Frames();
+    EXPECT_FALSE(World().IsLoadingModels());
+    EXPECT_EQ(World().Models().size(), m_map.world.models.size());
+}
+
 // Presenting waits for the display, so the loading bar is drawn at most once a tick, and for the last percentage.
 TEST_F(OnFlatMap, TheLoadingBarIsDrawnOnceATick)
 {
