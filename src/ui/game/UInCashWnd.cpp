@@ -444,8 +444,35 @@ void UInCashWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
     }
 }
 
+UInCashWnd::Shown UInCashWnd::WhatIsShown() const
+{
+    Shown shown{
+        .numbers = {m_page, m_pageCount, m_tab, m_cash, m_points}, .cartTotal = m_cartTotal, .height = Height()};
+    for (int index = 0; index < kGoodsPerPage; ++index) {
+        if (const ITEM_INFO* good = GoodOnPage(index))
+            shown.goods.push_back(*good);
+    }
+    for (int row = 0; row < kCartRows && m_scroller.First() + row < static_cast<int>(m_cartView.size()); ++row)
+        shown.cartRows.push_back(m_cartView[m_scroller.First() + row]);
+    return shown;
+}
+
+void UInCashWnd::OnAnimationFrame()
+{
+    m_isAnimationDue = true;
+}
+
+// Nothing in the shop moves but the time left on the offers, which the window counts itself; so it is painted again
+// only when something that it shows has changed, asked when the window is drawn, after the frame's packets.
+void UInCashWnd::OnPreDraw()
+{
+    if (std::exchange(m_isAnimationDue, false) && WhatIsShown() != m_painted)
+        Invalidate();
+}
+
 void UInCashWnd::OnDraw()
 {
+    m_painted = WhatIsShown();
     ClearDC();
     DrawPicture({}, "basic_interface\\NC_BackGround3.bmp");
     TextOutRight({270, Height() - 55}, fmt::format("{} / {}", m_page, m_pageCount));

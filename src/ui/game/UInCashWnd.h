@@ -30,6 +30,8 @@ public:
     bool IsStatusWnd() const override { return true; }
     void OnCreate(int width, int height) override;
     void OnProcess() override;
+    void OnAnimationFrame() override;
+    void OnPreDraw() override;
     void OnDraw() override;
     void OnLBtnDown(Point at) override;
     void OnLBtnDblClk(Point at) override;
@@ -44,6 +46,17 @@ protected:
     void Reload() override;
 
 private:
+    // What a paint shows, the goods of the page and the cart's rows in view among it.
+    struct Shown {
+        std::array<int, 5> numbers{}; // the page, the pages, the tab, the cash and the points
+        int64_t cartTotal = 0;
+        std::vector<ITEM_INFO> goods;
+        std::vector<ITEM_INFO> cartRows;
+        int height = 0;
+        bool operator==(const Shown&) const = default;
+    };
+
+    Shown WhatIsShown() const;
     void ChooseTab(int tab);
     void ResetPages();
     void Search();
@@ -68,6 +81,8 @@ private:
     int64_t m_cartTotal = 0; // sum of count x unit price; 64 bits, so that a large cart cannot wrap
     uint16_t m_pickedEntry = 0;
     uint32_t m_shownSecond = 0;
+    bool m_isAnimationDue = false;
+    std::optional<Shown> m_painted;
 };
 
 // Window 190: one button that asks the server to open the cash shop.

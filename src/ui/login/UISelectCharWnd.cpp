@@ -236,8 +236,43 @@ void UISelectCharWnd::OnProcess()
         UpdateDeleteButtons();
 }
 
+UISelectCharWnd::Shown UISelectCharWnd::WhatIsShown() const
+{
+    const CharacterRoster& roster = Session().m_roster;
+    Shown shown{.slot = m_slot,
+                .characterCount = roster.characterCount,
+                .slotCounts = {roster.normalSlots, roster.premiumSlots, roster.billingSlots, roster.firstBound,
+                               roster.secondBound}};
+    if (const CHARACTER_INFO* character = Selected())
+        shown.mapName = character->mapName;
+    for (int column = 0; column < kColumns; ++column) {
+        if (const CHARACTER_INFO* character = CharacterIn(FirstShownSlot() + column))
+            shown.columns[column] = {.isTaken = true,
+                                     .look = character->look,
+                                     .hasAddOns = character->movesLeft > 0 || character->renamesLeft > 0,
+                                     .deleteTime = character->deleteTime,
+                                     .isDeletionDue =
+                                         character->deleteTime != 0 && CDateTime(character->deleteTime).IsPast()};
+    }
+    return shown;
+}
+
+void UISelectCharWnd::OnAnimationFrame()
+{
+    m_isAnimationDue = true;
+}
+
+// The figures stand in their first pose, so the window is painted again only when something that it shows has
+// changed, whether or not anybody asked for the paint; asked when the window is drawn, after the frame's packets.
+void UISelectCharWnd::OnPreDraw()
+{
+    if (std::exchange(m_isAnimationDue, false) && WhatIsShown() != m_painted)
+        Invalidate();
+}
+
 void UISelectCharWnd::OnDraw()
 {
+    m_painted = WhatIsShown();
     DrawPicture({}, "login_interface\\win_select2.bmp");
     DrawPageNumber();
     if (const CHARACTER_INFO* character = Selected())

@@ -3,7 +3,11 @@
 
 #include "ui/framework/UIFrameWnd.h"
 
+#include "session/PlayerState.h"
+
+#include <array>
 #include <ctime>
+#include <optional>
 
 struct CHARACTER_INFO;
 class UISlotBitmap;
@@ -21,6 +25,8 @@ public:
     void OnCreate(int width, int height) override;
     void OnOpened() override;
     void OnProcess() override;
+    void OnAnimationFrame() override;
+    void OnPreDraw() override;
     void OnDraw() override;
 
 protected:
@@ -31,6 +37,25 @@ private:
     static constexpr int kColumns = 3;
     static constexpr int kNoSlot = -1;
 
+    // What a paint takes from the login's list and the roster, besides the window's own state.
+    struct ShownSlot {
+        bool isTaken = false;
+        CharacterLook look;
+        bool hasAddOns = false;
+        int64_t deleteTime = 0;
+        bool isDeletionDue = false;
+        bool operator==(const ShownSlot&) const = default;
+    };
+    struct Shown {
+        int slot = 0;
+        int characterCount = 0;
+        std::array<int, 5> slotCounts{}; // normal, premium, billing, and the two bounds
+        std::string mapName;
+        std::array<ShownSlot, kColumns> columns{};
+        bool operator==(const Shown&) const = default;
+    };
+
+    Shown WhatIsShown() const;
     int FirstShownSlot() const { return m_slot - m_slot % kColumns; }
     CHARACTER_INFO* Selected() const;
     bool IsActive(ButtonId id) const;
@@ -65,4 +90,6 @@ private:
     int m_markedSlot = kNoSlot; // the source of a move
     bool m_isBusy = false;      // a choice is being confirmed
     std::time_t m_drawnAt = 0;
+    bool m_isAnimationDue = false;
+    std::optional<Shown> m_painted;
 };

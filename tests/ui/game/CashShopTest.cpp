@@ -1,8 +1,10 @@
+#include "graphics/CDC.h"
 #include "platform/SettingsStore.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UIButton.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/UInCashWnd.h"
 
@@ -175,6 +177,36 @@ TEST_F(CashShop, ASearchWithoutResultsStillShowsItsTab)
     ClickButton(*this, shop, ButtonId::Find);
     EXPECT_THAT(m_boxTexts, Contains(GetMsgString(1069)));
     EXPECT_EQ(shop.CurrentTab(), UInCashWnd::kSearchTab);
+}
+
+// Nothing in the shop moves but the time left on the offers, so it keeps its surface until something that it shows
+// changes.
+TEST_F(CashShop, TheShopIsPaintedAgainWhenWhatItShowsChanges)
+{
+    Stock(0, {kApple, kPotion, kApple, kPotion, kApple, kPotion, kApple, kPotion, kApple});
+    UInCashWnd& shop = Open();
+    const Point background{shop.Width() / 2, shop.Height() - 60};
+    const UIBitmapButton& buy = *shop.FindButton(ButtonId::Buy);
+    const Point button = buy.Position() + Point{buy.Width() / 2, buy.Height() / 2};
+    const struct {
+        std::string_view what;
+        std::function<void()> change;
+        Point spot;
+    } kCases[] = {
+        {"the next page", [&] { ClickButton(*this, shop, ButtonId::NextPage); }, background},
+        {"a new balance", [this] { Receive(Packet(0x08d3).U32(700).U32(20)); }, background},
+        {"a hover", [&] { MoveMouse(shop.GetGlobalCoor(button)); }, button},
+    };
+    Frames(2);
+    for (const auto& [what, change, spot] : kCases) {
+        shop.Surface()->Clear(Rect::Of(spot, {1, 1}), Bgr(0x123456));
+        const Argb mark = shop.Surface()->Pixels().At(spot);
+        Frames(3);
+        EXPECT_EQ(shop.Surface()->Pixels().At(spot), mark) << "painted again unchanged, before " << what;
+        change();
+        Frames();
+        EXPECT_NE(shop.Surface()->Pixels().At(spot), mark) << what;
+    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The title screen and the windows of the log-in, played against the real mode.
 #include "../../net/AtLogin.h"
 #include "core/File.h"
+#include "graphics/CDC.h"
 #include "graphics/CRenderer.h"
 #include "net/LoginMsg.h"
+#include "net/LoginRecords.h"
 #include "platform/SettingsStore.h"
 #include "support/StageMode.h"
+#include "ui/controls/UIButton.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITextViewer.h"
 #include "ui/framework/ScreenLayout.h"
@@ -387,6 +390,40 @@ TEST_F(LoginWindows, TipsWrapAround)
     }
     Push(WindowId::TipOfTheDay, ButtonId::CheckBox);
     EXPECT_EQ(SettingsKey().GetInt("SHOWTIPSATSTARTUP"), 1);
+}
+
+// The figures stand still, so the list keeps its surface until something that it shows changes, whether or not
+// anybody asks for the paint.
+TEST_F(LoginWindows, TheCharacterListIsPaintedAgainWhenWhatItShowsChanges)
+{
+    ReachCharacters();
+    UISelectCharWnd& list = Characters();
+    const auto first = [] { return SendToLogin(LoginMsg::FindCharacter, 0).Ptr<CHARACTER_INFO>(); };
+    const Point background{list.Width() / 2, 20};
+    const UIBitmapButton& button = *list.FindButton(ButtonId::Cancel);
+    const Point cancel = button.Position() + Point{button.Width() / 2, button.Height() / 2};
+    const struct {
+        std::string_view what;
+        std::function<void()> change;
+        Point spot;
+    } kCases[] = {
+        {"a look", [&] { ++first()->look.headStyle; }, background},
+        {"a deletion asked for", [&] { first()->deleteTime = 2'000'000'000; }, background},
+        {"the characters counted", [] { ++Session().m_roster.characterCount; }, background},
+        {"paid slots", [] { Session().m_roster = {.normalSlots = 1, .premiumSlots = 2}; }, background},
+        {"the next slot", [this] { Press(Key::Right); }, background},
+        {"a hover", [&] { MoveMouse(list.GetGlobalCoor(cancel)); }, cancel},
+    };
+    Frames(2);
+    for (const auto& [what, change, spot] : kCases) {
+        list.Surface()->Clear(Rect::Of(spot, {1, 1}), Bgr(0x123456));
+        const Argb mark = list.Surface()->Pixels().At(spot);
+        Frames(3);
+        EXPECT_EQ(list.Surface()->Pixels().At(spot), mark) << "painted again unchanged, before " << what;
+        change();
+        Frames();
+        EXPECT_NE(list.Surface()->Pixels().At(spot), mark) << what;
+    }
 }
 
 } // namespace
