@@ -190,7 +190,7 @@ std::string CResMgr::GetRealMapName(std::string_view mapName) const
     return real->substr(0, real->rfind('.')) + std::string(mapName.substr(stem.size()));
 }
 
-CRes* CResMgr::Fetch(std::string_view name, bool lockIt)
+CRes* CResMgr::Fetch(std::string_view name, bool lockIt, std::unique_ptr<CRes>* uncached)
 {
     {
         const std::lock_guard lock(m_state->mutex);
@@ -226,6 +226,10 @@ CRes* CResMgr::Fetch(std::string_view name, bool lockIt)
 
     // When both threads loaded the same file, the first copy stays.
     const std::lock_guard lock(m_state->mutex);
+    if (loaded && uncached && !m_state->cache.contains(request->path)) {
+        *uncached = std::move(resource);
+        return nullptr;
+    }
     if (!loaded)
         m_state->refused.insert(request->path);
     else if (!m_state->cache.contains(request->path))

@@ -47,6 +47,24 @@ public:
         return reference;
     }
 
+    // For a resource that is made into something else at once, such as a picture into a texture: the cached one, held,
+    // where there is one; else one read for this call alone, which the cache does not keep.
+    template <class T> struct Loan {
+        ResRef<T> cached;
+        std::unique_ptr<CRes> read;
+
+        T* Get() const { return cached ? cached.Get() : dynamic_cast<T*>(read.get()); }
+    };
+    template <class T> Loan<T> Borrow(std::string_view name)
+    {
+        Loan<T> loan;
+        CRes* resource = Fetch(name, true, &loan.read);
+        loan.cached = ResRef<T>(dynamic_cast<T*>(resource));
+        if (resource)
+            resource->Unlock();
+        return loan;
+    }
+
     // Whether it is cached or has a file; reports nothing.
     bool IsExist(std::string_view name);
 
@@ -62,7 +80,8 @@ public:
 private:
     struct State;
 
-    CRes* Fetch(std::string_view name, bool lockIt);
+    // With `uncached`, a file read for the call is handed over there instead of cached, and null is returned.
+    CRes* Fetch(std::string_view name, bool lockIt, std::unique_ptr<CRes>* uncached = nullptr);
 
     std::unique_ptr<State> m_state;
 };

@@ -5,6 +5,7 @@
 #include "core/Res.h"
 
 #include <string_view>
+#include <utility>
 
 enum class BitmapTint { Grey = 0, Red = 1, Green = 2, Blue = 3 };
 
@@ -18,6 +19,8 @@ public:
     int Height() const { return m_pixels.Height(); }
     Size Extent() const { return m_pixels.Extent(); }
     const Image& Pixels() const { return m_pixels; }
+    // Leaves the bitmap empty.
+    Image TakePixels() { return std::move(m_pixels); }
     // Pure red outside the picture.
     Rgb GetColor(int x, int y) const;
 

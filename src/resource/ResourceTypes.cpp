@@ -36,8 +36,12 @@ void RegisterResourceTypes(CResMgr& resources)
 
 void LoadTexturesFromResources(CTexMgr& textures)
 {
-    textures.SetLoader([](std::string_view name) {
-        const ResRef<CBitmapRes> bitmap = ResMgr().Acquire<CBitmapRes>(name);
-        return bitmap ? std::optional(bitmap->Pixels()) : std::nullopt;
+    // A texture keeps its own pixels, so the cache need not keep the picture too.
+    textures.SetLoader([](std::string_view name) -> std::optional<Image> {
+        const auto loan = ResMgr().Borrow<CBitmapRes>(name);
+        CBitmapRes* bitmap = loan.Get();
+        if (!bitmap)
+            return std::nullopt;
+        return loan.read ? bitmap->TakePixels() : bitmap->Pixels();
     });
 }

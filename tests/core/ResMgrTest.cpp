@@ -97,6 +97,26 @@ TEST_F(Resources, TheNameTableStandsInForMissingFiles)
     EXPECT_EQ(ResMgr().GetRealMapName("Field"), "Field");
 }
 
+TEST_F(Resources, ABorrowedFileIsReadForTheCallAloneUnlessItIsCached)
+{
+    {
+        const auto loan = ResMgr().Borrow<TextRes>("a.txt");
+        ASSERT_TRUE(loan.Get());
+        EXPECT_EQ(loan.Get()->text, "A");
+        EXPECT_EQ(ResMgr().CachedCount(), 0u);
+    }
+    EXPECT_FALSE(ResMgr().Borrow<TextRes>("missing.txt").Get());
+    EXPECT_FALSE(ResMgr().Borrow<OtherRes>("a.txt").Get()) << "of another type";
+
+    TextRes* cached = ResMgr().Get<TextRes>("a.txt");
+    const int loads = TextRes::loads;
+    const auto loan = ResMgr().Borrow<TextRes>("A.TXT");
+    EXPECT_EQ(loan.Get(), cached);
+    EXPECT_EQ(TextRes::loads, loads);
+    ResMgr().UnloadUnlocked();
+    EXPECT_EQ(ResMgr().CachedCount(), 1u) << "held while it is borrowed";
+}
+
 TEST_F(Resources, OnlyUnlockedAndUnusedOnesExpire)
 {
     ResRef<TextRes> held = ResMgr().Get<TextRes>("a.txt");

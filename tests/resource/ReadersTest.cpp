@@ -178,6 +178,21 @@ TEST_F(Formats, ModelsGetNormalsTexturesAndFacesGroupedByTexture)
     EXPECT_EQ(model->FindNode("sail"), nullptr);
 }
 
+TEST_F(Formats, ATextureTakesItsPictureAndLeavesAHeldOneAsItWas)
+{
+    for (const char* name : {"data/texture/a.bmp", "data/texture/b.bmp"})
+        m_folder.Write(name, EncodeImage(SmallImage(), ImageFormat::Bmp));
+    const CTexture* taken = TexMgr().GetTexture("a.bmp");
+    EXPECT_EQ(ResMgr().CachedCount(), 0u) << "the texture keeps the only copy";
+
+    const CBitmapRes* held = ResMgr().Get<CBitmapRes>("b.bmp");
+    ASSERT_TRUE(held);
+    const CTexture* shared = TexMgr().GetTexture("b.bmp");
+    EXPECT_EQ(held->Width(), 3) << "not taken by the texture";
+    EXPECT_EQ(taken->Pixels(), shared->Pixels());
+    EXPECT_EQ(taken->Width(), 3);
+}
+
 TEST_F(Formats, EffectTexturesComeFromTheEffectFolder)
 {
     m_folder.Write("data/texture/effect/spark.bmp", EncodeImage(Image({4, 4}), ImageFormat::Bmp));
