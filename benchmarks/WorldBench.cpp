@@ -91,7 +91,7 @@ void World(benchmark::State& state)
         return state.SkipWithError("the client did not start");
     LargeMap().WriteTo(client.m_folder);
     Renderer().SetRasterising(true);
-    client.Frames(); // the driver's own start is not the map's
+    client.Frames(2); // the driver's own start, which takes in readying it after the first frame, is not the map's
 
     for (auto _ : state) {
         std::optional<WorldStage> stage;

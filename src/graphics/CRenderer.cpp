@@ -37,8 +37,7 @@ bool CRenderer::OpenDevice()
     if (!m_device && !m_hasDeviceFailed) {
         m_device = GlDevice::Create(m_size);
         m_hasDeviceFailed = !m_device;
-        if (m_device)
-            m_device->Prepare(m_frame->UsualStates(m_isTrilinear));
+        m_readiness = Readiness::New;
     }
     return m_device != nullptr;
 }
@@ -187,8 +186,15 @@ bool CRenderer::RasteriseLastFrame()
 {
     if (!OpenDevice())
         return false;
-    if (!std::exchange(m_isLastFrameRasterised, true))
+    if (!std::exchange(m_isLastFrameRasterised, true)) {
+        // The driver builds the code for the usual states once the device's first frame is on the screen, so that
+        // this holds up no first picture; the frame then brings its own geometry back.
+        if (m_readiness == Readiness::Shown) {
+            m_device->Prepare(m_lastFrame->UsualStates(m_isTrilinear));
+            m_readiness = Readiness::Ready;
+        }
         m_statistics = m_lastFrame->Rasterise(*m_device);
+    }
     return true;
 }
 
@@ -220,8 +226,11 @@ void CRenderer::Flip()
 {
     if (m_frame->settings.clearColour) // a screen that was cleared and shown without a scene
         DrawScene();
-    if (m_isRasterising && RasteriseLastFrame())
+    if (m_isRasterising && RasteriseLastFrame()) {
         m_device->Present();
+        if (m_readiness == Readiness::New)
+            m_readiness = Readiness::Shown;
+    }
 
     ++m_frameCount;
     if (ElapsedSince(m_secondStartTime) >= 1000) {

@@ -160,6 +160,8 @@ private:
     std::unique_ptr<GlDevice> m_device;
     bool m_hasDeviceFailed = false;
     bool m_isRasterising = true;
+    enum class Readiness { New, Shown, Ready }; // of the driver for the usual states, on this device
+    Readiness m_readiness = Readiness::New;
 
     std::unique_ptr<RenderFrame> m_frame;
     std::unique_ptr<RenderFrame> m_lastFrame;

@@ -283,16 +283,19 @@ TEST_F(Drawing, EachListBlendsAndHidesInItsOwnWay)
         EXPECT_TRUE(Looks(screen.At({10 * i + 5, 5}), rows[i].seen)) << "row " << i;
 }
 
-// A new device gets the driver ready for the usual states; a first frame that clears nothing shows it drew nothing.
-TEST_F(Drawing, AFirstFrameWithoutClearingShowsOnlyWhatItDraws)
+// Once a new device has shown its first frame, the driver is made ready for the usual states before the next frame is
+// drawn; that frame clears nothing and shows that the readying drew nothing.
+TEST_F(Drawing, TheFrameAfterTheFirstShowsOnlyWhatItDraws)
 {
     m_renderer.AddPrimitive(Column(70, 100, kRed), RenderFlags::kOpaque);
+    Show();
+    m_renderer.AddPrimitive(Column(20, 100, kGreen), RenderFlags::kOpaque);
     ASSERT_TRUE(m_renderer.DrawScene());
     const Image screen = m_renderer.ReadPixels();
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const bool isInColumn = x >= 70 && x < 80;
-            ASSERT_TRUE(Looks(screen.At({x, y}), isInColumn ? kRed : kBlack, 0)) << x << ", " << y;
+            const Argb seen = x >= 70 && x < 80 ? kRed : x >= 20 && x < 30 ? kGreen : kBlack;
+            ASSERT_TRUE(Looks(screen.At({x, y}), seen, 0)) << x << ", " << y;
         }
     }
 }
