@@ -595,6 +595,10 @@ DrawStatistics RenderFrame::Rasterise(GlDevice& device)
     DrawStatistics statistics{.triangles = CountOf(m_indices) / 3, .draws = CountOf(m_batches)};
     for (const Slot& slot : m_textures)
         statistics.uploads += slot.store->Upload(device);
+    for (const Batch& batch : m_batches) {
+        if (batch.state.filter == DrawState::Filter::Trilinear)
+            device.MakeMipmaps(*batch.state.texture);
+    }
     device.SetGeometry(m_vertices, m_lightmapCoords, m_indices);
     Redraw(device);
     return statistics;

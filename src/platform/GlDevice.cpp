@@ -8,6 +8,8 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -157,17 +159,38 @@ const void* Offset(size_t bytes)
     return reinterpret_cast<const void*>(bytes);
 }
 
-template <class T> void Fill(GLenum target, GLuint buffer, std::span<const T> data)
-{
-    glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
-}
+// A buffer keeps its storage from frame to frame and only grows. Its whole old contents are given up before it is
+// written, so that a driver never waits for, or copies, what an earlier frame still draws from it.
+struct StreamBuffer {
+    GLuint name = 0;
+    size_t capacity = 0; // bytes
+
+    template <class T> void Fill(GLenum target, std::span<const T> data)
+    {
+        glBindBuffer(target, name);
+        if (data.empty())
+            return;
+        if (data.size_bytes() > capacity) {
+            capacity = std::max(data.size_bytes(), capacity + capacity / 2);
+            glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        }
+        void* storage = glMapBufferRange(target, 0, static_cast<GLsizeiptr>(data.size_bytes()),
+                                         GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+        if (!storage) {
+            glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size_bytes()), data.data());
+            return;
+        }
+        std::memcpy(storage, data.data(), data.size_bytes());
+        glUnmapBuffer(target);
+    }
+};
 
 } // namespace
 
 struct GlDevice::Objects {
     GLuint framebuffer = 0, colourBuffer = 0, depthBuffer = 0;
-    GLuint vertexArray = 0, vertices = 0, lightmapCoords = 0, indices = 0;
+    GLuint vertexArray = 0;
+    StreamBuffer vertices, lightmapCoords, indices;
     GLuint samplers[3][2] = {}; // by filter, then by whether the texture repeats
     std::map<Features, Program> programs;
 };
@@ -209,8 +232,8 @@ GlDevice::~GlDevice()
         glDeleteProgram(program.name);
     for (const auto& pair : m_gl->samplers)
         glDeleteSamplers(CountOf(pair), pair);
-    for (GLuint buffer : {m_gl->vertices, m_gl->lightmapCoords, m_gl->indices})
-        glDeleteBuffers(1, &buffer);
+    for (const StreamBuffer* buffer : {&m_gl->vertices, &m_gl->lightmapCoords, &m_gl->indices})
+        glDeleteBuffers(1, &buffer->name);
     for (GLuint buffer : {m_gl->colourBuffer, m_gl->depthBuffer})
         glDeleteRenderbuffers(1, &buffer);
     glDeleteVertexArrays(1, &m_gl->vertexArray);
@@ -238,15 +261,15 @@ void GlDevice::CreateBuffers()
 {
     glGenVertexArrays(1, &m_gl->vertexArray);
     glBindVertexArray(m_gl->vertexArray);
-    for (GLuint* buffer : {&m_gl->vertices, &m_gl->lightmapCoords, &m_gl->indices})
-        glGenBuffers(1, buffer);
+    for (StreamBuffer* buffer : {&m_gl->vertices, &m_gl->lightmapCoords, &m_gl->indices})
+        glGenBuffers(1, &buffer->name);
 
     constexpr GLsizei kStride = sizeof(ScreenVertex);
-    glBindBuffer(GL_ARRAY_BUFFER, m_gl->vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m_gl->vertices.name);
     glVertexAttribPointer(kPosition, 4, GL_FLOAT, GL_FALSE, kStride, Offset(offsetof(ScreenVertex, x)));
     glVertexAttribPointer(kColour, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, kStride, Offset(offsetof(ScreenVertex, colour)));
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, kStride, Offset(offsetof(ScreenVertex, u)));
-    glBindBuffer(GL_ARRAY_BUFFER, m_gl->lightmapCoords);
+    glBindBuffer(GL_ARRAY_BUFFER, m_gl->lightmapCoords.name);
     glVertexAttribPointer(kLightmapUv, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     for (Attribute attribute : {kPosition, kColour, kUv})
         glEnableVertexAttribArray(attribute);
@@ -306,6 +329,14 @@ void GlDevice::Upload(GlTexture& texture, const Image& picture, const Rect& area
     texture.m_hasMipmaps = false;
 }
 
+void GlDevice::MakeMipmaps(GlTexture& texture)
+{
+    if (std::exchange(texture.m_hasMipmaps, true))
+        return;
+    glBindTexture(GL_TEXTURE_2D, texture.m_name);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void GlDevice::Clear(std::optional<Argb> colour)
 {
     DeleteReleasedTextures();
@@ -323,9 +354,9 @@ void GlDevice::SetFog(const DeviceFog& fog)
 void GlDevice::SetGeometry(std::span<const ScreenVertex> vertices, std::span<const LightmapCoords> lightmapCoords,
                            std::span<const uint32_t> indices)
 {
-    Fill(GL_ARRAY_BUFFER, m_gl->vertices, vertices);
-    Fill(GL_ARRAY_BUFFER, m_gl->lightmapCoords, lightmapCoords);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, m_gl->indices, indices);
+    m_gl->vertices.Fill(GL_ARRAY_BUFFER, vertices);
+    m_gl->lightmapCoords.Fill(GL_ARRAY_BUFFER, lightmapCoords);
+    m_gl->indices.Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
 bool GlDevice::UseProgram(const DrawState& state)
@@ -363,7 +394,7 @@ void GlDevice::Draw(const DrawState& state, size_t firstIndex, size_t indexCount
     }
     glBindTexture(GL_TEXTURE_2D, state.texture->m_name);
     if (state.filter == DrawState::Filter::Trilinear && !std::exchange(state.texture->m_hasMipmaps, true))
-        glGenerateMipmap(GL_TEXTURE_2D);
+        glGenerateMipmap(GL_TEXTURE_2D); // in case MakeMipmaps was not asked first
     glBindSampler(0, m_gl->samplers[Raw(state.filter)][state.repeats]);
 
     Switch(GL_BLEND, state.blend != kBlendReplace);

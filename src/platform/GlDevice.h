@@ -108,6 +108,9 @@ public:
     // Copies `area` of the picture to the same place in the texture, or with its top left corner at `to`.
     void Upload(GlTexture& texture, const Image& picture, const Rect& area);
     void Upload(GlTexture& texture, const Image& picture, const Rect& area, Point to);
+    // Fills in the smaller levels that trilinear filtering reads, unless they are up to date. Asked before a frame's
+    // first draw, it keeps the driver from setting the frame aside halfway to make them.
+    void MakeMipmaps(GlTexture& texture);
 
     // Clears the depth buffer, and the picture too when a colour is given.
     void Clear(std::optional<Argb> colour);

@@ -407,6 +407,18 @@ TEST_F(Drawing, ReductionAveragesNamedTexturesUntilReloaded)
     }
 }
 
+// Drawn much smaller than itself, a picture shows its smallest levels, which must follow its pixels.
+TEST_F(Drawing, ShrunkenPictureShowsItsNewPixels)
+{
+    m_renderer.SetTrilinearFilter(true);
+    CTexture picture(Image({8, 8}, kRed), TextureKind::Picture);
+    for (Argb colour : {kRed, kBlue, kGreen}) {
+        picture.Update({0, 0}, Image({8, 8}, colour));
+        picture.DrawSurfaceStretch(0, 0, 1, 1);
+        EXPECT_TRUE(Looks(Show().At({0, 0}), colour));
+    }
+}
+
 // Each page holds many lightmaps side by side, so averaging would mix them.
 TEST_F(Drawing, MadePicturesAreReducedButLightmapPagesAreNot)
 {
