@@ -3,6 +3,7 @@
 
 #include "base/Numeric.h"
 #include "base/Text.h"
+#include "graphics/CDC.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/framework/PaintObserver.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -145,4 +146,16 @@ void WhenBox(Harness& client, ButtonId answer, std::string_view text)
         EXPECT_THAT(box->Text(), testing::HasSubstr(wanted));
         ClickButton(client, box, answer);
     });
+}
+
+void ExpectPaintedOnlyOnChange(Harness& client, UIWindow& window, Point spot, const std::function<void()>& change,
+                               std::string_view what)
+{
+    window.Surface()->Clear(Rect::Of(spot, {1, 1}), Bgr(0x123456));
+    const Argb mark = window.Surface()->Pixels().At(spot);
+    client.Frames(3);
+    EXPECT_EQ(window.Surface()->Pixels().At(spot), mark) << "painted again unchanged, before " << what;
+    change();
+    client.Frames();
+    EXPECT_NE(window.Surface()->Pixels().At(spot), mark) << "not painted after " << what;
 }

@@ -26,3 +26,8 @@ void ClickText(Harness& client, WindowRef window, std::string_view text); // a m
 
 // Expects a message box that holds the text, and presses one of its buttons.
 void WhenBox(Harness& client, ButtonId answer, std::string_view text = {});
+
+// Marks one pixel of the window's surface at `spot` (surface coordinates) and expects three frames to leave it, then
+// makes the change and expects the next frame to paint over it: a window painted again only when what it shows moves.
+void ExpectPaintedOnlyOnChange(Harness& client, UIWindow& window, Point spot, const std::function<void()>& change,
+                               std::string_view what);

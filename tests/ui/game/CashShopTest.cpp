@@ -198,15 +198,8 @@ TEST_F(CashShop, TheShopIsPaintedAgainWhenWhatItShowsChanges)
         {"a hover", [&] { MoveMouse(shop.GetGlobalCoor(button)); }, button},
     };
     Frames(2);
-    for (const auto& [what, change, spot] : kCases) {
-        shop.Surface()->Clear(Rect::Of(spot, {1, 1}), Bgr(0x123456));
-        const Argb mark = shop.Surface()->Pixels().At(spot);
-        Frames(3);
-        EXPECT_EQ(shop.Surface()->Pixels().At(spot), mark) << "painted again unchanged, before " << what;
-        change();
-        Frames();
-        EXPECT_NE(shop.Surface()->Pixels().At(spot), mark) << what;
-    }
+    for (const auto& [what, change, spot] : kCases)
+        ExpectPaintedOnlyOnChange(*this, shop, spot, change, what);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "session/SpritePaths.h"
 #include "support/Client.h"
 #include "support/PlainActor.h"
+#include "support/WindowPlay.h"
 #include "ui/framework/SpriteDrawing.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -83,14 +84,7 @@ TEST_F(EquipFigure, TheWindowIsPaintedAgainOnTheFrameAfterWhatItShowsChanges)
         UIWindow* window = WindowMgr().MakeWindow(id);
         Frames(2);
         ASSERT_TRUE(window);
-        const Point spot{window->Width() / 2, window->Height() / 2};
-        window->Surface()->Clear(Rect::Of(spot, {1, 1}), Bgr(0x123456));
-        const Argb mark = window->Surface()->Pixels().At(spot);
-        Frames(3);
-        EXPECT_EQ(window->Surface()->Pixels().At(spot), mark) << "painted again unchanged";
-        change();
-        Frames();
-        EXPECT_NE(window->Surface()->Pixels().At(spot), mark) << "not painted after a change";
+        ExpectPaintedOnlyOnChange(*this, *window, {window->Width() / 2, window->Height() / 2}, change, "a change");
         WindowMgr().DeleteWindow(id);
         Frames();
     }

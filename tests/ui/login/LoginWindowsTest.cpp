@@ -7,6 +7,7 @@
 #include "net/LoginRecords.h"
 #include "platform/SettingsStore.h"
 #include "support/StageMode.h"
+#include "support/WindowPlay.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITextViewer.h"
@@ -415,15 +416,8 @@ TEST_F(LoginWindows, TheCharacterListIsPaintedAgainWhenWhatItShowsChanges)
         {"a hover", [&] { MoveMouse(list.GetGlobalCoor(cancel)); }, cancel},
     };
     Frames(2);
-    for (const auto& [what, change, spot] : kCases) {
-        list.Surface()->Clear(Rect::Of(spot, {1, 1}), Bgr(0x123456));
-        const Argb mark = list.Surface()->Pixels().At(spot);
-        Frames(3);
-        EXPECT_EQ(list.Surface()->Pixels().At(spot), mark) << "painted again unchanged, before " << what;
-        change();
-        Frames();
-        EXPECT_NE(list.Surface()->Pixels().At(spot), mark) << what;
-    }
+    for (const auto& [what, change, spot] : kCases)
+        ExpectPaintedOnlyOnChange(*this, list, spot, change, what);
 }
 
 } // namespace
