@@ -3,6 +3,7 @@
 //   crowd_cpu_ms, crowd_cpu_p99_ms  the client's own work a frame (packets, tick, queuing, sorting), without drawing
 //   crowd_draws, crowd_draws_most   draw calls in the median frame and in the busiest
 //   crowd_ratio                     the whole frame against the driver drawing the same frame from ready buffers
+//   crowd_frame_ms, crowd_redraw_ms the two medians of that ratio
 //   crowd_rss_mb                    resident memory above a bare GL window
 //   map_change_growth_mb            resident memory that 50 map changes leave behind
 // Memory is only fair in a process that has run nothing else, so the scene runs in a fresh copy of this program.
@@ -236,6 +237,8 @@ void CrowdAlone(benchmark::State& state)
         state.counters["crowd_draws_most"] = Percentile(draws, 1);
         crowd.CountEffects();
         state.counters["crowd_ratio"] = Percentile(whole, 0.5) / Percentile(ready, 0.5);
+        state.counters["crowd_frame_ms"] = Percentile(whole, 0.5);
+        state.counters["crowd_redraw_ms"] = Percentile(ready, 0.5);
         state.counters["crowd_rss_mb"] = ResidentMegabytes() - bare;
 
         Renderer().SetRasterising(false);
