@@ -102,6 +102,22 @@ TEST_F(ChatWindows, HeightStepsRoundAndKeepsTheBottomEdge)
     }
 }
 
+// A layout saved with the folded window at the top of the screen: growing it keeps its title on the screen.
+TEST_F(ChatWindows, GrowingAtTheTopOfTheScreenKeepsTheWholeWindowOnIt)
+{
+    constexpr int kGrow = 0;
+    UINewChatWnd& chat = Chat();
+    for (int level : {0, 1, 10}) {
+        WindowMgr().m_layout.chat.status = level;
+        WindowMgr().m_layout.chat.position = {0, 0};
+        chat.SendMsg(nullptr, WindowMsg::ApplyLayout);
+        ASSERT_EQ(chat.Y(), 0);
+        chat.SendMsg(nullptr, WindowMsg::StepChatHeight, kGrow);
+        ASSERT_GT(chat.HeightLevel(), level);
+        EXPECT_EQ(chat.Y(), 0) << "grown from level " << level;
+    }
+}
+
 TEST_F(ChatWindows, NewTabsCountTheWindowsAndClosingATabShowsTheOneBefore)
 {
     const auto& chat = Session().m_chat;

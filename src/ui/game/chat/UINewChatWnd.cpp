@@ -157,9 +157,10 @@ void UINewChatWnd::SetHeightLevel(int level)
         return;
     m_level = level > kTopLevel ? 0 : level < 0 ? kTopLevel : level;
 
+    // The bottom edge stays, unless that would push the title above the screen, out of the player's reach.
     const int bottom = Bounds().Bottom();
     Resize({Width(), kInputHeight + (m_level > 0 ? kChatTitleHeight + (m_level + 3) * kLineHeight : 0)});
-    Move({X(), bottom - Height()});
+    Move({X(), std::max(0, std::min(bottom, ScreenSize().height) - Height())});
     if (m_level > 0) {
         for (UIChatHisBox* history : m_histories)
             history->Resize(HistorySize());
