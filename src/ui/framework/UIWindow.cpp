@@ -21,7 +21,7 @@ template <class Iterator> UIWindow* FocusableAfter(Iterator first, Iterator last
     const Iterator found = std::find_if(first, last, [child](const auto& each) { return each.get() == child; });
     if (found == last || !child->CanGetFocus())
         return nullptr;
-    const Iterator next = std::find_if(found + 1, last, [](const auto& each) { return each->CanGetFocus(); });
+    const Iterator next = std::find_if(found + 1, last, [](const auto& each) { return each->IsTabStop(); });
     return next == last ? nullptr : next->get();
 }
 
@@ -177,6 +177,16 @@ UIWindow* UIWindow::NextFocusableChild(const UIWindow* child) const
 UIWindow* UIWindow::PrevFocusableChild(const UIWindow* child) const
 {
     return FocusableAfter(m_children.rbegin(), m_children.rend(), child);
+}
+
+bool UIWindow::IsTabStop() const
+{
+    if (!CanGetFocus())
+        return false;
+    if (!m_parent)
+        return true;
+    const Size room = m_parent->Extent();
+    return X() < room.width && Y() < room.height && X() + Width() > 0 && Y() + Height() > 0;
 }
 
 MsgArg UIWindow::SendMsg(UIWindow* sender, WindowMsg msg, const MsgArg& a, const MsgArg& b, const MsgArg& c,

@@ -124,9 +124,11 @@ public:
     bool IsInSubtree(const UIWindow* window) const; // this window included
     UIWindow* HitTest(Point inParent);
 
-    // Null at the end, and for a child that cannot take the focus itself.
+    // Null at the end, and for a child that cannot take the focus itself. Tab stops only at a control that can take
+    // the focus and lies on its window: windows park the controls of their other faces outside themselves.
     UIWindow* NextFocusableChild(const UIWindow* child) const;
     UIWindow* PrevFocusableChild(const UIWindow* child) const;
+    bool IsTabStop() const;
 
     // Messages
 

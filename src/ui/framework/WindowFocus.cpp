@@ -18,12 +18,15 @@ UIWindow* ParentOf(const UIWindow* control)
     return control ? control->Parent() : nullptr;
 }
 
-std::vector<UIWindow*> FocusableChildren(const UIWindow* window)
+// The focus itself counts even where its window has parked it, as the chat window does with its folded input line.
+std::vector<UIWindow*> TabStops(const UIWindow* window, const UIWindow* focus)
 {
     std::vector<UIWindow*> children;
     if (window)
         children = window->Children();
-    std::erase_if(children, [](const UIWindow* child) { return !child->CanGetFocus(); });
+    std::erase_if(children, [focus](const UIWindow* child) {
+        return !child->IsTabStop() && !(child == focus && child->CanGetFocus());
+    });
     return children;
 }
 
@@ -60,7 +63,7 @@ void UIWindowMgr::FocusAnyEdit()
     for (const UIWindow* window : TopLevelWindows()) {
         if (!window->GetShow() || IsQueuedForDeletion(window))
             continue;
-        for (UIWindow* child : FocusableChildren(window)) {
+        for (UIWindow* child : TabStops(window, nullptr)) {
             if (child->X() > 0 && child->Y() > 0)
                 return SetFocusEdit(child);
         }
@@ -69,13 +72,13 @@ void UIWindowMgr::FocusAnyEdit()
 
 void UIWindowMgr::FocusFirstCtrl()
 {
-    const std::vector<UIWindow*> stops = FocusableChildren(ParentOf(m_focus.Get()));
+    const std::vector<UIWindow*> stops = TabStops(ParentOf(m_focus.Get()), m_focus.Get());
     SetFocusEdit(stops.empty() ? nullptr : stops.front());
 }
 
 void UIWindowMgr::FocusLastCtrl()
 {
-    const std::vector<UIWindow*> stops = FocusableChildren(ParentOf(m_focus.Get()));
+    const std::vector<UIWindow*> stops = TabStops(ParentOf(m_focus.Get()), m_focus.Get());
     SetFocusEdit(stops.empty() ? nullptr : stops.back());
 }
 

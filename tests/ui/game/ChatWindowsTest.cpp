@@ -55,6 +55,29 @@ TEST_F(ChatWindows, ReturnOpensTheLineAndSendsItAsTalkOrWhisper)
     EXPECT_FALSE(WindowMgr().m_typingMode);
 }
 
+// The folded line lies outside the window, where Tab stops nowhere else; the focus stays on it for the next Return.
+TEST_F(ChatWindows, TabLeavesTheFoldedLineItsFocus)
+{
+    UINewChatWnd& chat = Chat();
+    WindowMgr().m_typingMode = false;
+    Press(Key::Return);
+    Press(Key::Escape);
+    ASSERT_FALSE(WindowMgr().m_typingMode);
+    UIWindow* line = chat.SendMsg(nullptr, WindowMsg::GetChatEdit, 0).Ptr<UIWindow>();
+    ASSERT_EQ(WindowMgr().GetFocusEdit(), line);
+    for (auto modifiers : {std::initializer_list<Key>{}, {Key::Shift}}) {
+        Press(Key::Tab, modifiers);
+        EXPECT_EQ(WindowMgr().GetFocusEdit(), line);
+    }
+    Press(Key::Return);
+    Type("hello");
+    Press(Key::Return);
+    const auto saysHello = [](const Bytes& packet) {
+        return std::string(packet.begin(), packet.end()).find("Ansa : hello") != std::string::npos;
+    };
+    EXPECT_TRUE(std::ranges::any_of(m_record.sent, saysHello));
+}
+
 TEST_F(ChatWindows, TabsShowTheirKindsAndEveryWarning)
 {
     const UIChatHisBox& all = *Chat().History(0);

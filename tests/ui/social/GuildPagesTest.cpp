@@ -222,6 +222,24 @@ TEST_F(GuildPages, ARefreshShowsTheStoresPositionsWhileOkStillSendsTheUnsentEdit
     EXPECT_EQ(std::string(sent.Text(20, 24)), "Warden");
 }
 
+// The rows below the last position stand aside, out of the window: Tab goes round the shown rows only.
+TEST_F(GuildPages, TabGoesRoundTheRowsOfThePositionsThatExist)
+{
+    auto& page = Open<UIGuildPositionManageWnd>(WindowId::GuildPositions);
+    std::vector<UIWindow*> fields;
+    for (UIWindow* child : page.Children()) {
+        if (child->GetKind() == WindowKind::Edit && page.LocalBounds().Contains(child->Position()))
+            fields.push_back(child);
+    }
+    ASSERT_EQ(fields.size(), 6u) << "a name and a share for each of the three positions";
+    Click(fields.back()->GetGlobalCoor({3, 3}));
+    ASSERT_EQ(WindowMgr().GetFocusEdit(), fields.back());
+    Press(Key::Tab);
+    EXPECT_EQ(WindowMgr().GetFocusEdit(), fields.front());
+    Press(Key::Tab, {Key::Shift});
+    EXPECT_EQ(WindowMgr().GetFocusEdit(), fields.back());
+}
+
 TEST_F(GuildPages, AnEmblemIsUploadedOnlyFromA24By24Bitmap)
 {
     m_folder.Write("emblem/huge.bmp", EncodeImage(Image(Size{32, 32}, Argb(0xFF336699)), ImageFormat::Bmp));
