@@ -64,3 +64,14 @@ bool ChunkReader::Enter(int openingTag)
 {
     return PeekTag() == openingTag && Next();
 }
+
+bool ChunkReader::EnterMark(int openingTag)
+{
+    ByteReader header = m_reader;
+    const int tag = header.U16();
+    header.Skip(4);
+    if (!header.Ok() || tag != openingTag)
+        return false;
+    m_reader = header;
+    return true;
+}

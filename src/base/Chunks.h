@@ -55,6 +55,9 @@ public:
 
     // Passes the next chunk when it has this tag.
     bool Enter(int openingTag);
+    // Passes only the header of the next chunk when it has this tag: the mark that opens a group holds nothing, so
+    // whatever length it claims, the group's chunks follow right after it.
+    bool EnterMark(int openingTag);
 
     // False once a cut-off chunk has been met.
     bool Ok() const { return m_reader.Ok(); }

@@ -106,10 +106,15 @@ int CReplayFileList::MakeFileName()
         m_path = path;
         return 1;
     }
-    // The lowest free number, whatever the order of the listing and whether or not the file is listed.
-    for (int number = 1; number <= kLastNumber; ++number) {
-        const bool listed = std::ranges::find(m_entries, number, &REPLAY_FILE_ENTRY::number) != m_entries.end();
-        if (!listed && !IsDiskFile(InFolder(NumberedName(number)))) {
+    // One pass over the list in its order; a number already taken on the disk, by a file that the list leaves out or
+    // that sorts before a lower number, is passed over too, since a new recording empties the file it opens.
+    int number = 1;
+    for (const REPLAY_FILE_ENTRY& entry : m_entries) {
+        if (entry.number == number)
+            ++number;
+    }
+    for (; number <= kLastNumber; ++number) {
+        if (!IsDiskFile(InFolder(NumberedName(number)))) {
             m_path = InFolder(NumberedName(number));
             return 1;
         }

@@ -347,6 +347,8 @@ bool CReplayMgr::ReadHeader()
     m_timeWord = ByteView(*block).U32(8);
     m_table = ReadReplayTable(m_reader->Read(kReplayTableOffset, kReplaySlotCount * kReplaySlotSize).value_or(Bytes{}));
 
+    // Only what this file holds: items that it lacks do not keep the values of a file opened before.
+    m_info = {.options = m_info.options};
     const Bytes info = ReadChunk(ReplayChunk::SessionInfo);
     // The map name becomes the name of a world file.
     if (ParseSessionInfo(info, magic, m_info) < 0 || !IsPlainFileName(m_info.mapName)) {

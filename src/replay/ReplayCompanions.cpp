@@ -121,10 +121,10 @@ constexpr GroupField kCompanionFields[] = {
     {5405, [](S& s) -> FieldMember { return &s.m_elemental.maxSp; }},
 };
 
-enum DungeonTag : int { kDungeonName = 5515 };
+enum DungeonTag : int { kDungeonFlag = 5510, kDungeonName = 5515 };
 
 constexpr GroupField kDungeonFields[] = {
-    {5510, [](S& s) -> FieldMember { return &s.m_dungeon.exists; }},
+    {kDungeonFlag, [](S& s) -> FieldMember { return &s.m_dungeon.exists; }},
     {5511, [](S& s) -> FieldMember { return &s.m_dungeon.windowX; }},
     {5512, [](S& s) -> FieldMember { return &s.m_dungeon.windowY; }},
     {5513, [](S& s) -> FieldMember { return &s.m_dungeon.phase; }},
@@ -186,11 +186,18 @@ Bytes SaveReplayGroup5500(const CSession& session)
 
 int RestoreReplayGroup5500(CSession& session, ByteView bytes)
 {
-    return RestoreGroupFields(kDungeonGroup, kDungeonFields, session, bytes, [&] {
+    MemorialDungeon& dungeon = session.m_dungeon;
+    // The window opens for the flag 1 alone, as the file holds it; the session keeps only whether there is a dungeon.
+    uint32_t flag = dungeon.exists ? 1 : 0;
+    const auto read = [&](const TaggedChunk& chunk) {
+        if (chunk.tag == kDungeonFlag)
+            flag = OverLowBytes(flag, chunk.data);
+        ReadGroupField(kDungeonFields, session, chunk);
+    };
+    return ReadGroup(kDungeonGroup, bytes, read, [&] {
         // The text comes through a buffer of fixed size; the window shows it.
-        MemorialDungeon& dungeon = session.m_dungeon;
         dungeon.name = BufferedText(AsBytes(dungeon.name), kTextBuffer);
-        if (dungeon.exists)
+        if (flag == 1)
             WindowMgr().MakeWindow(WindowId::MemorialDungeon);
     });
 }

@@ -174,7 +174,7 @@ Bytes BuildSessionInfo(const ReplaySessionInfo& info)
 int ParseSessionInfo(ByteView bytes, uint32_t fileMagic, ReplaySessionInfo& info)
 {
     ChunkReader reader(bytes);
-    if (!reader.Enter(kInfoOpen))
+    if (!reader.EnterMark(kInfoOpen))
         return -1;
     info.magic = fileMagic;
     while (const std::optional<TaggedChunk> item = reader.Next()) {

@@ -4,6 +4,7 @@
 #include "session/CSession.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -36,14 +37,23 @@ void WriteField(ChunkWriter& chunks, int tag, const FieldMember& member)
 
 void ReadField(const TaggedChunk& chunk, const FieldMember& member)
 {
+    const auto word = [&](uint32_t before) { return OverLowBytes(before, chunk.data); };
     std::visit(Overloaded{
-                   [&](int* value) { *value = chunk.Int(); },
-                   [&](uint32_t* value) { *value = static_cast<uint32_t>(chunk.Int()); },
-                   [&](float* value) { *value = chunk.Float(); },
-                   [&](bool* value) { *value = chunk.Bool(); },
-                   [&](DungeonPhase* value) { *value = DungeonPhaseOf(chunk.Int()); },
-                   [&](ByteField field) { *field.value = field.isSigned ? chunk.data.I8(0) : chunk.data.U8(0); },
-                   [&](ByteFlagField field) { *field.value = chunk.data.U8(0) != 0; },
+                   [&](int* value) { *value = static_cast<int>(word(static_cast<uint32_t>(*value))); },
+                   [&](uint32_t* value) { *value = word(*value); },
+                   [&](float* value) { *value = std::bit_cast<float>(word(std::bit_cast<uint32_t>(*value))); },
+                   [&](bool* value) { *value = word(*value) != 0; },
+                   [&](DungeonPhase* value) {
+                       *value = DungeonPhaseOf(static_cast<int>(word(static_cast<uint32_t>(*value))));
+                   },
+                   [&](ByteField field) {
+                       if (chunk.data.Size() > 0)
+                           *field.value = field.isSigned ? chunk.data.I8(0) : chunk.data.U8(0);
+                   },
+                   [&](ByteFlagField field) {
+                       if (chunk.data.Size() > 0)
+                           *field.value = chunk.data.U8(0) != 0;
+                   },
                    [&](std::string* text) { *text = AsText(chunk.data.Span()); },
                    [&](FixedTextField field) { *field.text = chunk.data.Text(0, field.width); },
                },
@@ -51,6 +61,24 @@ void ReadField(const TaggedChunk& chunk, const FieldMember& member)
 }
 
 } // namespace
+
+// A shorter field leaves the high bytes as they were, and a longer one gives its first four.
+uint32_t OverLowBytes(uint32_t member, ByteView data)
+{
+    const size_t stored = std::min<size_t>(data.Size(), 4);
+    for (size_t byte = 0; byte < stored; ++byte)
+        member = (member & ~(0xFFu << (8 * byte))) | uint32_t{data.U8(byte)} << (8 * byte);
+    return member;
+}
+
+bool ReadGroupField(std::span<const GroupField> fields, CSession& session, const TaggedChunk& chunk)
+{
+    const auto field = std::ranges::find(fields, chunk.tag, &GroupField::tag);
+    if (field == fields.end())
+        return false;
+    ReadField(chunk, field->member(session));
+    return true;
+}
 
 Bytes SaveGroupFields(int openTag, std::span<const GroupField> fields, const CSession& session)
 {
@@ -66,20 +94,14 @@ int RestoreGroupFields(int openTag, std::span<const GroupField> fields, CSession
                        const std::function<void()>& closing)
 {
     return ReadGroup(
-        openTag, bytes,
-        [&](const TaggedChunk& chunk) {
-            const auto field = std::ranges::find(fields, chunk.tag, &GroupField::tag);
-            if (field != fields.end())
-                ReadField(chunk, field->member(session));
-        },
-        closing);
+        openTag, bytes, [&](const TaggedChunk& chunk) { ReadGroupField(fields, session, chunk); }, closing);
 }
 
 int ReadGroup(int openTag, ByteView bytes, const std::function<void(const TaggedChunk&)>& read,
               const std::function<void()>& closing)
 {
     ChunkReader reader(bytes);
-    if (!reader.Enter(openTag))
+    if (!reader.EnterMark(openTag))
         return -1;
     // A chunk cut off by the end of the data ends the group there.
     while (const std::optional<TaggedChunk> chunk = reader.Next()) {

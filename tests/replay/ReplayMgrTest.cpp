@@ -243,6 +243,28 @@ TEST_F(ReplayFile, DamagedFilesAreRefused)
     EXPECT_TRUE(Play("Replay\\a.vrp"));
 }
 
+TEST_F(ReplayFile, TheSessionInformationIsTheFilesOwn)
+{
+    // Chunk 2 alone, its opening mark claiming the eight bytes of the first item.
+    const auto write = [&](std::string_view name, const Bytes& items) {
+        const Bytes info = ByteWriter().U16(950).U32(8).Append(items).U16(965).U32(20).Text("prontera", 20).Take();
+        Bytes scrambled = info;
+        ScrambleRecord(scrambled, kDate, kTime);
+        ByteWriter file;
+        file.Zeros(kReplayMagicOffset).U32(kReplayMagicWord).U32(kDate).U32(kTime);
+        file.Zeros(2 * kReplaySlotSize).U16(2).U32(info.size()).U32(kReplayDataOffset);
+        file.Zeros(21 * kReplaySlotSize).U16(kReplayTableEnd).Zeros(8).Append(scrambled);
+        m_folder.Write(name, file.Data());
+    };
+    write("Replay/a.vrp", ByteWriter().U16(961).U32(4).U32(7).Take());
+    write("Replay/b.vrp", ByteWriter().U16(963).U32(4).U32(1).Take());
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(m_mgr->Info().serviceType, 7);
+    ASSERT_TRUE(Play("Replay\\b.vrp"));
+    EXPECT_EQ(m_mgr->Info().sex, 1);
+    EXPECT_EQ(m_mgr->Info().serviceType, 0) << "not the one of the file before";
+}
+
 TEST_F(ReplayFile, AMapNameFromTheFileStaysAName)
 {
     for (std::string_view map : {"", "..\\..\\x", "a/b"}) {
@@ -358,7 +380,7 @@ TEST_F(ReplayFile, AWriteThatFailsLeavesNoGapInTheRecords)
 
 // Names
 
-TEST_F(ReplayFile, NewRecordingsTakeTheLowestFreeNumber)
+TEST_F(ReplayFile, NewRecordingsAreNumberedInOnePassOverTheList)
 {
     m_list->m_userDefinedName = false;
     auto next = [&] {
@@ -372,6 +394,17 @@ TEST_F(ReplayFile, NewRecordingsTakeTheLowestFreeNumber)
     EXPECT_EQ(next(), "Replay\\VornakelReplay_0003.vrp");
     m_folder.Write("Replay/VornakelReplay_0003.VRP", "");
     EXPECT_EQ(next(), "Replay\\VornakelReplay_0004.vrp") << "a file that the list leaves out is not overwritten";
+
+    for (auto [first, second, made] :
+         {std::tuple{"AAAAAAAAAAAAAAA0002.vrp", "VornakelReplay_0001.vrp", "Replay\\VornakelReplay_0002.vrp"},
+          {"VornakelReplay_0002.vrp", "ZZZZZZZZZZZZZZZ0001.vrp", "Replay\\VornakelReplay_0003.vrp"}}) {
+        // Listed by name, the 2 comes before the 1: the pass ends at 2, which is taken only in the second folder.
+        TempClientFolder other;
+        MakeDirectoryPath("Replay");
+        other.Write(std::string("Replay/") + first, "");
+        other.Write(std::string("Replay/") + second, "");
+        EXPECT_EQ(next(), made) << first;
+    }
 }
 
 TEST_F(ReplayFile, TheListHoldsOnlyReplayFiles)

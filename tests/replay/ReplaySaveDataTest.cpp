@@ -69,6 +69,17 @@ TEST_F(ReplaySaveData, ReadersPassOverWhatTheyDoNotKnow)
     EXPECT_EQ(RestoreReplayGroup2000(m_session, cut), static_cast<int>(cut.size()));
 }
 
+TEST_F(ReplaySaveData, FieldsFollowTheOpeningMarkAndAShortFieldReplacesTheLowBytes)
+{
+    m_session.m_player.look.job = 0x11223344;
+    // The opening mark claims eight bytes, which are the first field all the same.
+    const Bytes group =
+        ByteWriter().U16(1000).U32(8).U16(1016).U32(4).U32(30).U16(1014).U32(2).U16(0x1234).U16(1001).U32(0).Take();
+    EXPECT_EQ(RestoreReplayGroup1000(m_session, group), static_cast<int>(group.size()));
+    EXPECT_EQ(m_session.m_status.level, 30);
+    EXPECT_EQ(m_session.m_player.look.job, 0x11221234);
+}
+
 TEST_F(ReplaySaveData, ItemListsAreAppendedAndSlotsKeepTheirSecondText)
 {
     m_session.m_items.inventory.Append(Item(2, 501, 3));

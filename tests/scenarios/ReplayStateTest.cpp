@@ -127,7 +127,7 @@ struct DungeonGroup : Client {};
 
 TEST_F(DungeonGroup, OpensTheWindowWhenItHoldsADungeonAlsoWithoutItsCloseTag)
 {
-    for (auto [flag, closed] : {std::pair{0, true}, {1, true}, {1, false}}) {
+    for (auto [flag, closed] : {std::pair{0, true}, {1, true}, {1, false}, {2, true}}) {
         WindowMgr().DeleteWindow(WindowId::MemorialDungeon);
         Frames(1);
         Session().m_dungeon.exists = !flag; // what the group says counts, not what the session held
