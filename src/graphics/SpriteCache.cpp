@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
@@ -61,13 +62,42 @@ std::pair<SpriteCache::Page*, Point> SpriteCache::Reserve(Size size)
     return {&page, *page.Reserve(size)};
 }
 
+SpriteCache::Entry& SpriteCache::SlotOf(uint64_t key)
+{
+    constexpr uint64_t kSpread = 0x9E3779B97F4A7C15; // the serials are consecutive; the high bits of this mix them
+    const size_t mask = m_entries.size() - 1;
+    for (size_t slot = (key * kSpread) >> (64 - std::countr_zero(m_entries.size()));; slot = (slot + 1) & mask) {
+        if (m_entries[slot].key == key || m_entries[slot].key == kNoKey)
+            return m_entries[slot];
+    }
+}
+
+void SpriteCache::Insert(const Entry& entry)
+{
+    constexpr size_t kFewestSlots = 1024;
+    if (2 * (m_entryCount + 1) > m_entries.size()) {
+        std::vector<Entry> entries(std::max(kFewestSlots, 2 * m_entries.size()));
+        std::swap(entries, m_entries);
+        m_entryCount = 0;
+        for (const Entry& kept : entries) {
+            if (kept.key != kNoKey)
+                Insert(kept);
+        }
+    }
+    Entry& slot = SlotOf(entry.key);
+    m_entryCount += slot.key == kNoKey;
+    slot = entry;
+}
+
 SpriteTexture SpriteCache::Find(const SPR_IMG& image, const SpritePalette& palette)
 {
-    const auto found = m_entries.find(KeyOf(image, palette));
-    if (found == m_entries.end())
+    if (m_entries.empty())
         return {};
-    found->second.page->isUsed = true;
-    return found->second.place;
+    const Entry& found = SlotOf(KeyOf(image, palette));
+    if (found.key == kNoKey)
+        return {};
+    found.page->isUsed = true;
+    return found.place;
 }
 
 SpriteTexture SpriteCache::Add(const SPR_IMG& image, const SpritePalette& palette)
@@ -82,7 +112,7 @@ SpriteTexture SpriteCache::Add(const SPR_IMG& image, const SpritePalette& palett
 
     const Rect area{at.x + kGutter, at.y + kGutter, image.width, image.height};
     const SpriteTexture place{&page->texture, UvOf(area, page->texture.Extent()), area};
-    m_entries.emplace(KeyOf(image, palette), Entry{page, place});
+    Insert({.key = KeyOf(image, palette), .page = page, .place = place});
     return place;
 }
 
@@ -99,7 +129,13 @@ void SpriteCache::Age()
         });
         if (now - (*oldest)->lastUse <= kPageLifetimeMs && m_pages.size() <= kMostPages)
             return;
-        std::erase_if(m_entries, [&](const auto& entry) { return entry.second.page == oldest->get(); });
+        // Open addressing leaves no hole behind: the entries that stay are placed again.
+        std::vector<Entry> entries = std::exchange(m_entries, {});
+        m_entryCount = 0;
+        for (const Entry& entry : entries) {
+            if (entry.key != kNoKey && entry.page != oldest->get())
+                Insert(entry);
+        }
         m_pages.erase(oldest);
     }
 }
@@ -107,5 +143,6 @@ void SpriteCache::Age()
 void SpriteCache::Clear()
 {
     m_entries.clear();
+    m_entryCount = 0;
     m_pages.clear();
 }

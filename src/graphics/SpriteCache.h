@@ -4,7 +4,8 @@
 #include "graphics/Primitives.h"
 #include "graphics/Sprite.h"
 
-#include <unordered_map>
+#include <memory>
+#include <vector>
 
 // Where a sprite image can be drawn from. Good until the frame has been drawn.
 struct SpriteTexture {
@@ -45,13 +46,19 @@ private:
         uint32_t lastUse = 0;
     };
 
-    struct Entry {
-        Page* page;
+    // A slot of the table of places, a cache line each, so that finding an image reads one line where it is cached.
+    struct alignas(64) Entry {
+        uint64_t key = kNoKey;
+        Page* page = nullptr;
         SpriteTexture place;
     };
+    static constexpr uint64_t kNoKey = 0; // no image has serial 0
 
     std::pair<Page*, Point> Reserve(Size size);
+    Entry& SlotOf(uint64_t key); // the entry of the key, or the empty one where it would go
+    void Insert(const Entry& entry);
 
     std::vector<std::unique_ptr<Page>> m_pages;
-    std::unordered_map<uint64_t, Entry> m_entries;
+    std::vector<Entry> m_entries; // open addressing, a power of two long, at most half full
+    size_t m_entryCount = 0;
 };

@@ -207,6 +207,31 @@ TEST_F(Queue, SpriteCacheTellsPalettesApartAndForgetsUnusedPages)
     EXPECT_LT(m_renderer.GetSpriteTexture(wide, red).uv.right, 1);
 }
 
+TEST_F(Queue, SpriteCacheKeepsEveryPlaceAsItGrowsAndAsAPageGoes)
+{
+    constexpr int kImages = 3000;
+    const SpritePalette palette{.colours = {kBlack, kRed}};
+    std::vector<SPR_IMG> images(kImages, SPR_IMG{.width = 1, .height = 1, .indices = {1}});
+    std::vector<Rect> areas;
+    for (const SPR_IMG& image : images)
+        areas.push_back(m_renderer.AddSpriteTexture(image, palette).area);
+    const SPR_IMG wide{.width = SpriteCache::kPageSide + 1, .height = 1, .indices = std::vector<uint8_t>(2049, 1)};
+    const SpriteTexture widePlace = m_renderer.AddSpriteTexture(wide, palette);
+    for (int i = 0; i < kImages; ++i)
+        ASSERT_EQ(m_renderer.FindSpriteTexture(images[i], palette).area, areas[i]) << i;
+
+    // Only the wide image's page is used while the first one grows old.
+    m_renderer.DrawScene();
+    SleepFor(SpriteCache::kPageLifetimeMs + 1);
+    EXPECT_TRUE(m_renderer.FindSpriteTexture(wide, palette));
+    m_renderer.DrawScene();
+    EXPECT_FALSE(m_renderer.FindSpriteTexture(images[0], palette));
+    EXPECT_FALSE(m_renderer.FindSpriteTexture(images[kImages - 1], palette));
+    const SpriteTexture kept = m_renderer.FindSpriteTexture(wide, palette);
+    EXPECT_EQ(kept.texture, widePlace.texture);
+    EXPECT_EQ(kept.area, widePlace.area);
+}
+
 TEST_F(Queue, ImagesInColourShareAPageWhateverThePalette)
 {
     SPR_IMG digits[2] = {{.width = 2, .height = 1}, {.width = 1, .height = 1}};
