@@ -85,7 +85,10 @@ void MoveByRule(const CountRule& rule, DRAG_INFO& drag, int typed)
 {
     const int supply = rule.supply(drag);
     const int count = std::min(supply, rule.zeroMeansOne ? std::max(typed, 1) : typed);
-    if (rule.purpose == Purpose::CashShopAmount && supply == 0 && typed >= 1) {
+    if (rule.purpose == Purpose::CashShopAmount && (supply > 0 || typed >= 1)) {
+        // A cart row gives back at most what it holds, even none; without a row the dragged count stands.
+        if (supply > 0)
+            drag.m_count = count;
         SendToWindow(rule.target, WindowMsg::FinishDrop, 0);
     } else if (rule.purpose == Purpose::CashShop && count >= kCashShopRefuses) {
         TellLimit(kCashShopRefuses);
