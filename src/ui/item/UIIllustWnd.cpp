@@ -74,7 +74,9 @@ void UIIllustWnd::SetFrame(int kind)
     } else if (kind == kTitled) {
         m_hasTitleBar = true;
     } else {
-        MakeCloseBtn()->Move({Width() - 16, 3});
+        // A titled picture is asked for its frame after the title bar alone, so a close button may be there already.
+        UIBitmapButton* close = FindButton(ButtonId::Close);
+        (close ? close : MakeCloseBtn())->Move({Width() - 16, 3});
         m_hasCloseButton = true;
     }
     Invalidate();

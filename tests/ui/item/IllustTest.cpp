@@ -1,5 +1,6 @@
 // The picture that the game shows over the scene, at its place and in its frame.
 #include "support/WindowPlay.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/item/UIIllustWnd.h"
 #include "ui/item/WithItems.h"
 
@@ -36,6 +37,23 @@ TEST_F(Illust, APlainPictureLetsTheMousePassAndAFramedOneCloses)
     ClickButton(*this, picture, ButtonId::Close);
     Frames(2);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Illust));
+}
+
+// An open window is told only the title bar before a new titled frame, so the close button it had is still there.
+TEST_F(Illust, AnotherFrameKeepsOneCloseButton)
+{
+    struct Case {
+        std::string_view name;
+        int place;
+        bool isTitled;
+    };
+    const int titleHeight = PictureSize("basic_interface\\titlebar_left.bmp").height;
+    for (const Case& test : {Case{"smith", 4, false}, {"smith", 3, true}, {"guide", 3, true}, {"smith", 4, false}}) {
+        UIIllustWnd* picture = Shown(test.name, test.place);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(std::ranges::count(picture->Children(), ButtonId::Close, &UIWindow::ControlId), 1) << test.name;
+        EXPECT_EQ(picture->Height(), 200 + (test.isTitled ? titleHeight : 0)) << test.name;
+    }
 }
 
 TEST_F(Illust, ACardPictureIsTheFallbackAndNamesStayInTheirFolders)
