@@ -168,8 +168,9 @@ void OnTradeAdd(CGameMode& mode, const MsgArgs& args)
 void OnSendMail(CGameMode&, const MsgArgs& args)
 {
     constexpr size_t kTitleField = 40;
+    // A recipient of the field's whole width fills it without a terminator.
     SendPacket(Packet(0x0248)
-                   .Text(args[0].Text(), kNameField)
+                   .UnterminatedText(args[0].Text(), kNameField)
                    .Text(args[1].Text(), kTitleField)
                    .TerminatedText(args[2].Text()));
 }

@@ -182,6 +182,18 @@ TEST_F(Mail, WritingSendsTheLetterOnceAndAnEmptyTextIsOneByte)
     EXPECT_EQ(Sent(0x0248).size(), 2u) << "the send button waits for the answer";
 }
 
+TEST_F(Mail, ARecipientFillsItsWholeFieldAndIsCutThere)
+{
+    OpenMailbox(0);
+    for (const auto& [typed, field] :
+         {std::pair{std::string(24, 'R'), std::string(24, 'R')}, {std::string(30, 'S'), std::string(24, 'S')}}) {
+        Write(typed, "Apples", "");
+        ClickButton(*this, WindowId::MailList, ButtonId::Send);
+        EXPECT_TRUE(WasSent(Packet(0x0248).UnterminatedText(field, 24).Text("Apples", 40).U8(0))) << typed;
+        Receive(Packet(0x0249).U8(0));
+    }
+}
+
 TEST_F(Mail, MoneyIsCutToWhatThePlayerHasAndItsCommaFormReadsWhole)
 {
     Session().m_status.money = 2'000'000;
