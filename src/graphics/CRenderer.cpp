@@ -164,6 +164,7 @@ void CRenderer::ClearToBackground()
 bool CRenderer::DrawScene()
 {
     m_frame->settings.isTrilinear = m_isTrilinear;
+    m_frame->settings.screen = m_size;
     if (m_isFogEnabled)
         m_frame->settings.fog = DeviceFog{m_fog.start, m_fog.end, m_fog.colour};
     std::swap(m_frame, m_lastFrame);

@@ -306,13 +306,18 @@ void RenderFrame::FindBounds(std::span<const ScreenVertex> vertices, Bounds& bou
 {
     constexpr float kFarthest = 1e6f; // pixels
     float left = kFarthest, top = kFarthest, right = -kFarthest, bottom = -kFarthest;
-    bool isEverywhere = false;
+    bool isEverywhere = false, isBehind = true;
     for (const ScreenVertex& vertex : vertices) {
         isEverywhere |= !(vertex.rhw > 0) | !(std::abs(vertex.x) < kFarthest) | !(std::abs(vertex.y) < kFarthest);
+        isBehind &= vertex.rhw < 0;
         left = std::min(left, vertex.x);
         top = std::min(top, vertex.y);
         right = std::max(right, vertex.x);
         bottom = std::max(bottom, vertex.y);
+    }
+    if (isBehind) {
+        bounds.isNowhere = true;
+        return;
     }
     if (isEverywhere) {
         bounds.isEverywhere = true;
@@ -324,17 +329,31 @@ void RenderFrame::FindBounds(std::span<const ScreenVertex> vertices, Bounds& bou
     bounds.bottom = bottom;
 }
 
-// Beyond the grid, the outer cells stand for everything further out.
-RenderFrame::CellSpan RenderFrame::CellsOf(const Bounds& bounds)
+// The cells that the screen covers, so that an item that reaches far beyond it, or anywhere, is entered in no more
+// cells than the screen has.
+RenderFrame::CellSpan RenderFrame::ScreenCells() const
+{
+    const auto last = [](int pixels) {
+        return std::clamp((pixels - 1) / static_cast<int>(kGridCellPixels), 0, kGridSide - 1);
+    };
+    if (settings.screen.IsEmpty())
+        return {0, 0, kGridSide - 1, kGridSide - 1};
+    return {0, 0, last(settings.screen.width), last(settings.screen.height)};
+}
+
+// Beyond the screen's cells, the outer ones stand for everything further out. What lies nowhere is in none.
+RenderFrame::CellSpan RenderFrame::CellsOf(const Bounds& bounds, const CellSpan& screen)
 {
     constexpr float kMargin = 1; // pixels
+    if (bounds.isNowhere)
+        return {0, 0, -1, -1};
     if (bounds.isEverywhere)
-        return {0, 0, kGridSide - 1, kGridSide - 1};
-    const auto cell = [](float pixel) {
-        return static_cast<int>(std::clamp(pixel / kGridCellPixels, 0.0f, static_cast<float>(kGridSide - 1)));
+        return screen;
+    const auto cell = [](float pixel, int last) {
+        return static_cast<int>(std::clamp(pixel / kGridCellPixels, 0.0f, static_cast<float>(last)));
     };
-    return {cell(bounds.left - kMargin), cell(bounds.top - kMargin), cell(bounds.right + kMargin),
-            cell(bounds.bottom + kMargin)};
+    return {cell(bounds.left - kMargin, screen.right), cell(bounds.top - kMargin, screen.bottom),
+            cell(bounds.right + kMargin, screen.right), cell(bounds.bottom + kMargin, screen.bottom)};
 }
 
 namespace {
@@ -530,6 +549,7 @@ void RenderFrame::BatchInOrder(std::span<const Rank> ranks)
         std::fill(m_cells.begin(), m_cells.end(), Cell{});
         m_cellMark = 1;
     }
+    const CellSpan screen = ScreenCells();
     const Item* previous = nullptr;
     uint32_t previousState = kNoSlot;
     for (const Rank& rank : ranks) {
@@ -540,7 +560,7 @@ void RenderFrame::BatchInOrder(std::span<const Rank> ranks)
         previous = &item;
         ListState& state = m_listStates[previousState];
         const Bounds& bounds = item.bounds;
-        const CellSpan cells = CellsOf(bounds);
+        const CellSpan cells = CellsOf(bounds, screen);
         m_nextInGroup[rank.item] = kNoSlot;
 
         const auto groups = static_cast<uint32_t>(m_groups.size());

@@ -11,6 +11,7 @@ struct FrameSettings {
     std::optional<Argb> clearColour;
     std::optional<DeviceFog> fog;
     bool isTrilinear = false;
+    Size screen; // that the device draws on; the grid that finds overlaps covers no more of it
 };
 
 class RenderFrame {
@@ -39,10 +40,12 @@ private:
     static constexpr uint32_t kNoSlot = UINT32_MAX;
     static constexpr size_t kListCount = static_cast<size_t>(RenderList::Screen) + 1;
 
-    // Where an item's corners lie; anywhere when the device clips it.
+    // Where an item's corners lie; anywhere when the device clips it, and nowhere when every corner lies behind the
+    // eye, where the device clips all of it.
     struct Bounds {
         float left = 0, top = 0, right = 0, bottom = 0;
         bool isEverywhere = false;
+        bool isNowhere = false;
     };
 
     struct Item {
@@ -133,7 +136,8 @@ private:
     void BatchByTexture(std::span<const Rank> ranks);
     void AddIndices(const Item& item);
     static void FindBounds(std::span<const ScreenVertex> vertices, Bounds& bounds); // of a bounds still empty
-    static CellSpan CellsOf(const Bounds& bounds);
+    CellSpan ScreenCells() const;
+    static CellSpan CellsOf(const Bounds& bounds, const CellSpan& screen);
     int CornersOf(uint32_t item, std::array<C2dVector, 4>& corners) const;
     uint32_t OutlineOf(uint32_t item);
     static bool ApartAcrossEdges(const Outline& a, const Outline& b);

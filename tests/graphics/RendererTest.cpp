@@ -632,6 +632,34 @@ TEST_F(Drawing, TurnedPicturesMergeWhereOnlyTheirBoundsOverlap)
     EXPECT_EQ(m_renderer.Statistics().draws, 3);
 }
 
+// Effects behind the eye, which the device clips whole, and pictures that reach far beyond the screen were each entered
+// in every cell of the grid that finds overlaps, so that three thousand of them asked for half a gigabyte. Those
+// behind the eye are in no cell, the others only in the screen's, and a far-reaching picture still stays over what it
+// covers.
+TEST_F(Drawing, ItemsBehindTheEyeOrFarBeyondTheScreenTakeOnlyTheScreensCells)
+{
+    const CTexture red(Stripes({kRed})), green(Stripes({kGreen}));
+    const auto queue = [&](PRIM_QUAD quad, const CTexture& texture) {
+        m_renderer.AddPrimitive(quad.SetColour(kWhite).SetTexture(&texture), RenderFlags::kOwnBlend);
+    };
+    const PRIM_QUAD behind = PRIM_QUAD::OfPixels(20, 20, 40, 40).SetDepths(-0.02f, -0.02f);
+    const PRIM_QUAD beyond = PRIM_QUAD::OfPixels(-50'000, -50'000, 100'000, 100'000).SetDepths(0.5f, 0.5f);
+    m_renderer.SetRasterising(false);
+    for (int i = 0; i < 3000; ++i)
+        queue(i % 3 ? behind : beyond, i % 2 ? red : green);
+    EXPECT_TRUE(m_renderer.DrawScene());
+    m_renderer.Flip();
+
+    m_renderer.SetRasterising(true);
+    queue(beyond, red);
+    queue(behind, green);
+    queue(Column(100, 0.5f, kWhite), green);
+    queue(beyond, red);
+    const Image picture = Show();
+    for (int x : {5, 25, 105})
+        EXPECT_TRUE(Looks(picture.At({x, 30}), kRed)) << x;
+}
+
 // After its first upload only the device holds a sprite page; an image added later is sent on its own, and the images
 // of both times are drawn from the one page.
 TEST_F(Drawing, SpritePageKeepsNoCopyOnceDrawnAndSendsLaterImages)
