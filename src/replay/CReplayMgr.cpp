@@ -225,23 +225,30 @@ bool CReplayMgr::ReadRecord(Bytes& packet)
     // The packets are read before the clock moves in a frame, so the records that fell due in the frame that ended
     // the recording come after its end: they are its last events, and still play.
     const bool handsOut = m_state == kReplayPlaying || (m_state == kReplayLoaded && m_endReached);
-    if (!handsOut || !m_reader || m_recordCount >= m_info.totalRecords)
-        return false;
-    const std::optional<Bytes> header = m_reader->Read(m_fileOffset, kReplayRecordHeaderSize);
-    if (!header)
-        return false; // a cut-off record ends the records
-    const auto [frame, time, length] = ReadRecordHeader(*header);
-    if (static_cast<uint32_t>(m_clock.elapsed) < time)
-        return false;
-    std::optional<Bytes> bytes =
-        length >= kPacketIdSize ? m_reader->Read(m_fileOffset + kReplayRecordHeaderSize, length) : std::nullopt;
-    if (!bytes)
-        return false;
-    ScrambleRecord(*bytes, m_dateWord, m_timeWord);
-    packet = std::move(*bytes);
-    m_fileOffset += kReplayRecordHeaderSize + length;
-    ++m_recordCount;
-    return true;
+    while (handsOut && m_reader && m_recordCount < m_info.totalRecords) {
+        const std::optional<Bytes> header = m_reader->Read(m_fileOffset, kReplayRecordHeaderSize);
+        if (!header)
+            return false; // a cut-off record ends the records
+        const auto [frame, time, length] = ReadRecordHeader(*header);
+        if (static_cast<uint32_t>(m_clock.elapsed) < time)
+            return false;
+        const uint32_t next = m_fileOffset + kReplayRecordHeaderSize + length;
+        // A record too short for a packet id holds no packet; its length still tells where the next one begins.
+        if (length < kPacketIdSize) {
+            m_fileOffset = next;
+            ++m_recordCount;
+            continue;
+        }
+        std::optional<Bytes> bytes = m_reader->Read(m_fileOffset + kReplayRecordHeaderSize, length);
+        if (!bytes)
+            return false;
+        ScrambleRecord(*bytes, m_dateWord, m_timeWord);
+        packet = std::move(*bytes);
+        m_fileOffset = next;
+        ++m_recordCount;
+        return true;
+    }
+    return false;
 }
 
 void CReplayMgr::RewindToChunk()

@@ -292,6 +292,27 @@ TEST_F(ReplayFile, ACutOffRecordEndsTheRecords)
     EXPECT_EQ(Due().size(), 2u) << "the untimed one and the first walk";
 }
 
+// A record of a single byte holds no packet id, and playback once stopped at it for good.
+TEST_F(ReplayFile, ARecordTooShortForAPacketIsPassedOver)
+{
+    Record({Walk(0x0080, 1), Walk(0x0080, 2), Walk(0x0080, 3)});
+    std::string bytes = FileBytes();
+    // The first two records, ten bytes of header and seven of packet each, become one of a single byte and one
+    // whose packet is as much longer.
+    const Bytes longer = ByteWriter().U16(0x0080).U32(4).Zeros(7).Take();
+    Bytes records(2 * kReplayRecordHeaderSize + 1 + longer.size());
+    WriteRecord(std::span(records).first(kReplayRecordHeaderSize + 1), {.length = 1}, Bytes{0x80}, kDate, kTime);
+    WriteRecord(std::span(records).subspan(kReplayRecordHeaderSize + 1), {.length = 13}, longer, kDate, kTime);
+    bytes.replace(bytes.size() - 4 * 17, records.size(), AsText(records));
+    m_folder.Write("Replay/b.vrp", bytes);
+
+    ASSERT_TRUE(Play("Replay\\b.vrp"));
+    m_clock.Advance(1000);
+    ReplayMgr().AdvanceFrame();
+    ReplayMgr().SetState(kReplayPlaying);
+    EXPECT_EQ(Due(), (std::vector{longer, Walk(0x0080, 2), Walk(0x0080, 3)}));
+}
+
 TEST_F(ReplayFile, OpeningAFileForgetsTheChunksOfTheLast)
 {
     Record({});
