@@ -240,6 +240,23 @@ TEST_F(GuildPages, TabGoesRoundTheRowsOfThePositionsThatExist)
     EXPECT_EQ(WindowMgr().GetFocusEdit(), fields.back());
 }
 
+TEST_F(GuildPages, LongNamesAndMottoStopShortOfTheFiguresColumn)
+{
+    GuildInfo().m_guildName = std::string(24, 'W');
+    GuildInfo().m_masterName = std::string(23, 'W');
+    GuildInfo().m_infoText = std::string(60, 'W');
+    auto& page = Open<UIGuildInfoManageWnd>(WindowId::GuildInfo);
+    int cut = 0;
+    for (const std::string& text : TextsOf(page)) {
+        if (text.find("WWW") == std::string::npos)
+            continue;
+        EXPECT_LE(8 + GetTextWidth(text), 200) << text;
+        EXPECT_TRUE(text.ends_with("...")) << text;
+        ++cut;
+    }
+    EXPECT_EQ(cut, 3);
+}
+
 TEST_F(GuildPages, AnEmblemIsUploadedOnlyFromA24By24Bitmap)
 {
     m_folder.Write("emblem/huge.bmp", EncodeImage(Image(Size{32, 32}, Argb(0xFF336699)), ImageFormat::Bmp));
