@@ -71,6 +71,13 @@ UIWindow* FirstOpenChooser()
         {WindowId::Choose, WindowId::SayDialog, WindowId::ComboBox, WindowId::ChooseWarp, WindowId::MakeTargetList});
 }
 
+// The small windows that put one question to the player: buy or sell, and whether to accept a trade, an invitation
+// or a request.
+constexpr WindowId kQuestions[] = {WindowId::ChooseSellBuy,   WindowId::ExchangeAccept,  WindowId::JoinPartyAccept,
+                                   WindowId::JoinGuildAccept, WindowId::AllyGuildAccept, WindowId::CoupleAccept,
+                                   WindowId::BabyAccept,      WindowId::BabyConfirm,     WindowId::JoinFriendAccept,
+                                   WindowId::StarPlaceAccept, WindowId::WearConfirm,     WindowId::MixAccept};
+
 void SendOrBroadcast(UIWindow* window, WindowMsg msg)
 {
     if (window)
@@ -111,6 +118,17 @@ bool Submit(UIWindow* window)
     if (window)
         window->SendMsg(nullptr, WindowMsg::Submit);
     return window != nullptr;
+}
+
+// A question shown in front of the talk, which the player answers before going on with the talk.
+UIWindow* QuestionInFrontOf(const UIWindow* talk)
+{
+    for (WindowId id : kQuestions) {
+        UIWindow* question = WindowMgr().GetWindow(id);
+        if (question && question->GetShow() && IsInFront(question, talk))
+            return question;
+    }
+    return nullptr;
 }
 
 // Some windows must tell the server or a companion window that they close, so Esc presses their button.
@@ -280,6 +298,9 @@ bool UIWindowMgr::OnReturnKey()
     const bool isTypingInFront = talk && m_focus && IsFocusInOtherWnd() &&
                                  m_focus->GetRootWnd() != GetWindow(WindowId::Chat) &&
                                  IsInFront(m_focus->GetRootWnd(), talk);
+    // Nor is it the talk's while a question stands in front of it: the talk would close and leave the question.
+    if (UIWindow* question = talk ? QuestionInFrontOf(talk) : nullptr)
+        return Submit(question);
     if (!isTypingInFront && Submit(talk))
         return true;
     if (m_focus) {

@@ -17,7 +17,9 @@ namespace {
 using GuideErrands = Online;
 
 constexpr int kTonic = 501;
-constexpr int kWhereIsTheInn = 2, kSearchStall = 9, kOpenCrypt = 11, kLendNet = 12; // the guide's answers
+// The guide's answers.
+constexpr int kWhereIsTheInn = 2, kFindATrader = 5, kShowYourWares = 8, kSearchStall = 9;
+constexpr int kOpenCrypt = 11, kLendNet = 12;
 
 TEST_F(GuideErrands, HerPictureGoesWhenHerTalkIsClosed)
 {
@@ -27,6 +29,26 @@ TEST_F(GuideErrands, HerPictureGoesWhenHerTalkIsClosed)
     Play(1000);
     ClickButton(*this, WindowId::SayDialog, ButtonId::Next); // the answer button, which now reads Close
     Until([] { return !WindowMgr().IsOpen(WindowId::Illust); });
+}
+
+// Her questions stand in front of her talk: Return answers them rather than closing the talk behind them.
+TEST_F(GuideErrands, ReturnAnswersTheQuestionInFrontOfHerTalk)
+{
+    EnterWorld();
+    for (auto [answer, question, reply] : {std::tuple{kFindATrader, WindowId::ExchangeAccept, uint16_t{0x00e6}},
+                                           {kShowYourWares, WindowId::ChooseSellBuy, uint16_t{0x00c5}}}) {
+        AskGuide(answer);
+        UntilOpen(question);
+        Play(500);
+        ASSERT_TRUE(WindowMgr().IsOpen(WindowId::SayDialog));
+        Press(Key::Return);
+        Play(100);
+        EXPECT_EQ(RequestCount(reply), 1u) << "answer " << answer;
+        EXPECT_FALSE(WindowMgr().IsOpen(question) && WindowMgr().GetWindow(question)->GetShow());
+        if (WindowMgr().IsOpen(WindowId::SayDialog))
+            ClickButton(*this, WindowId::SayDialog, ButtonId::Next); // her Close
+        Until([] { return !WindowMgr().IsOpen(WindowId::SayDialog); });
+    }
 }
 
 TEST_F(GuideErrands, TheStallSearchFindsATonicOnTwoPagesOpensAStallAndEndsWhenClosed)
