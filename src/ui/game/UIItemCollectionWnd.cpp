@@ -40,6 +40,9 @@ constexpr uint32_t kBlinkMs = 100;
 constexpr int kCardType = 6;
 constexpr int kDraggedAlpha = 128;
 constexpr Point kFirstButton{6, 6};
+// Out of sight: a button this item has no use for, and the view button of a card shown from beyond the item's slots.
+constexpr int kPutAwayY = -94;
+constexpr int kSecondaryAwayY = -100;
 
 constexpr Bgr kComparisonPaper{0xF7DFC6};
 constexpr Bgr kComparisonRule{0xDFBD9D};
@@ -204,12 +207,13 @@ void UIItemCollectionWnd::UpdateComparison(bool mayCompare) const
 void UIItemCollectionWnd::PlaceButtons(bool withViewButton)
 {
     const int id = m_item.GetItemId();
-    m_viewButton->Place(withViewButton && IsCardItem(id) ? kFirstButton : kOffScreen);
+    const int viewY = !withViewButton ? kSecondaryAwayY : IsCardItem(id) ? kFirstButton.y : kPutAwayY;
+    m_viewButton->Place({kFirstButton.x, viewY});
     const bool canRead = IsBookItem(id) && CGameMode::CheckItemCount(id);
-    Point place = kFirstButton;
+    int x = kFirstButton.x;
     for (UISpriteButton* button : m_bookButtons) {
-        button->Place(canRead ? place : kOffScreen);
-        place.x += button->Width();
+        button->Place({x, canRead ? kFirstButton.y : kPutAwayY});
+        x += button->Width();
     }
     m_bookButtons[1]->m_isAnimated = canRead;
     m_blinkTime = Now();

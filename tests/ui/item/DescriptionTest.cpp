@@ -134,6 +134,20 @@ TEST_F(Description, BookButtonsAreOnlyForABookThatThePlayerHolds)
     EXPECT_FALSE(readButton(ButtonId::ReadAloud)->m_isAnimated);
 }
 
+TEST_F(Description, TheViewButtonIsOnlyInSightForACardShownFromWithinTheItemsSlots)
+{
+    const struct {
+        int id;
+        bool isSecondary;
+        Point at;
+    } cases[] = {{kSword, false, {6, -94}}, {kCard, false, {6, 6}}, {kCard, true, {6, -100}}};
+    for (const auto& [id, isSecondary, at] : cases) {
+        ShowItemDescription(Item(2, id), isSecondary);
+        const UIWindow& window = *WindowMgr().GetWindow(WindowId::ItemDescription);
+        EXPECT_EQ(window.FindChild(ButtonId::View)->Position(), at) << id << " " << isSecondary;
+    }
+}
+
 TEST_F(Description, WornCounterpartAndItsCardStandBesideAndCloseWithTheirLeaders)
 {
     ITEM_INFO worn = Item(3, 1102);
