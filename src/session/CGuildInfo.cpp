@@ -68,7 +68,8 @@ void CGuildInfo::SetMemberOnline(int accountId, int online)
     WindowMgr().RefreshGuildWnds();
 }
 
-void CGuildInfo::UpdateMemberLook(int charId, int online, int sex, int head, int headPalette)
+void CGuildInfo::UpdateMemberLook(int /*accountId*/, int online, int charId, int16_t sex, int16_t head,
+                                  int16_t headPalette)
 {
     GUILD_MEMBER_INFO* member = FindRow(m_memberList, &GUILD_MEMBER_INFO::m_charId, charId);
     if (!member)

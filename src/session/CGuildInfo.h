@@ -3,6 +3,7 @@
 
 #include "base/Singleton.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -124,7 +125,8 @@ public:
     // These refresh the pages when they change something.
     bool RemoveMemberByName(std::string_view name);
     void SetMemberOnline(int accountId, int online);
-    void UpdateMemberLook(int charId, int online, int sex, int head, int headPalette);
+    // Finds the member by the character id alone; the look values arrive as signed 16-bit numbers.
+    void UpdateMemberLook(int accountId, int online, int charId, int16_t sex, int16_t head, int16_t headPalette);
     void SetMemberPosition(int accountId, int charId, int positionId);
     void RemoveRelation(int guildId, int kind);
     void AddExpelled(const GUILD_EXPELLED_INFO& expelled);

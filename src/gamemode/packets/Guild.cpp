@@ -220,7 +220,8 @@ void Zc_GuildMemberStatus(CGameMode& mode, const PacketView& packet)
 
 void Zc_GuildMemberStatus2(CGameMode& mode, const PacketView& packet)
 {
-    GuildInfo().UpdateMemberLook(packet.I32(6), packet.I32(10), packet.I16(14), packet.I16(16), packet.U16(18));
+    GuildInfo().UpdateMemberLook(packet.I32(2), packet.I32(10), packet.I32(6), packet.I16(14), packet.I16(16),
+                                 packet.I16(18));
     TellMemberStatus(mode, packet);
 }
 

@@ -50,6 +50,25 @@ TEST_F(Society, GuildMembersGetTheirSharesAndLeaveOnlyAListThatWasAskedFor)
     EXPECT_EQ(GuildInfo().FindMemberIdByName("Bo"), -1);
 }
 
+// A new look names the member by the character alone, and its numbers keep their sign as in the member list.
+TEST_F(Society, AGuildMembersNewLookFindsTheCharacterAndKeepsTheSign)
+{
+    Packet list(0x0154);
+    list.U32(1).U32(11).U16(0).U16(0x8001).Zeros(6).U32(0).U32(0).U32(0).Zeros(50).Text("Bo", 24);
+    list.U32(2).U32(12).Zeros(10).U32(0).U32(0).U32(0).Zeros(50).Text("Cy", 24);
+    Receive(list);
+    const int listedPalette = GuildInfo().GetMemberByAccountId(1).m_headPalette;
+
+    Receive(Packet(0x01f2).U32(999).U32(12).U32(1).U16(1).U16(0xffff).U16(0x8001));
+    const GUILD_MEMBER_INFO member = GuildInfo().GetMemberByAccountId(2);
+    EXPECT_EQ(member.m_sex, 1);
+    EXPECT_EQ(member.m_head, -1);
+    EXPECT_EQ(member.m_headPalette, listedPalette);
+    EXPECT_EQ(member.m_headPalette, -32767);
+    EXPECT_EQ(member.m_online, 1);
+    EXPECT_EQ(GuildInfo().GetMemberByAccountId(1).m_online, 0) << "the account id is not looked at";
+}
+
 TEST_F(Society, OnlyTheOwnGuildsEmblemMarksThePlayerAndABrokenGuildIsForgotten)
 {
     GuildInfo().m_guildId = 5;
