@@ -334,7 +334,9 @@ void UIWindowMgr::OnEscapeKey()
         return;
     if (m_modal)
         return SetModalResult(ButtonId::No);
-    if (!Replay().IsPlayback() && CancelTypedEntry())
+    // An open drop-down list is never a recent window either: Esc would close the window that opened it and leave
+    // the list standing alone.
+    if (!Replay().IsPlayback() && (CancelTypedEntry() || DeleteWindow(WindowId::ComboBox)))
         return;
     if (CloseRecentWindow() || !ModeMgr().IsRunning() || IsOpen(WindowId::SayDialog))
         return;

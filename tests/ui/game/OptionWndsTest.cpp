@@ -100,6 +100,19 @@ TEST_F(OptionWnds, TheSkinListOffersTheBasicSkinAndTheSampleSkin)
     EXPECT_THAT(TextsOf(WindowId::ComboBox), Contains("Dusk"));
 }
 
+TEST_F(OptionWnds, EscapeClosesTheOpenSkinListBeforeTheWindowBehindIt)
+{
+    WindowMgr().MakeWindow(WindowId::DetailLevel);
+    Frames();
+    ClickButton(*this, WindowId::DetailLevel, ButtonId{231});
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::ComboBox));
+    Press(Key::Escape);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ComboBox));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::DetailLevel));
+    Press(Key::Escape);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::DetailLevel));
+}
+
 } // namespace
 
 namespace {
