@@ -19,6 +19,7 @@ public:
         {
             ++m_list.m_walkers;
             SkipRetired();
+            FetchNext();
         }
         ~Walker() { --m_list.m_walkers; }
         Walker(const Walker&) = delete;
@@ -29,6 +30,7 @@ public:
         {
             ++m_index;
             SkipRetired();
+            FetchNext();
         }
 
     private:
@@ -36,6 +38,22 @@ public:
         {
             while (m_index < m_list.m_objects.size() && m_list.m_objects[m_index]->IsRetired())
                 ++m_index;
+        }
+
+        // Asks the memory for the start of the object after this one while this one is handled. A frame's walks come
+        // after the thread has waited for the display, with the objects gone from the caches, and each object lies
+        // apart on the heap, where the processor cannot guess it.
+        void FetchNext() const
+        {
+            // The first kilobyte holds what a step or a drawing reads first.
+            constexpr size_t kLineBytes = 64, kLines = 16;
+            if (m_index + 1 >= m_list.m_objects.size())
+                return;
+            const char* next = reinterpret_cast<const char*>(m_list.m_objects[m_index + 1].get());
+            // Without this, GCC finds the prefetches of no use and leaves them out.
+            asm volatile("" : "+r"(next));
+            for (size_t line = 0; line < kLines; ++line)
+                __builtin_prefetch(next + line * kLineBytes);
         }
 
         const OwningList& m_list;
