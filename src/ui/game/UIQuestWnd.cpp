@@ -23,6 +23,10 @@ constexpr int kInactiveTab = 1;
 constexpr int kAllTab = 2;
 constexpr int kListTop = 20;
 constexpr ButtonId kView = ButtonId::Ok;
+// The tab strip stands over the top of the left side; the left border shows only below the height of a short window.
+constexpr int kLeftBorderTop = 99;
+constexpr int kBorderTile = 8;
+constexpr int kShortHeight = 120;
 
 bool IsOnTab(const QUEST_INFO& quest, int tab)
 {
@@ -196,7 +200,9 @@ void UIQuestWnd::OnDraw()
     DrawTitleBar(GetMsgString(kMsgTitle));
     if (IsCollapsed())
         return;
-    DrawFrame(Height() > 120);
+    DrawFrame(false);
+    for (int y = kLeftBorderTop; y < kLeftBorderTop + Height() - kShortHeight; y += kBorderTile)
+        DrawPicture({0, y}, "basic_interface\\itemwin_left.bmp");
     const int width = Width();
     int y = kListTop;
     const std::vector<const QUEST_INFO*> quests = TabQuests();

@@ -3,6 +3,7 @@
 #include "support/InGame.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
+#include "ui/framework/PaintObserver.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/QuestDetailWnds.h"
@@ -63,6 +64,36 @@ TEST_F(OldQuest, TheGripResizesByWholeRows)
         list.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 280, requested);
         EXPECT_EQ(list.Height(), height) << requested;
         EXPECT_EQ(list.VisibleRows(), rows) << requested;
+    }
+}
+
+// The tab strip covers the top of the left side, so the left border starts lower than the right one.
+TEST_F(OldQuest, TheLeftBorderRunsOnlyBelowTheTabStrip)
+{
+    struct Borders final : PaintObserver {
+        std::vector<int> left, right;
+        void OnText(const UIWindow&, Point, std::string_view) override {}
+        void OnPicture(const UIWindow&, Point at, std::string_view name) override
+        {
+            if (name.ends_with("itemwin_left.bmp"))
+                left.push_back(at.y);
+            else if (name.ends_with("itemwin_right.bmp"))
+                right.push_back(at.y);
+        }
+    };
+    UIQuestWnd& list = List();
+    for (auto [height, lefts, rights] : {std::tuple{206, 11, 21}, {366, 31, 41}}) {
+        list.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 280, height);
+        Borders borders;
+        SetPaintObserver(&borders);
+        list.InvalidateAll();
+        list.DrawToParent();
+        SetPaintObserver(nullptr);
+        ASSERT_EQ(borders.left.size(), size_t(lefts)) << height;
+        EXPECT_EQ(borders.left.front(), 99);
+        EXPECT_EQ(borders.left.back(), 99 + 8 * (lefts - 1));
+        ASSERT_EQ(borders.right.size(), size_t(rights)) << height;
+        EXPECT_EQ(borders.right.front(), 17);
     }
 }
 
