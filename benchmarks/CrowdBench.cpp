@@ -66,7 +66,7 @@ double BareWindowMegabytes()
     if (!device)
         return 0;
     device->Clear(Argb(0xFF000000));
-    device->Present();
+    device->Present(DrawTarget::BackBuffer);
     GlDevice::Finish();
     return ResidentMegabytes();
 }

@@ -55,7 +55,7 @@ void CRenderer::SetSize(int width, int height)
         m_sprites.Clear();
         m_surfaces.Forget();
     }
-    m_hasDeviceFailed = m_isLastFrameRasterised = false;
+    m_hasDeviceFailed = m_isLastFrameRasterised = m_isPictureInBackBuffer = m_isPictureInWindow = false;
 }
 
 float CRenderer::HorizontalFactor() const
@@ -168,7 +168,7 @@ bool CRenderer::DrawScene()
     if (m_isFogEnabled)
         m_frame->settings.fog = DeviceFog{m_fog.start, m_fog.end, m_fog.colour};
     std::swap(m_frame, m_lastFrame);
-    m_isLastFrameRasterised = false;
+    KeepPreviousPicture(std::exchange(m_isLastFrameRasterised, false));
     // A frame that is only kept is still sorted, so that it costs the processor what a drawn one does.
     if (!m_isRasterising)
         m_lastFrame->Prepare();
@@ -188,21 +188,62 @@ bool CRenderer::RasteriseLastFrame()
     if (!OpenDevice())
         return false;
     if (!std::exchange(m_isLastFrameRasterised, true)) {
+        m_lastTarget = TargetOfLastFrame();
+        m_device->SetTarget(m_lastTarget);
         // The driver builds the code for the usual states once the device's first frame is on the screen, so that
-        // this holds up no first picture; the frame then brings its own geometry back.
+        // this holds up no first picture; the frame then brings its own geometry back. Its code depends on the
+        // buffers drawn into, so it is readied where the frames go.
         if (m_readiness == Readiness::Shown) {
             m_device->Prepare(m_lastFrame->UsualStates(m_isTrilinear));
             m_readiness = Readiness::Ready;
         }
         m_statistics = m_lastFrame->Rasterise(*m_device);
+        m_isPictureInBackBuffer = m_lastTarget == DrawTarget::BackBuffer;
+        m_isPictureInWindow = m_lastTarget == DrawTarget::Window;
     }
     return true;
 }
 
+// A frame goes straight into the window, which spares copying the back buffer there, unless it draws over a picture
+// that the window does not hold.
+DrawTarget CRenderer::TargetOfLastFrame() const
+{
+    const bool drawsOver = !m_lastFrame->settings.clearColour;
+    const bool intoWindow = drawsOver ? IsPictureInWindowToStay() : m_device->CanDrawIntoWindow();
+    return intoWindow ? DrawTarget::Window : DrawTarget::BackBuffer;
+}
+
+bool CRenderer::IsPictureInWindowToStay() const
+{
+    return m_isPictureInWindow && m_device->WindowKeepsPicture() && m_device->CanDrawIntoWindow();
+}
+
+// The previous frame, just set aside, can still be drawn again: the device holds its geometry and textures until the
+// next frame is rasterised. When its picture would be lost otherwise, it is drawn again into the back buffer, once:
+// for a frame that draws over it, or for frames that are only kept and may be rasterised later.
+void CRenderer::KeepPreviousPicture(bool wasRasterised)
+{
+    if (!wasRasterised || !m_device || m_isPictureInBackBuffer || IsPictureInWindowToStay())
+        return;
+    const bool drawsOver = !m_lastFrame->settings.clearColour;
+    if (m_isRasterising && !drawsOver)
+        return;
+    RedrawIntoBackBuffer(*m_frame);
+}
+
+void CRenderer::RedrawIntoBackBuffer(const RenderFrame& frame)
+{
+    m_device->SetTarget(DrawTarget::BackBuffer);
+    frame.Redraw(*m_device);
+    m_isPictureInBackBuffer = true;
+}
+
 void CRenderer::RedrawLastFrame()
 {
-    if (m_device && m_isLastFrameRasterised)
+    if (m_device && m_isLastFrameRasterised) {
+        m_device->SetTarget(m_lastTarget);
         m_lastFrame->Redraw(*m_device);
+    }
 }
 
 // Called after the scene, so what it queues is seen a frame later.
@@ -228,7 +269,11 @@ void CRenderer::Flip()
     if (m_frame->settings.clearColour) // a screen that was cleared and shown without a scene
         DrawScene();
     if (m_isRasterising && RasteriseLastFrame()) {
-        m_device->Present();
+        const bool isInWindow = m_isPictureInWindow && m_lastTarget == DrawTarget::Window;
+        if (!isInWindow && !m_isPictureInBackBuffer) // shown once already from a window that lost it
+            RedrawIntoBackBuffer(*m_lastFrame);
+        m_device->Present(isInWindow ? DrawTarget::Window : DrawTarget::BackBuffer);
+        m_isPictureInWindow = isInWindow && m_device->WindowKeepsPicture();
         if (m_readiness == Readiness::New)
             m_readiness = Readiness::Shown;
     }
@@ -247,7 +292,13 @@ void CRenderer::SetLight(const C3dVector& direction, const C3dVector& diffuse, c
 
 Image CRenderer::ReadPixels()
 {
-    return RasteriseLastFrame() ? m_device->ReadPixels() : Image();
+    if (!RasteriseLastFrame())
+        return Image();
+    if (m_isPictureInWindow && m_device->CanDrawIntoWindow())
+        return m_device->ReadPixels(DrawTarget::Window);
+    if (!m_isPictureInBackBuffer)
+        RedrawIntoBackBuffer(*m_lastFrame);
+    return m_device->ReadPixels(DrawTarget::BackBuffer);
 }
 
 std::vector<QueuedPrimitive> CRenderer::QueuedPrimitives() const

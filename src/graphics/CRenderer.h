@@ -6,6 +6,7 @@
 #include "graphics/Primitives.h"
 #include "graphics/SpriteCache.h"
 #include "graphics/SurfacePages.h"
+#include "platform/GlDevice.h"
 
 #include <functional>
 #include <string>
@@ -154,6 +155,10 @@ public:
 
 private:
     bool RasteriseLastFrame();
+    DrawTarget TargetOfLastFrame() const;
+    bool IsPictureInWindowToStay() const;
+    void KeepPreviousPicture(bool wasRasterised);
+    void RedrawIntoBackBuffer(const RenderFrame& frame);
 
     Size m_size;
     float m_scale = 0;
@@ -166,6 +171,12 @@ private:
     std::unique_ptr<RenderFrame> m_frame;
     std::unique_ptr<RenderFrame> m_lastFrame;
     bool m_isLastFrameRasterised = false;
+    // Where the picture of the last rasterised frame is held. A frame drawn straight into the window leaves the back
+    // buffer as it was, and a desktop's window loses the picture once it is shown: what reads the picture or draws
+    // over it then has it drawn again into the back buffer, from the geometry still on the device.
+    DrawTarget m_lastTarget = DrawTarget::BackBuffer;
+    bool m_isPictureInBackBuffer = false;
+    bool m_isPictureInWindow = false;
     SpriteCache m_sprites;
     SurfacePages m_surfaces;
     std::function<void()> m_onSceneEnd;

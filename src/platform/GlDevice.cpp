@@ -159,6 +159,12 @@ const void* Offset(size_t bytes)
     return reinterpret_cast<const void*>(bytes);
 }
 
+bool HasClipControl()
+{
+    constexpr int kClipControlVersion = 45;
+    return epoxy_gl_version() >= kClipControlVersion || epoxy_has_gl_extension("GL_ARB_clip_control");
+}
+
 // A buffer keeps its storage from frame to frame and only grows. Its whole old contents are given up before it is
 // written, so that a driver never waits for, or copies, what an earlier frame still draws from it.
 struct StreamBuffer {
@@ -214,7 +220,10 @@ std::unique_ptr<GlDevice> GlDevice::Create(Size size)
     }
     device->CreateBuffers();
     device->CreateSamplers();
-    device->Clear(Argb{});
+    // The context outlives a device, and an earlier one may have left the clip space turned over for the window.
+    if (HasClipControl())
+        glClipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    device->m_isWindowLikeBackBuffer = device->IsWindowLikeBackBuffer();
     return device;
 }
 
@@ -255,6 +264,28 @@ bool GlDevice::CreateBackBuffer()
     glViewport(0, 0, m_size.width, m_size.height);
     glDepthFunc(GL_LEQUAL);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+bool GlDevice::IsWindowLikeBackBuffer() const
+{
+    constexpr int kMostErrors = 8;
+    // Turning the window's clip space over is what lets it be rasterised as the back buffer is.
+    if (!HasClipControl())
+        return false;
+    GLint red = 0, green = 0, blue = 0, depth = 0, sampleBuffers = 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE, &green);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, &blue);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    // A window without one of these buffers answers with an error, and its size stays 0.
+    for (int errors = 0; glGetError() != GL_NO_ERROR && errors < kMostErrors; ++errors) {
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
+    constexpr GLint kChannelBits = 8, kDepthBits = 24;
+    return red == kChannelBits && green == kChannelBits && blue == kChannelBits && depth == kDepthBits &&
+           sampleBuffers == 0;
 }
 
 void GlDevice::CreateBuffers()
@@ -337,9 +368,24 @@ void GlDevice::MakeMipmaps(GlTexture& texture)
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+// The back buffer starts black. It is cleared when it is first used, so that the memory of a device that draws into
+// the window is never touched.
+void GlDevice::UseBackBuffer()
+{
+    if (std::exchange(m_isBackBufferCleared, true))
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target == DrawTarget::Window ? 0 : m_gl->framebuffer);
+}
+
 void GlDevice::Clear(std::optional<Argb> colour)
 {
     DeleteReleasedTextures();
+    if (m_target == DrawTarget::BackBuffer)
+        UseBackBuffer();
     if (colour)
         glClearColor(Unit(colour->R()), Unit(colour->G()), Unit(colour->B()), 1);
     glDepthMask(GL_TRUE);
@@ -385,6 +431,8 @@ void GlDevice::Draw(const DrawState& state, size_t firstIndex, size_t indexCount
 {
     if (!state.texture || !UseProgram(state))
         return;
+    if (m_target == DrawTarget::BackBuffer)
+        UseBackBuffer();
 
     if (state.lightmap) {
         glActiveTexture(GL_TEXTURE1);
@@ -431,19 +479,44 @@ void GlDevice::Prepare(std::span<const DrawState> states)
     }
 }
 
-void GlDevice::Present()
+bool GlDevice::CanDrawIntoWindow() const
 {
-    const auto view = MainWindow().Viewport();
-    const bool isScaled = view.width != m_size.width || view.height != m_size.height;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (view.x != 0 || view.y != 0) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+    return m_isWindowLikeBackBuffer && MainWindow().Viewport() == Rect::Of({}, m_size);
+}
+
+bool GlDevice::WindowKeepsPicture() const
+{
+    return MainWindow().KeepsPicture();
+}
+
+void GlDevice::SetTarget(DrawTarget target)
+{
+    if (std::exchange(m_target, target) == target)
+        return;
+    const bool isWindow = target == DrawTarget::Window;
+    glBindFramebuffer(GL_FRAMEBUFFER, isWindow ? 0 : m_gl->framebuffer);
+    // The back buffer's first row is the top of the screen, the window's the bottom. With its clip space turned over,
+    // the driver lays the window out in its memory as it does the back buffer, so every edge covers the same pixels.
+    glClipControl(isWindow ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+}
+
+void GlDevice::Present(DrawTarget drawn)
+{
+    if (drawn == DrawTarget::BackBuffer) {
+        UseBackBuffer();
+        const auto view = MainWindow().Viewport();
+        const bool isScaled = view.width != m_size.width || view.height != m_size.height;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_gl->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        if (view.x != 0 || view.y != 0) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glBlitFramebuffer(0, 0, m_size.width, m_size.height, view.x, view.y + view.height, view.x + view.width, view.y,
+                          GL_COLOR_BUFFER_BIT, isScaled ? GL_LINEAR : GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_target == DrawTarget::Window ? 0 : m_gl->framebuffer);
     }
-    glBlitFramebuffer(0, 0, m_size.width, m_size.height, view.x, view.y + view.height, view.x + view.width, view.y,
-                      GL_COLOR_BUFFER_BIT, isScaled ? GL_LINEAR : GL_NEAREST);
     MainWindow().SwapBuffers();
-    glBindFramebuffer(GL_FRAMEBUFFER, m_gl->framebuffer);
 }
 
 void GlDevice::Finish()
@@ -451,10 +524,19 @@ void GlDevice::Finish()
     glFinish();
 }
 
-Image GlDevice::ReadPixels()
+Image GlDevice::ReadPixels(DrawTarget from)
 {
     Image picture(m_size);
+    const bool isWindow = from == DrawTarget::Window;
+    if (!isWindow)
+        UseBackBuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, isWindow ? 0 : m_gl->framebuffer);
     glReadPixels(0, 0, m_size.width, m_size.height, GL_BGRA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_target == DrawTarget::Window ? 0 : m_gl->framebuffer);
+    if (isWindow) { // its rows come from the bottom up
+        for (int top = 0, bottom = m_size.height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(picture.Row(top), picture.Row(top) + m_size.width, picture.Row(bottom));
+    }
     for (Argb& pixel : picture.Pixels())
         pixel.value |= 0xFF000000;
     return picture;

@@ -95,7 +95,13 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
-// Draws into a back buffer of its own, which stays readable after it has been shown.
+// Where a frame is drawn.
+enum class DrawTarget : uint8_t {
+    BackBuffer, // the device's own, which stays readable after it has been shown; showing copies it to the window
+    Window,     // the window's own buffers, which showing only swaps
+};
+
+// Draws into a back buffer of its own, or straight into the window where that gives the same pixels.
 class GlDevice {
 public:
     // Null, with the reason on standard error, when the main window has no usable GL context.
@@ -125,21 +131,36 @@ public:
     // a lightmap counts. It leaves the geometry of its own in place of the frame's.
     void Prepare(std::span<const DrawState> states);
 
-    void Present();
+    // Whether a frame drawn into the window now comes out as it would in the back buffer: the window's buffers are of
+    // the back buffer's formats, and the view is neither scaled nor moved.
+    bool CanDrawIntoWindow() const;
+    // Where what follows is drawn. The window is only drawn into while CanDrawIntoWindow.
+    void SetTarget(DrawTarget target);
+    // Whether the window still holds what was drawn into it once that has been shown.
+    bool WindowKeepsPicture() const;
+
+    // Shows the frame that was drawn into `drawn`.
+    void Present(DrawTarget drawn);
     static void Finish(); // waits until everything asked for is drawn
-    Image ReadPixels();
+    // The picture that `from` holds, its first row the top of the screen.
+    Image ReadPixels(DrawTarget from = DrawTarget::BackBuffer);
 
 private:
     struct Objects;
 
     GlDevice(Size size);
     bool CreateBackBuffer();
+    bool IsWindowLikeBackBuffer() const;
+    void UseBackBuffer();
     void CreateBuffers();
     void CreateSamplers();
     void DeleteReleasedTextures();
     bool UseProgram(const DrawState& state);
 
     Size m_size;
+    DrawTarget m_target = DrawTarget::BackBuffer;
+    bool m_isWindowLikeBackBuffer = false;
+    bool m_isBackBufferCleared = false;
     DeviceFog m_fog;
     std::shared_ptr<GlTexture::Bin> m_bin;
     std::unique_ptr<Objects> m_gl;

@@ -100,7 +100,15 @@ bool Window::OpenNativeWindow()
 
     const Rect& area = m_spec.area;
     const Uint32 flags = SDL_WINDOW_OPENGL | (m_spec.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // The depth of the device's own back buffer, so that a frame can be drawn straight into the window. A desktop
+    // without it still gets a window, which the device then draws for through its back buffer.
+    constexpr int kDepthBits = 24, kDefaultDepthBits = 16;
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
     m_window = SDL_CreateWindow(m_spec.title.c_str(), area.x, area.y, area.width, area.height, flags);
+    if (!m_window) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDefaultDepthBits);
+        m_window = SDL_CreateWindow(m_spec.title.c_str(), area.x, area.y, area.width, area.height, flags);
+    }
     if (!m_window) {
         Report(fmt::format("Cannot open a window: {}", SDL_GetError()));
         return false;
@@ -129,6 +137,11 @@ void Window::SwapBuffers()
 {
     if (m_glContext)
         SDL_GL_SwapWindow(m_window);
+}
+
+bool Window::KeepsPicture() const
+{
+    return m_keepsPicture && IsOffscreen();
 }
 
 Rect Window::Viewport() const

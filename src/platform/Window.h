@@ -48,6 +48,11 @@ public:
     // Makes the OpenGL 3.3 core context on the first call: a run that never rasterises never loads a driver.
     bool MakeGlCurrent();
     void SwapBuffers();
+    // Whether the default framebuffer still holds its picture after it has been shown: a desktop's window gives no
+    // such promise, the offscreen one is a buffer in memory that showing leaves as it was.
+    bool KeepsPicture() const;
+    // Plays a window that loses its picture when shown, for what must then be drawn again.
+    void SetKeepsPicture(bool keeps) { m_keepsPicture = keeps; }
     // Where the game screen goes in the GL default framebuffer: all of it, unless a full screen needs black bars.
     Rect Viewport() const;
 
@@ -84,6 +89,7 @@ private:
     WindowSpec m_spec;
     SDL_Window* m_window = nullptr; // Without a desktop, null until GL is needed.
     void* m_glContext = nullptr;
+    bool m_keepsPicture = true;
     std::deque<WindowEvent> m_events;
     std::function<void()> m_eventSource;
 };

@@ -686,3 +686,57 @@ TEST_F(Drawing, SpritePageKeepsNoCopyOnceDrawnAndSendsLaterImages)
     EXPECT_TRUE(Looks(picture.At({45, 25}), kGreen));
     EXPECT_EQ(picture.At({35, 25}), kBlack);
 }
+
+// A frame is drawn straight into the window where it can be, and a window on a desktop loses its picture once it is
+// shown. Edges through the centres of pixels, a picture stretched over a turned quad and a fade that darkens the shown
+// frame twice come out the same to the bit, read back from a window that keeps its picture or from one that lost it,
+// and the same when shown again.
+TEST_F(Drawing, PictureStaysTheSameWhetherTheWindowKeepsItOrNot)
+{
+    const CTexture stripes(Stripes({kRed, kGreen, kBlue, kWhite}));
+    const auto scene = [&] {
+        m_renderer.Clear(true);
+        m_renderer.AddPrimitive(PRIM_QUAD::OfRect(10, 10, 30, 20).SetColour(kWhite), RenderFlags::kScreen);
+        PRIM_TRIANGLE triangle{};
+        for (ScreenVertex& corner : triangle.vertices)
+            corner = {.z = 0.5f, .rhw = 1, .colour = kGreen};
+        triangle.vertices[0].x = 40, triangle.vertices[0].y = 30;
+        triangle.vertices[1].x = 90, triangle.vertices[1].y = 30;
+        triangle.vertices[2].x = 60, triangle.vertices[2].y = 70.5f;
+        m_renderer.AddTrianglePrimitive(triangle, RenderFlags::kOpaque);
+        m_renderer.AddPrimitive(PRIM_QUAD::OfPixels(100, 40, 50, 50)
+                                    .SetTexture(&stripes)
+                                    .SetDepths(1.0f / 50, 1.0f / 60)
+                                    .Rotate(33, 125, 65),
+                                RenderFlags::kOpaque);
+    };
+    const auto darken = [&] {
+        DrawScreenBox(0, 0, kWidth, kHeight, Argb(0x80000000));
+        m_renderer.DrawScene();
+        m_renderer.Flip();
+    };
+    const auto play = [&](bool keepsPicture) {
+        m_window->SetKeepsPicture(keepsPicture);
+        std::vector<Image> pictures;
+        scene();
+        pictures.push_back(Show());
+        darken();
+        darken();
+        pictures.push_back(m_renderer.ReadPixels());
+        m_renderer.Flip();
+        pictures.push_back(m_renderer.ReadPixels());
+        scene();
+        m_renderer.DrawScene();
+        m_renderer.Flip();
+        m_renderer.Flip();
+        pictures.push_back(m_renderer.ReadPixels());
+        return pictures;
+    };
+
+    const std::vector<Image> kept = play(true);
+    EXPECT_TRUE(Looks(kept[0].At({20, 15}), kWhite));
+    EXPECT_TRUE(Looks(kept[1].At({20, 15}), Argb(0xFF404040), 2));
+    EXPECT_EQ(kept[2], kept[1]);
+    EXPECT_EQ(kept[3], kept[0]);
+    EXPECT_EQ(play(false), kept);
+}
