@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kItemHeight = 14;
+constexpr int kEntryHeight = kItemHeight / 2; // an item spans two entries, a separator one
 constexpr int kMargin = 3;
 
 int HeightOf(std::string_view entry)
@@ -72,10 +73,21 @@ int UIMenuWnd::ItemAt(Point at) const
     return -1;
 }
 
+int UIMenuWnd::EntryAt(Point at) const
+{
+    if (!Contains(at))
+        return -1;
+    int entries = 0;
+    for (const std::string& entry : m_entries)
+        entries += HeightOf(entry) / kEntryHeight;
+    return std::min(at.y / kEntryHeight, entries - 1);
+}
+
+// The hover is kept by entry, so moving between the halves of one item paints it again.
 void UIMenuWnd::OnMouseMove(Point at)
 {
-    if (const int item = ItemAt(at); item != m_hovered) {
-        m_hovered = item;
+    if (const int entry = EntryAt(at); entry != m_hovered) {
+        m_hovered = entry;
         Invalidate();
     }
 }
@@ -97,12 +109,11 @@ void UIMenuWnd::OnDraw()
 {
     DrawPopupFrame(*this);
     int y = 0;
-    int item = 0;
     for (const std::string& entry : m_entries) {
         if (entry == kMenuSeparator) {
             FillRect({0, y + 2, Width(), 1}, GetColorChip(14, 6));
         } else {
-            if (item++ == m_hovered)
+            if (m_hovered >= y / kEntryHeight && m_hovered < (y + kItemHeight) / kEntryHeight)
                 FillRect({kMargin, y + 1, Width() - 2 * kMargin, kItemHeight - 2}, GetColorChip(6, 2));
             TextOut({kMargin, y + 1}, entry);
         }

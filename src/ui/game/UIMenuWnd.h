@@ -23,11 +23,12 @@ protected:
 
 private:
     void Fit();
-    int ItemAt(Point at) const; // separators are not counted; -1 for none
+    int ItemAt(Point at) const;  // separators are not counted; -1 for none
+    int EntryAt(Point at) const; // in rows of 7 pixels, two to an item, one to a separator; -1 outside
 
     TextLines m_entries;
     WindowId m_owner = WindowId::None;
-    int m_hovered = -1;
+    int m_hovered = -1; // the entry under the pointer
 };
 
 // Holds a UIComboBox and hands it every message.

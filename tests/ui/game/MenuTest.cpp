@@ -1,7 +1,9 @@
 // The context menu, the drop-down window and the picture menu.
 #include "../controls/Panel.h"
 #include "core/ModeMsg.h"
+#include "support/WindowPlay.h"
 #include "ui/framework/Popups.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/game/UIMenuWnd.h"
 
 namespace {
@@ -33,6 +35,20 @@ TEST_F(Menus, ASeparatorIsNeitherCountedNorChosen)
     }
     EXPECT_THAT(m_owner->messages, ElementsAre("48 1"));
     EXPECT_THAT(ModeGot(ModeMsg::MenuSelected), ElementsAre(1));
+}
+
+// The pointer is followed by 7-pixel entries, two to an item: the lower half of an item paints the menu again, and
+// the band stays behind the whole item.
+TEST_F(Menus, TheHoverBandCoversTheItemUnderEitherHalf)
+{
+    MoveMouse({600, 50});
+    UIWindow& menu = *OpenContextMenu(kOwner, {"A", "-", "B"});
+    const Rect bandOfB{3, 22, menu.Width() - 6, 12};
+    MoveMouse(menu.GetGlobalCoor({5, 26}));
+    EXPECT_EQ(Painted(menu, GetColorChip(6, 2)), bandOfB);
+    const auto toLowerHalf = [&] { MoveMouse(menu.GetGlobalCoor({5, 29})); };
+    ExpectPaintedOnlyOnChange(*this, menu, {menu.Width() - 2, 30}, toLowerHalf, "the pointer moved to B's lower half");
+    EXPECT_EQ(Painted(menu, GetColorChip(6, 2)), bandOfB);
 }
 
 TEST_F(Menus, AtTheEdgeAMenuSlidesOrFlips)
