@@ -114,8 +114,9 @@ void UIEquipWnd::OnCreate(int width, int height)
 
 void UIEquipWnd::MakeOwnControls()
 {
-    m_publicBox = AddChild<UICheckBox>({Width() - 80, Height() - 15}, ButtonId::CheckBox, Session().m_options.equipOpen,
-                                       GetMsgString(kMsgPublic));
+    // The whole strip to the right edge takes the click, not only the box and its word.
+    m_publicBox = AddChild<UICheckBox>({Width() - 80, Height() - 15, 80, 12}, ButtonId::CheckBox,
+                                       Session().m_options.equipOpen, GetMsgString(kMsgPublic));
     m_removeButton = AddButton({.picture = "basic_interface\\btn_off", .id = kRemoveRide, .endings = kOnePicture});
     m_cartButton = AddButton({.picture = "basic_interface\\btn_items", .id = kCartItems, .endings = kOffOn});
     PlaceRideButtons();

@@ -13,6 +13,7 @@
 #include "ui/controls/UITextViewer.h"
 #include "ui/framework/CLanguage.h"
 #include "ui/framework/SidedBody.h"
+#include "ui/framework/UIText.h"
 #include "ui/framework/UIWindowMgr.h"
 
 namespace {
@@ -95,8 +96,9 @@ void UITipOfTheDayWnd::OnCreate(int, int height)
                 {.picture = "btn_close", .id = ButtonId::Close, .at = {234, height - 24}, .tooltip = "/tip"}});
     m_enterButton = ButtonId::Back;
     m_text = AddBodyText(*this);
-    AddChild<UICheckBox>({10, height - 20}, ButtonId::CheckBox, Config().showTipsAtStartup,
-                         GetMsgString(kMsgShowAtStart));
+    const std::string showAtStart = GetMsgString(kMsgShowAtStart);
+    AddChild<UICheckBox>({10, height - 20, GetTextWidth(showAtStart) + 12, 12}, ButtonId::CheckBox,
+                         Config().showTipsAtStartup, showAtStart);
     m_tips.Load(Language().LanguageFolder(), WindowMgr().m_rightToLeft);
     if (m_tips.GetCount() > 0)
         ShowTip(Rand());

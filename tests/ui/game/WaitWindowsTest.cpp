@@ -4,13 +4,16 @@
 #include "core/ModeMsg.h"
 #include "graphics/CRenderer.h"
 #include "net/LoginMsg.h"
+#include "platform/SettingsStore.h"
 #include "resource/BitmapRes.h"
+#include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/Client.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIButton.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIPicture.h"
+#include "ui/framework/UIText.h"
 #include "ui/framework/UIWindowMgr.h"
 
 namespace {
@@ -74,6 +77,20 @@ TEST_F(Client, TheWaitWindowsCancelStaysCentredAndGivesUp)
     ClickButton(*this, wait, ButtonId::Cancel);
     EXPECT_THAT(TakeModeMessages(m_record.modeMessages),
                 testing::ElementsAre(static_cast<int>(LoginMsg::AccountTimeout)));
+}
+
+// The box and its words take the click, and the room beside them does not.
+TEST_F(Client, TheTipsCheckBoxEndsWithItsWords)
+{
+    Config().showTipsAtStartup = true;
+    UIWindow& tips = *WindowMgr().MakeWindow(WindowId::TipOfTheDay);
+    Frames();
+    const int end = 10 + GetTextWidth(GetMsgString(176)) + 12;
+    for (const auto& [x, shows] : {std::pair{end + 1, true}, {end - 2, false}, {end - 2, true}}) {
+        Click(tips.GetGlobalCoor({x, tips.Height() - 15}));
+        EXPECT_EQ(Config().showTipsAtStartup, shows) << x;
+    }
+    EXPECT_EQ(SettingsKey().GetInt("SHOWTIPSATSTARTUP"), 1);
 }
 
 TEST_F(Client, TheNoticeQuestionSendsItsReplyOrQuits)

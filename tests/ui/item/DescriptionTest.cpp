@@ -237,6 +237,18 @@ TEST_F(EquipmentWindow, DraggedGearLightsItsSlotsAndTheCartButtonsFollowTheCart)
     EXPECT_TRUE(window.Contains(cartButton.Position()));
 }
 
+// The check box's strip runs from its box to the window's right edge, past the end of its word.
+TEST_F(EquipmentWindow, TheWholePublicStripTakesTheClick)
+{
+    auto& window = Open<UIEquipWnd>(WindowId::Equip, {400, 100});
+    ClearRecords();
+    const Point nearTheEdge = window.GetGlobalCoor({window.Width() - 4, window.Height() - 10});
+    Click(nearTheEdge);
+    Click(nearTheEdge);
+    EXPECT_THAT(Sent(0x02d8), testing::ElementsAre(Bytes{0xd8, 0x02, 0, 0, 0, 0, 1, 0, 0, 0},
+                                                   Bytes{0xd8, 0x02, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(EquipmentWindow, AnotherPlayersIsOnlyLookedAt)
 {
     ITEM_INFO helm = Item(3, 2220);
