@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kFirstTabMsg = 2184;
 constexpr int kMsgTracker = 2019;
+constexpr Size kTrackerBox{100, 20};
 constexpr int kContentTop = 20;
 constexpr int kBottomMargin = 32;
 constexpr Bgr kFrameLine{0xC3C3C3};
@@ -68,6 +69,7 @@ void UINewQuestWnd::OnCreate(int width, int height)
     const bool trackerShown = Session().m_options.showQuestDisplay;
     m_trackerBox = AddChild<UICheckBox>({40, height - 28}, ButtonId::QuestTracker, trackerShown);
     m_trackerBox->SetBitmaps("basic_interface\\grp_leader.bmp", "basic_interface\\grp_stun.bmp");
+    m_trackerBox->Resize(kTrackerBox); // a strip under the label, wider than its picture
     AddChild<UIStaticText>({57, height - 24, 90, 15}, GetMsgString(kMsgTracker));
     SetTrackerShown(trackerShown);
     SelectTab(0);

@@ -218,4 +218,27 @@ TEST_F(Tracker, OnlyDrawnTitlesTakeTheRightClickAndAnOpenMenuGivesWay)
     EXPECT_TRUE(WasSent(Packet(0x02b6).U32(7001).U8(0)));
 }
 
+// The switch is wider than its picture: a click beside the picture, left of the label, switches the tracker too.
+class QuestWindow : public InGame {
+protected:
+    QuestWindow() { m_realWindows = {WindowId::Quest, WindowId::QuestDisplay}; }
+};
+
+TEST_F(QuestWindow, TheTrackerSwitchTakesAClickBesideItsPicture)
+{
+    Session().m_options.showQuestDisplay = true;
+    WindowMgr().MakeWindow(WindowId::Quest);
+    Frames(2);
+    UIWindow& book = *WindowMgr().GetWindow(WindowId::Quest);
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::QuestDisplay));
+    Screenshot("/tmp/quest_tracker_switch.png");
+    for (const bool shown : {false, true}) {
+        Click(book.GetGlobalCoor({50, 411}));
+        Frames(1);
+        EXPECT_EQ(WindowMgr().IsOpen(WindowId::QuestDisplay), shown);
+        EXPECT_EQ(Session().m_options.showQuestDisplay, shown);
+        EXPECT_EQ(WindowMgr().m_layout[LayoutId::QuestDisp].questDisplay, shown ? 1 : 0);
+    }
+}
+
 } // namespace
