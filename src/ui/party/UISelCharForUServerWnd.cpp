@@ -110,7 +110,9 @@ const CHARACTER_INFO* UISelCharForUServerWnd::GetCharacterAt(Point at) const
     const bool inRow = (at.y >= 95 && at.y <= 210) || (at.y >= 250 && at.y <= 364);
     if (at.x <= 26 || at.x >= Width() - 26 || !inRow)
         return nullptr;
-    return CharacterIn((at.y - 95) / 135 * m_perRow + (at.x - 27) / kColumnWidth);
+    // The last pixel before the right margin would count as a column past the row's end, the next row's first.
+    const int column = std::min((at.x - 27) / kColumnWidth, m_perRow - 1);
+    return CharacterIn((at.y - 95) / 135 * m_perRow + column);
 }
 
 void UISelCharForUServerWnd::OnMouseMove(Point at)

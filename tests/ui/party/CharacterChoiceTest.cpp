@@ -66,6 +66,7 @@ TEST_F(CharacterChoice, TheMergeWindowHasSixOrNineSlotsARow)
     }
     auto* window = WindowMgr().GetWindow<UISelCharForUServerWnd>(WindowId::SelectCharAfterMerge);
     EXPECT_EQ(window->GetCharacterAt({27 + 81 * 8 + 5, 260}), &m_characters[17]);
+    EXPECT_EQ(window->GetCharacterAt({window->Width() - 27, 100}), &m_characters[8]) << "the last pixel of a row";
     for (const Point miss : {Point{26, 100}, Point{window->Width() - 26, 100}, Point{100, 230}})
         EXPECT_EQ(window->GetCharacterAt(miss), nullptr) << miss.x << "," << miss.y;
 }
