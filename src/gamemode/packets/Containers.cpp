@@ -50,8 +50,7 @@ void Zc_StoreItemAdded(CGameMode&, const PacketView& packet)
 
 void Zc_StoreItemRemoved(CGameMode& mode, const PacketView& packet)
 {
-    Session().RemoveStorageItem(RemovedItem(packet));
-    Session().RefreshItemStoreWnd();
+    Session().RemoveStorageItem(RemovedItem(packet)); // refreshes the window, also when nothing was taken
     mode.m_canMoveItem = true;
 }
 
@@ -108,8 +107,7 @@ template <const ItemLayout& kLayout> void Zc_CartItemAdded(CGameMode&, const Pac
 
 void Zc_CartItemRemoved(CGameMode& mode, const PacketView& packet)
 {
-    Session().RemoveCartItem(RemovedItem(packet));
-    Session().RefreshMerchantItemWnd();
+    Session().RemoveCartItem(RemovedItem(packet)); // refreshes the window, also when nothing was taken
     mode.m_canMoveItem = true;
 }
 

@@ -175,6 +175,19 @@ TEST_F(WithItems, TheStorageAddsUpAndEmptiesWhenItCloses)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Storage));
 }
 
+TEST_F(WithItems, EachStorageRemovalRefreshesTheWindowOnceAndAllowsTheNextMove)
+{
+    Receive(Packet(0x00a5).U16(1).U16(kPotion).U8(0).U8(1).U16(10).U16(0));
+    for (const auto& [index, left] : {std::pair{1, 6}, {99, 6}}) {
+        ClearRecords();
+        Mode().m_canMoveItem = false;
+        Receive(Packet(0x00f6).U16(index).U32(4));
+        EXPECT_EQ(Session().GetStorageItemCountByIndex(1), left) << index;
+        EXPECT_EQ(MessagesTo(WindowId::Storage, WindowMsg::RefreshItems).size(), 1) << index;
+        EXPECT_TRUE(Mode().m_canMoveItem) << index;
+    }
+}
+
 TEST_F(RealStorage, AListNamesTheStorageUnlessItsTitleIsEmpty)
 {
     Receive(Packet(0x0975).Text("Vault", 24));
