@@ -10,6 +10,7 @@
 #include "ui/controls/UIChatHisBox.h"
 #include "ui/controls/UITab.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/chat/ChatTabs.h"
 #include "ui/game/chat/UINewChatWnd.h"
 #include "ui/game/chat/UISubChatHisWnd.h"
 
@@ -248,6 +249,26 @@ TEST_F(ChatWindows, TheOptionWindowFollowsItsRecordAndGoesWithIt)
     EXPECT_THAT(Session().m_chat.chatWndList[0].options, testing::Each(true));
     detached(0)->SendMsg(nullptr, WindowMsg::Command, ButtonId::Minimize);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::BattleMsgOption));
+}
+
+// A request for a record without a name leaves the window on the tab it shows, and "all on" goes on editing that tab.
+TEST_F(ChatWindows, TheOptionWindowPassesOverARecordWithoutAName)
+{
+    Chat();
+    std::map<int, CHAT_TAB_INFO>& tabs = Session().m_chat.chatWndOption;
+    tabs[1].name = "Party";
+    tabs[1].options.fill(true);
+    tabs[1].options[5] = false;
+    tabs[2] = {};
+    WindowMgr().MakeWindow(WindowId::BattleMsgOption);
+    UIWindow& options = *WindowMgr().GetWindow(WindowId::BattleMsgOption);
+    for (int key : {1, 2})
+        options.SendMsg(nullptr, WindowMsg::Command, ButtonId::Option, key, true, ChatOptionRequest::Toggle);
+    Frames();
+    EXPECT_THAT(TextsOf(&options), testing::Contains("Party" + GetMsgString(1777)));
+    options.SendMsg(nullptr, WindowMsg::Command, ButtonId::CheckBox, 1);
+    EXPECT_THAT(tabs[1].options, testing::Each(true));
+    EXPECT_THAT(tabs[2].options, testing::Each(false));
 }
 
 TEST_F(ChatWindows, AHostileTabNameSpoilsNeitherTheLogsNorTheLayoutFile)

@@ -71,10 +71,12 @@ void UIBattleMsgOptionWnd::OnRequest(ChatTabKey key, ChatOptionRequest request)
 {
     if (key == m_key && request != ChatOptionRequest::Show)
         return Close();
-    if (request != ChatOptionRequest::Removed)
-        m_key = key;
-    else if (key.isAttached == m_key.isAttached && key.index < m_key.index)
-        --m_key.index;
+    if (request == ChatOptionRequest::Removed) {
+        if (key.isAttached == m_key.isAttached && key.index < m_key.index)
+            --m_key.index;
+    } else if (const CHAT_TAB_INFO* record = FindChatTab(key); record && !record->name.empty()) {
+        m_key = key; // a record without a name is no tab to edit: the one shown stays
+    }
     OnOptionsChanged();
 }
 
