@@ -193,7 +193,7 @@ void SendWeight(Visitor& player)
     SendParameter(player, Parameter::Weight, weight);
 }
 
-Stack TakeFromBag(Visitor& player, int index, int count)
+Stack TakeFromBag(Visitor& player, int index, int count, bool tellsPieces)
 {
     Stack taken;
     if (index == kTonicIndex) {
@@ -204,7 +204,8 @@ Stack TakeFromBag(Visitor& player, int index, int count)
     }
     if (taken.count < 1)
         return {};
-    player.Send(Reply(0x00af, 6).U16(2, index).U16(4, taken.count));
+    if (tellsPieces)
+        player.Send(Reply(0x00af, 6).U16(2, index).U16(4, taken.count));
     SendWeight(player);
     return taken;
 }

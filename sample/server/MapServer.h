@@ -67,8 +67,8 @@ void AddStack(Stacks& stacks, int index, const Stack& stack);
 int RowFor(const Stacks& stacks, int itemId);
 
 // Takes up to `count` pieces out of the bag's index and tells the client, with the weight; nothing when the index is
-// empty.
-Stack TakeFromBag(Visitor& player, int index, int count);
+// empty. A trade tells only the weight: the client took the pieces out when they were offered.
+Stack TakeFromBag(Visitor& player, int index, int count, bool tellsPieces = true);
 // Puts pieces at the bag's index and tells the client, with the weight. The tonics' index holds only tonics.
 void PutInBag(Visitor& player, int index, const Stack& stack);
 // The bag's index for more of this item: the one that holds it already, unless it is worn, or a new one.

@@ -1,4 +1,4 @@
-// Whispers against the sample server, where nobody else is on line to hear them.
+// Whispers against the sample server: blocking, and a whisper to a name that nobody plays.
 #include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"

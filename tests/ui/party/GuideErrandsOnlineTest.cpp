@@ -48,6 +48,11 @@ TEST_F(GuideErrands, ReturnAnswersTheQuestionInFrontOfHerTalk)
         if (WindowMgr().IsOpen(WindowId::SayDialog))
             ClickButton(*this, WindowId::SayDialog, ButtonId::Next); // her Close
         Until([] { return !WindowMgr().IsOpen(WindowId::SayDialog); });
+        if (question == WindowId::ExchangeAccept) { // the trader took the trade up: nobody talks while trading
+            UntilOpen(WindowId::Exchange);
+            GameMode()->SendMsg(GameMsg::TradeCancel);
+            Until([] { return !GameMode()->m_isTrading; });
+        }
     }
 }
 
