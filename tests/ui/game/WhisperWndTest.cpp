@@ -1,12 +1,15 @@
 // A whisper window as the player works it: its grip, its menu and its saved logs.
 #include "core/File.h"
+#include "gamemode/GameMsg.h"
 #include "platform/Window.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/TextRules.h"
 #include "support/InGame.h"
+#include "support/StageMode.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/framework/WindowMgrMsg.h"
 #include "ui/game/UIMenuWnd.h"
 
 using testing::ElementsAre;
@@ -109,6 +112,33 @@ TEST_F(WhisperWnd, ADoubleClickOnTheTitleCopiesTheCode)
     UIWindow& codeless = Whisper("Cael", 0);
     DoubleClick(codeless.GetGlobalCoor({60, 8}));
     EXPECT_EQ(MainWindow().ClipboardText(), "before");
+}
+
+// The mode learns whose menu comes next only once the menu of another window is gone, and before the new one is up.
+class WhisperMenu : public Client {
+protected:
+    WhisperMenu() { m_setup.firstMode = ModeType::Game; }
+};
+
+TEST_F(WhisperMenu, TheModeIsToldOfThePartnerBetweenTheOldMenuAndTheNew)
+{
+    WindowMgr().SendMsg(WindowMgrMsg::OpenWhisper, std::string("Ann"));
+    Frames();
+    UIWindow* whisper = WindowMgr().TopLevelWindows().back();
+    whisper->Move({200, 140});
+    WindowMgr().MakeWindow(WindowId::Menu); // of another window
+    Frames();
+    std::vector<bool> atMessage; // whether a menu was open
+    Stage().onMessage = [&](int msg, const MsgArgs& args) -> MsgArg {
+        if (msg == static_cast<int>(GameMsg::SetWhisperMenu) && args[0].Text() == "Ann")
+            atMessage.push_back(WindowMgr().IsOpen(WindowId::Menu));
+        return {};
+    };
+    RightClick({300, 200});
+    Stage().onMessage = nullptr;
+    EXPECT_THAT(atMessage, ElementsAre(false));
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::Menu));
+    EXPECT_EQ(WindowMgr().GetWindow(WindowId::Menu)->Position(), (Point{301, 201}));
 }
 
 } // namespace

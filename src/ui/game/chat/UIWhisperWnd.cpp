@@ -138,6 +138,7 @@ void UIWhisperWnd::SendTypedLine()
 // A menu's owner is a window id, which this window lacks, so the choice goes by way of the mode.
 void UIWhisperWnd::OpenMenu()
 {
+    WindowMgr().DeleteWindow(WindowId::Menu); // before the mode is told whose menu comes next
     TextLines entries{GetMsgString(kMsgSaveLog)};
     if (!Session().IsFriendNameExact(m_partner) && Config().serverType != ServerType::InstantEvent)
         entries.emplace_back(GetMsgString(kMsgAddFriend));
