@@ -156,7 +156,6 @@ public:
 private:
     bool RasteriseLastFrame();
     DrawTarget TargetOfLastFrame() const;
-    bool IsPictureInWindowToStay() const;
     void KeepPreviousPicture(bool wasRasterised);
     void RedrawIntoBackBuffer(const RenderFrame& frame);
 
