@@ -42,13 +42,14 @@ void Add(Visitor& player, ByteView request)
     const int index = request.U16(2);
     const int64_t count = request.U32(4);
     Character& who = *player.m_character;
-    bool fits = count > 0;
-    if (index == 0)
-        fits = fits && trade.money + count <= who.money;
+    // The money comes as all that the player offers, a stack as the pieces added to it.
+    bool fits = false;
+    if (index == 0) // nothing typed sends 0, which is no refusal
+        fits = count <= who.money;
     else
-        fits = fits && !WornLocation(who, index) && trade.items[index] + count <= InBag(player, index).count;
+        fits = count > 0 && !WornLocation(who, index) && trade.items[index] + count <= InBag(player, index).count;
     if (fits && index == 0)
-        trade.money += static_cast<int>(count);
+        trade.money = static_cast<int>(count);
     else if (fits)
         trade.items[index] += static_cast<int>(count);
     player.Send(Reply(0x00ea, 5).U16(2, index).U8(4, fits ? kAdded : kRefused));

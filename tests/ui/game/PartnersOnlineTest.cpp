@@ -10,6 +10,7 @@
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -75,6 +76,10 @@ TEST_F(Partners, ACancelledTradeGivesTheOfferBackAndBrinTradesAgain)
     EnterWorld();
     OpenTradeWithBrin();
     const int money = Session().m_status.money;
+    Mode().SendMsg(GameMsg::TradeAdd, 0, 0); // OK with nothing typed
+    Until([] { return !Mode().m_pending.trade; });
+    Play(100);
+    EXPECT_THAT(TextsOf(WindowId::Chat), Not(Contains(HasSubstr("cannot carry"))));
     Mode().SendMsg(GameMsg::TradeAdd, 0, 300);
     Until([money] { return Session().m_status.money == money - 300; });
     Mode().SendMsg(GameMsg::TradeCancel);
