@@ -75,7 +75,8 @@ void UIExchangeWnd::OnCreate(int, int height)
     AddButtons({{"btn_ok", ButtonId::Ok, {3, height - 23}},
                 {"btn_exchange", ButtonId::Exchange, {260, height - 23 + kOutOfSight}},
                 {"btn_cancel", ButtonId::Cancel, {510, height - 23}}});
-    m_money = AddChild<UIEditCtrl>({160, 330, 64, 16}, EditStyle{.maxLength = 9, .background = kEditGrey});
+    // Return keeps what was typed: the window has no default button, and the sum is offered with OK.
+    m_money = AddChild<UIEditCtrl2>({160, 330, 64, 16}, EditStyle{.maxLength = 9, .background = kEditGrey});
     m_money->SetText("0");
     WindowMgr().SetFocusEdit(m_money);
     AddChild<UICheckBox>({105, height - 19, 48, 12}, ButtonId::CheckBox);

@@ -71,6 +71,22 @@ TEST_F(Partners, BrinLocksWhenThePlayerLocksAndTheTradeMovesBothOffers)
     EXPECT_EQ(Session().m_status.money, money - 100);
 }
 
+// The window has no default button: Return in the money field must not throw away the sum that OK is to offer.
+TEST_F(Partners, ReturnInTheMoneyFieldKeepsTheSumThatOkOffers)
+{
+    EnterWorld();
+    OpenTradeWithBrin();
+    const int money = Session().m_status.money;
+    Type("1234");
+    Press(Key::Return);
+    Play(100);
+    ClickButton(*this, WindowId::Exchange, ButtonId::Ok);
+    Until([] { return Mode().m_isTrading && WindowMgr().IsOpen(WindowId::Exchange) && !Mode().m_pending.trade; });
+    Play(200);
+    EXPECT_EQ(Session().m_status.money, money - 1234);
+    EXPECT_EQ(Session().m_trade.mine.money, 1234);
+}
+
 TEST_F(Partners, ACancelledTradeGivesTheOfferBackAndBrinTradesAgain)
 {
     EnterWorld();
