@@ -56,6 +56,8 @@ void CRenderer::SetSize(int width, int height)
         m_surfaces.Forget();
     }
     m_hasDeviceFailed = m_isLastFrameRasterised = m_isPictureInBackBuffer = m_isPictureInWindow = false;
+    m_hasSentEarly = false;
+    m_frame->DropEarly();
 }
 
 float CRenderer::HorizontalFactor() const
@@ -183,12 +185,46 @@ bool CRenderer::DrawScene()
     return isDrawn;
 }
 
+// Only a frame that clears the picture, drawn where the driver is ready for it, is sent early. The previous picture
+// and geometry on the device are drawn over; what needs them again sends its geometry again and draws it whole.
+void CRenderer::SendGroundAndModels()
+{
+    if (!m_isRasterising || !m_device || m_readiness == Readiness::Shown || !m_frame->settings.clearColour)
+        return;
+    FrameSettings now = m_frame->settings;
+    now.isTrilinear = m_isTrilinear;
+    now.screen = m_size;
+    if (m_isFogEnabled)
+        now.fog = DeviceFog{m_fog.start, m_fog.end, m_fog.colour};
+    m_earlyTarget = m_device->CanDrawIntoWindow() ? DrawTarget::Window : DrawTarget::BackBuffer;
+    m_device->SetTarget(m_earlyTarget);
+    m_frame->SendEarly(*m_device, now);
+    if (!m_frame->HasSentEarly())
+        return;
+    m_hasSentEarly = true;
+    if (m_earlyTarget == DrawTarget::Window)
+        m_isPictureInWindow = false;
+    else
+        m_isPictureInBackBuffer = false;
+}
+
+void CRenderer::UndoEarlySend(const RenderFrame& redrawn)
+{
+    if (!std::exchange(m_hasSentEarly, false))
+        return;
+    m_frame->DropEarly();
+    m_lastFrame->DropEarly();
+    redrawn.SendGeometry(*m_device);
+}
+
 bool CRenderer::RasteriseLastFrame()
 {
     if (!OpenDevice())
         return false;
     if (!std::exchange(m_isLastFrameRasterised, true)) {
         m_lastTarget = TargetOfLastFrame();
+        if (m_lastTarget != m_earlyTarget)
+            m_lastFrame->DropEarly();
         m_device->SetTarget(m_lastTarget);
         // The driver builds the code for the usual states once the device's first frame is on the screen, so that
         // this holds up no first picture; the frame then brings its own geometry back. Its code depends on the
@@ -198,6 +234,7 @@ bool CRenderer::RasteriseLastFrame()
             m_readiness = Readiness::Ready;
         }
         m_statistics = m_lastFrame->Rasterise(*m_device);
+        m_hasSentEarly = false;
         m_isPictureInBackBuffer = m_lastTarget == DrawTarget::BackBuffer;
         m_isPictureInWindow = m_lastTarget == DrawTarget::Window;
     }
@@ -228,6 +265,7 @@ void CRenderer::KeepPreviousPicture(bool wasRasterised)
 
 void CRenderer::RedrawIntoBackBuffer(const RenderFrame& frame)
 {
+    UndoEarlySend(frame);
     m_device->SetTarget(DrawTarget::BackBuffer);
     frame.Redraw(*m_device);
     m_isPictureInBackBuffer = true;
@@ -236,6 +274,7 @@ void CRenderer::RedrawIntoBackBuffer(const RenderFrame& frame)
 void CRenderer::RedrawLastFrame()
 {
     if (m_device && m_isLastFrameRasterised) {
+        UndoEarlySend(*m_lastFrame);
         m_device->SetTarget(m_lastTarget);
         m_lastFrame->Redraw(*m_device);
     }

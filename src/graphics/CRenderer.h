@@ -116,6 +116,8 @@ public:
     void Clear(bool clearColour); // to black
     void ClearToBackground();
     bool DrawScene(); // false when there is no device; the lists are emptied either way
+    // The ground and the models are queued: the driver may start drawing them while the rest of the frame is queued.
+    void SendGroundAndModels();
     void DrawOverlay();
     void Flip();
     // Runs at the end of every DrawScene, failed or not, before the lists are emptied.
@@ -158,6 +160,7 @@ private:
     DrawTarget TargetOfLastFrame() const;
     void KeepPreviousPicture(bool wasRasterised);
     void RedrawIntoBackBuffer(const RenderFrame& frame);
+    void UndoEarlySend(const RenderFrame& redrawn);
 
     Size m_size;
     float m_scale = 0;
@@ -174,6 +177,9 @@ private:
     // buffer as it was, and a desktop's window loses the picture once it is shown: what reads the picture or draws
     // over it then has it drawn again into the back buffer, from the geometry still on the device.
     DrawTarget m_lastTarget = DrawTarget::BackBuffer;
+    // Part of the frame being queued is drawn, over the previous picture and in place of its geometry.
+    bool m_hasSentEarly = false;
+    DrawTarget m_earlyTarget = DrawTarget::BackBuffer;
     bool m_isPictureInBackBuffer = false;
     bool m_isPictureInWindow = false;
     SpriteCache m_sprites;

@@ -191,6 +191,14 @@ bool TextureStore::Upload(GlDevice& device)
     return true;
 }
 
+bool TextureStore::IsCurrentOn(const GlDevice& device) const
+{
+    if (keepsNoCopy && pixels.IsEmpty() && !extent.IsEmpty())
+        return blocks.empty() && device.Holds(onDevice, extent);
+    const Size size{std::max(pixels.Width() / reduction, 1), std::max(pixels.Height() / reduction, 1)};
+    return changed.IsEmpty() && device.Holds(onDevice, size);
+}
+
 // A device that does not hold the texture has lost what was written before; only the blocks since can be sent.
 bool TextureStore::UploadBlocks(GlDevice& device)
 {

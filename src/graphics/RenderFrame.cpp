@@ -132,6 +132,7 @@ void RenderFrame::Reset()
     static uint64_t lastSerial = 0;
     m_serial = ++lastSerial;
     m_isPrepared = false;
+    m_early.isSent = false;
     settings = {};
     m_vertices.clear();
     m_lightmapCoords.clear();
@@ -589,7 +590,7 @@ void RenderFrame::BatchInOrder(std::span<const Rank> ranks)
     }
 }
 
-void RenderFrame::BuildBatches()
+void RenderFrame::BuildBatches(size_t listCount)
 {
     m_indices.clear();
     m_batches.clear();
@@ -597,7 +598,7 @@ void RenderFrame::BuildBatches()
     m_lastAskedBy.assign(m_items.size(), 0);
     m_outlineOf.assign(m_items.size(), kNoSlot);
     m_outlines.clear();
-    for (size_t list = 0; list < kListCount; ++list) {
+    for (size_t list = 0; list < listCount; ++list) {
         std::vector<Rank>& ranks = m_ranks[list];
         if (ranks.empty())
             continue;
@@ -609,18 +610,85 @@ void RenderFrame::BuildBatches()
     }
 }
 
-DrawStatistics RenderFrame::Rasterise(GlDevice& device)
+// Sorting a list that was sorted early and has grown since gives the order that sorting it whole would: the sort
+// keeps equal keys in the order queued, and all that was sorted then was queued before the rest.
+void RenderFrame::SendEarly(GlDevice& device, const FrameSettings& now)
 {
-    Prepare();
-    DrawStatistics statistics{.triangles = CountOf(m_indices) / 3, .draws = CountOf(m_batches)};
-    for (const Slot& slot : m_textures)
-        statistics.uploads += slot.store->Upload(device);
+    constexpr size_t kEarlyLists = Raw(RenderList::Lightmap) + 1;
+    // Textures are sent with the whole frame only, since the previous one may still be drawn again from those on the
+    // device; one with pixels still to send would be drawn here with its old ones, and the frame drawn again whole.
+    m_early.isSent = false;
+    if (!std::ranges::all_of(m_textures, [&](const Slot& slot) { return slot.store->IsCurrentOn(device); }))
+        return;
+    const FrameSettings queued = std::exchange(settings, now);
+    BuildBatches(kEarlyLists);
+    settings = queued;
+    m_isPrepared = false;
+    m_early.isSent = !m_batches.empty();
+    if (!m_early.isSent)
+        return;
+    m_early.settings = now;
+    m_early.slotCount = m_textures.size();
     for (const Batch& batch : m_batches) {
         if (batch.state.filter == DrawState::Filter::Trilinear)
             device.MakeMipmaps(*batch.state.texture);
     }
     device.SetGeometry(m_vertices, m_lightmapCoords, m_indices);
-    Redraw(device);
+    device.Clear(now.clearColour);
+    if (now.fog)
+        device.SetFog(*now.fog);
+    for (const Batch& batch : m_batches)
+        device.Draw(batch.state, batch.firstIndex, batch.indexCount);
+    device.Flush();
+    m_early.indices.assign(m_indices.begin(), m_indices.end());
+    m_early.batches.assign(m_batches.begin(), m_batches.end());
+}
+
+bool RenderFrame::BeginsWithEarly() const
+{
+    const FrameSettings& early = m_early.settings;
+    if (early.clearColour != settings.clearColour || early.isTrilinear != settings.isTrilinear ||
+        early.fog.has_value() != settings.fog.has_value() ||
+        (early.fog && (early.fog->start != settings.fog->start || early.fog->end != settings.fog->end ||
+                       early.fog->colour != settings.fog->colour)))
+        return false;
+    if (m_batches.size() < m_early.batches.size() || m_indices.size() < m_early.indices.size())
+        return false;
+    for (size_t i = 0; i < m_early.batches.size(); ++i) {
+        const Batch &a = m_batches[i], &b = m_early.batches[i];
+        if (a.state != b.state || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount)
+            return false;
+    }
+    return std::equal(m_early.indices.begin(), m_early.indices.end(), m_indices.begin());
+}
+
+void RenderFrame::SendGeometry(GlDevice& device) const
+{
+    device.SetGeometry(m_vertices, m_lightmapCoords, m_indices);
+}
+
+DrawStatistics RenderFrame::Rasterise(GlDevice& device)
+{
+    Prepare();
+    DrawStatistics statistics{.triangles = CountOf(m_indices) / 3, .draws = CountOf(m_batches)};
+    bool keepsEarly = std::exchange(m_early.isSent, false) && BeginsWithEarly();
+    for (size_t slot = 0; slot < m_textures.size(); ++slot) {
+        // A texture drawn early that changed since would show its old pixels there.
+        const bool isUploaded = m_textures[slot].store->Upload(device);
+        statistics.uploads += isUploaded;
+        keepsEarly = keepsEarly && !(isUploaded && slot < m_early.slotCount);
+    }
+    for (const Batch& batch : m_batches) {
+        if (batch.state.filter == DrawState::Filter::Trilinear)
+            device.MakeMipmaps(*batch.state.texture);
+    }
+    device.SetGeometry(m_vertices, m_lightmapCoords, m_indices);
+    if (!keepsEarly) {
+        Redraw(device);
+        return statistics;
+    }
+    for (size_t i = m_early.batches.size(); i < m_batches.size(); ++i)
+        device.Draw(m_batches[i].state, m_batches[i].firstIndex, m_batches[i].indexCount);
     return statistics;
 }
 

@@ -27,6 +27,15 @@ public:
 
     // Sorts and merges what was queued; queuing more undoes it.
     void Prepare();
+    // Draws what is queued so far of the lists drawn first, the ground and the models, in these settings, so that the
+    // driver works on them while the rest is queued; not while a texture queued has pixels to send. Rasterise keeps
+    // them where they begin the whole frame exactly.
+    void SendEarly(GlDevice& device, const FrameSettings& now);
+    // The device has drawn something else since.
+    void DropEarly() { m_early.isSent = false; }
+    bool HasSentEarly() const { return m_early.isSent; }
+    // Sends the rasterised frame's geometry again, for Redraw.
+    void SendGeometry(GlDevice& device) const;
     DrawStatistics Rasterise(GlDevice& device);
     // Draws the rasterised frame again from the geometry and textures that are already on the device.
     void Redraw(GlDevice& device) const;
@@ -131,7 +140,8 @@ private:
     DrawState StateOf(const Item& item) const;
     static bool IsSameState(const Item& a, const Item& b);
     uint32_t ListStateOf(const Item& item);
-    void BuildBatches();
+    void BuildBatches(size_t listCount = kListCount);
+    bool BeginsWithEarly() const;
     void BatchInOrder(std::span<const Rank> ranks);
     void BatchByTexture(std::span<const Rank> ranks);
     void AddIndices(const Item& item);
@@ -144,6 +154,15 @@ private:
     bool Overlap(uint32_t a, uint32_t b);
     bool OverlapsLaterThan(uint32_t group, uint32_t item, const CellSpan& cells);
     void MarkCells(const CellSpan& cells, uint32_t item, uint32_t group);
+
+    // What was drawn early, to be matched against the start of the whole frame.
+    struct Early {
+        bool isSent = false;
+        FrameSettings settings;
+        size_t slotCount = 0; // the textures queued by then
+        std::vector<uint32_t> indices;
+        std::vector<Batch> batches;
+    };
 
     uint64_t m_serial = 0;
     bool m_isPrepared = false;
@@ -167,4 +186,5 @@ private:
     std::vector<uint32_t> m_lastAskedBy; // by item: one more than the item that last compared itself with it
     std::vector<Outline> m_outlines;
     std::vector<uint32_t> m_outlineOf; // by item
+    Early m_early;
 };

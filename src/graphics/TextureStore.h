@@ -32,5 +32,7 @@ struct TextureStore {
 
     // Brings the device's copy up to date; true when that took an upload.
     bool Upload(GlDevice& device);
+    // Whether Upload would send nothing.
+    bool IsCurrentOn(const GlDevice& device) const;
     bool UploadBlocks(GlDevice& device);
 };

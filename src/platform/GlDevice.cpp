@@ -456,6 +456,11 @@ void GlDevice::Draw(const DrawState& state, size_t firstIndex, size_t indexCount
         glDisableVertexAttribArray(kLightmapUv);
 }
 
+void GlDevice::Flush()
+{
+    glFlush();
+}
+
 void GlDevice::Prepare(std::span<const DrawState> states)
 {
     // Pictures of the same format and kind as those drawn: the driver's code depends on that, not on the texels.

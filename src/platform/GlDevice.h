@@ -125,6 +125,8 @@ public:
     void SetGeometry(std::span<const ScreenVertex> vertices, std::span<const LightmapCoords> lightmapCoords,
                      std::span<const uint32_t> indices);
     void Draw(const DrawState& state, size_t firstIndex, size_t indexCount);
+    // Hands what is drawn so far to the driver, whose threads start on it while more is drawn.
+    void Flush();
     // Readies the driver for draws in these states without drawing a pixel. A software driver builds code of its own
     // for every state the first time it is drawn in, which otherwise holds up the first frame that uses it. The
     // states' textures are not drawn from: the device stands in small ones of its own, and only whether a state has

@@ -180,6 +180,7 @@ void CView::OnRender()
         NaviMgr().DrawGroundPath(m_viewMatrix, m_world.Ground());
         DrawCellMarkers();
     }
+    Renderer().SendGroundAndModels();
     for (CGameObject& object : m_world.Objects())
         object.Render(m_viewMatrix);
     if (CEffectMgr::Exists())

@@ -768,3 +768,53 @@ TEST_F(Drawing, FadeGoesOnWhenTheViewIsScaledBetweenFrames)
     EXPECT_TRUE(Looks(scaledAllAlong[1].At({20, 15}), Argb(0xFF404040), 2));
     EXPECT_EQ(play(false), scaledAllAlong);
 }
+
+// The ground and the models may be drawn while the rest of the frame is queued. What is queued or changed after that
+// still shows: the frame comes out as it does when it is drawn at once, and the frame shown before stays readable.
+TEST_F(Drawing, FrameSentInPartEarlyShowsWhatWasQueuedAfter)
+{
+    m_renderer.SetFog({.start = 100, .end = 300, .colour = kBlue});
+    CTexture picture(Image({1, 1}, kWhite), TextureKind::Picture);
+    const auto ground = [&] {
+        m_renderer.Clear(true);
+        m_renderer.AddPrimitive(Column(10, 200, kRed).SetTexture(&picture), RenderFlags::kOpaque);
+        m_renderer.AddPrimitive(Column(40, 200, kGreen), RenderFlags::kGround);
+    };
+    const auto before = [&] {
+        m_renderer.EnableFog(false);
+        picture.Update({0, 0}, Image({1, 1}, kWhite));
+        ground();
+        return Show();
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> after; // queued or changed once the ground was sent
+    };
+    const Row rows[] = {
+        {"windows only", [&] { m_renderer.AddPrimitive(PRIM_QUAD::OfRect(60, 10, 90, 20), RenderFlags::kScreen); }},
+        {"a model more", [&] { m_renderer.AddPrimitive(Column(100, 200, kWhite), RenderFlags::kOpaque); }},
+        {"fog", [&] { m_renderer.EnableFog(true); }},
+        {"a picture drawn",
+         [&] {
+             picture.Update({0, 0}, Image({1, 1}, kBlue));
+         }},
+    };
+    Show();
+    Show(); // the driver is ready now, and a frame may be sent early from here on
+    for (const Row& row : rows) {
+        before();
+        ground();
+        row.after();
+        const Image atOnce = Show();
+        for (bool isReadBetween : {false, true}) {
+            const Image shown = before();
+            ground();
+            m_renderer.SendGroundAndModels();
+            if (isReadBetween) {
+                EXPECT_EQ(m_renderer.ReadPixels(), shown) << row.what << ": the frame before";
+            }
+            row.after();
+            EXPECT_EQ(Show(), atOnce) << row.what << (isReadBetween ? ", read between" : "");
+        }
+    }
+}
