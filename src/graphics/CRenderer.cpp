@@ -241,21 +241,26 @@ bool CRenderer::RasteriseLastFrame()
     return true;
 }
 
-// A frame goes straight into the window, which spares copying the back buffer there. A frame that draws over the
-// previous picture goes into the back buffer, where that picture is: the window may lose what it shows, or stop
-// being drawn into when the view is scaled, and a darkened picture cannot be drawn again from its last frame alone.
+// A frame goes straight into the window, which spares copying the back buffer there, unless it draws over a picture
+// that the window does not hold.
 DrawTarget CRenderer::TargetOfLastFrame() const
 {
     const bool drawsOver = !m_lastFrame->settings.clearColour;
-    return !drawsOver && m_device->CanDrawIntoWindow() ? DrawTarget::Window : DrawTarget::BackBuffer;
+    const bool intoWindow = drawsOver ? IsPictureInWindowToStay() : m_device->CanDrawIntoWindow();
+    return intoWindow ? DrawTarget::Window : DrawTarget::BackBuffer;
+}
+
+bool CRenderer::IsPictureInWindowToStay() const
+{
+    return m_isPictureInWindow && m_device->WindowKeepsPicture() && m_device->CanDrawIntoWindow();
 }
 
 // The previous frame, just set aside, can still be drawn again: the device holds its geometry and textures until the
-// next frame is rasterised. Where the back buffer lacks its picture, it is drawn again there, once: for a frame that
-// draws over it, or for frames that are only kept and may be rasterised later.
+// next frame is rasterised. When its picture would be lost otherwise, it is drawn again into the back buffer, once:
+// for a frame that draws over it, or for frames that are only kept and may be rasterised later.
 void CRenderer::KeepPreviousPicture(bool wasRasterised)
 {
-    if (!wasRasterised || !m_device || m_isPictureInBackBuffer)
+    if (!wasRasterised || !m_device || m_isPictureInBackBuffer || IsPictureInWindowToStay())
         return;
     const bool drawsOver = !m_lastFrame->settings.clearColour;
     if (m_isRasterising && !drawsOver)
@@ -303,9 +308,8 @@ void CRenderer::Flip()
     if (m_frame->settings.clearColour) // a screen that was cleared and shown without a scene
         DrawScene();
     if (m_isRasterising && RasteriseLastFrame()) {
-        // The window shows its picture only while the view is as it was drawn for.
-        const bool isInWindow = m_isPictureInWindow && m_device->CanDrawIntoWindow();
-        if (!isInWindow && !m_isPictureInBackBuffer) // from a window that lost it, or for a view scaled since
+        const bool isInWindow = m_isPictureInWindow && m_lastTarget == DrawTarget::Window;
+        if (!isInWindow && !m_isPictureInBackBuffer) // shown once already from a window that lost it
             RedrawIntoBackBuffer(*m_lastFrame);
         m_device->Present(isInWindow ? DrawTarget::Window : DrawTarget::BackBuffer);
         m_isPictureInWindow = isInWindow && m_device->WindowKeepsPicture();

@@ -158,6 +158,7 @@ public:
 private:
     bool RasteriseLastFrame();
     DrawTarget TargetOfLastFrame() const;
+    bool IsPictureInWindowToStay() const;
     void KeepPreviousPicture(bool wasRasterised);
     void RedrawIntoBackBuffer(const RenderFrame& frame);
     void UndoEarlySend(const RenderFrame& redrawn);

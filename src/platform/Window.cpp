@@ -144,12 +144,6 @@ bool Window::KeepsPicture() const
     return m_keepsPicture && IsOffscreen();
 }
 
-void Window::Resize(Size size)
-{
-    if (m_window)
-        SDL_SetWindowSize(m_window, size.width, size.height);
-}
-
 Rect Window::Viewport() const
 {
     int width = m_spec.area.width;

@@ -53,8 +53,6 @@ public:
     bool KeepsPicture() const;
     // Plays a window that loses its picture when shown, for what must then be drawn again.
     void SetKeepsPicture(bool keeps) { m_keepsPicture = keeps; }
-    // Plays the desktop giving the window another size, as dragging its border or a full screen does.
-    void Resize(Size size);
     // Where the game screen goes in the GL default framebuffer: all of it, unless a full screen needs black bars.
     Rect Viewport() const;
 

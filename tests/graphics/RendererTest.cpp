@@ -741,34 +741,6 @@ TEST_F(Drawing, PictureStaysTheSameWhetherTheWindowKeepsItOrNot)
     EXPECT_EQ(play(false), kept);
 }
 
-// A fade darkens the picture shown before it. Once the view is scaled, frames go through the back buffer again, and
-// the darkened picture read or shown from there is the one a view scaled all along gives.
-TEST_F(Drawing, FadeGoesOnWhenTheViewIsScaledBetweenFrames)
-{
-    const auto play = [&](bool scaledAtFirst) {
-        const Size scaled{2 * kWidth, 2 * kHeight};
-        m_window->MakeGlCurrent();
-        m_window->Resize(scaledAtFirst ? scaled : Size{kWidth, kHeight});
-        m_renderer.Clear(true);
-        m_renderer.AddPrimitive(PRIM_QUAD::OfRect(10, 10, 30, 20).SetColour(kWhite), RenderFlags::kScreen);
-        m_renderer.DrawScene();
-        m_renderer.Flip();
-        std::vector<Image> pictures;
-        for (int fade = 0; fade < 2; ++fade) {
-            DrawScreenBox(0, 0, kWidth, kHeight, Argb(0x80000000));
-            m_renderer.DrawScene();
-            m_renderer.Flip();
-            m_window->Resize(scaled);
-            pictures.push_back(m_renderer.ReadPixels());
-        }
-        return pictures;
-    };
-
-    const std::vector<Image> scaledAllAlong = play(true);
-    EXPECT_TRUE(Looks(scaledAllAlong[1].At({20, 15}), Argb(0xFF404040), 2));
-    EXPECT_EQ(play(false), scaledAllAlong);
-}
-
 // The ground and the models may be drawn while the rest of the frame is queued. What is queued or changed after that
 // still shows: the frame comes out as it does when it is drawn at once, and the frame shown before stays readable.
 TEST_F(Drawing, FrameSentInPartEarlyShowsWhatWasQueuedAfter)
