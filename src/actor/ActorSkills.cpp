@@ -404,8 +404,7 @@ void CGameActor::ShowGroundSkill(const GROUND_SKILL_INFO& skill)
     if (skill.skillId != kMeteorStorm) {
         TurnTo(point.x, point.z);
         SetAction(ActorState{GetSkillUseInfo(skill.skillId).motion});
-    } else if (const CActRes* act = GetAct(); act && act->GetActionCount() > kPcSecondAttack &&
-                                              !IsOneOf(m_state, ActorState::Walk, ActorState::Dead)) {
+    } else {
         m_baseAction = kPcSecondAttack;
         m_curAction = kPcSecondAttack + GetDirection(m_heading);
         m_curMotion = GetMotionCount() - 1;

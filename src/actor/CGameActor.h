@@ -109,12 +109,12 @@ public:
 
     // Who it is.
     ObjectType m_objectType = ObjectType::Unknown;
-    int m_objectState = 0;    // the entry's hair value; kPetObjectState marks a pet
-    int m_bodyStateValue = 0; // the level
-    int m_font = 0;           // of its balloon and titles
-    int m_team = 0;           // on a battlefield
-    int m_pickTag = 0;        // the PK mode; not 0 makes it hostile under the pointer
-    int m_entryValue1 = 0;    // the width and depth of an area NPC
+    int m_objectState = 0;         // the entry's hair value; kPetObjectState marks a pet
+    uint16_t m_bodyStateValue = 0; // the level
+    int m_font = 0;                // of its balloon and titles
+    int m_team = 0;                // on a battlefield
+    int m_pickTag = 0;             // the PK mode; not 0 makes it hostile under the pointer
+    int m_entryValue1 = 0;         // the width and depth of an area NPC
     int m_entryValue2 = 0;
     int m_gaugeSize = 0; // of the monster HP gauge
     int m_titleKind = 0;

@@ -74,6 +74,12 @@ TEST_F(ActorMessages, GroundSkillsFaceTheCellAndLeaveTheirEffectsOnIt)
     EXPECT_EQ(TimesHeard("effect\\EF_FireWall.wav"), 1);
     cast(737);
     EXPECT_EQ(std::pair(onCell(EffectId::CrushPillars2), onCell(EffectId::CrushPillars)), std::pair(1, 2));
+
+    // Meteors keep the caster in the last frame of its second attack, also while it walks.
+    caster.SetAction(ActorState::Walk);
+    cast(83);
+    EXPECT_EQ(caster.m_curAction, kPcSecondAttack + caster.GetDirection(caster.m_heading));
+    EXPECT_EQ(caster.m_curMotion, caster.GetMotionCount() - 1);
 }
 
 TEST_F(ActorMessages, StatusLooksStopTheirOwnEffectsOnceAndOnlyThose)

@@ -243,7 +243,7 @@ void CGameMode::SetActorState(uint32_t id, uint32_t option, int level, uint32_t 
     CGameActor* actor = FindActor(id);
     if (!actor)
         return;
-    actor->m_bodyStateValue = static_cast<int16_t>(level);
+    actor->m_bodyStateValue = static_cast<uint16_t>(level); // 16 bits of it
     if (!CSession::IsOptionBit6(option))
         actor->UpdateBodyState();
 

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kMonsterJob = 1002;
+constexpr int kLevel = 40000; // beyond a signed 16-bit field
 
 // Where a layout has its fields; 0 for one that it lacks.
 struct Offsets {
@@ -59,7 +60,7 @@ protected:
         packet.At(at.id).U32(who.id).At(at.speed).U16(170).At(at.job).U16(who.job).At(at.accessory).U16(who.accessory);
         packet.At(at.guild).U32(77).At(at.place);
         at.walks ? packet.Append(EncodeMoveData({kThere, kGoal, {8, 8}})) : packet.Append(EncodePosDir({kThere, 2}));
-        packet.At(at.level).U16(42);
+        packet.At(at.level).U16(kLevel);
         if (at.name)
             packet.At(at.name).Append(who.name);
         return packet;
@@ -83,7 +84,7 @@ TEST_F(ActorPackets, EveryLayoutBringsInACharacterAndAMonster)
             EXPECT_EQ(actor->GetCell(), kThere);
             EXPECT_EQ(actor->m_walk.destination, layout.walks ? kGoal : kThere);
             EXPECT_EQ(actor->m_moveSpeed, 170);
-            EXPECT_EQ(actor->m_bodyStateValue, 42);
+            EXPECT_EQ(actor->m_bodyStateValue, kLevel);
             EXPECT_EQ(Mode().GetActorName(id), layout.name ? "Orrin" : "");
             if (character) {
                 EXPECT_EQ(character->Look().accessories[0], 2);
