@@ -9,11 +9,13 @@
 #include "base/Numeric.h"
 #include "base/Random.h"
 #include "gamemode/CGameMode.h"
+#include "graphics/CRenderer.h"
 #include "graphics/CTexMgr.h"
 #include "graphics/CTexture.h"
 #include "session/CSession.h"
 #include "session/IdSet.h"
 #include "session/JobRules.h"
+#include "session/SpritePaths.h"
 #include "ui/controls/FootGauge.h"
 #include "world/C3dGround.h"
 
@@ -32,6 +34,17 @@ constexpr IdSet kKickingJobs = {{4046, 4048}};
 constexpr IdSet kJobsThatCastStanding = {14,   19,   20,   4015, 4020, 4021, 4037, 4042,
                                          4043, 4066, 4068, 4069, 4073, 4075, 4076};
 constexpr IdSet kMonkJobs = {15, 4016, 4038, 4070, 4077};
+
+// The drawn heading turns 16 degrees a frame towards the actor's, and rests within 16 degrees of it either way.
+float TurnFacing(float facing, float heading)
+{
+    constexpr float kStep = 16;
+    constexpr float kSlack = 17;
+    const float apart = ReduceHeading(facing - (180 - heading));
+    if (std::min(apart, 360 - apart) < kSlack)
+        return facing;
+    return ReduceHeading(facing + (apart >= 180 ? kStep : -kStep));
+}
 
 } // namespace
 
@@ -69,6 +82,8 @@ MsgArg CGrannyPc::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
     case ActorMsg::ReloadLook:
     case ActorMsg::ReloadLookAfterMount:
         SetSprJob(GetDisplayJob());
+        SetImfName();
+        SetHeadPalette();
         break;
     default:
         return CGameActor::OnMsg(sender, msg, args);
@@ -94,7 +109,21 @@ void CGrannyPc::SetLook(const CharacterLook& look)
     m_usePalName = look.bodyPalette;
     SetSex(look.sex);
     SetJob(look.job);
+    SetImfName();
+    SetHeadPalette();
     LoadModels();
+}
+
+void CGrannyPc::SetImfName()
+{
+    m_imfName = GetImfPath(GetDisplayJob(), GetSex());
+}
+
+// Without a colour the name stays as it was.
+void CGrannyPc::SetHeadPalette()
+{
+    if (m_outfit.headPalette != 0)
+        m_headPaletteName = GetHeadPalettePath(m_outfit.headStyle, GetDisplayJob(), GetSex(), m_outfit.headPalette);
 }
 
 void CGrannyPc::LoadModels()
@@ -106,6 +135,10 @@ void CGrannyPc::LoadModels()
     for (const SkinnedFigure& part : m_bodyParts) {
         if (part.Model() && m_head.Model())
             part.Model()->RebindMeshes(*m_head.Model());
+    }
+    if (m_hair.Model()) {
+        m_hairPivot = m_head.Model() ? m_head.Model()->FindHairPivot() : -1;
+        m_lookReady = true;
     }
 }
 
@@ -121,6 +154,12 @@ void CGrannyPc::SetStatePoint(int honor)
     m_statePoint = honor;
 }
 
+void CGrannyPc::SetStatePoint2(int honor, int virtue)
+{
+    SetStatePoint(honor);
+    m_statePoint2 = virtue;
+}
+
 void CGrannyPc::SetAttackSpeed(int attackTime)
 {
     const int time = GetWeapon() == kBow ? attackTime : std::min(attackTime, kNormalAttackTime);
@@ -129,6 +168,8 @@ void CGrannyPc::SetAttackSpeed(int attackTime)
 
 void CGrannyPc::SetMotionSpeed(int action, PlayMode mode)
 {
+    if (!m_head.Model())
+        return;
     const ModelAnimation animation = AnimationOfAction(action, true);
     m_baseAction = action;
     m_playMode = mode;
@@ -205,12 +246,16 @@ void CGrannyPc::StartAttack(bool isSecond, bool shoots)
     }
 }
 
-// A model has no frames to script, so a monk's pose is the plain skill motion.
+// A male monk holds the first frame of his skill motion for 400 ms.
 void CGrannyPc::StartSkill()
 {
+    constexpr int kMonkPoseMs = 400;
     const int job = GetDisplayJob();
-    const bool staysReady = Contains(kJobsThatCastStanding, job) || (Contains(kMonkJobs, job) && GetSex() == kFemale);
+    const bool isMonk = Contains(kMonkJobs, job);
+    const bool staysReady = Contains(kJobsThatCastStanding, job) || (isMonk && GetSex() == kFemale);
     SetMotionSpeed(staysReady ? kPcReady : kPcSkill, PlayMode::Once);
+    if (isMonk && GetSex() == kMale)
+        SetMotionSequence(kPcSkill, 0, 0, kPcSkill, 0, true, kMonkPoseMs);
     m_attackFrame = 6;
 }
 
@@ -231,7 +276,6 @@ bool CGrannyPc::ProcessState()
 
 bool CGrannyPc::OnProcess()
 {
-    constexpr int kTurnStep = 16;
     ProcessOptionSparkles();
     ProcessDelayedMessages();
     PlaceOverheadWindows();
@@ -241,7 +285,7 @@ bool CGrannyPc::OnProcess()
     const bool lives = ProcessState();
     PlayMotionSounds();
     m_heading = ReduceHeading(m_heading);
-    m_facing = m_facing ? TurnFacingTowards(*m_facing, m_heading, kTurnStep, kTurnStep) : ReduceHeading(Facing());
+    m_facing = m_facing ? TurnFacing(*m_facing, m_heading) : ReduceHeading(Facing());
     return lives;
 }
 
@@ -258,14 +302,23 @@ void CGrannyPc::Render(const C3dMatrix& view)
         m_shadowPoints.clear();
     }
 
-    const FigureLook look{.placement = PlaceModel({}, m_pos, Facing(), kModelScale), .light = SunlightOnModels(view)};
+    // The map's own light, as the ground has it.
+    const FigureLook look{.placement = PlaceModel({}, m_pos, Facing(), kModelScale),
+                          .light = Renderer().Light().direction.Normalized(),
+                          .ambient = 128,
+                          .diffuse = 200};
     const ModelInstance& pose = m_head.Instance();
     std::vector<C3dVector>* points = isFullFrame ? &m_shadowPoints : nullptr;
     m_head.Draw(view, look, pose, points);
     for (const SkinnedFigure& part : m_bodyParts)
         part.Draw(view, look, pose, points);
-    const C3dMatrix* pivot = ElementAt(pose.pose, model->FindHairPivot());
-    m_hair.Draw(view, {.placement = pivot ? *pivot * look.placement : look.placement, .light = look.light});
+    const C3dMatrix* pivot = ElementAt(pose.pose, m_hairPivot);
+    FigureLook hairLook = look;
+    hairLook.placement = pivot ? *pivot * look.placement : look.placement;
+    const size_t hairFrom = m_shadowPoints.size();
+    m_hair.Draw(view, hairLook, m_hair.Instance(), points);
+    for (size_t index = hairFrom; pivot && points && index < m_shadowPoints.size(); ++index)
+        m_shadowPoints[index] = m_shadowPoints[index] * *pivot; // into the head's space, as the others
 
     if (isFullFrame)
         PaintShadow(look.placement);
@@ -273,24 +326,22 @@ void CGrannyPc::Render(const C3dMatrix& view)
     m_head.FinishDrawing(*this, view, look.placement);
 }
 
-// Every vertex darkens the texel under it, and more faintly the next two.
+// Every vertex marks the texel under it, and more faintly the next two; a later mark replaces an earlier.
 void CGrannyPc::PaintShadow(const C3dMatrix& placement)
 {
     constexpr float kTexelsPerModelUnit = 0.35f;
     constexpr float kTexelsPerUnit = kShadowSide / (kShadowCells * 5.0f);
     const C3dVector inCell = (placement.translation - CellToWorld(GetCell())) * kTexelsPerUnit;
     Image shadow({kShadowSide, kShadowSide});
-    const auto darken = [&shadow](Point at, int alpha) {
-        shadow.Set(at, Argb(std::max(shadow.At(at).A(), alpha), 0, 0, 0));
-    };
+    const auto mark = [&shadow](Point at, int alpha) { shadow.Set(at, Argb(alpha, 0, 0, 0)); };
     for (const C3dVector& point : m_shadowPoints) {
         const C3dVector offset = placement.Rotate(point) * (kTexelsPerModelUnit / kModelScale) + inCell;
         const Point at{ToInt(offset.x + kShadowSide / 2), ToInt(offset.z + kShadowSide / 2)};
         if (!shadow.Bounds().Contains(at))
             continue;
-        darken(at, 0x5F);
-        darken(at + Point{1, 0}, 0x2F);
-        darken(at + Point{0, 1}, 0x2F);
+        mark(at, 0x5F);
+        mark(at + Point{1, 0}, 0x2F);
+        mark(at + Point{0, 1}, 0x2F);
     }
     m_shadow->Update({}, shadow);
 }

@@ -33,14 +33,19 @@ public:
     void SetSprAccessory(int view) override { m_outfit.accessory = view; }
     void SetSprAccessory2(int view) override { m_outfit.accessory2 = view; }
     void SetSprAccessory3(int view) override { m_outfit.accessory3 = view; }
+    void SetImfName() override;
+    void SetHeadPalette() override;
     void SetStatePoint(int honor) override;
-    void SetStatePoint2(int honor, int /*virtue*/) override { SetStatePoint(honor); }
+    void SetStatePoint2(int honor, int virtue) override;
     int GetStatePoint() const override { return m_statePoint; }
     int GetWeapon() const override { return m_outfit.weapon; }
     const UIPcGage* GetHpGauge() const override { return m_hpGauge.Get(); }
 
     ModelAnimation Animation() const { return m_head.Animation(); }
     float Facing() const { return m_facing.value_or(180 - m_heading); }
+    bool IsLookReady() const { return m_lookReady; } // the hair has been loaded and hung on the head
+    const std::string& ImfName() const { return m_imfName; }
+    const std::string& HeadPaletteName() const { return m_headPaletteName; }
 
 protected:
     MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override;
@@ -56,11 +61,16 @@ private:
     CharacterLook m_outfit;
     int m_headDirection = 0;
     int m_statePoint = 0;
+    int m_statePoint2 = 0;
+    std::string m_imfName;
+    std::string m_headPaletteName;
     Handle<UIPcGage> m_hpGauge;
 
     SkinnedFigure m_head; // it carries the skeleton and the animations
     SkinnedFigure m_hair;
     std::array<SkinnedFigure, 3> m_bodyParts;
+    int m_hairPivot = -1; // the head's bone on which the hair hangs
+    bool m_lookReady = false;
     std::optional<float> m_facing; // none before the first step
     int m_frameCounter = 0;        // poses and shadow are made at 0
     std::vector<C3dVector> m_shadowPoints;

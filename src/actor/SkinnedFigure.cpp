@@ -32,10 +32,12 @@ std::vector<ScreenVertex> g_projected;
 std::vector<ScreenVertex> g_triangles;
 
 // Half lit even from behind.
-Argb ShadeOf(const C3dVector& normal, const C3dVector& light, int alpha)
+Argb ShadeOf(const C3dVector& normal, const C3dVector& light, const FigureLook& look)
 {
-    const int grey = ToInt(128 * std::clamp(Dot(normal, light), 0.0f, 1.0f) + 127.5f);
-    return {alpha, grey, grey, grey};
+    constexpr float kWhite = 255;
+    const float cosine = std::clamp(Dot(normal, light), 0.0f, 1.0f);
+    const int grey = ToInt(std::min(look.diffuse * cosine + look.ambient, kWhite));
+    return {look.alpha, grey, grey, grey};
 }
 
 } // namespace
@@ -107,7 +109,7 @@ void SkinnedFigure::Draw(const C3dMatrix& view, const FigureLook& look, const Mo
             continue;
         g_projected.clear();
         for (const SkinnedVertex& vertex : mesh.vertices) {
-            const Argb colour = ShadeOf(vertex.normal, light, look.alpha);
+            const Argb colour = ShadeOf(vertex.normal, light, look);
             g_projected.push_back(Renderer().ProjectVertex(vertex.position, toView, colour, vertex.u, vertex.v));
             if (points)
                 points->push_back(vertex.position);

@@ -32,7 +32,9 @@ C3dVector SunlightOnModels(const C3dMatrix& view);
 
 struct FigureLook {
     C3dMatrix placement;
-    C3dVector light; // of unit length, towards the light
+    C3dVector light;        // of unit length, towards the light
+    float ambient = 127.5f; // grey levels: ambient + diffuse x the cosine of the light, at most 255
+    float diffuse = 128;
     int alpha = 255;
     const CTexture* emblem = nullptr; // in place of the second mesh's own texture
 };

@@ -44,6 +44,15 @@ protected:
         std::erase_if(drawn, [](const QueuedPrimitive& primitive) { return primitive.vertices.size() != 17 * 36; });
         return drawn;
     }
+
+    // Characters are five models, whatever their look.
+    void WriteCharacterModels()
+    {
+        const auto golem = LoadFile("model\\crag_golem.gr2");
+        ASSERT_TRUE(golem);
+        for (const char* name : {"SWM@hd기본_3", "hr기본_99", "SWM@bd기본_3", "SWM@pt기본_3", "SWM@le기본_3"})
+            m_folder.Write(fmt::format("data/model/{}.gr2", name), *golem);
+    }
 };
 
 TEST_F(ModelActor, StandsOnItsCellAndCanBePicked)
@@ -218,10 +227,7 @@ TEST_F(ModelActor, WithoutItsFileItStillActsAndDies)
 
 TEST_F(ModelActor, ACharacterIsFiveModelsThatActAsOne)
 {
-    const auto golem = LoadFile("model\\crag_golem.gr2");
-    ASSERT_TRUE(golem);
-    for (const char* name : {"SWM@hd기본_3", "hr기본_99", "SWM@bd기본_3", "SWM@pt기본_3", "SWM@le기본_3"})
-        m_folder.Write(fmt::format("data/model/{}.gr2", name), *golem);
+    WriteCharacterModels();
     CGrannyPc& character = Enter(std::make_unique<CGrannyPc>(), 1);
     EXPECT_EQ(Meshes().size(), 5u);
 
@@ -235,15 +241,31 @@ TEST_F(ModelActor, ACharacterIsFiveModelsThatActAsOne)
     Wait(500);
     EXPECT_EQ(character.Animation(), kAnimationReady);
 
-    // Within 16 degrees the drawn heading stays; beyond, it turns 16 degrees a frame.
+    // Within 16 degrees either way the drawn heading stays; beyond, it turns 16 degrees a frame.
     const float facing = character.Facing();
-    character.m_heading = ReduceHeading(180 - facing + 10);
-    Frames();
-    EXPECT_EQ(character.Facing(), facing);
+    for (const float slack : {10, -10, 16, -16}) {
+        character.m_heading = ReduceHeading(180 - facing + slack);
+        Frames();
+        EXPECT_EQ(character.Facing(), facing) << slack;
+    }
     character.m_heading = ReduceHeading(180 - facing + 90);
     for (int frame = 1; frame <= 3; ++frame) {
         Frames();
         EXPECT_EQ(character.Facing(), ReduceHeading(facing - 16 * frame));
+    }
+}
+
+TEST_F(ModelActor, AMaleMonkHoldsTheFirstFrameOfHisSkill)
+{
+    constexpr int kMonkJob = 15;
+    WriteCharacterModels();
+    for (const auto& [sex, holds] : {std::pair{kMale, true}, {kFemale, false}}) {
+        CGrannyPc& monk = Enter(std::make_unique<CGrannyPc>(), kMonkJob);
+        monk.SetSex(sex);
+        monk.SetAction(ActorState::Skill);
+        EXPECT_EQ(monk.m_sequence.IsRunning(), holds) << sex;
+        EXPECT_EQ(monk.m_baseAction, holds ? kPcSkill : kPcReady) << sex;
+        World().RemoveActor(kId);
     }
 }
 
