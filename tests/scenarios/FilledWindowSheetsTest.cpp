@@ -290,6 +290,7 @@ TEST_F(FilledWindowSheets, TheAuctionConfirmations)
             UntilOpen(WindowId::ImgMenu);
             Click(WindowMgr().GetWindow(WindowId::ImgMenu)->GetGlobalCoor({20, 8 + 20 * choice}));
             UntilOpen(WindowId::AuctionMsg);
+            Click(WindowMgr().GetWindow(WindowId::AuctionMsg)->GetGlobalCoor({110, 95})); // the price edit
             Type(price);
         }};
     };

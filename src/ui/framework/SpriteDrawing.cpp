@@ -188,6 +188,20 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
     DrawRobe(window, feet, look, action, motion, GetBabyJobScale(look.job));
 }
 
+void DrawBodyAndHead(UIWindow& window, Point anchor, const CharacterLook& look, int action, int motion)
+{
+    const int sex = look.sex;
+    const int style = ValidHeadStyle(look.headStyle);
+    const Part body = Part::Load([&](SpriteFile file) { return GetBodyPath(file, look.job, sex); }, action, motion);
+    const Part head =
+        Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action, motion).On(body);
+    body.Draw(window, anchor, 1,
+              Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""), 0);
+    head.Draw(
+        window, anchor, 1,
+        Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""), 1);
+}
+
 void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action, HeadgearOrder order, int motion,
                    std::optional<uint32_t> animatedSince)
 {

@@ -35,6 +35,9 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
 // one first and the extra picture of a lower headgear over everything, one picture of each part. The choice of the
 // characters to keep lays them as a character record lists them: lower, upper, middle.
 enum class HeadgearOrder { World, PaperDoll, Record };
+// Only the body's first picture and then the head's second, at their own size, each in its palette: the small figure of
+// the skill window. `anchor` is where the clips' offsets count from.
+void DrawBodyAndHead(UIWindow& window, Point anchor, const CharacterLook& look, int action, int motion);
 // With `animatedSince`, a headgear that has several frames for each of the body's plays them from then on.
 void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action = 0,
                    HeadgearOrder order = HeadgearOrder::World, int motion = 0,

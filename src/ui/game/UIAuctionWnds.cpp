@@ -666,10 +666,8 @@ MsgArg UIAuctionMsgWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
     constexpr size_t kNameField = 27; // and its terminator
     switch (msg) {
     case WindowMsg::SetAuctionKind:
-        m_kind = std::clamp(args[0].Int(), int{kBid}, int{kRaiseBid});
+        m_kind = args[0].Int();
         m_priceEdit->Move(AsksPrice() ? Point{100, 88} : kOffScreen);
-        if (AsksPrice())
-            WindowMgr().SetFocusEdit(m_priceEdit);
         InvalidateAll();
         return {};
     case WindowMsg::SetAuctionEntry:
@@ -693,9 +691,9 @@ void UIAuctionMsgWnd::OnCommand(ButtonId id, const MsgArgs&)
             SendToGame(GameMsg::AuctionBid, m_auctionId, bid);
         } else if (m_kind == kBuyNow) {
             SendToGame(GameMsg::AuctionBid, m_auctionId, m_price);
-        } else {
+        } else if (m_kind == kEndEarly) {
             SendToGame(GameMsg::AuctionEnd, m_auctionId, 0);
-        }
+        } // any other kind asks for nothing, and only closes
     }
     if (IsOneOf(id, ButtonId::Ok, ButtonId::Cancel, ButtonId::Close))
         Close();
@@ -710,10 +708,13 @@ void UIAuctionMsgWnd::OnDraw()
     };
     constexpr std::array<Look, 4> kLooks{
         {{1084, 1075, 1076}, {1085, 1077, 1078}, {1087, 1079, 1083}, {1086, 1080, 1081}}};
-    const Look& look = kLooks[m_kind];
     ClearDC();
     DrawPicture({}, "basic_interface\\auction_msg.bmp");
     TextOut({16, 31}, FormatString("%s : %s", GetMsgString(1061), m_itemName));
+    const Look* found = ElementAt(kLooks, m_kind);
+    if (!found)
+        return; // an unknown kind shows only the item
+    const Look& look = *found;
     TextOut({16, 62}, FormatString("%s : %s", GetMsgString(look.priceLabel), MakeCommaNumber(m_price)));
     if (AsksPrice())
         TextOut({16, 91}, FormatString("%s : ", GetMsgString(look.secondLine)));

@@ -272,6 +272,6 @@ void UINewSkillListWnd::OnPreDraw()
 void UINewSkillListWnd::DrawCharacterCorner()
 {
     m_paintedCorner = CornerNow();
-    DrawCharacter(*this, {FrameLeft() + 32, Height() - 42}, m_paintedCorner.look, kSitAction, HeadgearOrder::World,
-                  m_paintedCorner.frame);
+    // The clips count from 48 pixels in and 25 above the bottom edge.
+    DrawBodyAndHead(*this, {48, Height() - 25}, m_paintedCorner.look, kSitAction, m_paintedCorner.frame);
 }

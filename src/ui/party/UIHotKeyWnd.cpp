@@ -91,7 +91,7 @@ void UIHotKeyWnd::OnCreate(int width, int height)
                 {.picture = "btn_cancel", .id = ButtonId::Cancel, .at = {width - 92, buttonsY}},
                 {.picture = "btn_reset", .id = ButtonId::Reset, .at = {5, buttonsY}},
                 {.picture = "btn_close", .id = ButtonId::Close, .at = {width - 46, buttonsY}}});
-    AddChild<UICheckBox>({80, height - 22}, ButtonId::CheckBox, WindowMgr().m_typingModeAllowed,
+    AddChild<UICheckBox>({80, height - 22, 150, 12}, ButtonId::CheckBox, WindowMgr().m_typingModeAllowed,
                          GetMsgString(kMsgChatOnEnter));
     m_previous = AddButton({.picture = "basic_interface\\arw_left",
                             .id = ButtonId::PreviousPage,

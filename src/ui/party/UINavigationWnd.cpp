@@ -257,6 +257,7 @@ void UINavigationWnd::OnCreate(int, int)
         m_options[i] =
             AddChild<UICheckBox>({-100, -100}, ButtonId::CheckBox, options[i], GetMsgString(kOptionBoxes[i].label));
         m_options[i]->SetToolTip(GetMsgString(kOptionBoxes[i].tooltip));
+        m_options[i]->Resize({m_options[i]->Width(), 12});
     }
     UpdateLayout();
 }

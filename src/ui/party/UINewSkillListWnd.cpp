@@ -13,6 +13,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIResizer.h"
+#include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITab.h"
 #include "ui/framework/CSnapMgr.h"
 #include "ui/framework/GameLinks.h"
@@ -73,7 +74,7 @@ bool UINewSkillListWnd::IsTreeMode() const
 void UINewSkillListWnd::OnCreate(int width, int height)
 {
     m_tabs = AddChild<UITabControl>({0, 6});
-    m_tabs->Init({.style = TabStyle::OpensLeft, .thickness = 17, .margin = 15});
+    m_tabs->Init({.style = TabStyle::OpensRight, .thickness = 17, .margin = 15});
     MakeBaseBtn()->Move({22, 5});
     MakeMiniBtn();
     MakeCloseBtn("Alt+S");
@@ -96,9 +97,9 @@ void UINewSkillListWnd::OnCreate(int width, int height)
     m_apply->SetEnabled(false);
     m_reset->SetEnabled(false);
     m_descriptionBox =
-        AddChild<UICheckBox>({width - 130, 5}, ButtonId::CheckBox, Session().m_options.showSkillDescription,
+        AddChild<UICheckBox>({width - 130, 5, 95, 12}, ButtonId::CheckBox, Session().m_options.showSkillDescription,
                              GetMsgString(kMsgShowDescription));
-    auto* grip = AddChild<UIResizer>({width - 15, height - 15}, ResizeEdge::Bottom, "btn_resize.bmp");
+    auto* grip = AddChild<UIResizer>({width - 15, height - 15, 16, 16}, ResizeEdge::Bottom, "btn_resize.bmp");
     grip->SetColors(kTransparent, kTransparent);
     m_grip = grip;
     FillTabs();
@@ -613,6 +614,15 @@ void UINewSkillListWnd::OnLBtnDblClk(Point at)
     const SKILL_INFO skill = m_hoverCell != -1 ? GetSkillAt(m_hoverCell, false) : SKILL_INFO{};
     if (skill.m_isValid && skill.m_level != 0)
         SendMsg(this, WindowMsg::UseSkill, &skill);
+}
+
+// A page of rows less one, three at most: with one row in view the wheel moves nothing.
+void UINewSkillListWnd::OnWheel(int notches)
+{
+    if (!m_scroller.IsScrollable())
+        return;
+    const int step = std::min(m_visibleRows - 1, 3);
+    SendMsg(m_scroller.Bar(), WindowMsg::ScrollRows, notches < 0 ? step : -step);
 }
 
 // Messages

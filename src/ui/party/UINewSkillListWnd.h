@@ -34,6 +34,7 @@ public:
     void OnPreDraw() override;
     void OnDraw() override;
     void OnMouseHover(Point at) override;
+    void OnWheel(int notches) override;
     void OnLBtnDown(Point at) override;
     void OnLBtnUp(Point at) override;
     void OnLBtnDblClk(Point at) override;

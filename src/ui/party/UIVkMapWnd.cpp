@@ -100,7 +100,7 @@ void UIVkMapWnd::OnCreate(int width, int)
                .tooltip = "ctrl+`",
                .endings = kOffOn});
     m_dungeonCheck =
-        AddChild<UICheckBox>({width - 100, 3}, kDungeonCheck, m_showDungeons, GetMsgString(kMsgShowDungeons));
+        AddChild<UICheckBox>({width - 100, 3, 80, 12}, kDungeonCheck, m_showDungeons, GetMsgString(kMsgShowDungeons));
     m_dungeonCheck->SetToolTip("Tab");
     m_searchButton = AddButton({.picture = "navigation_interface\\NaviSearch",
                                 .id = ButtonId::Search,
@@ -279,7 +279,7 @@ void UIVkMapWnd::CollectSubAreas(Point at)
         return;
     m_subAreaField = found.index;
     for (const auto& map : found.field->maps) {
-        m_subAreaNames.push_back(map->text1.empty() ? GetMapDisplayName(map->name) : map->text1);
+        m_subAreaNames.push_back(map->text1);
         m_subAreaMaps.push_back(map->name);
     }
 }
@@ -393,6 +393,7 @@ int UIVkMapWnd::GetLabelLeft(std::string_view text, int height, int left, int ri
 void UIVkMapWnd::OnDraw()
 {
     ClearDC(kTransparent);
+    m_labelsOnSurface.clear();
     PlaceInfoBox(); // the member list stands beside it, and is drawn first
     DrawMapNames();
     DrawPartyBoxes();
@@ -550,6 +551,6 @@ void UIVkMapWnd::DrawStopLabel(const WORLDVIEW_POINT& stop, bool skipHovered)
 {
     if (skipHovered && m_hoverMap && SameRect(m_hoverMap->rect, {stop.left, stop.top, stop.right, stop.bottom}))
         return;
-    DrawScreenLabel({stop.left, stop.top, stop.right - stop.left, stop.bottom - stop.top},
+    DrawStopLabelAt({stop.left, stop.top, stop.right - stop.left, stop.bottom - stop.top},
                     GetMapDisplayName(stop.name));
 }

@@ -77,7 +77,7 @@ private:
     void DrawPartyFaces() const;
     void DrawDungeonMarks() const;
     void DrawSelection() const;
-    void DrawScreenLabel(const Rect& box, std::string_view text) const;
+    void DrawStopLabelAt(const Rect& box, std::string_view text);
     float FrameSeconds();
 
     void TrackPartyEntry(Point at);
@@ -112,6 +112,7 @@ private:
     std::vector<std::string> m_subAreaMaps;
     int m_subAreaField = 0;
     Rect m_npcRect; // covered by the teleport service's NPC, cleared on the surface so that it shows
+    std::vector<Rect> m_labelsOnSurface; // stop labels drawn since the surface was last cleared
 
     UIComboBoxDefWnd* m_groupCombo = nullptr;
     UICheckBox* m_dungeonCheck = nullptr;

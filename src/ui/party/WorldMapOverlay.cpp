@@ -45,22 +45,6 @@ WorldViewRect Inset(const WorldViewRect& rect)
     return {rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
 }
 
-void DrawScreenOutline(const Rect& rect, Argb colour)
-{
-    // Rounded: the corner pixels stay out.
-    DrawScreenBox(rect.x + 1, rect.y, rect.width - 2, 1, colour);
-    DrawScreenBox(rect.x + 1, rect.Bottom() - 1, rect.width - 2, 1, colour);
-    DrawScreenBox(rect.x, rect.y + 1, 1, rect.height - 2, colour);
-    DrawScreenBox(rect.Right() - 1, rect.y + 1, 1, rect.height - 2, colour);
-}
-
-void DrawScreenTextOutlined(Point at, std::string_view text, Bgr colour, Bgr outline)
-{
-    for (const Point offset : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}})
-        DrawScreenText(at.x + offset.x, at.y + offset.y, text, outline);
-    DrawScreenText(at.x, at.y, text, colour);
-}
-
 } // namespace
 
 void UIVkMapWnd::DrawToScreen()
@@ -233,14 +217,22 @@ void UIVkMapWnd::DrawServiceNpc(Point feet)
     const float top = bottom - height;
 
     const SpriteTexture texture = Renderer().GetSpriteTexture(*image, sprite->Palette());
-    Renderer().AddPrimitive(PRIM_QUAD::OfRect(left, top, left + width, bottom).SetTexture(texture.texture, texture.uv),
-                            RenderFlags::kScreen);
+    constexpr float kNpcDepth = 0.8f;
+    PRIM_QUAD quad = PRIM_QUAD::OfRect(left, top, left + width, bottom).SetTexture(texture.texture, texture.uv);
+    for (ScreenVertex& vertex : quad.vertices)
+        vertex.z = kNpcDepth;
+    Renderer().AddPrimitive(quad, RenderFlags::kScreen);
     m_npcRect = Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height)};
 }
 
-void UIVkMapWnd::DrawScreenLabel(const Rect& box, std::string_view text) const
+// The frame and the name go on the surface, over the dark box on the screen. The surface keeps them until it is painted
+// again, so each is laid there once.
+void UIVkMapWnd::DrawStopLabelAt(const Rect& box, std::string_view text)
 {
-    DrawScreenOutline(box, kOpaque);
     DrawScreenBox(box.x, box.y, box.width, box.height, kListBack);
-    DrawScreenTextOutlined({box.x + 2, box.y + 5}, text, Bgr(0x00D2FF), kBlack);
+    if (std::ranges::find(m_labelsOnSurface, box) != m_labelsOnSurface.end())
+        return;
+    m_labelsOnSurface.push_back(box);
+    DrawRoundBox(box, kWhite);
+    TextOutOutline({box.x + 2, box.y + 5}, text, {.colour = Bgr(0x00D2FF), .height = 12}, kBlack);
 }

@@ -298,10 +298,14 @@ void DrawScreenQuad(const C2dVector (&corners)[4], const CTexture* texture, Argb
 {
     if (colour.A() == 0)
         return;
+    constexpr float kDepth = 0.8f, kRhw = 1.0f; // still among the screen's quads, in the order queued
     PRIM_QUAD quad = PRIM_QUAD::OfRect(0, 0, 0, 0).SetTexture(texture).SetColour(colour);
     for (size_t i = 0; i < quad.vertices.size(); ++i) {
-        quad.vertices[i].x = corners[i].x;
-        quad.vertices[i].y = corners[i].y;
+        ScreenVertex& vertex = quad.vertices[i];
+        vertex.x = corners[i].x;
+        vertex.y = corners[i].y;
+        vertex.z = kDepth;
+        vertex.rhw = kRhw;
     }
     Renderer().AddPrimitive(quad, RenderFlags::kScreen);
 }

@@ -132,6 +132,19 @@ TEST_F(Auction, BuyingNowSendsTheBuyNowPriceAndEndingSendsNoPrice)
     EXPECT_EQ(LastSent(0x0251).U16(32), 1u) << "the last search again, from its first page";
 }
 
+// Only the four kinds ask for anything; another kind only closes the confirmation.
+TEST_F(Auction, AConfirmationOfAnUnknownKindSendsNothing)
+{
+    UIWindow& confirmation = *WindowMgr().MakeWindow(WindowId::AuctionMsg);
+    confirmation.SendMsg(nullptr, WindowMsg::SetAuctionKind, 9);
+    confirmation.SendMsg(nullptr, WindowMsg::SetAuctionEntry, 903u, "Pike", 5000u);
+    Frames();
+    ClearRecords();
+    ClickButton(*this, WindowId::AuctionMsg, ButtonId::Ok);
+    EXPECT_THAT(SentIds(), testing::IsEmpty());
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::AuctionMsg));
+}
+
 TEST_F(Auction, OnlyIdentifiedLastingGoodsArePlaced)
 {
     struct Case {

@@ -43,6 +43,7 @@ TEST_F(PostOnline, TheAuctionHouseListsLotsAndTakesABid)
     UntilOpen(WindowId::ImgMenu);
     Click(WindowMgr().GetWindow(WindowId::ImgMenu)->GetGlobalCoor({20, 8}));
     UntilOpen(WindowId::AuctionMsg);
+    Click(WindowMgr().GetWindow(WindowId::AuctionMsg)->GetGlobalCoor({110, 95})); // the price edit
     Type("13000");
     ClickButton(*this, WindowId::AuctionMsg, ButtonId::Ok);
     Until([this] { return RequestCount(0x024f) == 1; });

@@ -25,7 +25,7 @@ void UIBattleMsgOptionWnd::OnCreate(int width, int height)
     m_scroller.SetRows(CountOf(kKindLabels), (height - kBarsHeight) / kRowHeight);
     MakeBaseBtn();
     MakeCloseBtn("ESC");
-    m_allOn = AddChild<UICheckBox>({20, height - 16}, ButtonId::CheckBox, false, " all on");
+    m_allOn = AddChild<UICheckBox>({20, height - 16, 70, 12}, ButtonId::CheckBox, false, " all on");
 }
 
 std::optional<int> UIBattleMsgOptionWnd::RowAt(Point at) const

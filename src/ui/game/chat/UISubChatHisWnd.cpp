@@ -88,8 +88,8 @@ void UISubChatHisWnd::OnCreate(int width, int height)
     AddTitleButton("battle_option2", ButtonId::Option);
     AddTitleButton("wnd_mini", ButtonId::Minimize);
     m_history = AddChild<UIChatHisBox>({5, 20, width - 8, height - kGripInset - kChatTitleHeight - 4});
-    m_cornerGrip =
-        AddChild<UIResizer>({width - kGripInset, height - kGripInset}, ResizeEdge::BottomRight, "btn_resize.bmp");
+    m_cornerGrip = AddChild<UIResizer>({width - kGripInset, height - kGripInset, 14, 14}, ResizeEdge::BottomRight,
+                                       "btn_resize.bmp");
     m_nameEdit = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {100, 19}));
     LayoutTitleButtons();
 }
