@@ -227,7 +227,10 @@ void UINavigationWnd::OnCreate(int, int)
     m_routeList = makeList(kRouteListId);
     m_guideList = makeList(kGuideListId);
     m_guideList->SetMarkColor(kMarkedLine);
-    m_grip = MakeResizer();
+    UIResizer* grip = MakeResizer();
+    grip->Resize({14, 14});
+    grip->SetColors(kTransparent, kTransparent);
+    m_grip = grip;
 
     for (size_t i = 0; i < std::size(kButtons); ++i)
         m_buttons[i] = AddButton({.picture = "navigation_interface\\" + std::string(kButtons[i].name),
@@ -469,7 +472,7 @@ void UINavigationWnd::UpdateGuideText(int guideMode)
 void UINavigationWnd::Refresh()
 {
     CNaviMgr& navi = NaviMgr();
-    m_searchEdit->SetText(navi.m_searchText.empty() ? GetMsgString(kMsgSearchHint) : navi.m_searchText);
+    m_searchEdit->SetText(navi.m_searchText);
     m_kindCombo->SelectItem(navi.m_searchKind);
     FillRouteList();
     FillGuideList();

@@ -165,8 +165,8 @@ void UISubChatHisWnd::EndRename(bool isAbandoned)
     Invalidate();
     if (GetTextWidth(name) + kTitleMargin >= Width() - kRoomForButtons)
         return TellPlayer(GetMsgString(kMsgNameTooLong));
-    if (CHAT_TAB_INFO* record = FindChatTab(RecordKey()); record && !name.empty())
-        record->name = name;
+    if (CHAT_TAB_INFO* record = FindChatTab(RecordKey()); record && !isAbandoned)
+        record->name = name; // an empty name too: its title tab is then the narrowest
     TellChatOptions(RecordKey(), ChatOptionRequest::Show);
 }
 
