@@ -63,7 +63,7 @@ void UINewSkillListWnd::OnDraw()
     const int left = FrameLeft();
     if (IsTreeMode() && !m_isFullRedraw) {
         FillRect({left + 10, 302, 45, 60}, kWhite);
-        return DrawCharacterCorner();
+        return DrawCharacter();
     }
     ClearDC();
     FillRect({left, m_areaTop, Width() - left, Height() - m_bottomBar - m_areaTop}, kWhite);
@@ -74,7 +74,7 @@ void UINewSkillListWnd::OnDraw()
     DrawPoints();
     if (IsTreeMode()) {
         DrawTree();
-        DrawCharacterCorner();
+        DrawCharacter();
     } else {
         DrawList();
     }
@@ -269,7 +269,7 @@ void UINewSkillListWnd::OnPreDraw()
         Invalidate();
 }
 
-void UINewSkillListWnd::DrawCharacterCorner()
+void UINewSkillListWnd::DrawCharacter()
 {
     m_paintedCorner = CornerNow();
     // The clips count from 48 pixels in and 25 above the bottom edge.

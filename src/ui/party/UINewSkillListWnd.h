@@ -100,7 +100,7 @@ private:
     };
     int SitFrame();
     Corner CornerNow();
-    void DrawCharacterCorner();
+    void DrawCharacter();
     int FrameLeft() const; // where the frame begins, right of the tabs
 
     UITabControl* m_tabs = nullptr;
