@@ -96,10 +96,26 @@ void AddPortrait(Folder& folder, const Townsman& person, std::string_view file, 
     AddTexture(folder, InterfaceFolder("Illust") + std::string(file), card);
 }
 
+// A portal shows only its shadow and its fountain; its files are those of any other NPC, and give it its sounds.
+void AddPortal(Folder& folder)
+{
+    constexpr int kSide = 32;
+    SpriteBuilder sprite;
+    const Picture swirl{.size = {kSide, kSide}, .kind = Kind::Icon, .glyph = Glyph::Swirl, .tint = ink::kSky};
+    const ACT_LAYER layer = sprite.AddImage(Paint(swirl), {kSide / 2, kSide}, SpriteType::TrueColour);
+    for (int direction = 0; direction < 8; ++direction) {
+        ACT_ACTION action{.delay = 7};
+        action.motions.push_back({{layer}});
+        sprite.AddAction(std::move(action));
+    }
+    sprite.AddTo(folder, "NPC\\WARP");
+}
+
 } // namespace
 
 SAMPLE_AREA(Townsfolk)
 {
+    AddPortal(folder);
     for (const Townsman& person : kTownsfolk) {
         SpriteBuilder sprite(DyedPalette(ink::kOrange));
         const auto draw = [&](float breath, Face face) {

@@ -74,8 +74,7 @@ void CNpc::SetSprJob(int job)
 {
     m_sprJob = IsHomunculusJob(job) ? 0 : job;
     m_shadowScale = Session().GetNpcLocationRadius(job);
-    if (!IsPlace())
-        SetSprAndAct(GetNpcSpriteStem(job));
+    SetSprAndAct(GetNpcSpriteStem(job));
 }
 
 MsgArg CNpc::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
