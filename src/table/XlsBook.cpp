@@ -9,6 +9,13 @@ namespace {
 
 constexpr char16_t kStreamName[] = u"Workbook";
 
+// The substreams besides the globals and the worksheets, which are skipped whole. A beginning of any other type is
+// damage, and takes the sheet its bound sheet promised with it.
+constexpr uint16_t kModule = 0x0006;
+constexpr uint16_t kChart = 0x0020;
+constexpr uint16_t kMacroSheet = 0x0040;
+constexpr uint16_t kWorkspace = 0x0100;
+
 } // namespace
 
 void CXlsBook::Reset()
@@ -142,6 +149,7 @@ size_t CXlsBook::ParseWorkbookStream(ByteView bytes)
     size_t at = 0;
     int substream = 0;
     bool hasGlobals = false;
+    bool hasDamagedSubstream = false;
     while (bytes.U16(at) == BOF::kCode) {
         const ByteView rest = bytes.Sub(at);
         BOF bof;
@@ -154,10 +162,14 @@ size_t CXlsBook::ParseWorkbookStream(ByteView bytes)
         const Workbook::BoundSheet* bound = ElementAt(m_globals.boundSheets, substream++);
         if (bof.type == BOF::kWorksheet)
             kept.push_back(bound ? *bound : Workbook::BoundSheet());
+        else if (!IsOneOf(bof.type, kModule, kChart, kMacroSheet, kWorkspace))
+            hasDamagedSubstream = true;
         at += bof.type == BOF::kWorksheet ? m_worksheets.emplace_back().Read(rest) : SkippedSize(rest);
     }
-    // A damaged length sends the walk past the substreams that follow it, and their sheets are gone.
-    m_hasLostSheets = hasGlobals && (!m_globals.isClosed || substream < CountOf(m_globals.boundSheets));
+    // A damaged length sends the walk past the substreams that follow it, or past the bound sheets that name them, and
+    // the sheets no longer pair with their names. A stream that gives no worksheet at all is no book either.
+    m_hasLostSheets = !hasGlobals || !m_globals.isClosed || hasDamagedSubstream ||
+                      substream != CountOf(m_globals.boundSheets) || m_worksheets.empty();
     m_globals.boundSheets = std::move(kept);
     return at;
 }

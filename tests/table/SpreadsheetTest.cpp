@@ -305,20 +305,62 @@ TEST_F(Spreadsheet, AGarbledWorkbookIsRefusedOrLoadsAndSaves)
     EXPECT_LT(loaded, 400);
 }
 
+// A damaged length or record that makes the walk lose sheets fails the load, rather than giving fewer or none.
 TEST_F(Spreadsheet, AWalkThatLosesTheSheetsIsAFailure)
 {
-    for (const bool isDamaged : {false, true}) {
+    constexpr int kBoundSheetSize = 4 + 9;
+    constexpr int kSheetBofSize = 4 + 16;
+    // The code page's length covers as much as the row says, and what it swallows is read no further.
+    struct Damage {
+        const char* what;
+        uint16_t codePageLength = 2;
+        bool recordBeforeTheStart = false;
+        bool emptySheetBof = false;
+    };
+    const Damage kDamages[] = {
+        {.what = "a length beyond the end", .codePageLength = 0x4000},
+        {.what = "a record before the start", .recordBeforeTheStart = true},
+        {.what = "a sheet's beginning of length 0", .emptySheetBof = true},
+        {.what = "a length that skips the sheet's name", .codePageLength = 2 + kBoundSheetSize},
+        {.what = "a length that skips the name and the sheet's beginning",
+         .codePageLength = 2 + kBoundSheetSize + 4 + kSheetBofSize},
+    };
+    const auto streamWith = [](const Damage& damage) {
         ByteWriter stream;
+        if (damage.recordBeforeTheStart)
+            Put(stream, 0x42, ByteWriter().U16(1252));
         PutBof(stream, 5);
+        stream.U16(0x42).U16(damage.codePageLength).U16(1252);
         Put(stream, 0x85, ByteWriter().Zeros(6).U8(1).U8(0).Append("A"));
-        stream.U16(0x42).U16(isDamaged ? 0x4000 : 2).U16(1252); // the code page
         Put(stream, 10);
-        PutBof(stream, 0x10);
+        if (damage.emptySheetBof)
+            Put(stream, 0x809);
+        else
+            PutBof(stream, 0x10);
         Put(stream, 10);
-        CXlsBook book;
-        EXPECT_EQ(LoadStream(book, stream), !isDamaged);
-        EXPECT_EQ(book.GetSheetCount(), isDamaged ? 0 : 1);
+        return stream;
+    };
+    CXlsBook book;
+    EXPECT_TRUE(LoadStream(book, streamWith({.what = "nothing"})));
+    EXPECT_EQ(book.GetSheetCount(), 1);
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.what);
+        EXPECT_FALSE(LoadStream(book, streamWith(damage)));
+        EXPECT_EQ(book.GetSheetCount(), 0);
     }
+}
+
+TEST_F(Spreadsheet, AnEntryQueueBookWithoutSheetsIsReportedByName)
+{
+    m_folder.Write("Data/Table/EntryQueue.bex", Bytes(4));
+    CXlsBook book;
+    book.Create(1);
+    book.GetWorksheet(0)->Cell(3, 0)->SetInt(5);
+    book.DeleteWorksheet(0);
+    book.SaveAs("Data\\Table\\EntryQueue.xls");
+    CTableMng::CreateInstance();
+    EXPECT_FALSE(CTableMng::GetInstance()->ReloadXls());
+    EXPECT_THAT(m_boxes, ElementsAre("Load Failed: Data\\Table\\EntryQueue.xls Load Fail"));
 }
 
 TEST_F(Spreadsheet, AFailedSaveSaysSo)
