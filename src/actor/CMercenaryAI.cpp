@@ -16,9 +16,6 @@
 namespace {
 
 constexpr uint32_t kRunIntervalMs = 140;
-// Steps of Lua's machine in one run of a script that players write and pass around: far beyond what a turn of
-// following and fighting takes, and a fraction of a second.
-constexpr int kMostStepsPerRun = 10'000'000;
 
 constexpr int kBeingFed = 29;
 constexpr uint32_t kFeedingMs = 3000;
@@ -104,8 +101,11 @@ bool CMercenaryAI::BeginSpecialAction(CGameActor& companion)
 void CMercenaryAI::CallProtected(int argumentCount)
 {
     m_isInScript = true;
-    const LuaStepLimit limit(m_state->Get(), kMostStepsPerRun);
-    const bool hasFailed = lua_pcall(m_state->Get(), argumentCount, 0, 0) != 0;
+    bool hasFailed = false;
+    { // the limit ends before a failure closes the state
+        const LuaStepLimit limit(m_state->Get());
+        hasFailed = lua_pcall(m_state->Get(), argumentCount, 0, 0) != 0;
+    }
     m_isInScript = false;
     if (hasFailed)
         Fail();

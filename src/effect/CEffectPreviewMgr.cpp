@@ -54,6 +54,7 @@ bool CEffectPreviewMgr::LoadExcludeList()
     state.OpenLibraries();
     state.Register(kPreviewFunctions);
     lua_State* lua = state.Get();
+    const LuaStepLimit limit(lua);
 
     if (!LoadChunkFile(lua, kExcludeScript) || lua_pcall(lua, 0, 0, 0) != 0) {
         ShowErrorBox(kCaption, TopText(lua));

@@ -12,9 +12,6 @@
 namespace {
 
 constexpr size_t kLongestError = 498;
-// Steps of Lua's machine in one load or call: a fraction of a second, and thousands of times what the sample's
-// largest script takes. A saved file sits where the player edits it, and may hold a loop that never ends.
-constexpr int kMostStepsPerRun = 10'000'000;
 
 void Push(lua_State* lua, const LuaArg& arg)
 {
@@ -135,7 +132,7 @@ bool CLuaBridge::LoadFile(std::string_view name, ScriptPlace place)
         return false;
 
     const LuaStackGuard guard(lua);
-    const LuaStepLimit limit(lua, kMostStepsPerRun);
+    const LuaStepLimit limit(lua);
     if (LoadChunk(lua, *script, name) && lua_pcall(lua, 0, 0, 0) == 0)
         return true;
     ErrorBox(name, TextAt(lua, -1));
@@ -155,7 +152,7 @@ bool CLuaBridge::CallList(std::string_view function, std::initializer_list<LuaAr
 
     // A client function may call back into the scripts, so the stack is put back as it was, not emptied.
     const LuaStackGuard guard(lua);
-    const LuaStepLimit limit(lua, kMostStepsPerRun);
+    const LuaStepLimit limit(lua);
     PushGlobal(lua, function);
     for (const LuaArg& arg : args)
         Push(lua, arg);

@@ -9,6 +9,7 @@ namespace {
 
 std::optional<std::string> FaultOfRunning(lua_State* lua, std::string_view fileName)
 {
+    const LuaStepLimit limit(lua);
     if (!LoadChunkFile(lua, fileName) || lua_pcall(lua, 0, 0, 0) != 0)
         return TextAt(lua, -1);
     PushGlobal(lua, "main");

@@ -9,6 +9,7 @@
 
 #include <lualib.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -18,10 +19,25 @@ namespace {
 constexpr size_t kMostScriptMemory = size_t{1} << 30;
 constexpr size_t kLargestScriptBlock = size_t{1} << 27;
 
-// `budget` is the state's count of bytes in use.
-void* AllocateScriptMemory(void* budget, void* block, size_t oldSize, size_t newSize)
+// What the client keeps of one state, shared by all its coroutines. Lua hands it to the allocator, and gives it to
+// anyone who asks for the allocator.
+struct StateRecord {
+    size_t usedMemory = 0; // bytes
+    int runDepth = 0;      // of the step limits alive
+    int64_t stepsLeft = 0;
+    bool isOverLimit = false;
+};
+
+StateRecord& RecordOf(lua_State* lua)
 {
-    size_t& used = *static_cast<size_t*>(budget);
+    void* record = nullptr;
+    lua_getallocf(lua, &record);
+    return *static_cast<StateRecord*>(record);
+}
+
+void* AllocateScriptMemory(void* record, void* block, size_t oldSize, size_t newSize)
+{
+    size_t& used = static_cast<StateRecord*>(record)->usedMemory;
     if (newSize == 0) {
         std::free(block);
         used -= oldSize;
@@ -42,28 +58,66 @@ int ReportPanic(lua_State* lua)
     return 0;
 }
 
+// The steps are counted in strides; once the limit is reached, every step is looked at.
+constexpr int kStepsPerCount = 1000;
+
+void CountSteps(lua_State* lua, lua_Debug*);
+
+void SetStride(lua_State* lua, int steps)
+{
+    lua_sethook(lua, CountSteps, LUA_MASKCOUNT, steps);
+}
+
+[[noreturn]] void EndLongRun(lua_State* lua)
+{
+    RecordOf(lua).isOverLimit = true;
+    SetStride(lua, 1);
+    luaL_error(lua, "the script ran too long");
+    std::abort(); // luaL_error does not come back
+}
+
+void ChargeSteps(lua_State* lua, int64_t steps)
+{
+    StateRecord& record = RecordOf(lua);
+    if (record.runDepth == 0)
+        return;
+    record.stepsLeft -= steps;
+    if (record.isOverLimit || record.stepsLeft <= 0)
+        EndLongRun(lua);
+}
+
+// Every coroutine starts with the hook of the one that made it, so all of a state's code comes here.
+void CountSteps(lua_State* lua, lua_Debug*)
+{
+    const int steps = lua_gethookcount(lua);
+    if (steps != kStepsPerCount && !RecordOf(lua).isOverLimit)
+        SetStride(lua, kStepsPerCount);
+    ChargeSteps(lua, steps);
+}
+
 } // namespace
 
 bool NLuaState::Open()
 {
     Close();
-    auto* budget = new size_t(0);
-    m_state = lua_newstate(AllocateScriptMemory, budget);
-    if (!m_state)
-        delete budget;
-    else
-        lua_atpanic(m_state, ReportPanic);
-    return IsValid();
+    auto* record = new StateRecord();
+    m_state = lua_newstate(AllocateScriptMemory, record);
+    if (!m_state) {
+        delete record;
+        return false;
+    }
+    lua_atpanic(m_state, ReportPanic);
+    SetStride(m_state, kStepsPerCount);
+    return true;
 }
 
 void NLuaState::Close()
 {
     if (!m_state)
         return;
-    void* budget = nullptr;
-    lua_getallocf(m_state, &budget);
+    StateRecord* record = &RecordOf(m_state);
     lua_close(std::exchange(m_state, nullptr));
-    delete static_cast<size_t*>(budget);
+    delete record;
 }
 
 namespace {
@@ -98,6 +152,35 @@ void Remove(lua_State* lua, const Removal& removal)
     lua_setfield(lua, -2, removal.name);
 }
 
+// A repeated text is made in one call that nothing can interrupt, so its size is bounded, far above any text a game
+// script shows, and the bytes count as steps. An empty text counts as one byte, and a refused one as the longest.
+constexpr double kLongestRepeat = 1 << 20;
+constexpr int64_t kBytesPerStep = 16;
+
+int RepeatText(lua_State* lua)
+{
+    size_t length = 0;
+    luaL_checklstring(lua, 1, &length);
+    const double count = luaL_checknumber(lua, 2);
+    const double size = std::max(count, 0.0) * static_cast<double>(std::max<size_t>(length, 1));
+    ChargeSteps(lua, static_cast<int64_t>(std::min(size, kLongestRepeat)) / kBytesPerStep);
+    if (!(size <= kLongestRepeat))
+        return luaL_error(lua, "the repeated text would be too long");
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, 1);
+    return 1;
+}
+
+void BoundRepeatedTexts(lua_State* lua)
+{
+    const LuaStackGuard guard(lua);
+    PushGlobal(lua, LUA_STRLIBNAME);
+    lua_getfield(lua, -1, "rep");
+    lua_pushcclosure(lua, RepeatText, 1);
+    lua_setfield(lua, -2, "rep");
+}
+
 } // namespace
 
 void NLuaState::OpenLibraries(Precompiled files)
@@ -109,6 +192,7 @@ void NLuaState::OpenLibraries(Precompiled files)
     }
     for (const Removal& removal : kRemovals)
         Remove(m_state, removal);
+    BoundRepeatedTexts(m_state);
     RouteFileFunctions(m_state);
     AllowPrecompiledChunks(m_state, files == Precompiled::Allowed);
 }
@@ -125,25 +209,22 @@ bool NLuaThread::Open(NLuaState& state)
     return IsValid();
 }
 
-namespace {
-
-void EndLongRun(lua_State* lua, lua_Debug*)
+LuaStepLimit::LuaStepLimit(lua_State* lua) : m_lua(lua)
 {
-    luaL_error(lua, "the script ran too long");
-}
-
-} // namespace
-
-LuaStepLimit::LuaStepLimit(lua_State* lua, int steps) : m_lua(lua), m_isOuter(lua_gethook(lua) != EndLongRun)
-{
-    if (m_isOuter)
-        lua_sethook(m_lua, EndLongRun, LUA_MASKCOUNT, steps);
+    StateRecord& record = RecordOf(lua);
+    if (record.runDepth++ > 0)
+        return;
+    record.stepsLeft = kMostScriptSteps;
+    record.isOverLimit = false;
 }
 
 LuaStepLimit::~LuaStepLimit()
 {
-    if (m_isOuter)
-        lua_sethook(m_lua, nullptr, 0, 0);
+    StateRecord& record = RecordOf(m_lua);
+    if (--record.runDepth > 0)
+        return;
+    record.isOverLimit = false;
+    SetStride(m_lua, kStepsPerCount);
 }
 
 int IntAt(lua_State* lua, int index)

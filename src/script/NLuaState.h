@@ -67,18 +67,24 @@ private:
     int m_top;
 };
 
-// While one lives, a run of the state's scripts that takes more steps than it allows ends with Lua's error, so that a
-// script that never ends cannot freeze the client. A run inside another is counted with the outer one.
+// Steps of Lua's machine in one run of a state's scripts, the same for every state: far beyond what any of the client's
+// scripts or a companion's turn of following and fighting takes, and a fraction of a second.
+constexpr int kMostScriptSteps = 10'000'000;
+
+// While one lives, a run of the state's scripts that takes more steps than that ends with Lua's error, so that a script
+// that never ends cannot freeze the client. The steps of every coroutine count, and once the limit is reached the
+// error is raised again at every step until the run is over, so that no protected call inside the script can catch
+// it for good. A run inside another is counted with the outer one. One call of a library function is one step
+// however long it takes, except that a repeated text counts by its length and has a largest size.
 class LuaStepLimit {
 public:
-    LuaStepLimit(lua_State* lua, int steps);
+    explicit LuaStepLimit(lua_State* lua);
     LuaStepLimit(const LuaStepLimit&) = delete;
     LuaStepLimit& operator=(const LuaStepLimit&) = delete;
     ~LuaStepLimit();
 
 private:
     lua_State* m_lua;
-    bool m_isOuter;
 };
 
 // 0 or an empty text for a value of another type. Numbers are truncated.

@@ -207,6 +207,15 @@ TEST_F(CompanionScript, AScriptThatNeverEndsIsStoppedWithABox)
     EXPECT_FALSE(companion.IsAIRunning());
 }
 
+TEST_F(CompanionScript, AScriptThatCatchesTheLimitsErrorIsStoppedAllTheSame)
+{
+    const CGameActor& companion = RunOnce("while true do pcall(function() while true do end end) end");
+    Wait(300);
+    ASSERT_EQ(m_record.nativeBoxes.size(), 1u);
+    EXPECT_THAT(m_record.nativeBoxes[0].text, testing::HasSubstr("ran too long"));
+    EXPECT_FALSE(companion.IsAIRunning());
+}
+
 // Scripts are passed between players and run unseen, so they get nothing that reaches past the client.
 TEST_F(CompanionScript, AScriptRunsNoProgramAndNoPrecompiledChunk)
 {

@@ -1,5 +1,6 @@
 // Calls into scripts, script loading and the scripts' view of the disk.
 #include "base/Random.h"
+#include "effect/CEffectPreviewMgr.h"
 #include "script/CLuaBridge.h"
 #include "script/CTownInfoMgr.h"
 #include "script/SkillInfo.h"
@@ -180,6 +181,38 @@ TEST_F(Bridge, ScriptsRunNoProgramAndLoadNoNativeCode)
     EXPECT_EQ(m_lua.GetGlobalNumber("answer"), 8);
     EXPECT_EQ(m_lua.GetGlobalNumber("fromFile"), 1) << "a data script may load the client's precompiled files";
     EXPECT_EQ(m_lua.GetGlobalNumber("fromModule"), 1);
+}
+
+// A script that catches the limit's error, or runs where it cannot be caught, is stopped all the same, wherever the
+// client runs it.
+TEST_F(Bridge, NoScriptOutlastsTheStepLimit)
+{
+    ASSERT_TRUE(
+        Run("assert(('ab'):rep(3) == 'ababab' and string.rep('x', 0) == '' and #string.rep('x', 2^20) == 2^20)"));
+    const char* const kBodies[] = {
+        "while true do end",
+        "while true do pcall(function() while true do end end) end",
+        "while true do coroutine.resume(coroutine.create(function() while true do end end)) end",
+        "coroutine.wrap(function() while true do pcall(function() while true do end end) end end)()",
+        "while true do xpcall(function() while true do end end, function() return 1 end) end",
+        "while true do pcall(string.rep, 'x', 2^40) end",
+        "while true do local text = string.rep('x', 2^20) end",
+    };
+    CTownInfoMgr towns;
+    CEffectPreviewMgr preview;
+    for (const char* body : kBodies) {
+        SCOPED_TRACE(body);
+        EXPECT_FALSE(Run(body));
+        m_folder.Write("System/Towninfo.lub", fmt::format("function main() {} end", body));
+        EXPECT_FALSE(towns.Load());
+        m_folder.Write("System/Exclude_Effect.lua", fmt::format("function GetExcludeEffect() {} end", body));
+        EXPECT_FALSE(preview.LoadExcludeList());
+        const std::vector<std::string> boxes = m_boxes.Take();
+        ASSERT_EQ(boxes.size(), 3u);
+        for (const std::string& box : boxes)
+            EXPECT_THAT(box, HasSubstr("ran too long"));
+    }
+    EXPECT_TRUE(Run("answer = 1")) << "the next run has its whole limit";
 }
 
 TEST_F(Bridge, ColoursDiceAndTraces)

@@ -57,7 +57,8 @@ TEST_F(DataScripts, ASavedFileThatNeverEndsIsStoppedAndTheClientStillStarts)
 {
     Stop();
     m_folder.Write("savedata/UserKeys.lua", "while true do end");
-    m_folder.Write(m_optionFile, "function l_GetOptionValue() while true do end end");
+    m_folder.Write(m_optionFile,
+                   "function l_GetOptionValue() while true do pcall(function() while true do end end) end end");
     ASSERT_TRUE(Start());
     ASSERT_THAT(m_record.nativeBoxes, Not(IsEmpty()));
     EXPECT_THAT(m_record.nativeBoxes[0], FieldsAre("SaveData\\UserKeys", HasSubstr("ran too long")));
