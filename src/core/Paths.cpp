@@ -157,6 +157,40 @@ std::optional<std::string> ResolveBelow(std::string_view name, bool mustExist)
     return path == ClientFolder() ? std::nullopt : path;
 }
 
+// Beyond this many links a path is taken for a loop, as the system takes it.
+constexpr int kMostLinksFollowed = 40;
+
+// The path with every link along it followed. The system resolves the parts that exist; the first part that does
+// not may still be a link, to something not made yet, which writing would create.
+std::optional<fs::path> RealLocation(fs::path path)
+{
+    std::error_code error;
+    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+        path = fs::weakly_canonical(path, error);
+        if (error)
+            return std::nullopt;
+        fs::path existing;
+        auto part = path.begin();
+        fs::file_status status;
+        for (; part != path.end(); ++part) {
+            existing /= *part;
+            status = fs::symlink_status(existing, error);
+            if (fs::is_symlink(status) || !fs::exists(status))
+                break;
+        }
+        if (part == path.end() || !fs::is_symlink(status))
+            return path;
+        const fs::path target = fs::read_symlink(existing, error);
+        if (error)
+            return std::nullopt;
+        fs::path next = existing.parent_path() / target; // an absolute target replaces what comes before it
+        while (++part != path.end())
+            next /= *part;
+        path = std::move(next);
+    }
+    return std::nullopt;
+}
+
 bool MatchesPattern(std::string_view name, std::string_view pattern)
 {
     size_t inName = 0;
@@ -243,6 +277,16 @@ std::optional<std::string> FindOnDisk(std::string_view name)
 std::optional<std::string> DiskPathForWriting(std::string_view name)
 {
     return ResolveBelow(name, false);
+}
+
+bool IsReallyInClientFolder(const std::string& diskPath)
+{
+    const std::optional<fs::path> folder = RealLocation(ClientFolder());
+    const std::optional<fs::path> path = RealLocation(diskPath);
+    if (!folder || !path)
+        return false;
+    const auto [inFolder, inPath] = std::mismatch(folder->begin(), folder->end(), path->begin(), path->end());
+    return inFolder == folder->end() || (std::next(inFolder) == folder->end() && inFolder->empty());
 }
 
 bool IsDiskFile(std::string_view name)

@@ -25,6 +25,11 @@ std::optional<std::string> FindOnDisk(std::string_view name);
 // The disk path to write to: existing parts keep the spelling they have on disk. Creates nothing.
 std::optional<std::string> DiskPathForWriting(std::string_view name);
 
+// Whether what a disk path names really lies in the client folder, with every link on the way followed, also one that
+// leads to nothing yet. Scripts reach only such paths. The client's own reading follows links anywhere, since a
+// player may keep a data folder on another disk.
+bool IsReallyInClientFolder(const std::string& diskPath);
+
 bool IsDiskFile(std::string_view name);
 bool IsDiskFolder(std::string_view name);
 

@@ -9,6 +9,7 @@
 #include "gamemode/GameMsg.h"
 #include "guide/CEntryQueueMgr.h"
 #include "platform/Dialogs.h"
+#include "script/LuaFiles.h"
 #include "script/Messages.h"
 #include "script/TeleportServiceLists.h"
 #include "session/CSession.h"
@@ -144,7 +145,8 @@ int ChangeDirectoryOfDatas(lua_State* lua)
     const std::string oldPath = CheckText(lua, 2) + '\\' + file;
     const std::string newFolder = CheckText(lua, 3);
     const std::string newPath = newFolder + '\\' + file;
-    if (!FindOnDisk(newPath) && FindOnDisk(oldPath) && MakeDirectoryPath(newFolder))
+    if (!FindOnDisk(newPath) && FindOnDisk(oldPath) && IsWithinScriptsReach(oldPath) && IsWithinScriptsReach(newPath) &&
+        MakeDirectoryPath(newFolder))
         RenameDiskFile(oldPath, newPath);
     return 0;
 }

@@ -17,10 +17,15 @@ struct Diversion {
 
 Diversion g_diversion;
 
-std::optional<std::string> PathToWrite(const std::string& name)
+std::string DivertedName(const std::string& name)
 {
     const bool isDiverted = g_diversion.path && g_diversion.path == NormalizePath(name);
-    return DiskPathForWriting(isDiverted ? g_diversion.standIn : name);
+    return isDiverted ? g_diversion.standIn : name;
+}
+
+std::optional<std::string> Reachable(std::optional<std::string> path)
+{
+    return path && IsReallyInClientFolder(*path) ? path : std::nullopt;
 }
 
 // The libraries' way of reporting a failure without raising an error.
@@ -43,7 +48,7 @@ int CallOriginal(lua_State* lua)
 bool ResolveName(lua_State* lua, bool forWriting)
 {
     const std::string name = CheckText(lua, 1);
-    const auto path = forWriting ? PathToWrite(name) : FindOnDisk(name);
+    const auto path = Reachable(forWriting ? DiskPathForWriting(DivertedName(name)) : FindOnDisk(name));
     if (path) {
         PushText(lua, *path);
         lua_replace(lua, 1);
@@ -73,20 +78,30 @@ int Succeed(lua_State* lua)
 
 int Remove(lua_State* lua)
 {
-    return DeleteDiskFile(CheckText(lua, 1)) ? Succeed(lua) : Fail(lua);
+    const std::string name = CheckText(lua, 1);
+    return IsWithinScriptsReach(name) && DeleteDiskFile(name) ? Succeed(lua) : Fail(lua);
 }
 
 int Rename(lua_State* lua)
 {
     const std::string from = CheckText(lua, 1);
-    const std::string to = CheckText(lua, 2);
-    const bool isDiverted = g_diversion.path && g_diversion.path == NormalizePath(to);
-    return RenameDiskFile(from, isDiverted ? g_diversion.standIn : to) ? Succeed(lua) : Fail(lua);
+    const std::string to = DivertedName(CheckText(lua, 2));
+    return IsWithinScriptsReach(from) && IsWithinScriptsReach(to) && RenameDiskFile(from, to) ? Succeed(lua)
+                                                                                              : Fail(lua);
+}
+
+// What the client reads of its own may lie behind any link; what a script asks for must be within its reach.
+bool LoadReachableChunk(lua_State* lua, const std::string& name)
+{
+    if (IsWithinScriptsReach(name))
+        return LoadChunkFile(lua, name);
+    PushText(lua, fmt::format("cannot open {}", name));
+    return false;
 }
 
 int LoadScript(lua_State* lua)
 {
-    if (LoadChunkFile(lua, CheckText(lua, 1)))
+    if (LoadReachableChunk(lua, CheckText(lua, 1)))
         return 1;
     lua_pushnil(lua);
     lua_insert(lua, -2);
@@ -97,7 +112,7 @@ int RunScript(lua_State* lua)
 {
     const std::string name = CheckText(lua, 1);
     lua_settop(lua, 0);
-    if (!LoadChunkFile(lua, name))
+    if (!LoadReachableChunk(lua, name))
         return lua_error(lua);
     lua_call(lua, 0, LUA_MULTRET);
     return lua_gettop(lua);
@@ -158,7 +173,7 @@ int FindModule(lua_State* lua)
     std::string name = CheckText(lua, 1);
     if (!name.ends_with(".lua"))
         name = ReplaceAll(name, ".", "\\") + ".lua";
-    if (!IsDiskFile(name))
+    if (!IsDiskFile(name) || !IsWithinScriptsReach(name))
         PushText(lua, fmt::format("\n\tno file '{}'", name));
     else if (!LoadChunkFile(lua, name))
         return lua_error(lua);
@@ -188,6 +203,11 @@ constexpr int kLuaModuleLoader = 2;
 constexpr int kNativeModuleLoaders[] = {3, 4};
 
 } // namespace
+
+bool IsWithinScriptsReach(std::string_view name)
+{
+    return Reachable(DiskPathForWriting(name)).has_value();
+}
 
 void RouteFileFunctions(lua_State* lua)
 {

@@ -7,6 +7,8 @@
 #include "support/ShownBoxes.h"
 #include "support/TempFolder.h"
 
+#include <filesystem>
+
 using namespace testing;
 
 namespace {
@@ -155,6 +157,54 @@ TEST_F(Bridge, ScriptsUseGameNamesAndStayInsideTheClientFolder)
     EXPECT_THAT(m_boxes.Take(), IsEmpty());
     EXPECT_EQ(m_folder.Read("Moved/Here/Old.txt"), "kept");
     EXPECT_FALSE(m_folder.Exists("savedata/old.txt"));
+}
+
+// A link inside the client folder may lead anywhere; a script reaches only what really lies inside.
+TEST_F(Bridge, AScriptDoesNotGoThroughALinkOutOfTheClientFolder)
+{
+    const TempFolder outside;
+    outside.Write("secret.txt", "kept");
+    outside.Write("code.lua", "ranOutside = 1");
+    outside.Write("util.lua", "ranOutside = 1");
+    m_folder.Write("savedata/inner.txt", "inner");
+    for (auto [link, target] : {std::pair{"far", outside.Path()},
+                                {"far.txt", outside.PathOf("secret.txt")},
+                                {"far.lua", outside.PathOf("code.lua")},
+                                {"nowhere.txt", outside.PathOf("new.txt")},
+                                {"near", m_folder.PathOf("savedata")}})
+        std::filesystem::create_symlink(target, m_folder.PathOf(link));
+
+    EXPECT_TRUE(Run(R"(
+        local refused = {}
+        local function refuse(what, ...) if ... then refused[#refused + 1] = what end end
+        refuse("read", io.open("far\\secret.txt"))
+        refuse("read a linked file", io.open("FAR.TXT"))
+        refuse("write", io.open("far\\secret.txt", "w"))
+        refuse("append", io.open("far.txt", "a"))
+        refuse("create", io.open("far\\new.txt", "w"))
+        refuse("create through a link to nothing", io.open("nowhere.txt", "w"))
+        refuse("lines", pcall(io.lines, "far\\secret.txt"))
+        refuse("output", pcall(io.output, "far\\secret.txt"))
+        refuse("remove", os.remove("far\\secret.txt"))
+        refuse("rename out", os.rename("savedata\\inner.txt", "far\\moved.txt"))
+        refuse("rename in", os.rename("far\\secret.txt", "savedata\\taken.txt"))
+        refuse("dofile", pcall(dofile, "far\\code.lua"))
+        refuse("loadfile", loadfile("far.lua"))
+        refuse("require", pcall(require, "far.util"))
+        c_ChangeDirectoryOfDatas("secret.txt", "far", "savedata")
+        c_ChangeDirectoryOfDatas("inner.txt", "savedata", "far\\sub")
+        through = table.concat(refused, ", ")
+        ran = tostring(ranOutside)
+        inside = io.open("near\\inner.txt"):read("*a"))"));
+    EXPECT_EQ(m_lua.GetGlobalString("through"), "");
+    EXPECT_EQ(m_lua.GetGlobalString("inside"), "inner") << "a link that stays inside is followed";
+    EXPECT_EQ(m_lua.GetGlobalString("ran"), "nil") << "no outside code ran";
+    EXPECT_EQ(outside.Read("secret.txt"), "kept");
+    for (const char* made : {"new.txt", "moved.txt", "sub", "inner.txt"})
+        EXPECT_FALSE(outside.Exists(made)) << made;
+    EXPECT_EQ(m_folder.Read("savedata/inner.txt"), "inner");
+    EXPECT_FALSE(m_folder.Exists("savedata/taken.txt"));
+    EXPECT_FALSE(m_folder.Exists("savedata/secret.txt"));
 }
 
 TEST_F(Bridge, ScriptsRunNoProgramAndLoadNoNativeCode)
