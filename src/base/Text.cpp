@@ -127,14 +127,14 @@ std::string SanitizeFileName(std::string_view name, CodePage page)
     constexpr std::string_view kForbidden = "\\/:*?\"<>|\x7f";
     std::string result;
     for (const std::string_view character : Characters(name, page)) {
-        // No real second byte is below 0x40, so a lead byte cannot smuggle in a slash or a dot. A marked Korean
-        // character starts with a control byte.
+        // No real second byte is below 0x40, so a lead byte cannot smuggle in a slash or a dot; one may still
+        // carry a backslash or a bar, which every path reads as such. A marked Korean character starts with a
+        // control byte.
         const auto last = static_cast<unsigned char>(character.back());
-        const bool isUnsafe =
-            character.size() == kMarkedCharLength ||
-            (character.size() == 2 ? last < 0x40
-                                   : last < ' ' || kForbidden.find(character[0]) != std::string_view::npos ||
-                                         IsLeadByte(character[0], page));
+        const bool isForbidden = kForbidden.find(character.back()) != std::string_view::npos;
+        const bool isUnsafe = character.size() == kMarkedCharLength ||
+                              (character.size() == 2 ? last < 0x40 || isForbidden
+                                                     : last < ' ' || isForbidden || IsLeadByte(character[0], page));
         result += isUnsafe ? "_" : character;
     }
     return result == "." ? "_" : ReplaceAll(result, "..", "__", page);

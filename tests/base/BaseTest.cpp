@@ -148,7 +148,19 @@ TEST(Text, SecondBytesAreNotLettersOrSeparators)
     SetServiceCodePage(CodePage::Japanese);
     EXPECT_EQ(ToLower("A\x83\x41"), "a\x83\x41");
     EXPECT_THAT(Split("\x95\\\\x", '\\'), ElementsAre("\x95\\", "x"));
-    EXPECT_EQ(SanitizeFileName("../\x95\\*\x95/"), "___\x95\\__");
+    EXPECT_EQ(SanitizeFileName("../\x95\\*\x95/"), "______");
+}
+
+// The paths read a backslash as a separator wherever it stands, so a cleaned name keeps none, not even as the second
+// byte of a character.
+TEST(Text, ACleanedNameIsOneFileNameInEveryDoubleBytePage)
+{
+    for (const CodePage page :
+         {CodePage::Korean, CodePage::Japanese, CodePage::SimplifiedChinese, CodePage::TraditionalChinese}) {
+        SCOPED_TRACE(static_cast<int>(page));
+        EXPECT_EQ(SanitizeFileName("Ann\x83\\notes", page), "Ann_notes");
+        EXPECT_EQ(SanitizeFileName("\x83|\x83\x7f\x83\x41", page), "__\x83\x41");
+    }
 }
 
 TEST(Text, MarkedKoreanCharactersStayWholeOnAnyService)
