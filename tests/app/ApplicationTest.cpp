@@ -40,10 +40,13 @@ TEST_F(Client, StartingRemovesWhatSavesOfAKilledClientLeft)
     waitpid(killed, nullptr, 0);
     const std::string left = fmt::format("savedata/OptionInfo.lua.{}-0.tmp", killed);
     const std::string settings = fmt::format("settings.ini.{}-3.tmp", killed);
-    m_folder.Write(left, "half");
-    m_folder.Write(settings, "half");
+    const std::string scriptLines = "savedata/OptionInfo.new"; // which the option scripts write before the save
+    Stop();
+    for (const std::string& name : {left, settings, scriptLines})
+        m_folder.Write(name, "half");
     Start();
-    EXPECT_FALSE(m_folder.Exists(left) || m_folder.Exists(settings));
+    for (const std::string& name : {left, settings, scriptLines})
+        EXPECT_FALSE(m_folder.Exists(name)) << name;
 }
 
 TEST_F(Client, ABrokenInstallationGivesOneMessage)
