@@ -93,6 +93,7 @@ void Zc_Broadcast2(CGameMode& mode, const PacketView& packet)
     ShowNotice(notice, text, colour);
     OpenNotice(notice).SetFontHeight(std::clamp<int>(packet.U16(10), kSmallestFont, kLargestFont));
     PlaceNotice(notice);
+    StackNotices(mode.m_balloons); // so that a broadcast above it stays readable
     ShowChat();
     PrintInBothViews(text, colour, ChatKind::Unfiltered);
 }

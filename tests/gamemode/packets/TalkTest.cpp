@@ -156,6 +156,15 @@ TEST_F(InGame, AColouredBroadcastTakesItsColoursFromThePacket)
     }
 }
 
+TEST_F(InGame, AColouredBroadcastStandsBelowAPlainOne)
+{
+    Receive(Packet(0x009a).TerminatedText("Market day"));
+    Receive(Packet(0x01c3).U32(0xFFFFFF).U16(0).U16(24).Zeros(4).TerminatedText("The gate closes at dusk"));
+    const Balloons& balloons = Mode().m_balloons;
+    ASSERT_TRUE(balloons.notice.window && balloons.notice2.window);
+    EXPECT_EQ(balloons.notice.window->Bounds().y, balloons.notice2.window->Bounds().Bottom() + 17);
+}
+
 TEST_F(InGame, ANamedNoticeNamesThePlayerAndItsTarget)
 {
     const struct {
