@@ -2,6 +2,7 @@
 #include "core/DateTime.h"
 #include "gamemode/Notices.h"
 #include "gamemode/packets/SocialAnswers.h"
+#include "ui/social/CQuestMgr.h"
 
 namespace {
 
@@ -10,9 +11,14 @@ void PrintQuestLine(std::string_view text)
     PrintChat(text, kChatYellow, ChatKind::Quest);
 }
 
-const std::string& TitleOf(uint32_t questId)
+// The display table is read on one service only; elsewhere the quest scripts name the quest, as in the quest book.
+std::string TitleOf(uint32_t questId)
 {
-    return GetQuestIdDisplay(static_cast<int>(questId)).title;
+    const std::string& shown = GetQuestIdDisplay(static_cast<int>(questId)).title;
+    if (!shown.empty())
+        return shown;
+    std::string title = QuestMgr().GetQuestText(static_cast<int>(questId));
+    return title != kQuestError ? title : std::string();
 }
 
 // The id and the active flag, with which most records begin.

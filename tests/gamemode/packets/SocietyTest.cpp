@@ -162,6 +162,19 @@ TEST_F(Society, AQuestRecordSpansAllItsHuntsThoughThreeAreKept)
     EXPECT_THAT(ChatTexts(), IsEmpty());
 }
 
+// The display table is not read on this service, so the title comes from the quest scripts.
+TEST_F(Society, AQuestsChatLinesNameTheQuestAsTheQuestBookDoes)
+{
+    constexpr uint32_t kThinningTheField = 7011, kWildThing = 1002;
+    Packet added = Packet(0x02b3).U32(kThinningTheField).U8(1).U32(0).U32(0).U16(1); // one hunt
+    Receive(added.U32(kWildThing).U16(0).Text("Wild thing", 24));
+    ClearRecords();
+    Receive(Packet(0x02b5).U16(1).U32(kThinningTheField).U32(kWildThing).U16(3).U16(2));
+    Receive(Packet(0x02b4).U32(kThinningTheField));
+    EXPECT_THAT(ChatTexts(), ElementsAre(FormatMsg(1610, "Thinning the Field", "Wild thing", 2, 3),
+                                         FormatMsg(1611, "Thinning the Field")));
+}
+
 TEST_F(Society, TheNewerQuestListCountsAnEndBefore1970As1970AndUpdatesOnlyTheActiveFlagOfAKnownQuest)
 {
     const DateParts epoch = CDateTime(0).GetParts();
