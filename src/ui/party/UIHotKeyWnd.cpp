@@ -16,6 +16,7 @@
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace {
@@ -53,6 +54,17 @@ constexpr Bgr kRefusal{0x00FFFF};
 constexpr Bgr kPageNumber{0x7F3CFF};
 constexpr Bgr kPageCount{0x666666};
 constexpr Bgr kSavedColour{0x00FFFF};
+
+// The player is told the file's place as the disk spells it, below the client folder.
+std::string ShownName(std::string_view file)
+{
+    const std::string folder = ClientFolder() + '/';
+    std::string shown = FindOnDisk(file).value_or(std::string(file));
+    if (shown.starts_with(folder))
+        shown.erase(0, folder.size());
+    std::ranges::replace(shown, '\\', '/');
+    return shown;
+}
 
 int VirtualKey(Key key)
 {
@@ -314,7 +326,7 @@ void UIHotKeyWnd::ApplyChanges()
     const std::string file = fmt::format("{}{}", kSavedFile, kSavedExtension);
     isSaved &= LuaBridge().Call("SaveUserHotKeys", {file});
     if (isSaved)
-        PrintChat(FormatMsg(kMsgSavedWhere, ClientFolder(), file), kSavedColour, ChatKind::Public);
+        PrintChat(FormatMsg(kMsgSavedWhere, ClientFolder(), ShownName(file)), kSavedColour, ChatKind::Public);
 }
 
 void UIHotKeyWnd::OnCommand(ButtonId id, const MsgArgs& args)

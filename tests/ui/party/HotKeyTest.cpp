@@ -1,4 +1,5 @@
 // The hot-key window: choosing an entry, pressing its new key, the rules and the duplicates, and saving.
+#include "core/Paths.h"
 #include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/HotKeys.h"
@@ -10,8 +11,10 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kShortcutSet = 0;
 constexpr int kInterfaceSet = 1;
@@ -61,7 +64,9 @@ TEST_F(HotKeys, KeyOfAnotherEntryIsTakenAfterAskingAndWorksAfterARestart)
 
     ClickButton(*this, WindowId::HotKey, ButtonId::Ok);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::HotKey));
-    EXPECT_THAT(ChatTexts().back(), HasSubstr("SaveData\\UserKeys.lua"));
+    const std::optional<std::string> saved = FindOnDisk("SaveData\\UserKeys.lua");
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(ChatTexts().back(), AllOf(HasSubstr(*saved), Not(HasSubstr("\\")))) << "where it lies on disk";
 
     Start();
     EXPECT_EQ(GetHotKey(kInterfaceSet, 0).key, kVirtualKeyQ);
@@ -136,7 +141,7 @@ TEST_F(HotKeys, OkTellsWhereTheKeysAreSavedOnlyWhenTheScriptSavedThem)
 {
     Open();
     ClickButton(*this, WindowId::HotKey, ButtonId::Ok);
-    EXPECT_THAT(ChatTexts(), Contains(HasSubstr("SaveData\\UserKeys.lua"))) << "also with nothing changed";
+    EXPECT_THAT(ChatTexts(), Contains(HasSubstr("UserKeys.lua"))) << "also with nothing changed";
 
     m_folder.Write("broken.lua", "function SaveUserHotKeys() error('the disk is full') end");
     ASSERT_TRUE(LuaBridge().LoadFile("broken", ScriptPlace::Client));
