@@ -65,7 +65,8 @@ void AddPost(Folder& folder)
     AddPictures(
         folder, InterfaceFolder("basic_interface"),
         {
-            MailSheet("maillist1_bg.bmp", 0, {}),
+            // The page links are written in a pale rose, which reads only on a dark plate.
+            MailSheet("maillist1_bg.bmp", 0, {Part({100, 377, 130, 23}, Kind::Field, {}, Glyph::None, ink::kText)}),
             MailSheet("maillist2_bg.bmp", 1,
                       {Part({88, 32, 114, 20}, Kind::Field), Part({88, 63, 174, 20}, Kind::Field),
                        Part({39, 98, 242, 220}, Kind::Field), Part({130, 327, 150, 36}, Kind::Frame),

@@ -21,6 +21,9 @@ struct Letter {
     bool isRead = false;
 };
 
+// The letter's box wraps at its width, inside words too, so the text breaks its own lines.
+constexpr const char* kLetterText = "The wheel turns again.\r\nCome and see it before the harvest.";
+
 // Eight letters, so that the mailbox has a second page.
 struct Mailbox {
     std::vector<Letter> letters;
@@ -42,7 +45,7 @@ Mailbox& MailOf(Visitor& player)
             mailbox.letters.push_back({.id = id,
                                        .title = fmt::format("News from the mill, part {}", id),
                                        .sender = senders[id % 3],
-                                       .text = "The wheel turns again. Come and see it before the harvest.",
+                                       .text = kLetterText,
                                        .money = id == 1 ? 250u : 0u,
                                        .item = id == 1 ? kApple : uint16_t{0}});
     }
