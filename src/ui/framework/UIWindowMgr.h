@@ -252,7 +252,7 @@ private:
     UIWindow* FindReusable(const WindowRow& row) const;
     UIWindow* OpenByRow(const WindowRow& row);
     UIWindow* Build(const WindowRow& row);
-    UIWindow* PlaceWindowByLua(const WindowRow& row);
+    UIWindow* PlaceWindowByLua(const WindowRow& row, UIWindow* open);
     UIWindow* OpenGuildPage();
     void SendLayout(UIWindow& window, const WindowRow& row);
     void AfterOpening(UIWindow& window, const WindowRow& row, bool isNew);

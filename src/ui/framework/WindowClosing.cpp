@@ -77,10 +77,10 @@ void BeforeClosing(WindowId id, UIWindow& window)
         SendToGame(GameMsg::LeaveLimitedShop, 0);
 }
 
-// The place survives, for the next dungeon.
+// Its name and its place go with it; the next dungeon's window starts at the default place.
 void ForgetDungeon(MemorialDungeon& dungeon)
 {
-    dungeon = {.windowX = dungeon.windowX, .windowY = dungeon.windowY, .name = {}, .refresh = dungeon.refresh};
+    dungeon = {.refresh = dungeon.refresh};
 }
 
 void ShowOrStore(UIWindow* window, bool show)
@@ -325,14 +325,17 @@ void UIWindowMgr::RemoveAllWindows()
 
 void UIWindowMgr::RemoveAllWindowsExceptChat()
 {
+    UIWindow* chat = GetWindow(WindowId::Chat);
+    if (!chat)
+        return RemoveAllWindows();
     if (const UIWindow* dungeon = GetWindow(WindowId::MemorialDungeon); dungeon && Session().m_dungeon.exists) {
         Session().m_dungeon.windowX = dungeon->X();
         Session().m_dungeon.windowY = dungeon->Y();
     }
-    if (!IsOpen(WindowId::Chat))
-        return RemoveAllWindows();
-    std::vector<UIWindow*> kept{GetWindow(WindowId::Chat)};
+    std::vector<UIWindow*> kept{chat};
     for (const auto& [key, window] : m_subChatWnds)
         kept.push_back(window.Get());
     RemoveWindowsExcept(kept);
+    // The sub chat windows take their place among the edges again when they next move.
+    std::erase_if(m_snapRects, [chat](const SnapRect& each) { return each.window != chat; });
 }

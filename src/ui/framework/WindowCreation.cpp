@@ -5,6 +5,7 @@
 #include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
+#include "session/Options.h"
 #include "ui/framework/CSnapMgr.h"
 #include "ui/framework/GameLinks.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -218,8 +219,10 @@ UIWindow* UIWindowMgr::OpenByRow(const WindowRow& row)
     }
 
     const bool isNew = !window;
-    if (isNew)
-        window = row.kind == MakeKind::Scripted ? PlaceWindowByLua(row) : Build(row);
+    if (row.kind == MakeKind::Scripted)
+        window = PlaceWindowByLua(row, window);
+    else if (isNew)
+        window = Build(row);
     if (!window)
         return nullptr;
     Enrol(row.id, window);
@@ -285,26 +288,28 @@ UIWindow* UIWindowMgr::Build(const WindowRow& row)
     return &window;
 }
 
-UIWindow* UIWindowMgr::PlaceWindowByLua(const WindowRow& row)
+// The script is asked first, also for a window that is open already: without its answer there is no window.
+UIWindow* UIWindowMgr::PlaceWindowByLua(const WindowRow& row, UIWindow* open)
 {
     Size size;
     Point scripted;
-    if (!m_factories.contains(row.id) ||
-        !LuaBridge().Call("GetWindowInfo", {row.id}, size.width, size.height, scripted.x, scripted.y))
+    if (!LuaBridge().Call("GetWindowInfo", {row.id}, size.width, size.height, scripted.x, scripted.y))
         return nullptr;
+    const Point scaled{Divide(int64_t{ScreenSize().width} * scripted.x, kScriptScreen.width),
+                       Divide(int64_t{ScreenSize().height} * scripted.y, kScriptScreen.height)};
+    if (open)
+        return open;
     std::unique_ptr<UIWindow> made = Construct(row.id);
     if (!made)
         return nullptr;
     if (row.id == WindowId::SearchStore)
         Session().m_storeSearch.windowOpen = true;
 
-    made->Create(size);
     const Rect* last = FindValue(m_closedRects, row.id);
-    if (last && IsOnScreen(Rect::Of(last->Origin(), made->Extent())))
-        made->Move(last->Origin());
-    else
-        made->Move({Divide(int64_t{ScreenSize().width} * scripted.x, kScriptScreen.width),
-                    Divide(int64_t{ScreenSize().height} * scripted.y, kScriptScreen.height)});
+    const Point wanted =
+        last ? last->Origin() : Point{GetLuaOptionValue("", scaled.x), GetLuaOptionValue("", scaled.y)};
+    made->Create(size);
+    made->Move(IsOnScreen(Rect::Of(wanted, made->Extent())) ? wanted : scaled);
     UIWindow* window = AddWindow(std::move(made));
     SendLayout(*window, row);
     return window;

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "gamemode/GameMsg.h"
 #include "graphics/CRenderer.h"
+#include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/MapPropertyMgr.h"
@@ -217,6 +218,24 @@ TEST_F(WindowIds, OpenWindowsComeBackWithTheBasicWindowOnTheNextMap)
 
     WindowMgr().DeleteWindow(Id::MemorialDungeon);
     EXPECT_FALSE(Make(Id::MemorialDungeon));
+    Session().m_dungeon.name = "Crypt";
+    EXPECT_EQ(Make(Id::MemorialDungeon)->Position(), (Point{0, 310})) << "a closed dungeon's place goes with it";
+}
+
+TEST_F(WindowIds, WithoutAChatWindowAMapChangeKeepsNothing)
+{
+    Session().m_options.windowSnap = true;
+    Session().m_dungeon.name = "Cellar";
+    Make(Id::MemorialDungeon)->Move({40, 50});
+    WindowMgr().RemoveAllWindowsExceptChat();
+    EXPECT_EQ(Make(Id::MemorialDungeon)->Position(), (Point{0, 310}));
+
+    Make(Id::Chat);
+    UIWindow* subChat = WindowMgr().MakeSubChatWnd(0, {300, 300, 100, 100});
+    WindowMgr().UpdateSnapRect(subChat);
+    WindowMgr().RemoveAllWindowsExceptChat();
+    ASSERT_EQ(WindowMgr().SubChatWnds().at(0), subChat);
+    EXPECT_EQ(WindowMgr().GetSnapOffset(Add({244, 305, 50, 50})), Point{}) << "until the sub chat window moves again";
 }
 
 TEST_F(WindowIds, TheScriptPlacesAWindowUnlessItsLastPlaceFits)
@@ -230,6 +249,25 @@ TEST_F(WindowIds, TheScriptPlacesAWindowUnlessItsLastPlaceFits)
         WindowMgr().DeleteWindow(Id::SearchStore);
         EXPECT_EQ(Make(Id::SearchStore)->Position(), expected);
     }
+}
+
+TEST_F(WindowIds, TheScriptIsAskedEveryTimeAndWithoutItsAnswerThereIsNoWindow)
+{
+    m_folder.Write("probe.lua", "asked = '' keys = ''\n"
+                                "function GetWindowInfo(id) asked = asked .. id .. ' ' return 100, 50, 512, 384 end\n"
+                                "function l_GetOptionValue(key) keys = keys .. '[' .. key .. ']' return -1 end");
+    ASSERT_TRUE(LuaBridge().LoadFile("probe", ScriptPlace::Client));
+    ProbeWnd* quickSlots = Make(Id::QuickSlot);
+    ASSERT_TRUE(quickSlots);
+    EXPECT_EQ(quickSlots->Bounds(), (Rect{512, 384, 100, 50}));
+    EXPECT_EQ(Make(Id::QuickSlot), quickSlots);
+    EXPECT_EQ(LuaBridge().GetGlobalString("asked"), "159 159 ");
+    EXPECT_EQ(LuaBridge().GetGlobalString("keys"), "[][]") << "the option reader is asked for the place, unnamed";
+
+    m_folder.Write("broken.lua", "function GetWindowInfo() error('no such window') end");
+    ASSERT_TRUE(LuaBridge().LoadFile("broken", ScriptPlace::Client));
+    const CLuaBridge::Quiet quiet(LuaBridge());
+    EXPECT_FALSE(Make(Id::QuickSlot)) << "also while it is open";
 }
 
 TEST_F(WindowIds, RaisingKeepsCompanionsAndTheWorldMapInOrder)
