@@ -12,7 +12,11 @@ struct SnapEdges {
     int top = 0;
     int bottom = 0;
 
-    static SnapEdges Of(const Rect& rect) { return {rect.x, rect.Right(), rect.y, rect.Bottom()}; }
+    SnapEdges& Set(const Rect& rect)
+    {
+        *this = {rect.x, rect.Right(), rect.y, rect.Bottom()};
+        return *this;
+    }
     // Turned inside out, for the screen, which windows meet from within.
     SnapEdges Mirror() const { return {right, left, bottom, top}; }
 

@@ -74,14 +74,14 @@ void UIWindowMgr::RemoveSnapRect(const UIWindow* window)
 
 Point UIWindowMgr::GetSnapOffset(const UIWindow* window, bool asGroup) const
 {
-    const SnapEdges moving = SnapEdges::Of(window->Bounds());
-    Point step = SnapEdges::Of(Rect::Of({}, m_screenSize)).Mirror().Match(moving);
+    const SnapEdges moving = SnapEdges().Set(window->Bounds());
+    Point step = SnapEdges().Set(Rect::Of({}, m_screenSize)).Mirror().Match(moving);
     if (!Session().m_options.windowSnap)
         return step;
     for (const SnapRect& other : m_snapRects) {
         if (!other.window || MovesAlong(window, other.window.Get(), asGroup))
             continue;
-        const Point match = SnapEdges::Of(other.rect).Match(moving);
+        const Point match = SnapEdges().Set(other.rect).Match(moving);
         step = {step.x != 0 ? step.x : match.x, step.y != 0 ? step.y : match.y};
     }
     return step;
