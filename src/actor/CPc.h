@@ -121,7 +121,7 @@ protected:
 
     void CopyLookOf(const CPc& source);
     // With its shadow, in whichever way this character is drawn.
-    void RenderFigure(const C3dMatrix& view, bool weaponGlows);
+    void RenderFigure(const C3dMatrix& view);
     void RenderLayers(const C3dMatrix& view, bool weaponGlows);
 
 private:

@@ -133,7 +133,7 @@ void CPlayer::WalkAsTold(const ACTOR_MOVE_INFO& move)
     if (!StartWalk(move, m_moveSpeed))
         StartWalk(MoveFromHere({move.toX, move.toY}, move.startTime), m_moveSpeed);
     // The route guide ends as soon as a walk heads close enough to its target.
-    NaviMgr().OnPlayerWalk(move.toX, move.toY);
+    NaviMgr().OnPlayerWalk(m_walk.destination.x, m_walk.destination.y);
 }
 
 void CPlayer::SendMove(Point cell)

@@ -105,12 +105,16 @@ int GetTick(lua_State* lua)
     return Answer(lua, Now());
 }
 
+// Where players fight each other, party members are spared, and in a guild war the guild's own members too.
 bool IsHostileCharacter(const CGameActor& actor)
 {
     const CWorld& world = *CurrentWorld();
-    if (world.m_pvpFlag || world.m_mapType2Flag)
-        return !Session().IsPartyMember(actor.Gid(), true);
-    return world.m_guildWarFlag && !Session().IsMyGuildId(actor.GetGuildId());
+    const bool isPvp = world.m_pvpFlag || world.m_mapType2Flag;
+    if (isPvp && Session().IsPartyMember(actor.Gid(), true))
+        return false;
+    if (world.m_guildWarFlag && Session().IsMyGuildId(actor.GetGuildId()))
+        return false;
+    return isPvp || world.m_guildWarFlag;
 }
 
 int IsMonster(lua_State* lua)

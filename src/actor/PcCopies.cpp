@@ -62,7 +62,7 @@ void CPcCopy::Render(const C3dMatrix& view)
 {
     const bool isUnseenAdmin = IsService(ServiceType::Taiwan) && IsAdminAID(m_gid) && !IsLocalPlayer();
     if (!IsConcealed() && !isUnseenAdmin)
-        RenderFigure(view, true);
+        RenderFigure(view);
 }
 
 bool CHalluPC::OnProcess()

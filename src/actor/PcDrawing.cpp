@@ -353,22 +353,32 @@ int CPc::Drawing::ApplyLayerEffects(PcLayer layer, SPRITE_QUAD& quad, const Spri
 void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const SpritePalette& palette)
 {
     const uint32_t look = m_pc.m_effectState;
-    const auto addHalo = [&](float pixels, float behind, Argb colour) {
-        if (const SPRITE_QUAD halo = quad.Grown(pixels).Nearer(-behind).Coloured(colour); halo.IsOnScreen())
+    const auto addHalo = [&](const SPRITE_QUAD& grown, float behind, Argb colour) {
+        if (const SPRITE_QUAD halo = grown.Nearer(-behind).Coloured(colour); halo.IsOnScreen())
             AddSpriteQuad(halo, palette, RenderFlags::kOwnBlend);
+    };
+    // About its middle, so that it shows on every side.
+    const auto enlarged = [&quad](float times) {
+        const float x = (quad.right - quad.left) * (times - 1) / 2;
+        const float y = (quad.bottom - quad.top) * (times - 1) / 2;
+        SPRITE_QUAD copy = quad;
+        copy.left -= x;
+        copy.right += x;
+        copy.top -= y;
+        copy.bottom += y;
+        return copy;
     };
     if (look & kLookLanding)
         return;
     if (look & kLookGlow && !(look & kLookLeap) && !IsHeldInHand(layer)) {
         const float swell = m_pc.StepGlow();
-        addHalo(CameraZoom() * (swell + 3), 0.00005f, Argb(0x64FFFFFF));
-        addHalo(CameraZoom() * (2 * swell + 5), 0.00005f, Argb(0x78FFFFFF));
+        addHalo(quad.Grown(CameraZoom() * (swell + 3)), 0.00005f, Argb(0x64FFFFFF));
+        addHalo(quad.Grown(CameraZoom() * (2 * swell + 5)), 0.00005f, Argb(0x78FFFFFF));
     }
     if (look & (kLookTrail | kLookGreenOutline)) {
         const Argb colour = ToArgb(Rgb(look & kLookTrail ? 0x3737FF : 0x056405), m_pc.m_ghostAlpha);
-        const float hundredth = (quad.bottom - quad.top) / 100;
-        addHalo(hundredth, 0.000025f, colour);
-        addHalo(2 * hundredth, 0.00004f, colour);
+        addHalo(enlarged(1.01f), 0.000025f, colour);
+        addHalo(enlarged(1.02f), 0.00004f, colour);
     }
 }
 
@@ -430,11 +440,11 @@ void CPc::Render(const C3dMatrix& view)
         SetARGB(-1, 0, 0, 0);
         RenderLayers(view, false);
     } else {
-        RenderFigure(view, false);
+        RenderFigure(view);
     }
 }
 
-void CPc::RenderFigure(const C3dMatrix& view, bool weaponGlows)
+void CPc::RenderFigure(const C3dMatrix& view)
 {
     const bool isOnTheGround =
         m_state == ActorState::Dead || (m_state == ActorState::Sit && GetDisplayJob() != kHoveringJob);
@@ -448,7 +458,7 @@ void CPc::RenderFigure(const C3dMatrix& view, bool weaponGlows)
     else if (m_hasPlainBody)
         RenderBody(view);
     else
-        RenderLayers(view, weaponGlows);
+        RenderLayers(view, false);
 }
 
 void CPc::RenderLayers(const C3dMatrix& view, bool weaponGlows)

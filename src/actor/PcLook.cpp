@@ -183,7 +183,8 @@ void CPc::SetLook2(const CharacterLook& look, uint32_t option)
     SetSex(look.sex);
     const int left = LeftHand(look.weapon);
     m_worn.weapon = look.weapon;
-    m_worn.shield = GetItemViewClass(left) < 0 ? ShieldClassOf(left) : 0;
+    const bool holdsShield = GetItemViewClass(left) < 0;
+    m_worn.shield = !holdsShield ? 0 : left > kLastNonItem ? GetItemViewClassRaw(left) : left;
     m_worn.shieldItem = m_worn.shield != 0 ? left : 0;
     m_worn.headPalette = look.headPalette;
     m_usePalName = look.bodyPalette >= 2 ? look.bodyPalette : InRange(look.job, 4001, 4007);
@@ -323,14 +324,18 @@ void CPc::LoadSingleWeapon(int itemIds)
     constexpr int kKnuckles = 12;
     const int job = GetDisplayJob();
     const int item = RightHand(itemIds);
-    const int itemClass = GetItemViewClass(item);
-    const int type = GetWeaponSpriteType(job, itemClass);
-    if (ResMgr().IsExist(GetWeaponPath(SpriteFile::Act, job, GetSex(), itemClass, item))) {
-        LoadWeapon(itemClass, item);
+    // The class is looked up for both hands together, which names no item while the left holds a shield; the picture
+    // is still the right hand's own.
+    const int wholeClass = GetItemViewClass(itemIds);
+    int type = GetWeaponSpriteType(job, wholeClass);
+    if (ResMgr().IsExist(GetWeaponPath(SpriteFile::Act, job, GetSex(), wholeClass, item))) {
+        LoadWeapon(wholeClass, item);
     } else {
+        const int itemClass = GetItemViewClass(item);
         const bool isPriest = IsOneOf(job, 8, 4009, 4031, 4057, 4063, 4099);
         if (IsOneOf(itemClass, -1, 0) || item == kUnseenItem || (isPriest && itemClass == kKnuckles))
             return;
+        type = GetWeaponSpriteType(job, itemClass);
         if (ResMgr().IsExist(GetWeaponPath(SpriteFile::Act, job, GetSex(), type)))
             LoadWeapon(type);
     }

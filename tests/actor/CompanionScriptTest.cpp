@@ -128,6 +128,7 @@ TEST_F(CompanionScript, OtherPlayersAreFoesOnlyWhereTheyMayBeFought)
     } cases[] = {
         {false, false, false, false, 0, 0}, {true, false, false, false, 5, 1}, {false, true, false, false, 0, 1},
         {true, false, false, true, 0, 0},   {false, false, true, false, 6, 1}, {false, false, true, true, 5, 0},
+        {true, false, true, false, 5, 0},   {true, false, true, false, 6, 1},
     };
     for (const auto& map : cases) {
         Mode().World().m_pvpFlag = map.pvp;
