@@ -6,16 +6,19 @@
 
 namespace {
 
+// A value above 100 runs the bar and its right cap out past the end, as one below 0 draws the right cap back over the
+// left one. Only the columns that can be seen are drawn, so that no value, however far out, takes long.
 void DrawPictureBar(UIWindow& window, float percent)
 {
     constexpr int kCap = 4;
     const std::string stem = percent < kLowPercent ? "basic_interface\\gzered" : "basic_interface\\gzeblue";
-    const int columns = (window.Width() - 2 * kCap) * std::clamp(ToInt(percent), 0, 100) / 100;
+    const int64_t columns = int64_t{window.Width() - 2 * kCap} * ToInt(percent) / 100;
+    const int64_t shown = std::min<int64_t>(columns, window.Width() - kCap);
     const CBitmapRes* column = FindPicture(stem + "_mid.bmp");
     window.DrawPicture({}, stem + "_left.bmp", Blit::Keyed);
-    for (int x = 0; x < columns; ++x)
+    for (int x = 0; x < shown; ++x)
         window.DrawBitmap({kCap + x, 0}, column, Blit::Keyed);
-    window.DrawPicture({kCap + columns, 0}, stem + "_right.bmp", Blit::Keyed);
+    window.DrawPicture({Saturate(kCap + columns), 0}, stem + "_right.bmp", Blit::Keyed);
 }
 
 } // namespace

@@ -133,6 +133,13 @@ TEST_F(Displays, ProgressBarsFillTheirShareOfTheInside)
         EXPECT_EQ(pictures.back(), fmt::format("gze{}_right.bmp", colour));
         EXPECT_THAT(pictures, Contains(fmt::format("gze{}_mid.bmp", colour)).Times(77 * int(percent) / 100));
     }
+    // Past the full value the bar runs on beyond its end, and its right cap with it.
+    for (float percent : {150.0f, 1e9f}) {
+        skinned.SetValue(percent);
+        const std::vector<std::string> pictures = PicturesOf(skinned);
+        EXPECT_EQ(pictures.back(), "gzeblue_mid.bmp") << percent;
+        EXPECT_THAT(pictures, Contains("gzeblue_mid.bmp").Times(81)) << percent;
+    }
 }
 
 TEST_F(Displays, ThePlayersGaugeFollowsItsSources)
