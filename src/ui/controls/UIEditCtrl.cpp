@@ -89,7 +89,7 @@ void UIEditCtrl::SetMaxLength(int length)
 
 void UIEditCtrl::SetCaretPos(int position)
 {
-    m_selection.anchor = m_selection.caret = std::clamp(position, 0, CountOf(m_text));
+    m_selection.anchor = m_selection.caret = std::min(position, CountOf(m_text));
 }
 
 void UIEditCtrl::SelectAll()
@@ -350,6 +350,12 @@ MsgArg UIEditCtrl2::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 }
 
 void UIEditCtrlWheel::OnWheel(int notches)
+{
+    if (Parent())
+        Parent()->OnWheel(notches);
+}
+
+void UIEditCtrlVarId::OnWheel(int notches)
 {
     if (Parent())
         Parent()->OnWheel(notches);

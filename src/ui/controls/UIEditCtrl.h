@@ -112,12 +112,13 @@ public:
     void OnWheel(int notches) override;
 };
 
-// Return and losing the focus are reported as a Command with the control's id.
-class UIEditCtrlVarId : public UIEditCtrlWheel {
+// Return and losing the focus are reported as a Command with the control's id. The wheel goes to the parent.
+class UIEditCtrlVarId : public UIEditCtrl {
 public:
-    using UIEditCtrlWheel::UIEditCtrlWheel;
+    using UIEditCtrl::UIEditCtrl;
 
     void OnKillFocus() override;
+    void OnWheel(int notches) override;
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;

@@ -17,6 +17,13 @@ constexpr Size kLineBreakSize{5, 5};
 constexpr Bgr kLinkColour = Bgr::Of(10, 10, 255);
 constexpr std::string_view kBlanks = " \t";
 
+// Only blanks and tabs: a line break is part of the word.
+std::string_view TrimmedOf(std::string_view text, std::string_view around = kBlanks)
+{
+    const size_t first = text.find_first_not_of(around);
+    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(around) + 1 - first);
+}
+
 // Takes what stands between the next two delimiters off the text; when one is missing, all of the rest.
 std::string_view TakeValue(std::string_view& rest, std::string_view delimiters)
 {
@@ -24,7 +31,7 @@ std::string_view TakeValue(std::string_view& rest, std::string_view delimiters)
         rest.remove_prefix(open + 1);
     const std::string_view value = rest.substr(0, rest.find_first_of(delimiters));
     rest.remove_prefix(std::min(value.size() + 1, rest.size()));
-    return Trim(value);
+    return delimiters == kBlanks ? value : TrimmedOf(value, " \t\"");
 }
 
 // A colour component as far as its two characters are hexadecimal digits; 0 when none is.
@@ -71,14 +78,15 @@ void UIString::FitToText()
 {
     if (IsLineBreak())
         return Resize(kLineBreakSize);
-    const Size size = GetTextSize(StripColorCodes(m_text));
+    // Measured with its colour codes, as the run's text stands.
+    const Size size = GetTextSize(m_text);
     Resize(HasImage() ? Size{size.width + kIconSide, kIconSide} : size);
 }
 
 void UIString::ParseAttributes(std::string_view tag)
 {
     for (size_t equals = tag.find('='); equals != tag.npos; equals = tag.find('=')) {
-        const std::string_view key = Trim(tag.substr(0, equals));
+        const std::string_view key = TrimmedOf(tag.substr(0, equals));
         tag.remove_prefix(equals + 1);
         if (key.empty())
             return;
