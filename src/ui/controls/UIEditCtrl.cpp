@@ -138,23 +138,35 @@ MsgArg UIEditCtrl::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 }
 
 // A character that straddles the limit gives way to a blank; neither half a character nor half a line break stays.
-void UIEditCtrl::LimitLength()
+bool UIEditCtrl::CutToMaxLength()
 {
     const int most = std::max(m_style.maxLength, 0);
     if (CountOf(m_text) <= most)
-        return;
+        return false;
     std::string_view kept = CutToBytes(m_text, most);
     if (kept.ends_with('\r'))
         kept.remove_suffix(1);
     m_text.resize(kept.size());
+    return true;
+}
+
+void UIEditCtrl::PadToMaxLength()
+{
+    m_text.resize(std::max(m_style.maxLength, 0), ' ');
+}
+
+void UIEditCtrl::LimitLength()
+{
+    if (!CutToMaxLength())
+        return;
     // What was typed beyond the limit must not come back when room is made. The blanks are not typed text.
     CLanguage& language = Language();
-    if (HasFocus() && CountOf(language.InputLine()) > most) {
+    if (HasFocus() && CountOf(language.InputLine()) > m_style.maxLength) {
         const TextSelection selection = language.GetSelection();
         language.SetInputText(m_text);
         language.SetSelection(selection.anchor, selection.caret);
     }
-    m_text.resize(most, ' ');
+    PadToMaxLength();
 }
 
 void UIEditCtrl::SyncFromInputLine()

@@ -72,6 +72,9 @@ protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
 
     void SyncFromInputLine();
+    virtual void LimitLength();
+    bool CutToMaxLength(); // to whole characters; false when the text is within the maximum
+    void PadToMaxLength();
     void DrawText(int top);
     void DrawLineSelection(const Rect& box); // inside the frame, from where the text starts
     void DrawCaret(Point at);
@@ -82,7 +85,6 @@ protected:
     TextSelection m_selection;
 
 private:
-    void LimitLength();
     void Scroll(int oldCaret, bool isCut);
     std::string ShownText() const;
     int WidthOf(int from, int to) const;

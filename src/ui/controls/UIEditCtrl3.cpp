@@ -47,6 +47,16 @@ void UIEditCtrl3::LayOut()
         m_lines.push_back({start, start});
 }
 
+// The input line takes the cut text whole, so the caret goes to its end.
+void UIEditCtrl3::LimitLength()
+{
+    if (!CutToMaxLength())
+        return;
+    if (HasFocus())
+        Language().SetInputText(m_text);
+    PadToMaxLength();
+}
+
 int UIEditCtrl3::VisibleLines() const
 {
     return Height() / kLineHeight;
@@ -82,9 +92,14 @@ int UIEditCtrl3::OffsetNearest(const Line& line, int x) const
     return at;
 }
 
+int UIEditCtrl3::CompositionLength() const
+{
+    return HasFocus() ? CountOf(Language().Composition()) : 0;
+}
+
 void UIEditCtrl3::FollowCaret()
 {
-    const int line = LineOf(m_selection.caret + CountOf(Language().Composition()));
+    const int line = LineOf(m_selection.caret + CompositionLength());
     m_topLine = std::max(std::min(m_topLine, line), line - VisibleLines() + 1);
 }
 
@@ -117,7 +132,7 @@ void UIEditCtrl3::OnDraw()
 {
     const auto arrange = [this] {
         LayOut();
-        if (HasFocus() && !m_isScrolledByUser)
+        if (!m_isScrolledByUser)
             FollowCaret();
         UpdateScrollBar();
     };
@@ -145,16 +160,23 @@ void UIEditCtrl3::DrawLine(int index)
     TextOut({kTextLeft, y}, TextOf(line.start, line.end), TextInk());
 }
 
-// After the composition, if there is one.
+// After the composition, if there is one, two pixels clear of it; a composition narrower than two pixels counts as two.
 void UIEditCtrl3::DrawCaretLine()
 {
-    const int end = m_selection.caret + (HasFocus() ? CountOf(Language().Composition()) : 0);
+    constexpr int kCompositionGap = 2;
+    const int end = m_selection.caret + CompositionLength();
     const int index = LineOf(end);
-    const int endX = XOf(m_lines[index], end);
+    const Line& line = m_lines[index];
+    const int startX = XOf(line, m_selection.caret);
+    const int endX = XOf(line, end);
+    const int caretX =
+        end == m_selection.caret
+            ? startX
+            : startX + std::max(GetTextWidth(Language().Composition()), kCompositionGap) + kCompositionGap;
     if (index - m_topLine < VisibleLines())
-        DrawCaret({endX, (index - m_topLine) * kLineHeight});
+        DrawCaret({caretX, (index - m_topLine) * kLineHeight});
     if (HasFocus())
-        PlaceImeWindows(XOf(m_lines[index], m_selection.caret) - kTextLeft, endX - kTextLeft);
+        PlaceImeWindows(startX - kTextLeft, endX - kTextLeft);
 }
 
 MsgArg UIEditCtrl3::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)

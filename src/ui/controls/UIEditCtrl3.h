@@ -19,6 +19,7 @@ public:
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
+    void LimitLength() override;
 
 private:
     // Offsets into the text. A closing line break lies between `end` and the next line's start.
@@ -40,6 +41,7 @@ private:
     int XOf(const Line& line, int offset) const;
     int OffsetNearest(const Line& line, int x) const;
 
+    int CompositionLength() const; // 0 without the focus
     void FollowCaret();
     void UpdateScrollBar();
     int ScrollBy(int lines);
