@@ -2,6 +2,7 @@
 #include "ui/controls/UITreeView.h"
 
 #include "base/Numeric.h"
+#include "base/Text.h"
 #include "core/ModeMgr.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UIScrollBar.h"
@@ -61,6 +62,7 @@ TREE_NODE* UITreeView::AddNode(TREE_NODE* parent, TREE_NODE node, bool atFront)
     if (TREE_NODE* sibling = FindChild(parent, node.id, node.kind))
         return sibling;
     node.handle = ++m_lastHandle;
+    node.name.resize(CutToBytes(node.name, TREE_NODE::kMostNameBytes).size());
     TREE_NODE& added = Attach(parent ? *parent : m_root, std::make_unique<TREE_NODE>(std::move(node)), atFront);
     if (added.parent == &m_root)
         CreateToggleButtons(added);
@@ -90,7 +92,7 @@ bool UITreeView::RemoveChild(TREE_NODE* parent, int id)
 
 void UITreeView::RemoveNode(TREE_NODE& node)
 {
-    DeleteChildNodes(node);
+    DeleteChildren(node);
     DeleteToggleButtons(node);
     DeleteChild(node.textButton);
     for (TREE_NODE** kept : {&m_selected, &m_dragged, &m_dropTarget, &m_edited}) {
@@ -100,7 +102,7 @@ void UITreeView::RemoveNode(TREE_NODE& node)
     Detach(node);
 }
 
-void UITreeView::DeleteChildNodes(TREE_NODE& node)
+void UITreeView::DeleteChildren(TREE_NODE& node)
 {
     while (!node.children.empty())
         RemoveNode(*node.children.back());
@@ -108,7 +110,7 @@ void UITreeView::DeleteChildNodes(TREE_NODE& node)
 
 void UITreeView::Reset()
 {
-    DeleteChildNodes(m_root);
+    DeleteChildren(m_root);
 }
 
 TREE_NODE& UITreeView::Attach(TREE_NODE& parent, std::unique_ptr<TREE_NODE> node, bool atFront)
@@ -321,7 +323,7 @@ void UITreeView::OnNodeEntered(TREE_NODE* node)
     SetCursorAction(CursorAction::Normal);
     if (!m_dragged || !node || node == m_dragged)
         return;
-    m_isPointerInside = true;
+    m_isPointerInside = true; // a node's name is part of the tree
     m_dropTarget = node->isContainer ? node : node->parent;
     m_dropTarget->isExpanded = true;
     Invalidate();
@@ -361,7 +363,7 @@ void UITreeView::EditName(const MsgArgs& args)
     default:
         if (TREE_NODE* node = std::exchange(m_edited, nullptr)) {
             if (args[2].Bool())
-                node->textButton->SetText(node->name = m_edit->GetText());
+                node->textButton->SetText(node->name = CutToBytes(m_edit->GetText(), TREE_NODE::kMostNameBytes));
             node->textButton->Move(m_edit->Position());
         }
         m_edit->Move(kOffScreen);

@@ -13,9 +13,11 @@ class UITVBitmapButton;
 class UITVTextButton;
 
 struct TREE_NODE {
-    int id = 0;   // the owner's
-    int kind = 0; // siblings may share an id when their kinds differ
-    std::string name = {};
+    static constexpr size_t kMostNameBytes = 349; // and its terminator make the record's 350
+
+    int id = 0;            // the owner's
+    int kind = 0;          // siblings may share an id when their kinds differ
+    std::string name = {}; // at most kMostNameBytes
     bool isExpanded = false;
     bool isMovable = false;
     bool isContainer = false;
@@ -41,7 +43,8 @@ public:
     TREE_NODE* FindChild(const TREE_NODE* parent, int id, int kind) const;
     bool RemoveChild(TREE_NODE* parent, int id);
     void RemoveNode(TREE_NODE& node);
-    void DeleteChildNodes(TREE_NODE& node);
+    using UIWindow::DeleteChildren;
+    void DeleteChildren(TREE_NODE& node);
     void Reset();
 
     const TREE_NODE& Root() const { return m_root; }
