@@ -137,16 +137,13 @@ MsgArg UIEditCtrl::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
     return {};
 }
 
-// A character that straddles the limit gives way to a blank; neither half a character nor half a line break stays.
+// A character that straddles the limit gives way to a blank. The two bytes of a line break count as two characters.
 bool UIEditCtrl::CutToMaxLength()
 {
     const int most = std::max(m_style.maxLength, 0);
     if (CountOf(m_text) <= most)
         return false;
-    std::string_view kept = CutToBytes(m_text, most);
-    if (kept.ends_with('\r'))
-        kept.remove_suffix(1);
-    m_text.resize(kept.size());
+    m_text.resize(CutToBytes(m_text, most).size());
     return true;
 }
 

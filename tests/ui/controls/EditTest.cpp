@@ -111,6 +111,8 @@ TEST_F(Edits, TheLimitCutsAtACharacterAndWhatIsCutStaysGone)
     UIEditCtrl* edit = Focused({.maxLength = 5});
     edit->SetText("ab한글"_ko);
     EXPECT_EQ(edit->GetText(), "ab한 "_ko);
+    edit->SetText("abcd\r\n");
+    EXPECT_EQ(edit->GetText(), "abcd\r") << "a line break is two characters";
     Type("12345678");
     Press(Key::Backspace);
     EXPECT_EQ(edit->GetText(), "1234");

@@ -68,16 +68,18 @@ TEST_F(MultiLine, TheViewFollowsTheCaretUntilTheWheelMovesIt)
     EXPECT_EQ(m_edit->TopLine(), 0);
 }
 
-TEST_F(MultiLine, TheLimitLeavesNoHalfLineBreak)
+TEST_F(MultiLine, TheLimitCutsALineBreakLikeAnyTwoCharacters)
 {
     const std::string almostFull(39, 'i');
-    EXPECT_EQ(After(almostFull + "|", {Key::Return}), almostFull + "|");
+    EXPECT_EQ(After(almostFull + "|", {Key::Return}), almostFull + "\r|");
     Type("xy");
-    EXPECT_EQ(m_edit->GetText(), almostFull + "x");
+    EXPECT_EQ(m_edit->GetText(), almostFull + "\r") << "what is cut stays gone";
 
     WindowMgr().SetFocusEdit(nullptr);
     m_edit->SetText(almostFull + "\r\nz");
-    EXPECT_EQ(m_edit->GetText(), almostFull + " ") << "a blank fills the place of what was cut";
+    EXPECT_EQ(m_edit->GetText(), almostFull + "\r");
+    m_edit->SetText(almostFull + "한"_ko);
+    EXPECT_EQ(m_edit->GetText(), almostFull + " ") << "a blank fills the place of a cut character";
 }
 
 } // namespace
