@@ -111,6 +111,7 @@ void UITreeView::DeleteChildren(TREE_NODE& node)
 void UITreeView::Reset()
 {
     DeleteChildren(m_root);
+    m_selected = m_dragged = m_dropTarget = m_edited = nullptr;
 }
 
 TREE_NODE& UITreeView::Attach(TREE_NODE& parent, std::unique_ptr<TREE_NODE> node, bool atFront)
@@ -124,7 +125,7 @@ TREE_NODE& UITreeView::Attach(TREE_NODE& parent, std::unique_ptr<TREE_NODE> node
 
 std::unique_ptr<TREE_NODE> UITreeView::Detach(TREE_NODE& node)
 {
-    TREE_NODE& parent = *node.parent;
+    TREE_NODE& parent = node.parent ? *node.parent : m_root;
     const auto found = std::ranges::find(parent.children, &node, &std::unique_ptr<TREE_NODE>::get);
     std::unique_ptr<TREE_NODE> detached = std::move(*found);
     parent.children.erase(found);
@@ -222,7 +223,8 @@ void UITreeView::PlaceRow(const TREE_NODE& node, Point at, int textX)
         toggle->Move(at + Point{0, 4});
 
     UITVTextButton& name = *node.textButton;
-    const bool showsTarget = m_isPointerInside && m_dragged && m_dropColour != kBlack && m_dropTarget != &m_root;
+    const bool showsTarget =
+        m_isPointerInside && m_dragged && m_dropColour != kBlack && m_dropTarget && m_dropTarget != &m_root;
     name.m_isHighlighted = &node == m_selected;
     name.SetHighlight(showsTarget && IsWithin(&node, m_dropTarget), m_dropColour);
     name.FitToText();
@@ -291,9 +293,7 @@ MsgArg UITreeView::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         OnNodeEntered(NodeOf(args[0]));
         break;
     case WindowMsg::NodeDropped:
-        if (sender && sender == Parent())
-            m_dropTarget = nullptr;
-        Drop();
+        Drop(sender && sender == Parent() ? nullptr : m_dropTarget);
         break;
     case WindowMsg::EditNodeName:
         EditName(args);
@@ -324,23 +324,23 @@ void UITreeView::OnNodeEntered(TREE_NODE* node)
     if (!m_dragged || !node || node == m_dragged)
         return;
     m_isPointerInside = true; // a node's name is part of the tree
-    m_dropTarget = node->isContainer ? node : node->parent;
-    m_dropTarget->isExpanded = true;
+    if ((m_dropTarget = node->isContainer ? node : node->parent))
+        m_dropTarget->isExpanded = true;
     Invalidate();
 }
 
-// Every release ends the drag; a node never goes into its own subtree.
-void UITreeView::Drop()
+// Every release ends the drag; a node never goes into its own subtree. A node dropped on the tree's window goes to the
+// top level with no parent at all, so that a second such drop leaves it where it is.
+void UITreeView::Drop(TREE_NODE* target)
 {
     TREE_NODE* moved = m_dragged;
-    TREE_NODE* target = m_dropTarget ? m_dropTarget : &m_root;
     m_selected = nullptr;
     EndDrag();
     if (!moved || moved->parent == target || IsWithin(target, moved))
         return;
     SetCursorAction(CursorAction::Hand);
     TREE_NODE* oldParent = moved->parent;
-    Attach(*target, Detach(*moved), false);
+    Attach(target ? *target : m_root, Detach(*moved), false).parent = target;
     const auto reported = [this](TREE_NODE* parent) { return parent == &m_root ? nullptr : parent; };
     SendToParent(WindowMsg::NodeDropped, moved, reported(target), reported(oldParent));
 }

@@ -25,8 +25,8 @@ struct TREE_NODE {
     TextLines icons = {};
 
     // The rest is the tree's.
-    int handle = 0; // what the node's buttons report
-    TREE_NODE* parent = nullptr;
+    int handle = 0;              // what the node's buttons report
+    TREE_NODE* parent = nullptr; // the root at the top level, none once dropped on the tree's window
     std::vector<std::unique_ptr<TREE_NODE>> children = {};
     UITVBitmapButton* collapsedButton = nullptr;
     UITVBitmapButton* expandedButton = nullptr;
@@ -84,7 +84,7 @@ private:
     void OnNodeClicked(UIWindow* button, WindowMsg msg, const MsgArgs& args);
     void OnNodeEntered(TREE_NODE* node);
     void EndDrag();
-    void Drop();
+    void Drop(TREE_NODE* target); // none: the top level
     void EditName(const MsgArgs& args);
 
     TREE_NODE m_root{.name = "Root"};

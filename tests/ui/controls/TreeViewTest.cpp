@@ -71,6 +71,16 @@ TEST_F(Tree, ANodeMovesIntoAContainerButNeverIntoItself)
     Drag(On(m_chest), On(m_apple));
     EXPECT_EQ(m_chest->parent, m_bag);
     EXPECT_THAT(m_panel->messages, ElementsAre("109"));
+
+    // Dropped on the tree's window, a node goes to the end of the top level, once.
+    for (auto [node, told] : {std::pair{m_apple, 2u}, {m_apple, 2u}, {m_bag, 3u}}) {
+        MouseDown(On(node));
+        m_tree->SendMsg(m_panel, WindowMsg::NodeDropped);
+        MouseUp(On(node));
+        EXPECT_EQ(m_tree->Root().children.back().get(), node);
+        EXPECT_EQ(node->parent, nullptr);
+        EXPECT_EQ(m_panel->messages.size(), told);
+    }
 }
 
 TEST_F(Tree, TheWheelTurnsThreeRowsWhileSomeAreHidden)
