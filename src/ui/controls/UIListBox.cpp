@@ -164,13 +164,13 @@ int UIListBox::ShiftBy(int pixels)
     return m_shift - oldShift;
 }
 
-// The view follows by one line at most.
-void UIListBox::Select(int line)
+// The view follows by one line at most, and the arrow keys only in their own direction.
+void UIListBox::Select(int line, Follow follow)
 {
     SetSelection(ClampToLines(line));
-    if (m_selection < m_topLine)
+    if (follow != Follow::Down && m_selection < m_topLine)
         SendMsg(nullptr, WindowMsg::ScrollRows, -1);
-    else if (m_selection >= m_topLine + VisibleRows())
+    else if (follow != Follow::Up && m_selection >= m_topLine + VisibleRows())
         SendMsg(nullptr, WindowMsg::ScrollRows, 1);
 }
 
@@ -191,7 +191,10 @@ MsgArg UIListBox::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         return ShiftBy(kShiftPage);
     case WindowMsg::KeyUp:
     case WindowMsg::KeyDown:
-        Select(Saturate(int64_t{m_selection} + (msg == WindowMsg::KeyUp ? -1 : 1)));
+        if (msg == WindowMsg::KeyUp)
+            Select(Saturate(int64_t{m_selection} - 1), Follow::Up);
+        else
+            Select(Saturate(int64_t{m_selection} + 1), Follow::Down);
         return {};
     case WindowMsg::Select:
         Select(args[0].Int());

@@ -89,7 +89,8 @@ protected:
 private:
     int ScrollBy(int rows);
     int ShiftBy(int pixels);
-    void Select(int line);
+    enum class Follow { Up, Down, Both };
+    void Select(int line, Follow follow = Follow::Both);
 
     UIScrollBar* m_verticalBar = nullptr;
     UIScrollBar* m_horizontalBar = nullptr;

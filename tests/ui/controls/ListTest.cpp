@@ -61,6 +61,15 @@ TEST_F(Lists, ArrowsStopAtTheEndsAndAWideLineCanBeShiftedUntilCleared)
         list->SendMsg(nullptr, key);
         EXPECT_EQ(list->Selection(), selection);
     }
+    // An arrow brings a selection out of view back by a line only in its own direction.
+    UIListBox* longer = Filled(10);
+    for (auto [top, selected, key] : {std::tuple{INT_MAX, 0, WindowMsg::KeyDown}, {-INT_MAX, 9, WindowMsg::KeyUp}}) {
+        longer->SendMsg(nullptr, WindowMsg::ScrollRows, top);
+        const int shownTop = longer->TopLine();
+        longer->SetSelection(selected);
+        longer->SendMsg(nullptr, key);
+        EXPECT_EQ(longer->TopLine(), shownTop) << selected;
+    }
 
     const std::string wide(40, 'm');
     list->AddItem(wide);
