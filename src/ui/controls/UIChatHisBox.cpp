@@ -8,6 +8,8 @@
 #include "ui/controls/UIScrollBar.h"
 #include "ui/framework/UIWindowMgr.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int kLineHeight = 14;
@@ -173,8 +175,12 @@ void UIChatHisBox3::AddColorLine(std::string_view text, Bgr colour)
 
 void UIChatHisBox3::AddPrefixedText(std::string_view text, Bgr colour, std::string_view prefix)
 {
-    for (const WrappedLine& line : WrapTextLinesEx(text, Width() - CountOf(prefix) * m_fontHeight * 2))
-        AddColorLine(std::string(prefix) + line.text.substr(0, line.text.find('\r')), colour);
+    for (const WrappedLine& line : WrapTextLinesEx(text, Width() - CountOf(prefix) * m_fontHeight * 2)) {
+        std::string_view piece = line.text;
+        if (piece.ends_with("\r\n"))
+            piece.remove_suffix(2);
+        AddColorLine(fmt::format("{}{}", prefix, piece), colour);
+    }
 }
 
 void UIChatHisBox3::OnDraw()
