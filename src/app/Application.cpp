@@ -104,6 +104,9 @@ Application::~Application()
 
 template <class T> T& Application::Own(std::unique_ptr<T> object)
 {
+    // A manager's CreateInstance gives nothing when one exists already.
+    if (!object)
+        throw StartUpFailure{"CreateInstance()", kManagerCaption};
     T& owned = *object;
     AtShutdown([owner = std::shared_ptr<T>(std::move(object))]() mutable { owner.reset(); });
     return owned;
@@ -117,10 +120,11 @@ void Application::AtShutdown(std::function<void()> step)
 template <class T> T& Application::Create(std::string_view className)
 {
     try {
-        return Own(T::CreateInstance());
+        if (std::unique_ptr<T> instance = T::CreateInstance())
+            return Own(std::move(instance));
     } catch (const std::exception&) {
-        throw StartUpFailure{fmt::format("{}::CreateInstance()", className), kManagerCaption};
     }
+    throw StartUpFailure{fmt::format("{}::CreateInstance()", className), kManagerCaption};
 }
 
 bool Application::Start()

@@ -7,8 +7,11 @@
 
 template <class T> class Singleton {
 public:
+    // Null when one exists already, which is then kept as it is.
     template <class... Args> static std::unique_ptr<T> CreateInstance(Args&&... args)
     {
+        if (s_instance)
+            return nullptr;
         return std::make_unique<T>(std::forward<Args>(args)...);
     }
 
@@ -24,12 +27,18 @@ public:
     Singleton& operator=(const Singleton&) = delete;
 
 protected:
+    // A second one made directly is a mistake of the caller; it never takes the place of the first.
     Singleton()
     {
         assert(!s_instance && "this manager exists already");
-        s_instance = this;
+        if (!s_instance)
+            s_instance = this;
     }
-    ~Singleton() { s_instance = nullptr; }
+    ~Singleton()
+    {
+        if (s_instance == this)
+            s_instance = nullptr;
+    }
 
 private:
     static inline Singleton* s_instance = nullptr;

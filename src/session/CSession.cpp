@@ -80,7 +80,7 @@ void CSession::Reset()
     m_replayExtras.clockOffset = GetLocalTimeStamp() - Now();
     m_lastNpcAnswerTick = Now();
     m_mercenary.name = "용병"_ko;
-    m_mapProperties->Clear();
+    CMapPropertyMgr::Instance().Clear();
     m_timedStatuses.clear();
     m_chat.chatWndOption.clear();
     m_chat.chatWndList.clear();
@@ -94,7 +94,7 @@ void CSession::Init()
 {
     constexpr int kMsgAway = 940;
     SeedRand(Now());
-    if (!m_itemInfo->Load())
+    if (!CItemInfoMgr::Instance().Load())
         ErrorMsg("ItemInfo file Init");
     LoadTables();
     // The account server sets it again at each log-in; a recording played back never meets one.

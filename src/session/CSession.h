@@ -588,6 +588,7 @@ private:
     void Unmark(ItemList& list, int index);
     void Unequip(ItemSlots& slots, int location);
 
+    // Null where they existed before the session; those are used then.
     std::unique_ptr<CItemInfoMgr> m_itemInfo;
     std::unique_ptr<CMapPropertyMgr> m_mapProperties;
     std::unique_ptr<CLuaBridge> m_luaBridge;

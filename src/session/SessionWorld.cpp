@@ -20,7 +20,7 @@ bool CSession::IsInGame()
 
 int CSession::GetMapProperty(int property) const
 {
-    return m_mapProperties->GetProperty(m_map.type, property);
+    return CMapPropertyMgr::Instance().GetProperty(m_map.type, property);
 }
 
 bool CSession::IsGuildWarMap() const

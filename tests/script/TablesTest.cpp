@@ -12,6 +12,7 @@
 #include "script/Localization.h"
 #include "script/Messages.h"
 #include "script/TextTable.h"
+#include "session/MapPropertyMgr.h"
 #include "support/ShownBoxes.h"
 #include "support/TempFolder.h"
 #include "ui/framework/CLanguage.h"
@@ -281,4 +282,19 @@ TEST(SpriteDataInfo, OnlyListedActionsHaveACountOfTheirOwn)
         EXPECT_EQ(frames.GetMotionCount(name, action), count) << name << ' ' << action;
     EXPECT_TRUE(frames.Load());
     EXPECT_EQ(frames.GetMotionCount("knight_m.act", 1), 0) << "the client carries no rows";
+}
+
+TEST(Managers, ASecondCreateInstanceGivesNothingAndTheFirstKeepsItsRows)
+{
+    const std::unique_ptr<CSpriteDataInfoMgr> frames = CSpriteDataInfoMgr::CreateInstance();
+    ASSERT_TRUE(frames);
+    frames->Load({{"knight_m.act", {0, 5}}});
+    EXPECT_FALSE(CSpriteDataInfoMgr::CreateInstance());
+    EXPECT_EQ(SpriteDataInfoMgr().GetMotionCount("knight_m.act", 1), 5);
+
+    const std::unique_ptr<CMapPropertyMgr> rules = CMapPropertyMgr::CreateInstance();
+    ASSERT_TRUE(rules);
+    rules->SetProperty(3, 1, 7);
+    EXPECT_FALSE(CMapPropertyMgr::CreateInstance());
+    EXPECT_EQ(MapPropertyMgr().GetProperty(3, 1), 7);
 }

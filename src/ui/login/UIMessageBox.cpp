@@ -54,6 +54,9 @@ void UIMessageBox::AddAnswerButtons(const MessageBoxStyle& style)
     } else if (IsOneOf(style.kind, BoxKind::Ok, BoxKind::Cancel)) {
         m_enterButton = style.kind == BoxKind::Ok ? ButtonId::Ok : ButtonId::Cancel;
         AddButton({style.kind == BoxKind::Ok ? "btn_ok" : "btn_cancel", m_enterButton, CornerButtonPlace()});
+    } else {
+        // A box without buttons still lets Return close it, answering Cancel.
+        m_enterButton = ButtonId::Cancel;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "session/JobRules.h"
 #include "session/MapTables.h"
 #include "session/SpriteNames.h"
+#include "session/SpritePaths.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIStatic.h"
 #include "ui/framework/SpriteDrawing.h"
@@ -84,8 +85,11 @@ void UISelectCharWnd::OnCreate(int, int)
     m_totalSlots = std::max(granted > 0 ? granted : kColumns, mode ? mode->GetLastCharSlot() + 1 : 0);
     m_slotGids.resize(PageCount() * kColumns);
     for (int slot = 0; slot < CountOf(m_slotGids); ++slot) {
-        if (const CHARACTER_INFO* character = CharacterIn(slot))
+        if (CHARACTER_INFO* character = CharacterIn(slot)) {
             m_slotGids[slot] = character->gid;
+            // The record keeps the head that is drawn, also for the game it enters.
+            character->look.headStyle = ValidHeadStyle(character->look.headStyle);
+        }
     }
 
     for (int column = 0; column < kColumns; ++column) {
@@ -126,6 +130,9 @@ void UISelectCharWnd::AddBottomButtons()
     addEndingAt("btn_ok", ButtonId::Ok, 525);
     addEndingAt("btn_make", ButtonId::Make, 525);
     addEndingAt("btn_charge", kCharge, 397 - AddButton({"btn_cancel", ButtonId::Cancel, {530, kButtonTop}})->Width());
+    // The second way to pay shares the first one's place and shows only when it is asked for.
+    addEndingAt("btn_charge", kSecondCharge, FindButton(kCharge)->Position().x + FindButton(kCharge)->Width());
+    FindButton(kSecondCharge)->SetActive(false);
     AddButtons({{"btn_del", ButtonId::Delete, {5, kButtonTop}},
                 {"btn_del_res", ButtonId::ReserveDelete, {5, kButtonTop}},
                 {"btn_cancel_res", ButtonId::CancelDelete, {50, kButtonTop}},
@@ -414,15 +421,19 @@ void UISelectCharWnd::Play()
     SendToLogin(LoginMsg::Command, LoginCommand::Play);
 }
 
+// Only the button waits, greyed, for the deletion's time; asked by message, this goes on as soon as one is pending,
+// and the server decides whether the time has come.
 void UISelectCharWnd::DeleteSelected()
 {
-    if (!IsActive(ButtonId::Delete) || !Selected() || IsLocked(*Selected()) ||
+    if (!FindButton(ButtonId::Delete)->GetShow() || !Selected() || IsLocked(*Selected()) ||
         !AskPlayer(GetMsgString(kMsgAskToDelete)))
         return;
+    m_isBusy = true;
     if (WindowMgr().OpenEmailAddressWnd() == ButtonId::Ok) {
         SendToLogin(LoginMsg::Command, LoginCommand::DeleteChar);
         Close();
     }
+    m_isBusy = false;
 }
 
 void UISelectCharWnd::MoveMarkedCharacter()

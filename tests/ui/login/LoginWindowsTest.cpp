@@ -261,6 +261,10 @@ TEST_F(LoginWindows, ADeletionIsRequestedAndCanBeConfirmedOnlyWhenItsTimeHasCome
     Receive(Packet(0x0828).U32(150000).U32(1).U32(3));
     Press(Key::Return);
     Push(WindowId::SelectChar, ButtonId::Delete);
+    EXPECT_THAT(m_boxes, testing::IsEmpty()) << "the greyed button takes no click";
+    AnswerBox(Key::Escape);
+    Characters().SendMsg(nullptr, WindowMsg::DeleteKey);
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(19))) << "asked by its message, it does not wait";
     Push(WindowId::SelectChar, ButtonId::CancelDelete);
     EXPECT_EQ(LastSent(), Packet(0x082B).U32(150000).Build());
 
@@ -274,6 +278,31 @@ TEST_F(LoginWindows, ADeletionIsRequestedAndCanBeConfirmedOnlyWhenItsTimeHasCome
     EXPECT_THAT(m_record.sent, testing::Contains(Packet(0x01FB).U32(150000).Text("a@example.org", 50).Build()));
     Receive(Packet(0x006F));
     EXPECT_EQ(Characters().StatusText(0), "");
+}
+
+TEST_F(LoginWindows, AnUnknownHeadIsDrawnAndKeptAsTheDefaultOne)
+{
+    SignIn();
+    AcceptAccount();
+    Press(Key::Return);
+    Frames();
+    Connection().Feed(Bytes(4));
+    Frames();
+    Bytes anna = Character(0, "Anna");
+    anna[58] = 40;
+    Receive(Packet(0x006B).At(27).Append(anna));
+    Receive(Packet(0x08B9));
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::SelectChar));
+    EXPECT_EQ(SendToLogin(LoginMsg::FindCharacter, 0).Ptr<CHARACTER_INFO>()->look.headStyle, 13);
+}
+
+TEST_F(LoginWindows, TheBoxOfAMissingMapHasNoButtonsAndClosesOnReturn)
+{
+    ReachCharacters();
+    Press(Key::Return);
+    AnswerBox();
+    Receive(Packet(0x0071).U32(150000).Zeros(16).U32(0x0100007F).U16(m_port));
+    EXPECT_THAT(m_boxes, ElementsAre(GetMsgString(1))) << "could not connect";
 }
 
 TEST_F(LoginWindows, TheAnsweredQuestionIsNotLeftBehindTheEmailPrompt)

@@ -27,13 +27,17 @@ TEST_F(MessageBoxes, EachKindAnswersWithItsButtonsAndWithReturn)
         WhenModal([&] { Press(Key::Return); });
         EXPECT_EQ(WindowMgr().ErrorMsg("Sure?", style), answer);
     }
+    // One without buttons is left with Return too, as with Escape.
+    for (const auto& [key, answer] : {std::pair{Key::Return, ButtonId::Cancel}, {Key::Escape, ButtonId::No}}) {
+        WhenModal([&] { Press(key); });
+        EXPECT_EQ(WindowMgr().ErrorMsg("Wait", {.kind = BoxKind::NoButton}), answer);
+    }
 }
 
-TEST_F(MessageBoxes, ACountdownShowsItsSecondsIgnoresReturnAndAnswersYes)
+TEST_F(MessageBoxes, ACountdownShowsItsSecondsAndAnswersYes)
 {
     WhenModal([&] {
         EXPECT_THAT(BoxTexts(), ElementsAre("메시지"_kotext, "3 left, 100%s"));
-        Press(Key::Return);
         m_clock.Advance(2000);
         Frames();
         EXPECT_THAT(BoxTexts(), Contains("1 left, 100%s"));
