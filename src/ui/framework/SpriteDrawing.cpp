@@ -91,29 +91,35 @@ struct Headgear {
     HeadSlot slot;
 };
 
-// The paper doll ties these looks to their equipment slots; the other figures go by the view alone.
-bool IsIn(const Headgear& gear, HeadSlot slot, HeadgearOrder order)
+// The paper doll and the character choice tie these looks to a slot each, not the same one; the other figures go by
+// the view alone.
+bool IsIn(const Headgear& gear, HeadSlot onPaperDoll, HeadSlot inSelection, HeadgearOrder order)
 {
-    return order != HeadgearOrder::PaperDoll || gear.slot == slot;
+    if (order == HeadgearOrder::PaperDoll)
+        return gear.slot == onPaperDoll;
+    return order != HeadgearOrder::Selection || gear.slot == inSelection;
 }
 
 // A few headgears come with a second sprite.
 std::string_view ExtraPartOf(const Headgear& gear, HeadgearOrder order)
 {
-    if (IsOneOf(gear.view, 288, 289) && IsIn(gear, HeadSlot::Lower, order))
+    if (IsOneOf(gear.view, 288, 289) && IsIn(gear, HeadSlot::Lower, HeadSlot::Middle, order))
         return "_요정의귀"_ko;
-    if (IsOneOf(gear.view, 290, 291) && IsIn(gear, HeadSlot::Middle, order))
+    if (IsOneOf(gear.view, 290, 291) && IsIn(gear, HeadSlot::Middle, HeadSlot::Upper, order))
         return "_헬름"_ko;
-    return IsOneOf(gear.view, 292, 293) && IsIn(gear, HeadSlot::Lower, order) ? "_눈가리개"_ko : std::string_view();
+    return IsOneOf(gear.view, 292, 293) && IsIn(gear, HeadSlot::Lower, HeadSlot::Middle, order) ? "_눈가리개"_ko
+                                                                                                : std::string_view();
 }
 
-// Two tall hats sit higher. In a character record's order only its second headgear is lifted, not a first or third
-// of the same look.
+// Two tall hats sit higher. In a character record's order and in the character choice only the second headgear is
+// lifted, not a first or third of the same look.
 bool IsTallHat(const Headgear& gear, HeadgearOrder order)
 {
     if (!IsOneOf(gear.view, 181, 197))
         return false;
-    return order == HeadgearOrder::Record ? gear.slot == HeadSlot::Upper : IsIn(gear, HeadSlot::Middle, order);
+    if (order == HeadgearOrder::Record || order == HeadgearOrder::Selection)
+        return gear.slot == HeadSlot::Upper;
+    return IsIn(gear, HeadSlot::Middle, HeadSlot::Middle, order);
 }
 
 // The three headgears, the lowest layer first.
@@ -128,6 +134,7 @@ std::array<Headgear, 3> HeadgearsInOrder(const CharacterLook& look, HeadgearOrde
     case HeadgearOrder::Record:
         return {lower, upper, middle};
     case HeadgearOrder::World:
+    case HeadgearOrder::Selection:
         break;
     }
     return {middle, upper, lower};

@@ -170,18 +170,10 @@ void UICompanionInfoWnd::DrawCombatColumn(const std::array<int, 7>& combat, int 
 
 // --- pet
 
-// Left of the labels, shrunk to the space there when it is larger.
 void UIPetInfoWnd::DrawIllustration(std::string_view name)
 {
-    constexpr Rect kSpace{5, 21, 90, 135};
-    const CBitmapRes* bitmap = name.ends_with(".bmp") ? FindPicture(name) : nullptr;
-    if (!bitmap || bitmap->Extent().width <= 0 || bitmap->Extent().height <= 0)
-        return;
-    const Size size = bitmap->Extent();
-    const float scale =
-        std::min({1.0f, float(kSpace.width) / float(size.width), float(kSpace.height) / float(size.height)});
-    DrawBitmapScaled({kSpace.x, kSpace.y, int(float(size.width) * scale), int(float(size.height) * scale)}, bitmap,
-                     Blit::Keyed);
+    if (const CBitmapRes* bitmap = name.ends_with(".bmp") ? FindPicture(name) : nullptr)
+        DrawBitmap({5, 21}, bitmap, Blit::Keyed);
 }
 
 void UIPetInfoWnd::OnCreate(int, int)

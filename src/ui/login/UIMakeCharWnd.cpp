@@ -69,8 +69,8 @@ void UIMakeCharWnd::OnCreate(int, int)
                    .sp = 100,
                    .maxSp = 100,
                    .skillPoint = 1};
-    m_character.look.headStyle = std::clamp(params[kStyleParam], 1, kHairStyles);
-    m_character.look.headPalette = std::clamp(params[kColourParam], 0, kHairColours - 1);
+    m_character.look.headStyle = params[kStyleParam];
+    m_character.look.headPalette = params[kColourParam];
     std::copy_n(params.begin(), kStatCount, m_character.stats.begin());
     m_preview = m_character.look;
     if (m_preview.sex == kMale && m_preview.headStyle == kMaleLookalikeStyle)
@@ -91,8 +91,8 @@ void UIMakeCharWnd::CreateControls()
                 {"btn_cancel", ButtonId::Cancel, {104, buttonTop}},
                 {"scroll1left", ButtonId::Right, {20, 80}, GetMsgString(kMsgTurnLeft), 0, kOnePicture},
                 {"scroll1right", ButtonId::Left, {110, 80}, GetMsgString(kMsgTurnRight), 0, kOnePicture}});
-    m_styleBar = AddSlider(190, kHairStyles, m_character.look.headStyle - 1);
-    m_colourBar = AddSlider(230, kHairColours, m_character.look.headPalette);
+    m_styleBar = AddSlider(190, kHairStyles, std::max(m_character.look.headStyle - 1, 0));
+    m_colourBar = AddSlider(230, kHairColours, std::max(m_character.look.headPalette, 0));
 }
 
 UIScrollBar* UIMakeCharWnd::AddSlider(int y, int choices, int chosen)

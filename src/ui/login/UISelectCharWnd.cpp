@@ -314,7 +314,7 @@ void UISelectCharWnd::DrawSlot(int column)
     if (const CHARACTER_INFO* character = CharacterIn(slot)) {
         if (character->movesLeft > 0 || character->renamesLeft > 0)
             DrawPicture(kFirstBox + Point{shift + 6, 5}, "Add_Ons.bmp", Blit::Keyed);
-        DrawCharacter(*this, {124 + shift, 157}, character->look);
+        DrawCharacter(*this, {124 + shift, 157}, character->look, 0, HeadgearOrder::Selection);
         DrawDeleteTime(*character, shift);
     } else if (!CanCreateIn(slot)) {
         TextOut({82 + shift, 107}, "Not Available", {.height = 18, .font = 1});
