@@ -257,13 +257,15 @@ TEST_F(OpenedWindowSheets, TheMonsterInformation)
     // Pointing at it asks its name.
     MoveMouse(FindActor(sample::kFirstMonsterId)->m_screenPos - Point{0, 12});
     Play(500);
+    constexpr int kSense = 93; // the skill whose answer the window shows
+    SendToGame(GameMsg::UseSkill, kSense, sample::kFirstMonsterId, 1);
     Reply monster(0x018c, 29);
     monster.U16(2, 1002).U16(4, 7).U16(6, 1).U32(8, 55).U16(12, 4).U16(14, 3).U16(16, 1).U16(18, 2);
     for (size_t at = 20; int resistance : {100, 100, 150, 50, 100, 100, 100, 100, 75})
         monster.U8(at++, resistance);
     Look("monster", {WINDOW(MonsterInfo, {.fill = [this, monster](UIWindow&) { Arrive(monster); }})});
     Arrive(monster);
-    EXPECT_THAT(TextsOf(WindowId::MonsterInfo), Contains("Wild thing")) << "the name of the one nearest";
+    EXPECT_THAT(TextsOf(WindowId::MonsterInfo), Contains("Wild thing")) << "the name of the one sensed";
 }
 
 // The guide's stall gives the player a cart of goods, which the hot key shows, and an egg hatches into a pet.

@@ -120,9 +120,10 @@ int HomunHungerWord(int hunger)
     return WordOf(kSteps, hunger);
 }
 
-void UICompanionInfoWnd::MakeNameEdit(Point editAt, Point renameAt, bool renamed, std::string_view name)
+void UICompanionInfoWnd::MakeNameEdit(Point editAt, Point renameAt, bool hasCompanion, bool renamed,
+                                      std::string_view name)
 {
-    m_nameEdit = AddChild<UIEditCtrl2>(Rect::Of(renamed ? kOffScreen : editAt, {80, 16}),
+    m_nameEdit = AddChild<UIEditCtrl2>(Rect::Of(renamed || !hasCompanion ? kOffScreen : editAt, {80, 16}),
                                        EditStyle{.maxLength = kNameEditLength, .background = kEditGrey});
     m_nameEdit->SetText(name);
     AddButton({.picture = "btn_rewrite", .id = ButtonId::Ok, .at = renamed ? kOffScreen : renameAt});
@@ -183,7 +184,7 @@ void UIPetInfoWnd::OnCreate(int, int)
     const bool hasPet = pet.job >= 0;
     if (hasPet && pet.name.empty())
         pet.name = GetJobSpriteName(pet.job);
-    MakeNameEdit({135, 24}, {230, 21}, pet.renamed || !hasPet, pet.name);
+    MakeNameEdit({135, 24}, {230, 21}, hasPet, pet.renamed, pet.name);
     AddChild<UINoneVisibleButton>({150, 44, 120, 18})->SetId(kCommands);
     UIBitmapButton* commands = AddButton(
         {.picture = "basic_interface\\txtbox_btn_", .id = kCommands, .tooltip = "Pet Command", .endings = kLettersABC});
@@ -279,7 +280,7 @@ void UIHomunInfoWnd::OnCreate(int, int)
     AddButtons({{.picture = "btn_del", .id = kDismissHomun, .at = {187, 44}},
                 {.picture = "btn_skill", .id = kHomunSkills, .at = {232, 44}},
                 {.picture = "btn_feed", .id = kFeedHomun, .at = {210, 155}}});
-    MakeNameEdit({135, 22}, {232, 21}, homun.renamed, homun.name);
+    MakeNameEdit({135, 22}, {232, 21}, homun.id != kNoActor, homun.renamed, homun.name);
     AddChild<UIBarGraphPlayerHp>({117, 73, 85, 9}, &homun.hp, &homun.maxHp);
     AddChild<UIBarGraphPlayerSp>({117, 88, 85, 9}, &homun.sp, &homun.maxSp);
     static constexpr int kMostIntimacy = 1000;

@@ -19,8 +19,9 @@ public:
     };
 
 protected:
-    // The name edit, and the rename button at `renameAt`; both stay out of sight once the name has been given.
-    void MakeNameEdit(Point editAt, Point renameAt, bool renamed, std::string_view name);
+    // The name edit, and the rename button at `renameAt`; both stay out of sight once the name has been given, and
+    // the edit also while there is no companion.
+    void MakeNameEdit(Point editAt, Point renameAt, bool hasCompanion, bool renamed, std::string_view name);
     // Asks first. A name is given only on Yes; any other answer puts the stored one back.
     void Rename(const RenameTexts& texts, std::string& storedName, bool& renamed);
     // A name that can no longer change, in green over a dark shadow.

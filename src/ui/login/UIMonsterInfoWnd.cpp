@@ -1,7 +1,6 @@
 // The monster information window.
 #include "ui/login/UIMonsterInfoWnd.h"
 
-#include "actor/CGameActor.h"
 #include "base/CodePage.h"
 #include "base/Format.h"
 #include "core/ResMgr.h"
@@ -9,10 +8,10 @@
 #include "resource/ActRes.h"
 #include "resource/SprRes.h"
 #include "script/Messages.h"
+#include "session/CSession.h"
 #include "session/SpriteNames.h"
 #include "ui/framework/SpriteDrawing.h"
 #include "ui/framework/UIPicture.h"
-#include "world/CWorld.h"
 
 #include <array>
 
@@ -40,30 +39,6 @@ constexpr Rect kPictureBox{2, 19, 116, 152};
 constexpr int kPicturePeriodMs = 1000;
 constexpr int kLabelLeft = 120, kValueLeft = 160, kRightLabel = 260, kRightValue = 300;
 
-// The record names no actor: the one last clicked when it is of that kind, else the nearest of its kind.
-uint32_t FindInspected(const CGameMode& mode, int job)
-{
-    const CGameActor* clicked = mode.FindActor(mode.m_input.lastClickedActorId);
-    if (clicked && clicked->GetDisplayJob() == job)
-        return clicked->Gid();
-    const CGameActor* player = mode.Player();
-    if (!player)
-        return 0;
-    uint32_t nearest = 0;
-    float nearestDistance = 0;
-    for (const CGameActor* actor : mode.World().Actors()) {
-        if (actor->GetDisplayJob() != job)
-            continue;
-        const float dx = actor->m_pos.x - player->m_pos.x, dz = actor->m_pos.z - player->m_pos.z;
-        const float distance = dx * dx + dz * dz;
-        if (nearest == 0 || distance < nearestDistance) {
-            nearest = actor->Gid();
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
-}
-
 } // namespace
 
 void UIMonsterInfoWnd::OnCreate(int width, int height)
@@ -78,8 +53,7 @@ MsgArg UIMonsterInfoWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
         return UIFrameWnd::OnMsg(sender, msg, args);
     if (const auto* monster = args[0].Ptr<MONSTER_INFO>()) {
         m_monster = *monster;
-        const CGameMode* mode = GameMode();
-        m_actorId = mode ? FindInspected(*mode, m_monster.job) : 0;
+        m_actorId = Session().m_player.inspectedActor;
     }
     Invalidate();
     return {};

@@ -223,8 +223,13 @@ TEST_F(CompanionInfo, MercenaryWindowShowsTheContractAndEndsIt)
 
 TEST_F(CompanionInfo, SensedMonsterShowsItsElementByTheUnits)
 {
+    constexpr uint32_t kNearerTwin = kMonsterId + 1;
+    constexpr int kSense = 93;
     SpawnMonster(kMonsterId, {kStart.x + 3, kStart.y});
     Name(kMonsterId, "Mossling#7");
+    SpawnMonster(kNearerTwin, {kStart.x + 1, kStart.y});
+    Name(kNearerTwin, "Moss Twin#8");
+    SendToGame(GameMsg::UseSkill, kSense, kMonsterId, 1);
     Receive(Packet(0x018c)
                 .U16(1002)
                 .U16(18)
@@ -250,6 +255,7 @@ TEST_F(CompanionInfo, SensedMonsterShowsItsElementByTheUnits)
          {std::string("Mossling"), std::string("18"), std::string("900"), std::string("14"), GetMsgString(444),
           std::string("Animal"), GetMsgString(417), GetMsgString(417) + ":150"})
         EXPECT_THAT(texts, Contains(shown));
+    EXPECT_THAT(texts, Not(Contains("Moss Twin"))) << "the sensed one is named, not the nearest of its kind";
     Screenshot("/tmp/monster-info.png");
     ClickButton(*this, WindowId::MonsterInfo, ButtonId::Ok);
     Frames();

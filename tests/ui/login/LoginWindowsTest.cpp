@@ -280,7 +280,7 @@ TEST_F(LoginWindows, ADeletionIsRequestedAndCanBeConfirmedOnlyWhenItsTimeHasCome
     EXPECT_EQ(Characters().StatusText(0), "");
 }
 
-TEST_F(LoginWindows, AnUnknownHeadIsDrawnAndKeptAsTheDefaultOne)
+TEST_F(LoginWindows, AnUnknownHeadIsKeptAsTheDrawnOneAndSomeJobsAreNeverUnpainted)
 {
     SignIn();
     AcceptAccount();
@@ -288,12 +288,50 @@ TEST_F(LoginWindows, AnUnknownHeadIsDrawnAndKeptAsTheDefaultOne)
     Frames();
     Connection().Feed(Bytes(4));
     Frames();
+    const auto withJob = [](Bytes character, uint16_t job, uint8_t bodyPalette) {
+        character[56] = static_cast<uint8_t>(job);
+        character[57] = static_cast<uint8_t>(job >> 8);
+        character[76] = bodyPalette;
+        return character;
+    };
     Bytes anna = Character(0, "Anna");
     anna[58] = 40;
-    Receive(Packet(0x006B).At(27).Append(anna));
+    Receive(Packet(0x006B)
+                .At(27)
+                .Append(anna)
+                .Append(withJob(Character(1, "Bram"), 4001, 0))
+                .Append(withJob(Character(2, "Cora"), 4007, 3))
+                .Append(withJob(Character(3, "Dirk"), 4008, 0)));
     Receive(Packet(0x08B9));
     ASSERT_TRUE(WindowMgr().IsOpen(WindowId::SelectChar));
     EXPECT_EQ(SendToLogin(LoginMsg::FindCharacter, 0).Ptr<CHARACTER_INFO>()->look.headStyle, 13);
+    for (auto [slot, palette] : {std::pair{0, 0}, {1, 1}, {2, 3}, {3, 0}})
+        EXPECT_EQ(SendToLogin(LoginMsg::FindCharacter, slot).Ptr<CHARACTER_INFO>()->look.bodyPalette, palette)
+            << "slot " << slot;
+}
+
+// The window opens with the buttons that a click on the remembered slot would give.
+TEST_F(LoginWindows, AnOccupiedSlotBeyondTheUsableOnesCanBeChosenFromTheStart)
+{
+    SettingsKey().SetInt("CURSLOT", 4);
+    SignIn();
+    AcceptAccount();
+    Press(Key::Return);
+    Frames();
+    Connection().Feed(Bytes(4));
+    Frames();
+    Receive(Packet(0x082D).U8(9).U8(0).U8(0).U8(3).U8(3).Zeros(20));
+    Receive(Packet(0x006B).At(27).Append(Character(0, "Anna")).Append(Character(4, "Bram")));
+    Receive(Packet(0x08B9));
+    ASSERT_EQ(Characters().SelectedSlot(), 4);
+    const auto shown = [](ButtonId id) { return Characters().FindChild(id)->GetShow(); };
+    EXPECT_TRUE(shown(ButtonId::Ok));
+    EXPECT_FALSE(shown(ButtonId::Make));
+    EXPECT_TRUE(shown(ButtonId::ReserveDelete));
+    Click(Slot(0));
+    EXPECT_FALSE(shown(ButtonId::Ok)) << "slot 3 is empty and cannot be used";
+    Click(Slot(1));
+    EXPECT_TRUE(shown(ButtonId::Ok));
 }
 
 TEST_F(LoginWindows, TheBoxOfAMissingMapHasNoButtonsAndClosesOnReturn)
