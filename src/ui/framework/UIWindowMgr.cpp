@@ -220,9 +220,10 @@ void UIWindowMgr::Draw()
     // Asked now rather than with the mouse, since the keys and packets of the frame come after it.
     if (std::exchange(m_isFocusFrameDue, false) && m_focus && m_focus->IsFocusPaintDue())
         InvalidateFocus(*m_focus, m_focusOffRoot);
-    // A window on its way out is not drawn: a box that opens next would keep it, and the queue, until it is answered.
+    // A window on its way out is drawn until the queue is flushed, but not while a box holds the queue up: a menu entry
+    // or a box that opens a box would otherwise stay on the screen behind it until it is answered.
     for (UIWindow* window : TopLevelWindows()) {
-        if (!window->IsRetired() && window->GetShow() && !IsQueuedForDeletion(window))
+        if (!window->IsRetired() && window->GetShow() && !(m_inModalLoop && IsQueuedForDeletion(window)))
             DrawTopLevel(*window);
     }
 }

@@ -159,8 +159,9 @@ bool UIWindowMgr::CloseWithCascades(WindowId id)
 
     CloseDependents(kClosedBefore, id);
     UIWindow* window = GetWindow(id);
-    if (!window && id == WindowId::PartySetting)
-        window = GetWindow(WindowId::PartyCreate);
+    // The party setting window is one window under two ids: either id closes it.
+    if (!window && IsOneOf(id, WindowId::PartySetting, WindowId::PartyCreate))
+        window = GetWindow(id == WindowId::PartySetting ? WindowId::PartyCreate : WindowId::PartySetting);
     if (!window)
         return false;
     // Forgotten first, so that whatever hears of the closing cannot close it a second time.

@@ -119,6 +119,29 @@ TEST_F(WindowIds, AWindowOnItsWayOutIsNotHandedOutAgain)
     EXPECT_EQ(Get(Id::Menu), fresh);
 }
 
+TEST_F(WindowIds, AWindowOnItsWayOutIsDrawnUntilTheQueueIsFlushed)
+{
+    struct ClosingWnd : ProbeWnd {
+        bool closes = false;
+        void OnProcess() override
+        {
+            if (std::exchange(closes, false))
+                WindowMgr().PostDeleteWnd(this);
+        }
+    };
+    auto* window = WindowMgr().AddWindow(std::make_unique<ClosingWnd>());
+    window->Create({50, 50});
+    Frames();
+    const Handle<ClosingWnd> watched = window;
+    const int draws = window->draws;
+    window->closes = true;
+    window->Invalidate();
+    Frames();
+    EXPECT_EQ(window->draws, draws + 1) << "closed after the mouse, it is still drawn in that frame";
+    Frames();
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(WindowIds, AQueuedControlStaysWithItsWindowButLetsGoOfTheKeysAndTheMouse)
 {
     ProbeWnd* window = Add({0, 0, 50, 50});
@@ -150,6 +173,10 @@ TEST_F(WindowIds, SomeIdsStandForAnotherWindow)
     EXPECT_EQ(Make(Id::PartySetting), settings);
     Make(Id::FriendOption);
     EXPECT_TRUE(WindowMgr().DeleteWindow(Id::MessengerOnSavedTab));
+    EXPECT_THAT(OpenIds(), IsEmpty());
+
+    Make(Id::PartySetting);
+    EXPECT_TRUE(WindowMgr().DeleteWindow(Id::PartyCreate)) << "either id closes the party setting window";
     EXPECT_THAT(OpenIds(), IsEmpty());
 }
 
