@@ -79,7 +79,8 @@ public:
             return;
         m_mode.m_menu.actorId = m_actorId;
         m_mode.m_menu.commands = m_commands;
-        OpenContextMenu(WindowId::None, m_texts);
+        // Near the right or bottom edge the menu opens to the other side of the pointer.
+        OpenContextMenu(WindowId::None, m_texts, MenuAtEdge::Flips);
     }
 
 private:
@@ -416,7 +417,7 @@ void OpenActorMenu(const InputPass& pass)
     if (!pass.pick || pass.claim != MouseClaim::Free || Mouse().Right() != ButtonState::Released || !mode.Player())
         return;
     if (Mouse().Left() == ButtonState::Held || mode.m_input.isShiftDown || WindowMgr().Replay().IsPlayback() ||
-        WindowMgr().IsOpen(WindowId::Storage) || WindowMgr().IsOpen(WindowId::Exchange))
+        WindowMgr().IsOpen(WindowId::Storage))
         return;
     const CGameActor* actor = mode.FindActor(pass.pick->id);
     if (!actor)

@@ -48,7 +48,9 @@ CGameMode* currentMode = nullptr;
 void ShowLoadingScreen()
 {
     Renderer().Clear(true);
-    Session().m_status.weight = Session().m_status.maxWeight = 0;
+    Session().m_status.weight = 0;
+    Session().RefreshAllWindows();
+    Session().m_status.maxWeight = 0;
     Session().RefreshAllWindows();
 
     UIWindowMgr& windows = WindowMgr();

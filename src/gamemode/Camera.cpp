@@ -13,6 +13,8 @@
 #include "ui/framework/UIWindowMgr.h"
 #include "world/CView.h"
 
+#include <limits>
+
 namespace {
 
 constexpr float kMiddleLatitude = -45;
@@ -103,8 +105,9 @@ void BeginRightPress(CGameMode& mode)
 // True while it turns.
 bool DragCamera(CGameMode& mode)
 {
-    constexpr float kNearest = 1; // for those who have no limits
-    constexpr float kFarthest = 10'000;
+    // Those who may zoom freely still stop short of the target, where the eye would sit on it.
+    constexpr float kNearest = 1;
+    constexpr float kFarthest = std::numeric_limits<float>::max();
     const Point way = Mouse().Position() - mode.m_input.lastMouse;
     const float upwards = static_cast<float>(-way.y / 2);
     const bool turns = !IsKeyDown(Key::Alt) && !IsKeyDown(Key::Shift);

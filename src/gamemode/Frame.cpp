@@ -118,7 +118,6 @@ void Draw(CGameMode& mode)
     ActorPickTree().Clear();
     MarkSeeThroughModels(mode);
     mode.View().OnRender();
-    PlacePlayerGauge(mode);
     DrawMapArrows(mode);
     UpdateNpcIllustration(mode);
 

@@ -82,7 +82,7 @@ void ResetInteraction(CGameMode& mode)
     mode.m_tick = {.requestTime = now};
 
     // The windows behind these are gone.
-    mode.m_balloons = {.placement = mode.m_balloons.placement};
+    mode.m_balloons = {};
     mode.m_playerGauge = nullptr;
     LoadNameBalloonPos(mode);
 }

@@ -148,10 +148,18 @@ bool MayBeMarked(const CGameActor& actor)
 
 } // namespace
 
-void ExpireNameBalloon(NameBalloon& balloon)
+void ExpireNameBalloon(CGameMode& mode, NameBalloon& balloon)
 {
+    if (!balloon.window)
+        return;
     if (std::exchange(balloon.placed, true))
-        CloseOverlay(balloon.window);
+        return CloseOverlay(balloon.window);
+    const uint32_t id = mode.m_input.hoverActorId;
+    const CRenderObject* subject = mode.FindActorOrPlayer(id);
+    if (!subject)
+        subject = mode.World().FindItem(id);
+    if (subject)
+        PlaceBalloon(*balloon.window, *subject, mode.m_balloons.placement);
 }
 
 void ShowHoverBalloon(CGameMode& mode, uint32_t id)

@@ -8,8 +8,9 @@ class CGameMode;
 
 constexpr int kWarpPortalJob = 45;
 
-// Each pass of the input begins with ExpireNameBalloon; a balloon that the pass does not show again goes in the next.
-void ExpireNameBalloon(NameBalloon& balloon);
+// Each pass of the input begins with ExpireNameBalloon: a balloon that the pass before did not show again goes, one
+// that it did show is put over the actor under the pointer for this pass.
+void ExpireNameBalloon(CGameMode& mode, NameBalloon& balloon);
 void ShowHoverBalloon(CGameMode& mode, uint32_t id); // of an actor, the player or an item on the ground
 void RefreshTargetBalloon(CGameMode& mode);          // with the marker under the target
 

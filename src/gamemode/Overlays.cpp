@@ -47,7 +47,10 @@ void ShowSkillBalloon(Handle<UITransBalloonText>& handle, std::string_view text,
     UITransBalloonText& balloon = OpenTextBalloon(handle);
     balloon.m_textColour = Bgr(0x32FF32);
     balloon.SetText(text, kWrap);
-    CentreBalloon(balloon, ScaleToScreenHeight(y));
+    // Centred on a 640-pixel screen in the middle of the real one; for an odd width below 640 that is not its middle.
+    constexpr int kLayoutWidth = 640;
+    const int x = (ScreenSize().width - kLayoutWidth) / 2 + kLayoutWidth / 2 - balloon.Width() / 2;
+    balloon.Move({x, ScaleToScreenHeight(y)});
 }
 
 void UpdateSkillBalloons(Balloons& balloons, const SkillTargeting& skill)
@@ -135,11 +138,12 @@ void PostDeleteOverlay(UIWindow* window)
 void UpdateBalloons(CGameMode& mode)
 {
     Balloons& balloons = mode.m_balloons;
-    ExpireNameBalloon(balloons.hover);
-    ExpireNameBalloon(balloons.target);
+    ExpireNameBalloon(mode, balloons.hover);
+    ExpireNameBalloon(mode, balloons.target);
     RemoveOldNotice(balloons.notice);
     RemoveOldNotice(balloons.notice2);
     UpdateSkillBalloons(balloons, mode.m_targeting);
+    PlacePlayerGauge(mode);
 }
 
 void PlacePlayerGauge(CGameMode& mode)

@@ -7,11 +7,12 @@ class CGameMode;
 class UITransBalloonText;
 class UIWindow;
 
-// Once in each pass of the input: takes down the balloons whose time is over, and shows those of a waiting skill.
+// Once in each pass of the input: takes down the balloons whose time is over, shows those of a waiting skill and puts
+// the player's gauge under the player where the last drawing showed it.
 void UpdateBalloons(CGameMode& mode);
+void PlacePlayerGauge(CGameMode& mode);
 
 // Once a frame, after the scene has been queued.
-void PlacePlayerGauge(CGameMode& mode);
 void UpdateNpcIllustration(CGameMode& mode);
 void DrawDragIcon(CGameMode& mode);
 

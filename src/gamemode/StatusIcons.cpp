@@ -144,7 +144,7 @@ void UpdateStateTooltip(CGameMode& mode, Point pointer)
         {icon.topLeft.x - tooltip.Width(), std::min(icon.topLeft.y + 3, ScreenSize().height - tooltip.Height())});
 }
 
-std::string GetTimeLimitText(int statusId)
+std::string GetTimeLimitText(int statusId, int* matchedId)
 {
     constexpr int kMsgHours = 1697;
     constexpr int kMsgMinutes = 1807;
@@ -153,6 +153,8 @@ std::string GetTimeLimitText(int statusId)
     // Status 42 has no icon of its own.
     const auto status =
         std::ranges::find(statuses, statusId, [](const TimedStatus& it) { return it.id == 42 ? 12 : it.id; });
+    if (matchedId)
+        *matchedId = status != statuses.end() ? status->id : statusId;
     if (status == statuses.end() || IsOneOf(status->endTime, 0u, TimedStatus::kNoLimit))
         return {};
 

@@ -135,7 +135,8 @@ void ProcessInput(CGameMode& mode)
 
     mode.m_input.isShiftDown = IsKeyDown(Key::Shift);
     pass.pick = ActorPickTree().PickAt(static_cast<float>(Mouse().X()), static_cast<float>(Mouse().Y()));
-    OpenActorMenu(pass);
+    if (!WindowMgr().IsOpen(WindowId::Exchange))
+        OpenActorMenu(pass);
     SnapCursor(pass);
     ActInWorld(pass);
 

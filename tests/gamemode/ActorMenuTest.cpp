@@ -5,7 +5,9 @@
 #include "session/ActorOption.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "ui/framework/ScreenLayout.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIMenuWnd.h"
 #include "world/CWorld.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +73,28 @@ TEST_F(ActorMenus, NoMenuWhileTheStorageIsOpen)
     WindowMgr().MakeWindow(WindowId::Storage);
     RightClick(OnScreen(pet));
     EXPECT_THAT(Mode().m_menu.commands, IsEmpty());
+}
+
+TEST_F(ActorMenus, AtTheRightEdgeTheMenuOpensLeftOfThePointer)
+{
+    WindowMgr().Register<UIMenuWnd>(WindowId::Menu);
+    const int screenWidth = ScreenSize().width;
+    std::optional<Point> nearEdge;
+    for (int step = -12; step <= 12 && !nearEdge; ++step) {
+        for (Point cell : {kStart + Point{step, 0}, kStart + Point{0, step}}) {
+            if (const int x = OnScreen(cell).x; x > screenWidth - 40 && x < screenWidth - 5)
+                nearEdge = cell;
+        }
+    }
+    ASSERT_TRUE(nearEdge);
+    CGameActor& pet = SpawnMonster(kPetId, *nearEdge);
+    pet.m_objectState = kPetObjectState;
+    Session().m_pet.id = kPetId;
+    const Point pointer = OnScreen(pet);
+    RightClick(pointer);
+    const UIWindow* menu = WindowMgr().GetWindow(WindowId::Menu);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->X(), pointer.x + 1 - menu->Width() - 2);
 }
 
 TEST_F(ActorMenus, ACharacterWhoseNameHasNotArrivedHasAMenuOnlyForAnAdministrator)

@@ -309,7 +309,11 @@ TEST_F(InGame, TheTimeLeftCountsWholeSecondsOfTheClock)
 {
     m_clock.Advance(1600 - Now() % 1000);
     Session().m_timedStatuses = {{.id = 42, .endTime = Now() + 2500}};
-    EXPECT_EQ(GetTimeLimitText(12), " 3 " + GetMsgString(1808));
+    int matched = 0;
+    EXPECT_EQ(GetTimeLimitText(12, &matched), " 3 " + GetMsgString(1808));
+    EXPECT_EQ(matched, 42);
+    EXPECT_EQ(GetTimeLimitText(7, &matched), "");
+    EXPECT_EQ(matched, 7);
 }
 
 TEST_F(InGame, AScriptsTimeLineIsNoFormat)

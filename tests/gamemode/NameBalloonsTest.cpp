@@ -3,6 +3,7 @@
 #include "actor/CGameActor.h"
 #include "actor/GroundMarkers.h"
 #include "gamemode/CGameMode.h"
+#include "gamemode/Overlays.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
@@ -40,6 +41,23 @@ TEST_F(NameBalloons, AnActorWhoseNameIsNotYetKnownLeavesTheBalloonAsItWas)
     Frames(3);
     ASSERT_TRUE(Hover().window);
     EXPECT_THAT(Hover().window->Lines(), testing::ElementsAre("Mossling"));
+}
+
+TEST_F(NameBalloons, ABalloonNotShownAgainFollowsItsActorForOnePassAndThenGoes)
+{
+    CGameActor& monster = SpawnMonster(kMonsterId, kStart + Point{3, 0});
+    Name(kMonsterId, "Mossling");
+    MoveMouse(OnScreen(monster));
+    Frames();
+    ASSERT_TRUE(Hover().window);
+    const Point shown = Hover().window->Position();
+
+    monster.m_screenPos += Point{40, 0};
+    UpdateBalloons(Mode());
+    ASSERT_TRUE(Hover().window);
+    EXPECT_EQ(Hover().window->Position(), (shown + Point{40, 0}));
+    UpdateBalloons(Mode());
+    EXPECT_FALSE(Hover().window);
 }
 
 TEST_F(NameBalloons, ABalloonAtTheBottomOfTheScreenStaysOnIt)

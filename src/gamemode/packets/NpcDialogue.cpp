@@ -9,12 +9,9 @@
 
 namespace {
 
-constexpr size_t kMostTextBytes = 2047;
-
-std::string DialogueText(const PacketView& packet)
-{
-    return std::string(CutToBytes(packet.Text(8), kMostTextBytes));
-}
+// The bytes before the terminator: a line holds its charset tag too, a menu all of its choices.
+constexpr size_t kMostLineBytes = 2051;
+constexpr size_t kMostMenuBytes = 2047;
 
 void TalkTo(CGameMode& mode, uint32_t npcId)
 {
@@ -25,9 +22,11 @@ void TalkTo(CGameMode& mode, uint32_t npcId)
 void Zc_NpcSay(CGameMode& mode, const PacketView& packet)
 {
     TalkTo(mode, packet.U32(4));
-    std::string text = DialogueText(packet);
+    std::string text;
     if (IsService(ServiceType::Germany))
-        text.insert(0, fmt::format("|{:02x}", CharsetFromLangId(LanguageId::Turkish)));
+        text = fmt::format("|{:02x}", CharsetFromLangId(LanguageId::Turkish));
+    text += packet.Text(8);
+    text = std::string(CutToBytes(text, kMostLineBytes));
     WindowMgr().MakeAndSend(WindowId::SayDialog, WindowMsg::AddTalkText, text, packet.U32(4));
 }
 
@@ -53,7 +52,7 @@ void Zc_NpcMenu(CGameMode& mode, const PacketView& packet)
 {
     mode.m_isNpcTalking = true;
     ReopenWindow(WindowId::Choose);
-    const std::string choices = DialogueText(packet);
+    const std::string choices(CutToBytes(packet.Text(8), kMostMenuBytes));
     for (std::string_view choice : Split(choices, ':')) {
         if (!choice.empty())
             SendToWindow(WindowId::Choose, WindowMsg::AddChoice, choice);
@@ -85,10 +84,10 @@ template <size_t kNameWidth> void Zc_NpcIllust(CGameMode& mode, const PacketView
 
 void Zc_OpenBook(CGameMode&, const PacketView& packet)
 {
-    const std::string id = std::to_string(packet.I32(2));
+    const std::string id = std::to_string(packet.U32(2));
     const std::string folder = IsService(ServiceType::Germany) ? Language().LanguageFolder() : "";
     if (IsFileExist(fmt::format("{}book\\{}.txt", folder, id)))
-        WindowMgr().MakeAndSend(WindowId::Book, WindowMsg::OpenBook, id, ButtonId::Read, packet.I32(6));
+        WindowMgr().MakeAndSend(WindowId::Book, WindowMsg::OpenBook, id, ButtonId::Read, packet.U32(6));
     else
         ShowAndPrintChat("책이 없습니다"_kotext, kChatRed);
 }

@@ -42,6 +42,16 @@ TEST_F(InGame, AnNpcDialogueRunsFromTheFirstLineToItsClose)
     EXPECT_FALSE(Mode().m_isNpcTalking || WindowMgr().IsOpen(WindowId::Choose));
 }
 
+TEST_F(InGame, ABookIdIsUnsignedAndALineKeepsAllThatItsBufferHolds)
+{
+    m_folder.Write("data/book/3000000000.txt", "Once upon a time");
+    Receive(Packet(0x0294).U32(3'000'000'000).U32(0));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Book));
+
+    Receive(Packet(0x00b4).U32(kNpcId).Append(std::string(2100, 'a')));
+    EXPECT_EQ(MessagesTo(WindowId::SayDialog, WindowMsg::AddTalkText).at(0).args[0].Text().size(), 2051);
+}
+
 TEST_F(InGame, AnNpcsPictureMustLieInItsFolder)
 {
     Receive(Packet(0x01b3).Text("town\\guide", 64).U8(2));
