@@ -154,11 +154,11 @@ void UIAuctionWnd::OnCreate(int width, int)
     m_previousPage = MakeListLink(*this, ButtonId::PreviousPage, kPageInk, kLinkHover, GetMsgString(kMsgPrevious));
     m_nextPage = MakeListLink(*this, ButtonId::NextPage, kPageInk, kLinkHover, GetMsgString(kMsgNext));
     for (size_t category = 0; category < kCategoryLabels.size(); ++category)
-        m_categoryRadios[category] =
-            m_categories.Add(AddChild<UIRadioBtn>(Rect::Of(kOffScreen, {}), GetMsgString(kCategoryLabels[category])));
+        m_categoryRadios[category] = m_categories.Add(
+            AddChild<UIRadioBtn>(Rect::Of(kOffScreen, {60, 12}), GetMsgString(kCategoryLabels[category])));
     for (size_t kind = 0; kind < kSearchKindLabels.size(); ++kind)
-        m_kindRadios[kind] =
-            m_searchKinds.Add(AddChild<UIRadioBtn>(Rect::Of(kOffScreen, {}), GetMsgString(kSearchKindLabels[kind])));
+        m_kindRadios[kind] = m_searchKinds.Add(
+            AddChild<UIRadioBtn>(Rect::Of(kOffScreen, {70, 12}), GetMsgString(kSearchKindLabels[kind])));
     m_categories.Select(0);
     m_searchKinds.Select(0);
     m_searchText = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {80, 16}), EditStyle{.maxLength = 246});

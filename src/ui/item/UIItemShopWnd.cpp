@@ -30,7 +30,8 @@ void UIItemShopWnd::OnCreate(int, int)
 {
     m_title = MakeTitleLabel(GetMsgString(kMsgShopTitle), 70);
     MakeScrollBarAndGrip();
-    m_quickMoveBox = AddChild<UICheckBox>({}, ButtonId::CheckBox, MovesWholeStacks(), GetMsgString(kMsgWholeStacks));
+    m_quickMoveBox =
+        AddChild<UICheckBox>({0, 0, 200, 12}, ButtonId::CheckBox, MovesWholeStacks(), GetMsgString(kMsgWholeStacks));
     Arrange();
     SendMsg(this, WindowMsg::RefreshItems);
 }

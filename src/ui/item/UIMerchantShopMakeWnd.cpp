@@ -168,7 +168,7 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height)
     if (!IsReplayPlayback())
         Session().ClearShopMake();
     if (!m_isBuyingStore)
-        m_priceCheckBox = AddChild<UICheckBox>({12, height - 20}, ButtonId::CheckBox, g_shopPriceCheck,
+        m_priceCheckBox = AddChild<UICheckBox>({12, height - 20, 140, 12}, ButtonId::CheckBox, g_shopPriceCheck,
                                                GetMsgString(kMsgCheckPrices));
     SendMsg(this, WindowMsg::RefreshItems);
     WindowMgr().SetFocusEdit(m_titleEdit);

@@ -65,6 +65,8 @@ void UISeekPartyListWnd::OnCreate(int width, int height)
     m_enterButton = ButtonId::Find; // Return in the level searches rather than emptying the line
     m_scroller.Attach(*this, {515, kListTop}, 200);
 
+    // Under the find button, which overlaps its right end.
+    m_alarm = AddChild<UICheckBox>({430, 43, 100, 12}, ButtonId::CheckBox, Booking().alarmOn, GetMsgString(kMsgAlarm));
     AddButtons(
         {{.picture = "btn_ok", .id = ButtonId::Close, .at = {width - 45, height - 24}},
          {.picture = "btn_find", .id = ButtonId::Find, .at = {480, 37}},
@@ -76,8 +78,6 @@ void UISeekPartyListWnd::OnCreate(int width, int height)
     link->SetToolTip(GetMsgString(kMsgRegisterTooltip));
     link->SetId(kRegisterLink);
     link->Move({10, height - 22});
-
-    m_alarm = AddChild<UICheckBox>({430, 43}, ButtonId::CheckBox, Booking().alarmOn, GetMsgString(kMsgAlarm));
 
     // Added from the bottom up, so that each list opens over the fields below it.
     const ComboStyle style{.listHeight = BookingFields::kComboListHeight};

@@ -51,7 +51,7 @@ void UIGuildPositionManageWnd::OnCreate(int width, int height)
         for (int row = 0; row < kVisibleRows; ++row) {
             RowControls& controls = m_rows[static_cast<size_t>(row)];
             for (UICheckBox*& box : controls.rights)
-                box = AddChild<UICheckBox>({kOffScreen.x, kOffScreen.y}, ButtonId::CheckBox);
+                box = AddChild<UICheckBox>(Rect::Of(kOffScreen, {12, 12}), ButtonId::CheckBox);
             controls.name = AddChild<UIEditCtrlVarId>({kNameX, ControlY(row), 96, 16},
                                                       EditStyle{.maxLength = 30, .background = kEditBackground});
             controls.name->SetId(kNameEdit);
