@@ -147,8 +147,11 @@ int LoadPieces(lua_State* lua)
     std::string text;
     for (;;) {
         lua_pushvalue(lua, 1);
-        if (lua_pcall(lua, 0, 1, 0) != 0)
-            return FailWith(lua, TextAt(lua, -1));
+        if (lua_pcall(lua, 0, 1, 0) != 0) {
+            const std::string error = TextAt(lua, -1);
+            CountCaughtError(lua);
+            return FailWith(lua, error);
+        }
         if (lua_isnil(lua, -1))
             break;
         if (!lua_isstring(lua, -1))

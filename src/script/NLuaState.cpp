@@ -58,6 +58,9 @@ int ReportPanic(lua_State* lua)
     return 0;
 }
 
+// Raising an error and unwinding to where it is caught costs as much as this many steps of the machine.
+constexpr int64_t kStepsPerCaughtError = 1000;
+
 // The steps are counted in strides; once the limit is reached, every step is looked at.
 constexpr int kStepsPerCount = 1000;
 
@@ -83,6 +86,14 @@ void ChargeSteps(lua_State* lua, int64_t steps)
         return;
     record.stepsLeft -= steps;
     if (record.isOverLimit || record.stepsLeft <= 0)
+        EndLongRun(lua);
+}
+
+// Lua runs an error raised from the hook through the error handler with the hooks off, and a coroutine started after
+// the limit would get a stride of its own, so once a run is over its limit these end it instead.
+void EndIfOverLimit(lua_State* lua)
+{
+    if (RecordOf(lua).isOverLimit)
         EndLongRun(lua);
 }
 
@@ -137,11 +148,12 @@ struct Removal {
     const char* name;
 };
 
-// What of those libraries runs programs, loads native code, ends the process or names places outside the folder.
+// What of those libraries runs programs, loads native code, ends the process or names places outside the folder,
+// and the value with a finaliser of the script's own, which the collector runs where no step limit reaches.
 constexpr Removal kRemovals[] = {
-    {LUA_IOLIBNAME, "popen"},   {LUA_IOLIBNAME, "tmpfile"},   {LUA_OSLIBNAME, "execute"},
-    {LUA_OSLIBNAME, "exit"},    {LUA_OSLIBNAME, "getenv"},    {LUA_OSLIBNAME, "setlocale"},
-    {LUA_OSLIBNAME, "tmpname"}, {LUA_LOADLIBNAME, "loadlib"}, {LUA_LOADLIBNAME, "cpath"},
+    {LUA_IOLIBNAME, "popen"},   {LUA_IOLIBNAME, "tmpfile"},   {LUA_OSLIBNAME, "execute"}, {LUA_OSLIBNAME, "exit"},
+    {LUA_OSLIBNAME, "getenv"},  {LUA_OSLIBNAME, "setlocale"}, {LUA_OSLIBNAME, "tmpname"}, {LUA_LOADLIBNAME, "loadlib"},
+    {LUA_LOADLIBNAME, "cpath"}, {"_G", "newproxy"},
 };
 
 void Remove(lua_State* lua, const Removal& removal)
@@ -153,7 +165,8 @@ void Remove(lua_State* lua, const Removal& removal)
 }
 
 // A repeated text is made in one call that nothing can interrupt, so its size is bounded, far above any text a game
-// script shows, and the bytes count as steps. An empty text counts as one byte, and a refused one as the longest.
+// script shows, and each piece and the bytes count as steps. An empty text counts as one byte, and a refused one as
+// the longest.
 constexpr double kLongestRepeat = 1 << 20;
 constexpr int64_t kBytesPerStep = 16;
 
@@ -161,9 +174,10 @@ int RepeatText(lua_State* lua)
 {
     size_t length = 0;
     luaL_checklstring(lua, 1, &length);
-    const double count = luaL_checknumber(lua, 2);
-    const double size = std::max(count, 0.0) * static_cast<double>(std::max<size_t>(length, 1));
-    ChargeSteps(lua, static_cast<int64_t>(std::min(size, kLongestRepeat)) / kBytesPerStep);
+    const double count = std::max(luaL_checknumber(lua, 2), 0.0);
+    const double size = count * static_cast<double>(std::max<size_t>(length, 1));
+    ChargeSteps(lua, static_cast<int64_t>(std::min(count, kLongestRepeat)) +
+                         static_cast<int64_t>(std::min(size, kLongestRepeat)) / kBytesPerStep);
     if (!(size <= kLongestRepeat))
         return luaL_error(lua, "the repeated text would be too long");
     lua_pushvalue(lua, lua_upvalueindex(1));
@@ -172,13 +186,99 @@ int RepeatText(lua_State* lua)
     return 1;
 }
 
-void BoundRepeatedTexts(lua_State* lua)
+// The library's own function, the closure's upvalue, with the arguments; leaves its results.
+void CallLibraryFunction(lua_State* lua)
+{
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+}
+
+// The handler a script gives runs only while the run is within its limit.
+int HandleError(lua_State* lua)
+{
+    if (RecordOf(lua).isOverLimit)
+        return 1;
+    CallLibraryFunction(lua);
+    lua_settop(lua, 1);
+    return 1;
+}
+
+// As the library's: the status, then the results or the error.
+int Answer(lua_State* lua, int status)
+{
+    lua_pushboolean(lua, status == 0);
+    lua_insert(lua, 1);
+    if (status != 0)
+        CountCaughtError(lua);
+    return lua_gettop(lua);
+}
+
+int CallProtected(lua_State* lua)
+{
+    luaL_checkany(lua, 1);
+    return Answer(lua, lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0));
+}
+
+int CallWithHandler(lua_State* lua)
+{
+    luaL_checkany(lua, 2);
+    lua_settop(lua, 2);
+    lua_pushcclosure(lua, HandleError, 1); // the script's handler is its upvalue
+    lua_insert(lua, 1);
+    const int status = lua_pcall(lua, 0, LUA_MULTRET, 1);
+    lua_remove(lua, 1);
+    return Answer(lua, status);
+}
+
+// Also the maker of a wrapped coroutine, whose caller gets its error as the library gives it.
+int CreateCoroutine(lua_State* lua)
+{
+    EndIfOverLimit(lua);
+    CallLibraryFunction(lua);
+    return lua_gettop(lua);
+}
+
+// A coroutine that ends over the limit ends its resumer's run with it.
+int ResumeCoroutine(lua_State* lua)
+{
+    EndIfOverLimit(lua);
+    CallLibraryFunction(lua);
+    EndIfOverLimit(lua);
+    if (!lua_toboolean(lua, 1))
+        CountCaughtError(lua);
+    return lua_gettop(lua);
+}
+
+struct Bound {
+    const char* library;
+    LuaFunction function;
+};
+
+// What a script could otherwise use to outlast its run's limit, or to make one call that takes as long as it likes.
+constexpr Bound kBounds[] = {
+    {LUA_STRLIBNAME, {"rep", RepeatText}},
+    {LUA_COLIBNAME, {"create", CreateCoroutine}},
+    {LUA_COLIBNAME, {"resume", ResumeCoroutine}},
+    {LUA_COLIBNAME, {"wrap", CreateCoroutine}},
+};
+
+void BoundLongRuns(lua_State* lua)
 {
     const LuaStackGuard guard(lua);
-    PushGlobal(lua, LUA_STRLIBNAME);
-    lua_getfield(lua, -1, "rep");
-    lua_pushcclosure(lua, RepeatText, 1);
-    lua_setfield(lua, -2, "rep");
+    for (const auto& [library, function] : kBounds) {
+        PushGlobal(lua, library);
+        lua_getfield(lua, -1, function.name);
+        lua_pushcclosure(lua, function.body, 1);
+        lua_setfield(lua, -2, function.name);
+        lua_pop(lua, 1);
+    }
+    lua_register(lua, "pcall", CallProtected);
+    lua_register(lua, "xpcall", CallWithHandler);
+    // A finaliser set on the files' shared metatable would run where no limit reaches, so scripts do not see it.
+    luaL_getmetatable(lua, LUA_FILEHANDLE);
+    lua_pushboolean(lua, false);
+    lua_setfield(lua, -2, "__metatable");
 }
 
 } // namespace
@@ -192,7 +292,7 @@ void NLuaState::OpenLibraries(Precompiled files)
     }
     for (const Removal& removal : kRemovals)
         Remove(m_state, removal);
-    BoundRepeatedTexts(m_state);
+    BoundLongRuns(m_state);
     RouteFileFunctions(m_state);
     AllowPrecompiledChunks(m_state, files == Precompiled::Allowed);
 }
@@ -207,6 +307,11 @@ bool NLuaThread::Open(NLuaState& state)
 {
     m_thread = state.IsValid() && lua_checkstack(state.Get(), 1) ? lua_newthread(state.Get()) : nullptr;
     return IsValid();
+}
+
+void CountCaughtError(lua_State* lua)
+{
+    ChargeSteps(lua, kStepsPerCaughtError);
 }
 
 LuaStepLimit::LuaStepLimit(lua_State* lua) : m_lua(lua)

@@ -74,8 +74,12 @@ constexpr int kMostScriptSteps = 10'000'000;
 // While one lives, a run of the state's scripts that takes more steps than that ends with Lua's error, so that a script
 // that never ends cannot freeze the client. The steps of every coroutine count, and once the limit is reached the
 // error is raised again at every step until the run is over, so that no protected call inside the script can catch
-// it for good. A run inside another is counted with the outer one. One call of a library function is one step
-// however long it takes, except that a repeated text counts by its length and has a largest size.
+// it for good: no error handler of the script's runs then, and no coroutine starts or goes on. A run inside another
+// is counted with the outer one. One call of a library function is one step however long it takes, except that a
+// repeated text counts by its pieces and its length and has a largest size, and a caught error counts for many.
+// A call inside a script caught an error: it counts against the run's limit, and may end the run.
+void CountCaughtError(lua_State* lua);
+
 class LuaStepLimit {
 public:
     explicit LuaStepLimit(lua_State* lua);

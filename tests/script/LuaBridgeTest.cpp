@@ -245,6 +245,9 @@ TEST_F(Bridge, NoScriptOutlastsTheStepLimit)
         "while true do coroutine.resume(coroutine.create(function() while true do end end)) end",
         "coroutine.wrap(function() while true do pcall(function() while true do end end) end end)()",
         "while true do xpcall(function() while true do end end, function() return 1 end) end",
+        "while true do xpcall(function() while true do end end, function() while true do end end) end",
+        "local function go() while true do coroutine.resume(coroutine.create(go)) end end go()",
+        "local function go() while true do pcall(coroutine.wrap(go)) end end go()",
         "while true do pcall(string.rep, 'x', 2^40) end",
         "while true do local text = string.rep('x', 2^20) end",
     };
@@ -263,6 +266,34 @@ TEST_F(Bridge, NoScriptOutlastsTheStepLimit)
             EXPECT_THAT(box, HasSubstr("ran too long"));
     }
     EXPECT_TRUE(Run("answer = 1")) << "the next run has its whole limit";
+    // The collector runs finalisers where no limit reaches, so a script can set none.
+    EXPECT_TRUE(Run("assert(newproxy == nil and getmetatable(io.stdout) == false)"));
+}
+
+// Raising and catching an error, or repeating a text, costs far more than a step of the machine.
+TEST_F(Bridge, CaughtErrorsAndRepeatedTextsCountForMore)
+{
+    struct Counted {
+        const char* body;
+        int most; // rounds in one run
+    };
+    const Counted kCounted[] = {
+        {"while true do pcall(error) count = count + 1 end", 10'000},
+        {"while true do xpcall(error, tostring) count = count + 1 end", 10'000},
+        {"while true do coroutine.resume(coroutine.create(function() error() end)) count = count + 1 end", 10'000},
+        {"while true do load(error) count = count + 1 end", 10'000},
+        {"while true do local text = string.rep('x', 2^20) count = count + 1 end", 10},
+    };
+    for (const auto& [body, most] : kCounted) {
+        SCOPED_TRACE(body);
+        EXPECT_FALSE(Run(fmt::format("count = 0 {}", body)));
+        EXPECT_LE(m_lua.GetGlobalNumber("count"), most);
+    }
+    m_boxes.Take();
+    EXPECT_TRUE(Run("assert(pcall(function(...) return ... end, 1, 2) and select('#', pcall(error)) == 2 and "
+                    "select(2, xpcall(error, function(e) return 'handled' end)) == 'handled' and "
+                    "select(2, coroutine.resume(coroutine.create(function(a) return a end), 3)) == 3 and "
+                    "coroutine.wrap(function(a) return a + 1 end)(4) == 5)"));
 }
 
 TEST_F(Bridge, ColoursDiceAndTraces)
