@@ -144,12 +144,15 @@ void OnStop(CGameMode&, const MsgArgs&)
     PrintChat(FindOnDisk(name).value_or(ClientFolder() + "/" + name) + GetMsgString(kMsgRecordingSaved), kChatOrange);
 }
 
-// The paused span is taken out of the play clock's time base.
+// The paused span is taken out of the play clock's time base; the first start, with no pause behind it, sets the
+// timer instead.
 void SetReplayPause(CGameMode& mode, bool resume)
 {
     CReplayMgr& replay = ReplayMgr();
     if (resume) {
-        if (mode.m_replayPauseStart != 0 && replay.State() != kReplayPlaying)
+        if (mode.m_replayPauseStart == 0)
+            replay.ResetTimer();
+        else if (replay.State() != kReplayPlaying)
             replay.ShiftTimeBase(ElapsedSince(mode.m_replayPauseStart));
     } else if (replay.State() == kReplayPlaying) {
         mode.m_replayPauseStart = Now();

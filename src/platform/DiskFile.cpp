@@ -199,6 +199,39 @@ void AtomicFile::Discard()
     unlink(m_temporaryPath.c_str());
 }
 
+InPlaceFile::InPlaceFile(const std::string& path)
+{
+    m_descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+}
+
+InPlaceFile::~InPlaceFile()
+{
+    Close();
+}
+
+bool InPlaceFile::WriteAt(uint64_t offset, std::string_view bytes)
+{
+    while (IsOpen() && !bytes.empty()) {
+        const ssize_t written = pwrite(m_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+        offset += static_cast<uint64_t>(written);
+    }
+    return IsOpen();
+}
+
+bool InPlaceFile::Close()
+{
+    if (!IsOpen())
+        return false;
+    const bool closed = close(m_descriptor) == 0;
+    m_descriptor = -1;
+    return closed;
+}
+
 std::optional<Bytes> ReadWholeFile(const std::string& path)
 {
     ReadOnlyFile file;

@@ -51,6 +51,24 @@ private:
     int m_descriptor = -1;
 };
 
+// A file written in place under its own name, created or emptied when it is opened, so that what has been written is
+// on the disk even when the program ends without closing it.
+class InPlaceFile {
+public:
+    explicit InPlaceFile(const std::string& path);
+    InPlaceFile(const InPlaceFile&) = delete;
+    InPlaceFile& operator=(const InPlaceFile&) = delete;
+    ~InPlaceFile();
+
+    bool IsOpen() const { return m_descriptor >= 0; }
+    // A gap before the offset reads as zeros.
+    bool WriteAt(uint64_t offset, std::string_view bytes);
+    bool Close();
+
+private:
+    int m_descriptor = -1;
+};
+
 // Removes the temporary files that saves of processes which have ended left behind, killed before they could
 // rename them: only names of the AtomicFile pattern, of regular files of this user. Those of a process still
 // running, which may be saving into the same folder, are kept. The first looks in the folder alone, the second in

@@ -376,11 +376,12 @@ bool CReplayMgr::OpenFile(std::string_view path, int mode)
         m_hasTable = false;
         const std::optional<std::string> disk = DiskPathForWriting(path);
         if (disk)
-            m_writer = std::make_unique<AtomicFile>(*disk);
+            m_writer = std::make_unique<InPlaceFile>(*disk);
         if (!m_writer || !m_writer->IsOpen()) {
             m_writer.reset();
             return false;
         }
+        m_writerPath = path;
         m_fileOffset = kReplayDataOffset;
         return true;
     }
@@ -405,10 +406,12 @@ bool CReplayMgr::CloseFile()
     if (m_info.recordedLength == 0)
         StoreRecordedLength();
     const bool written = WriteHeader(kHeaderFinal) == 1;
-    // Without any table of its chunks the file could never be played, so it does not stay.
-    const bool kept = m_hasTable && m_writer->Commit();
+    const bool closed = m_writer->Close();
     m_writer.reset();
-    return written && kept;
+    // Without any table of its chunks the file could never be played, so it does not stay.
+    if (!m_hasTable)
+        DeleteDiskFile(m_writerPath);
+    return written && closed && m_hasTable;
 }
 
 bool CReplayMgr::IsFileOpen() const
@@ -447,6 +450,16 @@ Bytes CReplayMgr::ReadChunk(int id) const
         return {};
     ScrambleRecord(*bytes, m_dateWord, m_timeWord);
     return std::move(*bytes);
+}
+
+int CReplayMgr::ReadChunkInto(int id, std::span<uint8_t> buffer) const
+{
+    if (buffer.empty())
+        return 0;
+    const Bytes chunk = ReadChunk(id);
+    const size_t copied = std::min(chunk.size(), buffer.size());
+    std::copy_n(chunk.begin(), copied, buffer.begin());
+    return static_cast<int>(copied);
 }
 
 int CReplayMgr::FindChunk(int id) const

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-class AtomicFile;
+class InPlaceFile;
 class ReadOnlyFile;
 
 enum ReplayState : int {
@@ -117,9 +117,11 @@ public:
     uint32_t TimeWord() const { return m_timeWord; }
     int WriteHeader(int kind);
     bool ReadHeader();
-    // The path is a game name. Whatever was open is closed first and the chunk table emptied.
+    // The path is a game name. Whatever was open is closed first and the chunk table emptied. A recording is written
+    // under its own name from the start: the table that the periodic rewrite leaves on the disk describes what was
+    // recorded up to then, even when the client ends without closing the file.
     bool OpenFile(std::string_view path, int mode);
-    // A recording takes its name only here. False when it could not be kept whole.
+    // False when the recording could not be written whole. One whose table never reached the disk is removed.
     bool CloseFile();
     bool IsFileOpen() const;
 
@@ -127,6 +129,8 @@ public:
     bool SaveChunk(int id, ByteSpan bytes, int how = kChunkAppend);
     Bytes ReadChunk(int id) const;
     Bytes ReadChunk(ReplayChunk id) const { return ReadChunk(static_cast<int>(id)); }
+    // Copies the chunk into the buffer, as much of it as fits; the number of bytes copied, 0 for none.
+    int ReadChunkInto(int id, std::span<uint8_t> buffer) const;
     int FindChunk(int id) const;
     const ReplayChunkTable& Table() const { return m_table; }
 
@@ -174,8 +178,9 @@ private:
     ReplaySessionInfo m_info;
     ReplayChunkTable m_table{};
     int m_fileMode = -1;
-    std::unique_ptr<AtomicFile> m_writer;
-    bool m_hasTable = false; // the file being written has a table of its chunks, and so can be read
+    std::unique_ptr<InPlaceFile> m_writer;
+    std::string m_writerPath; // the game name of the recording
+    bool m_hasTable = false;  // the file being written has a table of its chunks, and so can be read
     std::unique_ptr<ReadOnlyFile> m_reader;
     uint32_t m_fileOffset = 0; // of writing, or of reading
     uint32_t m_recordCount = 0;

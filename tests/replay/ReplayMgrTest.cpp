@@ -1,4 +1,5 @@
 #include "core/Paths.h"
+#include "platform/DiskFile.h"
 #include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
 #include "support/SteppedClock.h"
@@ -8,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -335,7 +337,6 @@ TEST_F(ReplayFile, AnUnstoppedRecordingKeepsItsLength)
     ReplayMgr().MarkRecordStart();
     ReplayMgr().ResetTimer();
     m_clock.Advance(4000);
-    EXPECT_FALSE(m_folder.Exists("Replay/a.vrp")) << "only a finished recording takes its name";
     ASSERT_TRUE(ReplayMgr().CloseFile());
     ASSERT_TRUE(Play());
     EXPECT_EQ(ReplayMgr().Info().recordedLength, 4000);
@@ -351,6 +352,77 @@ TEST_F(ReplayFile, PeriodicRewriteKeepsAPlayableFile)
         ASSERT_EQ(ReplayMgr().WriteHeader(kHeaderPeriodic), 1);
     ASSERT_TRUE(ReplayMgr().CloseFile());
     EXPECT_TRUE(Play());
+}
+
+// The records that a file's table announces, read back as a reader would, whatever its magic words say.
+std::vector<Bytes> AnnouncedRecords(ByteView file, ReplaySessionInfo& info)
+{
+    const ReplayChunkTable table = ReadReplayTable(file.Sub(kReplayTableOffset, kReplaySlotCount * kReplaySlotSize));
+    const ByteView block = file.Sub(kReplayMagicOffset, 12);
+    const REPLAY_CHUNK_ENTRY& slot = table[static_cast<int>(ReplayChunk::SessionInfo)];
+    const ByteSpan stored = file.Sub(slot.offset, slot.length).Span();
+    Bytes chunk(stored.begin(), stored.end());
+    ScrambleRecord(chunk, block.U32(4), block.U32(8));
+    if (ParseSessionInfo(chunk, kReplayRewrittenMagicWord, info) < 0)
+        return {};
+    std::vector<Bytes> records;
+    uint32_t at = table[kFirstChunkId].offset;
+    for (uint32_t n = 0; n < info.totalRecords; ++n) {
+        const REPLAY_RECORD_HEADER header = ReadRecordHeader(file.Sub(at, kReplayRecordHeaderSize));
+        const ByteSpan bytes = file.Sub(at + kReplayRecordHeaderSize, header.length).Span();
+        Bytes packet(bytes.begin(), bytes.end());
+        ScrambleRecord(packet, block.U32(4), block.U32(8));
+        records.push_back(std::move(packet));
+        at += kReplayRecordHeaderSize + header.length;
+    }
+    EXPECT_EQ(at, info.recordsEnd);
+    return records;
+}
+
+// A client killed while recording leaves the file under its own name, and what the last periodic rewrite of its table
+// announced is there, record by record. A reader still refuses it: the recording was never stopped, so its
+// session information carries the mark of a recording that still runs.
+TEST_F(ReplayFile, AKilledRecordingKeepsWhatItsLastRewriteAnnounced)
+{
+    m_list->m_userDefinedName = false;
+    const pid_t recorder = fork();
+    ASSERT_GE(recorder, 0);
+    if (recorder == 0) {
+        ReplayMgr().SetHeaderInfo(kDate, kTime, "Elowen", "prontera", 3, {50, 60}, 2, 0, 1, 1);
+        if (m_list->Open(kReplayWrite) != 1)
+            _exit(1);
+        ReplayMgr().SetState(kReplayRecording);
+        ReplayMgr().SaveChunk(3, Bytes{1, 2, 3, 4, 5});
+        ReplayMgr().WriteHeader(kHeaderFirst);
+        ReplayMgr().MarkRecordStart();
+        ReplayMgr().RecordPacket(Walk(0x01d6, 9), kRecordUntimed);
+        ReplayMgr().ResetTimer();
+        for (int pass = 1; pass <= 1200; ++pass) {
+            m_clock.Advance(16);
+            if (pass == 600)
+                ReplayMgr().RecordPacket(Walk(0x0080, 1));
+            ReplayMgr().WriteHeader(kHeaderPeriodic); // the 1200th rewrites the table
+        }
+        m_clock.Advance(16);
+        ReplayMgr().RecordPacket(Walk(0x0080, 2));
+        ReplayMgr().WriteHeader(kHeaderPeriodic);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(recorder, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "recorder ended with " << WEXITSTATUS(status);
+
+    RemoveStaleTemporaryFilesBelow(ClientFolder(), {"data"}); // as the next start does
+    ASSERT_TRUE(m_folder.Exists("Replay/VornakelReplay_0001.vrp"));
+    const std::string file = FileBytes("Replay/VornakelReplay_0001.vrp");
+    ReplaySessionInfo info;
+    EXPECT_EQ(AnnouncedRecords(AsBytes(file), info), (std::vector<Bytes>{Walk(0x01d6, 9), Walk(0x0080, 1)}));
+    EXPECT_EQ(info.playerName, "Elowen");
+    EXPECT_GT(file.size(), info.recordsEnd) << "the record after the rewrite is on the disk, unannounced";
+
+    EXPECT_FALSE(Play("Replay\\VornakelReplay_0001.vrp"));
+    m_list->MakeFileName();
+    EXPECT_EQ(m_list->Path(), "Replay\\VornakelReplay_0002.vrp");
 }
 
 // Stands for a full disk: writes past the given size fail.
