@@ -218,7 +218,7 @@ CompoundResult CCompoundFile::AddEntry(std::u16string_view path, Type type)
         if (name.size() > DirectoryEntry::kLongestName)
             return Result::NameTooLong;
         if (entry->type == Type::Stream)
-            return Result::DirectoryNotFound;
+            return Result::NameTaken; // the storage would take the stream's name
         DirectoryEntry* child = FindRow(entry->children, &DirectoryEntry::name, name);
         entry = child ? child : &InsertInNameOrder(*entry, name, Type::Storage);
     }

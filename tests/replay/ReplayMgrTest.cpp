@@ -120,6 +120,11 @@ TEST_F(ReplayFile, PlaysBackWhatWasRecordedInTime)
     EXPECT_EQ(ReplayMgr().ReadChunk(3), (Bytes{1, 2, 3, 4, 5}));
     for (int empty : {5, 11, 24, 0, 25})
         EXPECT_TRUE(ReplayMgr().ReadChunk(empty).empty()) << empty;
+    std::array<uint8_t, 8> buffer{};
+    EXPECT_EQ(ReplayMgr().ReadChunkInto(3, buffer), 5);
+    EXPECT_EQ(buffer, (std::array<uint8_t, 8>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ReplayMgr().ReadChunkInto(5, buffer), 0);
+    EXPECT_EQ(ReplayMgr().ReadChunkInto(3, {}), 0) << "without a buffer";
 
     EXPECT_EQ(Due(), std::vector<Bytes>{Walk(0x01d6, 9)}) << "the untimed record is due at once";
     ReplayMgr().AdvanceFrame();

@@ -100,6 +100,7 @@ TEST_F(Spreadsheet, DirectoriesKeepNameOrderAndRefuseWhatTheyMust)
     for (const char* name : {"d\\aa", "d\\b", "d\\B"})
         EXPECT_EQ(file.CreateStream(name), Result::Ok);
     EXPECT_EQ(file.CreateStream("d\\b"), Result::NameTaken);
+    EXPECT_EQ(file.CreateStream("d\\b\\c"), Result::NameTaken) << "the storage it needs would take a stream's name";
     EXPECT_EQ(file.CreateStream("d\\"), Result::EmptyName);
     EXPECT_EQ(file.MakeDirectory(std::string(32, 'x')), Result::NameTooLong);
     EXPECT_EQ(file.RemoveDirectory("d"), Result::DirectoryNotEmpty);
