@@ -318,26 +318,32 @@ int CReplayMgr::WriteHeader(int kind)
         return WriteAt(0, MakeReplayTextHeader()) &&
                WriteAt(kReplayMagicOffset, MakeReplayMagicBlock(m_info.magic, m_dateWord, m_timeWord));
     }
-    case kHeaderPeriodic:
+    case kHeaderPeriodic: {
         if (++m_periodicCalls != kPeriodicRewriteCalls)
             return flushed;
         m_info.magic = kReplayRewrittenMagicWord;
-        if (!RewriteSessionInfo())
+        // A recording that is never stopped, its client killed, plays up to here: the file then carries the second
+        // word in both places, and the length so far.
+        ReplaySessionInfo sofar = m_info;
+        sofar.recordedLength = static_cast<int>(Now() - m_clock.timeBase);
+        if (!RewriteSessionInfo(sofar))
             return 0;
         m_periodicCalls = 0;
         return flushed;
+    }
     case kHeaderFinal:
-        return RewriteSessionInfo() && flushed;
+        return RewriteSessionInfo(m_info) && flushed;
     default:
         return 0;
     }
 }
 
-bool CReplayMgr::RewriteSessionInfo()
+bool CReplayMgr::RewriteSessionInfo(const ReplaySessionInfo& info)
 {
     const bool written =
-        SaveChunk(static_cast<int>(ReplayChunk::SessionInfo), BuildSessionInfo(m_info), kChunkRewrite) &&
-        WriteAt(kReplayTableOffset, WriteReplayTable(m_table));
+        SaveChunk(static_cast<int>(ReplayChunk::SessionInfo), BuildSessionInfo(info), kChunkRewrite) &&
+        WriteAt(kReplayTableOffset, WriteReplayTable(m_table)) &&
+        WriteAt(kReplayMagicOffset, MakeReplayMagicBlock(info.magic, m_dateWord, m_timeWord));
     m_hasTable = m_hasTable || written;
     return written;
 }

@@ -118,8 +118,8 @@ public:
     int WriteHeader(int kind);
     bool ReadHeader();
     // The path is a game name. Whatever was open is closed first and the chunk table emptied. A recording is written
-    // under its own name from the start: the table that the periodic rewrite leaves on the disk describes what was
-    // recorded up to then, even when the client ends without closing the file.
+    // under its own name from the start: what the periodic rewrite leaves on the disk plays what was recorded up to
+    // then, even when the client ends without closing the file.
     bool OpenFile(std::string_view path, int mode);
     // False when the recording could not be written whole. One whose table never reached the disk is removed.
     bool CloseFile();
@@ -164,7 +164,8 @@ private:
     bool WriteAt(uint32_t offset, ByteSpan bytes);
     // Scrambles a copy.
     bool WriteScrambled(uint32_t offset, ByteSpan bytes);
-    bool RewriteSessionInfo();
+    // The session information in place, the table, and the magic word at the head of the file to match.
+    bool RewriteSessionInfo(const ReplaySessionInfo& info);
     void ClearSessionInfo();
 
     int m_state = kReplayIdle;

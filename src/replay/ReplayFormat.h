@@ -15,7 +15,8 @@
 #include <string>
 
 constexpr uint32_t kReplayMagicWord = 0x564F5205;
-// Marks session information rewritten while the recording still runs; a closed file has the first word again.
+// Marks a file whose session information was rewritten while the recording still ran, at the head of the file and in
+// the session information alike; a closed file has the first word again.
 constexpr uint32_t kReplayRewrittenMagicWord = 0x554E5105;
 
 constexpr size_t kReplayMagicOffset = 100;

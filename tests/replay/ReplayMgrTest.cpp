@@ -347,47 +347,10 @@ TEST_F(ReplayFile, AnUnstoppedRecordingKeepsItsLength)
     EXPECT_EQ(ReplayMgr().Info().recordedLength, 4000);
 }
 
-TEST_F(ReplayFile, PeriodicRewriteKeepsAPlayableFile)
-{
-    ReplayMgr().SetHeaderInfo(kDate, kTime, "Elowen", "prontera", 3, {50, 60}, 2, 0, 1, 1);
-    ASSERT_TRUE(ReplayMgr().OpenFile("Replay\\a.vrp", kReplayWrite));
-    ReplayMgr().WriteHeader(kHeaderFirst);
-    ReplayMgr().MarkRecordStart();
-    for (int pass = 0; pass < 1200; ++pass)
-        ASSERT_EQ(ReplayMgr().WriteHeader(kHeaderPeriodic), 1);
-    ASSERT_TRUE(ReplayMgr().CloseFile());
-    EXPECT_TRUE(Play());
-}
-
-// The records that a file's table announces, read back as a reader would, whatever its magic words say.
-std::vector<Bytes> AnnouncedRecords(ByteView file, ReplaySessionInfo& info)
-{
-    const ReplayChunkTable table = ReadReplayTable(file.Sub(kReplayTableOffset, kReplaySlotCount * kReplaySlotSize));
-    const ByteView block = file.Sub(kReplayMagicOffset, 12);
-    const REPLAY_CHUNK_ENTRY& slot = table[static_cast<int>(ReplayChunk::SessionInfo)];
-    const ByteSpan stored = file.Sub(slot.offset, slot.length).Span();
-    Bytes chunk(stored.begin(), stored.end());
-    ScrambleRecord(chunk, block.U32(4), block.U32(8));
-    if (ParseSessionInfo(chunk, kReplayRewrittenMagicWord, info) < 0)
-        return {};
-    std::vector<Bytes> records;
-    uint32_t at = table[kFirstChunkId].offset;
-    for (uint32_t n = 0; n < info.totalRecords; ++n) {
-        const REPLAY_RECORD_HEADER header = ReadRecordHeader(file.Sub(at, kReplayRecordHeaderSize));
-        const ByteSpan bytes = file.Sub(at + kReplayRecordHeaderSize, header.length).Span();
-        Bytes packet(bytes.begin(), bytes.end());
-        ScrambleRecord(packet, block.U32(4), block.U32(8));
-        records.push_back(std::move(packet));
-        at += kReplayRecordHeaderSize + header.length;
-    }
-    EXPECT_EQ(at, info.recordsEnd);
-    return records;
-}
-
-// A client killed while recording leaves the file under its own name, and what the last periodic rewrite of its table
-// announced is there, record by record. A reader still refuses it: the recording was never stopped, so its
-// session information carries the mark of a recording that still runs.
-TEST_F(ReplayFile, AKilledRecordingKeepsWhatItsLastRewriteAnnounced)
+// A client killed while recording leaves the file under its own name, and it plays what the last periodic rewrite
+// announced: the records up to then, for as long as the recording had run by then. The next recording takes the
+// next number.
+TEST_F(ReplayFile, AKilledRecordingPlaysUpToItsLastRewrite)
 {
     m_list->m_userDefinedName = false;
     const pid_t recorder = fork();
@@ -402,15 +365,12 @@ TEST_F(ReplayFile, AKilledRecordingKeepsWhatItsLastRewriteAnnounced)
         ReplayMgr().MarkRecordStart();
         ReplayMgr().RecordPacket(Walk(0x01d6, 9), kRecordUntimed);
         ReplayMgr().ResetTimer();
-        for (int pass = 1; pass <= 1200; ++pass) {
+        for (int pass = 1; pass <= 2400 + 5; ++pass) {
             m_clock.Advance(16);
-            if (pass == 600)
-                ReplayMgr().RecordPacket(Walk(0x0080, 1));
-            ReplayMgr().WriteHeader(kHeaderPeriodic); // the 1200th rewrites the table
+            if (pass == 600 || pass == 1800 || pass == 2402)
+                ReplayMgr().RecordPacket(Walk(0x0080, pass));
+            ReplayMgr().WriteHeader(kHeaderPeriodic); // each 1200th rewrites the table
         }
-        m_clock.Advance(16);
-        ReplayMgr().RecordPacket(Walk(0x0080, 2));
-        ReplayMgr().WriteHeader(kHeaderPeriodic);
         raise(SIGKILL);
     }
     int status = 0;
@@ -418,16 +378,38 @@ TEST_F(ReplayFile, AKilledRecordingKeepsWhatItsLastRewriteAnnounced)
     ASSERT_TRUE(WIFSIGNALED(status)) << "recorder ended with " << WEXITSTATUS(status);
 
     RemoveStaleTemporaryFilesBelow(ClientFolder(), {"data"}); // as the next start does
-    ASSERT_TRUE(m_folder.Exists("Replay/VornakelReplay_0001.vrp"));
-    const std::string file = FileBytes("Replay/VornakelReplay_0001.vrp");
-    ReplaySessionInfo info;
-    EXPECT_EQ(AnnouncedRecords(AsBytes(file), info), (std::vector<Bytes>{Walk(0x01d6, 9), Walk(0x0080, 1)}));
-    EXPECT_EQ(info.playerName, "Elowen");
-    EXPECT_GT(file.size(), info.recordsEnd) << "the record after the rewrite is on the disk, unannounced";
-
-    EXPECT_FALSE(Play("Replay\\VornakelReplay_0001.vrp"));
+    ASSERT_TRUE(Play("Replay\\VornakelReplay_0001.vrp"));
+    EXPECT_EQ(ReplayMgr().Info().playerName, "Elowen");
+    EXPECT_EQ(ReplayMgr().Info().recordedLength, 2400 * 16);
+    EXPECT_EQ(ReplayMgr().Info().totalRecords, 3u);
+    EXPECT_EQ(ReplayMgr().ReadChunk(3), (Bytes{1, 2, 3, 4, 5}));
+    m_clock.Advance(60'000);
+    ReplayMgr().AdvanceFrame();
+    EXPECT_EQ(Due(), (std::vector{Walk(0x01d6, 9), Walk(0x0080, 600), Walk(0x0080, 1800)}));
+    EXPECT_EQ(ReplayMgr().ElapsedPlayTime(), 2400 * 16);
     m_list->MakeFileName();
     EXPECT_EQ(m_list->Path(), "Replay\\VornakelReplay_0002.vrp");
+}
+
+// The rewrite marks the file as a recording still running; one stopped after it has the first magic word in both
+// places again.
+TEST_F(ReplayFile, PeriodicRewriteKeepsAPlayableFile)
+{
+    ReplayMgr().SetHeaderInfo(kDate, kTime, "Elowen", "prontera", 3, {50, 60}, 2, 0, 1, 1);
+    ASSERT_TRUE(ReplayMgr().OpenFile("Replay\\a.vrp", kReplayWrite));
+    ReplayMgr().WriteHeader(kHeaderFirst);
+    ReplayMgr().MarkRecordStart();
+    ReplayMgr().ResetTimer();
+    for (int pass = 0; pass < 1200; ++pass)
+        ASSERT_EQ(ReplayMgr().WriteHeader(kHeaderPeriodic), 1);
+    EXPECT_EQ(ByteView(AsBytes(FileBytes())).U32(100), kReplayRewrittenMagicWord);
+    m_clock.Advance(500);
+    ReplayMgr().StoreRecordedLength();
+    ASSERT_TRUE(ReplayMgr().CloseFile());
+    EXPECT_EQ(ByteView(AsBytes(FileBytes())).U32(100), kReplayMagicWord);
+    ASSERT_TRUE(Play());
+    EXPECT_EQ(ReplayMgr().Info().magic, kReplayMagicWord);
+    EXPECT_EQ(ReplayMgr().Info().recordedLength, 500);
 }
 
 // Stands for a full disk: writes past the given size fail.
