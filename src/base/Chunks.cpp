@@ -1,6 +1,16 @@
 // Writing and walking tagged chunks.
 #include "base/Chunks.h"
 
+#include <algorithm>
+
+uint32_t OverLowBytes(uint32_t value, ByteView data)
+{
+    const size_t stored = std::min<size_t>(data.Size(), 4);
+    for (size_t byte = 0; byte < stored; ++byte)
+        value = (value & ~(0xFFu << (8 * byte))) | uint32_t{data.U8(byte)} << (8 * byte);
+    return value;
+}
+
 ChunkWriter& ChunkWriter::U8(int tag, int64_t value)
 {
     return Chunk(tag, ByteWriter().U8(value).Data());

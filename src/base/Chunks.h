@@ -38,6 +38,10 @@ struct TaggedChunk {
     std::string Text() const { return data.Text(0); }
 };
 
+// A four-byte value after the data of a chunk that stands for it: the data replaces as many of its bytes, from the
+// lowest, so that less leaves the high bytes as they were and more gives its first four.
+uint32_t OverLowBytes(uint32_t value, ByteView data);
+
 // Hands out chunks in order. A reader of a nested group takes the same ChunkReader and goes on from there.
 class ChunkReader {
 public:

@@ -41,13 +41,15 @@ std::string NumberedName(int number)
 
 bool CReplayFileList::SetReplayMgr(CReplayMgr* manager)
 {
+    if (!manager)
+        return false;
     m_manager = manager;
-    return manager != nullptr;
+    return true;
 }
 
 const std::string* CReplayFileList::SetPath(std::string_view name)
 {
-    if (!m_userDefinedName || name.empty())
+    if (!m_userDefinedName || name.data() == nullptr)
         return nullptr;
     m_path = name;
     return &m_path;

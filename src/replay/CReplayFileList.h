@@ -20,8 +20,10 @@ class CReplayFileList : public Singleton<CReplayFileList> {
 public:
     static constexpr int kNameExists = -2;
 
+    // None is refused and keeps the manager it had.
     bool SetReplayMgr(CReplayMgr* manager);
-    // Takes a typed name only while the user-defined name flag is set; nothing otherwise. The result is the path.
+    // Takes a typed name, an empty one too, only while the user-defined name flag is set; nothing otherwise. The result
+    // is the path.
     const std::string* SetPath(std::string_view name);
     const std::string& Path() const { return m_path; }
     bool Select(int entry);

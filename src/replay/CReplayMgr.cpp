@@ -280,7 +280,8 @@ bool CReplayMgr::SetHeaderInfo(uint32_t dateWord, uint32_t timeWord, std::string
                                std::string_view mapName, int mapType, Point cell, int direction, int serviceType,
                                int serverType, int sex)
 {
-    if (playerName.empty() || mapName.empty())
+    // Only a name that is not there at all is refused; an empty one is stored.
+    if (playerName.data() == nullptr || mapName.data() == nullptr)
         return false;
     m_dateWord = dateWord;
     m_timeWord = timeWord;
@@ -340,10 +341,9 @@ int CReplayMgr::WriteHeader(int kind)
 
 bool CReplayMgr::RewriteSessionInfo(const ReplaySessionInfo& info)
 {
-    const bool written =
-        SaveChunk(static_cast<int>(ReplayChunk::SessionInfo), BuildSessionInfo(info), kChunkRewrite) &&
-        WriteAt(kReplayTableOffset, WriteReplayTable(m_table)) &&
-        WriteAt(kReplayMagicOffset, MakeReplayMagicBlock(info.magic, m_dateWord, m_timeWord));
+    const bool written = SaveChunk(static_cast<int>(ReplayChunk::SessionInfo), BuildSessionInfo(info), kChunkRewrite) &&
+                         WriteAt(kReplayTableOffset, WriteReplayTable(m_table)) &&
+                         WriteAt(kReplayMagicOffset, MakeReplayMagicBlock(info.magic, m_dateWord, m_timeWord));
     m_hasTable = m_hasTable || written;
     return written;
 }
@@ -435,8 +435,8 @@ bool CReplayMgr::SaveChunk(int id, ByteSpan bytes, int how)
     if (!FlushRecords())
         return false;
     if (how != kChunkAppend) {
-        // In place, so never more than the chunk had.
-        return slot.id == id && bytes.size() == slot.length && WriteScrambled(slot.offset, bytes);
+        // In place: the chunk's own length of the bytes, never more.
+        return slot.id == id && bytes.size() >= slot.length && WriteScrambled(slot.offset, bytes.first(slot.length));
     }
     if (!WriteScrambled(m_fileOffset, bytes))
         return false;

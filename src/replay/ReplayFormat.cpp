@@ -171,6 +171,16 @@ Bytes BuildSessionInfo(const ReplaySessionInfo& info)
     return chunks.Take();
 }
 
+namespace {
+
+// An item's bytes over the field's, from the lowest: a shorter item leaves the high bytes as they were.
+int Item(int field, ByteView data)
+{
+    return static_cast<int>(OverLowBytes(static_cast<uint32_t>(field), data));
+}
+
+} // namespace
+
 int ParseSessionInfo(ByteView bytes, uint32_t fileMagic, ReplaySessionInfo& info)
 {
     ChunkReader reader(bytes);
@@ -187,13 +197,13 @@ int ParseSessionInfo(ByteView bytes, uint32_t fileMagic, ReplaySessionInfo& info
                 return -1;
             break;
         case kInfoServiceType:
-            info.serviceType = data.I32(0);
+            info.serviceType = Item(info.serviceType, data);
             break;
         case kInfoServerType:
-            info.serverType = data.I32(0);
+            info.serverType = Item(info.serverType, data);
             break;
         case kInfoSex:
-            info.sex = data.I32(0);
+            info.sex = Item(info.sex, data);
             break;
         case kInfoPlayerName:
             info.playerName = data.Text(0, kNameWidth);
@@ -202,25 +212,25 @@ int ParseSessionInfo(ByteView bytes, uint32_t fileMagic, ReplaySessionInfo& info
             info.mapName = data.Text(0, kMapNameWidth);
             break;
         case kInfoMapType:
-            info.mapType = data.I32(0);
+            info.mapType = Item(info.mapType, data);
             break;
         case kInfoCellX:
-            info.cellX = data.I32(0);
+            info.cellX = Item(info.cellX, data);
             break;
         case kInfoCellY:
-            info.cellY = data.I32(0);
+            info.cellY = Item(info.cellY, data);
             break;
         case kInfoDirection:
-            info.direction = data.I32(0);
+            info.direction = Item(info.direction, data);
             break;
         case kInfoRecordedLength:
-            info.recordedLength = data.I32(0);
+            info.recordedLength = Item(info.recordedLength, data);
             break;
         case kInfoTotalRecords:
-            info.totalRecords = data.U32(0);
+            info.totalRecords = OverLowBytes(info.totalRecords, data);
             break;
         case kInfoRecordsEnd:
-            info.recordsEnd = data.U32(0);
+            info.recordsEnd = OverLowBytes(info.recordsEnd, data);
             break;
         case kInfoOptions:
             std::copy_n(data.Span().begin(), std::min(data.Size(), info.options.size()), info.options.begin());

@@ -62,15 +62,6 @@ void ReadField(const TaggedChunk& chunk, const FieldMember& member)
 
 } // namespace
 
-// A shorter field leaves the high bytes as they were, and a longer one gives its first four.
-uint32_t OverLowBytes(uint32_t member, ByteView data)
-{
-    const size_t stored = std::min<size_t>(data.Size(), 4);
-    for (size_t byte = 0; byte < stored; ++byte)
-        member = (member & ~(0xFFu << (8 * byte))) | uint32_t{data.U8(byte)} << (8 * byte);
-    return member;
-}
-
 bool ReadGroupField(std::span<const GroupField> fields, CSession& session, const TaggedChunk& chunk)
 {
     const auto field = std::ranges::find(fields, chunk.tag, &GroupField::tag);

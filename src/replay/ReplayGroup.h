@@ -42,8 +42,6 @@ int RestoreGroupFields(int openTag, std::span<const GroupField> fields, CSession
 
 // Copies a chunk of one of the fields to its member; false for a tag that is none of them.
 bool ReadGroupField(std::span<const GroupField> fields, CSession& session, const TaggedChunk& chunk);
-// A four-byte member after a field of that width: the field's bytes replace as many of the member's, from the lowest.
-uint32_t OverLowBytes(uint32_t member, ByteView data);
 
 // Walks a group: each chunk between the open tag and the close tag goes to the reader, and the result is the
 // position after the close tag, the end of the data without one, or -1 for empty data or another opening tag.

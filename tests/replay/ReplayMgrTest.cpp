@@ -537,8 +537,8 @@ TEST_F(ReplayFile, TheChosenFileOpensForPlayback)
     m_list->Select(0);
     EXPECT_EQ(m_list->Open(kReplayRead), 1);
     EXPECT_EQ(m_mgr->Info().playerName, "Elowen");
-    m_list->SetReplayMgr(nullptr);
-    EXPECT_EQ(m_list->Open(kReplayRead), 0);
+    EXPECT_FALSE(m_list->SetReplayMgr(nullptr));
+    EXPECT_EQ(m_list->Open(kReplayRead), 1) << "none keeps the manager it had";
 }
 
 } // namespace
