@@ -1,5 +1,6 @@
 #include "replay/ByteStream.h"
 
+#include "base/Chunks.h"
 #include "core/Paths.h"
 #include "platform/DiskFile.h"
 
@@ -41,10 +42,12 @@ std::optional<uint64_t> Target(uint64_t position, uint64_t end, int64_t offset, 
     return base + static_cast<uint64_t>(offset);
 }
 
-// Whole bytes of so many items, but no more than are left.
+// The bytes of so many items, but no more than are left; none for items of no size.
 size_t BytesOf(size_t size, size_t count, size_t left)
 {
-    return size != 0 && count <= left / size ? size * count : left;
+    if (size == 0)
+        return 0;
+    return count <= left / size ? size * count : left;
 }
 
 } // namespace
@@ -53,12 +56,16 @@ size_t BytesOf(size_t size, size_t count, size_t left)
 
 bool CBaseStream::ReadChunkHeader(StreamChunkHeader& header, size_t tagSize)
 {
-    uint8_t tag[kLongTag]{};
-    uint8_t length[kLengthSize]{};
-    const bool tagRead = Read(tag, tagSize, 1) != 0;
-    const bool lengthRead = Read(length, kLengthSize, 1) != 0;
-    header.tag = tagSize == kShortTag ? ByteView(ByteSpan(tag, kShortTag)).U16(0) : ByteView(ByteSpan(tag)).U32(0);
-    header.length = ByteView(ByteSpan(length)).U32(0);
+    // What is read goes over the header's bytes, from the lowest: the short tag leaves the high half of the slot as
+    // it was, and what could not be read leaves the rest.
+    const auto readOver = [&](uint32_t& slot, size_t size) {
+        uint8_t bytes[kLongTag];
+        const int read = Read(bytes, size, 1);
+        slot = OverLowBytes(slot, ByteView(ByteSpan(bytes, read > 0 ? size : 0)));
+        return read != 0;
+    };
+    const bool tagRead = readOver(header.tag, tagSize);
+    const bool lengthRead = readOver(header.length, kLengthSize);
     return tagRead && lengthRead;
 }
 
@@ -247,14 +254,15 @@ int CFileStream::Read(void* destination, size_t size, size_t count)
 {
     if (!m_reader || size == 0)
         return 0;
+    // As a buffered read: the bytes of a last item cut off by the end are read too, and not counted.
     const uint64_t left = m_position < End() ? End() - m_position : 0;
-    const size_t items = static_cast<size_t>(std::min<uint64_t>(count, left / size));
-    const std::optional<Bytes> bytes = m_reader->Read(m_position, items * size);
+    const size_t length = BytesOf(size, count, static_cast<size_t>(std::min<uint64_t>(left, SIZE_MAX)));
+    const std::optional<Bytes> bytes = m_reader->Read(m_position, length);
     if (!bytes || bytes->empty())
         return 0;
     std::memcpy(destination, bytes->data(), bytes->size());
     m_position += bytes->size();
-    return static_cast<int>(items);
+    return static_cast<int>(bytes->size() / size);
 }
 
 int CFileStream::Write(const void* source, size_t size, size_t count)
@@ -269,13 +277,13 @@ int CFileStream::Write(const void* source, size_t size, size_t count)
     return static_cast<int>(count);
 }
 
-// A file being read ends where it ends; one being written may be sought past its end, and the gap reads as zeros.
+// Past the end is a place too: reading there gives nothing, and a gap that writing leaves reads as zeros.
 int CFileStream::Seek(int64_t offset, int origin)
 {
-    if (!IsOpen())
+    if (!IsOpen() || origin < kFromStart || origin > kFromEnd)
         return -1;
     const std::optional<uint64_t> target = Target(m_position, End(), offset, origin);
-    if (!target || (m_reader && *target > End()))
+    if (!target)
         return -1;
     m_position = *target;
     return 0;

@@ -89,6 +89,12 @@ TEST(ByteStream, AMemoryStreamReadsWritesAndSeeksOnlyWithinItsBuffer)
     EXPECT_EQ(stream.Length(), 8u);
     EXPECT_EQ(stream.Read(bytes, SIZE_MAX, 2), 0);
 
+    stream.Seek(0, kFromStart);
+    uint8_t one = 0;
+    EXPECT_EQ(stream.Read(&one, 0, 8), 0) << "items of no size are no bytes";
+    EXPECT_EQ(stream.Write(&one, 0, 8), 0);
+    EXPECT_EQ(stream.Tell(), 0);
+
     CMemStream none;
     EXPECT_FALSE(none.SetData({}));
     EXPECT_EQ(none.Seek(0, kFromStart), -1);
@@ -132,7 +138,10 @@ TEST(ByteStream, AFileStreamKeepsToTheClientFolderAndItsWrittenFileReadsBack)
     EXPECT_EQ(header.tag, 0x0102'0304u);
     EXPECT_EQ(header.length, 8u + 10u);
     EXPECT_EQ(file.ReadWideText(100), u"Tarn");
-    EXPECT_EQ(file.Seek(1, kFromHere), -1) << "nothing lies past the end of a file being read";
+    EXPECT_EQ(file.Seek(1, kFromHere), 0) << "past the end is a place, where nothing is read";
+    uint8_t past = 0;
+    EXPECT_EQ(file.Read(&past, 1, 1), 0);
+    EXPECT_EQ(file.Seek(0, 3), -1) << "no such origin";
     EXPECT_EQ(file.Write("x", 1, 1), 0);
 
     CMemStream memory;
