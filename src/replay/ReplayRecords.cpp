@@ -37,6 +37,12 @@ enum SocialTag : int {
     kSocialFriends,
 };
 
+// A fixed field's bytes over the member's, from the lowest: a shorter field leaves the high bytes as they were.
+template <class Member> Member Over(Member member, ByteView data)
+{
+    return static_cast<Member>(OverLowBytes(static_cast<uint32_t>(member), data));
+}
+
 // The shape of a list reader: one record from the front of the bytes, giving its size, or 0 or less for none.
 template <class Record, class ReadOne> void ForEachRecord(ByteView bytes, Record start, ReadOne readOne, auto use)
 {
@@ -50,7 +56,7 @@ template <class Record, class ReadOne> void ForEachRecord(ByteView bytes, Record
     }
 }
 
-Bytes SaveItemList(const auto& items)
+Bytes SaveReplayItemList(const auto& items)
 {
     ByteWriter records;
     for (const ITEM_INFO& item : items)
@@ -58,13 +64,13 @@ Bytes SaveItemList(const auto& items)
     return records.Take();
 }
 
-void RestoreItemList(ItemList& list, ByteView bytes)
+void RestoreReplayItemRecords(ItemList& list, ByteView bytes)
 {
     ForEachRecord(bytes, ITEM_INFO{}, RestoreReplayItem, [&](const ITEM_INFO& item) { list.Append(item); });
 }
 
 // Slots after the last record keep what they held; the second text and two values of a slot are not copied.
-void RestoreItemSlots(ItemSlots& slots, ByteView bytes)
+void RestoreReplayItemArray(ItemSlots& slots, ByteView bytes)
 {
     ITEM_INFO work;
     work.Clear();
@@ -78,7 +84,7 @@ void RestoreItemSlots(ItemSlots& slots, ByteView bytes)
     }
 }
 
-Bytes SaveMemberList(const std::vector<MEMBER_INFO>& members)
+Bytes SaveReplayMemberList(const std::vector<MEMBER_INFO>& members)
 {
     ByteWriter records;
     for (const MEMBER_INFO& member : members)
@@ -86,7 +92,7 @@ Bytes SaveMemberList(const std::vector<MEMBER_INFO>& members)
     return records.Take();
 }
 
-void RestoreMemberList(std::vector<MEMBER_INFO>& list, ByteView bytes)
+void RestoreReplayMemberList(std::vector<MEMBER_INFO>& list, ByteView bytes)
 {
     ForEachRecord(bytes, MEMBER_INFO{.m_isValid = true}, RestoreReplayMember,
                   [&](const MEMBER_INFO& member) { list.push_back(member); });
@@ -162,32 +168,32 @@ int RestoreReplayItem(ITEM_INFO& item, ByteView bytes)
         const ByteView data = chunk.data;
         switch (chunk.tag) {
         case kItemTagType:
-            item.m_itemType = data.I32(0);
+            item.m_itemType = Over(item.m_itemType, data);
             break;
         case kItemTagLocation:
-            item.m_location = data.I32(0);
+            item.m_location = Over(item.m_location, data);
             break;
         case kItemTagIndex:
-            item.m_itemIndex = data.I32(0);
+            item.m_itemIndex = Over(item.m_itemIndex, data);
             break;
         case kItemTagWearLocation:
-            item.m_wearLocation = data.I32(0);
+            item.m_wearLocation = Over(item.m_wearLocation, data);
             break;
         case kItemTagCount:
-            item.m_count = data.I32(0);
+            item.m_count = Over(item.m_count, data);
             break;
         case kItemTagListPrice:
-            item.m_listPrice = data.I32(0);
+            item.m_listPrice = Over(item.m_listPrice, data);
             break;
         case kItemTagPrice:
-            item.m_price = data.I32(0);
+            item.m_price = Over(item.m_price, data);
             break;
         case kItemTagSlots:
             for (size_t slot = 0; slot < item.m_slot.size(); ++slot)
-                item.m_slot[slot] = data.I32(slot * 4);
+                item.m_slot[slot] = Over(item.m_slot[slot], data.Sub(slot * 4, 4));
             break;
         case kItemTagId:
-            item.SetItemId(data.I32(0));
+            item.SetItemId(Over(0, data));
             break;
         case kItemTagExtraText:
             item.m_extraText = BufferedText(data, kTextBuffer);
@@ -199,16 +205,16 @@ int RestoreReplayItem(ITEM_INFO& item, ByteView bytes)
             item.m_stateFlag = data.U8(0) != 0;
             break;
         case kItemTagRefiningLevel:
-            item.m_refiningLevel = data.I32(0);
+            item.m_refiningLevel = Over(item.m_refiningLevel, data);
             break;
         case kItemTagEquipState:
-            item.m_equipState = data.U16(0);
+            item.m_equipState = Over(item.m_equipState, data.Sub(0, 2));
             break;
         case kItemTagTimeLimit:
-            item.m_timeLimit = data.U32(0);
+            item.m_timeLimit = Over(item.m_timeLimit, data);
             break;
         case kItemTagExtraValue:
-            item.m_extraValue = data.U32(0);
+            item.m_extraValue = Over(item.m_extraValue, data);
             break;
         default:
             break;
@@ -240,19 +246,19 @@ int RestoreReplayMember(MEMBER_INFO& member, ByteView bytes)
             member.m_isValid = chunk.Int() != 0;
             break;
         case kMemberAid:
-            member.m_aid = chunk.data.U32(0);
+            member.m_aid = Over(member.m_aid, chunk.data);
             break;
         case kMemberGid:
-            member.m_gid = chunk.data.U32(0);
+            member.m_gid = Over(member.m_gid, chunk.data);
             break;
         case kMemberRole:
-            member.m_role = chunk.data.I32(0);
+            member.m_role = Over(member.m_role, chunk.data);
             break;
         case kMemberState:
-            member.m_state = chunk.data.I32(0);
+            member.m_state = Over(member.m_state, chunk.data);
             break;
         case kMemberColour:
-            member.m_color = Argb(chunk.data.U32(0));
+            member.m_color = Argb(OverLowBytes(member.m_color.value, chunk.data));
             break;
         case kMemberName:
             member.m_characterName = BufferedText(chunk.data, kTextBuffer);
@@ -295,8 +301,8 @@ Bytes SaveReplayGroup4000(const CSession& session)
         .U32(kSocialLeader, session.m_party.isLeader)
         .Text(kSocialModeText, session.m_replayExtras.modeText)
         .Text(kSocialPartyName, session.m_party.name)
-        .Chunk(kSocialParty, SaveMemberList(session.m_party.members))
-        .Chunk(kSocialFriends, SaveMemberList(session.m_friends))
+        .Chunk(kSocialParty, SaveReplayMemberList(session.m_party.members))
+        .Chunk(kSocialFriends, SaveReplayMemberList(session.m_friends))
         .Mark(kSocialGroup + 1)
         .Take();
 }
@@ -321,10 +327,10 @@ int RestoreReplayGroup4000(CSession& session, ByteView bytes)
             session.m_party.name = BufferedText(chunk.data, kTextBuffer);
             break;
         case kSocialParty:
-            RestoreMemberList(session.m_party.members, chunk.data);
+            RestoreReplayMemberList(session.m_party.members, chunk.data);
             break;
         case kSocialFriends:
-            RestoreMemberList(session.m_friends, chunk.data);
+            RestoreReplayMemberList(session.m_friends, chunk.data);
             break;
         default:
             break;
@@ -338,9 +344,9 @@ Bytes SaveReplayGroup4500(const CSession& session)
     ChunkWriter chunks;
     chunks.Mark(kItemGroup).U32(kMyMoney, session.m_trade.mine.money).U32(kOtherMoney, session.m_trade.other.money);
     for (const ListField& field : kItemLists)
-        chunks.Chunk(field.tag, SaveItemList(field.list(readOnly)));
+        chunks.Chunk(field.tag, SaveReplayItemList(field.list(readOnly)));
     for (const SlotsField& field : kItemSlots)
-        chunks.Chunk(field.tag, SaveItemList(field.slots(readOnly)));
+        chunks.Chunk(field.tag, SaveReplayItemList(field.slots(readOnly)));
     return chunks.Mark(kItemGroup + 1).Take();
 }
 
@@ -348,12 +354,12 @@ int RestoreReplayGroup4500(CSession& session, ByteView bytes)
 {
     return ReadGroup(kItemGroup, bytes, [&](const TaggedChunk& chunk) {
         if (chunk.tag == kMyMoney)
-            session.m_trade.mine.money = chunk.data.I32(0);
+            session.m_trade.mine.money = Over(session.m_trade.mine.money, chunk.data);
         else if (chunk.tag == kOtherMoney)
-            session.m_trade.other.money = chunk.data.I32(0);
+            session.m_trade.other.money = Over(session.m_trade.other.money, chunk.data);
         else if (const ListField* list = FindRow(kItemLists, &ListField::tag, chunk.tag))
-            RestoreItemList(list->list(session), chunk.data);
+            RestoreReplayItemRecords(list->list(session), chunk.data);
         else if (const SlotsField* slots = FindRow(kItemSlots, &SlotsField::tag, chunk.tag))
-            RestoreItemSlots(slots->slots(session), chunk.data);
+            RestoreReplayItemArray(slots->slots(session), chunk.data);
     });
 }
