@@ -310,6 +310,9 @@ TEST_F(EntryQueueRows, AScriptsRowsAreReadByPosition)
     EXPECT_EQ(late->detailText1, "42");
     EXPECT_EQ(late->imageName, "");
     EXPECT_EQ(Queue().FindRow(3)->name, "early") << "a repeated id keeps the first row";
+    const CEntryQueueMgr* first = &Queue();
+    EXPECT_EQ(CEntryQueueMgr::CreateInstance(), nullptr) << "a second manager is refused";
+    EXPECT_EQ(&Queue(), first);
     EXPECT_EQ(Queue().FindRow(-1)->displayName.size(), entry_queue::kTextLength);
 
     // Ids in unsigned order, each display name once, under its smaller id.
