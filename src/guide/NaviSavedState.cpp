@@ -163,7 +163,7 @@ int CNaviMgr::RestoreState(ByteView bytes)
     m_host->CloseNaviWindow();
     ResetRoute(true);
     ChunkReader chunks(bytes);
-    if (!chunks.Enter(kGroupStart))
+    if (!chunks.EnterMark(kGroupStart))
         return -1;
     while (const std::optional<TaggedChunk> chunk = chunks.Next()) {
         if (chunk->tag == kGroupEnd) {
@@ -261,11 +261,9 @@ NAVI_STEP CNaviMgr::ReadTargetRecord(ByteView record) const
         CNavi_Map* map = FindMap(rest.Text(0));
         return map ? NAVI_STEP{.kind = kind, .target = map} : NAVI_STEP::Reset();
     }
-    // A saved object of the wrong kind, such as a monster where an NPC belongs, is dropped.
-    CNavi_Object* object = kind == navi_step::kNpc || kind == navi_step::kMonster ? ReadObjectRecord(rest) : nullptr;
-    const bool fits = object && (kind == navi_step::kNpc) ==
-                                    (object->GetType() >= kFirstNpcType && object->GetType() <= kLastNpcType);
-    return NAVI_STEP{.kind = kind, .target = fits ? NaviTarget(object) : NaviTarget()};
+    // Kinds that are written alone, such as a route leg, leave nothing to read: they restore without an object.
+    CNavi_Object* object = ReadObjectRecord(rest);
+    return NAVI_STEP{.kind = kind, .target = object ? NaviTarget(object) : NaviTarget()};
 }
 
 CNavi_Object* CNaviMgr::ReadObjectRecord(ByteView record) const

@@ -411,7 +411,8 @@ TEST_F(NaviRoute, AScrollLegAndAnUnknownMapAreNotRestored)
     EXPECT_FALSE(NaviMgr().GetGuideTarget().target);
 }
 
-TEST_F(NaviRoute, ARestoredTargetOfTheWrongKindIsDropped)
+// An NPC saved under the monster kind comes back as it was saved, as a monster target.
+TEST_F(NaviRoute, ARestoredTargetKeepsItsKindAndObject)
 {
     auto npc = std::make_unique<CNavi_Object>(100, 46, "Guide", "", Point{10, 10}, m_meadow);
     CNavi_Object* guide = npc.get();
@@ -420,8 +421,10 @@ TEST_F(NaviRoute, ARestoredTargetOfTheWrongKindIsDropped)
     Bytes saved;
     NaviMgr().SaveState(saved);
     NaviMgr().RestoreState(saved);
-    ASSERT_EQ(NaviMgr().GetStepCount(), 1);
+    ASSERT_EQ(NaviMgr().GetStepCount(), 2);
     EXPECT_EQ(NaviMgr().GetRouteStep(0).kind, navi_step::kNpc);
+    EXPECT_EQ(NaviMgr().GetRouteStep(1).kind, navi_step::kMonster);
+    EXPECT_EQ(NaviMgr().GetRouteStep(1).target.Object(), guide);
 }
 
 TEST_F(NaviRoute, RouteFileLinesBecomeSteps)
