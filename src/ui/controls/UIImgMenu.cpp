@@ -16,9 +16,8 @@ void UIImgMenu::Create(int width, int height, bool isRow, int count, std::string
 
 void UIImgMenu::SetUp(bool isRow, int count, std::string_view stem)
 {
-    constexpr int kMostItems = 256;
     m_isRow = isRow;
-    m_items.assign(std::clamp(count, 0, kMostItems), {});
+    m_items.assign(std::max(count, 0), {});
     m_stem = stem;
     m_hovered = -1;
     Invalidate();
