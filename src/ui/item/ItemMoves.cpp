@@ -14,13 +14,10 @@ DRAG_INFO CurrentDrag()
     return GameMode() ? GameMode()->m_dragInfo : DRAG_INFO{};
 }
 
-// The pointer carries the item from here on, so the tooltip of the place it left goes at once.
 void StartItemDrag(DragSource source, const ITEM_INFO& item, int count, int slot)
 {
-    if (CGameMode* mode = GameMode()) {
+    if (CGameMode* mode = GameMode())
         mode->SetDragItem(source, item, count, slot);
-        mode->HideTooltip();
-    }
 }
 
 void EndDrag()

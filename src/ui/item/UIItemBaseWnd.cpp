@@ -181,8 +181,6 @@ void UIItemBaseWnd::MoveWholeStack(const ITEM_INFO& item)
 
 void UIItemBaseWnd::OnMouseHover(Point at)
 {
-    if (CurrentDrag().m_dragType != DragSource::None)
-        return; // the item under the pointer may be the one on its way out
     const ITEM_INFO item = GetItemAt(at);
     const std::string text = item.m_itemIndex != 0 ? TooltipOf(item) : "";
     if (text.empty())

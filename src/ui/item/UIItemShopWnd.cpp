@@ -23,15 +23,17 @@ constexpr int kMsgExchangeTitle = 1568;
 constexpr int kBottomHeight = 29;
 constexpr int kCashLineHeight = 20;
 constexpr int kFromSellList = 1; // the argument of FinishDrop
+constexpr Size kQuickMoveBoxSize{200, 12};
 
 } // namespace
 
-void UIItemShopWnd::OnCreate(int, int)
+void UIItemShopWnd::OnCreate(int, int height)
 {
     m_title = MakeTitleLabel(GetMsgString(kMsgShopTitle), 70);
     MakeScrollBarAndGrip();
-    m_quickMoveBox =
-        AddChild<UICheckBox>({0, 0, 200, 12}, ButtonId::CheckBox, MovesWholeStacks(), GetMsgString(kMsgWholeStacks));
+    m_quickMoveBox = AddChild<UICheckBox>(Rect::Of({12, height - 20}, kQuickMoveBoxSize), ButtonId::CheckBox, false,
+                                          GetMsgString(kMsgWholeStacks));
+    m_quickMoveBox->SetCheckNotify(MovesWholeStacks()); // the box reports it back, as a click would
     Arrange();
     SendMsg(this, WindowMsg::RefreshItems);
 }

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kMsgPieces = 588;
+constexpr Size kSelectionBar{191, 28}; // the same on every width
 
 } // namespace
 
@@ -46,7 +47,7 @@ void UIShopListWnd::OnDraw()
     for (const Cell& cell : ShownCells()) {
         const ITEM_INFO& item = m_itemList[cell.position];
         if (cell.position == m_selectedPos)
-            FillRect({72, cell.at.y + 2, std::min(191, Width() - 72 - 17), 28}, GetColorChip(6, 2));
+            FillRect({72, cell.at.y + 2, kSelectionBar.width, kSelectionBar.height}, GetColorChip(6, 2));
         DrawItemIconWithCount(*this, cell.at + kIconInset, item);
         if (NameWidth() > 0)
             DrawItemNameColored(*this, {76, cell.at.y + 12}, NameWidth(), item);

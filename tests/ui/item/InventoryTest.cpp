@@ -125,21 +125,14 @@ TEST_F(Inventory, DropOnATabSetsOrClearsTheFavourite)
 
 } // namespace
 
-TEST_F(Inventory, AnItemsTooltipGoesWhenTheItemIsPickedUpAndStaysAwayWhileItIsCarried)
+TEST_F(Inventory, ACarriedItemHidesNoTooltipOfTheGrid)
 {
     Session().AddInventoryItem(Item(2, kTonic));
+    Session().AddInventoryItem(Item(3, kTonic, 4));
     UIItemBaseWnd& window = Open(WindowId::Inventory, {100, 100});
-    MoveMouse(CellOf(window, 0));
-    Frames(2);
-    ASSERT_EQ(TooltipText(), "Rosehip Tonic: 1 ea.");
     MouseDown(CellOf(window, 0));
     ASSERT_EQ(CurrentDrag().m_dragType, DragSource::Inventory);
-    EXPECT_EQ(TooltipText(), "");
-    MoveMouse(CellOf(window, 0) + Point{10, 0}); // the item still lies in its cell until the server moves it
+    MoveMouse(CellOf(window, 1));
     Wait(150);
-    EXPECT_EQ(TooltipText(), "");
-    MouseUp(CellOf(window, 0) + Point{10, 0});
-    MoveMouse(CellOf(window, 0));
-    Frames(2);
-    EXPECT_EQ(TooltipText(), "Rosehip Tonic: 1 ea.") << "back once it is put down";
+    EXPECT_EQ(TooltipText(), "Rosehip Tonic: 4 ea.");
 }

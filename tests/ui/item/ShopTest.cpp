@@ -3,6 +3,8 @@
 #include "script/Messages.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
+#include "ui/framework/ReplayLink.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/item/ItemMoves.h"
 #include "ui/item/WithItems.h"
 #include "world/CWorld.h"
@@ -110,6 +112,16 @@ TEST_F(Shop, ListsGrowInWholeRowsFromTheirOwnGrip)
     EXPECT_EQ(m_goods->RowCount(), 8);
 }
 
+TEST_F(Shop, TheSelectedRowsBarKeepsItsLengthInANarrowList)
+{
+    OpenToBuy(1);
+    m_goods->SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 200, 200);
+    ASSERT_EQ(m_goods->Width(), 248);
+    Click(m_goods->GetGlobalCoor({120, 17 + 16}));
+    Frames();
+    EXPECT_EQ(PixelAt(m_goods->GetGlobalCoor({231, 30})), ToArgb(GetColorChip(6, 2)));
+}
+
 TEST_F(Shop, PointsNeverExceedTheTotal)
 {
     OpenToBuy(200, std::pair{0, 300});
@@ -148,6 +160,29 @@ TEST_F(Shop, StacksToSellAskForACountUntilTheyMoveWholeByDoubleClick)
     EXPECT_TRUE(m_goods->Items().empty());
     DoubleClick(CellOf(*m_picks, 0));
     EXPECT_EQ(m_goods->GetItemByPos(0).m_count, 5);
+}
+
+// The box tells its window its state as it is made, as a click would, so a recording holds it from the start.
+TEST_F(Shop, TheQuickMoveBoxKeepsItsSizeAndReportsItsStateWhenTheListOpens)
+{
+    struct Recorder : ReplayLink {
+        bool IsRecording() const override { return true; }
+        void Record(std::span<const uint8_t> packet, bool) override
+        {
+            records.emplace_back(packet.begin(), packet.end());
+        }
+        std::vector<Bytes> records;
+    } recorder;
+    ReplayLink& previous = WindowMgr().Replay();
+    WindowMgr().SetReplayLink(&recorder);
+    WindowMgr().m_layout.dragAll = 1;
+    UIWindow& goods = Open(WindowId::ItemShop, {20, 300});
+    WindowMgr().SetReplayLink(&previous);
+    const UIWindow* box = goods.FindChild(ButtonId::CheckBox);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Bounds(), (Rect{12, goods.Height() - 20, 200, 12}));
+    const Bytes click = ByteWriter().U16(0x08AE).U16(900).U16(26).U32(22).U32(176).U32(1).U32(0).U32(0).Take();
+    EXPECT_THAT(recorder.records, testing::Contains(click));
 }
 
 TEST_F(Shop, SellingSendsOnlyWhatTheInventoryStillHolds)
