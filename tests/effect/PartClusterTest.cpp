@@ -91,6 +91,32 @@ TEST_F(Cluster, FogStartsAgainOnTheGroundNearItsOwner)
     EXPECT_NEAR(fog.m_offset.y, GroundHeight(fog.m_offset.x, fog.m_offset.z) - 22, 2.5f);
 }
 
+TEST_F(Cluster, AMoteThatStopsBrakingTakesItsFirstOrbitingStepAtOnce)
+{
+    PRIM_PART& mote = Start(159, {.m_angle = 50, .m_count = 100});
+    mote.m_vertexFlags[0] = 1; // braking
+    mote.m_vertexFlags[1] = 9;
+    Tick();
+    EXPECT_EQ(mote.m_vertexFlags[0], 2);
+    EXPECT_EQ(mote.m_count, 106);
+    EXPECT_EQ(mote.m_angle, 51);
+}
+
+TEST_F(Cluster, AMoteWanderingToItsLeastAngleTakesNoDraw)
+{
+    PRIM_PART& mote = Start(33, {.m_angle = 1000});
+    mote.m_values[7] = 2;
+    mote.m_values[0] = 0.5f, mote.m_values[1] = 0;      // falls to 0: the new target is 359
+    mote.m_values[2] = 50.5f, mote.m_values[3] = 50.7f; // rises past its target: a new one below 51
+    int draws = 0;
+    SetRandSource([&] { return ++draws == 1 ? 60 : 0; });
+    Tick();
+    SetRandSource({});
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(mote.m_values[1], 359);
+    EXPECT_EQ(mote.m_values[3], 9);
+}
+
 TEST_F(Cluster, ARingStartsOverUnlessItsEndIsNear)
 {
     const PRIM_PART ring{.m_alpha = 3, .m_hold = 22, .m_radius = 10, .m_count = 30, .m_scale = 5};

@@ -124,7 +124,9 @@ void StepHomingMote(PRIM_PART& part)
             state = kOrbiting;
         Lower(part.m_alpha, 2);
         part.m_scale *= kShrink;
-    } else if (state == kOrbiting) {
+    }
+    // A part that has just finished braking takes its first orbiting step on the same tick.
+    if (state == kOrbiting) {
         Turn(part.m_count, -3);
         Turn(part.m_angle, 1);
         if (part.m_tick > 300) {

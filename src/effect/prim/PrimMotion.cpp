@@ -3,11 +3,20 @@
 
 #include "world/Scene.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float kLastDegree = 359;
 constexpr int kDegreesPerRingPoint = 9; // half a turn from end to end
 constexpr int kFlattestLean = 10;
+
+// A draw below an angle of less than a degree has no range: the target is then 0 or 359 without one.
+int DrawBelow(float angle)
+{
+    const int whole = ToInt(std::floor(angle));
+    return whole > 0 ? RandBelow(whole) : 0;
+}
 
 } // namespace
 
@@ -67,11 +76,11 @@ void Wander(float& angle, float& target, float up, float down)
     if (angle < target) {
         Raise(angle, up, kLastDegree);
         if (target < angle)
-            target = RandBelow(ToInt(angle));
+            target = DrawBelow(angle);
     } else {
         Lower(angle, down);
         if (target >= angle)
-            target = kLastDegree - RandBelow(ToInt(angle));
+            target = kLastDegree - DrawBelow(angle);
     }
 }
 
