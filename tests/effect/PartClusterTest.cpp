@@ -117,6 +117,21 @@ TEST_F(Cluster, AMoteWanderingToItsLeastAngleTakesNoDraw)
     EXPECT_EQ(mote.m_values[3], 9);
 }
 
+TEST_F(Cluster, BothSparksTurnTheirHeadingsBeforeEitherPitch)
+{
+    PRIM_PART& pair = Start(155, {});
+    for (int first : {0, 5}) { // base, heading target and heading, then pitch target and pitch, all due
+        pair.m_values[first + 1] = 101, pair.m_values[first + 2] = 100;
+        pair.m_values[first + 3] = 181, pair.m_values[first + 4] = 180;
+    }
+    int draws = 0;
+    SetRandSource([&] { return 10 * ++draws; });
+    Tick();
+    SetRandSource({});
+    EXPECT_THAT(std::vector({pair.m_values[1], pair.m_values[6], pair.m_values[3], pair.m_values[8]}),
+                ElementsAre(325, 335, 183, 182)); // draws 10, 20, 30 and 40
+}
+
 TEST_F(Cluster, ARingStartsOverUnlessItsEndIsNear)
 {
     const PRIM_PART ring{.m_alpha = 3, .m_hold = 22, .m_radius = 10, .m_count = 30, .m_scale = 5};

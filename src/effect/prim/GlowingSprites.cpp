@@ -215,7 +215,7 @@ void StepTurnedSprite(CEffectPrim& prim)
     FinishSpriteStep(prim);
 }
 
-void RenderPlainSpriteTrail(CEffectPrim& prim, QuadWriter& out)
+void RenderSpriteTrail(CEffectPrim& prim, QuadWriter& out)
 {
     ForEachPartSprite(prim, out, [&](const SpritePlacement& sprite, const PRIM_PART&, const SPRITE_QUAD& quad) {
         sprite.Queue(quad.Nearer(10 * kLift), prim.m_renderFlags);
@@ -226,7 +226,7 @@ const PrimRows kRows{
     {{152}, StepWanderingSprites, RenderSpriteEchoes},
     {{153}, StepSharedFade, RenderTintedSpriteTrail},
     {{167}, StepFreeParticle, RenderOffsetSpriteTrail},
-    {{168}, StepTurnedSprite, RenderPlainSpriteTrail},
+    {{168}, StepTurnedSprite, RenderSpriteTrail},
 };
 
 } // namespace

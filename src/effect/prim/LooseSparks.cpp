@@ -124,28 +124,44 @@ C3dVector& SparkPlace(PRIM_PART& part, int spark)
     return part.Vec(spark == 0 ? 2 : 0);
 }
 
-void StepSpark(PRIM_PART& part, int spark, const SparkStyle& style)
+std::span<float> SparkValues(PRIM_PART& part, int spark)
 {
-    const std::span<float> values = std::span(part.m_values).subspan(spark * kSparkValueCount, kSparkValueCount);
-    if (Steer(values[kHeading], values[kHeadingTarget], 2))
-        values[kHeadingTarget] = values[kBaseHeading] + style.leastTurn + RandBelow(style.turnSpan);
-    if (Steer(values[kPitch], values[kPitchTarget], 1))
-        values[kPitchTarget] = 175 + RandBelow(11);
-    for (float& angle : values)
+    return std::span(part.m_values).subspan(spark * kSparkValueCount, kSparkValueCount);
+}
+
+// Both headings turn before either pitch, so the new targets are drawn in that order.
+void StepSparkPair(PRIM_PART& part, const SparkStyle& style)
+{
+    for (int spark = 0; spark < kSparks; ++spark) {
+        const std::span<float> values = SparkValues(part, spark);
+        if (Steer(values[kHeading], values[kHeadingTarget], 2))
+            values[kHeadingTarget] = values[kBaseHeading] + style.leastTurn + RandBelow(style.turnSpan);
+    }
+    for (int spark = 0; spark < kSparks; ++spark) {
+        const std::span<float> values = SparkValues(part, spark);
+        if (Steer(values[kPitch], values[kPitchTarget], 1))
+            values[kPitchTarget] = 175 + RandBelow(11);
+    }
+    for (float& angle : std::span(part.m_values).first(kSparks * kSparkValueCount))
         angle += angle < 0 ? 360 : angle > 360 ? -360 : 0;
 
-    float& alpha = part.m_values[kSparkAlphas + spark];
-    if (part.m_tick < 10)
-        Raise(alpha, style.fadeIn);
-    else if (part.m_tick > style.holdTicks)
-        alpha -= 3;
-    if (alpha < 0) {
-        alpha = 0;
-        part.m_active = 0;
+    for (int spark = 0; spark < kSparks; ++spark) {
+        float& alpha = part.m_values[kSparkAlphas + spark];
+        if (part.m_tick < 10)
+            Raise(alpha, style.fadeIn);
+        else if (part.m_tick > style.holdTicks)
+            alpha -= 3;
+        if (alpha < 0) {
+            alpha = 0;
+            part.m_active = 0;
+        }
     }
 
-    const float climb = GetSin(ToInt(values[kPitch])) * (spark == 0 ? -1 : 1);
-    SparkPlace(part, spark) += (Direction(ToInt(values[kHeading])) + C3dVector{0, climb, 0}) * part.m_radius;
+    for (int spark = 0; spark < kSparks; ++spark) {
+        const std::span<float> values = SparkValues(part, spark);
+        const float climb = GetSin(ToInt(values[kPitch])) * (spark == 0 ? -1 : 1);
+        SparkPlace(part, spark) += (Direction(ToInt(values[kHeading])) + C3dVector{0, climb, 0}) * part.m_radius;
+    }
 }
 
 void StepSparkPairs(CEffectPrim& prim, const SparkStyle& style)
@@ -153,8 +169,7 @@ void StepSparkPairs(CEffectPrim& prim, const SparkStyle& style)
     StoreCameraAngles(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         ++part.m_tick;
-        for (int spark = 0; spark < kSparks; ++spark)
-            StepSpark(part, spark, style);
+        StepSparkPair(part, style);
     }
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 using enum BlendKind;
 
-void RenderSpriteTrail(CEffectPrim& prim, QuadWriter& out)
+void RenderTrailSprites(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr float kLift = 0.0001f;
     for (const PRIM_TRAIL& element : prim.Trail()) {
@@ -164,7 +164,7 @@ void RenderTintedSquares(CEffectPrim& prim, QuadWriter& out)
 }
 
 const PrimRows kRows{
-    {.ids = {5, 6, 7, 8, 21, 40, 46, 51, 84, 85, 124}, .render = RenderSpriteTrail},
+    {.ids = {5, 6, 7, 8, 21, 40, 46, 51, 84, 85, 124}, .render = RenderTrailSprites},
     {.ids = {23, 24, 25, 30, 31, 41, 50, 57, 60, 63, 65, 107, 108, 113, 118, 139}, .render = RenderRingBands},
     {.ids = {26, 28, 39, 67, 88, 161}, .render = RenderLayerSquares},
     {.ids = {9, 117}, .render = RenderPyramid},
