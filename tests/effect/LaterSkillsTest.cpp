@@ -417,6 +417,19 @@ TEST_F(LaterSkills, RainOverAPlayerBelowItsTopStartsLate)
     }
 }
 
+TEST_F(LaterSkills, WeatherOfKindNineKeepsItsKindAndFallsAsKindOne)
+{
+    const std::vector<CEffectPrim*> weather = FirstPrims(Weather9);
+    ASSERT_EQ(weather.size(), 65u);
+    for (const CEffectPrim* prim : weather) {
+        for (const PRIM_PART& part : prim->m_parts) {
+            EXPECT_EQ(part.m_values[7], 9);
+            EXPECT_THAT(part.m_offset.y, testing::AllOf(testing::Ge(40), testing::Le(49)));
+            EXPECT_GE(std::abs(part.m_offset.x - PlayerPosition().x), 25);
+        }
+    }
+}
+
 TEST_F(LaterSkills, ShoutsAskTheGameForTheirLineOnce)
 {
     for (auto [id, line] : {std::pair{FrostJoke, 1}, {Scream, 0}}) {

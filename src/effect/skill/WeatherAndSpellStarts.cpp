@@ -71,7 +71,8 @@ int8_t WeatherStyle(int kind)
     }
 }
 
-// Four particles of weather; the effect follows the player, not its owner. Kind 9 falls as kind 1 does.
+// Four particles of weather; the effect follows the player, not its owner. Kind 9 is scattered as kind 1 is, and its
+// particles keep their own kind.
 void MakeWeatherParticle(CVorEffect& effect, int kind)
 {
     effect.m_pos = PlayerPosition();
@@ -81,8 +82,6 @@ void MakeWeatherParticle(CVorEffect& effect, int kind)
     }
     if (effect.m_frame != 0)
         return;
-    if (kind == 9)
-        kind = 1;
     CEffectPrim& prim = LaunchStandard(effect, 33);
     const int pick = RandBelow(3);
     static constexpr std::string_view kFogs[] = {"effect\\fog1.tga", "effect\\fog2.tga", "effect\\fog3.tga"};
