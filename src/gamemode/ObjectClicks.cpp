@@ -23,6 +23,11 @@ bool IsLeftPressed()
     return Mouse().Left() == ButtonState::Pressed;
 }
 
+bool IsEitherPressed()
+{
+    return IsLeftPressed() || Mouse().Right() == ButtonState::Pressed;
+}
+
 // Holding the button while the pointer passes over an object goes on walking.
 void ClaimUnlessHeld(InputPass& pass)
 {
@@ -101,7 +106,7 @@ void OnActorClicked(CGameMode& mode, uint32_t id, AttackMode attackMode)
 void Strike(InputPass& pass, uint32_t id, AttackMode attackMode)
 {
     pass.claim = MouseClaim::Taken;
-    pass.mode.m_input.isPressSpent = true;
+    pass.mode.m_input.isPressSpent = IsLeftPressed();
     pass.mode.m_input.isContinuousAttack = attackMode == AttackMode::Continuous;
     OnActorClicked(pass.mode, id, attackMode);
 }
@@ -146,8 +151,14 @@ void PointAtFighter(InputPass& pass, const CGameActor& actor, bool isMonster)
         pass.cursor = CursorOverActor(mode, actor, isAttackable);
     if (isMonster || (isAttackable && actor.m_state != ActorState::Dead))
         ClaimUnlessHeld(pass);
-    if (Mouse().Left() == ButtonState::Up && !input.attackLock)
-        (isMonster ? input.attackTargetId : input.pressedActorId) = id;
+    if (isMonster) {
+        if (Mouse().Left() == ButtonState::Up && !input.attackLock)
+            input.attackTargetId = id;
+    } else if (isAttackable && actor.m_state != ActorState::Dead) {
+        input.pressedActorId = id;
+    } else if (Mouse().Left() == ButtonState::Up && !input.attackLock && input.attackTargetId == 0) {
+        input.pressedActorId = id;
+    }
 
     if (CommandCompanionAtActor(pass, id))
         return;
@@ -223,7 +234,7 @@ void PointAtSkillUnit(InputPass& pass, const PICK_BOX& unit)
     CGameActor* player = CurrentPlayerActor();
     const bool isAimed =
         isBreakable ? !kStripSkills.Contains(skill.skillId) : skill.clickState == ClickState::SkillUnit;
-    if (player && IsLeftPressed() && isAimed) {
+    if (player && IsEitherPressed() && isAimed) {
         player->SendMsg(nullptr, ActorMsg::RequestSkillOnUnit, unit.id, skill.skillId, skill.level);
         FinishSkillClick(pass);
     }
@@ -234,12 +245,15 @@ void PointAtHomunculus(InputPass& pass, const CGameActor& actor)
     constexpr int kHomunculusPotionSkill = 231;
     CGameMode& mode = pass.mode;
     const bool isEnemy = IsFightingMap(mode.World()) && !Session().IsMyHomunculusId(actor.Gid());
+    pass.cursor = CursorAction::Normal;
     if (!isEnemy && mode.m_targeting.skillId != kHomunculusPotionSkill)
         return;
     pass.claim = MouseClaim::Taken;
-    if (actor.m_state != ActorState::Dead)
+    if (actor.m_state != ActorState::Dead) {
         pass.cursor = isEnemy ? CursorAction::Attack : CursorAction::SkillTargetValid;
-    if (IsLeftPressed())
+        mode.m_input.attackTargetId = actor.Gid();
+    }
+    if (IsEitherPressed())
         Strike(pass, actor.Gid(), AttackMode::WhileHeld);
 }
 
@@ -251,7 +265,7 @@ void PointAtMercenary(InputPass& pass, const CGameActor& actor)
     pass.cursor = CursorOverActor(mode, actor, isAttackable);
     if (isAttackable && actor.m_state != ActorState::Dead)
         pass.claim = MouseClaim::Taken;
-    if (IsLeftPressed() && isAttackable && (!isOwn || mode.m_targeting.clickState == ClickState::Anybody))
+    if (IsEitherPressed() && isAttackable && (!isOwn || mode.m_targeting.clickState == ClickState::Anybody))
         Strike(pass, actor.Gid(), AttackMode::WhileHeld);
 }
 
@@ -265,6 +279,7 @@ void HandlePickedObject(InputPass& pass, const PICK_BOX& pick)
     case PickKind::SkillUnit:
         return PointAtSkillUnit(pass, pick);
     case PickKind::Pet:
+        pass.cursor = CursorAction::Normal;
         return;
     case PickKind::Companion:
         if (const CGameActor* actor = pass.mode.FindActor(pick.id))
@@ -330,7 +345,7 @@ void HandleWorldClick(InputPass& pass)
 void FinishSkillClick(InputPass& pass)
 {
     pass.claim = MouseClaim::Taken;
-    pass.mode.m_input.isPressSpent = true;
+    pass.mode.m_input.isPressSpent = Mouse().Left() == ButtonState::Pressed;
     pass.mode.SendMsg(GameMsg::ClearSkillTarget);
 }
 

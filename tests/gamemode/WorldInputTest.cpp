@@ -395,3 +395,21 @@ TEST_F(Pointing, AFollowEndsTenSecondsAfterTheLeaderWasLastSeen)
     Wait(200);
     EXPECT_EQ(Mode().m_follow.actorId, 0u);
 }
+
+TEST_F(Pointing, AHomunculusIsAimedAtOnlyWhereItIsAFoeAndEitherButtonAttacksIt)
+{
+    constexpr uint32_t kHomunculusId = 88;
+    const CGameActor& homunculus =
+        Spawn({{.id = static_cast<int>(kHomunculusId), .job = 6001, .speed = 150, .hair = 1}, 35, 32});
+    Mode().m_targeting = {.clickState = ClickState::Enemy, .skillId = 291, .level = 3};
+    MoveMouse(OnScreen(homunculus));
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Normal) << "not a skill target";
+    Mode().m_targeting = {};
+
+    Mode().World().m_pvpFlag = true;
+    MoveMouse(OnScreen(homunculus));
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Attack);
+    EXPECT_EQ(Mode().m_input.attackTargetId, kHomunculusId);
+    RightClick(OnScreen(homunculus));
+    EXPECT_EQ(LastSent(kActionRequest).U32(3), kHomunculusId);
+}
