@@ -222,11 +222,10 @@ bool CLuaBridge::GetTableValue(LuaArg key, LuaResult result)
     lua_State* lua = State();
     if (!PushField(lua, key))
         return false;
-    const bool fits = Fits(lua, -1, result.kind);
-    if (fits)
+    if (Fits(lua, -1, result.kind))
         Read(lua, -1, result);
     lua_pop(lua, 1);
-    return fits;
+    return true;
 }
 
 void CLuaBridge::ClearStack()

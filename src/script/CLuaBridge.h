@@ -118,7 +118,8 @@ public:
     // Walking nested tables: the first two tell whether the value is a table and make it the current one.
     bool GetGlobalTable(std::string_view name);
     bool GetTableField(LuaArg key);
-    // False, with the result untouched, unless the current table's field has the result's type.
+    // The result is left untouched unless the current table's field has the result's type. False only while there
+    // is no current table.
     bool GetTableValue(LuaArg key, LuaResult result);
     void ClearStack();
 
