@@ -28,9 +28,8 @@ bool CForbiddenWordList::Load(std::string_view fileName)
 
 void CForbiddenWordList::AddWord(std::string_view word)
 {
-    std::string lowerCase = ToLower(TrimWord(word));
-    // Reloading the tables reads the file again into the same list.
-    if (!lowerCase.empty() && std::find(m_words.begin(), m_words.end(), lowerCase) == m_words.end())
+    // Reloading the tables reads the file again into the same list; a word listed twice changes no answer.
+    if (std::string lowerCase = ToLower(TrimWord(word)); !lowerCase.empty())
         m_words.push_back(std::move(lowerCase));
 }
 
