@@ -25,6 +25,7 @@ constexpr Bgr kLowerBackground{0xF0E6E6};
 constexpr Bgr kTimeColour{0x0000FF}; // red
 constexpr Size kNpcBox{75, 145};
 constexpr Size kLabelSize{90, 15};
+constexpr int kLabelRise = 18; // from the box's bottom to the label's top
 constexpr int kMainLineBytes = 40;
 constexpr int kNoDateBefore = 1970;
 constexpr size_t kLongestTimeText = 99;
@@ -163,8 +164,7 @@ MsgArg UIQuestInfoWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& arg
 {
     if (msg != WindowMsg::RefreshItems)
         return UIWindow::OnMsg(sender, msg, args);
-    if (m_shownQuest != 0)
-        ShowQuest(m_shownQuest, true);
+    ShowQuest(m_shownQuest, true);
     Invalidate();
     return {};
 }
@@ -174,13 +174,13 @@ void UIQuestInfoNpcWnd::OnCreate(int, int)
     m_label = AddChild<UIStaticText>(Rect::Of({}, kLabelSize));
 }
 
-// The label is always the new NPC's, even when its picture is that of the NPC before.
+// The label is always the new NPC's, even when its picture is that of the NPC before: NPCs share sprites. It
+// takes its place under the picture once the picture draws.
 void UIQuestInfoNpcWnd::SetNpc(std::string_view label, std::string_view sprite)
 {
     m_label->Resize(kLabelSize);
     m_sprite = sprite;
     m_label->SetTextAutoSize(label);
-    m_label->Move({m_label->Width() < Width() ? (Width() - m_label->Width()) / 2 : 0, Height() - 18});
     SetShow(true);
     InvalidateAll();
 }
@@ -198,7 +198,7 @@ void UIQuestInfoNpcWnd::OnDraw()
     ClearDC(kWhite);
     const std::string actName = fmt::format("npc\\{}.act", m_sprite);
     const std::string sprName = fmt::format("npc\\{}.spr", m_sprite);
-    if (m_sprite.empty() || !ResMgr().IsExist(actName) || !ResMgr().IsExist(sprName))
+    if (!ResMgr().IsExist(actName) || !ResMgr().IsExist(sprName))
         return;
     const CActRes* act = ResMgr().Get<CActRes>(actName);
     const CSprRes* sprite = ResMgr().Get<CSprRes>(sprName);
@@ -220,15 +220,16 @@ void UIQuestInfoNpcWnd::OnDraw()
             centre.y = (kPictureBox.height - image->DrawnHeight()) / 2;
         }
     }
-    std::vector<SpriteLayer> layers;
     for (const ACT_LAYER& layer : motion.layers) {
         const SPR_IMG* image = layer.spriteIndex >= 0 ? sprite->GetImage(layer) : nullptr;
         if (!image)
             continue;
         const Point at{std::max(0, layer.x + centre.x + shift.x), std::max(0, layer.y + centre.y + shift.y)};
-        layers.push_back({.image = image, .offset = at, .colour = layer.colour, .isMirrored = layer.isMirrored});
+        m_label->Move({m_label->Width() < Width() ? (Width() - m_label->Width()) / 2 : 0, Height() - kLabelRise});
+        // Drawn unmirrored whatever the layer says, and cut at the picture box's right and bottom edges.
+        const SpriteLayer drawn{.image = image, .offset = at, .colour = layer.colour};
+        Surface()->DrawSpriteCached(Rect::Of({}, kPictureBox), {&drawn, 1}, sprite->Palette(), {}, 1);
     }
-    Surface()->DrawSpriteCached(Rect::Of({}, kPictureBox), layers, sprite->Palette(), {}, 1);
 }
 
 void UIQuestInfoNpcWnd::OnMouseShape(Point)
