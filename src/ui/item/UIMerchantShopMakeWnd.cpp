@@ -194,7 +194,7 @@ MsgArg UIMerchantShopMakeWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgAr
         TakeDraggedItem();
         return {};
     case WindowMsg::RestoreState:
-        WalkSavedState(args[0], {m_isBuyingStore ? kTagBuyingOpen : kTagVendingOpen}, [](const TaggedChunk& chunk) {
+        WalkSavedState(args[0], {kTagVendingOpen, kTagBuyingOpen}, [](const TaggedChunk& chunk) {
             if (chunk.tag == kTagVendingClose || chunk.tag == kTagBuyingClose)
                 WindowMgr().MakeAndSend(chunk.tag == kTagVendingClose ? WindowId::VendingMirror
                                                                       : WindowId::BuyingStoreMirror,
@@ -534,9 +534,11 @@ bool UIMerchantShopMakeWnd::ConfirmPrice(UIEditCtrl& edit, const ITEM_INFO& item
 
 void UIMerchantShopMakeWnd::Open()
 {
+    // The refusal gives up the vending setup, whichever setup asked.
     if (IsBusyWithChatRoom()) {
         Tell(GetMsgString(kMsgChatRoomOpen));
-        return Close();
+        WindowMgr().DeleteWindow(WindowId::VendingSetup);
+        return;
     }
     if (!m_isBuyingStore && !SetFocusRow(-1))
         return;

@@ -1,6 +1,7 @@
 // Setting up a vending shop or a buying store: the rows, the checks before opening, and the lists in the chat.
 #include "script/Messages.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/item/UIMerchantShopMakeWnd.h"
 #include "ui/item/VendingTest.h"
@@ -158,7 +159,8 @@ TEST_F(ShopSetup, ABuyingStoreRowTakenBackTakesItsCountAndPriceAlong)
     EXPECT_EQ(std::tuple(Edit(3).GetText(), Edit(4).GetText()), std::tuple("0", "0,000"));
 }
 
-TEST_F(ShopSetup, AnOpenChatRoomRefusesTheShopAndClosesItsSetup)
+// The refusal always gives up the vending setup, so a buying store's setup stays for a later try.
+TEST_F(ShopSetup, AnOpenChatRoomRefusesTheShopAndClosesTheVendingSetup)
 {
     for (const bool isBuyingStore : {false, true}) {
         SCOPED_TRACE(isBuyingStore);
@@ -167,8 +169,10 @@ TEST_F(ShopSetup, AnOpenChatRoomRefusesTheShopAndClosesItsSetup)
         m_boxTexts.clear();
         OpenWithTitle();
         EXPECT_EQ(m_boxTexts, std::vector{GetMsgString(587)});
-        EXPECT_FALSE(WindowMgr().IsOpen(m_setupId));
+        Frames();
+        EXPECT_EQ(WindowMgr().IsOpen(m_setupId), isBuyingStore);
         WindowMgr().DeleteWindow(WindowId::ChatRoom);
+        WindowMgr().DeleteWindow(m_setupId);
         Frames();
     }
     EXPECT_TRUE(Sent(0x01b2).empty());
@@ -304,6 +308,19 @@ TEST_F(ShopSetup, ThirteenRowsScrollThreeAtATime)
             inside.push_back(row);
     }
     EXPECT_EQ(inside, (std::vector{9, 10, 11, 12}));
+}
+
+// The box keeps its own size whatever its label measures, and a click turns the check on for the whole run.
+TEST_F(ShopSetup, ThePriceCheckBoxIsOfItsOwnSize)
+{
+    OpenVending();
+    UICheckBox* box = nullptr;
+    for (UIWindow* child : Maker().Children())
+        box = box ? box : dynamic_cast<UICheckBox*>(child);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Bounds(), (Rect{12, Maker().Height() - 20, 140, 12}));
+    Click(MiddleOf(*box));
+    EXPECT_TRUE(g_shopPriceCheck);
 }
 
 TEST_F(ShopSetup, CancelGivesUpTheShop)
