@@ -231,23 +231,18 @@ void UIMerchantItemPurchaseWnd::Restore(const MsgArg& state)
 
 void UIMerchantItemPurchaseMSGWnd::OnCreate(int width, int height)
 {
-    UIStaticText* title = AddChild<UIStaticText>({16, 2, 100, 15});
-    title->m_hasShadow = true;
-    title->SetText(GetMsgString(kMsgConfirmTitle));
+    AddChild<UIStaticText>({16, 2, 100, 15})->SetText(GetMsgString(kMsgConfirmTitle), true);
     AddButtons({{"btn_buy", ButtonId::Ok, {width - 106, height - 24}},
                 {"btn_cancel", ButtonId::Cancel, {width - 61, height - 24}}});
     AddChild<UIStaticText>({10, 20, 200, 15})->SetText(GetMsgString(kMsgConfirmFirst));
     m_totalLabel = AddChild<UIStaticText>({10, 40, 200, 15});
     AddChild<UIStaticText>({10, 60, 200, 15})->SetText(GetMsgString(kMsgConfirmLast));
-    m_enterButton = ButtonId::Ok;
-    m_cancelButton = ButtonId::Cancel;
 }
 
 void UIMerchantItemPurchaseMSGWnd::OnDraw()
 {
     ClearDC();
     DrawTitleBar({}, false);
-    DrawBodyBg();
     DrawButtonBar(2, 1);
 }
 
