@@ -20,6 +20,13 @@ std::string MoneyLimitText(int64_t limit)
     return FormatMsg(kMsgLimit, MakeCommaNumber(limit));
 }
 
+void OutlineTitle(UIStaticText& title)
+{
+    title.m_hasShadow = false;
+    title.m_hasOutline = true;
+    title.Invalidate();
+}
+
 UIStaticText* MakeMoneyLimitLabel(UIWindow& window)
 {
     constexpr int kFirstWidth = 160;

@@ -22,6 +22,9 @@ constexpr ResizeRule MerchantListRule(ResizeEdge edge, int mostWidth, int mostHe
 class UIStaticText;
 class UIWindow;
 
+// The title of a shop window, outlined rather than shadowed.
+void OutlineTitle(UIStaticText& title);
+
 // What a buying store may still spend, as its label says it.
 std::string MoneyLimitText(int64_t limit);
 

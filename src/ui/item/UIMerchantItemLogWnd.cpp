@@ -9,6 +9,7 @@
 #include "script/Messages.h"
 #include "ui/controls/UIButton.h"
 #include "ui/framework/ItemDrawing.h"
+#include "ui/item/MerchantLists.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,7 @@ std::string TimeText(int64_t time)
 
 void UIMerchantItemLogWnd::OnCreate(int, int)
 {
-    MakeTitleLabel(GetMsgString(m_isBuyingStore ? kMsgPurchasesTitle : kMsgSalesTitle), 160);
+    OutlineTitle(*MakeTitleLabel(GetMsgString(m_isBuyingStore ? kMsgPurchasesTitle : kMsgSalesTitle), 160));
     MakeScrollBarAndGrip();
     AddButton({"btn_close", ButtonId::Close});
     Arrange();

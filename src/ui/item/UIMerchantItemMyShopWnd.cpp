@@ -31,6 +31,7 @@ constexpr int kTagBuyingLimit = 21052; // only ever read
 void UIMerchantItemMyShopWnd::OnCreate(int, int)
 {
     m_titleLabel = MakeTitleLabel(GetMsgString(m_isBuyingStore ? kMsgBuyingTitle : kMsgVendingTitle), 240);
+    OutlineTitle(*m_titleLabel);
     MakeScrollBarAndGrip();
     AddButton({"btn_close", ButtonId::Close});
     if (m_isBuyingStore)

@@ -38,7 +38,7 @@ const Variant& VariantOf(MirrorKind kind)
 
 void UIMerchantMirrorItemWnd::OnCreate(int, int)
 {
-    MakeTitleLabel(GetMsgString(VariantOf(m_variant).title), 150);
+    OutlineTitle(*MakeTitleLabel(GetMsgString(VariantOf(m_variant).title), 150));
     MakeScrollBarAndGrip();
     if (m_variant == MirrorKind::Vending && !IsReplayPlayback())
         Session().CopyCartToMirror();
