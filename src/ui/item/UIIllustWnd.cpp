@@ -113,12 +113,6 @@ void UIIllustWnd::OnDraw()
         DrawBitmap({0, top}, bitmap, Blit::Keyed);
 }
 
-void UIIllustWnd::OnLBtnDown(Point at)
-{
-    if (m_hasCloseButton)
-        UIFrameWnd::OnLBtnDown(at);
-}
-
 void UIIllustWnd::OnMouseMove(Point at)
 {
     if (m_hasCloseButton)

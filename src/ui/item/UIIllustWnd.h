@@ -9,7 +9,6 @@ public:
     void OnCreate(int, int) override {}
     void OnDestroy() override;
     void OnDraw() override;
-    void OnLBtnDown(Point at) override;
     void OnMouseMove(Point at) override;
 
     const std::string& BitmapPath() const { return m_bitmapPath; }
