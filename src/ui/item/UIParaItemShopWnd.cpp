@@ -189,7 +189,6 @@ void UIParaResultWnd::OnCreate(int width, int height)
     m_title = MakeTitleLabel(GetMsgString(kMsgResultTitle), 70);
     MakeScrollBarAndGrip();
     AddButton({"btn_ok", ButtonId::Ok, {width - 61, height - 24}});
-    m_enterButton = ButtonId::Ok;
     Arrange();
     SendMsg(this, WindowMsg::RefreshItems);
 }
