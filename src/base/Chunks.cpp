@@ -36,9 +36,16 @@ ChunkWriter& ChunkWriter::FixedText(int tag, std::string_view text, size_t width
     return Chunk(tag, ByteWriter().Text(text, width).Data());
 }
 
+Bytes& MakeTaggedChunkFromBuffer(Bytes& out, int tag, ByteSpan data)
+{
+    out = ByteWriter().U16(tag).U32(data.size()).Append(data).Take();
+    return out;
+}
+
 ChunkWriter& ChunkWriter::Chunk(int tag, ByteSpan data)
 {
-    m_bytes.U16(tag).U32(data.size()).Append(data);
+    Bytes chunk;
+    m_bytes.Append(MakeTaggedChunkFromBuffer(chunk, tag, data));
     return *this;
 }
 

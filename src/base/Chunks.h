@@ -6,6 +6,9 @@
 
 #include <optional>
 
+// One chunk of exactly 6 + the data's length bytes, made in `out`, which it gives back.
+Bytes& MakeTaggedChunkFromBuffer(Bytes& out, int tag, ByteSpan data);
+
 class ChunkWriter {
 public:
     // An empty chunk, such as opens or closes a group.

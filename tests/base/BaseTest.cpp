@@ -125,6 +125,8 @@ TEST(Chunks, AreTheTagTheLengthAndTheBytes)
 {
     EXPECT_THAT(ChunkWriter().Text(20503, "abc").Data(), ElementsAre(0x17, 0x50, 3, 0, 0, 0, 'a', 'b', 'c'));
     EXPECT_THAT(ChunkWriter().Mark(20500).Data(), ElementsAre(0x14, 0x50, 0, 0, 0, 0));
+    Bytes reused(20, 0xEE);
+    EXPECT_THAT(MakeTaggedChunkFromBuffer(reused, 7, {}), ElementsAre(7, 0, 0, 0, 0, 0));
 }
 
 TEST(Text, ConvertsEveryScriptBothWays)

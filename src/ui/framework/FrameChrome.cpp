@@ -84,9 +84,9 @@ UIBitmapButton* UIFrameWnd::MakeMiniBtn(std::string_view tooltip, int width)
     return button;
 }
 
-UIResizer* UIFrameWnd::MakeResizer(ResizeEdge edge)
+UIResizer* UIFrameWnd::MakeResizer(ResizeEdge edge, Size size)
 {
-    UIResizer* grip = AddChild<UIResizer>({Width() - 15, Height() - 15}, edge, "btn_resize.bmp");
+    UIResizer* grip = AddChild<UIResizer>(Rect::Of({Width() - 15, Height() - 15}, size), edge, "btn_resize.bmp");
     m_grip = grip;
     return grip;
 }

@@ -52,8 +52,9 @@ public:
     UIBitmapButton* MakeBaseBtn();
     UIBitmapButton* MakeCloseBtn(std::string_view tooltip = {}, int width = 0);
     UIBitmapButton* MakeMiniBtn(std::string_view tooltip = {}, int width = 0);
-    UIResizer* MakeResizer(ResizeEdge edge = ResizeEdge::BottomRight); // the grip in the bottom right corner
-    void PlaceChrome();                                                // moves those three to the present size
+    // The grip in the bottom right corner; without a size it takes its picture's.
+    UIResizer* MakeResizer(ResizeEdge edge = ResizeEdge::BottomRight, Size size = {});
+    void PlaceChrome(); // moves those three to the present size
 
     // Chrome, from OnDraw. The bars give the height of one row.
 

@@ -205,6 +205,7 @@ public:
     bool OnWhisperReceived(std::string_view sender, std::string_view text, Bgr colour, uint32_t senderId);
     int AddWhisperName(std::string_view name);
     void SelectWhisperName(std::string_view name);
+    bool IsFriendName(std::string_view name) const; // exactly a name of the friend list
     void NotifyWhisperWnd(std::string_view name);
     void RemoveWhisperWnd(std::string_view name);
     UIWindow* MakeSubChatWnd(int key, Rect rect);

@@ -83,7 +83,8 @@ void UIBargainSaleToolWnd::OnCreate(int width, int height)
 
 void UIBargainSaleToolWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle)));
+    DrawTitleBar(GetMsgString(kMsgTitle), false);
+    DrawBodyBg(kTitleBarHeight);
     constexpr int kCaptionRows[] = {28, 50, 80, 102, 124};
     for (int row = 0; row < 5; ++row)
         TextOut({5, kCaptionRows[row]}, GetMsgString(kMsgFirstCaption + row));

@@ -9,6 +9,7 @@
 #include "support/WindowPlay.h"
 #include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UIChatHisBox.h"
+#include "ui/controls/UIResizer.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/chat/UIChatRoomWnd.h"
 
@@ -112,6 +113,7 @@ TEST_F(AmericanChatRoom, ALineOfOtherLettersIsRefusedAndKept)
 TEST_F(ChatRoom, TheGripResizesInStepsOf32)
 {
     Join();
+    EXPECT_EQ(Find<UIResizer>().Extent(), (Size{16, 16})); // whatever the size of its picture
     for (auto [asked, got] : {std::pair{Size{300, 130}, Size{280, 120}},
                               {Size{313, 153}, Size{312, 152}},
                               {Size{600, 500}, Size{504, 376}}}) {
@@ -185,6 +187,13 @@ TEST_F(ChatRoom, SaveDataListsTheOwnerFirstAndKeepsNoPassword)
     EXPECT_EQ(Mode().m_chatRoomInfo.roomId, 9);
     EXPECT_THAT(Room().Members(), ElementsAre(Pair("Lu", 0), Pair("Ma", 1)));
     EXPECT_THAT(TextsOf(WindowId::ChatRoom), Contains(GetMsgString(89) + "tea (2/5)"));
+
+    // A setting missing from the data is the mode's, which the window takes.
+    Mode().m_chatRoomInfo.title = "kept";
+    const Bytes untitled = ChunkWriter().Mark(20500).U32(20508, 10).Mark(20501).Take();
+    Room().SendMsg(nullptr, WindowMsg::RestoreState, &untitled);
+    EXPECT_EQ(Room().Room().title, "kept");
+    EXPECT_EQ(Mode().m_chatRoomInfo.roomId, 10);
 }
 
 TEST_F(ChatRoom, TheOwnersMenuSendsOutAMember)
@@ -220,6 +229,11 @@ TEST_F(ChatRoom, TheMenuOffersWhatThePlayersRoleAllows)
     EXPECT_EQ(menuFor(kNone), entries({312}));
     EXPECT_EQ(menuFor(2), entries({129, 358}));
     EXPECT_EQ(menuFor(1), entries({129}));
+
+    MEMBER_INFO friendKim;
+    friendKim.m_characterName = "Kim";
+    Session().AddFriend(friendKim); // a friend's name that looks like Bo's does not make Bo one
+    EXPECT_EQ(menuFor(2), entries({129, 358}));
 
     Receive(Packet(0x00e1).U32(0).Text(kPlayerName, 24)); // refilled by name: the player, Bo, Kim
     EXPECT_EQ(menuFor(kNone), entries({126, 312}));

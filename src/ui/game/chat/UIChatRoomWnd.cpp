@@ -90,7 +90,7 @@ std::string UIChatRoomWnd::SpeakerOf(std::string_view line, std::string_view pla
 void UIChatRoomWnd::OnCreate(int width, int height)
 {
     m_enterButton = ButtonId::Ok;
-    MakeResizer();
+    MakeResizer(ResizeEdge::BottomRight, {16, 16});
     m_input = AddChild<UIChatEditCtrl>({3, height - 18, width - 30, 16},
                                        EditStyle{.maxLength = kMostLineBytes, .background = Bgr::Of(242, 242, 242)});
     WindowMgr().SetFocusEdit(m_input);
@@ -106,7 +106,8 @@ void UIChatRoomWnd::OnCreate(int width, int height)
 
 void UIChatRoomWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar({}, false)); // the title text starts where the icon would be
+    DrawTitleBar({}, false); // the title text starts where the icon would be
+    DrawBodyBg(kTop);
     FillRect({Width() - MemberListWidth() - 2, kTop, 1, Height() - kChrome}, GetColorChip(20, 6));
     DrawButtonBar();
 }
@@ -283,7 +284,7 @@ void UIChatRoomWnd::OpenMenu()
     const bool isOwner = role->second == kOwner;
     const std::string selected = SelectedMember();
     const bool mayBefriend =
-        selected != self && Config().serverType != ServerType::InstantEvent && !Session().IsFriendName(selected);
+        selected != self && Config().serverType != ServerType::InstantEvent && !WindowMgr().IsFriendName(selected);
     if (selected.empty()) {
         if (isOwner)
             m_menu.Add(GetMsgString(kMsgSettings), MenuCommand::Settings);
@@ -365,8 +366,14 @@ void UIChatRoomWnd::Restore(const std::vector<uint8_t>& state)
     if (chunks.PeekTag() != kBegin)
         return;
     ShowAndPrintChatMsg(kMsgRoomOpened, kRestored);
+    // Each setting goes into the window's record and into the mode's, which the window then takes whole.
     CGameMode* mode = GameMode();
-    CHAT_ROOM_INFO room = m_room;
+    CHAT_ROOM_INFO withoutMode = m_room;
+    CHAT_ROOM_INFO& modeRoom = mode ? mode->m_chatRoomInfo : withoutMode;
+    const auto setBoth = [&](auto field, auto value) {
+        m_room.*field = value;
+        modeRoom.*field = value;
+    };
     ReadGroup(kBegin, state, [&](const TaggedChunk& chunk) {
         const std::string text = BufferedText(chunk.data, kRestoredTextBuffer);
         switch (chunk.tag) {
@@ -375,25 +382,23 @@ void UIChatRoomWnd::Restore(const std::vector<uint8_t>& state)
                 m_layout->rect = {chunk.data.I32(0), chunk.data.I32(4), chunk.data.I32(8), chunk.data.I32(12)};
             break;
         case kTitle:
-            room.title = text;
+            setBoth(&CHAT_ROOM_INFO::title, text);
             break;
         case kPassword:
-            room.password = text;
+            setBoth(&CHAT_ROOM_INFO::password, text);
             break;
         case kType:
-            room.type = chunk.Int();
+            setBoth(&CHAT_ROOM_INFO::type, chunk.Int());
             break;
         case kCount:
-            room.userCount = chunk.Int();
+            setBoth(&CHAT_ROOM_INFO::userCount, chunk.Int());
             break;
         case kLimit:
-            room.userLimit = chunk.Int();
+            setBoth(&CHAT_ROOM_INFO::userLimit, chunk.Int());
             break;
         case kRoomId:
-            room.roomId = chunk.Int();
-            if (mode)
-                mode->m_chatRoomInfo = room;
-            SetRoom(room);
+            setBoth(&CHAT_ROOM_INFO::roomId, chunk.Int());
+            SetRoom(modeRoom);
             break;
         case kOwnerName:
             ClearMembers();
@@ -406,7 +411,4 @@ void UIChatRoomWnd::Restore(const std::vector<uint8_t>& state)
             break;
         }
     });
-    m_room = room;
-    if (mode)
-        mode->m_chatRoomInfo = room;
 }

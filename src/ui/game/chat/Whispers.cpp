@@ -112,3 +112,8 @@ void UIWindowMgr::SelectWhisperName(std::string_view name)
     if (UIWhisperEditCtrl* edit = FindWhisperEdit(); edit && !name.empty())
         edit->SendToParent(WindowMsg::ComboSelected, edit->AddName(name));
 }
+
+bool UIWindowMgr::IsFriendName(std::string_view name) const
+{
+    return Session().IsFriendNameExact(name);
+}
