@@ -17,7 +17,6 @@ constexpr Argb kWaterColour{0x90FFFFFF};
 constexpr int kOpaqueWaterType = 4;
 constexpr int kCommonWaterTypes = 8;
 constexpr int kCellsPerWaterTexture = 4;
-constexpr int kLongestWaterInterval = 1'000'000; // ticks; keeps a whole cycle within an int
 constexpr int kPlainSurfaceAlpha = 0x80;
 
 // Lifts an overlay towards the eye, or it would flicker against the ground that it lies in.
@@ -125,14 +124,16 @@ void C3dGround::DrawWater(const C3dMatrix& view, Point cell, const Surface& top,
 void C3dGround::SetWater(const WORLD_WATER& water)
 {
     m_water = water;
-    m_water.animationInterval = std::clamp(water.animationInterval, 1, kLongestWaterInterval);
+    // Each picture shows for one tick at least: the picture is the tick divided by the interval.
+    m_water.animationInterval = std::max(water.animationInterval, 1);
     m_waterTextures = {};
     m_waterTick = 0;
 }
 
 void C3dGround::UpdateWater()
 {
-    m_waterTick = (m_waterTick + 1) % (kWaterFrames * m_water.animationInterval);
+    const int64_t cycle = int64_t{kWaterFrames} * m_water.animationInterval; // past an int for long intervals
+    m_waterTick = m_waterTick + 1 >= cycle ? 0 : m_waterTick + 1;
     m_wavePhase = Wrap(m_wavePhase + ToInt(m_water.waveSpeed) % 360 + 179, 360) - 179;
 }
 

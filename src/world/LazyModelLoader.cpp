@@ -64,8 +64,11 @@ void LazyModelLoader::Run()
         if (m_isCancelled)
             break;
         if (std::unique_ptr<C3dActor> model = m_make(*placement)) {
-            const std::lock_guard lock(m_mutex);
-            m_finished.push_back(std::move(model));
+            {
+                const std::lock_guard lock(m_mutex);
+                m_finished.push_back(std::move(model));
+            }
+            std::this_thread::yield(); // so that one processor still runs the game between two models
         }
     }
     const std::lock_guard lock(m_mutex);

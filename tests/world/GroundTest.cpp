@@ -102,6 +102,18 @@ TEST_F(OnFlatMap, WaterCoversLowGroundAndCyclesItsPictures)
     const auto before = DrawnWith("워터"_ko), after = DrawnWith("워터"_ko);
     ASSERT_GT(before.size(), 50u);
     EXPECT_NE(before[0].vertices[0].y, after[0].vertices[0].y) << "it ripples";
+
+    // However long a picture is to stay, it stays that long.
+    m_map.world.water.animationInterval = 2'000'000;
+    Enter();
+    C3dGround& ground = *World().Ground();
+    const auto pictureAfter = [&](int ticks) {
+        for (int tick = 0; tick < ticks; ++tick)
+            ground.UpdateWater();
+        return ground.GetWaterTexture()->Name();
+    };
+    EXPECT_EQ(pictureAfter(1'500'000), "워터"_ko + "\\water000.jpg");
+    EXPECT_EQ(pictureAfter(600'000), "워터"_ko + "\\water001.jpg");
 }
 
 TEST_F(InWorld, TheCellUnderThePointerIsFoundAndMarked)
