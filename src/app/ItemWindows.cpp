@@ -66,7 +66,7 @@ void RegisterItemWindows(UIWindowMgr& manager)
     manager.Register<UIItemShopWnd>(WindowId::ItemShop);
     manager.Register<UIItemPurchaseWnd>(WindowId::ItemPurchase);
     manager.Register<UIItemSellWnd>(WindowId::ItemSell);
-    manager.Register<UIItemShopWnd>(WindowId::ItemExchangeSource, true);
+    manager.Register<UIItemShopWnd2>(WindowId::ItemExchangeSource);
     manager.Register<UIItemSellWnd2>(WindowId::ItemExchangeList);
 
     manager.Register<UIParaItemShopWnd>(WindowId::LimitedShop);

@@ -111,7 +111,7 @@ void UIItemShopWnd::OnDraw()
 
 void UIItemShopWnd::PickUp(const ITEM_INFO& item)
 {
-    const bool isOwn = m_isSellMode && Session().IsInInventory(item.m_itemIndex);
+    const bool isOwn = Session().IsInInventory(item.m_itemIndex);
     StartItemDrag(DragSource::Shop, item, isOwn ? item.m_count : 1);
 }
 

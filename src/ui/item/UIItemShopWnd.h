@@ -7,14 +7,15 @@ class UICheckBox;
 
 class UIItemShopWnd : public UIShopListWnd {
 public:
-    // The source of an exchange has no prices and is always in sell mode.
-    explicit UIItemShopWnd(bool isExchange = false) : m_isExchange(isExchange) {}
+    UIItemShopWnd() = default;
 
     void OnCreate(int width, int height) override;
     void OnDraw() override;
     void DragAndDrop(Point at, const DRAG_INFO& drag) override;
 
 protected:
+    explicit UIItemShopWnd(bool isExchange) : m_isExchange(isExchange) {}
+
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
     void OnCommand(ButtonId id, const MsgArgs& args) override;
     void Reload() override;
@@ -29,8 +30,14 @@ private:
     void SetMode(bool isSelling, bool isCashShop);
     void TakeBack(bool fromSellList);
 
-    bool m_isExchange;
+    bool m_isExchange = false;
     bool m_isSellMode = false;
     UIStaticText* m_title = nullptr;
     UICheckBox* m_quickMoveBox = nullptr;
+};
+
+// The source of an exchange: the own items that the server offers for it, without prices and always in sell mode.
+class UIItemShopWnd2 : public UIItemShopWnd {
+public:
+    UIItemShopWnd2() : UIItemShopWnd(true) {}
 };

@@ -83,7 +83,7 @@ void UIShopListWnd::OnLBtnDown(Point at)
 void UIShopListWnd::OnLBtnDblClk(Point at)
 {
     UIWindow* target = QuickMoveTarget() != WindowId::None ? WindowMgr().GetWindow(QuickMoveTarget()) : nullptr;
-    if (!target || !MovesWholeStacks() || GetItemPosAt(at) < 0)
+    if (!target || !MovesWholeStacks())
         return;
     OnLBtnDown(at);
     const DRAG_INFO drag = CurrentDrag();
