@@ -13,7 +13,7 @@ class UIQuestWnd : public UIItemBaseWnd {
 public:
     static constexpr int kRowHeight = 40;
 
-    UIQuestWnd() { m_buttonBarStyle = 2; }
+    UIQuestWnd() { m_altButtonBar = 2; }
 
     bool IsStatusWnd() const override { return true; }
     void OnCreate(int width, int height) override;

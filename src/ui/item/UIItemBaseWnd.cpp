@@ -6,6 +6,7 @@
 #include "core/Input.h"
 #include "session/ItemRules.h"
 #include "session/JobRules.h"
+#include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UIStatic.h"
 #include "ui/framework/ItemDrawing.h"
 #include "ui/item/ItemMoves.h"
@@ -190,6 +191,15 @@ void UIItemBaseWnd::OnMouseHover(Point at)
     ShowTooltip(text, cell - Point{0, kTooltipRise}, ToRgb(GetItemNameColor(item)));
 }
 
+// A page less one row, three at most: with one row in view the wheel moves nothing.
+void UIItemBaseWnd::OnWheel(int notches)
+{
+    if (!m_scroller.IsScrollable())
+        return;
+    const int step = std::min(m_rowCount - 1, 3);
+    SendMsg(m_scroller.Bar(), WindowMsg::ScrollRows, notches < 0 ? step : -step);
+}
+
 void UIItemBaseWnd::OnDraw()
 {
     DrawTitleBar({}, false);
@@ -218,7 +228,7 @@ void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBor
 
 void UIItemBaseWnd::DrawFrame(bool withLeftBorder)
 {
-    DrawItemWindowBody(*this, m_buttonBarStyle, withLeftBorder);
+    DrawItemWindowBody(*this, m_altButtonBar, withLeftBorder);
 }
 
 void UIItemBaseWnd::DrawCellBacks()

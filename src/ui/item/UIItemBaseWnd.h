@@ -35,6 +35,7 @@ public:
     void OnLBtnDown(Point at) override;
     void OnRBtnDown(Point at) override;
     void OnMouseHover(Point at) override;
+    void OnWheel(int notches) override;
 
 protected:
     static constexpr Point kGridOrigin{40, kTitleBarHeight};
@@ -80,7 +81,7 @@ protected:
 
     std::vector<ITEM_INFO> m_itemList;
     bool m_showCount = true;
-    int m_buttonBarStyle = 0;
+    int m_altButtonBar = 0; // the style of the bottom button bar: 0 for the plain one
     int m_gridLeft = kGridOrigin.x;
     int m_hitShift = 0;       // how far right of their pictures the cells take the mouse
     bool m_isResized = false; // a resize request has been taken since the window was made: some controls sit otherwise

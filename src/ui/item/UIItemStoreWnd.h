@@ -8,7 +8,7 @@ class UIEditCtrl;
 
 class UIItemStoreWnd : public UIStorageListWnd {
 public:
-    UIItemStoreWnd() { m_buttonBarStyle = 3; }
+    UIItemStoreWnd() { m_altButtonBar = 3; }
 
     void OnCreate(int width, int height) override;
     void OnDraw() override;

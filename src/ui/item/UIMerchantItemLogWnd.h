@@ -11,7 +11,7 @@ public:
         int64_t time = 0; // seconds since 1970, UTC
     };
 
-    explicit UIMerchantItemLogWnd(bool isBuyingStore) : m_isBuyingStore(isBuyingStore) { m_buttonBarStyle = 2; }
+    explicit UIMerchantItemLogWnd(bool isBuyingStore) : m_isBuyingStore(isBuyingStore) { m_altButtonBar = 2; }
 
     void OnCreate(int width, int height) override;
     void OnDraw() override;

@@ -5,7 +5,7 @@
 
 class UIMerchantItemMyShopWnd : public UIItemBaseWnd {
 public:
-    explicit UIMerchantItemMyShopWnd(bool isBuyingStore) : m_isBuyingStore(isBuyingStore) { m_buttonBarStyle = 2; }
+    explicit UIMerchantItemMyShopWnd(bool isBuyingStore) : m_isBuyingStore(isBuyingStore) { m_altButtonBar = 2; }
 
     void OnCreate(int width, int height) override;
     std::vector<uint8_t> GetSaveData() override;

@@ -5,7 +5,7 @@
 
 class UIMerchantItemWnd : public UIItemBaseWnd {
 public:
-    UIMerchantItemWnd() { m_buttonBarStyle = 2; }
+    UIMerchantItemWnd() { m_altButtonBar = 2; }
 
     void OnCreate(int width, int height) override;
     void DragAndDrop(Point at, const DRAG_INFO& drag) override;

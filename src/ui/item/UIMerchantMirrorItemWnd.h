@@ -7,7 +7,7 @@
 
 class UIMerchantMirrorItemWnd : public UIItemBaseWnd {
 public:
-    explicit UIMerchantMirrorItemWnd(MirrorKind variant) : m_variant(variant) { m_buttonBarStyle = 2; }
+    explicit UIMerchantMirrorItemWnd(MirrorKind variant) : m_variant(variant) { m_altButtonBar = 2; }
 
     void OnCreate(int width, int height) override;
     void DragAndDrop(Point at, const DRAG_INFO& drag) override;

@@ -184,7 +184,7 @@ void UIParaItemPurchaseWnd::OnCommand(ButtonId id, const MsgArgs& args)
 
 void UIParaResultWnd::OnCreate(int width, int height)
 {
-    m_buttonBarStyle = 2;
+    m_altButtonBar = 2;
     m_totalText = AddChild<UIStaticText>({12, height - 21, 160, 15});
     m_title = MakeTitleLabel(GetMsgString(kMsgResultTitle), 70);
     MakeScrollBarAndGrip();

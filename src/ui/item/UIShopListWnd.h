@@ -11,7 +11,7 @@ public:
     void OnLBtnDblClk(Point at) override;
 
 protected:
-    UIShopListWnd() { m_buttonBarStyle = 2; }
+    UIShopListWnd() { m_altButtonBar = 2; }
 
     ResizeRule SizeRule() const override;
     void Arrange() override;

@@ -122,6 +122,16 @@ TEST_F(Shop, TheSelectedRowsBarKeepsItsLengthInANarrowList)
     EXPECT_EQ(PixelAt(m_goods->GetGlobalCoor({231, 30})), ToArgb(GetColorChip(6, 2)));
 }
 
+// A page less one row: the cash shop's list at its least height shows one row, so the wheel moves nothing there.
+TEST_F(Shop, TheWheelMovesNothingInAListOfOneRow)
+{
+    OpenToBuy(1, std::pair{0, 0});
+    m_goods->SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 280, 120);
+    ASSERT_EQ(m_goods->RowCount(), 1);
+    Wheel(CellOf(*m_goods, 0), -1);
+    EXPECT_EQ(m_goods->GetItemAt({56, 33}).GetItemId(), kTonic);
+}
+
 TEST_F(Shop, PointsNeverExceedTheTotal)
 {
     OpenToBuy(200, std::pair{0, 300});
