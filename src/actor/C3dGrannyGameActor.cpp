@@ -1,5 +1,6 @@
 // Animation, turning, drawing and picking of a model actor, and its corpse.
 #include "actor/C3dGrannyGameActor.h"
+#include "actor/ObjectMakers.h"
 
 #include "actor/Heading.h"
 #include "base/Numeric.h"
@@ -126,8 +127,7 @@ void C3dGrannyGameActor::LaunchMeshEffect()
 
 void C3dGrannyGameActor::MakeCorpse()
 {
-    if (CWorld* world = CurrentWorld())
-        world->Spawn<CGrannyCorpse3d>(m_modelName, m_pos, Facing());
+    AddGrannyCorpse(m_pos, Facing(), m_modelName);
 }
 
 CGrannyCorpse3d::CGrannyCorpse3d(std::string_view modelName, const C3dVector& position, float facing)

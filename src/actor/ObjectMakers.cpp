@@ -2,6 +2,7 @@
 #include "actor/ObjectMakers.h"
 
 #include "actor/ActorMsg.h"
+#include "actor/C3dGrannyGameActor.h"
 #include "actor/CMsgEffect.h"
 #include "actor/PassingObjects.h"
 #include "base/CodePage.h"
@@ -144,6 +145,11 @@ void AddCorpse(const C3dVector& position, std::string_view spr, std::string_view
     corpse->m_baseAction = corpse->m_curAction = action;
     corpse->m_curMotion = motion;
     corpse->m_heading = heading;
+}
+
+void AddGrannyCorpse(const C3dVector& position, float facing, std::string_view modelName)
+{
+    Spawn<CGrannyCorpse3d>(modelName, position, facing);
 }
 
 void LaunchArrow(const C3dVector& from, const C3dVector& to, float delay)

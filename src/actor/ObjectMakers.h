@@ -23,6 +23,8 @@ void SetMarkShown(CRenderObject& mark, bool shown);
 // The action is both its current and its base action.
 void AddCorpse(const C3dVector& position, std::string_view spr, std::string_view act, int action, int motion,
                float heading);
+// What a dying 3D model leaves behind.
+void AddGrannyCorpse(const C3dVector& position, float facing, std::string_view modelName);
 
 void LaunchArrow(const C3dVector& from, const C3dVector& to, float delay = 0);
 void LaunchMonsterProjectile(const C3dVector& from, CRenderObject* target, float delay, int shooterJob);

@@ -110,6 +110,14 @@ bool CommandCompanionAtActor(InputPass& pass, uint32_t actorId)
     return false;
 }
 
+void ForgetCompanionOrders(const SkillTargeting& skill)
+{
+    for (const Companion& companion : Companions(skill)) {
+        if (companion.state.inSight && companion.isButtonPressed && !IsKeyDown(Key::Alt))
+            companion.state.orders = {};
+    }
+}
+
 bool CommandCompanionAtCell(InputPass& pass, Point cell)
 {
     const SkillTargeting skill = pass.mode.m_targeting;
@@ -122,14 +130,15 @@ bool CommandCompanionAtCell(InputPass& pass, Point cell)
         }
         companion.state.orders = {};
 
-        const CGameActor* actor = companion.Listener();
+        CGameActor* actor = FindActor(companion.state.id);
         if (companion.ai == kMercenaryAi && companion.ownsWaitingSkill && skill.clickState == ClickState::Ground &&
             actor && IsOneOf(actor->m_state, ActorState::Stand, ActorState::Walk, ActorState::Flinch)) {
-            companion.Order({.kind = kSkillOnCellCommand,
+            actor->SetAiMsg({.kind = kSkillOnCellCommand,
                              .x = cell.x,
                              .y = cell.y,
                              .skillLevel = skill.level,
-                             .skillId = skill.skillId});
+                             .skillId = skill.skillId},
+                            companion.ai);
             FinishSkillClick(pass);
             return true;
         }

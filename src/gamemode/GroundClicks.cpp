@@ -65,10 +65,14 @@ void ProcessGroundClick(InputPass& pass)
     CGameMode& mode = pass.mode;
     const SkillTargeting skill = mode.m_targeting;
     CGameActor* player = mode.Player();
-    if (!player || pass.claim == MouseClaim::Taken || skill.WaitsForActor() || skill.clickState == ClickState::Item)
+    if (!player || skill.WaitsForActor() || skill.clickState == ClickState::Item)
         return;
     const std::optional<Point> cell = PickGroundCell(mode);
-    if (!cell || CommandCompanionAtCell(pass, *cell))
+    if (!cell)
+        return;
+    if (pass.claim == MouseClaim::Taken)
+        return ForgetCompanionOrders(skill);
+    if (CommandCompanionAtCell(pass, *cell))
         return;
 
     if (skill.clickState == ClickState::Ground && Mouse().Left() == ButtonState::Pressed) {

@@ -247,9 +247,8 @@ void DrawMapArrows(CGameMode& mode)
     const MinimapOptions& options = WindowMgr().m_layout.minimap;
     const MinimapView view({attr->Width(), attr->Height()}, player->GetCell(), options.zoom);
 
-    const CTexture* picture = Picture(fmt::format("map\\{}.bmp", mode.GetMapStem()));
-    if (picture != TexMgr().DefaultTexture())
-        DrawScreenQuad(view.Square(), options.colour, picture, view.Window());
+    DrawScreenQuad(view.Square(), options.colour, Picture(fmt::format("map\\{}.bmp", mode.GetMapStem())),
+                   view.Window());
 
     DrawPlayerArrow(view, *player);
     DrawPings(view);

@@ -5,6 +5,7 @@
 #include "world/CActorPickNode.h"
 
 class CGameMode;
+struct SkillTargeting;
 
 enum class MouseClaim {
     Free,
@@ -36,3 +37,5 @@ void UpdateFollow(CGameMode& mode);
 // skills are aimed like the player's. Both tell whether the click was for a companion.
 bool CommandCompanionAtActor(InputPass& pass, uint32_t actorId);
 bool CommandCompanionAtCell(InputPass& pass, Point cell);
+// A press without Alt drops the target or cell that a companion was being shown, also when the click went elsewhere.
+void ForgetCompanionOrders(const SkillTargeting& skill);

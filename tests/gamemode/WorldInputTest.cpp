@@ -208,6 +208,25 @@ TEST_F(Pointing, AltAndTheRightButtonCommandTheHomunculus)
     RightClick(OnScreen(monster));
     EXPECT_EQ(order.kind, 3);
     EXPECT_EQ(order.targetId, kMonsterId);
+
+    RightClick(OnScreen(monster));
+    ASSERT_TRUE(Session().m_homun.orders.hasTarget);
+    KeyUp(Key::Alt);
+    RightClick(OnScreen(monster));
+    EXPECT_FALSE(Session().m_homun.orders.hasTarget) << "a press without Alt forgets the mark";
+}
+
+TEST_F(Pointing, AMercenarySkillAimedAtTheGroundIsHandedToTheMercenaryWhateverItsScriptDoes)
+{
+    constexpr uint32_t kMercenaryId = 78;
+    const AiMsg& order =
+        *Mode().World().AddActor(kMercenaryId, std::make_unique<ListeningCompanion>()).GetAiMsg(kMercenaryAi);
+    Session().m_mercenary.id = kMercenaryId;
+    Session().m_mercenary.inSight = true;
+    Mode().m_targeting = {.clickState = ClickState::Ground, .skillId = 8208, .level = 2};
+    Click(OnScreen({30, 31}));
+    EXPECT_EQ((std::array{order.kind, order.x, order.y, order.skillId, order.skillLevel}),
+              (std::array{8, 30, 31, 8208, 2}));
 }
 
 TEST_F(Pointing, TheRightButtonTurnsAndTiltsAndADoubleClickTurnsBack)
