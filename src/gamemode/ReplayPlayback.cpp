@@ -97,7 +97,7 @@ std::string DraggedItemName(const DRAG_INFO& drag)
 {
     int itemId = 0;
     std::from_chars(drag.m_name.data(), drag.m_name.data() + drag.m_name.size(), itemId);
-    return drag.m_itemType == kItemTypeCard ? GetCardEntry(itemId).prefix : GetItemDesc(itemId).identified.name;
+    return drag.m_itemType == kItemTypeCard ? GetCardEntry(itemId).illustration : GetItemDesc(itemId).identified.name;
 }
 
 // A drop of several pieces opens the count window during the recording; the recorded confirm click then finishes it.

@@ -51,10 +51,10 @@ TEST_F(InPlayback, RecordedClicksReachTheirWindowsExceptTheShopSetupsOk)
 
 TEST_F(InPlayback, ADropOfSeveralPiecesWaitsForItsCountAndAShortcutDropNever)
 {
-    const auto drop = [](WindowId target, int count) {
+    const auto drop = [](WindowId target, int count, int itemType = 0, std::string_view name = "501") {
         ByteWriter payload;
         payload.U32(Raw(target)).U32(4).U32(8).U32(Raw(DragSource::Inventory)).U32(2).U32(0).U32(0).U32(count);
-        payload.U32(-1).U32(0).U32(0).U8(1).Zeros(100).Text("501", 100).Zeros(100).U32(0).Zeros(16).U8(0);
+        payload.U32(-1).U32(itemType).U32(0).U8(1).Zeros(100).Text(name, 100).Zeros(100).U32(0).Zeros(16).U8(0);
         return Event(901, payload);
     };
     WindowMgr().MakeWindow(WindowId::ItemCount);
@@ -66,6 +66,12 @@ TEST_F(InPlayback, ADropOfSeveralPiecesWaitsForItsCountAndAShortcutDropNever)
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0].args[1].Text(), GetItemDesc(501).identified.name);
     EXPECT_FALSE(captions[0].args[1].Text().empty());
+
+    // A card is named by the first text of its row in the card table.
+    Receive(drop(WindowId::Exchange, 5, 6, "4001"));
+    ASSERT_EQ(MessagesTo(WindowId::ItemCount, WindowMsg::SetCaption).size(), 2u);
+    EXPECT_EQ(MessagesTo(WindowId::ItemCount, WindowMsg::SetCaption)[1].args[1].Text(),
+              GetCardEntry(4001).illustration);
 
     Receive(drop(WindowId::Exchange, 1));
     EXPECT_TRUE(Mode().m_isReplayDragLocked) << "a single piece leaves the lock as it was";
