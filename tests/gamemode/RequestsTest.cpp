@@ -41,6 +41,19 @@ TEST_F(Requests, PlainMessagesPutTheirArgumentsInOrder)
     EXPECT_TRUE(WasSent(Packet(0x0361).U16(0).U8(1)));
 }
 
+TEST_F(Requests, ANameThatFillsItsTwentyFourBytesGoesOutWhole)
+{
+    const std::string name(24, 'n');
+    SendToGame(GameMsg::ReturnMail, 7, name);
+    SendToGame(GameMsg::CheckCharStatus, name);
+    SendToGame(GameMsg::MuteByName, name);
+    SendToGame(GameMsg::AuctionSearch, 4, name, 1);
+    EXPECT_TRUE(WasSent(Packet(0x0273).U32(7).UnterminatedText(name, 24)));
+    EXPECT_TRUE(WasSent(Packet(0x0213).UnterminatedText(name, 24)));
+    EXPECT_TRUE(WasSent(Packet(0x0212).UnterminatedText(name, 24)));
+    EXPECT_TRUE(WasSent(Packet(0x0251).U16(4).U32(0).UnterminatedText(name, 24).U16(1)));
+}
+
 TEST_F(Requests, ARaiseAskedForWhileDeadDoesNotBlockLaterOnes)
 {
     Mode().m_isPlayerDead = true;
@@ -104,6 +117,23 @@ TEST_F(Requests, AnAimedLevelStaysBetweenOneAndTheLevelLearnt)
         SendToGame(msg, step);
         EXPECT_EQ(SendToGame(GameMsg::GetSkillLevel).Int(), level);
     }
+}
+
+TEST_F(Requests, ChangingTheCartWantsSpAndSomethingInTheCart)
+{
+    constexpr int kChangeCart = 154;
+    Session().m_cart.type = 1;
+    Session().m_status.sp = 40;
+    SendToGame(GameMsg::UseSkill, kChangeCart, kPlayerId, 1);
+    EXPECT_EQ(m_chatLines.back(), (ChatLine{GetMsgString(660), kChatRed, ChatKind::SkillFailure}));
+    Session().m_cart.count = 1;
+    Session().m_status.sp = 39;
+    SendToGame(GameMsg::UseSkill, kChangeCart, kPlayerId, 1);
+    EXPECT_EQ(m_chatLines.back(), (ChatLine{GetMsgString(202), kChatRed, ChatKind::SkillFailure}));
+    EXPECT_TRUE(Sent(0x083c).empty());
+    Session().m_status.sp = 40;
+    SendToGame(GameMsg::UseSkill, kChangeCart, kPlayerId, 1);
+    EXPECT_EQ(Sent(0x083c).size(), 1u);
 }
 
 TEST_F(Requests, TamingAndTheFamilyCallsAreNoSkillsOnTheWire)

@@ -128,7 +128,7 @@ void OnResetCharacter(CGameMode&, const MsgArgs& args)
 void OnCheckCharStatus(CGameMode&, const MsgArgs& args)
 {
     PrintChat(FormatString("[ %s ]", args[0].Text()), Bgr{0x6EFA9B});
-    SendPacket(Packet(0x0213).Text(args[0].Text(), kNameField));
+    SendPacket(Packet(0x0213).UnterminatedText(args[0].Text(), kNameField));
 }
 
 const MessageHandlers kHandlers{

@@ -188,7 +188,7 @@ void OnAuctionSearch(CGameMode&, const MsgArgs& args)
     const int kind = args[0].Int();
     Packet request(0x0251);
     request.U16(kind).U32(kind == kByNumber ? args[1].UInt() : 0);
-    request.Text(kind == kByName ? args[1].Text() : "", kNameField).U16(args[2].Int());
+    request.UnterminatedText(kind == kByName ? args[1].Text() : "", kNameField).U16(args[2].Int());
     SendPacket(request);
 }
 

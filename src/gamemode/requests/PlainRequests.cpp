@@ -42,6 +42,11 @@ constexpr Field Name(size_t argument)
 {
     return Chars(argument, 24);
 }
+// A name passed on as the 24 bytes that hold it, which it may fill.
+constexpr Field WholeName(size_t argument)
+{
+    return FullChars(argument, 24);
+}
 constexpr Field Zeros(size_t width)
 {
     return {Zero, 0, width};
@@ -131,7 +136,7 @@ constexpr Request kRequests[] = {
     {GameMsg::ResetMailAttachment, 0x0246, {Word(0)}},
     {GameMsg::OpenMail, 0x0241, {Long(0)}},
     {GameMsg::DeleteMail, 0x0243, {Long(0)}},
-    {GameMsg::ReturnMail, 0x0273, {Long(0), Name(1)}},
+    {GameMsg::ReturnMail, 0x0273, {Long(0), WholeName(1)}},
     {GameMsg::TakeMailAttachment, 0x0244, {Long(0)}},
     {GameMsg::AuctionReset, 0x024b, {Word(0)}},
     {GameMsg::AuctionPlaceItem, 0x024c, {Word(0), Long(1)}},
@@ -151,7 +156,7 @@ constexpr Request kRequests[] = {
     {GameMsg::ShiftToChar, 0x01bb, {Name(0)}},
     {GameMsg::RecallAccount, 0x0842, {{NumberInText, 0}}},
     {GameMsg::SummonChar, 0x01bd, {Name(0)}},
-    {GameMsg::MuteByName, 0x0212, {Name(0)}},
+    {GameMsg::MuteByName, 0x0212, {WholeName(0)}},
     {GameMsg::OpenBargainTool, 0x09b4, {kOwnAccount}},
 };
 

@@ -75,7 +75,7 @@ bool BeginCartChange()
         refusal = kMsgNotInGear;
     else if (Session().m_status.sp < kSpCost)
         refusal = kMsgNoSp;
-    else if (Session().m_cart.type <= 0)
+    else if (Session().m_cart.count <= 0)
         refusal = kMsgNoCart;
 
     if (refusal)
