@@ -2,6 +2,7 @@
 #include "actor/CGameActor.h"
 #include "actor/ObjectMakers.h"
 #include "gamemode/CGameMode.h"
+#include "gamemode/DebugLog.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -32,6 +33,15 @@ TEST_F(SmallServices, AnEquipmentDragIsNamedByWhatIsWornThere)
     EXPECT_EQ(Mode().GetDragSourceName(), "");
     Mode().m_dragInfo.m_dragType = DragSource::Inventory;
     EXPECT_EQ(Mode().GetDragSourceName(), "1201");
+}
+
+TEST_F(SmallServices, AFormattedChatLineIsCutAtItsBuffer)
+{
+    PrintChatF("%d of %s", 3, "them");
+    PrintChatF("%s", std::string(3000, 'a'));
+    ASSERT_EQ(m_chatLines.size(), 2u);
+    EXPECT_EQ(m_chatLines[0], (ChatLine{"3 of them", kChatSalmon}));
+    EXPECT_EQ(m_chatLines[1].text.size(), 2048u);
 }
 
 TEST_F(SmallServices, FollowTimesChangeOnlyWhereGiven)
