@@ -77,7 +77,7 @@ void FinishDrop()
 
 } // namespace
 
-void UIItemWnd::OnCreate(int, int)
+void UIItemWnd::OnCreate(int, int height)
 {
     MakeScrollBarAndGrip();
     MakeBaseBtn();
@@ -85,8 +85,10 @@ void UIItemWnd::OnCreate(int, int)
     MakeCloseBtn("Alt+E");
 
     const SessionOptions& options = Session().m_options;
-    m_noDropBox = AddChild<UICheckBox>({}, ButtonId::CheckBox, options.lockItemDrop, GetMsgString(kMsgNoDrop));
-    m_previewBox = AddChild<UICheckBox>({}, kPreviewBox, options.compareItems, GetMsgString(kMsgPreview));
+    m_noDropBox = AddChild<UICheckBox>({20, height - 16, 120, 12}, ButtonId::CheckBox, options.lockItemDrop,
+                                       GetMsgString(kMsgNoDrop));
+    m_previewBox =
+        AddChild<UICheckBox>({140, height - 16, 80, 12}, kPreviewBox, options.compareItems, GetMsgString(kMsgPreview));
     m_tabs = AddChild<UITabControl>({3, 18});
     m_tabs->Init({.thickness = 17, .margin = 4, .selectedFill = BodyColour(), .fill = GetColorChip(14, 2)});
     for (int message : kTabMessages)

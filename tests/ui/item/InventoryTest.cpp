@@ -136,3 +136,15 @@ TEST_F(Inventory, ACarriedItemHidesNoTooltipOfTheGrid)
     Wait(150);
     EXPECT_EQ(TooltipText(), "Rosehip Tonic: 4 ea.");
 }
+
+TEST_F(Inventory, CheckBoxesKeepTheirOwnSizesUnderTheGrid)
+{
+    UIItemBaseWnd& window = Open(WindowId::Inventory, {100, 100});
+    const int y = window.Height() - 16;
+    for (auto [id, bounds] :
+         {std::pair{ButtonId::CheckBox, Rect{20, y, 120, 12}}, {ButtonId{419}, Rect{150, y, 80, 12}}}) {
+        const UIWindow* box = window.FindChild(id);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->Bounds(), bounds);
+    }
+}
