@@ -28,6 +28,7 @@ constexpr int kChromeAndControls = 74;
 constexpr int kBoxesRise = 52;
 constexpr int kBoxesRiseResized = 55;
 constexpr int kBarFoot = 69;
+constexpr int kCategoryBoxSide = 23; // whatever the size of its pictures
 constexpr int kTagOpen = 20900;
 constexpr int kTagClose = 20901;
 
@@ -55,7 +56,7 @@ void SendToSideWindows(WindowMsg msg)
 
 } // namespace
 
-void UIItemStoreWnd::OnCreate(int, int)
+void UIItemStoreWnd::OnCreate(int, int height)
 {
     m_title = MakeTitleLabel(GetMsgString(Session().m_storage.granted ? kMsgGuildTitle : kMsgTitle), 70);
     MakeScrollBarAndGrip();
@@ -67,8 +68,10 @@ void UIItemStoreWnd::OnCreate(int, int)
                 {"btn_find", ButtonId::Find},
                 {"btn_back", ButtonId::Back}});
     for (int category = 0; category < kStorageCategoryCount; ++category) {
-        UICheckBox* box = m_categoryBoxes[category] = AddChild<UICheckBox>({}, kFirstCategoryBox + category);
-        box->SetBitmaps(CategoryPicture(category, true), CategoryPicture(category, false));
+        UICheckBox* box = m_categoryBoxes[category] =
+            AddChild<UICheckBox>({45 + 30 * category, height - kBoxesRise, kCategoryBoxSide, kCategoryBoxSide},
+                                 kFirstCategoryBox + category);
+        box->SetBitmapsAndText(CategoryPicture(category, true), CategoryPicture(category, false), {});
         box->SetToolTip(StorageCategoryName(category));
     }
     m_enterButton = ButtonId::Find;
