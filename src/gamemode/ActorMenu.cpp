@@ -80,7 +80,7 @@ public:
         m_mode.m_menu.actorId = m_actorId;
         m_mode.m_menu.commands = m_commands;
         // Near the right or bottom edge the menu opens to the other side of the pointer.
-        OpenContextMenu(WindowId::None, m_texts, MenuAtEdge::Flips);
+        OpenContextMenu(WindowId::NoOwner, m_texts, MenuAtEdge::Flips);
     }
 
 private:

@@ -243,5 +243,5 @@ bool CLoginMode::ShowCharSelectWnd(std::span<const ButtonId> entries)
             texts.push_back(GetMsgString(text));
         }
     }
-    return OpenContextMenu(WindowId::None, texts) != nullptr;
+    return OpenContextMenu(WindowId::NoOwner, texts) != nullptr;
 }

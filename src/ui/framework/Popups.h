@@ -9,7 +9,8 @@ constexpr std::string_view kMenuSeparator = "-";
 // What becomes of a menu that does not fit right of or below the pointer.
 enum class MenuAtEdge { Slides, Flips };
 
-// At the pointer; none without entries. The owner gets MenuSelected with the entry's index; without one, the mode does.
+// At the pointer; none without entries. The owner gets MenuSelected with the entry's index; NoOwner hands it to
+// the mode.
 UIWindow* OpenContextMenu(WindowId owner, const TextLines& entries, MenuAtEdge atEdge = MenuAtEdge::Slides);
 
 // A menu entry, or a line of a list: its text, and what it stands for to the window that made it.

@@ -58,17 +58,20 @@ void UIMenuWnd::Move(Point to)
     SetPosition({flip(to.x, Width(), screen.width), flip(to.y, Height(), screen.height)});
 }
 
+// Each item spans two 7-pixel entries and a separator one, so the item is the entry less the separators above it,
+// halved.
 int UIMenuWnd::ItemAt(Point at) const
 {
-    if (!Contains(at))
+    int entry = EntryAt(at);
+    if (entry < 0)
         return -1;
     int item = 0;
-    for (const std::string& entry : m_entries) {
-        const bool isItem = entry != kMenuSeparator;
-        at.y -= HeightOf(entry);
-        if (at.y < 0)
-            return isItem ? item : -1;
-        item += isItem;
+    for (const std::string& row : m_entries) {
+        const int rows = HeightOf(row) / kEntryHeight;
+        if (entry < rows)
+            return row == kMenuSeparator ? -1 : item;
+        entry -= rows;
+        item += row != kMenuSeparator;
     }
     return -1;
 }
@@ -99,10 +102,10 @@ void UIMenuWnd::OnLBtnUp(Point at)
         return;
     // Closed first: the choice may open another menu, or a box under which nothing closes.
     Close();
-    if (m_owner == WindowId::None)
-        SendToMode(ModeMsg::MenuSelected, item);
-    else
+    if (WindowMgr().IsOpen(m_owner))
         SendToWindow(m_owner, WindowMsg::MenuSelected, item);
+    else if (m_owner == WindowId::NoOwner)
+        SendToMode(ModeMsg::MenuSelected, item);
 }
 
 void UIMenuWnd::OnDraw()

@@ -6,7 +6,8 @@
 class UIComboBox;
 class UIImgMenu;
 
-// A column of entries. The choice goes to the owner as MenuSelected, or without one to the mode.
+// A column of entries. The choice goes to the owner as MenuSelected, or without one to the mode; an owner that has
+// closed meanwhile hears nothing.
 class UIMenuWnd : public UIFrameWnd {
 public:
     const TextLines& Entries() const { return m_entries; } // with the separators
@@ -27,8 +28,8 @@ private:
     int EntryAt(Point at) const; // in rows of 7 pixels, two to an item, one to a separator; -1 outside
 
     TextLines m_entries;
-    WindowId m_owner = WindowId::None;
-    int m_hovered = -1; // the entry under the pointer
+    WindowId m_owner = WindowId::NoOwner; // nobody: the choice goes to the mode
+    int m_hovered = -1;                   // the entry under the pointer
 };
 
 // Holds a UIComboBox and hands it every message.

@@ -25,7 +25,7 @@ struct Menus : Panel {
 
 TEST_F(Menus, ASeparatorIsNeitherCountedNorChosen)
 {
-    for (WindowId owner : {kOwner, WindowId::None}) {
+    for (WindowId owner : {kOwner, WindowId::NoOwner}) {
         MoveMouse({600, 50});
         EXPECT_EQ(OpenContextMenu(owner, {"A", "-", "B"})->Bounds(), (Rect{601, 51, 26, 35}));
         Click({610, 51 + 17});
@@ -35,6 +35,22 @@ TEST_F(Menus, ASeparatorIsNeitherCountedNorChosen)
     }
     EXPECT_THAT(m_owner->messages, ElementsAre("48 1"));
     EXPECT_THAT(ModeGot(ModeMsg::MenuSelected), ElementsAre(1));
+}
+
+// Only NoOwner hands the choice to the mode: an owner that is not open hears nothing, and the menu still closes. A
+// menu made taller than its entries gives the rest of its height to the last one.
+TEST_F(Menus, AChoiceForAnOwnerThatIsNotOpenIsDropped)
+{
+    MoveMouse({600, 50});
+    OpenContextMenu(WindowId::Exchange, {"A", "B"})->Resize({40, 60});
+    Click({610, 51 + 50});
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Menu));
+    EXPECT_THAT(ModeGot(ModeMsg::MenuSelected), ElementsAre());
+    MoveMouse({600, 50});
+    OpenContextMenu(WindowId::NoOwner, {"A", "B"})->Resize({40, 60});
+    Click({610, 51 + 50});
+    EXPECT_THAT(ModeGot(ModeMsg::MenuSelected), ElementsAre(1));
+    EXPECT_THAT(m_owner->messages, ElementsAre());
 }
 
 // The pointer is followed by 7-pixel entries, two to an item: the lower half of an item paints the menu again, and

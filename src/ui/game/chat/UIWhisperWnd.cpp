@@ -143,7 +143,7 @@ void UIWhisperWnd::OpenMenu()
     if (!Session().IsFriendNameExact(m_partner) && Config().serverType != ServerType::InstantEvent)
         entries.emplace_back(GetMsgString(kMsgAddFriend));
     SendToGame(GameMsg::SetWhisperMenu, m_partner);
-    OpenContextMenu(WindowId::None, entries);
+    OpenContextMenu(WindowId::NoOwner, entries);
 }
 
 void UIWhisperWnd::SaveLog()
