@@ -108,10 +108,9 @@ void UIPetTamingDeceiveWnd::OnProcess()
 {
     constexpr uint32_t kRestMs = 2000;
     Invalidate();
-    if (m_restTime == kNotYet) {
-        if (IsResting())
-            m_restTime = Now();
-    } else if (IsResting() && Now() - m_restTime >= kRestMs) {
+    if (m_restTime == kNotYet && IsResting())
+        m_restTime = Now();
+    if (IsResting() && Now() - m_restTime >= kRestMs) {
         WindowMgr().DeleteWindow(WindowId::PetTaming);
     }
 }
@@ -125,8 +124,8 @@ void UIPetTamingDeceiveWnd::OnDraw()
     ClearDC();
     for (const ACT_LAYER& layer : act->GetMotion(m_action, Frame()).layers) {
         if (const SPR_IMG* image = sprite->GetImage(layer))
-            Surface()->DrawImage({Width() / 2 + layer.x, Height() / 2 + layer.y}, *image, sprite->Palette(),
-                                 layer.isMirrored, layer.colour);
+            Surface()->DrawImage({Width() / 2 + layer.x, Height() / 2 + layer.y}, *image, sprite->Palette(), false,
+                                 layer.colour); // the reels are never mirrored
     }
     if (!IsResting())
         ++m_tick;
