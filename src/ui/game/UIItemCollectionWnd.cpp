@@ -7,7 +7,6 @@
 #include "core/ClientInfo.h"
 #include "core/File.h"
 #include "gamemode/CGameMode.h"
-#include "script/Localization.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ItemFiles.h"
@@ -171,8 +170,9 @@ void UIItemCollectionWnd::OnCommand(ButtonId id, const MsgArgs&)
 
 void UIItemCollectionWnd::OpenBook(ButtonId how) const
 {
-    const std::string path = "book\\" + m_item.m_itemName + ".txt";
-    if (LoadFile(IsService(ServiceType::Germany) ? GetLocalizedPath(path) : path))
+    // The book window reads the same file, so a book missing in the language's folder is not offered.
+    const std::string folder = IsService(ServiceType::Germany) ? Language().LanguageFolder() : "";
+    if (LoadFile(folder + "book\\" + m_item.m_itemName + ".txt"))
         WindowMgr().MakeAndSend(WindowId::Book, WindowMsg::OpenBook, m_item.m_itemName, how);
     else
         ShowAndPrintChat("책이 없습니다"_kotext, kChatRed);
@@ -283,7 +283,8 @@ void UIItemCollectionWnd::OnDraw()
     const Rect inner{3, 3, Width() - 6, SheetHeight() - 6};
     ClearDC();
     DrawFilledRoundBox({0, 0, Width(), SheetHeight()}, kWhite);
-    FillRect(inner, m_viewer->m_background);
+    if (IsComparison())
+        FillRect(inner, kComparisonPaper);
     DrawBox(inner, IsComparison() ? kComparisonRule : Bgr(0xC0C0C0));
     DrawPicture({},
                 IsComparison() ? "basic_interface\\collection_Coparison_bg.bmp" : "basic_interface\\collection_bg.bmp",
@@ -339,8 +340,9 @@ void UIItemCollectionWnd::OnRBtnDown(Point at)
         return;
     ShowIn(WindowId::CardDescription, CardItem(m_item.m_slot[*slot]), *slot >= m_item.GetSlotCount());
     const auto* worn = WindowMgr().GetWindow<UIItemCollectionWnd>(WindowId::ItemComparison);
+    // A made item's slot words hold its maker, not cards.
     const int wornCard = worn && !IsComparison() && !worn->m_item.IsMadeItem() ? worn->m_item.m_slot[*slot] : 0;
-    if (wornCard != 0 && WindowMgr().IsOpen(WindowId::CardDescription))
+    if (!IsOneOf(wornCard, 0, 254, 255) && WindowMgr().IsOpen(WindowId::CardDescription))
         ShowIn(WindowId::CardComparison, CardItem(wornCard), true);
     else
         WindowMgr().DeleteWindow(WindowId::CardComparison);

@@ -2,6 +2,7 @@
 #include "core/ClientInfo.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIButton.h"
+#include "ui/framework/CLanguage.h"
 #include "ui/framework/ItemNameDrawing.h"
 #include "ui/framework/PaintObserver.h"
 #include "ui/game/NoticeWnds.h"
@@ -132,6 +133,21 @@ TEST_F(Description, BookButtonsAreOnlyForABookThatThePlayerHolds)
     ShowItemDescription(lent);
     EXPECT_LT(readButton(ButtonId::Read)->Y(), 0) << "no button is left from the book before";
     EXPECT_FALSE(readButton(ButtonId::ReadAloud)->m_isAnimated);
+}
+
+// With a language folder the book is read from that folder alone, so a book only the common folder holds is not
+// offered: the book window would open on no text.
+TEST_F(Description, WithALanguageFolderOnlyItsBooksAreRead)
+{
+    constexpr int kBook = 7001;
+    Config().serviceType = ServiceType::Germany;
+    Language().SetLanguageFolder("german\\");
+    Session().AddInventoryItem(Item(2, kBook));
+    ShowItemDescription(Item(2, kBook));
+    ClickButton(*this, WindowId::ItemDescription, ButtonId::Read);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Book));
+    ASSERT_FALSE(m_chatLines.empty());
+    EXPECT_EQ(m_chatLines.back(), (ChatLine{"책이 없습니다"_kotext, kChatRed}));
 }
 
 TEST_F(Description, TheViewButtonIsOnlyInSightForACardShownFromWithinTheItemsSlots)
