@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -153,29 +154,50 @@ void DrawRobe(UIWindow& window, Point feet, const CharacterLook& look, int actio
 
 int GetAnimFrameByTime(int count, int periodMs)
 {
-    return periodMs > 0 && count > 0 ? static_cast<int>(int64_t{count} * (Now() % periodMs) / periodMs) : 0;
+    if (periodMs <= 0)
+        return 0;
+    const uint32_t t = Now() % static_cast<uint32_t>(periodMs);
+    // In single precision, so a frame can turn a millisecond late at an exact boundary.
+    const int index = ToInt(static_cast<float>(count) / static_cast<float>(periodMs) * static_cast<float>(t));
+    return std::max(std::min(index, count - 1), 0);
 }
 
 std::optional<SpriteFit> FitSprFrame(const ACT_MOTION& motion, const CSprRes& sprite, Size box)
 {
     const std::vector<SpriteLayer> layers = LayersOf(motion, sprite);
-    if (box.IsEmpty() || layers.empty() || !layers[0].image)
+    if (box.width == 0 || box.height == 0 || layers.empty() || !layers[0].image)
         return {};
-    Rect all = BoundsOf(layers[0]);
-    for (const SpriteLayer& layer : layers) {
-        const Rect one = layer.image ? BoundsOf(layer) : all;
-        all = Rect::FromEdges(std::min(all.x, one.x), std::min(all.y, one.y), std::max(all.Right(), one.Right()),
-                              std::max(all.Bottom(), one.Bottom()));
+    // Edges as the layers give them: a negative scale puts the right edge left of the left one.
+    const auto edgesOf = [](const SpriteLayer& layer) {
+        const Rect one = BoundsOf(layer);
+        return std::array{one.x, one.x + one.width, one.y, one.y + one.height};
+    };
+    auto [left, right, top, bottom] = edgesOf(layers[0]);
+    for (size_t i = 1; i < layers.size(); ++i) {
+        if (!layers[i].image)
+            continue;
+        const auto [l, r, t, b] = edgesOf(layers[i]);
+        left = std::min(left, l);
+        right = std::max(right, r);
+        top = std::min(top, t);
+        bottom = std::max(bottom, b);
     }
+    const int boxWidth = std::abs(left - right);
+    const int boxHeight = std::abs(top - bottom);
 
-    // The picture's longer side alone decides.
-    const bool isTall = all.width < all.height;
-    const int length = isTall ? all.height : all.width;
+    // The picture's longer side alone decides; it is never enlarged.
+    const bool isTall = boxWidth < boxHeight;
+    const int length = isTall ? boxHeight : boxWidth;
     const int room = isTall ? box.height : box.width;
-    const float scale = room < length ? static_cast<float>(room) / length : 1;
-    return SpriteFit{{ToInt(scale * -all.x) + ToInt((box.width - all.width * scale) / 2),
-                      ToInt(scale * -all.y) + ToInt((box.height - all.height * scale) / 2)},
-                     scale};
+    const float scale = room < length ? static_cast<float>(room) / static_cast<float>(length) : 1;
+    if (scale == 1)
+        return SpriteFit{{-left + (box.width - boxWidth) / 2, -top + (box.height - boxHeight) / 2}, 1};
+    Point offset{ToInt(scale * static_cast<float>(-left)), ToInt(scale * static_cast<float>(-top))};
+    if (isTall)
+        offset.x += ToInt((static_cast<float>(box.width) - static_cast<float>(boxWidth) * scale) / 2);
+    else
+        offset.y += ToInt((static_cast<float>(box.height) - static_cast<float>(boxHeight) * scale) / 2);
+    return SpriteFit{offset, scale};
 }
 
 void DrawSprFrame(UIWindow& window, const CSprRes* sprite, const CActRes* act, const Rect& box, int periodMs)

@@ -20,6 +20,7 @@ namespace {
 constexpr int kMsgTitle = 238;
 constexpr int kMsgShopExcludesChatRoom = 587;
 constexpr int kMargin = 9;
+constexpr int kRowOffset = 13; // the experience and money rows of the panel sit this much lower
 constexpr TextStyle kFigures{.height = 14, .font = 1};
 
 struct Toggle {
@@ -117,15 +118,15 @@ void UIBasicInfoWnd::OnCreate(int width, int height)
     m_name = AddChild<UIStaticText>({kMargin, 23, width - 20, 15});
 
     const PlayerStatus& status = Session().m_status;
-    const auto addExpGauge = [this](const int& exp, const int& needed) {
-        auto* gauge = AddChild<UIBarGraph4>({0, 0, 112, 6}, &exp, &needed);
+    const auto addExpGauge = [this](int y, const int& exp, const int& needed) {
+        auto* gauge = AddChild<UIBarGraph4>({84, y + kRowOffset, 112, 6}, &exp, &needed);
         gauge->m_turnsRed = false;
         return gauge;
     };
-    m_hpGauge = AddChild<UIBarGraphPlayerHp>({0, 0, 135, 9}, &status.hp, &status.maxHp);
-    m_spGauge = AddChild<UIBarGraphPlayerSp>({0, 0, 135, 9}, &status.sp, &status.maxSp);
-    m_expGauge = addExpGauge(status.exp, status.nextExp);
-    m_jobExpGauge = addExpGauge(status.jobExp, status.nextJobExp);
+    m_hpGauge = AddChild<UIBarGraphPlayerHp>(Rect::Of(kOffScreen, {135, 9}), &status.hp, &status.maxHp);
+    m_spGauge = AddChild<UIBarGraphPlayerSp>(Rect::Of(kOffScreen, {135, 9}), &status.sp, &status.maxSp);
+    m_expGauge = addExpGauge(76, status.exp, status.nextExp);
+    m_jobExpGauge = addExpGauge(86, status.jobExp, status.nextJobExp);
 
     WindowMgr().MakeWindow(WindowId::ButtonStrip);
     UpdateLayout(height);
@@ -158,8 +159,8 @@ void UIBasicInfoWnd::UpdateLayout(int height)
     m_hpGauge->Move(isFull ? Point{35, 53} : kOffScreen);
     m_spGauge->Move(isFull ? Point{35, 68} : kOffScreen);
     // At a cap a gauge leaves the window sideways and keeps its row.
-    m_expGauge->Move(!isFull ? kOffScreen : IsAtBaseLevelCap() ? Point{-200, 78} : Point{85, 89});
-    m_jobExpGauge->Move(!isFull ? kOffScreen : gainsJobLevels ? Point{85, 101} : Point{-200, 88});
+    m_expGauge->Move(!isFull ? kOffScreen : IsAtBaseLevelCap() ? Point{-200, 78} : Point{85, 76 + kRowOffset});
+    m_jobExpGauge->Move(!isFull ? kOffScreen : gainsJobLevels ? Point{85, 88 + kRowOffset} : Point{-200, 88});
     InvalidateAll();
 }
 
@@ -175,7 +176,8 @@ void UIBasicInfoWnd::SwitchLayout()
     UpdateLayout(IsCompact() ? kFullHeight : kCompactHeight);
     WindowMgr().UpdateSnapRect(this);
     WindowMgr().BringToTop(this);
-    SnapMgr().OnResizeWnd(this, Height() - before);
+    if (Height() != before)
+        SnapMgr().OnResizeWnd(this, Height() - before);
     PlaceStrip();
 }
 
@@ -281,14 +283,14 @@ void UIBasicInfoWnd::DrawFull()
     drawVital(65, "SP", status.sp, status.maxSp);
 
     const bool isBrazil = IsService(ServiceType::Brazil);
-    TextOut({17, 84}, FormatString(isBrazil ? "Base. %d" : "Base Lv. %d", status.level), kFigures);
-    TextOut({17, 96}, FormatString(isBrazil ? "Classe. %d" : "Job Lv. %d", status.jobLevel), kFigures);
+    TextOut({17, 71 + kRowOffset}, FormatString(isBrazil ? "Base. %d" : "Base Lv. %d", status.level), kFigures);
+    TextOut({17, 83 + kRowOffset}, FormatString(isBrazil ? "Classe. %d" : "Job Lv. %d", status.jobLevel), kFigures);
     DrawMoneyAndWeight();
 }
 
 void UIBasicInfoWnd::DrawMoneyAndWeight()
 {
-    constexpr int kY = 116;
+    constexpr int kY = 103 + kRowOffset;
     constexpr int kHeavyPercent = 50;
     const PlayerStatus& status = Session().m_status;
     const std::string money = "Zeny : " + MakeCommaNumber(status.money);

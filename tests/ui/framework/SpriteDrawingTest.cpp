@@ -21,6 +21,9 @@ TEST_F(Client, ASpriteIsCentredAndShrunkButNeverEnlarged)
     m_clock.Advance(2999 - Now() % 1500);
     EXPECT_EQ(GetAnimFrameByTime(8, 1500), 7);
     EXPECT_EQ(GetAnimFrameByTime(8, 0), 0);
+    // Two frames in 82 ms, at 41 ms: 2 / 82 x 41 falls just short of 1 in single precision.
+    m_clock.Advance(41 + 82 - Now() % 82);
+    EXPECT_EQ(GetAnimFrameByTime(2, 82), 0);
 }
 
 } // namespace
