@@ -132,11 +132,12 @@ void UIEquipWnd::MakeOwnControls()
 
 void UIEquipWnd::PlaceRideButtons()
 {
+    constexpr int kPutAway = 230; // below the window, out of sight
     const std::optional<Ride> ride = CurrentRide();
     const bool hasCart = Session().m_cart.type > 0;
-    m_removeButton->Place(ride ? Point{Width() / 2 - 18, kSlotsBottom - 40} : kOffScreen);
+    m_removeButton->Place({Width() / 2 - 18, kSlotsBottom - 40 + (ride ? 0 : kPutAway)});
     m_removeButton->SetToolTip(ride ? GetMsgString(ride->tooltip) : "");
-    m_cartButton->Place(hasCart ? Point{Width() / 2 - 14, kSlotsBottom - 60} : kOffScreen);
+    m_cartButton->Place({Width() / 2 - 14, kSlotsBottom - 60 + (hasCart ? 0 : kPutAway)});
     m_cartButton->SetToolTip(hasCart ? GetMsgString(kMsgCartItems) : "");
 }
 
@@ -185,7 +186,11 @@ MsgArg UIEquipWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         Invalidate();
         return {};
     case WindowMsg::ApplyLayout:
-        AdoptLayoutAndSize(args[0]);
+        if (AdoptLayout(args[0])) {
+            if (m_layout->rect.height != m_layout->orgHeight)
+                ToggleCollapsed();
+            Move(m_layout->rect.Origin());
+        }
         return {};
     case WindowMsg::Refresh:
         if (!m_isViewingOther) {
@@ -235,7 +240,7 @@ std::optional<int> UIEquipWnd::SlotAt(Point at) const
         if (InRange(at.x, column.iconX, column.iconX + kIconSize - 1))
             return column.slots[(at.y - kSlotsTop) / kRowHeight];
     }
-    const bool isOnAmmunition = !m_isViewingOther && Rect{Width() / 2 - 24, 65, 23, 23}.Contains(at);
+    const bool isOnAmmunition = Rect{Width() / 2 - 24, 65, 23, 23}.Contains(at);
     return isOnAmmunition ? std::optional(kAmmunitionSlot) : std::nullopt;
 }
 
@@ -305,29 +310,37 @@ void UIEquipWnd::OnDraw()
     FillRect({m_tabs->Width(), 34, Width() - m_tabs->Width(), 1}, Bgr(0xC3C3C3));
     DrawPicture({0, kSlotsTop},
                 m_isViewingOther ? "basic_interface\\equipwin_bg.bmp" : "basic_interface\\equipwin_bg2.bmp");
-    if (m_isCostumePage)
-        DrawPicture({0, 34}, "basic_interface\\equipwin_special.bmp");
     DrawSlots();
     DrawCharacter(*this, {Width() / 2 + 1, kSlotsBottom - 18}, Look(), 0, HeadgearOrder::PaperDoll);
     if (!m_isViewingOther)
         DrawOwnParts();
 }
 
+// The lit slots lie under the costume page's picture, the items over it.
 void UIEquipWnd::DrawSlots()
 {
     constexpr int kNameWidth = 70;
-    for (const Column& column : kColumns) {
-        int y = kSlotsTop + 1;
-        for (int slot : column.slots) {
-            if (std::ranges::count(m_dropSlots, slot) != 0)
-                DrawPicture({column.lightX, y + 7}, "basic_interface\\item_invert.bmp", Blit::Keyed);
-            if (const ITEM_INFO item = ItemIn(slot); item.m_count == 1) {
-                DrawItemIcon(*this, {column.iconX, y}, item);
-                DrawItemNameColored(*this, {column.nameX, y + 7}, kNameWidth, item);
+    const auto eachSlot = [](auto draw) {
+        for (const Column& column : kColumns) {
+            int y = kSlotsTop + 1;
+            for (int slot : column.slots) {
+                draw(column, slot, y);
+                y += kRowHeight;
             }
-            y += kRowHeight;
         }
-    }
+    };
+    eachSlot([this](const Column& column, int slot, int y) {
+        if (std::ranges::count(m_dropSlots, slot) != 0)
+            DrawPicture({column.lightX, y + 7}, "basic_interface\\item_invert.bmp", Blit::Keyed);
+    });
+    if (m_isCostumePage)
+        DrawPicture({0, 34}, "basic_interface\\equipwin_special.bmp");
+    eachSlot([this](const Column& column, int slot, int y) {
+        if (const ITEM_INFO item = ItemIn(slot); item.m_count == 1) {
+            DrawItemIcon(*this, {column.iconX, y}, item);
+            DrawItemNameColored(*this, {column.nameX, y + 7}, kNameWidth, item);
+        }
+    });
 }
 
 void UIEquipWnd::DrawOwnParts()

@@ -16,6 +16,7 @@ namespace {
 constexpr ButtonId kRaiseFirstStat{168};
 constexpr int kFirstStatType = 13;
 constexpr int kRowHeight = 16;
+constexpr int kArrowX = 79;
 constexpr TextStyle kFigures{.height = 14, .font = 1};
 
 // The messages that explain the labels of the picture, row by row.
@@ -50,14 +51,16 @@ std::string Sum(int value, int bonus)
 
 void UIStatusWnd::OnCreate(int, int)
 {
+    // Where they stand until the saved layout places them by the points left.
     for (int stat = 0; stat < kStatCount; ++stat)
-        AddButton({.picture = "basic_interface\\arw_right", .id = kRaiseFirstStat + stat, .endings = kOnePicture});
-    PlaceArrows();
+        AddButton({.picture = "basic_interface\\arw_right",
+                   .id = kRaiseFirstStat + stat,
+                   .at = {kArrowX, RowY(stat)},
+                   .endings = kOnePicture});
 }
 
 void UIStatusWnd::PlaceArrows()
 {
-    constexpr int kArrowX = 79;
     constexpr int kHiddenArrowX = -261; // left of the window, on its own row
     for (int stat = 0; stat < kStatCount; ++stat)
         FindButton(kRaiseFirstStat + stat)->Move({CanRaise(stat) ? kArrowX : kHiddenArrowX, RowY(stat)});

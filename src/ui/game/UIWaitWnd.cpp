@@ -12,6 +12,7 @@
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UITextViewer.h"
 #include "ui/framework/CLanguage.h"
+#include "ui/framework/ItemDrawing.h"
 #include "ui/framework/SidedBody.h"
 #include "ui/framework/UIText.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -116,8 +117,13 @@ void UITipOfTheDayWnd::ShowTip(int index)
 void UITipOfTheDayWnd::OnDraw()
 {
     DrawTitleBar(GetMsgString(kMsgTipTitle));
-    if (!IsCollapsed())
-        DrawSidedBody(*this);
+    if (IsCollapsed())
+        return;
+    // The body of an item window, with its column of empty slots.
+    constexpr int kSlotPitch = 32;
+    DrawSidedBody(*this);
+    for (int row = 0; row < (Height() - 38) / kSlotPitch; ++row)
+        DrawItemSlotBack(*this, {40, kTitleBarHeight + kSlotPitch * row});
 }
 
 MsgArg UITipOfTheDayWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
