@@ -140,7 +140,7 @@ void UIWhisperWnd::OpenMenu()
 {
     WindowMgr().DeleteWindow(WindowId::Menu); // before the mode is told whose menu comes next
     TextLines entries{GetMsgString(kMsgSaveLog)};
-    if (!Session().IsFriendNameExact(m_partner) && Config().serverType != ServerType::InstantEvent)
+    if (!WindowMgr().IsFriendName(m_partner) && Config().serverType != ServerType::InstantEvent)
         entries.emplace_back(GetMsgString(kMsgAddFriend));
     SendToGame(GameMsg::SetWhisperMenu, m_partner);
     OpenContextMenu(WindowId::NoOwner, entries);
