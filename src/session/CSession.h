@@ -308,12 +308,12 @@ public:
     ITEM_INFO GetShopItemByPos(int position) const { return m_items.shop.CopyAt(position); }
     bool IsInShopList(int index) const { return m_items.shop.Find(ItemKey::Index(index)); }
     int GetShopItemCountByIndex(int index) const { return m_items.shop.CountOf(ItemKey::Index(index)); }
-    int GetShopAmountById(const ITEM_INFO& item) const;
+    int GetShopItemCountById(const ITEM_INFO& item) const;
     int GetShopItemSecondPrice(const ITEM_INFO& item) const;
     void AddShopItem(const ShopEntry& entry, bool fromInventory);
     void AddShopItemFromRecord(const ShopEntry& entry, int count, int secondPrice);
     void AddToShopList(const ITEM_INFO& item);
-    void ReturnToShopList(const ITEM_INFO& item);
+    void AddShopItemByName(const ITEM_INFO& item);
     void RemoveShopItem(const ITEM_INFO& item);
     void RemoveShopItemById(const ITEM_INFO& item);
     void ClearShopItemList() { m_items.shop.Clear(); }
@@ -333,7 +333,7 @@ public:
     ITEM_INFO GetSellItemByPos(int position) const { return m_items.sell.CopyAt(position); }
     ITEM_INFO GetSellItem(int index) const { return m_items.sell.Copy(ItemKey::Index(index)); }
     int GetSellItemCountByIndex(int index) const { return m_items.sell.CountOf(ItemKey::Index(index)); }
-    bool IsSellListValid() const;
+    bool CanSellAll() const;
     void AddSellItem(const ITEM_INFO& item); // never more than the inventory holds
     void RemoveSellItem(const ITEM_INFO& item);
     void ClearSellList() { m_items.sell.Clear(); }
@@ -418,7 +418,7 @@ public:
     ITEM_INFO GetCostumeItem(int slot) const;
     ITEM_INFO GetViewEquipItem(int slot) const;
     ITEM_INFO GetViewCostumeItem(int slot) const;
-    const ITEM_INFO* GetEquippedCounterpart(const ITEM_INFO& item) const; // what it would replace
+    const ITEM_INFO* GetEquippedItemFor(const ITEM_INFO& item) const; // what it would replace
     bool IsEquippedIndex(int index) const;
     void SetEquipItem(const ITEM_INFO& item);
     void SetCostumeItem(const ITEM_INFO& item);

@@ -154,6 +154,39 @@ std::vector<OptionRow> FileRows(ForeignOptions& foreign)
     };
 }
 
+// The file's rows in the order in which they are read: the sound first, and not the window's place, which the main
+// window reads itself when it is made.
+constexpr std::string_view kLoadOrder[] = {
+    "Trilinear",
+    "Effect_Volume",
+    "Bgm_Volume",
+    "AutoOpen1to1Window",
+    "AutoOpen1to1Window_Friend",
+    "PlaySound_Open1to1Window",
+    "Simplicity_SkillList",
+    "Show_SkillDescript",
+    "ChangeChatMode",
+    "LockMouse",
+    "ChannelCopID",
+    "Outdoor_ViewLatitude",
+    "Outdoor_ViewDistance",
+    "Indoor_ViewLatitude",
+    "Indoor_ViewDistance",
+    "SkinName",
+    "ShowBattleFieldIcon",
+    "MouseExclusive",
+    "ISFULLSCREENMODE",
+    "WIDTH",
+    "HEIGHT",
+    "BITPERPIXEL",
+    "DEVICECNT",
+    "MODECNT",
+    "SPRITEMODE",
+    "TEXTUREMODE",
+    "bLockItemDropFromItemWnd",
+    "bWarningPriceCheck",
+};
+
 // The rows of the option group that are read back.
 std::vector<OptionRow> RegistryRows(ForeignOptions& foreign)
 {
@@ -251,13 +284,16 @@ void CSession::LoadOptionInfo()
     LuaBridge().Call("SetCmdOnOffList");
 
     ForeignOptions foreign;
-    for (const OptionRow& row : FileRows(foreign)) {
+    const std::vector<OptionRow> rows = FileRows(foreign);
+    for (std::string_view key : kLoadOrder) {
+        const OptionRow& row = *FindRow(rows, &OptionRow::key, key);
         Visit(
             row, [&](auto& value) { value = GetLuaOptionValue(row.key, row.fallback); },
             [&](float& value) { value = GetLuaOptionFloat(row.key, static_cast<float>(row.fallback)); },
             [&](std::string& value) { value = GetLuaOptionString(row.key, kBasicSkinName); });
+        if (key == "Bgm_Volume")
+            SetVolumes(foreign.musicVolume, foreign.effectVolume);
     }
-    SetVolumes(foreign.musicVolume, foreign.effectVolume);
     SettleLoadedOptions(foreign);
     m_options.priceCheckOff = !foreign.warnOfPrices;
     SettleDisplaySettings();
@@ -310,15 +346,18 @@ void SaveOptionsToRegistry()
         Visit(
             row, [&](int value) { key.SetInt(row.key, value); }, [&](float value) { key.SetFloat(row.key, value); },
             [&](const std::string& value) { key.SetText(row.key, value); });
+        // Two groups that are written but never read back sit among the rows.
+        if (row.key == "SKINNAME") {
+            constexpr int kMostCountedNames = 20;
+            const std::vector<std::string>& blocked = Session().GetBlockedNameList();
+            key.SetInt("NUMEXNAME", std::min(CountOf(blocked), kMostCountedNames));
+            for (size_t number = 0; number < blocked.size(); ++number)
+                key.SetText(fmt::format("EXNAME{}", number), blocked[number]);
+        } else if (row.key == "m_isNoCtrl") {
+            key.SetInt("window_left", foreign.window.x);
+            key.SetInt("window_top", foreign.window.y);
+        }
     }
-    key.SetInt("window_left", foreign.window.x);
-    key.SetInt("window_top", foreign.window.y);
-
-    constexpr int kMostCountedNames = 20;
-    const std::vector<std::string>& blocked = Session().GetBlockedNameList();
-    key.SetInt("NUMEXNAME", std::min(CountOf(blocked), kMostCountedNames));
-    for (size_t number = 0; number < blocked.size(); ++number)
-        key.SetText(fmt::format("EXNAME{}", number), blocked[number]);
 }
 
 bool LoadOptionsFromRegistry()

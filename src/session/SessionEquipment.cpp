@@ -84,7 +84,7 @@ ITEM_INFO CSession::GetViewCostumeItem(int slot) const
     return CopyOfSlot(m_viewEquipment.costume, slot);
 }
 
-const ITEM_INFO* CSession::GetEquippedCounterpart(const ITEM_INFO& item) const
+const ITEM_INFO* CSession::GetEquippedItemFor(const ITEM_INFO& item) const
 {
     if (item.m_wearLocation == kAmmunitionLocation && item.m_itemIndex != m_equipedArrowIndex)
         return m_items.inventory.Find(ItemKey::Index(m_equipedArrowIndex));

@@ -26,7 +26,7 @@ void RemoveAndIdentify(ItemList& list, ItemKey key, ITEM_INFO& item)
 
 // An NPC's goods
 
-int CSession::GetShopAmountById(const ITEM_INFO& item) const
+int CSession::GetShopItemCountById(const ITEM_INFO& item) const
 {
     return m_items.shop.CountOf(ItemKey::IdOf(item));
 }
@@ -60,7 +60,7 @@ void CSession::AddToShopList(const ITEM_INFO& item)
     m_items.shop.Merge(ItemKey::IndexOf(item), item);
 }
 
-void CSession::ReturnToShopList(const ITEM_INFO& item)
+void CSession::AddShopItemByName(const ITEM_INFO& item)
 {
     m_items.shop.Merge(ItemKey::IdTextOf(item), item);
 }
@@ -107,7 +107,7 @@ void CSession::AddSpareItem(const ITEM_INFO& item)
     m_items.spare.Merge(ItemKey::IdTextOf(item), item);
 }
 
-bool CSession::IsSellListValid() const
+bool CSession::CanSellAll() const
 {
     return std::all_of(m_items.sell.begin(), m_items.sell.end(), [this](const ITEM_INFO& item) {
         const ITEM_INFO* held = m_items.inventory.Find(ItemKey::IndexOf(item));
@@ -266,18 +266,18 @@ void CSession::PriceBuyingStoreCandidates()
 bool CSession::LoadBuyingStoreItemList()
 {
     m_buyingStoreItemIds.clear();
+    m_buyingStoreItemIds.reserve(512);
     const auto fields = LoadTextTable("BuyingStoreItemList.txt", TableMode::Lines);
     if (!fields)
         return false;
     for (const std::string& field : *fields)
         m_buyingStoreItemIds.push_back(ParseInt(field));
-    std::sort(m_buyingStoreItemIds.begin(), m_buyingStoreItemIds.end());
     return true;
 }
 
 bool CSession::IsBuyingStoreItem(int itemId) const
 {
-    return std::binary_search(m_buyingStoreItemIds.begin(), m_buyingStoreItemIds.end(), itemId);
+    return std::find(m_buyingStoreItemIds.begin(), m_buyingStoreItemIds.end(), itemId) != m_buyingStoreItemIds.end();
 }
 
 // The player's own shop, being set up and open

@@ -16,10 +16,10 @@ int FirstSlotOfPage(const ShortcutState& state)
 }
 
 // The number of a skill whose level the player chooses may sit in several slots, once for each level or count,
-// whether the slot holds that skill or an item.
+// whether the slot holds that skill or an item. Emptying a slot also empties, and reports, the empty slots beside it.
 bool IsRepeatOf(const SHORTCUT_SLOT& held, const SHORTCUT_SLOT& placed, bool anyKind)
 {
-    if (placed.id == 0 || held.id != placed.id)
+    if (held.id != placed.id)
         return false;
     if (held == placed)
         return true;

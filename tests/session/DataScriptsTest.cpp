@@ -135,6 +135,19 @@ TEST_F(DataScripts, OptionsTheScriptsDoNotHoldTakeTheirDefaults)
     EXPECT_TRUE(Session().m_options.priceCheckOff);
 }
 
+TEST_F(DataScripts, OptionsAreAskedForInTheirOrderAndTheWindowAsksForItsPlace)
+{
+    RestartWith(m_optionFile, "OptionInfoList = {} function l_GetOptionValue(key) asked = (asked or '') .. key .. ' ' "
+                              "return -1 end");
+    EXPECT_EQ(
+        LuaBridge().GetGlobalString("asked"),
+        "Trilinear Effect_Volume Bgm_Volume AutoOpen1to1Window AutoOpen1to1Window_Friend "
+        "PlaySound_Open1to1Window Simplicity_SkillList Show_SkillDescript ChangeChatMode LockMouse ChannelCopID "
+        "Outdoor_ViewLatitude Outdoor_ViewDistance Indoor_ViewLatitude Indoor_ViewDistance SkinName "
+        "ShowBattleFieldIcon MouseExclusive ISFULLSCREENMODE WIDTH HEIGHT BITPERPIXEL DEVICECNT MODECNT SPRITEMODE "
+        "TEXTUREMODE bLockItemDropFromItemWnd bWarningPriceCheck Window_XPos Window_YPos ");
+}
+
 TEST_F(DataScripts, SettledOptionsAreSavedAsTheyWereSettled)
 {
     RestartWith(m_optionFile, "OptionInfoList = {Bgm_Volume = 200, MouseExclusive = 5, bWarningPriceCheck = 1}");

@@ -50,9 +50,9 @@ TEST_F(SessionItems, NoMoreIsSoldThanIsHeld)
     for (const ITEM_INFO& pick : {Item(2, 501, 6), Item(2, 501, 4), Item(2, 501, 3), Item(8, 502, 1)})
         m_session.AddSellItem(pick);
     EXPECT_THAT(Rows(m_session.m_items.sell), ElementsAre("2:501x4"));
-    EXPECT_TRUE(m_session.IsSellListValid());
+    EXPECT_TRUE(m_session.CanSellAll());
     m_session.RemoveInventoryItem(2, 2);
-    EXPECT_FALSE(m_session.IsSellListValid());
+    EXPECT_FALSE(m_session.CanSellAll());
 }
 
 TEST_F(SessionItems, LargePurchasesHaveTheirTrueTotals)
@@ -141,7 +141,7 @@ TEST_F(SessionItems, AHeadgearForTwoSlotsComesBackOnce)
 
     ITEM_INFO cap;
     cap.m_location = 0x100;
-    EXPECT_EQ(m_session.GetEquippedCounterpart(cap), &m_session.m_equipment.worn[8]);
+    EXPECT_EQ(m_session.GetEquippedItemFor(cap), &m_session.m_equipment.worn[8]);
 
     // The second time the slots are empty, and the last location has none.
     for (int location : {0x300, 0x300, 0x400000})
@@ -149,7 +149,7 @@ TEST_F(SessionItems, AHeadgearForTwoSlotsComesBackOnce)
     EXPECT_THAT(Rows(m_session.m_items.inventory), ElementsAre("5:2220x1"));
     EXPECT_EQ(m_session.GetInventoryItem(5).m_wearLocation, 0);
     EXPECT_FALSE(m_session.IsEquippedIndex(5));
-    EXPECT_EQ(m_session.GetEquippedCounterpart(cap), nullptr);
+    EXPECT_EQ(m_session.GetEquippedItemFor(cap), nullptr);
 }
 
 TEST_F(SessionItems, TakingOffOneHalfOfAHeadgearLeavesTheOtherWorn)

@@ -133,7 +133,7 @@ TEST_F(SessionWindows, TheServerHearsOfEachShortcutThatChanged)
     Session().SetShortcutSlot(false, 501, 4, 3);
     Session().SetShortcutSlot(false, 0, 0, 3);
     Session().SetQuickSlot(false, 501, 1, 1);
-    EXPECT_THAT(m_numbers, ElementsAre(0, 0, 3, 3, 37));
+    EXPECT_THAT(m_numbers, ElementsAre(0, 0, 3, 0, 1, 2, 4, 5, 6, 7, 8, 3, 37));
 }
 
 TEST_F(SessionWindows, HitPointsAreRedrawnOnlyWhenTheyChangeAndFit)

@@ -34,7 +34,7 @@ void OnWearEquip(CGameMode& mode, const MsgArgs& args)
         return;
     ITEM_INFO item = Session().GetInventoryItem(args[0].Int());
     item.m_location = args[1].Int();
-    const ITEM_INFO* replaced = Session().GetEquippedCounterpart(item);
+    const ITEM_INFO* replaced = Session().GetEquippedItemFor(item);
     if (replaced && replaced->m_stateFlag)
         PrintChatMsg(kMsgWornItemBroken, kChatRed);
     else if (item.m_equipState == kBindsWhenWorn)

@@ -197,7 +197,7 @@ void UIItemCollectionWnd::ShowItem(const ITEM_INFO& item, bool isSecondary, bool
 
 void UIItemCollectionWnd::UpdateComparison(bool mayCompare) const
 {
-    const ITEM_INFO* worn = Session().GetEquippedCounterpart(m_item);
+    const ITEM_INFO* worn = Session().GetEquippedItemFor(m_item);
     if (worn && mayCompare && Session().m_options.compareItems)
         ShowIn(WindowId::ItemComparison, *worn, true);
     else

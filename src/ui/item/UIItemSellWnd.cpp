@@ -84,7 +84,7 @@ void UIItemSellWnd::OnCommand(ButtonId id, const MsgArgs& args)
     RecordReplayMsg(args);
     if (id != ButtonId::Ok && id != ButtonId::Cancel)
         return;
-    if (id == ButtonId::Ok && Session().IsSellListValid())
+    if (id == ButtonId::Ok && Session().CanSellAll())
         SendToGame(GameMsg::SellList);
     WindowMgr().DeleteWindow(WindowId::ItemShop);
     WindowMgr().DeleteWindow(WindowId::ItemSell);

@@ -75,7 +75,7 @@ void UIParaItemShopWnd::TakeBack()
     item.SetFromItemRecord(CurrentDrag());
     item.m_count = CurrentDrag().m_count;
     Session().RemovePurchaseItem(item);
-    Session().ReturnToShopList(item);
+    Session().AddShopItemByName(item);
     RefreshBoth();
     EndDrag();
 }
@@ -150,7 +150,7 @@ void UIParaItemPurchaseWnd::AddPick(int asked)
         item.m_count = kMostOfOneItem - held;
         ShowAndPrintChat(FormatMsg(kMsgAtMost, kMostOfOneItem), kChatRed);
     }
-    if (const int stock = session.GetShopAmountById(item); stock < asked) {
+    if (const int stock = session.GetShopItemCountById(item); stock < asked) {
         item.m_count = stock;
         ShowAndPrintChatMsg(kMsgOutOfStock, kChatRed);
     }

@@ -59,7 +59,7 @@ TEST_F(LimitedShop, PicksStayWithinTheStockAndComeBack)
     Drag(CellOf(*m_picks, 0), m_shop->GetGlobalCoor({140, 40}));
     AnswerCount("2");
     EXPECT_EQ(Session().GetPurchaseAmountById("501"), 1);
-    EXPECT_EQ(Session().GetShopAmountById(Item(0, kTonic)), 2);
+    EXPECT_EQ(Session().GetShopItemCountById(Item(0, kTonic)), 2);
 }
 
 TEST_F(LimitedShop, TheWeightOfSoldOutGoodsStillCounts)
