@@ -104,6 +104,8 @@ bool IsIn(const Headgear& gear, HeadSlot onPaperDoll, HeadSlot inSelection, Head
 // A few headgears come with a second sprite.
 std::string_view ExtraPartOf(const Headgear& gear, HeadgearOrder order)
 {
+    if (order == HeadgearOrder::Record) // the choice of characters to keep draws the three headgears alone
+        return {};
     if (IsOneOf(gear.view, 288, 289) && IsIn(gear, HeadSlot::Lower, HeadSlot::Middle, order))
         return "_요정의귀"_ko;
     if (IsOneOf(gear.view, 290, 291) && IsIn(gear, HeadSlot::Middle, HeadSlot::Upper, order))
@@ -237,17 +239,20 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
     constexpr int kTallHatLift = 7;
     const int sex = look.sex;
     const int style = ValidHeadStyle(look.headStyle);
-    // The paper doll lays each picture at its own size, a baby's too.
+    // The paper doll lays each picture at its own size, a baby's too, and so does the choice of characters to keep.
     const bool isPaperDoll = order == HeadgearOrder::PaperDoll;
-    const float scale = isPaperDoll ? 1 : GetBabyJobScale(look.job);
+    const bool isOnePictureEach = isPaperDoll || order == HeadgearOrder::Record;
+    const float scale = isOnePictureEach ? 1 : GetBabyJobScale(look.job);
     const Part body = Part::Load([&](SpriteFile file) { return GetBodyPath(file, look.job, sex); }, action, motion);
     const Part head =
         Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action, motion).On(body);
 
-    // The paper doll takes one picture of each part: a head's own is its second layer.
-    const auto layer = [isPaperDoll](size_t index) { return isPaperDoll ? std::optional(index) : std::nullopt; };
+    // These take one picture of each part: a head's own is its second layer.
+    const auto layer = [isOnePictureEach](size_t index) {
+        return isOnePictureEach ? std::optional(index) : std::nullopt;
+    };
 
-    DrawRobe(window, feet, look, action, motion, scale);
+    DrawRobe(window, feet, look, action, motion, isPaperDoll ? 1 : GetBabyJobScale(look.job));
     body.Draw(window, feet, scale,
               Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""),
               layer(0));
