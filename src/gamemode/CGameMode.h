@@ -52,7 +52,8 @@ public:
     uint32_t m_npcDialogNpcId = 0;
     NpcImage m_npcImage;
     TradeInProgress m_trade;
-    Proposer m_proposer;
+    uint32_t m_proposerId = 0; // of the marriage or adoption proposal being answered
+    uint32_t m_proposerCharId = 0;
     int m_compositionCardIndex = 0; // in the inventory, of the card being inserted
     ChatMemory m_chat;
     CHAT_ROOM_INFO m_chatRoomInfo;                 // of the room that the player is in

@@ -115,11 +115,6 @@ struct TradeInProgress {
 };
 
 // Who asked for marriage or adoption.
-struct Proposer {
-    uint32_t id = 0;
-    uint32_t charId = 0;
-};
-
 struct NpcImage {
     static constexpr int kNone = -1;
 

@@ -99,16 +99,17 @@ void Zc_PetChange(CGameMode& mode, const PacketView& packet)
 // The last decimal digit tells an emotion from words, and for words the owner's sex.
 void Zc_PetEmotion(CGameMode& mode, const PacketView& packet)
 {
-    constexpr int kEmotion = 2, kMaleOwner = 1;
+    constexpr uint32_t kEmotion = 2, kMaleOwner = 1;
     CGameActor* actor = mode.FindActor(packet.U32(2));
-    const int code = packet.I32(6);
-    if (!actor || code < 0)
+    const uint32_t code = packet.U32(6);
+    if (!actor)
         return;
     if (code % 10 == kEmotion) {
-        actor->SendMsg(nullptr, ActorMsg::ShowEmotion, code / 10);
+        actor->SendMsg(nullptr, ActorMsg::ShowEmotion, static_cast<int>(code / 10));
         return;
     }
-    const std::string words = GetPetTalk(code / 1000, code / 10 % 10, code / 100 % 10);
+    const std::string words =
+        GetPetTalk(static_cast<int>(code / 1000), static_cast<int>(code / 10 % 10), static_cast<int>(code / 100 % 10));
     if (words.empty())
         return;
     const std::string line = Session().FormatTalkLine(words, packet.U32(2), code % 10 != kMaleOwner);

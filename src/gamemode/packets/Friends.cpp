@@ -59,10 +59,21 @@ void Zc_FriendRemoved(CGameMode&, const PacketView& packet)
         Session().RefreshMessengerGroupWnd();
 }
 
-template <WindowId kPrompt, WindowMsg kRequest> void Zc_Proposal(CGameMode& mode, const PacketView& packet)
+void TakeProposal(CGameMode& mode, const PacketView& packet, WindowId prompt, WindowMsg request)
 {
-    mode.m_proposer = {packet.U32(2), packet.U32(6)};
-    WindowMgr().MakeAndSend(kPrompt, kRequest, packet.U32(6), packet.Text(10, kNameSize));
+    mode.m_proposerId = packet.U32(2);
+    mode.m_proposerCharId = packet.U32(6);
+    WindowMgr().MakeAndSend(prompt, request, packet.U32(6), packet.Text(10, kNameSize));
+}
+
+void Zc_MarriageProposal(CGameMode& mode, const PacketView& packet)
+{
+    TakeProposal(mode, packet, WindowId::CoupleAccept, WindowMsg::SetMarriageRequest);
+}
+
+void Zc_AdoptionProposal(CGameMode& mode, const PacketView& packet)
+{
+    TakeProposal(mode, packet, WindowId::BabyAccept, WindowMsg::SetAdoptionRequest);
 }
 
 void Zc_StarPlaceProposal(CGameMode&, const PacketView& packet)
@@ -115,18 +126,10 @@ void Zc_ClanChat(CGameMode&, const PacketView& packet)
 }
 
 const PacketHandlers kHandlers{
-    {0x0201, Zc_FriendList},
-    {0x0209, Zc_FriendAddAck},
-    {0x0207, Zc_FriendRequest},
-    {0x0206, Zc_FriendState},
-    {0x020a, Zc_FriendRemoved},
-    {0x01e2, Zc_Proposal<WindowId::CoupleAccept, WindowMsg::SetMarriageRequest>},
-    {0x01f6, Zc_Proposal<WindowId::BabyAccept, WindowMsg::SetAdoptionRequest>},
-    {0x0253, Zc_StarPlaceProposal},
-    {0x0205, Zc_Divorced},
-    {0x098a, Zc_ClanInfo},
-    {0x0988, Zc_ClanMemberCount},
-    {0x0989, Zc_ClanLeft},
+    {0x0201, Zc_FriendList},       {0x0209, Zc_FriendAddAck},      {0x0207, Zc_FriendRequest},
+    {0x0206, Zc_FriendState},      {0x020a, Zc_FriendRemoved},     {0x01e2, Zc_MarriageProposal},
+    {0x01f6, Zc_AdoptionProposal}, {0x0253, Zc_StarPlaceProposal}, {0x0205, Zc_Divorced},
+    {0x098a, Zc_ClanInfo},         {0x0988, Zc_ClanMemberCount},   {0x0989, Zc_ClanLeft},
     {0x098e, Zc_ClanChat},
 };
 

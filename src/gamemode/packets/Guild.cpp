@@ -56,9 +56,16 @@ void Zc_GuildInviteAck(CGameMode&, const PacketView& packet)
     TellResult(kResults, packet.U8(2));
 }
 
-template <WindowId kPrompt, WindowMsg kRequest> void Zc_GuildRequest(CGameMode&, const PacketView& packet)
+void Zc_GuildInvitation(CGameMode&, const PacketView& packet)
 {
-    WindowMgr().MakeAndSend(kPrompt, kRequest, packet.U32(2), packet.Text(6, kNameSize));
+    WindowMgr().MakeAndSend(WindowId::JoinGuildAccept, WindowMsg::SetGuildInvitation, packet.U32(2),
+                            packet.Text(6, kNameSize));
+}
+
+void Zc_GuildAllyRequest(CGameMode&, const PacketView& packet)
+{
+    WindowMgr().MakeAndSend(WindowId::AllyGuildAccept, WindowMsg::SetAllianceRequest, packet.U32(2),
+                            packet.Text(6, kNameSize));
 }
 
 void Zc_GuildAllyAck(CGameMode&, const PacketView& packet)
@@ -396,36 +403,16 @@ void Zc_GuildStorageLog(CGameMode&, const PacketView& packet)
 }
 
 const PacketHandlers kHandlers{
-    {0x0167, Zc_GuildCreateAck},
-    {0x015e, Zc_GuildBreakAck},
-    {0x015f, Zc_GuildNoticeLine},
-    {0x0169, Zc_GuildInviteAck},
-    {0x016a, Zc_GuildRequest<WindowId::JoinGuildAccept, WindowMsg::SetGuildInvitation>},
-    {0x0171, Zc_GuildRequest<WindowId::AllyGuildAccept, WindowMsg::SetAllianceRequest>},
-    {0x0173, Zc_GuildAllyAck},
-    {0x0181, Zc_GuildOppositionAck},
-    {0x014a, Zc_GuildResult},
-    {0x014b, Zc_GuildMasterNotice},
-    {0x01b8, Zc_GuildSkillPointAck},
-    {0x0150, Zc_GuildInfo},
-    {0x01b6, Zc_GuildInfo2},
-    {0x0152, Zc_GuildEmblem},
-    {0x016f, Zc_GuildNotice},
-    {0x0154, Zc_GuildMemberList},
-    {0x0182, Zc_GuildMemberAdded},
-    {0x0156, Zc_GuildMemberPositions},
-    {0x01eb, Zc_GuildMemberPos},
-    {0x016d, Zc_GuildMemberStatus},
-    {0x01f2, Zc_GuildMemberStatus2},
-    {0x015a, Zc_GuildMemberLeft},
-    {0x0839, Zc_GuildMemberExpelled},
-    {0x0163, Zc_GuildExpelledList},
-    {0x014c, Zc_GuildRelationList},
-    {0x0185, Zc_GuildRelationAdded},
-    {0x0184, Zc_GuildRelationRemoved},
-    {0x0166, Zc_GuildPositionNames},
-    {0x0174, Zc_GuildPositionChange},
-    {0x0160, Zc_GuildPositionInfo},
+    {0x0167, Zc_GuildCreateAck},     {0x015e, Zc_GuildBreakAck},       {0x015f, Zc_GuildNoticeLine},
+    {0x0169, Zc_GuildInviteAck},     {0x016a, Zc_GuildInvitation},     {0x0171, Zc_GuildAllyRequest},
+    {0x0173, Zc_GuildAllyAck},       {0x0181, Zc_GuildOppositionAck},  {0x014a, Zc_GuildResult},
+    {0x014b, Zc_GuildMasterNotice},  {0x01b8, Zc_GuildSkillPointAck},  {0x0150, Zc_GuildInfo},
+    {0x01b6, Zc_GuildInfo2},         {0x0152, Zc_GuildEmblem},         {0x016f, Zc_GuildNotice},
+    {0x0154, Zc_GuildMemberList},    {0x0182, Zc_GuildMemberAdded},    {0x0156, Zc_GuildMemberPositions},
+    {0x01eb, Zc_GuildMemberPos},     {0x016d, Zc_GuildMemberStatus},   {0x01f2, Zc_GuildMemberStatus2},
+    {0x015a, Zc_GuildMemberLeft},    {0x0839, Zc_GuildMemberExpelled}, {0x0163, Zc_GuildExpelledList},
+    {0x014c, Zc_GuildRelationList},  {0x0185, Zc_GuildRelationAdded},  {0x0184, Zc_GuildRelationRemoved},
+    {0x0166, Zc_GuildPositionNames}, {0x0174, Zc_GuildPositionChange}, {0x0160, Zc_GuildPositionInfo},
     {0x09da, Zc_GuildStorageLog},
 };
 

@@ -144,13 +144,22 @@ void Zc_EquipDamaged(CGameMode&, const PacketView& packet)
         ShowAndPrintChat(line, kChatRed, ChatKind::EquipmentDamage);
 }
 
-void Zc_EquipOpenSetting(CGameMode&, const PacketView& packet)
+void TakeEquipOpenSetting(bool isOpen)
 {
     constexpr int kMsgClosed = 1358, kMsgOpen = 1359;
-    const bool isOpen = (packet.Id() == 0x02d9 ? packet.U32(6) : packet.U8(2)) != 0;
     Session().m_options.equipOpen = isOpen;
     PrintChatMsg(isOpen ? kMsgOpen : kMsgClosed, kChatPaleYellow);
     SendToWindow(WindowId::Equip, WindowMsg::Refresh);
+}
+
+void Zc_EquipOpenSetting(CGameMode&, const PacketView& packet)
+{
+    TakeEquipOpenSetting(packet.U32(6) != 0);
+}
+
+void Zc_EquipOpenSetting2(CGameMode&, const PacketView& packet)
+{
+    TakeEquipOpenSetting(packet.U8(2) != 0);
 }
 
 void Zc_MergeItemList(CGameMode&, const PacketView& packet)
@@ -175,10 +184,10 @@ void Zc_MergeItemResult(CGameMode&, const PacketView& packet)
 }
 
 const PacketHandlers kHandlers{
-    {0x08ca, Zc_CashShopTabItems}, {0x09b2, Zc_CashShopCategory}, {0x09b3, Zc_CashShopSaleEnd},
-    {0x0289, Zc_CashBuyResult},    {0x0849, Zc_CashBuyResult2},   {0x0836, Zc_StoreSearchResult},
-    {0x010a, Zc_MvpItem},          {0x018f, Zc_CraftResult},      {0x02bb, Zc_EquipDamaged},
-    {0x02d9, Zc_EquipOpenSetting}, {0x02da, Zc_EquipOpenSetting}, {0x096d, Zc_MergeItemList},
+    {0x08ca, Zc_CashShopTabItems}, {0x09b2, Zc_CashShopCategory},  {0x09b3, Zc_CashShopSaleEnd},
+    {0x0289, Zc_CashBuyResult},    {0x0849, Zc_CashBuyResult2},    {0x0836, Zc_StoreSearchResult},
+    {0x010a, Zc_MvpItem},          {0x018f, Zc_CraftResult},       {0x02bb, Zc_EquipDamaged},
+    {0x02d9, Zc_EquipOpenSetting}, {0x02da, Zc_EquipOpenSetting2}, {0x096d, Zc_MergeItemList},
     {0x096f, Zc_MergeItemResult},
 };
 

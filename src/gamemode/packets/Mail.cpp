@@ -119,7 +119,7 @@ void Zc_MailSendAck(CGameMode&, const PacketView& packet)
     if (packet.U8(2) == 0) {
         SendToWindow(WindowId::MailList, WindowMsg::Refresh);
         WindowMgr().DeleteWindow(WindowId::MailView);
-    } else if (auto* mailbox = WindowMgr().GetWindow<UIMailListWnd>(WindowId::MailList)) {
+    } else if (auto* mailbox = WindowMgr().GetWindow<UIMailListWnd>(WindowId::MailList); mailbox && packet.U8(2) == 1) {
         mailbox->ClearWriteForm(false);
     }
 }

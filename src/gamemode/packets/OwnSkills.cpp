@@ -92,7 +92,7 @@ void Zc_SpellList2(CGameMode&, const PacketView& packet)
 
 void Zc_MonsterInfo(CGameMode&, const PacketView& packet)
 {
-    MONSTER_INFO monster{.job = packet.I16(2),
+    MONSTER_INFO monster{.job = packet.U16(2),
                          .level = packet.I16(4),
                          .size = packet.I16(6),
                          .hp = packet.I32(8),

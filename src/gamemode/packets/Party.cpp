@@ -49,7 +49,7 @@ bool TakeExpRule(int option)
 void Zc_PartyExpOption(CGameMode&, const PacketView& packet)
 {
     constexpr int kMsgCannotShare = 373;
-    if (TakeExpRule(packet.I32(2)))
+    if (TakeExpRule(static_cast<int>(packet.U32(2))))
         PrintChatMsg(kMsgCannotShare, kChatYellow, ChatKind::PartySettings);
 }
 
@@ -58,7 +58,7 @@ void Zc_PartyOptions(CGameMode&, const PacketView& packet)
     constexpr int kMsgPickupRule = 293, kMsgByAnybody = 290, kMsgItemRule = 738, kMsgLevelsApart = 1535;
     Session().m_party.itemPickup = packet.U8(6);
     Session().m_party.itemShare = packet.U8(7);
-    if (TakeExpRule(packet.I32(2)))
+    if (TakeExpRule(static_cast<int>(packet.U32(2))))
         PrintRule(kMsgExpRule, kMsgEachHisOwn, fmt::format("({})", GetMsgString(kMsgLevelsApart)));
     PrintRuleChoice(kMsgPickupRule, packet.U8(6), kMsgByAnybody);
     PrintRuleChoice(kMsgItemRule, packet.U8(7));

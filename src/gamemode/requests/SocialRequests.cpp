@@ -142,7 +142,7 @@ void OnNameNotice(CGameMode&, const MsgArgs& args)
 MessageHandler AnswerProposal(uint16_t id)
 {
     return [id](CGameMode& mode, const MsgArgs& args) {
-        SendPacket(Packet(id).U32(mode.m_proposer.id).U32(mode.m_proposer.charId).U32(args[1].Int()));
+        SendPacket(Packet(id).U32(mode.m_proposerId).U32(mode.m_proposerCharId).U32(args[1].Int()));
     };
 }
 
