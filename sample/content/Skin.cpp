@@ -21,8 +21,9 @@ void AddBar(Folder& folder, std::string_view stem, std::string_view number, int 
 
 void AddBars(Folder& folder)
 {
-    AddBar(folder, "titlebar", "", 12, 8, {.size = {0, 17}, .kind = Kind::TitleBar});
-    AddBar(folder, "titlebar", "2", 12, 8, {.size = {0, 17}, .kind = Kind::TitleBar, .tint = kBrass}); // a list in flux
+    AddBar(folder, "titlebar", "", 12, 12, {.size = {0, 17}, .kind = Kind::TitleBar});
+    AddBar(folder, "titlebar", "2", 12, 12,
+           {.size = {0, 17}, .kind = Kind::TitleBar, .tint = kBrass}); // a list in flux
     AddBar(folder, "btnbar", "", 12, 8, {.size = {0, 21}, .kind = Kind::ButtonBar});
     AddBar(folder, "btnbar", "2", 12, 8, {.size = {0, 29}, .kind = Kind::ButtonBar});
     AddBar(folder, "btnbar", "3", 12, 8, {.size = {0, 57}, .kind = Kind::ButtonBar});

@@ -400,18 +400,18 @@ void UISkillListWnd::OnDraw()
         DrawRows();
 }
 
-// The guard shows in the title bar. The middle piece repeats at its own width.
+// The guard shows in the title bar. The middle piece repeats every 12 pixels between the ends, whatever its width.
 void UISkillListWnd::DrawTitle()
 {
+    constexpr int kTile = 12;
     const std::string_view look = g_guard.isOn ? "2" : "";
     const std::string left = fmt::format("basic_interface\\titlebar_left{}.bmp", look);
     const std::string middle = fmt::format("basic_interface\\titlebar_mid{}.bmp", look);
     const std::string right = fmt::format("basic_interface\\titlebar_right{}.bmp", look);
-    const int step = std::max(PictureSize(middle).width, 1);
-    const int start = PictureSize(left).width;
     DrawPicture({0, 0}, left);
-    for (int x = start; x < Width() - start; x += step)
-        DrawPicture({x, 0}, middle);
+    const int tiles = Divide(Width() - 2 * kTile + kTile - 1, kTile);
+    for (int i = 0; i < tiles; ++i)
+        DrawPicture({kTile + kTile * i, 0}, middle);
     DrawPicture({Width() - PictureSize(right).width, 0}, right);
 }
 
