@@ -47,7 +47,7 @@ void UIQuestWnd::OnCreate(int width, int height)
     // Placed for the size that it is made with, and left there, as the tracker's switch always was.
     // It shows the option as it stands; only the player's click switches the tracker.
     m_trackerBox = AddChild<UICheckBox>({0, 0, 100, 20}, ButtonId::QuestTracker, Session().m_options.showQuestDisplay);
-    m_trackerBox->SetBitmaps("basic_interface\\grp_online.bmp", "basic_interface\\grp_offline.bmp");
+    m_trackerBox->SetBitmapsAndText("basic_interface\\grp_online.bmp", "basic_interface\\grp_offline.bmp", {});
     m_trackerLabel = AddChild<UIStaticText>({0, 0, 90, 15}, GetMsgString(kMsgTracker));
     m_orgHeight = height;
     Arrange();

@@ -104,6 +104,7 @@ TEST_F(OldQuest, TheTrackerSwitchShowsTheOptionAndOpeningLeavesItAlone)
         UIQuestWnd& list = List();
         EXPECT_THAT(PicturesOf(list), testing::Contains(shown ? "grp_online.bmp" : "grp_offline.bmp"));
         EXPECT_EQ(Session().m_options.showQuestDisplay, shown);
+        EXPECT_EQ(list.FindChild(ButtonId::QuestTracker)->Extent(), (Size{100, 20})) << "whatever its pictures";
         WindowMgr().DeleteWindow(WindowId::OldQuest);
         Frames(2);
     }
