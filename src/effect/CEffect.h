@@ -67,6 +67,9 @@ public:
     void SetTarget(int id);
     void SetTypeId(int id) { m_typeId = id; }
     void SetPosition(const C3dVector& position) { m_pos = position; }
+    void SetTargetPosition(const C3dVector& position) { m_targetPos = position; }
+    void SetTargetId(int id) { m_targetId = id; }
+    void SetCulled(bool culled) { m_culled = culled; }
 
     int TypeId() const { return m_typeId; }
     int OwnerId() const { return m_ownerId; }

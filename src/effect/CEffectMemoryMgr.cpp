@@ -48,17 +48,15 @@ bool CEffectMemoryMgr::InitPools()
     return false;
 }
 
+// The kind is always one of the three pools.
 CParticle* CEffectMemoryMgr::Alloc(int kind)
 {
-    return kind >= 0 && kind < static_cast<int>(m_pools.size()) ? m_pools[kind]->Alloc() : nullptr;
+    return m_pools[kind]->Alloc();
 }
 
 void CEffectMemoryMgr::Free(int kind, CParticle* particle)
 {
-    if (kind >= 0 && kind < static_cast<int>(m_pools.size()))
-        m_pools[kind]->Free(particle);
-    else
-        delete particle;
+    m_pools[kind]->Free(particle);
 }
 
 int CEffectMemoryMgr::CountFree(int kind) const

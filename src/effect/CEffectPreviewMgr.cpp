@@ -1,6 +1,7 @@
 // The effect preview.
 #include "effect/CEffectPreviewMgr.h"
 
+#include "actor/ActorMsg.h"
 #include "actor/CPlayer.h"
 #include "base/Format.h"
 #include "effect/CEffectMgr.h"
@@ -105,7 +106,7 @@ void CEffectPreviewMgr::StopCurrent()
     if (!player)
         return;
     if (player->HasEffect(EffectId{m_currentId}))
-        player->StopEffect(EffectId{m_currentId});
+        player->SendMsg(nullptr, ActorMsg::StopEffect, EffectId{m_currentId});
     else
         EffectMgr().StopEffect(static_cast<int>(player->Gid()), m_currentId);
 }
