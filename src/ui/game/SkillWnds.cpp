@@ -36,7 +36,8 @@ void UISkillDescribeWnd::OnDraw()
 MsgArg UISkillDescribeWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     if (msg == WindowMsg::ShowSkill) {
-        ShowSkill(args[0].Int(), args[1].Int(), args[2].Int(), args[3].Int());
+        if (!ShowSkill(args[0].Int(), args[1].Int(), args[2].Int(), args[3].Int()))
+            return -1;
         return {};
     }
     return UIFrameWnd::OnMsg(sender, msg, args);
@@ -48,11 +49,12 @@ void UISkillDescribeWnd::OnCommand(ButtonId id, const MsgArgs&)
         Close();
 }
 
-void UISkillDescribeWnd::ShowSkill(int skillId, int canRaise, int level, int fromSkillTree)
+// False when the skill is the one shown already, which keeps its text and size.
+bool UISkillDescribeWnd::ShowSkill(int skillId, int canRaise, int level, int fromSkillTree)
 {
     m_close->Place(fromSkillTree != 0 ? kOffScreen : Point{Width() - 14, 3});
     if (skillId == m_skillId)
-        return;
+        return false;
     m_skillId = skillId;
     m_viewer->ClearItems();
     const bool isBrief = canRaise == 0 && level == 0 && fromSkillTree == 1;
@@ -68,6 +70,7 @@ void UISkillDescribeWnd::ShowSkill(int skillId, int canRaise, int level, int fro
     Resize({Width(), viewerHeight + 6});
     InvalidateAll();
     WindowMgr().BringToTop(this);
+    return true;
 }
 
 void UISkillNameChangeWnd::OnCreate(int width, int height)

@@ -20,7 +20,7 @@ protected:
     void OnCommand(ButtonId id, const MsgArgs& args) override;
 
 private:
-    void ShowSkill(int skillId, int canRaise, int level, int fromSkillTree);
+    bool ShowSkill(int skillId, int canRaise, int level, int fromSkillTree);
 
     UIBitmapButton* m_close = nullptr;
     UITextViewer* m_viewer = nullptr;

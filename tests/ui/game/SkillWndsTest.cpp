@@ -29,6 +29,7 @@ TEST_F(SkillWnds, TheDescriptionFitsItsLinesAndIsBuiltOncePerSkill)
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ((window.Height() - 10) % 18, 0);
     const int height = window.Height();
+    EXPECT_EQ(window.SendMsg(nullptr, WindowMsg::ShowSkill, kHeal, 0, 0, 0).Int(), -1) << "shown already";
     Describe(kHeal, 1);
     Frames();
     EXPECT_EQ(window.Height(), height);
