@@ -79,7 +79,7 @@ struct ATTACK_INFO {
     int damage = 0;
     int secondDamage = 0; // of the second weapon
     AttackType type = AttackType::Hit;
-    int targetId = 0;
+    uint32_t targetId = 0;
     uint32_t startTime = 0; // server time
     int hitCount = 0;
     int x = -1; // -1: where the target stands
@@ -93,7 +93,7 @@ struct SKILL_HIT_INFO {
     int skillId = 0;
     int damage = 0;
     AttackType type = AttackType::Hit;
-    int targetId = 0;
+    uint32_t targetId = 0;
     uint32_t startTime = 0; // server time
     int level = 0;
     int hitCount = 0;
@@ -113,7 +113,7 @@ struct GROUND_SKILL_INFO {
 
 // One blow, waiting in its target's queue until the attacker's motion reaches it.
 struct HIT_INFO {
-    int targetId = 0;
+    uint32_t targetId = 0;
     ActorMsg display = ActorMsg::Hit;
     int damage = 0;       // negative heals
     uint32_t dueTime = 0; // clock time

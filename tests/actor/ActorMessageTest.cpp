@@ -38,7 +38,7 @@ TEST_F(ActorMessages, ASecondWeaponStrikesAfterTheQuickBlowsOfTheFirst)
     const ATTACK_INFO attack{.damage = 200,
                              .secondDamage = 50,
                              .type = AttackType::Multiple,
-                             .targetId = static_cast<int>(monster.Gid()),
+                             .targetId = monster.Gid(),
                              .hitCount = 2,
                              .attackMotionTime = kNormalAttackTime,
                              .attackedMotionTime = kNormalFlinchTime};

@@ -279,7 +279,7 @@ TEST_F(Actors, SkillHitsWaitForTheirSpellAndCombosShowOnlyTheTotal)
     SKILL_HIT_INFO skill{.skillId = 2220,
                          .damage = 80,
                          .type = AttackType::Skill,
-                         .targetId = static_cast<int>(monster.Gid()),
+                         .targetId = monster.Gid(),
                          .hitCount = 1,
                          .attackMotionTime = kNormalAttackTime};
     caster.SendMsg(nullptr, ActorMsg::TargetSkill, &skill);
@@ -556,7 +556,7 @@ TEST_F(Actors, TitlesAndGaugesGoWithTheirActor)
 TEST_F(Actors, AnyMessageWithAnyValuesIsSafe)
 {
     for (const int value : {0, -1, 3, INT_MAX, INT_MIN}) {
-        const int targetId = Spawn().Gid();
+        const uint32_t targetId = Spawn().Gid();
         ACTOR_APPEARANCE look{.id = 9, .job = value, .speed = value, .bodyState = value, .effectState = value};
         const ACTOR_MOVE_INFO move{Now(), kHere.x, kHere.y, value, value, kHere.x + 2, kHere.y};
         const ACTOR_ENTRY_INFO standing{look, value, value, value, value, value, value};

@@ -28,7 +28,7 @@ void LetMonsterTalk(CGameActor& actor)
 
 bool OpensFight(const CGameActor& actor, const ATTACK_INFO& attack)
 {
-    return actor.m_state == ActorState::Stand && actor.m_targetId != static_cast<uint32_t>(attack.targetId) &&
+    return actor.m_state == ActorState::Stand && actor.m_targetId != attack.targetId &&
            !IsOneOf(attack.type, AttackType::PickUp, AttackType::Sit, AttackType::Stand);
 }
 
@@ -37,7 +37,7 @@ ATTACK_INFO ReadAttack(const PacketView& packet)
     const bool isWide = packet.Id() != 0x008a;
     ByteReader in(packet.Sub(6));
     ATTACK_INFO attack;
-    attack.targetId = in.I32();
+    attack.targetId = in.U32();
     attack.startTime = in.U32();
     attack.attackMotionTime = in.I32();
     attack.attackedMotionTime = in.I32();
@@ -76,7 +76,7 @@ void Zc_ActionNotify2(CGameMode& mode, const PacketView& packet)
     const ATTACK_INFO attack{
         .damage = packet.I16(18),
         .type = AttackType{packet.U8(22)},
-        .targetId = packet.I32(6),
+        .targetId = packet.U32(6),
         .startTime = packet.U32(10),
         .hitCount = packet.I16(20),
         .x = packet.I16(14),

@@ -52,7 +52,7 @@ SKILL_HIT_INFO ReadSkillHit(const PacketView& packet)
 {
     SKILL_HIT_INFO hit{.skillId = packet.U16(2)};
     ByteReader in(packet.Sub(8));
-    hit.targetId = in.I32();
+    hit.targetId = in.U32();
     hit.startTime = in.U32();
     hit.attackMotionTime = in.I32();
     hit.attackedMotionTime = in.I32();
