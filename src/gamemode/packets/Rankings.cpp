@@ -14,6 +14,12 @@ namespace {
 
 constexpr int kTopRanks = 10;
 
+// Ranks are unsigned on the wire: a huge one is far from the top, not above it.
+bool IsTopRank(int rank)
+{
+    return static_cast<uint32_t>(rank) <= uint32_t{kTopRanks};
+}
+
 void TakeOwnRank(CPc& player, int rank, int points)
 {
     constexpr int kMsgAmongBest = 582, kMsgNoLongerAmongBest = 583;
@@ -25,7 +31,7 @@ void TakeOwnRank(CPc& player, int rank, int points)
         Session().m_map.firstRankTime = Now();
     if (rank == before)
         return;
-    if (const bool isTop = rank <= kTopRanks; isTop != (before <= kTopRanks))
+    if (const bool isTop = IsTopRank(rank); isTop != IsTopRank(before))
         PrintChat(FormatMsg(isTop ? kMsgAmongBest : kMsgNoLongerAmongBest, Session().GetPlayerName(), rank),
                   kChatYellow);
     PlaySoundAt("effect\\number_change.wav", player.m_pos);
@@ -50,7 +56,7 @@ void Zc_Rank(CGameMode& mode, const PacketView& packet)
 
     actor->SendMsg(nullptr, ActorMsg::SetRank, points, rank);
     actor->StopEffect(EffectId::RankMarker);
-    if (rank <= kTopRanks)
+    if (IsTopRank(rank))
         SendToEffect(actor->LaunchEffect(EffectId::RankMarker), EffectMsg::SetLevel, rank);
 }
 

@@ -88,7 +88,8 @@ void Zc_KickResult(CGameMode&, const PacketView& packet)
 void Zc_MvpExp(CGameMode&, const PacketView&)
 {
     constexpr int kMsgBestFighter = 145, kMsgExtraExp = 146;
-    ShowAndPrintChat(GetMsgString(kMsgBestFighter) + GetMsgString(kMsgExtraExp), kChatCyan);
+    constexpr size_t kMostBytes = 255;
+    ShowAndPrintChat(CutToBytes(GetMsgString(kMsgBestFighter) + GetMsgString(kMsgExtraExp), kMostBytes), kChatCyan);
 }
 
 void Zc_MvpNoItem(CGameMode&, const PacketView&)

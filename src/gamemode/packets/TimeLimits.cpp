@@ -1,6 +1,7 @@
 // Time that runs out: the account's payment plan, rented items, and a map's timer.
 #include "base/Clock.h"
 #include "base/CodePage.h"
+#include "base/Text.h"
 #include "core/ClientInfo.h"
 #include "core/DateTime.h"
 #include "gamemode/LargeDigits.h"
@@ -102,7 +103,9 @@ std::string PlanText(const Plan& plan)
 
 void Zc_PcCafeInfo(CGameMode&, const PacketView& packet)
 {
-    PrintChat(PlanText({.kind = packet.U32(2), .endTime = packet.U32(6), .secondsLeft = packet.I32(10)}), kChatWhite);
+    constexpr size_t kMostBytes = 255;
+    const std::string line = PlanText({.kind = packet.U32(2), .endTime = packet.U32(6), .secondsLeft = packet.I32(10)});
+    PrintChat(CutToBytes(line, kMostBytes), kChatWhite);
 }
 
 void Zc_PlanTimeLeft(CGameMode&, const PacketView& packet)

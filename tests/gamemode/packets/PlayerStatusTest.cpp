@@ -11,6 +11,7 @@
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::IsEmpty;
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(InGame, OnlyGainingTheCallOfTheSpouseIsRemembered)
 
 TEST_F(InGame, RanksCountOnlyOnARankedMap)
 {
-    const auto rank = [&](int place) { Receive(Packet(0x019a).U32(kPlayerId).U32(place).U32(30)); };
+    const auto rank = [&](uint32_t place) { Receive(Packet(0x019a).U32(kPlayerId).U32(place).U32(30)); };
     rank(1);
     EXPECT_EQ(Session().m_map.firstRankTime, 0);
 
@@ -188,6 +189,11 @@ TEST_F(InGame, RanksCountOnlyOnARankedMap)
     rank(1);
     EXPECT_THAT(ChatTexts(), ElementsAre("Ansa is among the best ten, at rank 10."));
     EXPECT_NE(Session().m_map.firstRankTime, 0);
+
+    rank(11);
+    ClearRecords();
+    rank(0x80000000);
+    EXPECT_THAT(ChatTexts(), IsEmpty()) << "a rank past 2^31 is still outside the best ten";
 }
 
 TEST_F(InGame, AMoveToAnotherServerLogsInThereAndWaits)
