@@ -15,6 +15,11 @@ public:
         return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     }
     std::time_t WallTime() override { return std::time(nullptr); }
+    int64_t WallTimeMilliseconds() override
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
     void Sleep(uint32_t milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 };
 
@@ -51,6 +56,11 @@ void SleepFor(uint32_t milliseconds)
 std::time_t WallTime()
 {
     return g_clock.load()->WallTime();
+}
+
+int64_t WallTimeMilliseconds()
+{
+    return g_clock.load()->WallTimeMilliseconds();
 }
 
 std::tm LocalTime(std::time_t time)

@@ -9,6 +9,7 @@ public:
     virtual ~Clock() = default;
     virtual uint32_t Milliseconds() = 0;
     virtual std::time_t WallTime() = 0;
+    virtual int64_t WallTimeMilliseconds() = 0; // the same moment, to the millisecond
     virtual void Sleep(uint32_t milliseconds) = 0;
 };
 
@@ -24,6 +25,7 @@ void SleepFor(uint32_t milliseconds);
 
 // Seconds since 1970.
 std::time_t WallTime();
+int64_t WallTimeMilliseconds();
 
 // The calendar fields of a moment; all zero when it cannot be represented.
 std::tm LocalTime(std::time_t time = WallTime());

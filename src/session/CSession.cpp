@@ -36,10 +36,11 @@ constexpr std::string_view kEmbeddedFonts[] = {
 // Milliseconds nine hours ahead of universal time, in a calendar whose months all have 31 days. It wraps.
 uint32_t GetLocalTimeStamp()
 {
-    const std::tm now = UniversalTime(WallTime());
+    const int64_t moment = WallTimeMilliseconds();
+    const std::tm now = UniversalTime(static_cast<std::time_t>(moment / 1000));
     const uint32_t months = static_cast<uint32_t>((now.tm_year + 1900) % 256 * 12 + now.tm_mon + 1);
     const uint32_t hours = (months * 31 + now.tm_mday) * 24 + now.tm_hour + 9;
-    return ((hours * 60 + now.tm_min) * 60 + now.tm_sec) * 1000;
+    return ((hours * 60 + now.tm_min) * 60 + now.tm_sec) * 1000 + static_cast<uint32_t>(moment % 1000);
 }
 
 void LoadEmbeddedFonts()

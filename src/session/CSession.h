@@ -217,7 +217,7 @@ public:
     void ClearStatusBonuses() { m_status.statBonus = {}; }
     // The disguise of one kind, 0 to 2; the reset takes the kinds from the last to the first.
     void SetSelection(int job, int kind);
-    void ResetSelections(bool third = true, bool second = true, bool first = true);
+    int ResetSelections(bool third = true, bool second = true, bool first = true); // -1
     bool IsStateActive(int statusId) const;
     bool IsScreenEffectActive() const; // the sprites are upside down
     bool IsAdminFeature(int feature) const;
@@ -244,9 +244,14 @@ public:
     // The map and who is on it (SessionWorld.cpp)
 
     int GetMapProperty(int property) const;
-    bool IsMapProperty7() const { return GetMapProperty(7) != 0; } // parties fight each other
-    bool IsMapProperty8() const { return GetMapProperty(8) != 0; } // guilds fight each other
-    int IsMapProperty19() const { return GetMapProperty(19); }     // 1 where no queue may be joined
+    int IsMapProperty7() const { return GetMapProperty(7); } // parties fight each other
+    int IsMapProperty8() const { return GetMapProperty(8); } // guilds fight each other
+    int IsMapProperty9() const { return GetMapProperty(9); }
+    int IsMapProperty15() const { return GetMapProperty(15); }
+    int IsMapProperty16() const { return GetMapProperty(16); }
+    int IsMapProperty17() const { return GetMapProperty(17); }
+    int IsMapProperty18() const { return GetMapProperty(18); }
+    int IsMapProperty19() const { return GetMapProperty(19); } // 1 where no queue may be joined
     bool IsGuildWarMap() const;
     bool IsBattlefieldMap() const;
     CGameActor* FindActor(uint32_t id) const; // never the player

@@ -29,7 +29,7 @@ struct DataTables {
     MapPositions mapPositions;
     std::vector<ResRef<CRes>> commonSprites;
     std::map<std::string, bool, std::less<>> mapObjLightTable;
-    std::map<int, float> npcRadiusTable; // by job
+    std::map<int, double> npcRadiusTable; // by job
     SpriteNameTables spriteNames;
     std::vector<std::string> weaponHitSounds; // by weapon class
 };

@@ -100,13 +100,14 @@ void CSession::SetSelection(int job, int kind)
         *disguise = job;
 }
 
-void CSession::ResetSelections(bool third, bool second, bool first)
+int CSession::ResetSelections(bool third, bool second, bool first)
 {
     const bool reset[] = {first, second, third};
     for (int kind = 0; kind < CountOf(reset); ++kind) {
         if (reset[kind])
             SetSelection(-1, kind);
     }
+    return -1;
 }
 
 bool CSession::IsStateActive(int statusId) const

@@ -68,8 +68,8 @@ float CSession::GetNpcLocationRadius(int job) const
     int radius = 0;
     if (LuaBridge().Call("GetNpcLocationRadius", {job}, radius) && radius != 0)
         return 2.0f * static_cast<float>(radius) + 1.0f;
-    const float* factor = FindValue(m_tables->npcRadiusTable, job);
-    return factor ? *factor : 1.0f;
+    const double* factor = FindValue(m_tables->npcRadiusTable, job);
+    return factor ? static_cast<float>(*factor) : 1.0f;
 }
 
 int CSession::FindPairValue(uint32_t actorId) const

@@ -88,7 +88,7 @@ void InitShadowFactors()
     factors.clear();
     const CLuaBridge::ReportOnce once(LuaBridge());
     for (int job = 0; job < kJobCount; ++job) {
-        if (float factor = 0; LuaBridge().Call("ReqshadowFactor", {job}, factor) && factor >= 0)
+        if (double factor = 0; LuaBridge().Call("ReqshadowFactor", {job}, factor) && factor >= 0)
             factors[job] = factor;
     }
 }

@@ -289,6 +289,18 @@ TEST_F(SessionRules, TheInstallFolderIsRecordedForItsKindOfServer)
     EXPECT_FALSE(SettingsKey(kInstallSettings).GetText("VorPath"));
 }
 
+// The stamp counts 31-day months and 372-day years, nine hours ahead of universal time, to the millisecond.
+TEST_F(SessionRules, TheStartStampKeepsItsMilliseconds)
+{
+    constexpr uint32_t kHours = ((2023 % 256 * 12 + 11) * 31 + 14) * 24 + 22 + 9; // 2023-11-14 22:13:20
+    constexpr uint32_t kStampAtStart = ((kHours * 60 + 13) * 60 + 20) * 1000;
+    for (uint32_t elapsed : {0u, 1234u, 59'999u}) {
+        m_clock.Advance(elapsed);
+        m_session.Reset();
+        EXPECT_EQ(m_session.m_replayExtras.clockOffset, kStampAtStart - SteppedClock::kStartMs) << elapsed;
+    }
+}
+
 TEST_F(SessionRules, NavigationScriptsLoadOnlyAfterTheirFunctions)
 {
     const std::string folder = "data/LuaFiles514/Lua Files/Navigation/";

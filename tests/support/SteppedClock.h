@@ -20,6 +20,10 @@ public:
 
     uint32_t Milliseconds() override { return static_cast<uint32_t>(kStartMs + m_elapsed); }
     std::time_t WallTime() override { return kStartTime + static_cast<std::time_t>(m_elapsed / 1000); }
+    int64_t WallTimeMilliseconds() override
+    {
+        return int64_t{kStartTime} * 1000 + static_cast<int64_t>(m_elapsed.load());
+    }
 
     void Sleep(uint32_t milliseconds) override
     {
