@@ -33,6 +33,20 @@ bool WriteAll(int descriptor, std::string_view bytes)
     return true;
 }
 
+bool WriteAllAt(int descriptor, uint64_t offset, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+        offset += static_cast<uint64_t>(written);
+    }
+    return true;
+}
+
 constexpr std::string_view kTemporaryEnding = ".tmp";
 
 // The name under which a file is written until it is complete: "name.PID-N.tmp".
@@ -166,16 +180,7 @@ bool AtomicFile::Write(std::string_view bytes)
 
 bool AtomicFile::WriteAt(uint64_t offset, std::string_view bytes)
 {
-    while (IsOpen() && !bytes.empty()) {
-        const ssize_t written = pwrite(m_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-        offset += static_cast<uint64_t>(written);
-    }
-    return IsOpen();
+    return IsOpen() && WriteAllAt(m_descriptor, offset, bytes);
 }
 
 bool AtomicFile::Commit()
@@ -211,16 +216,7 @@ InPlaceFile::~InPlaceFile()
 
 bool InPlaceFile::WriteAt(uint64_t offset, std::string_view bytes)
 {
-    while (IsOpen() && !bytes.empty()) {
-        const ssize_t written = pwrite(m_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-        offset += static_cast<uint64_t>(written);
-    }
-    return IsOpen();
+    return IsOpen() && WriteAllAt(m_descriptor, offset, bytes);
 }
 
 bool InPlaceFile::Close()
