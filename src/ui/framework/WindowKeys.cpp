@@ -94,23 +94,16 @@ bool IsInFront(const UIWindow* window, const UIWindow* other)
     return front != windows.end() && std::ranges::find(windows.begin(), front, other) != front;
 }
 
-// The count box and the recording bar are never recent windows (one is shown and hidden rather than made, the other
-// is persistent), so Esc would close the window behind them or open the menu and leave them. While the player types
-// in one of them, Esc gives the entry up: the count box hides, and the bar goes back from its name line, which has no
-// other way out than starting a recording.
+// The recording bar is never a recent window (it is persistent), so Esc would open the menu and leave it. While the
+// player types on its name line, which has no other way out than starting a recording, Esc takes the bar back from it.
 bool CancelTypedEntry()
 {
     UIWindow* focus = WindowMgr().GetFocusEdit();
-    if (!focus)
+    UIWindow* bar = WindowMgr().GetWindow(WindowId::ReplayRecControl);
+    if (!focus || !bar || !bar->GetShow() || focus->GetRootWnd() != bar)
         return false;
-    for (WindowId id : {WindowId::ItemCount, WindowId::ReplayRecControl}) {
-        UIWindow* box = WindowMgr().GetWindow(id);
-        if (box && box->GetShow() && focus->GetRootWnd() == box) {
-            box->SendMsg(nullptr, WindowMsg::Cancel);
-            return true;
-        }
-    }
-    return false;
+    bar->SendMsg(nullptr, WindowMsg::Cancel);
+    return true;
 }
 
 bool Submit(UIWindow* window)

@@ -113,7 +113,7 @@ MsgArg UIQuestWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         Refresh();
         return {};
     case WindowMsg::ApplyLayout:
-        if (const WNDINFO* layout = AdoptLayoutAndSize(args[0]))
+        if (const WNDINFO* layout = AdoptFoldingLayout(args[0]))
             ShowTab(layout->curTab);
         return {};
     case WindowMsg::FinishDrop:

@@ -155,6 +155,19 @@ UIStaticText* UIItemBaseWnd::MakeTitleLabel(std::string_view text, int width)
     return label;
 }
 
+WNDINFO* UIItemBaseWnd::AdoptFoldingLayout(const MsgArg& record)
+{
+    WNDINFO* layout = AdoptLayout(record);
+    if (!layout)
+        return nullptr;
+    const Rect saved = layout->rect;
+    SendMsg(this, WindowMsg::Resize, SizeRule().edge, saved.width, layout->orgHeight);
+    if (saved.height != layout->orgHeight)
+        SendMsg(this, WindowMsg::Command, ButtonId::Minimize);
+    Move(saved.Origin());
+    return layout;
+}
+
 void UIItemBaseWnd::OnLBtnDown(Point at)
 {
     if (IsOnTitleBar(at))

@@ -70,6 +70,9 @@ protected:
     void MakeScrollBarAndGrip();
     void PlaceScrollBar(int top, int length);
     UIStaticText* MakeTitleLabel(std::string_view text, int width);
+    // For windows whose record keeps the unfolded height apart: takes that size, folds when the saved height is
+    // another, and moves. Null when there is no record.
+    WNDINFO* AdoptFoldingLayout(const MsgArg& record);
 
     // Whether the argument of RestoreState opens with the one chunk and holds the other.
     static bool IsSavedGroup(const MsgArg& state, int openingTag, int closingTag);

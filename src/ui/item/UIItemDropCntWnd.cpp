@@ -119,7 +119,6 @@ void UIItemDropCntWnd::OnCreate(int width, int height)
     m_label = AddChild<UIStaticText>({15, 6, width - 30, 15});
     AddButton({"btn_ok", ButtonId::Ok, {width - 55, height - 32}});
     m_enterButton = ButtonId::Ok;
-    m_cancelButton = ButtonId::Cancel; // Esc, while the count is being typed: nothing moves
     ShowDraggedItem();
 }
 
@@ -168,11 +167,6 @@ MsgArg UIItemDropCntWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
 
 void UIItemDropCntWnd::OnCommand(ButtonId id, const MsgArgs& args)
 {
-    if (id == ButtonId::Cancel) {
-        EndDrag();
-        WindowMgr().SetWindowShow(WindowId::ItemCount, false);
-        return;
-    }
     CGameMode* mode = GameMode();
     const std::string text = m_edit->GetText();
     if (id != ButtonId::Ok || text.empty() || !mode)

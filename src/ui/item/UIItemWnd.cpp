@@ -163,7 +163,7 @@ MsgArg UIItemWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         ShowTab(args[0].Int());
         return {};
     case WindowMsg::ApplyLayout:
-        if (const WNDINFO* layout = AdoptLayoutAndSize(args[0]))
+        if (const WNDINFO* layout = AdoptFoldingLayout(args[0]))
             ShowTab(layout->curTab);
         return {};
     case WindowMsg::Resize:

@@ -61,12 +61,7 @@ UIMerchantItemPurchaseWnd::UIMerchantItemPurchaseWnd(bool isBuyingStore) : m_isB
 void UIMerchantItemPurchaseWnd::OnCreate(int, int)
 {
     const Variant& variant = m_isBuyingStore ? kBuying : kVending;
-    MakeControls(variant.title, variant.action);
-    // The lists of a player's shop outline their titles.
-    for (UIWindow* child : Children()) {
-        if (auto* label = dynamic_cast<UIStaticText*>(child); label && label->Position() == Point{16, 2})
-            OutlineTitle(*label);
-    }
+    OutlineTitle(*MakeControls(variant.title, variant.action));
 }
 
 ResizeRule UIMerchantItemPurchaseWnd::SizeRule() const

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMsgPieces = 588;
 constexpr Size kSelectionBar{191, 28}; // the same on every width
+constexpr int kTotalLeft = 12;
+constexpr int kTotalRise = 20; // above the bottom edge; one more as made
 
 } // namespace
 
@@ -99,6 +101,17 @@ void UIShopListWnd::TakeOrAsk(const DRAG_INFO& drag, CountPurpose purpose, int a
         AskForCount(purpose);
 }
 
+MsgArg UIPickedListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    if (msg != WindowMsg::Resize)
+        return UIShopListWnd::OnMsg(sender, msg, args);
+    const Size before = Extent();
+    UIShopListWnd::OnMsg(sender, msg, args);
+    if (Extent() != before || (MovesTotalOnEveryResize() && args[0].As<ResizeEdge>() == SizeRule().edge))
+        m_totalText->Move({kTotalLeft, Height() - kTotalRise});
+    return {};
+}
+
 ResizeRule UIPickedListWnd::SizeRule() const
 {
     ResizeRule rule = UIShopListWnd::SizeRule();
@@ -106,20 +119,21 @@ ResizeRule UIPickedListWnd::SizeRule() const
     return rule;
 }
 
-void UIPickedListWnd::MakeControls(int titleMessage, std::string_view actionPicture, int titleWidth)
+UIStaticText* UIPickedListWnd::MakeControls(int titleMessage, std::string_view actionPicture, int titleWidth)
 {
     m_totalText = AddChild<UIStaticText>({0, 0, 160, 15});
-    MakeTitleLabel(GetMsgString(titleMessage), titleWidth);
+    UIStaticText* title = MakeTitleLabel(GetMsgString(titleMessage), titleWidth);
     MakeScrollBarAndGrip();
     AddButtons({{actionPicture, ButtonId::Ok}, {"btn_cancel", ButtonId::Cancel}});
+    m_totalText->Move({kTotalLeft, Height() - kTotalRise - 1});
     Arrange();
     SendMsg(this, WindowMsg::RefreshItems);
+    return title;
 }
 
 void UIPickedListWnd::Arrange()
 {
     UIShopListWnd::Arrange();
-    m_totalText->Move({12, Height() - 20});
     FindButton(ButtonId::Ok)->Move({Width() - 106, Height() - 24});
     FindButton(ButtonId::Cancel)->Move({Width() - 61, Height() - 24});
 }

@@ -41,10 +41,15 @@ private:
 // What the player has picked, over a total and the buttons that end the trade.
 class UIPickedListWnd : public UIShopListWnd {
 protected:
+    // The total sits a pixel higher until a resize request moves it.
+    MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
     ResizeRule SizeRule() const override;
     void Arrange() override;
+    // Whether a resize request that keeps the size moves the total too.
+    virtual bool MovesTotalOnEveryResize() const { return true; }
 
-    void MakeControls(int titleMessage, std::string_view actionPicture, int titleWidth = 160);
+    // Gives the title.
+    UIStaticText* MakeControls(int titleMessage, std::string_view actionPicture, int titleWidth = 160);
     void ShowTotal();
     void ShowZeroTotal(); // before the rows have come
     // For a replay, in which the list that the rows come from has no state of its own.

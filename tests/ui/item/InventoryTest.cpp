@@ -123,6 +123,20 @@ TEST_F(Inventory, DropOnATabSetsOrClearsTheFavourite)
     EXPECT_TRUE(WasSent(Packet(0x0907).U16(2).U8(1)));
 }
 
+// The record keeps the unfolded height apart; any other saved height is that of the folded window.
+TEST_F(Inventory, TheSavedLayoutFoldsWhenItsHeightIsNotTheUnfoldedOne)
+{
+    for (auto [height, unfolded, folds] : {std::tuple{198, 195, true}, {17, 195, true}, {17, 17, false}}) {
+        WindowMgr().m_layout[LayoutId::Item].rect = {0, 120, 280, height};
+        WindowMgr().m_layout[LayoutId::Item].orgHeight = unfolded;
+        const UIFrameWnd* window = WindowMgr().MakeWindow<UIFrameWnd>(WindowId::Inventory);
+        EXPECT_EQ(window->IsCollapsed(), folds) << height << " " << unfolded;
+        EXPECT_NE(window->FullHeight(), 17);
+        WindowMgr().DeleteWindow(WindowId::Inventory);
+        Frames();
+    }
+}
+
 } // namespace
 
 TEST_F(Inventory, ACarriedItemHidesNoTooltipOfTheGrid)

@@ -2,6 +2,7 @@
 #include "base/Chunks.h"
 #include "script/Messages.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UIStatic.h"
 #include "ui/item/UIMerchantItemLogWnd.h"
 #include "ui/item/VendingTest.h"
 
@@ -187,6 +188,29 @@ TEST_F(VisitedShop, ListsGrowInWholeCells)
         window.SendMsg(nullptr, WindowMsg::Resize, edge, test.asked.width, test.asked.height);
         EXPECT_EQ(window.Extent(), test.given) << static_cast<int>(test.window);
         WindowMgr().DeleteWindow(test.window);
+        Frames();
+    }
+}
+
+// Made at its saved size, a list of picks keeps its total where it was made; a change of size moves it a pixel down.
+TEST_F(VisitedShop, TheTotalMovesDownOnlyWithAChangeOfSize)
+{
+    for (auto [window, record] : {std::pair{WindowId::VendingPurchase, LayoutId::MerchantItemPurchase},
+                                  {WindowId::BuyingStoreSell, LayoutId::BuyingStoreItemSell}}) {
+        WindowMgr().m_layout[record].rect = {280, 280, 280, 120};
+        UIWindow& picks = *WindowMgr().MakeWindow(window);
+        const UIStaticText* total = nullptr;
+        for (UIWindow* child : picks.Children()) {
+            if (auto* text = dynamic_cast<const UIStaticText*>(child); text && text->GetText() == "Total : 0 Zeny")
+                total = text;
+        }
+        ASSERT_TRUE(total);
+        EXPECT_EQ(total->Position(), (Point{12, 99}));
+        picks.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::Bottom, 280, 120);
+        EXPECT_EQ(total->Position(), (Point{12, 99}));
+        picks.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::Bottom, 280, 152);
+        EXPECT_EQ(total->Position(), (Point{12, 132}));
+        WindowMgr().DeleteWindow(window);
         Frames();
     }
 }
