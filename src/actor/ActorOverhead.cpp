@@ -51,7 +51,8 @@ void PlaceAbove(const CGameActor& actor, UIWindow& window)
 
 int FontOf(const CGameActor& actor)
 {
-    return actor.IsLocalPlayer() ? Session().m_player.enterByte : actor.m_font;
+    // The session keeps the byte the server sent; as a font id it is signed.
+    return actor.IsLocalPlayer() ? static_cast<int8_t>(Session().m_player.enterByte) : actor.m_font;
 }
 
 void ShowBalloon(CGameActor& actor, std::string_view text, Bgr colour)

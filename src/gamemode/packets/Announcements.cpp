@@ -116,7 +116,7 @@ void Zc_PointNotice(CGameMode&, const PacketView& packet)
 {
     constexpr ResultLine kRankings[] = {
         {0, 901, Bgr{0xCDCDCD}}, {1, 902, Bgr{0xCDFFCD}}, {2, 926, Bgr{0xFFCDCD}}, {3, 953, Bgr{0xCDCDCD}}};
-    TellResult(kRankings, packet.I16(2), {packet.I32(4), packet.I32(8)});
+    TellResult(kRankings, packet.I16(2), {packet.U32(4), packet.U32(8)});
 }
 
 void Zc_FixedNotice(CGameMode&, const PacketView&)

@@ -14,11 +14,24 @@ constexpr ItemLayout kAddedWithoutType{.index = 2, .id = 8, .type = ItemLayout::
                                        .identified = 10, .damaged = 11, .refine = 12, .slots = 13};
 // clang-format on
 
+// The count of a single addition or removal is unsigned 32 bits.
+int CountAt4(const PacketView& packet)
+{
+    return Saturate(int64_t{packet.U32(4)});
+}
+
+ITEM_INFO AddedItem(const PacketView& packet, const ItemLayout& layout)
+{
+    ITEM_INFO item = ReadItem(packet, layout);
+    item.m_count = CountAt4(packet);
+    return item;
+}
+
 ITEM_INFO RemovedItem(const PacketView& packet)
 {
     ITEM_INFO item;
     item.m_itemIndex = packet.I16(2);
-    item.m_count = packet.I32(4);
+    item.m_count = CountAt4(packet);
     return item;
 }
 
@@ -45,7 +58,7 @@ template <const ItemLayout& kLayout> void Zc_TitledStoreItemList(CGameMode&, con
 
 void Zc_StoreItemAdded(CGameMode&, const PacketView& packet)
 {
-    Session().AddStorageItem(ReadItem(packet, kAddedItem));
+    Session().AddStorageItem(AddedItem(packet, kAddedItem));
 }
 
 void Zc_StoreItemRemoved(CGameMode& mode, const PacketView& packet)
@@ -102,7 +115,7 @@ template <const ItemLayout& kLayout> void Zc_CartItemList(CGameMode&, const Pack
 
 template <const ItemLayout& kLayout> void Zc_CartItemAdded(CGameMode&, const PacketView& packet)
 {
-    Session().AddCartItem(ReadItem(packet, kLayout));
+    Session().AddCartItem(AddedItem(packet, kLayout));
 }
 
 void Zc_CartItemRemoved(CGameMode& mode, const PacketView& packet)

@@ -47,9 +47,7 @@ template <const ItemLayout& kLayout> void Zc_EquipItemList(CGameMode&, const Pac
 
 template <const ItemLayout& kLayout> void Zc_EquipWinView(CGameMode&, const PacketView& packet)
 {
-    constexpr size_t kHeaderSize = 45;
-    if (packet.Size() < kHeaderSize)
-        return;
+    constexpr size_t kHeaderSize = 45; // a shorter packet has no records; what it lacks reads as 0
     CSession& session = Session();
     session.ClearViewEquipItems();
     session.ClearViewCostumeItems();

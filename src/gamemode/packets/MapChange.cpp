@@ -22,7 +22,7 @@ void Zc_AcceptEnter(CGameMode&, const PacketView& packet)
 void Zc_AcceptEnter2(CGameMode& mode, const PacketView& packet)
 {
     HoldReplayForMapChange();
-    Session().m_player.enterByte = packet.I8(11);
+    Session().m_player.enterByte = packet.U8(11);
     Zc_AcceptEnter(mode, packet);
 }
 

@@ -90,7 +90,7 @@ void Zc_BuyingStoreSellFailure(CGameMode& mode, const PacketView& packet)
 // Both kinds of list begin with the owner's id and the shop's. A buying store also tells its list window how much
 // money it has left, before the picks window hears of the store.
 void VisitShop(CGameMode& mode, const PacketView& packet, const std::vector<ITEM_INFO>& goods, WindowId list,
-               WindowId picks, std::optional<int> moneyLimit = std::nullopt)
+               WindowId picks, std::optional<uint32_t> moneyLimit = std::nullopt)
 {
     Session().ClearStoreList();
     for (const ITEM_INFO& item : goods)
@@ -106,16 +106,15 @@ void VisitShop(CGameMode& mode, const PacketView& packet, const std::vector<ITEM
 
 void Zc_VendingItemList(CGameMode& mode, const PacketView& packet)
 {
-    constexpr size_t kHeaderSize = 12;
-    if (packet.Size() >= kHeaderSize)
-        VisitShop(mode, packet, ReadItems(packet, kHeaderSize, kVisitedGoods), WindowId::VendingShop,
-                  WindowId::VendingPurchase);
+    constexpr size_t kHeaderSize = 12; // a shorter list has no goods; what it lacks reads as 0
+    VisitShop(mode, packet, ReadItems(packet, kHeaderSize, kVisitedGoods), WindowId::VendingShop,
+              WindowId::VendingPurchase);
 }
 
 void Zc_BuyingStoreItemList(CGameMode& mode, const PacketView& packet)
 {
     VisitShop(mode, packet, ReadWantedItems(packet, 16), WindowId::BuyingStoreShop, WindowId::BuyingStoreSell,
-              packet.I32(12));
+              packet.U32(12));
     WindowMgr().MakeAndSend(WindowId::BuyingStoreSellMirror, WindowMsg::RefreshItems);
 }
 
@@ -175,7 +174,7 @@ void Zc_MyBuyingStoreList(CGameMode& mode, const PacketView& packet)
     CloseBuyingStoreSetup();
     Session().ClearMyShop();
     OpenOwnShop(mode, ReadWantedItems(packet, 12), WindowId::BuyingStoreMyShop);
-    SendToWindow(WindowId::BuyingStoreMyShop, WindowMsg::SetMoneyLimit, packet.I32(8));
+    SendToWindow(WindowId::BuyingStoreMyShop, WindowMsg::SetMoneyLimit, packet.U32(8));
 }
 
 // The older packet ends after the count, so its buyer and its takings read 0.
@@ -211,7 +210,7 @@ void Zc_BuyingStoreBought(CGameMode&, const PacketView& packet)
     WindowMgr().MakeAndSend(WindowId::BuyingStoreLog, WindowMsg::AddSale, &item, packet.U32(14), time);
     Session().RemoveMyShopItemById(item);
     SendToWindow(WindowId::Inventory, WindowMsg::RefreshItems);
-    SendToWindow(WindowId::BuyingStoreMyShop, WindowMsg::SetMoneyLimit, packet.I32(10));
+    SendToWindow(WindowId::BuyingStoreMyShop, WindowMsg::SetMoneyLimit, packet.U32(10));
     SendToWindow(WindowId::BuyingStoreMyShop, WindowMsg::RefreshItems);
     if (Session().GetMyShopItemCount() == 0)
         SendToWindow(WindowId::BuyingStoreMyShop, WindowMsg::Command, ButtonId::Close);

@@ -46,9 +46,11 @@ void SetEnd(QUEST_INFO& quest, int64_t time)
 void ReadMission(QUEST_INFO& quest, const ByteView& mission, bool withGoals)
 {
     SetEnd(quest, withGoals ? int64_t{mission.I32(0)} : int64_t{mission.U32(0)});
-    quest.huntCount = std::clamp<int>(mission.I16(4), 0, static_cast<int>(quest.hunts.size()));
+    // The entry keeps the low byte of the count as it came; only as many hunts as there are slots are copied.
+    quest.huntCount = mission.U8(4);
+    const int copied = std::clamp<int>(mission.I16(4), 0, static_cast<int>(quest.hunts.size()));
     auto hunt = quest.hunts.begin();
-    for (const ByteView& record : CountedRecords(mission, 6, withGoals ? 32 : 30, quest.huntCount)) {
+    for (const ByteView& record : CountedRecords(mission, 6, withGoals ? 32 : 30, copied)) {
         hunt->monsterId = record.U32(0);
         hunt->count = record.I16(4);
         if (withGoals)

@@ -1,6 +1,7 @@
 // The skills of the player, the companions and the guild: their lists, their cooldowns, and why one failed.
 #include "actor/CGameActor.h"
 #include "base/Clock.h"
+#include "base/Text.h"
 #include "effect/EffectId.h"
 #include "gamemode/packets/Answers.h"
 #include "gamemode/packets/ItemRecords.h"
@@ -187,6 +188,7 @@ void Zc_SkillFailed(CGameMode& mode, const PacketView& packet)
         kNeedsCoins = 85,
         kByMessage
     };
+    constexpr size_t kCoinLineBytes = 255;
     mode.Player()->m_motionFrozen = false;
     if (packet.U8(8) != 0)
         return;
@@ -207,12 +209,15 @@ void Zc_SkillFailed(CGameMode& mode, const PacketView& packet)
     case kNeedsCombo:
         return detail != 0 ? TellFailure(1559, GetSkillName(detail)) : TellFailure(1560);
     case kNeedsSpheres:
-        return detail != 0 ? TellFailure(1561, detail) : TellFailure(1562);
+        return detail != 0 ? TellFailure(1561, packet.U32(4)) : TellFailure(1562);
     case kNeedsState:
         TellFailureOf(kUnmetStates, detail);
         return;
     case kNeedsCoins:
-        return detail > 0 ? TellFailure(2553, detail) : TellFailure(2552);
+        if (detail < 1)
+            return TellFailure(2552);
+        // This line is formatted into a buffer of 256 bytes.
+        return PrintChat(CutToBytes(FormatMsg(2553, detail), kCoinLineBytes), kChatRed, ChatKind::SkillFailure);
     case kByMessage:
         return TellFailure(detail);
     default:

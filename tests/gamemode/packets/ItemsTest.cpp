@@ -197,6 +197,33 @@ TEST_F(RealStorage, AListNamesTheStorageUnlessItsTitleIsEmpty)
     EXPECT_THAT(TextsOf(WindowId::Storage), Contains(EndsWith("...")));
 }
 
+// The counts and the money limits travel unsigned.
+TEST_F(WithItems, ACountOrAMoneyLimitPast2To31IsNoNegativeNumber)
+{
+    Receive(Packet(0x00a5).U16(1).U16(kPotion).U8(0).U8(1).U16(10).U16(0));
+    Receive(Packet(0x00f6).U16(1).U32(0xFFFF'FFFF));
+    EXPECT_EQ(Session().GetStorageItemCountByIndex(1), 0) << "more than the stack takes it all";
+    Receive(Packet(0x01c4).U16(2).U32(3'000'000'000u).U16(kPotion));
+    EXPECT_GT(Session().GetStorageItemCountByIndex(2), 0);
+
+    Receive(Packet(0x0818).U32(kOtherPlayerId).U32(31).U32(3'000'000'000u).U32(40).U16(3).U8(0).U16(kPotion));
+    const std::vector<WindowMessage> limits = MessagesTo(WindowId::BuyingStoreShop, WindowMsg::SetMoneyLimit);
+    ASSERT_EQ(limits.size(), 1u);
+    EXPECT_EQ(limits[0].args[0].Int64(), 3'000'000'000);
+}
+
+// What such a packet lacks reads as 0, and it still does its work.
+TEST_F(WithItems, AViewOrAShopShorterThanItsHeaderStillOpens)
+{
+    Receive(Packet(0x02d7).Text("Brin", 24).U16(1).Zeros(13)); // 43 bytes
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::OtherEquip));
+    EXPECT_EQ(Session().m_viewPlayer.name, "Brin");
+
+    Receive(Packet(0x0133).U32(kOtherPlayerId)); // 8 bytes
+    EXPECT_TRUE(Mode().m_isNpcTalking);
+    EXPECT_EQ(MessagesTo(WindowId::VendingPurchase, WindowMsg::RefreshItems).size(), 1u);
+}
+
 TEST_F(WithItems, AnNpcSellsAndBuys)
 {
     Receive(Packet(0x00c6).U32(50).U32(40).U8(0).U16(kPotion));

@@ -152,7 +152,8 @@ TEST_F(Society, AQuestRecordSpansAllItsHuntsThoughThreeAreKept)
         list.U32(monster).U16(0).U16(5).Text("Slug", 24);
     Receive(list.U32(8).U8(0).U32(0).U32(0).U16(0));
     ASSERT_EQ(Session().m_quests.size(), 2u);
-    EXPECT_EQ(Session().m_quests[0].huntCount, 3);
+    EXPECT_EQ(Session().m_quests[0].huntCount, 4) << "the count stays as it came";
+    EXPECT_EQ(Session().m_quests[0].hunts[2].monsterId, 3u);
     EXPECT_EQ(Session().m_quests[1].id, 8u);
 
     Receive(Packet(0x02b5).U16(1).U32(7).U32(2).U16(5).U16(3));
@@ -335,7 +336,9 @@ TEST_F(Society, AFailedSkillSaysWhy)
 {
     Session().m_options.skillFailMsg = false;
     const struct {
-        int skill, detail, cause;
+        int skill;
+        uint32_t detail;
+        int cause;
         std::vector<std::string> lines;
     } cases[] = {
         {1, 7, 0, {GetMsgString(383), GetMsgString(1304)}},
@@ -343,6 +346,7 @@ TEST_F(Society, AFailedSkillSaysWhy)
         {5, 0, 4, {}},
         {5, 0, 23, {GetMsgString(1417)}},
         {5, 3, 74, {FormatMsg(1561, 3)}},
+        {5, 3'000'000'000u, 74, {FormatMsg(1561, 3'000'000'000u)}},
         {5, 12, 78, {}},
         {5, 20, 78, {GetMsgString(2555)}},
         {5, 202, 86, {GetMsgString(202)}},
