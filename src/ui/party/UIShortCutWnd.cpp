@@ -23,11 +23,18 @@ constexpr int kSlotsBottom = 30; // below this within a row lies the gap, which 
 constexpr int kPressRight = 264; // right of it a press drags the window
 constexpr int kTooltipRise = 17;
 constexpr int kStandInRowHeight = 33; // what the grip's "no height" means
+constexpr Size kGripSize{14, 14};
 constexpr std::string_view kRowPicture = "basic_interface\\shortitem_bg.bmp";
 
 int CurrentRow()
 {
     return Session().m_shortcuts.page;
+}
+
+// The slot that a drag left on the bar; -1 for one from anywhere else, whose slot numbers another list.
+int BarSourceSlot(const DRAG_INFO& drag)
+{
+    return drag.m_dragType == DragSource::Shortcut ? drag.m_slot : -1;
 }
 
 // A lowered level is written back, and an equal slot is cleared, in the slot's own row only.
@@ -44,7 +51,7 @@ void WriteBackLevel(int slot, const SHORTCUT_SLOT& shown)
 void UIShortCutWnd::OnCreate(int, int)
 {
     MakeCloseBtn("F12");
-    MakeResizer()->SetColors(kTransparent, kTransparent);
+    MakeResizer(ResizeEdge::BottomRight, kGripSize)->SetColors(kTransparent, kTransparent);
     PlaceBarChrome();
     m_slots = {};
     Refresh();
@@ -202,7 +209,7 @@ void UIShortCutWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
 
 void UIShortCutWnd::DropSkill(Point at, const DRAG_INFO& drag)
 {
-    const int fromSlot = drag.m_dragType == DragSource::Shortcut ? drag.m_slot : -1;
+    const int fromSlot = BarSourceSlot(drag);
     const int column = HitTest(at);
     if (column == -1) {
         if (fromSlot == -1)
@@ -224,7 +231,7 @@ void UIShortCutWnd::DropSkill(Point at, const DRAG_INFO& drag)
 void UIShortCutWnd::MoveWipe(int target, const DRAG_INFO& drag)
 {
     SkillCooltimeList& cooltimes = Session().m_skillCooltimes;
-    const int fromSlot = drag.m_dragType == DragSource::Shortcut ? drag.m_slot : -1;
+    const int fromSlot = BarSourceSlot(drag);
     if (target != fromSlot)
         cooltimes.EraseFirstWipe(SlotWindow::Bar, target);
     SKILL_COOLTIME* record = cooltimes.FindRunningFor(drag.m_index, CCooltimerMgr::Clock());
@@ -257,7 +264,7 @@ void UIShortCutWnd::DropItem(Point at, const DRAG_INFO& drag)
         return;
     const int target = column + kColumns * CurrentRow();
     Session().SetShortcutSlot(false, static_cast<uint32_t>(item.GetItemId()), 0, target);
-    if (target != drag.m_slot)
+    if (target != BarSourceSlot(drag))
         Session().m_skillCooltimes.EraseFirstWipe(SlotWindow::Bar, target);
     Refresh();
 }
@@ -314,7 +321,7 @@ MsgArg UIShortCutWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args
     case WindowMsg::ApplyLayout:
         if (AdoptLayout(args[0])) {
             Resize({Width(), m_layout->rect.height});
-            m_shownRows = std::clamp(m_layout->rect.height / kRowHeight, 1, kMaxRows);
+            m_shownRows = m_layout->rect.height / kRowHeight; // the record's check keeps it to kMaxRows
             PlaceBarChrome();
             Refresh();
             Move(m_layout->rect.Origin());

@@ -6,6 +6,8 @@
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UIResizer.h"
+#include "ui/framework/SavedLayout.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/UIQuikSlotWnd.h"
 #include "ui/party/UIShortCutWnd.h"
@@ -332,6 +334,36 @@ TEST_F(Shortcuts, BatchedCooldownsEndOnTheClockThatJudgesThem)
     EXPECT_EQ(records[1].duration, 0u);
     EXPECT_TRUE(records[0].barWipes.empty());
     CoolTimerMgr().SetClock(PlayClockNow);
+}
+
+TEST_F(Shortcuts, SavedHeightGivesTheRowsAsTheyAreAndTheGripKeepsItsSize)
+{
+    static WNDINFO record; // the window keeps a pointer to it
+    for (auto [height, rows] : {std::pair{136, 4}, {20, 0}}) {
+        record = {.id = LayoutId::Shortcut, .rect = {185, 300, 280, height}};
+        Bar().SendMsg(nullptr, WindowMsg::ApplyLayout, &record);
+        EXPECT_EQ(Bar().ShownRows(), rows) << height;
+    }
+    for (UIWindow* child : Bar().Children()) {
+        if (dynamic_cast<UIResizer*>(child)) {
+            EXPECT_EQ(child->Extent(), (Size{14, 14}));
+        }
+    }
+}
+
+TEST_F(Shortcuts, ItemDroppedOverACoolingSkillTakesItsSlotWithoutTheWipe)
+{
+    DropSkill(kTwinShot, 5, BarCell(0));
+    Frames();
+    Receive(Packet(0x043d).U16(kTwinShot).U32(4000));
+    Frames();
+    ASSERT_EQ(Wipes().size(), 1u);
+    // The inventory's own slot number happens to match the bar's.
+    Mode().SetDragItem(DragSource::Inventory, Session().GetInventoryItem(2), 1, 0);
+    Bar().DragAndDrop(Bar().ToLocal(BarCell(0)), DRAG_INFO(Mode().m_dragInfo));
+    EXPECT_EQ(Held(0).id, static_cast<uint32_t>(kTonic));
+    Frames();
+    EXPECT_THAT(Wipes(), testing::IsEmpty());
 }
 
 } // namespace
