@@ -223,7 +223,7 @@ void UIHotKeyWnd::SetPendingKey(int set, int index, const HOTKEY_INFO& info)
 }
 
 // Only for the key that starts typing: it may be a lone key or a key with a modifier, but never a modifier itself.
-KeyClass UIHotKeyWnd::CheckKeyRule(KeyClass code) const
+KeyClass UIHotKeyWnd::ClassifyKey(KeyClass code) const
 {
     if (m_set != kInterfaceSet || GetHotKeyIndex(kInterfaceSet, SelectedEntry()) != kTypingKeyIndex)
         return code;
@@ -266,7 +266,7 @@ void UIHotKeyWnd::OnKeyInput(KeyClass code)
     ShowPrompt(kMsgPrompt, kWhite);
     if (m_selected == -1)
         return;
-    code = CheckKeyRule(code);
+    code = ClassifyKey(code);
     if (code == KeyClass::Usable)
         code = CheckDuplicate();
     if (IsRetired())

@@ -53,7 +53,7 @@ private:
     void ShowPrompt(int message, Bgr colour);
     void Deselect();
     void OnKeyInput(KeyClass code);
-    KeyClass CheckKeyRule(KeyClass code) const;
+    KeyClass ClassifyKey(KeyClass code) const;
     KeyClass CheckDuplicate();
     void SetPendingKey(int set, int index, const HOTKEY_INFO& info);
     void RestoreDefaults();
