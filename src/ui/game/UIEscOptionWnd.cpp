@@ -193,10 +193,13 @@ void UIEscOptionWnd::OnCommand(ButtonId id, const MsgArgs&)
     } else if (id == kSavePoint && AskPlayer(GetMsgString(kMsgAskSavePoint))) {
         SendToGame(GameMsg::Restart, 0);
         manager.DeleteWindow(WindowId::EscOption);
-    } else if (IsOneOf(id, ButtonId::Revive, ButtonId::Quit, ButtonId::Cancel)) {
+    } else if (id == ButtonId::Revive) {
+        SendToGame(GameMsg::Revive);
         manager.DeleteWindow(WindowId::EscOption);
-        if (id != ButtonId::Cancel)
-            SendToGame(id == ButtonId::Revive ? GameMsg::Revive : GameMsg::RequestQuit);
+    } else if (IsOneOf(id, ButtonId::Quit, ButtonId::Cancel)) {
+        manager.DeleteWindow(WindowId::EscOption);
+        if (id == ButtonId::Quit)
+            SendToGame(GameMsg::RequestQuit);
     }
 }
 
