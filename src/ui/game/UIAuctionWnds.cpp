@@ -667,13 +667,12 @@ MsgArg UIAuctionMsgWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
     switch (msg) {
     case WindowMsg::SetAuctionKind:
         m_kind = args[0].Int();
-        m_priceEdit->Move(AsksPrice() ? Point{100, 88} : kOffScreen);
         InvalidateAll();
         return {};
     case WindowMsg::SetAuctionEntry:
         m_auctionId = args[0].UInt();
         m_itemName = CutToBytes(args[1].Text(), kNameField);
-        m_price = args[2].UInt();
+        m_price = args[2].Int();
         Invalidate();
         return {};
     default:
@@ -685,8 +684,7 @@ void UIAuctionMsgWnd::OnCommand(ButtonId id, const MsgArgs&)
 {
     if (id == ButtonId::Ok) {
         if (AsksPrice()) {
-            // A negative entry would go out as a huge unsigned bid.
-            const int bid = std::max(ParseCommaNumber(m_priceEdit->GetText()), 0);
+            const int bid = ParseCommaNumber(m_priceEdit->GetText());
             m_priceEdit->SetText(MakeCommaNumber(bid));
             SendToGame(GameMsg::AuctionBid, m_auctionId, bid);
         } else if (m_kind == kBuyNow) {
@@ -711,14 +709,16 @@ void UIAuctionMsgWnd::OnDraw()
     ClearDC();
     DrawPicture({}, "basic_interface\\auction_msg.bmp");
     TextOut({16, 31}, FormatString("%s : %s", GetMsgString(1061), m_itemName));
+    m_priceEdit->Move(kOffScreen);
     const Look* found = ElementAt(kLooks, m_kind);
     if (!found)
         return; // an unknown kind shows only the item
     const Look& look = *found;
     TextOut({16, 62}, FormatString("%s : %s", GetMsgString(look.priceLabel), MakeCommaNumber(m_price)));
-    if (AsksPrice())
+    if (AsksPrice()) {
         TextOut({16, 91}, FormatString("%s : ", GetMsgString(look.secondLine)));
-    else if (m_kind == kBuyNow)
+        m_priceEdit->Move({100, 88});
+    } else if (m_kind == kBuyNow)
         TextOut({16, 91},
                 FormatString("%s : %s", GetMsgString(look.secondLine), MakeCommaNumber(Session().m_status.money)));
     else

@@ -102,7 +102,7 @@ private:
 
     UIEditCtrl2* m_priceEdit = nullptr;
     int m_kind = kBid;
-    uint32_t m_price = 0;
+    int32_t m_price = 0;
     uint32_t m_auctionId = 0;
     std::string m_itemName;
 };

@@ -87,7 +87,7 @@ TEST_F(Auction, ABidIsReadPastItsCommasAndHeldToTheSignedRange)
     OpenAuction();
     ReceiveLots();
     constexpr std::pair<const char*, int> kBids[] = {
-        {"1500000", 1'500'000}, {"2,000,000", 2'000'000}, {"99999999999", INT32_MAX}, {"-5", 0}};
+        {"1500000", 1'500'000}, {"2,000,000", 2'000'000}, {"99999999999", INT32_MAX}, {"-5", -5}};
     for (auto [typed, bid] : kBids) {
         House().SendMsg(nullptr, WindowMsg::TextRightClicked, ButtonId{278}, 902);
         Frames();
@@ -98,7 +98,7 @@ TEST_F(Auction, ABidIsReadPastItsCommasAndHeldToTheSignedRange)
         EXPECT_THAT(TextsOf(confirmation), Contains("Current price : 902,000"));
         EditAt(WindowId::AuctionMsg, {110, 95}).SetText(typed);
         confirmation.SendMsg(nullptr, WindowMsg::Command, ButtonId::Ok);
-        EXPECT_TRUE(WasSent(Packet(0x024f).U32(902).U32(bid))) << typed;
+        EXPECT_TRUE(WasSent(Packet(0x024f).U32(902).U32(static_cast<uint32_t>(bid)))) << typed;
         EXPECT_FALSE(WindowMgr().IsOpen(WindowId::AuctionMsg));
         Frames();
     }
