@@ -148,8 +148,8 @@ void UIAuctionWnd::OnCreate(int width, int)
     for (Row& row : m_rows) {
         row.icon = MakeButton<UIBitmapButton2>(*this, {.picture = "item\\사과"_ko, .endings = kOnePicture});
         row.name = MakeListLink(*this, kNameButton, kBlack, kLinkHover);
-        row.seller = MakeListLink(*this, ButtonId::None, kBlack, kLinkHover);
-        row.buyer = MakeListLink(*this, ButtonId::None, kBlack, kLinkHover);
+        row.seller = MakeListLink(*this, ButtonId::None, kBlack, kBlack);
+        row.buyer = MakeListLink(*this, ButtonId::None, kBlack, kBlack);
     }
     m_previousPage = MakeListLink(*this, ButtonId::PreviousPage, kPageInk, kLinkHover, GetMsgString(kMsgPrevious));
     m_nextPage = MakeListLink(*this, ButtonId::NextPage, kPageInk, kLinkHover, GetMsgString(kMsgNext));
@@ -169,7 +169,7 @@ void UIAuctionWnd::OnCreate(int width, int)
 
     m_registerIcon = MakeButton<UIBitmapButton2>(*this, {.picture = "item\\사과"_ko, .endings = kOnePicture});
     m_registerName = MakeListLink(*this, ButtonId::None, kBlack, kLinkHover);
-    m_sellerName = MakeListLink(*this, ButtonId::None, kBlack, kLinkHover);
+    m_sellerName = MakeListLink(*this, ButtonId::None, kBlack, kBlack);
     m_startPrice = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {65, 16}), EditStyle{.maxLength = 11});
     m_buyNowPrice = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {65, 16}), EditStyle{.maxLength = 11});
     m_hours = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {28, 16}), EditStyle{.maxLength = 2});
@@ -285,7 +285,7 @@ void UIAuctionWnd::NormaliseRegisterEdits()
             buyNow = start + 1;
         rewrite(*m_buyNowPrice, MakeCommaNumber(std::min(buyNow, kPriceCap)));
     }
-    const int hours = ParseCommaNumber(m_hours->GetText());
+    const int hours = ParseInt(m_hours->GetText());
     if (hours > kMostHours || hours < 0)
         rewrite(*m_hours, std::to_string(std::clamp(hours, 0, kMostHours)));
 }
@@ -360,7 +360,7 @@ void UIAuctionWnd::DrawRows()
             TextOut({(109 - GetTextWidth(ends, {})) / 2 + 440, y + 2}, ends);
         }
     }
-    if (isSearch && !list.empty())
+    if (isSearch)
         TextOut({362, 242}, fmt::format("{} / {}", m_page, m_pageCount), {.colour = kPageInk});
     if (list.empty()) {
         if (isSearch)
@@ -377,7 +377,7 @@ void UIAuctionWnd::DrawRegisterForm()
         FillRect(rule, kRule);
     TextOut({233, 82}, "/");
     TextOut({526, 82}, "Z");
-    const int hours = std::clamp(ParseCommaNumber(m_hours->GetText()), 0, kMostHours);
+    const int hours = std::clamp(ParseInt(m_hours->GetText()), 0, kMostHours);
     TextOutRight({520, 82}, MakeCommaNumber(int64_t{hours} * kFeePerHour));
 }
 
@@ -481,7 +481,6 @@ void UIAuctionWnd::OnRadio(const UIWindow* sender)
 void UIAuctionWnd::ChooseMode(Mode mode)
 {
     m_mode = mode;
-    m_selection.reset();
     switch (mode) {
     case Mode::Search: {
         m_categories.Select(0);
@@ -529,7 +528,7 @@ void UIAuctionWnd::Search()
     Rearrange();
     if (m_searchKinds.Selected() == 1) {
         auction.searchKind = kByNumber;
-        auction.searchNumber = static_cast<uint32_t>(std::max(ParseCommaNumber(text), 0));
+        auction.searchNumber = static_cast<uint32_t>(ParseInt(text));
         SendToGame(GameMsg::AuctionSearch, kByNumber, auction.searchNumber, 1);
         return;
     }
@@ -540,7 +539,6 @@ void UIAuctionWnd::Search()
     SendToGame(GameMsg::AuctionSearch, kByName, text, 1);
 }
 
-// A price typed while its edit has the focus is held to the cap as well.
 void UIAuctionWnd::Register()
 {
     AuctionState& auction = Session().m_auction;
@@ -549,12 +547,12 @@ void UIAuctionWnd::Register()
         return PrintChatMsg(isPlaced ? kMsgStillRegistering : kMsgNoItemPlaced, kChatWhite);
     if (!isPlaced)
         return PrintChatMsg(kMsgNoItemPlaced, kChatWhite);
-    const int start = std::min(ParseCommaNumber(m_startPrice->GetText()), kPriceCap);
-    const int buyNow = std::min(ParseCommaNumber(m_buyNowPrice->GetText()), kPriceCap);
+    const int start = ParseCommaNumber(m_startPrice->GetText());
+    const int buyNow = ParseCommaNumber(m_buyNowPrice->GetText());
     const int hours = ParseCommaNumber(m_hours->GetText());
     if (start > 0 && buyNow > 0 && hours > 0) {
         FindButton(kAddButton)->SetEnabled(false);
-        SendToGame(GameMsg::AuctionRegister, start, buyNow, std::min(hours, kMostHours));
+        SendToGame(GameMsg::AuctionRegister, start, buyNow, hours);
         auction.registrationPending = true;
         return;
     }
@@ -597,8 +595,10 @@ void UIAuctionWnd::OpenConfirmation(int kind, uint32_t price)
 
 void UIAuctionWnd::OpenBidMenu(uint32_t auctionId)
 {
-    if (!FindResult(auctionId))
-        return;
+    if (!FindResult(auctionId)) {
+        m_selection.reset();
+        return Rearrange();
+    }
     m_selection = auctionId;
     const auto& list = Session().m_auction.list;
     m_selectedRow = static_cast<int>(std::ranges::find(list, auctionId, &AUCTION_ITEM::id) - list.begin()) % kRows;

@@ -5,6 +5,7 @@
 #include "base/CodePage.h"
 #include "base/Format.h"
 #include "base/Numeric.h"
+#include "base/Text.h"
 #include "core/TextUtil.h"
 #include "net/Send.h"
 #include "platform/SettingsStore.h"
@@ -189,7 +190,8 @@ MsgArg UInCashWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
     case WindowMsg::PageDown: {
         // A step down stops with the fifth entry at the top; only the scroll bar goes one further.
         constexpr int kLowestStepTop = kMostCartEntries - kCartRows;
-        return m_scroller.ScrollTo(std::min(m_scroller.First() + 1, std::max(m_scroller.First(), kLowestStepTop)));
+        const int lowest = std::min(CountOf(m_cartView) - (kCartRows - 1), kLowestStepTop);
+        return m_scroller.ScrollTo(std::min(m_scroller.First() + 1, lowest));
     }
     case WindowMsg::OpenCashShop:
         ChooseTab(LastTabSaved());
@@ -271,7 +273,7 @@ void UInCashWnd::Buy()
 {
     if (m_cartTotal <= 0)
         return;
-    const int64_t points = std::max(ParseCommaNumber(m_pointsEdit->GetText()), 0); // a negative entry spends none
+    const int64_t points = ParseInt(m_pointsEdit->GetText());
     if (points > m_points || points + m_cash < m_cartTotal)
         return PrintChatMsg(kMsgNotEnough, kChatRed);
     if (points > m_cartTotal)

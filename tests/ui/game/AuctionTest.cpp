@@ -213,4 +213,39 @@ TEST_F(Auction, RegisteringHoldsPricesToTheCapAndNeedsHours)
     EXPECT_TRUE(WasSent(Packet(0x024d).U32(999'999'999).U32(999'999'999).U16(48)));
 }
 
+// A price still being typed is not yet held to the cap, and is sent as it stands; the number search reads digits.
+TEST_F(Auction, WhatIsTypedGoesOutAsItStands)
+{
+    OpenAuction();
+    ClickButton(*this, WindowId::Auction, kRegisterMode);
+    ITEM_INFO sword;
+    sword.SetItemId(1101);
+    sword.m_itemIndex = 7;
+    sword.m_itemType = 5;
+    sword.m_count = 1;
+    sword.m_isIdentified = true;
+    Session().AddInventoryItem(sword);
+    StartItemDrag(DragSource::Inventory, Session().GetInventoryItem(7), 1);
+    House().DragAndDrop({60, 80}, CurrentDrag());
+    EditAt(WindowId::Auction, {425, 85}).SetText("2");
+    UIEditable& start = EditAt(WindowId::Auction, {170, 85});
+    start.SetText("1500000000");
+    WindowMgr().SetFocusEdit(WindowMgr().HitTest(House().GetGlobalCoor({170, 85})));
+    Frames();
+    ClickButton(*this, WindowId::Auction, kAdd);
+    ASSERT_EQ(Sent(0x024d).size(), 1u);
+    EXPECT_EQ(LastSent(0x024d).U32(2), 1'500'000'000u);
+    EXPECT_EQ(LastSent(0x024d).U32(6), 999'999'999u);
+    EXPECT_EQ(LastSent(0x024d).U16(10), 2u);
+
+    ClickButton(*this, WindowId::Auction, ButtonId{274});
+    ClickText(*this, WindowId::Auction, GetMsgString(1094));
+    EditAt(WindowId::Auction, {430, 275}).SetText("12,345");
+    ClearRecords();
+    ClickButton(*this, WindowId::Auction, ButtonId::Search);
+    EXPECT_EQ(LastSent(0x0251).U16(2), 5u);
+    EXPECT_EQ(LastSent(0x0251).U32(4), 12u);
+    EXPECT_THAT(TextsOf(WindowId::Auction), Contains("1 / 0")) << "the page line stands over an empty list too";
+}
+
 } // namespace
