@@ -220,8 +220,7 @@ void CGlassWall::Update()
 {
     for (CParticle* panel : m_panels) {
         panel->m_fparam[0] += panel->m_speed;
-        const int period = std::max(1, static_cast<int>(panel->m_fparam[4]));
-        if (m_age % period == 0)
+        if (m_age % static_cast<int>(panel->m_fparam[4]) == 0)
             panel->m_speed = -panel->m_speed;
         FadeByParams(*panel, m_age, m_life, 1, 2, 3);
         panel->m_matrix = C3dMatrix().MakeYRotation(GetRadian(static_cast<int>(panel->m_angle))) *

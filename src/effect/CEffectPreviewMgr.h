@@ -23,7 +23,6 @@ public:
     int ShowPrev();
 
     int CurrentId() const { return m_currentId; }
-    void SetCurrentId(int id) { m_currentId = id; }
 
 private:
     int Step(int direction);

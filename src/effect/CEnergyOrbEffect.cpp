@@ -94,7 +94,7 @@ void CEnergyOrbEffect::Init()
 
 void CEnergyOrbEffect::SetOrbCount(int count)
 {
-    count = std::clamp(count, 0, kMostOrbs);
+    count = std::min(count, kMostOrbs);
     if (count == m_orbCount)
         return;
     ReleaseParticles();

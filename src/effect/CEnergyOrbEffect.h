@@ -19,7 +19,7 @@ public:
     void Render() override;
     void ReleaseParticles() override;
 
-    // Remakes the orbs, evenly spaced, when the number changes; 0..kMostOrbs.
+    // Remakes the orbs, evenly spaced, when the number changes; at most kMostOrbs.
     void SetOrbCount(int count);
     void StepParticle(CParticle& particle) const;
 

@@ -170,11 +170,11 @@ void WanderTowards(float& angle, float& target, int up, int down)
     angle = static_cast<float>(distance > 0 ? now + up : now - down);
     if (std::abs(distance) >= 3)
         return;
-    const int draw = Rand();
+    // From a whole angle of 0 the new target is fixed, and no number is drawn for it.
     if (distance > 0)
-        target = static_cast<float>(now == 0 ? 0 : draw % now);
+        target = static_cast<float>(now == 0 ? 0 : Rand() % now);
     else
-        target = static_cast<float>(now == 0 ? 359 : 359 - draw % now);
+        target = static_cast<float>(now == 0 ? 359 : 359 - Rand() % now);
 }
 
 void TrailLink::HandOver(CParticle& copy, bool takesOffset) const

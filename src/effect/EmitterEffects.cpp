@@ -139,7 +139,7 @@ void CEmitterEffect::Update()
 {
     if (!m_farFromPlayer)
         Emit();
-    m_facing.MakeXRotation(ToRadians(CameraLatitudeDegrees()));
+    m_facing.MakeXRotation(CameraLatitudeDegrees() * kPi / 180);
     for (int order = 0; order < CountOf(m_particles); ++order)
         UpdateParticle(*m_particles[order], order);
 }
@@ -256,7 +256,7 @@ void CEmitterEffect::SetParticleSpeed(float speed)
 
 void CEmitterEffect::SetParticleCount(int count)
 {
-    count = std::clamp(count, 0, kMostParticles);
+    count = std::min(count, kMostParticles);
     if (count == m_particleCount)
         return;
     m_particleCount = count;

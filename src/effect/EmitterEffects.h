@@ -62,7 +62,7 @@ public:
     void SetColorAlpha(int r, int g, int b, int a) override;
     void SetTextureFile(std::string_view name) override { m_textureFile = name; }
     void SetParticleSpeed(float speed) override;
-    // Remakes every particle, all free, when the count changes; 0..kMostParticles.
+    // Remakes every particle, all free, when the count changes; at most kMostParticles.
     void SetParticleCount(int count) override;
     // Only the dust's smoke, which has no owner to end with, is given one.
     void SetLifeLimit(int steps) override { m_lifeLimit = steps; }

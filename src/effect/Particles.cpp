@@ -114,9 +114,6 @@ void CParticle::BuildQuad(bool ownPlacement, float vTop, float vBottom, float uL
         if (!keepDepth)
             vertex.z = kBlankDepth;
     }
-    // A corner behind the eye would project through to the other side and stretch the quad across the screen.
-    if (std::ranges::any_of(m_prim.vertices, [](const ScreenVertex& vertex) { return !(vertex.rhw > 0); }))
-        return;
     m_prim.texture = m_texture;
     m_prim.blend = {BlendOfNumber(m_srcBlend, Blend::SrcAlpha), BlendOfNumber(m_destBlend, Blend::One)};
     renderer.AddPrimitive(m_prim, m_renderFlags);

@@ -1,7 +1,7 @@
 // The range markers.
 #include "effect/RangeMarkerEffects.h"
 
-#include "actor/CSkill.h"
+#include "actor/CGameActor.h"
 #include "effect/CEffectMemoryMgr.h"
 #include "effect/CEffectMgr.h"
 #include "effect/EffectKernels.h"
@@ -23,14 +23,6 @@ constexpr int kInverseSrcAlpha = 6;
 const EffectTypes<CCellRangeEffect> kCellRangeTypes{kCellRange};
 const EffectTypes<CSquareRangeEffect> kSquareRangeTypes{kSquareRange};
 
-// Players keep the value; a skill unit, which also makes this effect, has its range instead.
-int ReachOf(const CGameActor& owner)
-{
-    if (const auto* unit = dynamic_cast<const CSkill*>(&owner))
-        return unit->Range();
-    return owner.GetStatePoint();
-}
-
 } // namespace
 
 void CCellRangeEffect::Init()
@@ -38,7 +30,7 @@ void CCellRangeEffect::Init()
     const CGameActor* owner = FindOwner();
     if (!owner)
         return;
-    const int reach = std::min(ReachOf(*owner), kMostReach);
+    const int reach = std::min(owner->GetStatePoint(), kMostReach);
     m_marker = TexMgr().GetTexture("effect\\makibishi.bmp");
     for (int row = -reach; row <= reach; ++row) {
         for (int column = -reach; column <= reach; ++column) {

@@ -71,8 +71,6 @@ void CSpriteParticle::UpdateAndRender()
     const C3dMatrix& view = CameraViewMatrix();
     float screenX = 0, screenY = 0, rhw = 0;
     renderer.ProjectPoint(m_pos, view, screenX, screenY, rhw);
-    if (!(rhw > 0))
-        return;
     const float worldPerPixel = renderer.GetProjectedSize(rhw) / (renderer.ProjectionScale() * rhw);
     const C3dMatrix facing =
         C3dMatrix().MakeXRotation(ToRadians(CameraLatitude())).AppendYRotation(ToRadians(CameraLongitude()));
@@ -89,9 +87,9 @@ void CSpriteParticle::UpdateAndRender()
             SetColor(layer.colour.R(), layer.colour.G(), layer.colour.B());
             m_alpha = layer.colour.A();
         }
+        SetUV(picture.uv.top, picture.uv.bottom, picture.uv.left, picture.uv.right);
         PRIM_QUAD quad;
-        SetVertexColorAndUV(quad.vertices, picture.uv.top, picture.uv.bottom, picture.uv.left, picture.uv.right);
-        MakeUnitQuad(quad.vertices);
+        quad.vertices = m_vertex;
 
         const float width = static_cast<float>(image->DrawnWidth());
         const float height = static_cast<float>(image->DrawnHeight());
@@ -103,13 +101,8 @@ void CSpriteParticle::UpdateAndRender()
         const C3dMatrix transform = C3dMatrix().MakeScale(width * xScale / 2, height * yScale / 2, 1) *
                                     C3dMatrix().MakeZRotation(ToRadians(static_cast<float>(layer.angle) + m_angle)) *
                                     facing * C3dMatrix().MakeTranslate(m_pos + offset) * m_matrix * view;
-        bool isBehind = false;
-        for (ScreenVertex& vertex : quad.vertices) {
+        for (ScreenVertex& vertex : quad.vertices)
             renderer.ProjectVertex({vertex.x, vertex.y, vertex.z}, transform, vertex);
-            isBehind = isBehind || !(vertex.rhw > 0);
-        }
-        if (isBehind)
-            continue;
         quad.texture = picture.texture;
         quad.blend = {Blend::SrcAlpha, m_renderFlags == 5 ? Blend::One : Blend::InvSrcAlpha};
         renderer.AddPrimitive(quad, m_renderFlags);

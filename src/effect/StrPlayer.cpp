@@ -18,7 +18,8 @@ float NextTextureFrame(float frame, const STR_LAYER_STATE& delta, int textureCou
         return frame + delta.texIndex;
     if (!IsOneOf(delta.aniType, Once, Loop, LoopBackwards, PingPong))
         return frame;
-    if (textureCount < 2)
+    // A layer without textures has nothing to step through.
+    if (textureCount < 1)
         return 0;
 
     const float count = static_cast<float>(textureCount);
@@ -26,7 +27,7 @@ float NextTextureFrame(float frame, const STR_LAYER_STATE& delta, int textureCou
     if (delta.aniType == Once)
         return next >= count ? count - 1 : next;
     if (delta.aniType == Loop)
-        return next >= count ? std::fmod(next, count) : next;
+        return next >= count ? next - count * std::trunc(next / count) : next;
     if (delta.aniType == LoopBackwards) {
         // Whole turns of the list first: adding one length once would leave a step longer than the list below 0,
         // sinking further every step on the first texture.
@@ -34,7 +35,10 @@ float NextTextureFrame(float frame, const STR_LAYER_STATE& delta, int textureCou
         return rest < 0 ? rest + count : rest;
     }
 
-    const int64_t travelled = ToInt(frame + delta.delay * framesSinceKey);
+    // Back and forth over one texture is standing still.
+    if (textureCount < 2)
+        return 0;
+    const int64_t travelled = ToInt(frame + delta.delay * static_cast<float>(framesSinceKey));
     const int64_t last = textureCount - 1;
     const int64_t trips = travelled / last;
     return static_cast<float>(trips % 2 == 0 ? travelled - trips * last : (trips + 1) * last - travelled);
@@ -68,8 +72,8 @@ PRIM_QUAD LayOut(const STR_LAYER_STATE& state)
         const int yCorner = kSlots[runsDown ? slot : slot ^ 1];
         const float x = state.cornerX[xCorner], y = state.cornerY[yCorner];
         ScreenVertex& vertex = quad.vertices[slot];
-        vertex.x = x * c - y * s + state.x - kCanvasMiddle.x;
-        vertex.y = x * s + y * c + state.y - kCanvasMiddle.y;
+        vertex.x = state.x - kCanvasMiddle.x + (x * c - y * s);
+        vertex.y = state.y - kCanvasMiddle.y + (x * s + y * c);
         vertex.u = IsOneOf(xCorner, 1, 2) ? state.u + state.uSize : state.u;
         vertex.v = yCorner >= 2 ? state.v + state.vSize : state.v;
     }
@@ -146,8 +150,6 @@ void StrPlayer::Draw(const C3dVector& position, C2dVector anchor, const C3dMatri
 {
     CRenderer& renderer = Renderer();
     const ScreenVertex foot = renderer.ProjectVertex(position, view);
-    if (!(foot.rhw > 0))
-        return;
     const float scale = renderer.GetProjectedSize(foot.rhw);
     const bool isUpsideDown = renderer.Overlay().IsUpsideDown();
 
@@ -157,17 +159,15 @@ void StrPlayer::Draw(const C3dVector& position, C2dVector anchor, const C3dMatri
             continue;
         const STR_LAYER_STATE& state = m_layers[i].state;
         PRIM_QUAD quad = LayOut(state);
-        float sum = 0;
         for (ScreenVertex& vertex : quad.vertices) {
-            const float y = anchor.y + scale * vertex.y;
+            const float below = scale * vertex.y;
             vertex.x = anchor.x + scale * vertex.x;
-            vertex.y = isUpsideDown ? 2 * foot.y - y : y;
+            // Upside down, the layer is mirrored about the owner's height on the screen.
+            vertex.y = isUpsideDown ? 2 * foot.y - anchor.y - below : anchor.y + below;
             vertex.z = kLayerZ;
             vertex.rhw = foot.rhw;
-            sum += vertex.x + vertex.y + vertex.u + vertex.v;
         }
         quad.texture = m_strRes->GetTextureInFolder(i, m_textureFolder, std::max(0, ToInt(state.texIndex)));
-        if (std::isfinite(sum))
-            renderer.AddPrimitive(quad, RenderFlags::kOwnBlend);
+        renderer.AddPrimitive(quad, RenderFlags::kOwnBlend);
     }
 }

@@ -9,6 +9,7 @@
 #include "effect/CEffectMgr.h"
 #include "effect/CEffectPreviewMgr.h"
 #include "effect/EffectId.h"
+#include "effect/EffectKernels.h"
 #include "effect/EffectTuning.h"
 #include "effect/Particles.h"
 #include "sample/kit/Writers.h"
@@ -305,6 +306,35 @@ TEST_F(MapEffects, QuadWithCornersAtTheOriginQueuesNothing)
     FreeParticle(particle);
 }
 
+// The device clips what lies behind the eye; a quad that only reaches there is still drawn.
+TEST_F(MapEffects, QuadReachingBehindTheEyeIsQueued)
+{
+    CParticle* particle = AllocParticle(0, 0, 0, 5);
+    const C3dMatrix toWorld = C3dMatrix().MakeInverse(View().ViewMatrix());
+    const C3dVector seen[] = {{-5, -5, 50}, {5, -5, 50}, {-5, 5, 50}, {5, 5, -5}};
+    for (size_t i = 0; i < 4; ++i) {
+        const C3dVector at = seen[i] * toWorld;
+        particle->m_vertex[i].x = at.x, particle->m_vertex[i].y = at.y, particle->m_vertex[i].z = at.z;
+    }
+    Renderer().ClearRenderLists();
+    particle->BuildQuad(true);
+    EXPECT_EQ(Renderer().QueuedPrimitives().size(), 1u);
+    FreeParticle(particle);
+}
+
+TEST(EffectHelpers, WanderFromAWholeZeroDrawsNoNumber)
+{
+    int draws = 0;
+    SetRandSource([&] { return ++draws; });
+    for (auto [target, next] : {std::pair{1.0f, 0.0f}, {0.0f, 359.0f}}) {
+        float angle = 0;
+        WanderTowards(angle, target);
+        EXPECT_EQ(target, next);
+    }
+    EXPECT_EQ(draws, 0);
+    SetRandSource({});
+}
+
 TEST(EffectHelpers, RandomStepAndAngles)
 {
     EXPECT_EQ(RandomStep(3, 3), 3);
@@ -349,15 +379,15 @@ TEST_F(MapEffects, PreviewStepsRoundTheIdsAndSkipsExcluded)
 {
     const auto instance = CEffectPreviewMgr::CreateInstance();
     CEffectPreviewMgr& preview = *instance;
-    preview.SetCurrentId(1084);
-    EXPECT_EQ(preview.ShowNext(), 0);
     EXPECT_EQ(preview.ShowPrev(), 1084);
+    EXPECT_EQ(preview.ShowNext(), 0);
 
     preview.AddExclude(6);
     preview.AddExclude(5);
     preview.AddExclude(6);
     EXPECT_EQ(preview.ExcludeIds().size(), 2u);
-    preview.SetCurrentId(4);
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_EQ(preview.ShowNext(), id);
     EXPECT_EQ(preview.ShowNext(), 7);
 
     for (int id = 0; id <= CEffectPreviewMgr::kLastId; ++id)

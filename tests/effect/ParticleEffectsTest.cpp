@@ -1,6 +1,8 @@
 // The particle classes of the map effects: fountains, floors and rings, traps and clouds, auras, markers, petals and
 // chains, the healing column, thrown items and orbs.
+#include "actor/ActorRecords.h"
 #include "actor/CGameActor.h"
+#include "actor/CSkill.h"
 #include "actor/EffectLink.h"
 #include "actor/ObjectMakers.h"
 #include "base/Random.h"
@@ -238,10 +240,10 @@ TEST_F(ParticleEffects, EmitterCountIsRemadeOnlyWhenItChangesAndIsBounded)
     emitter.SetParticleCount(12);
     EXPECT_THAT(emitter.Particles(), SizeIs(12));
     EXPECT_EQ(emitter.Slots().CountInUse(), 0);
-    for (int count : {-5, 1'000'000}) {
-        emitter.SetParticleCount(count);
-        EXPECT_EQ(emitter.ParticleCount(), count < 0 ? 0 : CEmitterEffect::kMostParticles);
-    }
+    emitter.SetParticleCount(-5);
+    EXPECT_THAT(emitter.Particles(), IsEmpty());
+    emitter.SetParticleCount(1'000'000);
+    EXPECT_EQ(emitter.ParticleCount(), CEmitterEffect::kMostParticles);
     EXPECT_THAT(emitter.Particles(), SizeIs(CEmitterEffect::kMostParticles));
     emitter.EmitterSettings().rateMin = emitter.EmitterSettings().rateMax = 1e9f;
     Step(); // one step asks for a billion and stops at the last free particle
@@ -566,6 +568,16 @@ TEST_F(ParticleEffects, CellRangeMarksTheCellsAroundItsOwner)
     DrawFrame();
     EXPECT_EQ(corner.m_texture, Texture("effect\\makibishi.bmp"));
     EXPECT_EQ(corner.m_scale, 2.5f);
+
+    // A ground unit strews its own range; its marker takes the state point, which a unit never sets.
+    constexpr int kUnit = 7'001;
+    CSkill& unit = World().AddSkill(kUnit, std::make_unique<CSkill>(kUnit));
+    SKILL_UNIT_ENTRY_INFO entry{kUnit, 2'000'099, 252, 10, 10, true, 2};
+    unit.SendMsg(nullptr, ActorMsg::EnterUnit, &entry);
+    Tick();
+    auto* field = dynamic_cast<CCellRangeEffect*>(EffectMgr().FindEffect(kUnit, 1007));
+    ASSERT_NE(field, nullptr);
+    EXPECT_THAT(field->Particles(), SizeIs(1));
 
     CCellRangeEffect orphan;
     orphan.SetOwner(999'999);
