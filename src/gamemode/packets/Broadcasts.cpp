@@ -83,7 +83,7 @@ void Zc_Broadcast(CGameMode& mode, const PacketView& packet)
 void Zc_Broadcast2(CGameMode& mode, const PacketView& packet)
 {
     constexpr int kSmallestFont = 6, kLargestFont = 64; // the balloon's surface grows with it
-    std::string text(CutToBytes(packet.Text(16), kMostBroadcastBytes));
+    std::string text = packet.Text(16);
     if (ForbiddenWords().HasWord(text))
         ForbiddenWords().MaskText(text);
     text = WithoutNameTag(text);

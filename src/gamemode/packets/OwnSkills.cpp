@@ -18,6 +18,7 @@ SKILL_INFO ReadNamedSkill(const PacketView& packet)
 {
     SKILL_INFO skill;
     ReadSkillValues(skill, packet);
+    skill.m_level = packet.U16(8); // unsigned in these two, unlike the update
     skill.m_name = packet.Text(14, kNameSize);
     skill.m_upgradable = packet.U8(38) != 0;
     return skill;

@@ -147,6 +147,9 @@ TEST_F(InGame, ASkillIsGainedAndThenChangedInItsOwnersList)
     EXPECT_EQ(std::tuple(skill.m_level, skill.m_spCost, skill.m_upgradable), std::tuple(2, 16, false));
     EXPECT_EQ(Session().GetHomunSkill(8001).m_level, 3);
     EXPECT_FALSE(Session().GetPlayerSkill(8001).m_isValid);
+
+    Receive(Packet(0x0111).U16(29).U32(16).U16(40'000).U16(13).U16(9).Text("AL_INCAGI", 24).U8(1));
+    EXPECT_EQ(Session().GetPlayerSkill(29).m_level, 40'000) << "a gained skill's level is unsigned";
 }
 
 TEST_F(InGame, AnItemLendsASkillForOneUseAtOnce)
