@@ -430,4 +430,21 @@ TEST_F(ChatWindows, TheStripsButtonsToggleTheirWindowsAndOneAsksForTheBank)
     EXPECT_NE(placeOf(ButtonId::Record), record) << "the hidden battlefield button takes no place";
 }
 
+TEST_F(ChatWindows, ADetachedWindowIsRenamedOnlyToANameThatIsGiven)
+{
+    Command(ButtonId::DetachChat);
+    UIWindow& window = *WindowMgr().SubChatWnds().at(0).Get();
+    DoubleClick(window.GetGlobalCoor({10, 8}));
+    Frames();
+    ASSERT_TRUE(WindowMgr().GetFocusEdit());
+    Press(Key::Return);
+    Frames();
+    EXPECT_EQ(Session().m_chat.chatWndList.at(0).name, "All");
+    DoubleClick(window.GetGlobalCoor({10, 8}));
+    Type("Loot");
+    Press(Key::Return);
+    Frames();
+    EXPECT_EQ(Session().m_chat.chatWndList.at(0).name, "Loot");
+}
+
 } // namespace

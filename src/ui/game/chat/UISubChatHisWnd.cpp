@@ -164,9 +164,9 @@ void UISubChatHisWnd::EndRename(bool isAbandoned)
     WindowMgr().FocusChatEdit();
     Invalidate();
     if (GetTextWidth(name) + kTitleMargin >= Width() - kRoomForButtons)
-        return TellPlayer(GetMsgString(kMsgNameTooLong));
-    if (CHAT_TAB_INFO* record = FindChatTab(RecordKey()); record && !isAbandoned)
-        record->name = name; // an empty name too: its title tab is then the narrowest
+        TellPlayer(GetMsgString(kMsgNameTooLong));
+    else if (CHAT_TAB_INFO* record = FindChatTab(RecordKey()); record && !name.empty())
+        record->name = name; // an empty edit keeps the old name
     TellChatOptions(RecordKey(), ChatOptionRequest::Show);
 }
 
