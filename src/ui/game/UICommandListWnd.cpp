@@ -7,6 +7,7 @@
 #include "script/CLuaBridge.h"
 #include "session/ChatCommands.h"
 #include "session/CommandSwitches.h"
+#include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITab.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -70,7 +71,6 @@ MsgArg UICommandListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
 {
     if (msg == WindowMsg::TabSelected) {
         // The other list has its own length: without this its end could lie out of reach.
-        m_hovered = -1;
         UpdateScrollBar();
         Invalidate();
         return {};
@@ -108,6 +108,16 @@ void UICommandListWnd::OnLBtnDblClk(Point at)
 {
     if (at.y <= 16)
         UIFrameWnd::OnLBtnDown(at);
+}
+
+// A page less one row, at most three; nothing while the list fits.
+void UICommandListWnd::OnWheel(int notches)
+{
+    constexpr int kLongestStep = 3;
+    if (!m_scroller.IsScrollable())
+        return;
+    const int step = std::min(m_visibleRows - 1, kLongestStep);
+    SendMsg(m_scroller.Bar(), WindowMsg::ScrollRows, notches < 0 ? step : -step);
 }
 
 void UICommandListWnd::OnMouseHover(Point at)
@@ -157,11 +167,12 @@ void UICommandListWnd::DrawEntry(const Entry& entry, int index, Point at)
         FillRect({at.x + 25, at.y + 2, boxWidth, kRowHeight}, GetColorChip(6, 2));
         FillRect({at.x + 26, at.y + 3, boxWidth - 2, kRowHeight - 2}, kWhite);
     }
-    if (!entry.isOn) {
+    if (!IsSwitchTab()) {
         TextOut({at.x + 40, at.y + 5}, entry.text);
         return;
     }
-    DrawPicture({at.x + 27, at.y + 5},
-                *entry.isOn ? "basic_interface\\grp_online.bmp" : "basic_interface\\grp_offline.bmp", Blit::Keyed);
+    const bool isOn = entry.isOn && *entry.isOn; // a switch the session does not know is off
+    DrawPicture({at.x + 27, at.y + 5}, isOn ? "basic_interface\\grp_online.bmp" : "basic_interface\\grp_offline.bmp",
+                Blit::Keyed);
     TextOut({at.x + 50, at.y + 5}, entry.text);
 }

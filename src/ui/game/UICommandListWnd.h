@@ -16,6 +16,7 @@ public:
     void OnLBtnDown(Point at) override;
     void OnLBtnDblClk(Point at) override;
     void OnMouseHover(Point at) override;
+    void OnWheel(int notches) override;
 
     int EntryCount() const;
     int HitTest(Point at) const;

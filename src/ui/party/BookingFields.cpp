@@ -6,7 +6,6 @@
 #include "ui/controls/UIComboControls.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/framework/MessageBoxStyle.h"
-#include "ui/framework/ScreenLayout.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,13 +59,6 @@ void DrawBookingLabels(UIWindow& window)
     window.TextOut({10, 23}, "LEVEL");
     window.TextOut({10, 45}, "MAP");
     window.TextOut({10, 70}, "JOB");
-}
-
-void KeepOnScreen(UIWindow& window)
-{
-    const Size screen = ScreenSize();
-    window.Move({std::clamp(window.X(), 0, std::max(0, screen.width - window.Width())),
-                 std::clamp(window.Y(), 0, std::max(0, screen.height - window.Height()))});
 }
 
 // The slash passes as a digit and ends the number, as it always has.

@@ -31,8 +31,6 @@ struct BookingFields {
 // The level field, at (50, 20). The text is shown until the field is first edited.
 UIEditCtrl* AddBookingLevelEdit(UIWindow& window, std::string_view text = {});
 void DrawBookingLabels(UIWindow& window);
-// The saved place of these wide windows can lie partly off a small screen; they are moved back onto it.
-void KeepOnScreen(UIWindow& window);
 
 // The number that the level field holds, or nothing (after telling the player) when it holds any character other
 // than the digits and the slash before them.

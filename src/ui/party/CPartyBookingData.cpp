@@ -85,14 +85,15 @@ const std::string& BookingJobName(int code)
 
 std::string BookingJobsText(const std::array<int16_t, PARTY_BOOKING_RECORD::kJobCount>& jobs)
 {
+    // Each name is followed by a comma, and the last comma goes again once the text is longer than two bytes.
+    constexpr size_t kShortest = 2;
     std::string text;
     for (int16_t job : jobs) {
-        if (job < 0)
-            continue;
-        if (!text.empty())
-            text += ',';
-        text += BookingJobName(job);
+        if (job >= 0)
+            text += BookingJobName(job) + ',';
     }
+    if (text.size() > kShortest)
+        text.pop_back();
     return text;
 }
 

@@ -238,9 +238,12 @@ MsgArg UISeekPartyListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs&
         return {};
     }
     if (msg == WindowMsg::ApplyLayout) {
-        const MsgArg result = UIFrameWnd::OnMsg(sender, msg, args);
-        KeepOnScreen(*this);
-        return result;
+        // The saved place and the saved size.
+        if (const WNDINFO* record = AdoptLayout(args[0])) {
+            Resize(record->rect.Extent());
+            Move(record->rect.Origin());
+        }
+        return {};
     }
     return UIFrameWnd::OnMsg(sender, msg, args);
 }

@@ -118,9 +118,12 @@ MsgArg UISeekPartyMBWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
         return {};
     }
     if (msg == WindowMsg::ApplyLayout) {
-        const MsgArg result = UIFrameWnd::OnMsg(sender, msg, args);
-        KeepOnScreen(*this);
-        return result;
+        // The saved place and the saved size.
+        if (const WNDINFO* record = AdoptLayout(args[0])) {
+            Resize(record->rect.Extent());
+            Move(record->rect.Origin());
+        }
+        return {};
     }
     return UIFrameWnd::OnMsg(sender, msg, args);
 }

@@ -53,7 +53,8 @@ StoreSearchState& SearchState()
     return Session().m_storeSearch;
 }
 
-// Only plain decimal digits pass: no sign, no leading zero, no blank, nothing beyond a 32-bit price. Empty is 0.
+// A price passes only when it reads back as it was typed: no leading zero, blank or plus, nothing beyond 32 bits.
+// Empty is 0.
 bool ReadPrice(const std::string& text, int& price)
 {
     price = 0;
