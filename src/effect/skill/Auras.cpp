@@ -19,22 +19,15 @@ void MakeAuraRing(CVorEffect& effect, float riseSpeed, int lifetime)
 
 constexpr int kAuraLifetime = 199;
 
+// The sound and the ring come on one tick.
 struct CalmAura {
-    EffectId id;
-    int lifetime;
     int startTick;
     float riseSpeed;
     int ringLifetime;
 };
 
-constexpr CalmAura kCalmAuras[] = {
-    {EffectId::ConcentrationAura, kAuraLifetime, 0, 2, 50},
-    {EffectId::AwakeningAura, kAuraLifetime, 30, 1.9f, 30},
-};
-
-bool MakeConcentrationAura(CVorEffect& effect)
+bool ShowCalmAura(CVorEffect& effect, const CalmAura& row)
 {
-    const CalmAura& row = RowOf(kCalmAuras, effect);
     FollowOwner(effect);
     if (effect.m_frame == row.startTick) {
         PlaySoundAtListener(kConcentrationSound);
@@ -43,17 +36,21 @@ bool MakeConcentrationAura(CVorEffect& effect)
     return effect.ProcessStrAnim();
 }
 
+bool MakeConcentrationAura(CVorEffect& effect)
+{
+    return ShowCalmAura(effect, {.startTick = 0, .riseSpeed = 2, .ringLifetime = 50});
+}
+
+// Silent and ringless for its first 30 ticks.
+bool MakeLateConcentrationAura(CVorEffect& effect)
+{
+    return ShowCalmAura(effect, {.startTick = 30, .riseSpeed = 1.9f, .ringLifetime = 30});
+}
+
 struct Burst {
-    EffectId id;
-    int lifetime;
     int red, green, blue;             // of the owner's tint
     int glowRed, glowGreen, glowBlue; // of the glows
     bool isHeard;
-};
-
-constexpr Burst kBursts[] = {
-    {EffectId::BerserkBurst, kAuraLifetime, 250, 120, 120, 240, 0, 0, true},
-    {EffectId::BerserkBurst2, kAuraLifetime, 250, 250, 200, 240, 240, 120, false},
 };
 
 void LaunchBurstGlow(CVorEffect& effect, const Burst& row)
@@ -74,10 +71,9 @@ void LaunchBurstGlow(CVorEffect& effect, const Burst& row)
 }
 
 // The owner is tinted for 150 ticks, while glows rise round it.
-bool MakeConcentrationBurst(CVorEffect& effect)
+bool BurstOut(CVorEffect& effect, const Burst& row)
 {
     constexpr int kLastTick = 150;
-    const Burst& row = RowOf(kBursts, effect);
     if (effect.m_frame == 0) {
         effect.Owner().SendMsg(nullptr, ActorMsg::Tint, row.red, row.green, row.blue);
         MakeAuraRing(effect, 1, 50);
@@ -97,6 +93,21 @@ bool MakeConcentrationBurst(CVorEffect& effect)
     return false;
 }
 
+bool MakeConcentrationBurst(CVorEffect& effect)
+{
+    return BurstOut(
+        effect,
+        {.red = 250, .green = 120, .blue = 120, .glowRed = 240, .glowGreen = 0, .glowBlue = 0, .isHeard = true});
+}
+
+// Yellow, and silent.
+bool MakeConcentrationBurst2(CVorEffect& effect)
+{
+    return BurstOut(
+        effect,
+        {.red = 250, .green = 250, .blue = 200, .glowRed = 240, .glowGreen = 240, .glowBlue = 120, .isHeard = false});
+}
+
 bool MakeQuakeStr(CVorEffect& effect)
 {
     if (effect.m_frame == 0)
@@ -106,10 +117,11 @@ bool MakeQuakeStr(CVorEffect& effect)
     return effect.ProcessStrAnim();
 }
 
-const EffectRows kCalmRows{kCalmAuras, MakeConcentrationAura};
-const EffectRows kBurstRows{kBursts, MakeConcentrationBurst};
-
 const EffectRows kRows{
+    {EffectId::ConcentrationAura, kAuraLifetime, MakeConcentrationAura},
+    {EffectId::AwakeningAura, kAuraLifetime, MakeLateConcentrationAura},
+    {EffectId::BerserkBurst, kAuraLifetime, MakeConcentrationBurst},
+    {EffectId::BerserkBurst2, kAuraLifetime, MakeConcentrationBurst2},
     {EffectId::AuraRings, 150, [](CVorEffect& effect) { MakeAuraRing(effect, 1, 50); }},
     {EffectId::QuakeExplosion, 9999, MakeQuakeStr},
 };

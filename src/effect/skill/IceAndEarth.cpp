@@ -74,7 +74,8 @@ void MakeFrostDiver(CVorEffect& effect)
     }
 }
 
-void MakeBlockWall(CVorEffect& effect, std::string_view texture)
+// Three blocks that stand until the effect is removed.
+void RaiseWall(CVorEffect& effect, std::string_view texture)
 {
     if (effect.m_frame != 0)
         return;
@@ -89,6 +90,16 @@ void MakeBlockWall(CVorEffect& effect, std::string_view texture)
                           .pitch = 87 + RandBelow(6)};
         LaunchRisingBlock(effect, texture, shape).m_alpha = 200;
     }
+}
+
+void MakeIceWall(CVorEffect& effect)
+{
+    RaiseWall(effect, kIce);
+}
+
+void MakeStoneWall(CVorEffect& effect)
+{
+    RaiseWall(effect, kStone);
 }
 
 void MakeEarthSpikeRise(CVorEffect& effect, bool ofIce)
@@ -206,8 +217,8 @@ const EffectRows kRows{
     {EffectId::FrostDiver, 100, MakeFrostDiver},
     {EffectId::IceShardBurst, 50, MakeIceShardBurst},
     {EffectId::BlueYellowRings, 250, MakeBlueYellowRings},
-    {EffectId::IceWall, 250, [](CVorEffect& effect) { MakeBlockWall(effect, kIce); }},
-    {EffectId::StoneWall, 100, [](CVorEffect& effect) { MakeBlockWall(effect, kStone); }},
+    {EffectId::IceWall, 250, MakeIceWall},
+    {EffectId::StoneWall, 100, MakeStoneWall},
     {EffectId::EarthSpikeRise, 250, [](CVorEffect& effect) { MakeEarthSpikeRise(effect, false); }},
     {EffectId::EarthSpikeRise2, 250, [](CVorEffect& effect) { MakeEarthSpikeRise(effect, true); }},
 };

@@ -22,7 +22,7 @@ C3dVector OnCircle(int angle, float distance, float y)
 }
 
 // One orb every second tick, on a circle that turns ten degrees each time; a shadow under it when asked.
-void MakeSightOrbs(CVorEffect& effect, int alpha, bool withShadow)
+void CircleOrbs(CVorEffect& effect, int alpha, bool withShadow)
 {
     FollowOwner(effect);
     SetScreenAnchor(effect);
@@ -48,6 +48,17 @@ void MakeSightOrbs(CVorEffect& effect, int alpha, bool withShadow)
     shadow.m_alpha = 120;
     shadow.m_alphaSpeed = -1;
     shadow.InitTrail();
+}
+
+void MakeSightOrbs(CVorEffect& effect)
+{
+    CircleOrbs(effect, 150, true);
+}
+
+// Fainter, and without shadows.
+void MakeSightOrb(CVorEffect& effect)
+{
+    CircleOrbs(effect, 50, false);
 }
 
 // A glowing orb and its shadow every third tick; the circle turns by 5 / 1.3 degrees a tick.
@@ -129,10 +140,10 @@ void MakeSightRasher(CVorEffect& effect)
 }
 
 const EffectRows kRows{
-    {EffectId::SightOrbs, 270, [](CVorEffect& effect) { MakeSightOrbs(effect, 150, true); }},
+    {EffectId::SightOrbs, 270, MakeSightOrbs},
     {EffectId::OrbSpiral, 200, MakeOrbSpiral},
     {EffectId::SightRasher, 250, MakeSightRasher},
-    {EffectId::SightOrb, 999999, [](CVorEffect& effect) { MakeSightOrbs(effect, 50, false); }},
+    {EffectId::SightOrb, 999999, MakeSightOrb},
 };
 
 } // namespace

@@ -94,7 +94,7 @@ void MakeBlurCopies(CVorEffect& effect)
 }
 
 // Every 20 ticks, or only at the start and each restart.
-template <class Copy> void MakeHalluCopies(CVorEffect& effect, bool onlyAtStart)
+template <class Copy> void LeaveHalluCopies(CVorEffect& effect, bool onlyAtStart)
 {
     constexpr int kQuickLifetime = 41; // as a launcher may set: a copy on every tick
     const bool tinted = IsTinted(effect);
@@ -109,6 +109,22 @@ template <class Copy> void MakeHalluCopies(CVorEffect& effect, bool onlyAtStart)
         MakeTintedCopy<Copy>(effect, colour);
     else
         MakeFadingCopy<Copy>(effect, colour);
+}
+
+void MakeHalluCopies(CVorEffect& effect)
+{
+    LeaveHalluCopies<CHalluPC>(effect, false);
+}
+
+// Red copies, whatever colour is asked.
+void MakeHalluCopies2(CVorEffect& effect)
+{
+    LeaveHalluCopies<CHalluPC2>(effect, false);
+}
+
+void MakeHalluFlash(CVorEffect& effect)
+{
+    LeaveHalluCopies<CHalluPC>(effect, true);
 }
 
 // Copies every five ticks, each halfway between the last and the owner, from the target point on.
@@ -147,12 +163,9 @@ void MakeBlurImagesFast(CVorEffect& effect)
 }
 
 const EffectRows kRows{
-    {EffectId::BlurImages, 9999, MakeBlurImages},
-    {EffectId::BlurImagesFast, 9999, MakeBlurImagesFast},
-    {EffectId::BlurCopies, 9999, MakeBlurCopies},
-    {EffectId::HalluCopies, 9999, [](CVorEffect& effect) { MakeHalluCopies<CHalluPC>(effect, false); }},
-    {EffectId::RedHalluCopies, 9999, [](CVorEffect& effect) { MakeHalluCopies<CHalluPC2>(effect, false); }},
-    {EffectId::HalluFlash, 9999, [](CVorEffect& effect) { MakeHalluCopies<CHalluPC>(effect, true); }},
+    {EffectId::BlurImages, 9999, MakeBlurImages},          {EffectId::BlurImagesFast, 9999, MakeBlurImagesFast},
+    {EffectId::BlurCopies, 9999, MakeBlurCopies},          {EffectId::HalluCopies, 9999, MakeHalluCopies},
+    {EffectId::RedHalluCopies, 9999, MakeHalluCopies2},    {EffectId::HalluFlash, 9999, MakeHalluFlash},
     {EffectId::YellowHalluCopy, 300, MakeYellowHalluCopy},
 };
 

@@ -8,11 +8,10 @@ namespace {
 
 const std::string_view kSpark = "이팩트\\particle1"_ko;
 
+// A spark of sprite particle3 that rises on its own clock, beside the owner or on it.
 struct SpiralSparks {
-    EffectId id;
-    int lifetime; // of the effect
-    int period;   // ticks between sparks
-    bool placed;  // at a random point near the owner, rather than on it
+    int period;  // ticks between sparks
+    bool placed; // at a random point near the owner, rather than on it
     DrawnValue speed, size;
     int alpha;
     std::initializer_list<int> soundTicks;
@@ -23,61 +22,65 @@ const std::initializer_list<std::string_view> kPoisonSounds{"effect\\assasin_enc
                                                             "effect\\EF_PoisonAttack.wav"};
 const std::initializer_list<std::string_view> kEnchantSound{"effect\\assasin_enchantpoison.wav"};
 
-const SpiralSparks kSpiralSparks[] = {
-    {EffectId::PoisonSparks, 100, 5, true, {30, 30, 100}, {40, 50, 100}, 0, {0}, kPoisonSounds},
-    {EffectId::EnchantPoisonSparks, 250, 5, true, {30, 30, 100}, {40, 50, 100}, 0, {0}, kPoisonSounds},
-    {EffectId::PoisonSparks2, 100, 9, true, {30, 30, 100}, {40, 50, 170}, 0, {}, {}},
-    {EffectId::PoisonSparks3, 400, 9, true, {30, 30, 100}, {40, 50, 170}, 0, {}, {}},
-    {EffectId::DeadlyPoisonSparks,
-     120,
-     3,
-     true,
-     {30, 50, 100},
-     {20, 20, 100},
-     0,
-     {0, 5, 11, 18, 26, 40},
-     kEnchantSound},
-    {EffectId::RisingParticles, 9999, 5, false, {20, 20, 80}, {8, 0, 10}, 70, {}, {}},
-};
-
 constexpr int kSparkLife = 40;
 constexpr int kRisingLife = 10;
 
-void LaunchSpiralSpark(CVorEffect& effect, const SpiralSparks& row)
+void LaunchSpiralSpark(CVorEffect& effect, const SpiralSparks& kind)
 {
-    CEffectPrim& spark = LaunchFor(effect, 5, row.placed ? kSparkLife : kRisingLife);
+    CEffectPrim& spark = LaunchFor(effect, 5, kind.placed ? kSparkLife : kRisingLife);
     const int turn = RandBelow(360);
-    if (row.placed) {
+    if (kind.placed) {
         spark.m_matrix = TurnedBy(turn);
         const float out = 2 + RandBelow(6);
         spark.m_anchorOffset = C3dVector{0, 0, out} * spark.m_matrix;
     }
     spark.m_matrix = PitchedBy(90);
-    SetSpeed(spark, Draw(row.speed), 0.5f);
-    spark.m_size = Draw(row.size);
+    SetSpeed(spark, Draw(kind.speed), 0.5f);
+    spark.m_size = Draw(kind.size);
     spark.m_rollSpeed = 3;
-    spark.m_alpha = row.alpha;
+    spark.m_alpha = kind.alpha;
     spark.m_alphaSpeed = spark.m_alphaMax / 10;
     FadeOutOver(spark, spark.m_lifetime / 5);
     spark.SetSprAndAct("이팩트\\particle3"_ko);
     spark.InitTrail();
 }
 
-void MakeSpiralSparks(CVorEffect& effect)
+void SpiralUp(CVorEffect& effect, const SpiralSparks& kind)
 {
-    const SpiralSparks& row = RowOf(kSpiralSparks, effect);
-    if (std::ranges::find(row.soundTicks, effect.m_frame) != row.soundTicks.end()) {
-        for (std::string_view sound : row.sounds)
+    if (std::ranges::find(kind.soundTicks, effect.m_frame) != kind.soundTicks.end()) {
+        for (std::string_view sound : kind.sounds)
             PlaySoundAtEffect(effect, sound);
     }
-    if (IsDue(effect.m_frame, row.period))
-        LaunchSpiralSpark(effect, row);
+    if (IsDue(effect.m_frame, kind.period))
+        LaunchSpiralSpark(effect, kind);
+}
+
+// Variant 1 is silent, sparser and smaller.
+void MakePoisonSparks(CVorEffect& effect, int variant)
+{
+    static const SpiralSparks kVariants[] = {
+        {5, true, {30, 30, 100}, {40, 50, 100}, 0, {0}, kPoisonSounds},
+        {9, true, {30, 30, 100}, {40, 50, 170}, 0, {}, {}},
+    };
+    SpiralUp(effect, kVariants[variant]);
+}
+
+void MakeEnchantPoisonSparks(CVorEffect& effect)
+{
+    static const SpiralSparks kEnchant{3, true, {30, 50, 100}, {20, 20, 100}, 0, {0, 5, 11, 18, 26, 40}, kEnchantSound};
+    SpiralUp(effect, kEnchant);
+}
+
+void MakeRisingParticles(CVorEffect& effect)
+{
+    static const SpiralSparks kRising{5, false, {20, 20, 80}, {8, 0, 10}, 70, {}, {}};
+    SpiralUp(effect, kRising);
 }
 
 // The owner flickers magenta and white for its first 81 ticks.
-void MakeDeadlyPoisonSparks(CVorEffect& effect)
+void StepDeadlyPoison(CVorEffect& effect)
 {
-    MakeSpiralSparks(effect);
+    MakeEnchantPoisonSparks(effect);
     if (effect.m_frame >= 81)
         return;
     if (IsDue(effect.m_frame, 2))
@@ -164,14 +167,13 @@ void MakeSpearVolley(CVorEffect& effect)
     spear.InitTrail();
 }
 
-const EffectRows kSparkRows{kSpiralSparks, [](CVorEffect& effect) {
-                                if (effect.m_effectId == EffectId::DeadlyPoisonSparks)
-                                    MakeDeadlyPoisonSparks(effect);
-                                else
-                                    MakeSpiralSparks(effect);
-                            }};
-
 const EffectRows kRows{
+    {EffectId::PoisonSparks, 100, [](CVorEffect& effect) { MakePoisonSparks(effect, 0); }},
+    {EffectId::EnchantPoisonSparks, 250, [](CVorEffect& effect) { MakePoisonSparks(effect, 0); }},
+    {EffectId::PoisonSparks2, 100, [](CVorEffect& effect) { MakePoisonSparks(effect, 1); }},
+    {EffectId::PoisonSparks3, 400, [](CVorEffect& effect) { MakePoisonSparks(effect, 1); }},
+    {EffectId::DeadlyPoisonSparks, 120, StepDeadlyPoison},
+    {EffectId::RisingParticles, 9999, MakeRisingParticles},
     {EffectId::DarkBreath, 500, MakeDarkBreath},
     {EffectId::HitParticles, 200, [](CVorEffect& effect) { MakeHitParticles(effect, 3, 250, 100); }},
     {EffectId::SingleHitSpark, 200, [](CVorEffect& effect) { MakeHitParticles(effect, 1, 250, 100); }},

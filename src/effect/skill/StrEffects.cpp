@@ -125,7 +125,6 @@ const OwnerSoundStr kOwnerSoundStrs[] = {
     {HealingFruit, 100, {0, "_heal_effect.wav", -80}},
     {SpiritFruit, 100, {0, "effect\\흡기.wav"_ko, -80}},
     {SpellBreak, 999, {0, "effect\\sage_spell breake.wav"}},
-    {MagicRod, 499, {0, "effect\\sage_magic rod.wav"}, kStays},
     {EnchantFire, 999, {10, "_enemy_hit_wind1.wav", -150}},
     {EnchantIce, 999, {10, "_enemy_hit_wind1.wav", -150}},
     {EnchantWind, 999, {10, "_enemy_hit_wind1.wav", -150}},
@@ -238,6 +237,18 @@ bool StepTintedConcentration(CVorEffect& effect)
     return PlayStr(effect);
 }
 
+void PlaySageRodSound(CVorEffect& effect)
+{
+    SoundAt(effect, 0, "effect\\sage_magic rod.wav");
+}
+
+// The animation stays on its last frame until the lifetime ends.
+void StepMagicRod(CVorEffect& effect)
+{
+    PlayStr(effect);
+    PlaySageRodSound(effect);
+}
+
 bool StepHolyCross(CVorEffect& effect)
 {
     if (effect.m_frame == 0)
@@ -268,6 +279,7 @@ const EffectRows kRows{
     {QuickenTint, 99999, StepQuickenTint},
     {Concentration2, 999, StepTintedConcentration},
     {HolyCross, 499, StepHolyCross},
+    {MagicRod, 499, StepMagicRod},
     {ShockWave, 32797, PlayStrLooped},
     {BlueShockWave, 32797, PlayStrLooped},
     {SelfDestruct, 9999, PlayStrAtTarget},
