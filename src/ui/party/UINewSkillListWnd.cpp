@@ -76,8 +76,8 @@ void UINewSkillListWnd::OnCreate(int width, int height)
     m_tabs = AddChild<UITabControl>({0, 6});
     m_tabs->Init({.style = TabStyle::OpensRight, .thickness = 17, .margin = 15});
     MakeBaseBtn()->Move({22, 5});
-    MakeMiniBtn();
-    MakeCloseBtn("Alt+S");
+    MakeMiniBtn()->Move({width - 30, 5});
+    MakeCloseBtn("Alt+S")->Move({width - 16, 5});
     m_scroller.Attach(*this, {width - 15, 20}, height - 32 - 20);
     for (int k = 0; k < kRaiseButtons; ++k)
         m_raiseButtons[static_cast<size_t>(k)] = AddButton({.picture = "basic_interface\\skill_up_",
@@ -85,11 +85,13 @@ void UINewSkillListWnd::OnCreate(int width, int height)
                                                             .at = {78, 21 + kListRow * k},
                                                             .endings = kLettersABC});
     for (int k = 0; k < kCells; ++k) {
-        m_lowerArrows[static_cast<size_t>(k)] = AddButton(
-            {.picture = "basic_interface\\arw_left", .id = ButtonId(k), .at = kHidden, .endings = kOnePicture});
+        m_lowerArrows[static_cast<size_t>(k)] = AddButton({.picture = "basic_interface\\arw_left",
+                                                           .id = ButtonId(k),
+                                                           .at = {106, 34 + kListRow * k},
+                                                           .endings = kOnePicture});
         m_higherArrows[static_cast<size_t>(k)] = AddButton({.picture = "basic_interface\\arw_right",
                                                             .id = ButtonId(kFirstHigherArrow + k),
-                                                            .at = kHidden,
+                                                            .at = {198, 34 + kListRow * k},
                                                             .endings = kOnePicture});
     }
     m_apply = AddButton({.picture = "btn_apply", .id = ButtonId::Apply, .at = {width - 100, height - 27}});
@@ -127,25 +129,30 @@ const SkillList& UINewSkillListWnd::GetTabList(int tab, bool fromSession) const
     return const_cast<UINewSkillListWnd*>(this)->ListOf(tab, fromSession);
 }
 
-// Each filled tier has its own tab, in tier order, and the other skills come last. A rebuild keeps the tier in view.
+// Each filled tier has its own tab, in tier order, and the other skills come last. A tier that gains its tab comes into
+// view (the highest of them, so the first filling shows the highest tier); otherwise the tier in view stays.
 void UINewSkillListWnd::FillTabs()
 {
-    const int* shownTier = ElementAt(m_tabTiers, m_currentTab);
+    const std::vector<int> before = m_tabTiers;
+    const int* shownTier = ElementAt(before, m_currentTab);
     const int keep = shownTier ? *shownTier : kOtherSkills;
     m_tabTiers.clear();
     m_tabs->Clear();
     int current = 0;
+    bool isTierAdded = false;
     for (int tier = 0; tier < kSkillTreeTabCount; ++tier) {
         if (Session().m_skills.skillTreeList[static_cast<size_t>(tier)].IsEmpty())
             continue;
         m_tabs->AddTab(GetMsgString(kTierMessages[tier]));
         m_tabTiers.push_back(tier);
-        if (!shownTier || tier == keep)
+        const bool isNew = std::ranges::find(before, tier) == before.end();
+        if (isNew || (!isTierAdded && tier == keep))
             current = static_cast<int>(m_tabTiers.size()) - 1;
+        isTierAdded = isTierAdded || isNew;
     }
     m_tabs->AddTab(GetMsgString(kMsgOtherSkills));
     m_tabTiers.push_back(kOtherSkills);
-    if (shownTier && keep == kOtherSkills)
+    if (!isTierAdded && shownTier && keep == kOtherSkills)
         current = static_cast<int>(m_tabTiers.size()) - 1;
     m_currentTab = current;
     m_tabs->SetSelected(current);
@@ -273,7 +280,6 @@ void UINewSkillListWnd::OnResize(const MsgArgs& request)
         const int least = m_tabs->Bounds().Bottom() + 12;
         const int height = std::min(std::max(wanted.height, least), kMostListHeight);
         wanted.height = kMostListHeight - kListRow * ((kMostListHeight - height) / kListRow);
-        wanted.width = kListWidth;
     }
     if (wanted != Extent()) {
         const int before = Height();
@@ -302,7 +308,7 @@ void UINewSkillListWnd::UpdateScroll()
         total = highest / kTreeColumns + 1;
     } else {
         m_columns = 1;
-        m_visibleRows = std::max((Height() - 32 - 30) / kListRow, 0);
+        m_visibleRows = (Height() - 32 - 30) / kListRow;
         total = list.Size();
     }
     m_scroller.PlaceBar({Width() - 15, 20}, Height() - 52);
@@ -417,6 +423,7 @@ bool UINewSkillListWnd::RaiseInList(int skillId)
     return true;
 }
 
+// A pinned need list belongs to another skill than the one clicked, so pinning locks the planning.
 bool UINewSkillListWnd::RaiseSkill(int skillId)
 {
     if (m_freePoints <= 0 || m_isPinned)
@@ -448,7 +455,7 @@ bool UINewSkillListWnd::RaiseSkill(int skillId)
     return true;
 }
 
-void UINewSkillListWnd::ResetRaises()
+void UINewSkillListWnd::ReloadSkills()
 {
     m_areRaisesPlanned = false;
     m_freePoints = Session().m_status.skillPoint;
@@ -458,7 +465,7 @@ void UINewSkillListWnd::ResetRaises()
 }
 
 // In the list every tier is sent, not only the one in view, so that no plan is lost.
-void UINewSkillListWnd::ApplyRaises()
+void UINewSkillListWnd::ApplySkillPoints()
 {
     const auto send = [](int skillId, int times) {
         for (int time = 0; time < times; ++time)
@@ -650,11 +657,11 @@ void UINewSkillListWnd::OnCommand(ButtonId id, const MsgArgs&)
     } else if (id == ButtonId::Apply) {
         if (WindowMgr().ErrorMsg(GetMsgString(kMsgAskApply), {.kind = BoxKind::YesNo}) != ButtonId::Yes || IsRetired())
             return;
-        ApplyRaises();
+        ApplySkillPoints();
         SendMsg(this, WindowMsg::RefreshItems);
         WindowMgr().FocusChatEdit();
     } else if (id == ButtonId::Reset) {
-        ResetRaises();
+        ReloadSkills();
         SendMsg(this, WindowMsg::RefreshItems);
     } else if (InRange(number, kLowestArrow, kLastArrow)) {
         StepUseLevel(number);
@@ -672,7 +679,7 @@ MsgArg UINewSkillListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
         SelectTab(args[0].Int());
         return {};
     case WindowMsg::RefreshItems:
-        ResetRaises();
+        ReloadSkills();
         UpdateScroll();
         UpdateButtons();
         Invalidate();

@@ -83,8 +83,8 @@ private:
 
     bool RaiseSkill(int skillId);
     bool RaiseInList(int skillId);
-    void ResetRaises();
-    void ApplyRaises();
+    void ReloadSkills();
+    void ApplySkillPoints();
 
     void DrawBars();
     void DrawTitle();

@@ -70,10 +70,13 @@ TEST_F(SkillTree, EachTabShowsItsOwnTierAndANewTierGoesBeforeTheOtherSkills)
     first = kept;
     window.SendMsg(nullptr, WindowMsg::Refresh);
     EXPECT_THAT(window.TabTiers(), ElementsAre(0, 2, UINewSkillListWnd::kOtherSkills));
-    EXPECT_EQ(window.CurrentTab(), 1) << "the tier in view stays in view";
+    EXPECT_EQ(window.CurrentTab(), 0) << "a tier that gains its tab comes into view";
 
     window.SendMsg(nullptr, WindowMsg::RefreshItems); // the skill list that follows
     ASSERT_TRUE(Session().m_skills.outsideTree.IsEmpty());
+    window.SendMsg(nullptr, WindowMsg::TabSelected, 1);
+    window.SendMsg(nullptr, WindowMsg::Refresh);
+    EXPECT_EQ(window.CurrentTab(), 1) << "without a new tier the tier in view stays";
     window.SendMsg(nullptr, WindowMsg::TabSelected, 2);
     EXPECT_EQ(window.CurrentTab(), 1) << "an empty tab cannot be chosen";
     Press(Key::Tab);
