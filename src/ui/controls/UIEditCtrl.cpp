@@ -271,7 +271,7 @@ void UIEditCtrl::DrawText(int top)
     if (HasFocus())
         DrawFocusedText(top);
     else
-        TextOut({TextLeft(), top}, ShownText(), TextInk());
+        TextOut({TextLeft(), top}, m_text.empty() ? m_style.hint : ShownText(), TextInk());
     if (m_style.isFixed)
         InvalidateParent();
 }

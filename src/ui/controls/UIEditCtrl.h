@@ -20,7 +20,9 @@ struct EditStyle {
     Bgr frameColour = kBlack;
     bool isFixed = false; // never scrolls sideways, and redraws its parent with itself
     bool isDisabled = false;
+    bool takesFocus = true; // false: left as it is, but never focused
     std::string tooltip = {};
+    std::string hint = {}; // shown while the control is empty and not focused; never part of its text
 };
 
 // Return goes to the parent as Submit, and then empties the control.
@@ -44,7 +46,7 @@ public:
     void SetCaretPos(int position);
     void SelectAll();
 
-    bool CanGetFocus() const override { return !m_style.isDisabled; }
+    bool CanGetFocus() const override { return !m_style.isDisabled && m_style.takesFocus; }
     WindowKind GetKind() const override { return WindowKind::Edit; }
     void OnSetFocus() override;
     void OnKillFocus() override;

@@ -113,8 +113,8 @@ void UIVkMapWnd::OnCreate(int width, int)
                                                   .background = Bgr::Of(232, 232, 232),
                                                   .hasFrame = true,
                                                   .frameColour = Bgr::Of(200, 100, 100),
-                                                  .isDisabled = WindowMgr().Replay().IsPlayback()});
-    m_searchEdit->SetText(GetMsgString(kMsgSearchHint));
+                                                  .takesFocus = !WindowMgr().Replay().IsPlayback(),
+                                                  .hint = GetMsgString(kMsgSearchHint)});
     UpdateNaviControls();
     BuildPartyList();
 }
@@ -479,7 +479,7 @@ void UIVkMapWnd::DrawFieldLabels(const WORLDVIEW_FIELD& field, bool& atBottom)
 void UIVkMapWnd::DrawPartyList()
 {
     m_partyTooltip.reset();
-    if (!m_hoverParty || !m_infoBox || m_hoverParty->members.empty())
+    if (!m_hoverParty || !m_infoBox)
         return;
     const WORLDVIEW_MAP_INFO& entry = *m_hoverParty;
     const TextStyle style{.height = 12};

@@ -149,6 +149,18 @@ TEST_F(WorldMap, ItsOwnSearchBarMarksWithoutOpeningTheGuide)
     EXPECT_GE(NaviMgr().GetStepCount(), 1);
 }
 
+// The edit's hint is no text of its own: Return on the untouched edit leaves the last search as it was.
+TEST_F(WorldMap, TheSearchBarsHintIsNeverSearchedFor)
+{
+    NaviMgr().SetSearch({.text = "meadow", .kind = 0, .quiet = 1});
+    ASSERT_GE(NaviMgr().GetStepCount(), 1);
+    Map();
+    Frames(1);
+    Click({200, 8});
+    Press(Key::Return);
+    EXPECT_GE(NaviMgr().GetStepCount(), 1);
+}
+
 TEST_F(WorldMap, ItsUndockButtonOpensTheGuideInAWindowOfItsOwn)
 {
     Map();
