@@ -292,7 +292,7 @@ void UINavigationWnd::UpdateLayout()
     }
     const bool wide = IsWide();
     const int width = wide ? kWideWidth : kNarrowWidth;
-    const int height = m_layout ? std::clamp(m_layout->rect.height, kLeastHeight, kMostHeight) : kLeastHeight;
+    const int height = m_layout ? m_layout->rect.height : kLeastHeight;
     if (m_layout)
         m_layout->rect.width = width;
     Resize({width, height});
@@ -618,6 +618,7 @@ MsgArg UINavigationWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
         return {};
     case WindowMsg::Command:
         if (args[0].As<ButtonId>() == ButtonId::CheckBox) {
+            RecordReplayMsg(args);
             SetOption(sender, args[1].Int() != 0);
             return {};
         }
