@@ -295,9 +295,10 @@ TEST_F(WindowSheets, TheTradeAndCompanyWindows)
 TEST_F(WindowSheets, TheGuildPages)
 {
     EnterWithCompany();
-    Look("guild", {WINDOW(GuildInfo), WINDOW(GuildMembers), WINDOW(GuildPositions), WINDOW(GuildSkills, kUntilChosen),
-                   WINDOW(GuildBanished), WINDOW(GuildNotice), WINDOW(GuildSummary), WINDOW(GuildLeaveReason),
-                   WINDOW(GuildBanReason)});
+    // The job column is 39 pixels wide.
+    Look("guild", {WINDOW(GuildInfo), WINDOW(GuildMembers, {.clipped = {"Swordman"}}), WINDOW(GuildPositions),
+                   WINDOW(GuildSkills, kUntilChosen), WINDOW(GuildBanished), WINDOW(GuildNotice), WINDOW(GuildSummary),
+                   WINDOW(GuildLeaveReason), WINDOW(GuildBanReason)});
 }
 
 TEST_F(WindowSheets, TheInputMethodWindows)

@@ -266,7 +266,10 @@ WindowLook WindowSheet::Look(WindowId id, std::string_view name, const LookOptio
         Add(name, m_client.Pixels(), Rect::Of(window->GetGlobalCoor(), window->Extent()));
         const TextWatch texts(*window);
         look.noMsgTexts = texts.noMsg;
-        look.clippedTexts = texts.clipped;
+        for (const std::string& text : texts.clipped) {
+            if (std::ranges::find(options.clipped, text) == options.clipped.end())
+                look.clippedTexts.push_back(text);
+        }
     }
 
     std::set<WindowId> keptWithWindow = kept;

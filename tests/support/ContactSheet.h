@@ -62,6 +62,8 @@ struct LookOptions {
     bool clickButtons = true;
     // What the window's opener or the player gives it: once it is made, and again before each button is pressed.
     std::function<void(UIWindow&)> fill;
+    // Texts that the window's columns are too narrow for, as its layout has them.
+    std::vector<std::string> clipped;
 };
 
 // One window of a sheet, captioned with the name of its id: WINDOW(Inventory), or WINDOW(Inventory, options).

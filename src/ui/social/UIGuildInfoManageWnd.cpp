@@ -28,8 +28,6 @@ constexpr Size kEmblemSize{24, 24};
 constexpr std::string_view kOnlineIcon = "basic_interface\\grp_online.bmp";
 
 constexpr int kAllyTop = 155, kEnemyTop = 229;
-// Names and the motto come from players: cut where they would run into the figures' column at x 200.
-constexpr int kLeftColumnWidth = 188;
 constexpr int kBoxLeft = 200, kBoxRight = 288;
 
 constexpr int kDropDownWidth = 160;
@@ -98,23 +96,23 @@ void UIGuildInfoManageWnd::ReadIdentity()
 void UIGuildInfoManageWnd::PlaceButtons()
 {
     const bool isMaster = GuildInfo().m_isMaster;
-    m_editEmblem->Move(isMaster ? Point{Width() - m_editEmblem->Width() - 8, 69} : kOffScreen);
+    m_editEmblem->Move(isMaster ? Point{Width() - m_editEmblem->Width() - 8, 69} : kGuildAside);
     m_disband->Move(isMaster ? Point{Width() - m_disband->Width() - 15, Height() - m_disband->Height() - 5}
-                             : kOffScreen);
+                             : kGuildAside);
 }
 
 void UIGuildInfoManageWnd::OnDraw()
 {
     UIGuildWnd::OnDraw();
     const CGuildInfo& guild = GuildInfo();
-    TextOut({8, 49}, FitTextToWidth(WithLabel(kMsgName, guild.m_guildName), kLeftColumnWidth));
+    TextOut({8, 49}, WithLabel(kMsgName, guild.m_guildName));
     TextOut({8, 65}, WithLabel(kMsgLevel, guild.m_level));
-    TextOut({8, 81}, FitTextToWidth(WithLabel(kMsgMaster, guild.m_masterName), kLeftColumnWidth));
+    TextOut({8, 81}, WithLabel(kMsgMaster, guild.m_masterName));
     TextOut({8, 97},
             fmt::format("{} : {} / {}", GetMsgString(kMsgMembers), guild.m_memberCount, guild.m_maxMemberCount));
     DrawOnlineCount();
     TextOut({8, 113}, WithLabel(kMsgAverageLevel, guild.m_averageLevel));
-    TextOut({8, 129}, FitTextToWidth(WithLabel(kMsgInfo, guild.m_infoText), kLeftColumnWidth));
+    TextOut({8, 129}, WithLabel(kMsgInfo, guild.m_infoText));
     TextOut({8, 161}, GetMsgString(kMsgTendency));
     TextOut({200, 49}, WithLabel(kMsgExp, guild.m_exp));
     TextOut({200, 73}, GetMsgString(kMsgTax));

@@ -36,6 +36,12 @@ void UIGuildListPage::OnLBtnDown(Point at)
     SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, m_table, m_scroller, at));
 }
 
+void UIGuildListPage::OnScrolled()
+{
+    PlaceRowTexts();
+    Invalidate();
+}
+
 // Expelled members
 
 UIGuildBanishedMemberWnd::UIGuildBanishedMemberWnd() : UIGuildListPage(kExpelledTable) {}
@@ -52,7 +58,23 @@ void UIGuildBanishedMemberWnd::OnCreate(int width, int height)
     GuildInfo().m_expelledRequested = true;
     SendToGame(GameMsg::RequestGuildPage, 4);
     m_scroller.Attach(*this, {width - 15, 63}, height - 87);
+    m_names.Make(*this, m_table.visibleRows, {78, 15}, [](int row) { return Point{8, 63 + 19 * row}; });
+    m_reasons.Make(*this, m_table.visibleRows, {288, 15}, [](int row) { return Point{143, 63 + 19 * row}; });
     UpdateScrollBar();
+    PlaceRowTexts();
+}
+
+void UIGuildBanishedMemberWnd::PlaceRowTexts()
+{
+    m_names.HideAll();
+    m_reasons.HideAll();
+    const auto& expelled = GuildInfo().m_expelledList;
+    const int end = std::min(m_scroller.End(), static_cast<int>(expelled.size()));
+    for (int index = m_scroller.First(); index < end; ++index) {
+        const int row = index - m_scroller.First();
+        m_names.Show(row, {8, m_table.TextY(row)}, expelled[static_cast<size_t>(index)].m_name, true);
+        m_reasons.Show(row, {91, m_table.TextY(row)}, expelled[static_cast<size_t>(index)].m_reason);
+    }
 }
 
 void UIGuildBanishedMemberWnd::OnDraw()
@@ -65,8 +87,6 @@ void UIGuildBanishedMemberWnd::OnDraw()
         const int row = index - m_scroller.First();
         if (index == m_selected)
             DrawGuildTableSelection(*this, m_table, row);
-        TextOut({8, m_table.TextY(row)}, FitTextToWidth(expelled[static_cast<size_t>(index)].m_name, 78));
-        TextOut({91, m_table.TextY(row)}, FitTextToWidth(expelled[static_cast<size_t>(index)].m_reason, 288));
     }
 }
 
@@ -74,6 +94,7 @@ MsgArg UIGuildBanishedMemberWnd::OnMsg(UIWindow* sender, WindowMsg msg, const Ms
 {
     if (msg == WindowMsg::Refresh) {
         UpdateScrollBar();
+        PlaceRowTexts();
         InvalidateAll();
         return {};
     }
@@ -95,7 +116,28 @@ void UIGuildTotalInfoWnd::OnCreate(int width, int height)
     RequestGuildInfoIfUnknown();
     SendToGame(GameMsg::RequestGuildPage, 5);
     m_scroller.Attach(*this, {width - 15, 63}, height - 87);
+    m_names.Make(*this, m_table.visibleRows, {78, 15}, [](int row) { return Point{8, 63 + 19 * row}; });
     UpdateScrollBar();
+    PlaceRowTexts();
+}
+
+void UIGuildTotalInfoWnd::PlaceRowTexts()
+{
+    m_names.HideAll();
+    const auto& rows = GuildInfo().m_summaryList;
+    const int end = std::min(m_scroller.End(), static_cast<int>(rows.size()));
+    for (int index = m_scroller.First(); index < end; ++index) {
+        const int row = index - m_scroller.First();
+        m_names.Show(row, {8, m_table.TextY(row)}, rows[static_cast<size_t>(index)].m_name);
+    }
+}
+
+// A refresh redraws the rows; the scroll range stays as it was made.
+MsgArg UIGuildTotalInfoWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    if (msg == WindowMsg::Refresh)
+        PlaceRowTexts();
+    return UIGuildListPage::OnMsg(sender, msg, args);
 }
 
 void UIGuildTotalInfoWnd::OnDraw()
@@ -112,7 +154,6 @@ void UIGuildTotalInfoWnd::OnDraw()
         const GUILD_SUMMARY_INFO& entry = rows[static_cast<size_t>(index)];
         if (index == m_selected)
             DrawGuildTableSelection(*this, m_table, row);
-        TextOut({8, y}, FitTextToWidth(entry.m_name, 78));
         TextOut({160, y}, std::to_string(entry.m_values[0]));
         TextOut({243, y}, fmt::format("{}/{}", entry.m_values[1], entry.m_values[2]));
         TextOut({314, y}, std::to_string(entry.m_values[3]));
@@ -144,7 +185,7 @@ void UIGuildNoticeWnd::OnCreate(int width, int)
 void UIGuildNoticeWnd::PlaceSendButton()
 {
     const bool canSend = GuildInfo().m_isMaster && m_subjectTouched && m_bodyTouched;
-    m_send->Move(canSend ? Point{Width() - 46, Height() - 24} : kOffScreen);
+    m_send->Move(canSend ? Point{Width() - 46, Height() - 24} : kGuildAside);
     InvalidateAll();
 }
 

@@ -18,6 +18,9 @@ protected:
 
     virtual int RowCount() const = 0;
     void UpdateScrollBar() { m_scroller.SetRows(RowCount(), m_table.visibleRows); }
+    // The row texts follow the scroll position and the store's list.
+    virtual void PlaceRowTexts() = 0;
+    void OnScrolled() override;
 
     const GuildTable& m_table;
     int m_selected = 0;
@@ -34,6 +37,10 @@ public:
 protected:
     int RowCount() const override;
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
+    void PlaceRowTexts() override;
+
+private:
+    GuildRowTexts m_names, m_reasons;
 };
 
 class UIGuildTotalInfoWnd : public UIGuildListPage {
@@ -46,6 +53,11 @@ public:
 
 protected:
     int RowCount() const override;
+    MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
+    void PlaceRowTexts() override;
+
+private:
+    GuildRowTexts m_names;
 };
 
 class UIGuildNoticeWnd : public UIGuildWnd {

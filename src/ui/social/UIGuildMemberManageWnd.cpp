@@ -127,6 +127,11 @@ void UIGuildMemberManageWnd::OnCreate(int width, int height)
     SendToGame(GameMsg::RequestGuildPage, 1);
     m_members = GuildInfo().m_memberList;
 
+    const auto madeAt = [](int x) { return [x](int row) { return Point{x, 63 + kTable.rowPitch * row}; }; };
+    m_names.Make(*this, kVisibleRows, {44, 15}, madeAt(8));
+    m_positions.Make(*this, kVisibleRows, {52, 15}, madeAt(93));
+    m_jobs.Make(*this, kVisibleRows, {39, 15}, madeAt(143));
+    m_memos.Make(*this, kVisibleRows, {39, 15}, madeAt(186));
     if (GuildInfo().m_isMaster) {
         for (int row = 0; row < kVisibleRows; ++row)
             m_positionButtons[static_cast<size_t>(row)] = AddButton(
@@ -141,14 +146,24 @@ void UIGuildMemberManageWnd::OnCreate(int width, int height)
 void UIGuildMemberManageWnd::Arrange()
 {
     m_scroller.SetRows(static_cast<int>(m_members.size()), kVisibleRows);
+    for (GuildRowTexts* column : {&m_names, &m_positions, &m_jobs, &m_memos})
+        column->HideAll();
     for (int row = 0; row < kVisibleRows; ++row) {
-        if (UIBitmapButton* button = m_positionButtons[static_cast<size_t>(row)]) {
-            const bool hasMember = m_scroller.First() + row < m_scroller.Total();
-            button->Move(hasMember ? Point{142, kTable.RowTop(row)} : kOffScreen);
-        }
+        const int index = m_scroller.First() + row;
+        const bool hasMember = index < m_scroller.Total();
+        if (UIBitmapButton* button = m_positionButtons[static_cast<size_t>(row)])
+            button->Move(hasMember ? Point{142, kTable.RowTop(row)} : kGuildAside);
+        if (!hasMember)
+            continue;
+        const GUILD_MEMBER_INFO& member = m_members[static_cast<size_t>(index)];
+        const int y = kTable.TextY(row);
+        m_names.Show(row, {44, y}, member.m_name, true);
+        m_positions.Show(row, {94, y}, member.m_positionName);
+        m_jobs.Show(row, {163, y}, JobNameOf(member.m_job, member.m_sex));
+        m_memos.Show(row, {238, y}, member.m_memo);
     }
     const bool canSend = GuildInfo().m_isMaster && !m_pending.empty();
-    m_ok->Move(canSend ? Point{Width() - 61, Height() - 23} : kOffScreen);
+    m_ok->Move(canSend ? Point{Width() - 61, Height() - 23} : kGuildAside);
     InvalidateAll();
 }
 
@@ -170,11 +185,7 @@ void UIGuildMemberManageWnd::DrawMember(const GUILD_MEMBER_INFO& member, int row
         DrawGuildTableSelection(*this, kTable, row);
     if (member.m_online == 1)
         DrawHead(*this, {8, y}, member);
-    TextOut({44, y}, FitTextToWidth(member.m_name, 44));
-    TextOut({94, y}, FitTextToWidth(member.m_positionName, 52));
-    TextOut({163, y}, FitTextToWidth(JobNameOf(member.m_job, member.m_sex), 39));
     TextOut({207, y}, std::to_string(member.m_level));
-    TextOut({238, y}, FitTextToWidth(member.m_memo, 39));
     TextOut({279, y}, fmt::format("{:.0f} %", member.m_share));
     TextOut({322, y}, std::to_string(member.m_exp));
 }
@@ -237,9 +248,9 @@ void UIGuildMemberManageWnd::SendPending()
 {
     if (m_pending.empty())
         return;
+    // The button stays until the page is next refreshed or given a position.
     GuildInfo().m_memberPositionRequests = std::exchange(m_pending, {});
     SendToGame(GameMsg::GuildMemberPositions);
-    Arrange();
 }
 
 void UIGuildMemberManageWnd::OpenMenu()

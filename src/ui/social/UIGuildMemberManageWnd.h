@@ -32,7 +32,7 @@ protected:
 private:
     enum class Command { PartyInvite = 5, Expel = 16, Leave = 17, MemberInfo = 18 };
 
-    void Arrange(); // the position buttons beside the rows, the OK button, the scroll range
+    void Arrange(); // the row texts, the position buttons beside the rows, the OK button, the scroll range
     void OpenPositionList(int row);
     void AssignPosition(int positionId);
     void OpenMenu();
@@ -45,6 +45,7 @@ private:
     std::vector<GUILD_MEMBER_INFO> m_members;
     std::map<int, MemberPositionRequest> m_pending; // by character id
     std::array<UIBitmapButton*, kVisibleRows> m_positionButtons{};
+    GuildRowTexts m_names, m_positions, m_jobs, m_memos;
     UIBitmapButton* m_ok = nullptr;
     ContextMenu<Command> m_menu;
     int m_selected = 10; // as the page opens, before any click

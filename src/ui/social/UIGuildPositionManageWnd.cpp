@@ -51,7 +51,7 @@ void UIGuildPositionManageWnd::OnCreate(int width, int height)
         for (int row = 0; row < kVisibleRows; ++row) {
             RowControls& controls = m_rows[static_cast<size_t>(row)];
             for (UICheckBox*& box : controls.rights)
-                box = AddChild<UICheckBox>(Rect::Of(kOffScreen, {12, 12}), ButtonId::CheckBox);
+                box = AddChild<UICheckBox>(Rect::Of(kGuildAside, {12, 12}), ButtonId::CheckBox);
             controls.name = AddChild<UIEditCtrlVarId>({kNameX, ControlY(row), 96, 16},
                                                       EditStyle{.maxLength = 30, .background = kEditBackground});
             controls.name->SetId(kNameEdit);
@@ -59,6 +59,9 @@ void UIGuildPositionManageWnd::OnCreate(int width, int height)
                                                          EditStyle{.maxLength = 2, .background = kEditBackground});
             controls.percent->SetId(kPercentEdit);
         }
+    } else {
+        m_nameTexts.Make(*this, kVisibleRows, {96, 15}, [](int row) { return Point{kNameX, ControlY(row)}; });
+        m_percentTexts.Make(*this, kVisibleRows, {26, 15}, [](int row) { return Point{282, ControlY(row)}; });
     }
     m_ok = AddButton({.picture = "btn_ok", .id = ButtonId::Ok});
     m_enterButton = ButtonId::Ok;
@@ -76,25 +79,32 @@ void UIGuildPositionManageWnd::Invalidate()
 void UIGuildPositionManageWnd::Arrange()
 {
     m_scroller.SetRows(static_cast<int>(m_positions.size()), kVisibleRows);
+    m_nameTexts.HideAll();
+    m_percentTexts.HideAll();
     for (int row = 0; row < kVisibleRows; ++row) {
         RowControls& controls = m_rows[static_cast<size_t>(row)];
-        if (!controls.name)
-            break;
         const GUILD_POSITION_INFO* position = PositionOfRow(row);
+        if (!controls.name) {
+            if (position) {
+                m_nameTexts.Show(row, {kNameX, ControlY(row)}, position->m_name, true);
+                m_percentTexts.Show(row, {kPercentX, ControlY(row)}, fmt::format("{} %", position->m_percent));
+            }
+            continue;
+        }
         for (size_t right = 0; right < controls.rights.size(); ++right) {
-            controls.rights[right]->Move(position ? Point{kRightX[right], kTable.TextY(row)} : kOffScreen);
+            controls.rights[right]->Move(position ? Point{kRightX[right], kTable.TextY(row)} : kGuildAside);
             if (position)
                 controls.rights[right]->SetCheck(RightOf(*const_cast<GUILD_POSITION_INFO*>(position), right));
         }
-        controls.name->Move(position ? Point{kNameX, ControlY(row)} : kOffScreen);
-        controls.percent->Move(position ? Point{kPercentX, ControlY(row)} : kOffScreen);
+        controls.name->Move(position ? Point{kNameX, ControlY(row)} : kGuildAside);
+        controls.percent->Move(position ? Point{kPercentX, ControlY(row)} : kGuildAside);
         if (position) {
             controls.name->SetText(position->m_name);
             controls.percent->SetText(std::to_string(position->m_percent));
         }
     }
     const bool canSend = GuildInfo().m_isMaster && !m_pending.empty();
-    m_ok->Move(canSend ? Point{Width() - 61, Height() - 23} : kOffScreen);
+    m_ok->Move(canSend ? Point{Width() - 61, Height() - 23} : kGuildAside);
     InvalidateAll();
 }
 
@@ -114,11 +124,9 @@ void UIGuildPositionManageWnd::OnDraw()
             TextOut({373, y}, "%");
             continue;
         }
-        TextOut({kNameX, ControlY(row)}, FitTextToWidth(position.m_name, 96));
         for (size_t right = 0; right < std::size(kRightX); ++right)
             DrawPicture({kRightX[right], y},
                         RightOf(position, right) ? UICheckBox::kOnPicture : UICheckBox::kOffPicture, Blit::Keyed);
-        TextOut({kPercentX, ControlY(row)}, fmt::format("{} %", position.m_percent));
     }
 }
 

@@ -50,6 +50,7 @@ private:
     std::vector<GUILD_POSITION_INFO> m_positions;
     std::map<int, GUILD_POSITION_INFO> m_pending; // by position id
     std::array<RowControls, kVisibleRows> m_rows{};
+    GuildRowTexts m_nameTexts, m_percentTexts; // for everyone but the master
     UIBitmapButton* m_ok = nullptr;
     int m_selected = 0;
 };

@@ -1,6 +1,7 @@
 // What the guild pages share: the tab strip, the frame, the page switch with its rights, and the table grid.
 #include "ui/social/UIGuildWnd.h"
 
+#include "base/Numeric.h"
 #include "gamemode/GameMsg.h"
 #include "script/Messages.h"
 #include "session/CGuildInfo.h"
@@ -157,6 +158,29 @@ void SelectGuildRow(UIWindow& page, int& selected, std::optional<int> row)
 {
     if (std::exchange(selected, row.value_or(-1)) != selected)
         page.Invalidate();
+}
+
+void GuildRowTexts::Make(UIWindow& page, int rows, Size size, const std::function<Point(int row)>& madeAt)
+{
+    for (int row = 0; row < rows; ++row)
+        m_texts.push_back(page.AddChild<UIStaticText>(Rect::Of(madeAt(row), size)));
+}
+
+void GuildRowTexts::Show(int row, Point at, std::string_view text, bool withEllipsis)
+{
+    if (UIStaticText* const* control = ElementAt(m_texts, row)) {
+        if (withEllipsis)
+            (*control)->SetTextWithEllipsis(text);
+        else
+            (*control)->SetText(text);
+        (*control)->Move(at);
+    }
+}
+
+void GuildRowTexts::HideAll()
+{
+    for (UIStaticText* control : m_texts)
+        control->Move(kGuildAside);
 }
 
 void DrawRelationBox(UIWindow& page, int top, std::span<const std::string> names, int selected)

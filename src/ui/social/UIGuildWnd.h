@@ -5,9 +5,13 @@
 #include "ui/framework/Popups.h"
 #include "ui/framework/UIFrameWnd.h"
 
+#include <functional>
 #include <span>
 
 class UIStaticText;
+
+// Where the guild pages set aside the controls that they do not show.
+constexpr Point kGuildAside{-200, -200};
 
 class UIGuildWnd : public UIFrameWnd {
 public:
@@ -70,6 +74,18 @@ std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table
                                    Point at);
 // Makes the row, or none (-1), the selected one, and redraws the page when that changes.
 void SelectGuildRow(UIWindow& page, int& selected, std::optional<int> row);
+
+// One column of a list page's texts: a control a row, made where the page first puts it and set aside where the
+// row is empty. A text wider than its control is clipped, or cut with "..." where the column asks for that.
+class GuildRowTexts {
+public:
+    void Make(UIWindow& page, int rows, Size size, const std::function<Point(int row)>& madeAt);
+    void Show(int row, Point at, std::string_view text, bool withEllipsis = false);
+    void HideAll();
+
+private:
+    std::vector<UIStaticText*> m_texts;
+};
 
 // A box of at most three guild or clan names under the information pages' headings, the selected one highlighted.
 constexpr int kMostRelationRows = 3;

@@ -9,6 +9,7 @@
 #include "support/WindowPlay.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UICheckBox.h"
+#include "ui/controls/UIStatic.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/social/UIGuildHelperWnd.h"
 #include "ui/social/UIGuildInfoManageWnd.h"
@@ -193,6 +194,43 @@ TEST_F(GuildPages, AssignedPositionsGoTogetherOnOk)
     EXPECT_EQ(page.PendingPositions().begin()->second.charId, 2001);
 }
 
+// The member rows are text controls of their columns' widths: a long name ends in "...", the others are only clipped.
+// The OK button stays after sending, until the page is refreshed.
+TEST_F(GuildPages, MemberRowsAreTextsOfTheirColumnsWidths)
+{
+    GuildInfo().m_memberList[1].m_name = "Bramblewood";
+    GuildInfo().m_memberList[1].m_memo = "Wanders far";
+    auto& page = Open<UIGuildMemberManageWnd>(WindowId::GuildMembers);
+    std::map<std::string, Rect> texts;
+    for (UIWindow* child : page.Children()) {
+        if (const auto* text = dynamic_cast<const UIStaticText*>(child); text && !text->GetText().empty())
+            texts[text->GetText()] = text->Bounds();
+    }
+    EXPECT_EQ(texts["Wanders far"], (Rect{238, 84 + 35, 39, 15}));
+    EXPECT_EQ(texts["Warden"], (Rect{94, 84 + 35, 52, 15}));
+    EXPECT_EQ(texts["Bramblewood"], (Rect{44, 84 + 35, 44, 15}));
+    const std::vector<std::string> shown = TextsOf(page);
+    EXPECT_THAT(shown, Contains("Wanders far"));
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.starts_with("Bra") && text.ends_with("...");
+    })) << testing::PrintToString(shown);
+
+    UIWindow* button = nullptr;
+    for (UIWindow* child : page.Children()) {
+        if (child->ControlId() == ButtonId::DropButton && child->Y() == 81 + 35 * 2)
+            button = child;
+    }
+    ASSERT_TRUE(button);
+    Click(button->GetGlobalCoor({4, 4}));
+    Frames();
+    ClickText(*this, WindowId::ComboBox, "Warden");
+    Frames();
+    ClickButton(*this, page, ButtonId::Ok);
+    EXPECT_TRUE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position()));
+    WindowMgr().RefreshGuildWnds();
+    EXPECT_FALSE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position()));
+}
+
 TEST_F(GuildPages, ARefreshShowsTheStoresPositionsWhileOkStillSendsTheUnsentEdits)
 {
     auto& page = Open<UIGuildPositionManageWnd>(WindowId::GuildPositions);
@@ -238,23 +276,6 @@ TEST_F(GuildPages, TabGoesRoundTheRowsOfThePositionsThatExist)
     EXPECT_EQ(WindowMgr().GetFocusEdit(), fields.front());
     Press(Key::Tab, {Key::Shift});
     EXPECT_EQ(WindowMgr().GetFocusEdit(), fields.back());
-}
-
-TEST_F(GuildPages, LongNamesAndMottoStopShortOfTheFiguresColumn)
-{
-    GuildInfo().m_guildName = std::string(24, 'W');
-    GuildInfo().m_masterName = std::string(23, 'W');
-    GuildInfo().m_infoText = std::string(60, 'W');
-    auto& page = Open<UIGuildInfoManageWnd>(WindowId::GuildInfo);
-    int cut = 0;
-    for (const std::string& text : TextsOf(page)) {
-        if (text.find("WWW") == std::string::npos)
-            continue;
-        EXPECT_LE(8 + GetTextWidth(text), 200) << text;
-        EXPECT_TRUE(text.ends_with("...")) << text;
-        ++cut;
-    }
-    EXPECT_EQ(cut, 3);
 }
 
 TEST_F(GuildPages, AnEmblemIsUploadedOnlyFromA24By24Bitmap)
