@@ -30,10 +30,10 @@ void UIFriendOptionWnd::OnCreate(int width, int)
     for (size_t index = 0; index < std::size(kSwitches); ++index) {
         const Switch& row = kSwitches[index];
         const std::string& label = GetMsgString(row.label);
-        // The box is as wide as its picture and label, so that the label's last letter is not cut off, but no
-        // wider than the window leaves it.
+        // The label's width and twelve pixels for the picture, but no wider than the window leaves it.
+        constexpr int kPictureRoom = 12;
         auto* box = AddChild<UICheckBox>({6, row.y}, ButtonId::CheckBox, Session().m_options.*row.option, label);
-        box->Resize({std::min(box->Width(), width - 15), 12});
+        box->Resize({std::min(GetTextWidth(label, {.height = 12}) + kPictureRoom, width - 15), 12});
         m_boxes[index] = box;
     }
     MakeCloseBtn("Alt+I");

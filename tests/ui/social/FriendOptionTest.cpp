@@ -4,7 +4,6 @@
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UICheckBox.h"
-#include "ui/framework/UIPicture.h"
 #include "ui/framework/UIText.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -33,12 +32,11 @@ TEST_F(FriendOptions, EachBoxShowsAndSetsItsOwnOption)
         int label;
         bool checked;
     };
-    // The label is drawn 3 pixels past the picture, and its last letter must not be cut off.
-    const int labelX = PictureSize(UICheckBox::kOnPicture).width + 3;
+    // Each box is its label's width and twelve pixels, at most the window's width less 15, and 12 high.
     for (size_t index = 0; const Row& row : {Row{361, true}, {359, false}, {362, true}}) {
         const UICheckBox& box = *boxes[index++];
         EXPECT_EQ(box.IsChecked(), row.checked) << row.label;
-        EXPECT_EQ(box.Width(), std::min(labelX + GetTextWidth(GetMsgString(row.label)), window.Width() - 15))
+        EXPECT_EQ(box.Extent(), (Size{std::min(GetTextWidth(GetMsgString(row.label)) + 12, window.Width() - 15), 12}))
             << row.label;
     }
     Screenshot("/tmp/friend-option-switches.png");
