@@ -97,6 +97,18 @@ bool BuryOwnCompanion(uint32_t id)
     return false;
 }
 
+// An entry is written back into the sender's record where it may be (the mounted job, a flag's guild), so that
+// a class that reads the record after the base sees what the base made of it. A read-only one is worked on a copy.
+template <class Record, class Enter> void EnterWith(const MsgArg& arg, Enter enter)
+{
+    if (Record* record = arg.Ptr<Record>()) {
+        enter(*record);
+    } else if (const Record* given = arg.Ptr<const Record>()) {
+        Record copy = *given;
+        enter(copy);
+    }
+}
+
 } // namespace
 
 bool CGameActor::OnMovementMsg(ActorMsg msg, const MsgArgs& args)
@@ -104,10 +116,11 @@ bool CGameActor::OnMovementMsg(ActorMsg msg, const MsgArgs& args)
     if (const EntryMessage* row = FindRow(kEntryMessages, &EntryMessage::msg, msg)) {
         if (row->kind.isPacked && !row->kind.isWalking && !m_effectGate)
             return false;
-        if (const auto* walking = args[0].Ptr<const ACTOR_MOVE_ENTRY_INFO>(); walking && row->kind.isWalking)
-            EnterWalking(*walking, row->kind);
-        else if (const auto* standing = args[0].Ptr<const ACTOR_ENTRY_INFO>(); standing && !row->kind.isWalking)
-            EnterStanding(*standing, row->kind, args[1].Int());
+        const EntryKind kind = row->kind;
+        if (kind.isWalking)
+            EnterWith<ACTOR_MOVE_ENTRY_INFO>(args[0], [&](auto& entry) { EnterWalking(entry, kind); });
+        else
+            EnterWith<ACTOR_ENTRY_INFO>(args[0], [&](auto& entry) { EnterStanding(entry, kind, args[1].Int()); });
         return true;
     }
 
@@ -159,7 +172,7 @@ void CGameActor::ApplyEntryLook(const ACTOR_APPEARANCE& entry, EntryKind kind)
         SetJobLook(entry.job, entry.sex);
 }
 
-void CGameActor::EnterStanding(ACTOR_ENTRY_INFO entry, EntryKind kind, int arrival)
+void CGameActor::EnterStanding(ACTOR_ENTRY_INFO& entry, EntryKind kind, int arrival)
 {
     const bool isCharacter = m_effectGate;
     if (kind.isNew) {
@@ -198,7 +211,7 @@ void CGameActor::EnterStanding(ACTOR_ENTRY_INFO entry, EntryKind kind, int arriv
         ShowPartyMarker(m_gid);
 }
 
-void CGameActor::EnterWalking(ACTOR_MOVE_ENTRY_INFO entry, EntryKind kind)
+void CGameActor::EnterWalking(ACTOR_MOVE_ENTRY_INFO& entry, EntryKind kind)
 {
     const ACTOR_MOVE_INFO& move = entry.move;
     if (kind.isNew) {

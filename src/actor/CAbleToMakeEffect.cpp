@@ -81,6 +81,12 @@ CVorEffect* CAbleToMakeEffect::RestartEffect(EffectId id)
     return LaunchEffect(id);
 }
 
+void CAbleToMakeEffect::ResetEffectFields()
+{
+    m_launched127 = false;
+    m_specialEffect1 = m_specialEffect2 = nullptr;
+}
+
 void CAbleToMakeEffect::Dismiss(CVorEffect* effect)
 {
     if (CGameObject* object = AsGameObject(effect)) {

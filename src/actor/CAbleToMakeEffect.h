@@ -24,6 +24,8 @@ public:
     void StopEffect(EffectId id); // the oldest of that id
     void StopEffects(EffectId id);
     CVorEffect* RestartEffect(EffectId id); // StopEffects, then LaunchEffect
+    // Forgets the two held effects and that 127 was asked for; the effects themselves live on, and stay listed.
+    void ResetEffectFields();
 
     bool m_launched127 = false; // effect 127 was asked for once, even while effects were off
 

@@ -326,8 +326,9 @@ private:
     void ShowTargetSkill(const SKILL_HIT_INFO& skill);
     void ShowGroundSkill(const GROUND_SKILL_INFO& skill);
     void ShowStatusLook(int status, bool on, int value);
-    void EnterStanding(ACTOR_ENTRY_INFO entry, EntryKind kind, int arrival);
-    void EnterWalking(ACTOR_MOVE_ENTRY_INFO entry, EntryKind kind);
+    // Both write the mounted job, and a flag's guild, back into the entry.
+    void EnterStanding(ACTOR_ENTRY_INFO& entry, EntryKind kind, int arrival);
+    void EnterWalking(ACTOR_MOVE_ENTRY_INFO& entry, EntryKind kind);
     void Die();
     void ApplyOptions(uint32_t oldOption, bool show);
     void ShowEmotion(int emotion);

@@ -225,8 +225,9 @@ public:
 
     // The special looks (SpriteLooks.cpp). Each does nothing unless its flag is set.
 
-    // Queues the copies that go under a layer, changes the layer's quad, and gives its RenderFlags.
-    int RenderLayerExtras(SPRITE_QUAD& quad, const SpritePalette& palette);
+    // Queues the copies that go under a layer, changes the layer's quad, and gives its RenderFlags. `layerAngle` is
+    // the layer's own turn plus m_layerAngle: a topple turns that, not what a spin has made of it.
+    int RenderLayerExtras(SPRITE_QUAD& quad, const SpritePalette& palette, float layerAngle);
     void RenderGlowCopies(const SPRITE_QUAD& quad, const SpritePalette& palette) const;
     void RenderPulseCopy(SPRITE_QUAD& quad, const SpritePalette& palette, int flags);
     void ShakeRect(SPRITE_QUAD& quad) const;

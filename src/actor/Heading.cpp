@@ -1,4 +1,4 @@
-// Headings and the eight directions.
+// Headings, the eight directions and cell fractions.
 #include "actor/Heading.h"
 
 #include "base/Numeric.h"
@@ -43,4 +43,13 @@ int GetCameraRelativeDegrees(float heading)
 int HeadingToDirection(float heading)
 {
     return static_cast<int>((int64_t{ToInt(heading)} + 180) / 45 % kDirectionCount);
+}
+
+CellFraction SplitCellFraction(float value)
+{
+    if (value <= 0)
+        return {};
+    const float rounded = value + 0.5f;
+    const int whole = ToInt(rounded);
+    return {whole, ToInt((rounded - static_cast<float>(whole)) * 16)};
 }

@@ -1,4 +1,4 @@
-// Headings and the eight directions. A heading is in degrees: 0 looks towards -z, 90 towards +x.
+// Headings, the eight directions and cell fractions. A heading is in degrees: 0 looks towards -z, 90 towards +x.
 #pragma once
 
 // Into 0 up to 360, from any value.
@@ -18,3 +18,11 @@ constexpr float DirectionToHeading(int direction)
     return static_cast<float>(direction) * 45 + 180;
 }
 int HeadingToDirection(float heading);
+
+// A distance in cells: whole is the distance rounded, sixteenths those that the distance plus half a cell has beyond
+// it. 2.3 gives 2 and 12, 2.7 gives 3 and 3; a distance of 0 or less gives nothing.
+struct CellFraction {
+    int whole = 0;
+    int sixteenths = 0;
+};
+CellFraction SplitCellFraction(float value);

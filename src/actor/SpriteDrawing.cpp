@@ -230,7 +230,7 @@ void CRenderObject::RenderBody(const C3dMatrix& view, bool substitute)
             continue;
         anyDrawn = true;
         box.Grow(*quad);
-        const int flags = RenderLayerExtras(*quad, palette);
+        const int flags = RenderLayerExtras(*quad, palette, static_cast<float>(layer.angle) + m_layerAngle);
         QueueSprite(m_sprJob == kFlatJob ? quad->Nearer(-0.0000003f) : *quad, palette, flags, anchor);
         RenderFlashCopies(*quad, palette);
     }

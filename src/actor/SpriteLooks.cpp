@@ -54,7 +54,7 @@ int GlowAlpha(int level)
 
 } // namespace
 
-int CRenderObject::RenderLayerExtras(SPRITE_QUAD& quad, const SpritePalette& palette)
+int CRenderObject::RenderLayerExtras(SPRITE_QUAD& quad, const SpritePalette& palette, float layerAngle)
 {
     int flags = quad.colour.A() < 255 ? RenderFlags::kAlpha : RenderFlags::kBody;
     if (m_effectState == 0)
@@ -74,7 +74,7 @@ int CRenderObject::RenderLayerExtras(SPRITE_QUAD& quad, const SpritePalette& pal
     RenderPulseCopy(quad, palette, flags);
     ShakeRect(quad);
     if (m_effectState & kLookToppled)
-        quad.angle = std::fmod(quad.angle + 60, 360.0f);
+        quad.angle = std::fmod(layerAngle + 60, 360.0f);
     if (m_effectState & kLookBlueOutline)
         quad.colour = Argb(0x643737FF);
     return flags;

@@ -1,6 +1,8 @@
 // An actor's life: entering, walking, fighting, its states and what hangs over it.
 #include "actor/AmongActors.h"
+#include "actor/CNpc.h"
 #include "actor/EffectLink.h"
+#include "actor/Heading.h"
 #include "effect/skill/CVorEffect.h"
 #include "gamemode/GameMsg.h"
 #include "session/ActorOption.h"
@@ -89,6 +91,33 @@ TEST_F(Actors, GuildFlagTakesItsGuildFromItsLookAndAsksForTheEmblem)
     m_folder.Write("data/texture/effect/flagGraffiti65538.ebm", "flag");
     flag.SetGuildInfo(0x10002, 0);
     EXPECT_EQ(requests(), 1);
+}
+
+// The base writes the flag's guild into the entry, and the NPC, which reads the entry after it, keeps that guild.
+TEST_F(Actors, FlagNpcKeepsTheGuildOfItsLook)
+{
+    ACTOR_ENTRY_INFO entry;
+    entry.id = 5;
+    entry.job = kGuildFlagJob;
+    entry.accessory2 = 1;
+    entry.accessory3 = 2;
+    entry.shield = 5;
+    entry.guildId = 77;
+    CNpc& flag = World().AddActor(entry.id, std::make_unique<CNpc>());
+    flag.SendMsg(nullptr, ActorMsg::EnterStanding, &entry);
+    EXPECT_EQ(flag.GetGuildId(), 0x10002);
+    EXPECT_EQ(flag.GetEmblemVersion(), 5);
+    EXPECT_EQ(entry.guildId, 0x10002);
+    EXPECT_EQ(entry.emblemVersion, 5);
+}
+
+TEST(CellFractions, AreTheRoundedWholeAndTheSixteenthsPastIt)
+{
+    for (auto [value, whole, sixteenths] : {std::tuple{2.3f, 2, 12}, {2.7f, 3, 3}, {0.0f, 0, 0}, {-1.5f, 0, 0}}) {
+        const CellFraction split = SplitCellFraction(value);
+        EXPECT_EQ(split.whole, whole) << value;
+        EXPECT_EQ(split.sixteenths, sixteenths) << value;
+    }
 }
 
 TEST_F(Actors, WalksAtItsPaceAndStandsOnTheGoal)

@@ -232,6 +232,17 @@ TEST_F(Sprites, LookCountsShapeTheCopies)
     }
     EXPECT_EQ(alphas, (std::vector{5, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
+    // A topple turns the layer itself, whatever a spin at the same time has made of it.
+    actor.m_effectStateTick = 18;
+    actor.m_effectState = kLookToppled;
+    const QueuedPrimitive toppled = Body(actor).at(0);
+    actor.m_effectState = kLookToppled | kLookSpin;
+    const QueuedPrimitive spinning = Body(actor).at(0);
+    for (size_t corner = 0; corner < toppled.vertices.size(); ++corner) {
+        EXPECT_NEAR(spinning.vertices[corner].x, toppled.vertices[corner].x, 0.01) << corner;
+        EXPECT_NEAR(spinning.vertices[corner].y, toppled.vertices[corner].y, 0.01) << corner;
+    }
+
     actor.m_effectState = kLookPulse;
     const auto pulse = Body(actor);
     ASSERT_EQ(pulse.size(), 5u);

@@ -275,7 +275,7 @@ CGameActor& MakeActor(CGameMode& mode, Entry& entry)
 
 void TellWalking(CGameActor& actor, const Entry& entry, bool isNew)
 {
-    const ACTOR_MOVE_ENTRY_INFO record{entry.look, entry.move};
+    ACTOR_MOVE_ENTRY_INFO record{entry.look, entry.move}; // the actor writes its mounted job back into it
     const ActorMsg plain = isNew ? ActorMsg::EnterWalking : ActorMsg::PlaceWalking;
     const ActorMsg packed = isNew ? ActorMsg::EnterWalkingPacked : ActorMsg::PlaceWalkingPacked;
     actor.SendMsg(nullptr, entry.Since(Packed) ? packed : plain, &record);
@@ -285,8 +285,8 @@ void TellStanding(CGameActor& actor, const Entry& entry, bool isNew)
 {
     enum Arrival { Plainly, FadingIn, WithEffect };
     const auto& [cell, direction] = entry.place;
-    const ACTOR_ENTRY_INFO record{entry.look,        cell.x,      cell.y, direction, entry.area.width,
-                                  entry.area.height, entry.stance};
+    // The actor writes its mounted job, and a flag its guild, back into the record.
+    ACTOR_ENTRY_INFO record{entry.look, cell.x, cell.y, direction, entry.area.width, entry.area.height, entry.stance};
     Arrival arrival = Plainly;
     if (isNew && entry.layout.situation != Standing)
         arrival = entry.layout.situation == Spawning || entry.IsTypedNpc() ? FadingIn : WithEffect;
