@@ -141,16 +141,15 @@ void CEZ2STREffect::ReleaseParticles()
     FreeParticle(std::exchange(m_particle, nullptr));
 }
 
-// A once-only effect ends with its animation, and at its first step when it has none to play: without a particle or
-// its file it would otherwise block its id for its owner for ever.
+// A once-only effect ends in the step after its animation. One whose file is missing never starts, so it has no end
+// of its own and stays, drawing nothing, until its owner's effects go.
 bool CEZ2STREffect::IsAlive()
 {
     const StrRow* row = FindRow(m_typeId);
     if (row && row->loops)
         return IsOwnerAlive();
-    // Without a particle or a file there is nothing to play and no end to wait for, so it ends at once rather than
-    // stay until the map is left.
-    if (!m_particle || !m_particle->HasAnimation())
+    // Without a particle there is nothing to keep.
+    if (!m_particle)
         return false;
     return m_particle->m_life == 0 || static_cast<float>(m_particle->m_age) < m_particle->m_life * 60;
 }

@@ -169,12 +169,17 @@ TEST_F(MapEffects, AnimationWhoseLayersNeverFinishEndsAfterItsLastKey)
     EXPECT_FALSE(EffectMgr().HasEffect(Owner(), kFruit));
 }
 
-TEST_F(MapEffects, MissingAnimationEndsAtTheNextStep)
+TEST_F(MapEffects, MissingAnimationDrawsNothingUntilItsOwnersEffectsGo)
 {
     m_folder.Write("data/texture/effect/RL_HAMER_GOD/hogg2.str", "not an animation");
     ResMgr().UnloadUnlocked();
-    Make(1062);
-    Step();
+    CEffect* effect = Make(1062);
+    Step(100);
+    EXPECT_TRUE(DrawFrame().empty());
+    EXPECT_EQ(EffectMgr().FindEffect(Owner(), 1062), effect);
+    EXPECT_EQ(Make(1062), effect);
+    EffectMgr().StopEffect(Owner(), 1062);
+    DrawFrame();
     EXPECT_FALSE(EffectMgr().HasEffect(Owner(), 1062));
 }
 
