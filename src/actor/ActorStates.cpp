@@ -82,13 +82,13 @@ void Tell(CGameActor& actor, ActorMsg msg)
 
 void LockColour(CGameActor& actor, Rgb colour)
 {
-    actor.m_colorLocked = true;
+    actor.m_colourLocked = true;
     actor.m_colour = ToArgb(colour, actor.m_colour.A());
 }
 
 void UnlockColour(CGameActor& actor)
 {
-    actor.m_colorLocked = false;
+    actor.m_colourLocked = false;
     actor.SetARGB(-1, 255, 255, 255);
 }
 
@@ -242,10 +242,10 @@ void ShowAura(CGameActor& actor, ActorMsg aura)
 
 void Tint(CGameActor& actor, int red, int green, int blue)
 {
-    actor.m_colorLocked = true;
-    if (actor.m_savedColor == Argb())
-        actor.m_savedColor = actor.m_colour;
-    actor.m_colour = actor.m_tintColor = Argb(255, red, green, blue);
+    actor.m_colourLocked = true;
+    if (actor.m_savedColour == Argb())
+        actor.m_savedColour = actor.m_colour;
+    actor.m_colour = actor.m_tint = Argb(255, red, green, blue);
 }
 
 // By sphere kind, from 1.
@@ -272,8 +272,8 @@ bool CGameActor::OnStateMsg(ActorMsg msg, const MsgArgs& args)
         Tint(*this, args[0].Int(), args[1].Int(), args[2].Int());
         return true;
     case ActorMsg::EndTint:
-        m_savedColor = {};
-        m_colorLocked = false;
+        m_savedColour = {};
+        m_colourLocked = false;
         return true;
     case ActorMsg::ShowExitEffect:
         LaunchEffect(EffectId::HealLight);
@@ -412,9 +412,9 @@ void CGameActor::ProcessColour()
 
 void CGameActor::ProcessOptionSparkles()
 {
-    if (FrameTicks() > 0 && m_resetEffectState) {
-        m_effectState = 0;
-        m_resetEffectState = false;
+    if (FrameTicks() > 0 && m_drawn) {
+        m_lookFlags = 0;
+        m_drawn = false;
     }
     if (!CSession::IsOptionBit0(m_option) && !CSession::IsOptionBit13(m_option)) {
         m_sparkleCounter = 36000; // so that the first ones come at once

@@ -291,7 +291,7 @@ void ApplySpecial(CGameActor& actor, int status, bool on, int value)
         break;
     case 416:
     case 417:
-        actor.m_motionFrozen = actor.m_colorLocked = on;
+        actor.m_motionFrozen = actor.m_colourLocked = on;
         actor.m_colour = ToArgb(Rgb(on ? 0x404040 : 0xFFFFFF), actor.m_colour.A());
         break;
     case 422:

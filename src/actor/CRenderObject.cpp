@@ -54,16 +54,16 @@ void CRenderObject::Init()
     m_xOffset = m_layerAngle = m_depthBias = 0;
     m_overrideColour = kNoOverride;
     m_createTime = Now();
-    m_tintColor = m_savedColor = {};
+    m_tint = m_savedColour = {};
     m_colour = kNeutralColour;
     m_farDepth = m_motionDone = m_motionFrozen = m_useOverrideColour = false;
     m_visible = m_visible2 = true;
-    m_fixedDepth = m_colorLocked = m_hasShadow = m_pickable = m_effectGate = false;
+    m_fixedDepth = m_colourLocked = m_hasShadow = m_pickable = m_effectGate = false;
     m_sequence = {};
-    m_effectState = 0;
-    m_resetEffectState = true;
-    m_effectStateTick = 0;
-    m_shrinkTick = m_growTick = m_ghostAlpha = m_effectLevel = m_footprintTick = 0;
+    m_lookFlags = 0;
+    m_drawn = true;
+    m_lookCount = 0;
+    m_zoomStep = m_zoomStep2 = m_tintAlpha = m_tintLevel = m_footprintTick = 0;
     m_look = {};
     m_spr.reset();
     m_act.reset();
@@ -115,7 +115,7 @@ void CRenderObject::SetARGB(int a, int r, int g, int b)
 
 void CRenderObject::AddARGB(int a, int r, int g, int b)
 {
-    if (m_colorLocked)
+    if (m_colourLocked)
         return;
     const auto add = [](int channel, int64_t step) {
         return static_cast<int>(std::clamp<int64_t>(channel + step, 0, 255));

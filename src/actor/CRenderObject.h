@@ -21,25 +21,25 @@ constexpr float kMotionUnitMs = 24;
 // at every step. The names in brackets are the counters of CRenderObject that the way of drawing reads.
 enum LookFlag : uint32_t {
     kLookAdditive = 0x1,
-    kLookBlueOutline = 0x2, // (m_ghostAlpha)
+    kLookBlueOutline = 0x2, // (m_tintAlpha)
     kLookWeaponFlicker = 0x4,
     kLookGlow = 0x8,
-    kLookShrink = 0x10, // (m_shrinkTick)
-    kLookSquash = 0x20, // (m_effectStateTick)
-    kLookSpin = 0x40,   // (m_effectStateTick)
-    kLookHop = 0x80,    // (m_effectStateTick)
-    kLookFlash = 0x100, // (m_effectStateTick)
+    kLookShrink = 0x10, // (m_zoomStep)
+    kLookSquash = 0x20, // (m_lookCount)
+    kLookSpin = 0x40,   // (m_lookCount)
+    kLookHop = 0x80,    // (m_lookCount)
+    kLookFlash = 0x100, // (m_lookCount)
     kLookPulse = 0x200,
-    kLookGrow = 0x400,        // (m_growTick)
-    kLookTrail = 0x800,       // (m_effectStateTick)
-    kLookGlowCopies = 0x1000, // (m_effectStateTick)
+    kLookGrow = 0x400,        // (m_zoomStep2)
+    kLookTrail = 0x800,       // (m_lookCount)
+    kLookGlowCopies = 0x1000, // (m_lookCount)
     kLookShake = 0x2000,
-    kLookBlueGlow = 0x4000,      // (m_effectLevel)
+    kLookBlueGlow = 0x4000,      // (m_tintLevel)
     kLookFootprints = 0x8000,    // (m_footprintTick)
-    kLookLeap = 0x10000,         // (m_effectStateTick) a character flies off
-    kLookLanding = 0x20000,      // (m_effectLevel) and comes back down
-    kLookRedGlow = 0x40000,      // (m_effectLevel)
-    kLookGreenOutline = 0x80000, // (m_ghostAlpha)
+    kLookLeap = 0x10000,         // (m_lookCount) a character flies off
+    kLookLanding = 0x20000,      // (m_tintLevel) and comes back down
+    kLookRedGlow = 0x40000,      // (m_tintLevel)
+    kLookGreenOutline = 0x80000, // (m_tintAlpha)
     kLookToppled = 0x100000,
 };
 
@@ -144,20 +144,20 @@ public:
     // Colour.
     Argb m_colour;
     Argb m_overrideColour;
-    Argb m_tintColor;
-    Argb m_savedColor; // 0 unless a tint is in force
+    Argb m_tint;
+    Argb m_savedColour; // 0 unless a tint is in force
     bool m_useOverrideColour;
-    bool m_colorLocked; // against AddARGB
+    bool m_colourLocked; // against AddARGB
 
     // Special looks.
-    uint32_t m_effectState;
-    bool m_resetEffectState; // the flags have been shown and may be dropped
+    uint32_t m_lookFlags;
+    bool m_drawn; // the flags have been shown and may be dropped
     // Stepped by whoever sets the flag.
-    int16_t m_effectStateTick = 0;
-    uint8_t m_shrinkTick = 0; // 0..45
-    uint8_t m_growTick = 0;   // 0..45
-    uint8_t m_ghostAlpha = 0;
-    uint8_t m_effectLevel = 0; // 0..50
+    int16_t m_lookCount = 0;
+    uint8_t m_zoomStep = 0;  // 0..45
+    uint8_t m_zoomStep2 = 0; // 0..45
+    uint8_t m_tintAlpha = 0;
+    uint8_t m_tintLevel = 0; // 0..50
     uint8_t m_footprintTick = 0;
     LookCounters m_look;
 

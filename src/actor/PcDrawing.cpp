@@ -208,9 +208,9 @@ const SpritePalette& CPc::Drawing::PaletteOf(PcLayer layer, const CSprRes& spr) 
 int CPc::Drawing::FlagsOf(PcLayer layer) const
 {
     constexpr int kSolidHelmet = 185;
-    if (layer == Weapon && (m_weaponGlows || m_pc.m_effectState & kLookBlueOutline))
+    if (layer == Weapon && (m_weaponGlows || m_pc.m_lookFlags & kLookBlueOutline))
         return RenderFlags::kOwnBlend;
-    if (!IsHeldInHand(layer) && m_pc.m_effectState & kLookAdditive)
+    if (!IsHeldInHand(layer) && m_pc.m_lookFlags & kLookAdditive)
         return RenderFlags::kOwnBlend;
     if (layer == Accessory3 && m_worn.accessories[2] == kSolidHelmet)
         return RenderFlags::kOpaque;
@@ -319,7 +319,7 @@ bool CPc::Drawing::DrawLayer(PcLayer layer)
 
 void CPc::Drawing::Queue(PcLayer layer, SPRITE_QUAD quad, const SpritePalette& palette)
 {
-    const int flags = m_pc.m_effectState != 0 ? ApplyLayerEffects(layer, quad, palette) : FlagsOf(layer);
+    const int flags = m_pc.m_lookFlags != 0 ? ApplyLayerEffects(layer, quad, palette) : FlagsOf(layer);
     QueueSprite(quad, palette, flags, m_anchor);
     m_pc.RenderFlashCopies(quad, palette);
     if (layer == Body)
@@ -329,7 +329,7 @@ void CPc::Drawing::Queue(PcLayer layer, SPRITE_QUAD quad, const SpritePalette& p
 // Queues the copies that go under a layer, changes its quad, and gives its RenderFlags.
 int CPc::Drawing::ApplyLayerEffects(PcLayer layer, SPRITE_QUAD& quad, const SpritePalette& palette)
 {
-    const uint32_t look = m_pc.m_effectState;
+    const uint32_t look = m_pc.m_lookFlags;
     int flags = FlagsOf(layer);
     if (layer == Weapon && look & kLookWeaponFlicker) {
         m_pc.m_isWeaponFlickerOn = !m_pc.m_isWeaponFlickerOn;
@@ -352,7 +352,7 @@ int CPc::Drawing::ApplyLayerEffects(PcLayer layer, SPRITE_QUAD& quad, const Spri
 
 void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const SpritePalette& palette)
 {
-    const uint32_t look = m_pc.m_effectState;
+    const uint32_t look = m_pc.m_lookFlags;
     const auto addHalo = [&](const SPRITE_QUAD& grown, float behind, Argb colour) {
         if (const SPRITE_QUAD halo = grown.Nearer(-behind).Coloured(colour); halo.IsOnScreen())
             AddSpriteQuad(halo, palette, RenderFlags::kOwnBlend);
@@ -376,7 +376,7 @@ void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const Sprite
         addHalo(quad.Grown(CameraZoom() * (2 * swell + 5)), 0.00005f, Argb(0x78FFFFFF));
     }
     if (look & (kLookTrail | kLookGreenOutline)) {
-        const Argb colour = ToArgb(Rgb(look & kLookTrail ? 0x3737FF : 0x056405), m_pc.m_ghostAlpha);
+        const Argb colour = ToArgb(Rgb(look & kLookTrail ? 0x3737FF : 0x056405), m_pc.m_tintAlpha);
         addHalo(enlarged(1.01f), 0.000025f, colour);
         addHalo(enlarged(1.02f), 0.00004f, colour);
     }
@@ -385,14 +385,14 @@ void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const Sprite
 // Flying off, coming back down, and sinking into the ground.
 void CPc::Drawing::Displace(SPRITE_QUAD& quad) const
 {
-    const uint32_t look = m_pc.m_effectState;
+    const uint32_t look = m_pc.m_lookFlags;
     const auto raise = [&](int pixels, int alpha) {
         quad = quad.Moved(0, -CameraZoom() * pixels).Coloured(quad.colour.WithAlpha(std::clamp(alpha, 0, 255)));
     };
     if (look & kLookLeap)
-        raise(20 * m_pc.m_effectStateTick, 255 - 20 * m_pc.m_effectStateTick);
+        raise(20 * m_pc.m_lookCount, 255 - 20 * m_pc.m_lookCount);
     if (look & kLookLanding)
-        raise(std::max(500 - 20 * m_pc.m_effectLevel, 0), 17 * m_pc.m_effectLevel - 170);
+        raise(std::max(500 - 20 * m_pc.m_tintLevel, 0), 17 * m_pc.m_tintLevel - 170);
     if (look & kLookToppled)
         quad = quad.Moved(0, CameraZoom() * 60);
 }
@@ -432,7 +432,7 @@ void CPc::Render(const C3dMatrix& view)
 {
     if (CSession::IsOptionBit14(m_option))
         MakeFootprintEffect(false);
-    if (m_effectState & kLookFootprints)
+    if (m_lookFlags & kLookFootprints)
         MakeFootprintEffect(true);
 
     const bool isHidden = !(m_visible && m_visible2) && !CSession::IsOptionBit6(m_option);

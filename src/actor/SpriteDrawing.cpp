@@ -151,10 +151,10 @@ void CRenderObject::ApplyLookScale(float& size) const
 {
     // Eases from 1 down to 0.5 in 45 steps.
     const auto shrinking = [](int step) { return step < 45 ? (GetSin(4 * step + 90) + 1) * 0.25f + 0.5f : 0.5f; };
-    if (m_effectState & kLookShrink)
-        size *= shrinking(m_shrinkTick);
-    if (m_effectState & kLookGrow)
-        size *= 2 - shrinking(m_growTick);
+    if (m_lookFlags & kLookShrink)
+        size *= shrinking(m_zoomStep);
+    if (m_lookFlags & kLookGrow)
+        size *= 2 - shrinking(m_zoomStep2);
 }
 
 std::optional<SPRITE_QUAD> CRenderObject::RenderSprite(const SpriteAnchor& anchor, const ACT_LAYER& layer,
@@ -164,10 +164,10 @@ std::optional<SPRITE_QUAD> CRenderObject::RenderSprite(const SpriteAnchor& ancho
     if (anchor.distance < kNearPlane || !quad.IsOnScreen())
         return std::nullopt;
 
-    if (m_effectState & kLookHop)
-        quad = quad.Moved(0, (quad.top - quad.bottom) * HopHeight(m_effectStateTick));
-    if (m_effectState & kLookSquash)
-        quad.top = quad.bottom - (quad.bottom - quad.top) * SquashedHeight(m_effectStateTick);
+    if (m_lookFlags & kLookHop)
+        quad = quad.Moved(0, (quad.top - quad.bottom) * HopHeight(m_lookCount));
+    if (m_lookFlags & kLookSquash)
+        quad.top = quad.bottom - (quad.bottom - quad.top) * SquashedHeight(m_lookCount);
 
     const SpriteFactors& factors = Renderer().GetSpriteFactors();
     if (m_fixedDepth) {
@@ -181,7 +181,7 @@ std::optional<SPRITE_QUAD> CRenderObject::RenderSprite(const SpriteAnchor& ancho
 
     const bool isOverridden = m_useOverrideColour && m_overrideColour != kNoOverride;
     quad.colour = isOverridden ? m_overrideColour : Shade(layer.colour, m_colour, anchor.light);
-    quad.angle = m_effectState & kLookSpin ? GetLookAngle() : static_cast<float>(layer.angle) + m_layerAngle;
+    quad.angle = m_lookFlags & kLookSpin ? GetLookAngle() : static_cast<float>(layer.angle) + m_layerAngle;
     return quad.Moved(anchor.xOffset, 0);
 }
 
@@ -196,7 +196,7 @@ void CRenderObject::FinishDrawing(const SpriteAnchor& anchor, const ScreenBox& b
     SetScreenPos(anchor.x, anchor.y);
     if (anyDrawn)
         AddPickBox(box, anchor.x, anchor.y);
-    m_resetEffectState = true;
+    m_drawn = true;
 }
 
 void CRenderObject::RenderBody(const C3dMatrix& view, bool substitute)

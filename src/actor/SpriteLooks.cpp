@@ -57,25 +57,25 @@ int GlowAlpha(int level)
 int CRenderObject::RenderLayerExtras(SPRITE_QUAD& quad, const SpritePalette& palette, float layerAngle)
 {
     int flags = quad.colour.A() < 255 ? RenderFlags::kAlpha : RenderFlags::kBody;
-    if (m_effectState == 0)
+    if (m_lookFlags == 0)
         return flags;
-    if (m_effectState & kLookAdditive)
+    if (m_lookFlags & kLookAdditive)
         flags = RenderFlags::kOwnBlend;
 
     RenderSwell(quad, palette);
-    if (m_effectState & kLookTrail)
-        AddTrail(quad, palette, m_effectStateTick);
-    if (m_effectState & (kLookBlueOutline | kLookGreenOutline)) {
-        const Rgb outline(m_effectState & kLookBlueOutline ? 0x3737FF : 0x059B05);
-        AddHalo(quad, palette, 1, ToArgb(outline, m_ghostAlpha));
-        AddHalo(quad, palette, 2, ToArgb(outline, m_ghostAlpha));
+    if (m_lookFlags & kLookTrail)
+        AddTrail(quad, palette, m_lookCount);
+    if (m_lookFlags & (kLookBlueOutline | kLookGreenOutline)) {
+        const Rgb outline(m_lookFlags & kLookBlueOutline ? 0x3737FF : 0x059B05);
+        AddHalo(quad, palette, 1, ToArgb(outline, m_tintAlpha));
+        AddHalo(quad, palette, 2, ToArgb(outline, m_tintAlpha));
     }
     RenderGlowCopies(quad, palette);
     RenderPulseCopy(quad, palette, flags);
     ShakeRect(quad);
-    if (m_effectState & kLookToppled)
+    if (m_lookFlags & kLookToppled)
         quad.angle = std::fmod(layerAngle + 60, 360.0f);
-    if (m_effectState & kLookBlueOutline)
+    if (m_lookFlags & kLookBlueOutline)
         quad.colour = Argb(0x643737FF);
     return flags;
 }
@@ -88,7 +88,7 @@ float CRenderObject::StepGlow()
 
 void CRenderObject::RenderSwell(const SPRITE_QUAD& quad, const SpritePalette& palette)
 {
-    if (m_effectState & kLookGlow) {
+    if (m_lookFlags & kLookGlow) {
         const float growth = CameraZoom() * (StepGlow() * 1.5f + 5);
         AddSpriteQuad(quad.Grown(growth).Nearer(-0.00005f), palette, RenderFlags::kOwnBlend);
     }
@@ -96,10 +96,10 @@ void CRenderObject::RenderSwell(const SPRITE_QUAD& quad, const SpritePalette& pa
 
 void CRenderObject::RenderGlowCopies(const SPRITE_QUAD& quad, const SpritePalette& palette) const
 {
-    if (!(m_effectState & kLookGlowCopies))
+    if (!(m_lookFlags & kLookGlowCopies))
         return;
-    const float shift = CameraZoom() * m_effectStateTick * (quad.bottom - quad.top) * 0.05f;
-    SPRITE_QUAD copy = quad.Coloured(kWhite.WithAlpha(std::clamp(150 - 5 * m_effectStateTick, 0, 255)));
+    const float shift = CameraZoom() * m_lookCount * (quad.bottom - quad.top) * 0.05f;
+    SPRITE_QUAD copy = quad.Coloured(kWhite.WithAlpha(std::clamp(150 - 5 * m_lookCount, 0, 255)));
     copy.topDepth = copy.bottomDepth = 0.99f / kNearPlane; // in front of the scene, and just inside the view
     for (const C2dVector way : {C2dVector{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
         AddSpriteQuad(copy.Moved(way.x * shift, way.y * shift), palette, RenderFlags::kLate);
@@ -107,7 +107,7 @@ void CRenderObject::RenderGlowCopies(const SPRITE_QUAD& quad, const SpritePalett
 
 void CRenderObject::RenderPulseCopy(SPRITE_QUAD& quad, const SpritePalette& palette, int flags)
 {
-    if (!(m_effectState & kLookPulse))
+    if (!(m_lookFlags & kLookPulse))
         return;
     m_look.pulseCount = (m_look.pulseCount + 1) % 200;
     if (flags != RenderFlags::kOwnBlend) {
@@ -123,7 +123,7 @@ void CRenderObject::RenderPulseCopy(SPRITE_QUAD& quad, const SpritePalette& pale
 
 void CRenderObject::ShakeRect(SPRITE_QUAD& quad) const
 {
-    if (!(m_effectState & kLookShake))
+    if (!(m_lookFlags & kLookShake))
         return;
     for (float* edge : {&quad.top, &quad.left, &quad.bottom, &quad.right})
         *edge += CameraZoom() * (RandBelow(21) - 10);
@@ -131,14 +131,14 @@ void CRenderObject::ShakeRect(SPRITE_QUAD& quad) const
 
 void CRenderObject::RenderFlashCopies(const SPRITE_QUAD& quad, const SpritePalette& palette) const
 {
-    if (m_effectState & kLookFlash && m_effectStateTick <= 11)
-        AddSpriteQuad(quad.Coloured(kWhite.WithAlpha(FlashAlpha(m_effectStateTick))), palette, RenderFlags::kOwnBlend);
+    if (m_lookFlags & kLookFlash && m_lookCount <= 11)
+        AddSpriteQuad(quad.Coloured(kWhite.WithAlpha(FlashAlpha(m_lookCount))), palette, RenderFlags::kOwnBlend);
 
     constexpr std::pair<LookFlag, Rgb> kGlows[] = {{kLookBlueGlow, Rgb(0x0505FF)}, {kLookRedGlow, Rgb(0xFF0505)}};
     for (const auto& [flag, colour] : kGlows) {
-        if (!(m_effectState & flag) || m_effectLevel > 50)
+        if (!(m_lookFlags & flag) || m_tintLevel > 50)
             continue;
-        const SPRITE_QUAD glow = quad.Coloured(ToArgb(colour, GlowAlpha(m_effectLevel)));
+        const SPRITE_QUAD glow = quad.Coloured(ToArgb(colour, GlowAlpha(m_tintLevel)));
         AddSpriteQuad(glow, palette, RenderFlags::kOwnBlend);
         AddSpriteQuad(glow, palette, RenderFlags::kOwnBlend);
     }
@@ -146,14 +146,14 @@ void CRenderObject::RenderFlashCopies(const SPRITE_QUAD& quad, const SpritePalet
 
 float CRenderObject::GetLookAngle() const
 {
-    return m_effectStateTick <= 36 ? SpinDegrees(m_effectStateTick) : 0;
+    return m_lookCount <= 36 ? SpinDegrees(m_lookCount) : 0;
 }
 
 void CRenderObject::OffsetOnSpinCircle(int layer, C2dVector& offset) const
 {
-    if (!(m_effectState & kLookSpin) || layer < 1)
+    if (!(m_lookFlags & kLookSpin) || layer < 1)
         return;
-    const int degrees = ToInt(SpinDegrees(m_effectStateTick));
+    const int degrees = ToInt(SpinDegrees(m_lookCount));
     const float radius = layer == 1 ? 40 : 10;
     offset.x += GetSin(degrees) * radius;
     offset.y -= GetCos(degrees) * radius - radius;
@@ -162,7 +162,7 @@ void CRenderObject::OffsetOnSpinCircle(int layer, C2dVector& offset) const
 int CRenderObject::GetHoverOffset()
 {
     m_look.hoverPhase = (m_look.hoverPhase + 2) % 360;
-    const bool isLow = IsOneOf(m_state, ActorState::Stand, ActorState::Walk) || m_effectState & kLookRedGlow;
+    const bool isLow = IsOneOf(m_state, ActorState::Stand, ActorState::Walk) || m_lookFlags & kLookRedGlow;
     uint8_t& level = m_look.hoverLevel;
     if (!isLow && m_state != ActorState::Sit) {
         level = std::max(level - 1, 0);

@@ -225,7 +225,7 @@ TEST_F(Figures, AnyLookIsSafe)
     }
     for (int state = 0; state <= 13; ++state) {
         for (CGameActor* actor : Mode().World().Actors()) {
-            actor->m_effectState = state % 2 ? ~0u : 0;
+            actor->m_lookFlags = state % 2 ? ~0u : 0;
             actor->SetAction(ActorState{state == 3 ? 0 : state});
         }
         Frames();

@@ -54,10 +54,10 @@ TEST_F(OwnMarks, ATintKeepsTheFirstColourAndAHiddenActorGetsNoAura)
     actor.SendMsg(nullptr, ActorMsg::Tint, 10, 20, 30);
     actor.SendMsg(nullptr, ActorMsg::Tint, 1, 2, 3);
     EXPECT_EQ(actor.m_colour, Argb(255, 1, 2, 3));
-    EXPECT_EQ(actor.m_savedColor, own);
-    EXPECT_TRUE(actor.m_colorLocked);
+    EXPECT_EQ(actor.m_savedColour, own);
+    EXPECT_TRUE(actor.m_colourLocked);
     actor.SendMsg(nullptr, ActorMsg::EndTint);
-    EXPECT_FALSE(actor.m_colorLocked || actor.m_savedColor != Argb());
+    EXPECT_FALSE(actor.m_colourLocked || actor.m_savedColour != Argb());
 
     SetState(actor, BodyState::Normal, kOptionCloaking);
     actor.SendMsg(nullptr, ActorMsg::ShowAura99);

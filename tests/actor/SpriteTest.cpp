@@ -55,7 +55,7 @@ TEST_F(Sprites, ColoursStayInRangeAndAMissingTargetLiesOppositeThePlayer)
     actor.m_colour = Argb(0xFF808080);
     actor.AddARGB(300, -300, 0, 10);
     EXPECT_EQ(actor.m_colour, Argb(0xFF00808A));
-    actor.m_colorLocked = true;
+    actor.m_colourLocked = true;
     actor.AddARGB(-50, 50, 50, 50);
     EXPECT_EQ(actor.m_colour, Argb(0xFF00808A));
     actor.SetARGB(-1, 0x40, -1, -1);
@@ -191,12 +191,12 @@ TEST_F(Sprites, LooksAddCopiesAndChangeTheSize)
     } cases[] = {{kLookBlueOutline, 3}, {kLookGreenOutline, 3}, {kLookGlow, 2},        {kLookTrail, 11},
                  {kLookGlowCopies, 5},  {kLookPulse, 5},        {kLookFlash, 2},       {kLookRedGlow, 3},
                  {kLookBlueGlow, 3},    {kLookSquash, 1, 0.6f}, {kLookShrink, 1, .5f}, {kLookGrow, 1, 1.5f}};
-    actor.m_effectStateTick = 2;
-    actor.m_shrinkTick = actor.m_growTick = 45;
-    actor.m_ghostAlpha = 90;
-    actor.m_effectLevel = 12;
+    actor.m_lookCount = 2;
+    actor.m_zoomStep = actor.m_zoomStep2 = 45;
+    actor.m_tintAlpha = 90;
+    actor.m_tintLevel = 12;
     for (const auto& row : cases) {
-        actor.m_effectState = row.flag;
+        actor.m_lookFlags = row.flag;
         const auto quads = Body(actor);
         ASSERT_EQ(quads.size(), row.quads) << std::hex << row.flag;
         if (row.share > 0) {
@@ -205,7 +205,7 @@ TEST_F(Sprites, LooksAddCopiesAndChangeTheSize)
         for (const QueuedPrimitive& quad : quads)
             EXPECT_TRUE(quad.vertices[0].z > 0 && quad.vertices[0].z < 1) << std::hex << row.flag;
     }
-    actor.m_effectState = kLookAdditive;
+    actor.m_lookFlags = kLookAdditive;
     EXPECT_EQ(Body(actor).at(0).blend, (BlendPair{Blend::SrcAlpha, Blend::One}));
 }
 
@@ -216,15 +216,15 @@ TEST_F(Sprites, LookCountsShapeTheCopies)
     const float height = HeightOf(plain);
     const auto topOf = [](const QueuedPrimitive& quad) { return quad.vertices[0].y; };
 
-    actor.m_effectState = kLookHop;
+    actor.m_lookFlags = kLookHop;
     for (auto [count, share] : {std::pair{18, 0.3f}, {21, 0.2f}, {24, 0.0f}}) {
-        actor.m_effectStateTick = static_cast<int16_t>(count);
+        actor.m_lookCount = static_cast<int16_t>(count);
         EXPECT_NEAR(topOf(plain) - topOf(Body(actor).at(0)), height * share, 0.5) << count;
     }
 
     // The trail fades in from its innermost copy.
-    actor.m_effectState = kLookTrail;
-    actor.m_effectStateTick = 60;
+    actor.m_lookFlags = kLookTrail;
+    actor.m_lookCount = 60;
     std::vector<int> alphas;
     for (const QueuedPrimitive& quad : Body(actor)) {
         if (quad.flags == RenderFlags::kOwnBlend)
@@ -233,17 +233,17 @@ TEST_F(Sprites, LookCountsShapeTheCopies)
     EXPECT_EQ(alphas, (std::vector{5, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     // A topple turns the layer itself, whatever a spin at the same time has made of it.
-    actor.m_effectStateTick = 18;
-    actor.m_effectState = kLookToppled;
+    actor.m_lookCount = 18;
+    actor.m_lookFlags = kLookToppled;
     const QueuedPrimitive toppled = Body(actor).at(0);
-    actor.m_effectState = kLookToppled | kLookSpin;
+    actor.m_lookFlags = kLookToppled | kLookSpin;
     const QueuedPrimitive spinning = Body(actor).at(0);
     for (size_t corner = 0; corner < toppled.vertices.size(); ++corner) {
         EXPECT_NEAR(spinning.vertices[corner].x, toppled.vertices[corner].x, 0.01) << corner;
         EXPECT_NEAR(spinning.vertices[corner].y, toppled.vertices[corner].y, 0.01) << corner;
     }
 
-    actor.m_effectState = kLookPulse;
+    actor.m_lookFlags = kLookPulse;
     const auto pulse = Body(actor);
     ASSERT_EQ(pulse.size(), 5u);
     EXPECT_EQ(pulse.back().vertices[0].colour, Argb(0x96FFFFFF)) << "the layer itself, after its copies";

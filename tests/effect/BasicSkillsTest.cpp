@@ -159,10 +159,10 @@ TEST_F(BasicSkills, TheFirstEffectWithALookKeepsItsCounter)
 {
     const Handle<CVorEffect> first = Play(EffectId::Shrunk);
     const Handle<CVorEffect> second = Play(EffectId::Shrink);
-    Owner().m_effectState = 0;
+    Owner().m_lookFlags = 0;
     Tick();
-    EXPECT_TRUE(Owner().m_effectState & kLookShrink);
-    EXPECT_EQ(Owner().m_shrinkTick, 45);
+    EXPECT_TRUE(Owner().m_lookFlags & kLookShrink);
+    EXPECT_EQ(Owner().m_zoomStep, 45);
 }
 
 // The eight sides of the pond stand round the owner, each turned along its side, whatever the ticks since.

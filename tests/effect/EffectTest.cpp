@@ -64,14 +64,14 @@ TEST_F(Effect, EndsWithItsLifetimeOrAtOnceWithoutOne)
 TEST_F(Effect, OnlyTheAlwaysRunIdsGoOnWithoutATick)
 {
     const Handle<CVorEffect> waiting = Play(CastingRing), running = Play(FireWall);
-    Owner().m_effectState = kLookGlow;
-    Owner().m_resetEffectState = true;
+    Owner().m_lookFlags = kLookGlow;
+    Owner().m_drawn = true;
     PassWithoutTick();
     EXPECT_EQ(waiting->m_frame, 0);
     EXPECT_EQ(running->m_frame, 1);
-    EXPECT_EQ(Owner().m_effectState, kLookGlow);
+    EXPECT_EQ(Owner().m_lookFlags, kLookGlow);
     Tick();
-    EXPECT_EQ(Owner().m_effectState, 0u);
+    EXPECT_EQ(Owner().m_lookFlags, 0u);
 }
 
 TEST_F(Effect, StoppingItTakesItsPrimitivesAndLeavingTheMapIsSafe)

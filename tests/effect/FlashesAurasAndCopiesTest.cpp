@@ -87,14 +87,14 @@ TEST_F(FlashesAurasAndCopies, TheConcentrationBurstTintsItsOwnerForItsFirst150Ti
         Tick();
         ++ticks;
         if (ticks == 1) {
-            EXPECT_EQ(Owner().m_tintColor.value & 0xFFFFFF, 0xFA7878u); // (250, 120, 120)
+            EXPECT_EQ(Owner().m_tint.value & 0xFFFFFF, 0xFA7878u); // (250, 120, 120)
         }
         if (m_effect)
             glows += CountNewPrims(16);
     }
     EXPECT_EQ(ticks, 152); // ticks 0 to 151: the builder ends the effect, long before its lifetime of 199
     EXPECT_EQ(glows, 24);  // ticks 16, 20, ..., 108
-    EXPECT_EQ(Owner().m_savedColor.A(), 0);
+    EXPECT_EQ(Owner().m_savedColour.A(), 0);
 }
 
 TEST_F(FlashesAurasAndCopies, EachYellowCopyStandsHalfwayBetweenTheLastAndTheOwner)

@@ -28,7 +28,7 @@ protected:
         while (m_effect && m_effect->m_frame <= tick) {
             Tick();
             if (m_effect && m_effect->m_owner)
-                m_effect->m_owner->m_resetEffectState = true;
+                m_effect->m_owner->m_drawn = true;
         }
     }
 
@@ -87,14 +87,14 @@ TEST_F(LaterSkills, TheFirstEffectToLightTheOwnerKeepsItsLevelForThatTick)
     Handle<CVorEffect> first = Play(EndlessBlueGlow);
     Handle<CVorEffect> second = Play(BlueGlowSlow);
     Tick(31);
-    EXPECT_EQ(Owner().m_effectLevel, 20);
+    EXPECT_EQ(Owner().m_tintLevel, 20);
 
     World().RemoveGameObject(first.Get());
     Handle<CVorEffect> forcing = Play(BlueGlowQuick); // sets its level even over another's
     Draw();
     Tick();
-    EXPECT_TRUE(Owner().m_effectState & kLookBlueGlow);
-    EXPECT_EQ(Owner().m_effectLevel, 0); // 3 × its tick 0, written after the slow glow's 10
+    EXPECT_TRUE(Owner().m_lookFlags & kLookBlueGlow);
+    EXPECT_EQ(Owner().m_tintLevel, 0); // 3 × its tick 0, written after the slow glow's 10
 }
 
 TEST_F(LaterSkills, OverlayLevelsFollowTheTicks)
@@ -112,13 +112,13 @@ TEST_F(LaterSkills, OverlayLevelsFollowTheTicks)
         m_effect = Play(row.id);
         StepTo(row.tick);
         const CRenderObject& owner = Owner();
-        const int written = row.id == Unshrink                ? owner.m_shrinkTick
-                            : IsOneOf(row.id, EndlessRedGlow) ? owner.m_effectLevel
-                                                              : owner.m_ghostAlpha;
+        const int written = row.id == Unshrink                ? owner.m_zoomStep
+                            : IsOneOf(row.id, EndlessRedGlow) ? owner.m_tintLevel
+                                                              : owner.m_tintAlpha;
         EXPECT_EQ(written, row.level) << row.tick;
         World().RemoveGameObject(m_effect.Get());
         Tick();
-        Owner().m_resetEffectState = true;
+        Owner().m_drawn = true;
         Tick();
     }
 }
@@ -167,8 +167,8 @@ TEST_F(LaterSkills, OnlyACharacterWithTheOptionTurnsPinkAfterTheDoubleFlash)
         StepTo(61);
     }
     EXPECT_EQ(Rgb(Owner()), 0xFF80FFu);
-    EXPECT_TRUE(Owner().m_colorLocked);
-    EXPECT_FALSE(monster.m_colorLocked);
+    EXPECT_TRUE(Owner().m_colourLocked);
+    EXPECT_FALSE(monster.m_colourLocked);
 }
 
 TEST_F(LaterSkills, TheDragonsFearShakesTheCameraOnce)

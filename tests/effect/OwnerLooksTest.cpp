@@ -14,7 +14,7 @@ protected:
     void RunThrough(const Handle<CVorEffect>& effect, int tick)
     {
         while (effect && effect->m_frame <= tick) {
-            Owner().m_resetEffectState = true;
+            Owner().m_drawn = true;
             Tick();
         }
     }
@@ -23,10 +23,10 @@ protected:
 TEST_F(OwnerLooks, EachSwitchesItsLookOnItsTicksWithTheCounterThatTheLookReads)
 {
     using Counter = int (*)(const CRenderObject&);
-    constexpr Counter kLookCount = [](const CRenderObject& c) { return int{c.m_effectStateTick}; };
-    constexpr Counter kZoom = [](const CRenderObject& c) { return int{c.m_shrinkTick}; };
-    constexpr Counter kTrailAlpha = [](const CRenderObject& c) { return int{c.m_ghostAlpha}; };
-    constexpr Counter kLevel = [](const CRenderObject& c) { return int{c.m_effectLevel}; };
+    constexpr Counter kLookCount = [](const CRenderObject& c) { return int{c.m_lookCount}; };
+    constexpr Counter kZoom = [](const CRenderObject& c) { return int{c.m_zoomStep}; };
+    constexpr Counter kTrailAlpha = [](const CRenderObject& c) { return int{c.m_tintAlpha}; };
+    constexpr Counter kLevel = [](const CRenderObject& c) { return int{c.m_tintLevel}; };
     constexpr Counter kFootprint = [](const CRenderObject& c) { return int{c.m_footprintTick}; };
     const struct {
         EffectId id;
@@ -57,11 +57,11 @@ TEST_F(OwnerLooks, EachSwitchesItsLookOnItsTicksWithTheCounterThatTheLookReads)
         SCOPED_TRACE(testing::Message() << Raw(id) << " at tick " << tick);
         CRenderObject& owner = Owner();
         owner.m_look = {};
-        owner.m_effectStateTick = 0;
-        owner.m_shrinkTick = owner.m_growTick = owner.m_ghostAlpha = owner.m_effectLevel = owner.m_footprintTick = 0;
+        owner.m_lookCount = 0;
+        owner.m_zoomStep = owner.m_zoomStep2 = owner.m_tintAlpha = owner.m_tintLevel = owner.m_footprintTick = 0;
         const Handle<CVorEffect> effect = Play(id);
         RunThrough(effect, tick);
-        EXPECT_EQ(Owner().m_effectState & ~uint32_t{kLookAdditive}, look);
+        EXPECT_EQ(Owner().m_lookFlags & ~uint32_t{kLookAdditive}, look);
         EXPECT_EQ(counter(owner), value);
         Owner().StopEffect(id);
         Tick();
@@ -75,8 +75,8 @@ TEST_F(OwnerLooks, TheGlowCopiesTakeTheirCounterEvenFromAnEffectThatCameFirst)
     const Handle<CVorEffect> second = Play(BodyGlowCopies);
     RunThrough(second, 33);
     EXPECT_EQ(first->m_frame, 44);
-    EXPECT_TRUE(Owner().m_effectState & kLookGlowCopies);
-    EXPECT_EQ(Owner().m_effectStateTick, 3);
+    EXPECT_TRUE(Owner().m_lookFlags & kLookGlowCopies);
+    EXPECT_EQ(Owner().m_lookCount, 3);
 }
 
 TEST_F(OwnerLooks, ASpinTurnsTheOwnerTwentyFiveTimesAndKeepsItsHeadingInACircle)

@@ -82,12 +82,12 @@ TEST_F(PetalsAndAngels, TheOwnerGlowsOnlyOnceTheSparksHaveArced)
     };
     for (const Case& c :
          {Case{EffectId::ParticleStream, 55, kLookAdditive}, {EffectId::ParticleStream2, 50, kLookGlow}}) {
-        Owner().m_effectState = 0;
+        Owner().m_lookFlags = 0;
         m_effect = Play(c.id);
         Tick(c.firstTick);
-        EXPECT_FALSE(Owner().m_effectState & c.look) << static_cast<int>(c.id);
+        EXPECT_FALSE(Owner().m_lookFlags & c.look) << static_cast<int>(c.id);
         Tick();
-        EXPECT_TRUE(Owner().m_effectState & c.look) << static_cast<int>(c.id);
+        EXPECT_TRUE(Owner().m_lookFlags & c.look) << static_cast<int>(c.id);
         m_effect->m_lifeTime = 0;
         Tick();
     }

@@ -78,9 +78,9 @@ TEST_F(RingsAndColumns, TheWhitePillarFlashesItsOwnerInTwoTickPulses)
     m_effect = Play(EffectId::WhiteRingPillar4);
     std::vector<int> flashed;
     for (int tick = 0; tick <= 36; ++tick) {
-        Owner().m_effectState = 0;
+        Owner().m_lookFlags = 0;
         Tick();
-        if (Owner().m_effectState & kLookGlow)
+        if (Owner().m_lookFlags & kLookGlow)
             flashed.push_back(tick);
     }
     EXPECT_EQ(flashed, (std::vector<int>{12, 13, 16, 17, 20, 21, 24, 25, 28, 29, 32, 33}));
@@ -90,8 +90,8 @@ TEST_F(RingsAndColumns, TintedPillarsGlowTheirOwnerForThirtyTicks)
 {
     m_effect = Play(EffectId::RedRingPillar4);
     Tick(31);
-    EXPECT_EQ(Owner().m_effectStateTick, 30);
-    EXPECT_TRUE(Owner().m_effectState & kLookGlowCopies);
+    EXPECT_EQ(Owner().m_lookCount, 30);
+    EXPECT_TRUE(Owner().m_lookFlags & kLookGlowCopies);
     EXPECT_EQ(Owner().m_colour.R(), 255);
     EXPECT_EQ(Owner().m_colour.G(), 0);
 }

@@ -207,19 +207,19 @@ TEST_F(RingsSlashesAndWeather, TheSparkleFountainFadesItsOwnersOverlayInAndOut)
     m_effect = Play(EffectId::SparkleFountain1);
     std::vector<int> levels;
     for (int tick = 0; tick < 200; ++tick) {
-        Owner().m_effectState = 0;
+        Owner().m_lookFlags = 0;
         Tick();
-        ASSERT_TRUE(Owner().m_effectState & kLookBlueGlow) << tick;
-        levels.push_back(Owner().m_effectLevel);
+        ASSERT_TRUE(Owner().m_lookFlags & kLookBlueGlow) << tick;
+        levels.push_back(Owner().m_tintLevel);
     }
     EXPECT_EQ(levels[0], 0);
     EXPECT_EQ(levels[25], 25);
     EXPECT_EQ(levels[100], 25); // held between the two fades
     EXPECT_EQ(levels[151], 24);
     EXPECT_EQ(levels[175], 0);
-    Owner().m_effectState = 0;
+    Owner().m_lookFlags = 0;
     Tick();
-    EXPECT_FALSE(Owner().m_effectState & kLookBlueGlow); // from tick 200 on
+    EXPECT_FALSE(Owner().m_lookFlags & kLookBlueGlow); // from tick 200 on
 }
 
 TEST_F(RingsSlashesAndWeather, TheTripleActionSoundsBeforeItsSpriteIsMade)
@@ -403,12 +403,12 @@ TEST_F(RingsSlashesAndWeather, APowerAuraFlickersItsOwnerBetweenItsColourAndWhit
 {
     FirstPrims(EffectId::BenedictionAura);
     for (int tick = 1; tick <= 31; ++tick) {
-        Owner().m_effectState = 0;
+        Owner().m_lookFlags = 0;
         Owner().SetARGB(-1, 1, 2, 3);
         StepAlone();
         const bool flickers = InRange(tick, 10, 30);
         const bool coloured = flickers && tick % 2 == 0;
-        EXPECT_EQ(Owner().m_effectState & kLookAdditive, coloured ? kLookAdditive : 0u) << tick;
+        EXPECT_EQ(Owner().m_lookFlags & kLookAdditive, coloured ? kLookAdditive : 0u) << tick;
         EXPECT_EQ(Owner().m_colour.B(), !flickers ? 3 : coloured ? 0 : 255) << tick;
     }
 }

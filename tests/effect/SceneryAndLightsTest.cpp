@@ -148,10 +148,10 @@ TEST_F(SceneryAndLights, AHeadCrushTintsItsOwnerFromTheTwentiethTickToTheFiftiet
 {
     m_effect = Play(EffectId::HeadCrush);
     for (int tick = 0; tick <= 55; ++tick) {
-        Owner().m_effectState = 0;
+        Owner().m_lookFlags = 0;
         Owner().SetARGB(-1, 1, 1, 1);
         Tick();
-        const bool glows = (Owner().m_effectState & kLookGlow) != 0;
+        const bool glows = (Owner().m_lookFlags & kLookGlow) != 0;
         ASSERT_EQ(glows, InRange(tick, 20, 50)) << tick;
     }
 }

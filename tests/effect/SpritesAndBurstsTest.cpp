@@ -134,11 +134,11 @@ TEST_F(SpritesAndBursts, TheSacrificeSoundsOnceAndTintsItsOwnerFromTickTwentyToF
 {
     const Handle<CVorEffect> sacrifice = Play(SacrificePillars);
     for (int tick = 0; tick < 45; ++tick) {
-        Owner().m_effectState = 0;
+        Owner().m_lookFlags = 0;
         Owner().SetARGB(-1, 255, 255, 255);
         Tick();
         const bool tinted = InRange(tick, 20, 40);
-        EXPECT_EQ(Owner().m_effectState & kLookGlow, tinted ? kLookGlow : 0u) << tick;
+        EXPECT_EQ(Owner().m_lookFlags & kLookGlow, tinted ? kLookGlow : 0u) << tick;
         EXPECT_EQ(Owner().m_colour.G(), tinted ? 200 : 255) << tick;
     }
     EXPECT_THAT(SoundNames(), ElementsAre("effect\\세크리파이스.wav"_ko));
@@ -151,7 +151,7 @@ TEST_F(SpritesAndBursts, TheRedTintHoldsOnEveryTickAndWaitsForATick)
     for (int tick = 0; tick < 3; ++tick) {
         Owner().SetARGB(-1, 255, 255, 255);
         Tick();
-        EXPECT_EQ(Owner().m_effectState & kLookAdditive, kLookAdditive);
+        EXPECT_EQ(Owner().m_lookFlags & kLookAdditive, kLookAdditive);
         EXPECT_EQ(Owner().m_colour.G(), 100);
     }
     PassWithoutTick();

@@ -111,7 +111,7 @@ void BubbleJetStep(CVorEffect& effect)
 {
     const BubbleJet& row = RowOf(kBubbleJets, effect);
     if (IsDuring(effect, 4, 52)) {
-        effect.Owner().m_effectState |= kLookGlow;
+        effect.Owner().m_lookFlags |= kLookGlow;
         if (IsDue(effect.m_frame, 2))
             TintOwner(effect, row.red, row.green, row.blue, kLookAdditive);
         else

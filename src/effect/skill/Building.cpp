@@ -148,7 +148,7 @@ void TintOwner(CVorEffect& effect, int red, int green, int blue, uint32_t looks)
 {
     if (!effect.m_owner)
         return;
-    effect.m_owner->m_effectState |= looks;
+    effect.m_owner->m_lookFlags |= looks;
     effect.m_owner->SetARGB(-1, red, green, blue);
 }
 

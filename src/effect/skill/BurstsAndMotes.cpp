@@ -29,7 +29,7 @@ void SetRandomAngles(PRIM_PART& part, int point)
 void MarkOwner(CVorEffect& effect, uint32_t looks)
 {
     if (effect.m_owner)
-        effect.m_owner->m_effectState |= looks;
+        effect.m_owner->m_lookFlags |= looks;
 }
 
 // A ring of pillars, with a sound and, over some ticks, a glow on the owner.

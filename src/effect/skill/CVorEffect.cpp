@@ -81,9 +81,9 @@ bool CVorEffect::OnProcess()
     const bool hasTick = FrameTicks() > 0;
     if (!hasTick && !IsAlwaysRun(m_effectId))
         return true;
-    if (hasTick && m_owner->m_resetEffectState) {
-        m_owner->m_effectState = 0;
-        m_owner->m_resetEffectState = false;
+    if (hasTick && m_owner->m_drawn) {
+        m_owner->m_lookFlags = 0;
+        m_owner->m_drawn = false;
     }
 
     if (Raw(m_effectId) < 0 || IsOneOf(m_effectId, EffectId::Invalid19, EffectId::Invalid243)) {

@@ -583,8 +583,8 @@ void BuildTintedPillar(CVorEffect& effect)
     constexpr int kLastFlash = 30;
     const TintedPillar& row = RowOf(kTintedPillars, effect);
     CRenderObject& owner = effect.Owner();
-    owner.m_effectState |= kLookGlowCopies;
-    owner.m_effectStateTick = static_cast<int16_t>(effect.m_frame);
+    owner.m_lookFlags |= kLookGlowCopies;
+    owner.m_lookCount = static_cast<int16_t>(effect.m_frame);
     MakeRingPillar(effect, row.texture, row.id == TintedBluePillar ? 3 : 4);
     if (effect.m_frame <= kLastFlash)
         TintOwner(effect, row.red, row.green, row.blue, kLookAdditive | kLookGlow);
@@ -595,7 +595,7 @@ void BuildFlashingPillar(CVorEffect& effect)
 {
     MakeRingPillar(effect, "effect\\ring_white.tga", 4);
     if (IsDuring(effect, 10, 34) && effect.m_frame % 4 <= 1)
-        effect.Owner().m_effectState |= kLookAdditive | kLookGlow;
+        effect.Owner().m_lookFlags |= kLookAdditive | kLookGlow;
 }
 
 // Ends with its animation.

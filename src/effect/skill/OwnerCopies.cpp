@@ -22,14 +22,14 @@ Colour Asked(const CVorEffect& effect)
 // Halfway between the tint that the owner carries and the colour asked for.
 Colour Mixed(const CVorEffect& effect)
 {
-    const Argb tint = effect.Owner().m_tintColor;
+    const Argb tint = effect.Owner().m_tint;
     const Colour asked = Asked(effect);
     return {(tint.R() + asked.red) >> 1, (tint.G() + asked.green) >> 1, (tint.B() + asked.blue) >> 1};
 }
 
 bool IsTinted(const CVorEffect& effect)
 {
-    return effect.Owner().m_savedColor.A() != 0;
+    return effect.Owner().m_savedColour.A() != 0;
 }
 
 void Colourise(CRenderObject& object, const Colour& colour)

@@ -9,9 +9,9 @@
 CRenderObject* ClaimLook(CVorEffect& effect, LookFlag look)
 {
     CRenderObject& owner = effect.Owner();
-    if (owner.m_effectState & look)
+    if (owner.m_lookFlags & look)
         return nullptr;
-    owner.m_effectState |= look;
+    owner.m_lookFlags |= look;
     return &owner;
 }
 
@@ -31,7 +31,7 @@ void RampLook(CVorEffect& effect, LookFlag look, T CRenderObject::*counter, int 
 void PlayLook(CVorEffect& effect, LookFlag look, int firstTick, int lastTick = kEndless)
 {
     if (IsDuring(effect, firstTick, lastTick))
-        ShowLook(effect, look, &CRenderObject::m_effectStateTick, effect.m_frame - firstTick);
+        ShowLook(effect, look, &CRenderObject::m_lookCount, effect.m_frame - firstTick);
 }
 
 void TintAtRandom(CVorEffect& effect, uint32_t looks)
@@ -102,7 +102,7 @@ void StampKick(CVorEffect& effect)
 void BodySpin(CVorEffect& effect)
 {
     if (effect.m_frame <= 17)
-        ShowLook(effect, kLookSpin, &CRenderObject::m_effectStateTick, 2 * effect.m_frame);
+        ShowLook(effect, kLookSpin, &CRenderObject::m_lookCount, 2 * effect.m_frame);
 }
 
 void DoubleKick(CVorEffect& effect)
@@ -117,8 +117,8 @@ void BodyGlowCopies(CVorEffect& effect)
 {
     if (effect.m_frame < 30)
         return;
-    effect.Owner().m_effectState |= kLookGlowCopies;
-    effect.Owner().m_effectStateTick = static_cast<int16_t>(effect.m_frame - 30);
+    effect.Owner().m_lookFlags |= kLookGlowCopies;
+    effect.Owner().m_lookCount = static_cast<int16_t>(effect.m_frame - 30);
 }
 
 void Leap(CVorEffect& effect)
@@ -130,9 +130,9 @@ void Leap(CVorEffect& effect)
 
 void Landing(CVorEffect& effect)
 {
-    ShowLook(effect, kLookLanding, &CRenderObject::m_effectLevel, effect.m_frame);
+    ShowLook(effect, kLookLanding, &CRenderObject::m_tintLevel, effect.m_frame);
     if (effect.m_frame <= 24)
-        ShowLook(effect, kLookSpin, &CRenderObject::m_effectStateTick, effect.m_frame + 11);
+        ShowLook(effect, kLookSpin, &CRenderObject::m_lookCount, effect.m_frame + 11);
 }
 
 void FlyingKick(CVorEffect& effect)
@@ -160,7 +160,7 @@ void ComfortRings(CVorEffect& effect)
 {
     SoundAt(effect, 5, "effect\\T_안락한마법.wav"_ko);
     if (effect.m_frame < 400)
-        ShowLook(effect, kLookTrail, &CRenderObject::m_ghostAlpha, std::min(effect.m_frame, 400 - effect.m_frame));
+        ShowLook(effect, kLookTrail, &CRenderObject::m_tintAlpha, std::min(effect.m_frame, 400 - effect.m_frame));
     else
         ClaimLook(effect, kLookTrail);
     MakeFourRingCircle(effect, "effect\\ring_blue.tga", 4, 0);
@@ -188,25 +188,24 @@ const EffectRows kRows{
     {EffectId::StampKick, 50, StampKick},
     {EffectId::BodySpin, 50, BodySpin},
     {EffectId::DoubleKick, 100, DoubleKick},
-    {EffectId::BodyWhiteFlash, 100,
-     [](CVorEffect& e) { RampLook(e, kLookFlash, &CRenderObject::m_effectStateTick, 14); }},
+    {EffectId::BodyWhiteFlash, 100, [](CVorEffect& e) { RampLook(e, kLookFlash, &CRenderObject::m_lookCount, 14); }},
     {EffectId::BodyPulse, kEndless, [](CVorEffect& e) { ClaimLook(e, kLookPulse); }},
-    {EffectId::Shrink, kLong, [](CVorEffect& e) { RampLook(e, kLookShrink, &CRenderObject::m_shrinkTick, kFullZoom); }},
-    {EffectId::Shrunk, kLong, [](CVorEffect& e) { ShowLook(e, kLookShrink, &CRenderObject::m_shrinkTick, kFullZoom); }},
-    {EffectId::Grow, kLong, [](CVorEffect& e) { RampLook(e, kLookGrow, &CRenderObject::m_growTick, kFullZoom); }},
-    {EffectId::Grown, kLong, [](CVorEffect& e) { ShowLook(e, kLookGrow, &CRenderObject::m_growTick, kFullZoom); }},
+    {EffectId::Shrink, kLong, [](CVorEffect& e) { RampLook(e, kLookShrink, &CRenderObject::m_zoomStep, kFullZoom); }},
+    {EffectId::Shrunk, kLong, [](CVorEffect& e) { ShowLook(e, kLookShrink, &CRenderObject::m_zoomStep, kFullZoom); }},
+    {EffectId::Grow, kLong, [](CVorEffect& e) { RampLook(e, kLookGrow, &CRenderObject::m_zoomStep2, kFullZoom); }},
+    {EffectId::Grown, kLong, [](CVorEffect& e) { ShowLook(e, kLookGrow, &CRenderObject::m_zoomStep2, kFullZoom); }},
     {EffectId::BodyTrail, kEndless,
-     [](CVorEffect& e) { ShowLook(e, kLookTrail, &CRenderObject::m_ghostAlpha, std::min(e.m_frame, 200)); }},
+     [](CVorEffect& e) { ShowLook(e, kLookTrail, &CRenderObject::m_tintAlpha, std::min(e.m_frame, 200)); }},
     {EffectId::BodyGlowCopies, 100, BodyGlowCopies},
     {EffectId::BodyShake, 14, [](CVorEffect& e) { PlayLook(e, kLookShake, 0); }},
     {EffectId::BodyShakeLong, 35, [](CVorEffect& e) { PlayLook(e, kLookShake, 0); }},
     {EffectId::BodyTrailFade, kEndless,
-     [](CVorEffect& e) { RampLook(e, kLookTrail, &CRenderObject::m_effectStateTick, 149, 50); }},
+     [](CVorEffect& e) { RampLook(e, kLookTrail, &CRenderObject::m_lookCount, 149, 50); }},
     {EffectId::RunningFootprints, 9999,
      [](CVorEffect& e) { ShowLook(e, kLookFootprints, &CRenderObject::m_footprintTick, e.m_frame); }},
     {EffectId::Leap, 500, Leap},
     {EffectId::Landing, 35, Landing},
-    {EffectId::BlueGlow, 60, [](CVorEffect& e) { RampLook(e, kLookBlueGlow, &CRenderObject::m_effectLevel, 50); }},
+    {EffectId::BlueGlow, 60, [](CVorEffect& e) { RampLook(e, kLookBlueGlow, &CRenderObject::m_tintLevel, 50); }},
     {EffectId::FlyingKick, 100, FlyingKick},
     {EffectId::TurnKick, 50, TurnKick},
     {EffectId::BlueOutline, kEndless, [](CVorEffect& e) { ClaimLook(e, kLookBlueOutline); }},

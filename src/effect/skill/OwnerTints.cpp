@@ -129,7 +129,7 @@ constexpr FlashRow kFlashes[] = {
 
 void FlashOwner(CVorEffect& effect, const Colour& even, uint32_t always)
 {
-    effect.Owner().m_effectState |= always;
+    effect.Owner().m_lookFlags |= always;
     if (IsDue(effect.m_frame, 2))
         TintOwner(effect, even.red, even.green, even.blue, kLookAdditive);
     else
@@ -151,8 +151,8 @@ void BodyTrick(CVorEffect& effect)
     SoundAt(effect, 20, "effect\\ef_hit6.wav");
     if (effect.m_frame <= 20)
         return;
-    effect.Owner().m_effectState |= kLookShake;
-    effect.Owner().m_effectStateTick = static_cast<int16_t>(effect.m_frame);
+    effect.Owner().m_lookFlags |= kLookShake;
+    effect.Owner().m_lookCount = static_cast<int16_t>(effect.m_frame);
     if (IsDue(effect.m_frame, 2))
         TintOwner(effect, 250, 50, 50);
     else
@@ -169,7 +169,7 @@ void DoubleFlashBurst(CVorEffect& effect)
     } else if (effect.m_frame > 60) {
         const CPc* character = dynamic_cast<const CPc*>(effect.m_owner.Get());
         if (character && (character->m_option & kPinkOption)) {
-            effect.Owner().m_colorLocked = true;
+            effect.Owner().m_colourLocked = true;
             TintOwner(effect, 255, 128, 255);
         }
     }
@@ -207,7 +207,7 @@ template <ActorState... Turning> void CastingSpin(CVorEffect& effect)
 // The look is switched on and its counter set, even when another effect had it first.
 template <class T> void ForceLook(CVorEffect& effect, LookFlag look, T CRenderObject::*counter, int value)
 {
-    effect.Owner().m_effectState |= look;
+    effect.Owner().m_lookFlags |= look;
     effect.Owner().*counter = static_cast<T>(value);
 }
 
@@ -222,7 +222,7 @@ void QuickLeap(CVorEffect& effect)
 {
     SoundAt(effect, 0, "effect\\T_회피2.wav"_ko);
     if (effect.m_frame > 10)
-        ShowLook(effect, kLookLeap, &CRenderObject::m_effectStateTick, effect.m_frame - 10);
+        ShowLook(effect, kLookLeap, &CRenderObject::m_lookCount, effect.m_frame - 10);
 }
 
 const EffectRows kFlashRows(kFlashes, Flash);
@@ -234,55 +234,55 @@ const EffectRows kRows{
     {EffectId::GoldTint, kLong, [](CVorEffect& e) { Tint(e, 251, 200, 4); }},
     {EffectId::WhiteTint, 9999, [](CVorEffect& e) { TintOwner(e, 255, 255, 255, kLookAdditive); }},
     {EffectId::EndlessBlueGlow, kEndless,
-     [](CVorEffect& e) { ShowLook(e, kLookBlueGlow, &CRenderObject::m_effectLevel, 20); }},
+     [](CVorEffect& e) { ShowLook(e, kLookBlueGlow, &CRenderObject::m_tintLevel, 20); }},
     {EffectId::BlueGlowFlicker, 60,
      [](CVorEffect& e) {
          if (IsDue(e.m_frame, 4))
-             ShowLook(e, kLookBlueGlow, &CRenderObject::m_effectLevel, 20);
+             ShowLook(e, kLookBlueGlow, &CRenderObject::m_tintLevel, 20);
      }},
     {EffectId::RedGlowFlicker, 60,
      [](CVorEffect& e) {
          if (IsDue(e.m_frame, 4))
-             ShowLook(e, kLookRedGlow, &CRenderObject::m_effectLevel, 20);
+             ShowLook(e, kLookRedGlow, &CRenderObject::m_tintLevel, 20);
      }},
     {EffectId::BlueGlowSlow, 200,
      [](CVorEffect& e) {
          if (e.m_frame <= 150)
-             ShowLook(e, kLookBlueGlow, &CRenderObject::m_effectLevel, e.m_frame / 3);
+             ShowLook(e, kLookBlueGlow, &CRenderObject::m_tintLevel, e.m_frame / 3);
      }},
     {EffectId::EndlessRedGlow, kEndless,
      [](CVorEffect& e) {
          const int level = e.m_frame <= 200 ? ToInt(static_cast<float>(e.m_frame) * 0.125f) : 25;
-         ShowLook(e, kLookRedGlow, &CRenderObject::m_effectLevel, level);
+         ShowLook(e, kLookRedGlow, &CRenderObject::m_tintLevel, level);
      }},
     {EffectId::RedGlowQuick, 60,
      [](CVorEffect& e) {
          if (e.m_frame <= 16)
-             ForceLook(e, kLookRedGlow, &CRenderObject::m_effectLevel, 3 * e.m_frame);
+             ForceLook(e, kLookRedGlow, &CRenderObject::m_tintLevel, 3 * e.m_frame);
      }},
     {EffectId::BlueGlowQuick, 60,
      [](CVorEffect& e) {
          if (e.m_frame <= 16)
-             ForceLook(e, kLookBlueGlow, &CRenderObject::m_effectLevel, 3 * e.m_frame);
+             ForceLook(e, kLookBlueGlow, &CRenderObject::m_tintLevel, 3 * e.m_frame);
      }},
     {EffectId::Unshrink, 50,
      [](CVorEffect& e) {
          if (e.m_frame <= 15)
-             ShowLook(e, kLookShrink, &CRenderObject::m_shrinkTick, 3 * (15 - e.m_frame));
+             ShowLook(e, kLookShrink, &CRenderObject::m_zoomStep, 3 * (15 - e.m_frame));
      }},
     {EffectId::BlueOutlineIn, kEndless,
-     [](CVorEffect& e) { ShowLook(e, kLookBlueOutline, &CRenderObject::m_ghostAlpha, std::min(8 * e.m_frame, 200)); }},
+     [](CVorEffect& e) { ShowLook(e, kLookBlueOutline, &CRenderObject::m_tintAlpha, std::min(8 * e.m_frame, 200)); }},
     {EffectId::GreenOutlineIn, kEndless,
-     [](CVorEffect& e) { ShowLook(e, kLookGreenOutline, &CRenderObject::m_ghostAlpha, std::min(e.m_frame, 200)); }},
+     [](CVorEffect& e) { ShowLook(e, kLookGreenOutline, &CRenderObject::m_tintAlpha, std::min(e.m_frame, 200)); }},
     {EffectId::GreenOutlineOut, 40,
      [](CVorEffect& e) {
          if (e.m_frame < 40)
-             ShowLook(e, kLookGreenOutline, &CRenderObject::m_ghostAlpha, 200 - 5 * e.m_frame);
+             ShowLook(e, kLookGreenOutline, &CRenderObject::m_tintAlpha, 200 - 5 * e.m_frame);
      }},
     {EffectId::BodyShakeLate, 60,
      [](CVorEffect& e) {
          if (IsDuring(e, 31, 50))
-             ForceLook(e, kLookShake, &CRenderObject::m_effectStateTick, e.m_frame);
+             ForceLook(e, kLookShake, &CRenderObject::m_lookCount, e.m_frame);
      }},
     {EffectId::QuickLeap, 30, QuickLeap},
     {EffectId::Manhole, kEndless, [](CVorEffect& e) { ClaimLook(e, kLookToppled); }},

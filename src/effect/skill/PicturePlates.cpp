@@ -428,7 +428,7 @@ const EffectRows kRows{
      [](CVorEffect& effect) {
          SoundAt(effect, 26, "effect\\LG_PINPOINTATTACK.wav");
          if (effect.m_frame % 4 <= 1)
-             effect.Owner().m_effectState |= kLookBlueOutline;
+             effect.Owner().m_lookFlags |= kLookBlueOutline;
          SprayWeapons(effect, 7);
      }},
     {Disarm, 300,

@@ -215,12 +215,12 @@ void SparkleFountainGlow(CVorEffect& effect)
 {
     const int tick = effect.m_frame;
     CRenderObject& owner = effect.Owner();
-    if (tick < 200 && !(owner.m_effectState & kLookBlueGlow)) {
-        owner.m_effectState |= kLookBlueGlow;
+    if (tick < 200 && !(owner.m_lookFlags & kLookBlueGlow)) {
+        owner.m_lookFlags |= kLookBlueGlow;
         if (tick <= 25)
-            owner.m_effectLevel = static_cast<uint8_t>(tick);
+            owner.m_tintLevel = static_cast<uint8_t>(tick);
         else if (InRange(tick, 151, 175))
-            owner.m_effectLevel = static_cast<uint8_t>(175 - tick);
+            owner.m_tintLevel = static_cast<uint8_t>(175 - tick);
     }
     MakeSparkleFountain(effect, 1);
 }

@@ -57,7 +57,7 @@ bool EnsureEffect(CGameActor& actor, EffectId effect)
 void Darken(CGameActor& actor, bool on)
 {
     const int level = on ? 64 : 255;
-    actor.m_colorLocked = on;
+    actor.m_colourLocked = on;
     actor.SetARGB(-1, level, level, level);
 }
 

@@ -343,7 +343,7 @@ TEST_F(ActorPackets, APairIsHeldOnlyWhenBothAreInSight)
     Receive(Packet(0x01d1).U32(kNpcId).U32(kMonsterId).U32(1));
     EXPECT_FALSE(monster.m_motionFrozen);
     Receive(Packet(0x01d1).U32(kPlayerId).U32(kMonsterId).U32(1));
-    EXPECT_TRUE(monster.m_motionFrozen && Player().m_colorLocked);
+    EXPECT_TRUE(monster.m_motionFrozen && Player().m_colourLocked);
     Receive(Packet(0x01d1).U32(kNpcId).U32(kMonsterId).U32(0));
     EXPECT_FALSE(monster.m_motionFrozen);
 }
