@@ -170,9 +170,9 @@ size_t UIWindow::RecordReplayEditTexts() const
     if (!WindowMgr().Replay().IsRecording() || !WindowMgr().IsReplayRecorded(ReplayKind::EditTexts, Id()))
         return 0;
     const std::vector<UIWindow*> edits = EditChildren(*this);
-    if (edits.empty())
-        return 0;
     ByteWriter record = BeginRecord(UiEvent::EditTexts, Id()).U32(edits.size());
+    if (edits.empty())
+        return record.Size();
 
     const size_t fixedPart = record.Size() + edits.size() * sizeof(uint32_t);
     size_t room = kLongestEditRecord - std::min(fixedPart, kLongestEditRecord);

@@ -11,7 +11,6 @@ public:
     UINotifyLevelUpWnd() : UINotifyLevelUpWnd("lv_up", WindowId::Equip) {}
 
     void OnCreate(int width, int height) override;
-    void OnLBtnDown(Point) override {} // it stays in its corner
 
 protected:
     UINotifyLevelUpWnd(std::string_view picture, WindowId opens) : m_picture(picture), m_opens(opens) {}

@@ -42,7 +42,6 @@ private:
 class UInQuest_CallWnd : public UIFrameWnd {
 public:
     void OnCreate(int width, int height) override;
-    void OnLBtnDown(Point) override {}
 
 protected:
     void OnCommand(ButtonId id, const MsgArgs& args) override;
