@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr size_t kLongestImeText = 255;
+constexpr size_t kLongestImeText = 256;   // a composition or a result, in the input's page
+constexpr size_t kLongestCandidate = 255; // with room for its end
 
 struct LanguageFolder {
     LanguageId language;
@@ -42,9 +43,9 @@ std::string FromDesktop(std::string_view utf8, CodePage page)
     return WithoutCharMarks(FromUtf8(utf8, page));
 }
 
-std::string FromIme(std::string_view utf8, CodePage page)
+std::string FromIme(std::string_view utf8, CodePage page, size_t mostBytes = kLongestImeText)
 {
-    return std::string(CutToBytes(FromDesktop(utf8, page), kLongestImeText, page));
+    return std::string(CutToBytes(FromDesktop(utf8, page), mostBytes, page));
 }
 
 } // namespace
@@ -231,7 +232,7 @@ void CLanguage::OnEndComposition(std::string_view utf8Result)
 {
     m_composition.clear();
     if (!utf8Result.empty())
-        InsertText(FromDesktop(utf8Result, InputCodePage()));
+        InsertText(FromIme(utf8Result, InputCodePage()));
 }
 
 void CLanguage::OnCandidates(std::span<const std::string> utf8, int selection)
@@ -243,7 +244,7 @@ void CLanguage::OnCandidates(std::span<const std::string> utf8, int selection)
 std::string CLanguage::GetCandidate(int index) const
 {
     const std::string* candidate = ElementAt(m_candidates, index);
-    return candidate ? FromIme(*candidate, InputCodePage()) : std::string();
+    return candidate ? FromIme(*candidate, InputCodePage(), kLongestCandidate) : std::string();
 }
 
 CodePage CLanguage::InputCodePage() const

@@ -67,6 +67,17 @@ TEST_F(Tongues, PhoneticKeysFillOneSlotForEachClass)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::KeyStroke));
 }
 
+TEST_F(Tongues, TheInputMethodHandsInAtMost256BytesAndACandidateOf255)
+{
+    const std::string longText(300, 'a');
+    Language().OnComposition(longText, 0);
+    EXPECT_EQ(Language().Composition().size(), 256u);
+    Language().OnEndComposition(longText);
+    EXPECT_EQ(Language().InputLine().size(), 256u);
+    Language().OnCandidates(std::vector{longText}, 0);
+    EXPECT_EQ(Language().GetCandidate(0).size(), 255u);
+}
+
 TEST_F(Tongues, TheThaiLanguageReadsItsWordListAtStart)
 {
     CThaiLexicon builder;

@@ -225,7 +225,8 @@ TEST_F(WindowTree, ReplaysRecordEventsButNoPasswords)
     EXPECT_TRUE(m_replay.records.empty());
 
     m_replay.isRecording = true;
-    EXPECT_EQ(Make(WindowId::MakeChar)->RecordReplayEditTexts(), 14u) << "no edit, so only the bare header and no record";
+    EXPECT_EQ(Make(WindowId::MakeChar)->RecordReplayEditTexts(), 14u)
+        << "no edit, so only the bare header and no record";
     EXPECT_EQ(room->RecordReplayEditTexts(), 24u);
     ASSERT_THAT(
         m_replay.records,
