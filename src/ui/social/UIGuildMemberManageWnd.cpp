@@ -79,17 +79,18 @@ template <class Resource> const Resource* FindResource(const std::string& name)
     return !name.empty() && ResMgr().IsExist(name) ? ResMgr().Get<Resource>(name) : nullptr;
 }
 
-// The head as the member wears it: the second layer of the first frame where there is one, at its own size.
+// The head as the member wears it: the second layer of the first frame, at its own size; without one, nothing.
 void DrawHead(UIWindow& page, Point at, const GUILD_MEMBER_INFO& member)
 {
     const CActRes* act = FindResource<CActRes>(GetHeadPath(SpriteFile::Act, member.m_sex, member.m_head));
     const CSprRes* sprite = FindResource<CSprRes>(GetHeadPath(SpriteFile::Spr, member.m_sex, member.m_head));
     if (!act || !sprite || !page.Surface())
         return;
+    constexpr size_t kHeadLayer = 1;
     const ACT_MOTION& motion = act->GetMotion(0, 0);
-    if (motion.layers.empty())
+    if (motion.layers.size() <= kHeadLayer)
         return;
-    const ACT_LAYER& layer = motion.layers[std::min<size_t>(1, motion.layers.size() - 1)];
+    const ACT_LAYER& layer = motion.layers[kHeadLayer];
     const SpriteLayer picture{.image = sprite->GetImage(layer)};
     if (!picture.image)
         return;
