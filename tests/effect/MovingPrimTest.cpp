@@ -194,6 +194,19 @@ TEST_F(MovingPrim, BillboardTurnsByItsAnglesAloneEveryTick)
     EXPECT_NEAR(turned.y, 1, 1e-5) << "rolled first, then turned about y";
 }
 
+TEST_F(MovingPrim, AScrollingBillboardStartsOverOnlyWhenItsCountReachesTen)
+{
+    CEffectPrim& prim = Start(15);
+    prim.m_flags = 0x2;
+    for (auto [count, v] : {std::pair{9, 0.9f}, {12, 1.2f}}) {
+        prim.m_period = count;
+        Tick();
+        EXPECT_FLOAT_EQ(prim.m_texV0, v);
+        EXPECT_FLOAT_EQ(prim.m_texV1, v + 1);
+        EXPECT_EQ(prim.m_period, count == 9 ? 0 : 13);
+    }
+}
+
 TEST_F(MovingPrim, ArrivalEndsOnlyTheUprightBillboard)
 {
     for (int id : {15, 22}) {

@@ -84,7 +84,8 @@ void Scroll(CEffectPrim& prim)
     constexpr int kTicks = 10;
     prim.m_texV0 = static_cast<float>(prim.m_period) / kTicks;
     prim.m_texV1 = prim.m_texV0 + 1;
-    prim.m_period = prim.m_period >= kTicks - 1 ? 0 : prim.m_period + 1;
+    if (++prim.m_period == kTicks)
+        prim.m_period = 0;
 }
 
 void Land(CEffectPrim& prim)

@@ -108,7 +108,7 @@ void RenderBlades(CEffectPrim& prim, QuadWriter& out)
         const float inner = part.m_values[0], outer = inner + part.m_scale, height = part.m_radius;
         for (int i = 0; i < 3; ++i) {
             const bool isMiddle = i == 1;
-            const C3dVector way = Direction(part.m_angle - 1 + i);
+            const C3dVector way = Direction(Wrap(part.m_angle - 1 + i, 360));
             const float outerHeight = height * (isMiddle ? 1 : 0.4f), innerHeight = height * (isMiddle ? 0.2f : 0.1f);
             const Quad blade{way * inner, way * outer, way * outer + C3dVector{0, -outerHeight, 0},
                              way * inner + C3dVector{0, -innerHeight, 0}};

@@ -70,6 +70,7 @@ void StepScrollingStrips(CEffectPrim& prim)
 }
 
 constexpr float kTile = 40;
+constexpr float kShareOfTile = 0.025f; // 1 / kTile, as the moved height is scaled
 constexpr int kTextures = 3;
 
 // How far the pattern has moved within a tile, and by how many textures.
@@ -99,7 +100,7 @@ void RenderScrollingStrips(CEffectPrim& prim, QuadWriter& out)
         const int kind = part.m_vertexFlags[kScrollKind];
         const bool scrollsUp = kind == 1 || kind == 10;
         const auto [shift, textureStep] = ScrollOf(part, scrollsUp);
-        const float share = shift / kTile;
+        const float share = shift * kShareOfTile;
         const int8_t squeeze = part.m_vertexFlags[kSqueeze];
         const float yScale = squeeze > 10 ? 10.0f / squeeze : 1.0f;
         const float halfWidth = part.m_scale / 2, depth = part.m_offset.z;

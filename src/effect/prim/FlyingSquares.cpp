@@ -206,9 +206,9 @@ void RenderScrollingDashes(CEffectPrim& prim, QuadWriter& out)
         if (!shade)
             continue;
         const bool glows = kind / 10 == kGlowingHue;
-        const float near = part.m_values[kScrolled] - part.m_scale;
-        out.DrawQuad(StripBeside(part.m_count, part.m_values[0], part.m_radius, near, near + part.m_values[kDashLength],
-                                 kDashHeight),
+        const float scrolled = part.m_values[kScrolled];
+        const float near = scrolled - part.m_scale, far = scrolled + part.m_values[kDashLength] - part.m_scale;
+        out.DrawQuad(StripBeside(part.m_count, part.m_values[0], part.m_radius, near, far, kDashHeight),
                      {.alpha = part.m_alpha, .colour = *shade, .blend = glows ? Add : Alpha, .flat = glows});
     }
 }

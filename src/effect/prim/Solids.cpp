@@ -88,7 +88,7 @@ void StepCone(CEffectPrim& prim)
     Accelerate(prim.m_height, prim.m_heightSpeed, prim.m_heightAccel);
     prim.m_height = std::min(prim.m_height, prim.m_limit);
     if ((prim.m_flags & kClosesAtTop) && prim.m_frame == prim.m_fadeOutTick)
-        prim.m_levelSpeed = -(prim.m_level / std::max<int64_t>(int64_t{prim.m_lifetime} - prim.m_frame + 1, 1));
+        prim.m_levelSpeed = -(prim.m_level / static_cast<float>(int64_t{prim.m_lifetime} - prim.m_frame + 1));
     prim.UpdateKeyframes();
     prim.AdvanceTextureFrame();
 }
