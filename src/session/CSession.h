@@ -219,6 +219,9 @@ public:
     void SetSelection(int job, int kind);
     int ResetSelections(bool third = true, bool second = true, bool first = true); // -1
     bool IsStateActive(int statusId) const;
+    bool IsStateActive2(int statusId) const { return IsStateActive(statusId); }
+    bool IsState29Active() const { return IsStateActive(29); }
+    bool IsState107Active() const { return IsStateActive(107); }
     bool IsScreenEffectActive() const; // the sprites are upside down
     bool IsAdminFeature(int feature) const;
     void UpdateShowFlag(bool aimingSkill); // puts the fitting monster snap option in force
@@ -517,10 +520,10 @@ public:
     void SetQuickSlot(bool isSkill, uint32_t id, int level, int slot);
     void ClearShortcutSlots() { m_shortcuts.slots = {}; }
     void ClearShortcutOptions() { m_shortcuts.quickSlots = {}; }
-    std::string GetShortcutName(int slot) const;
-    void SetShortcutName(std::string text, int slot);
-    void SetShortcutSkillName(std::string text, int level, int slot);
-    void ClearShortcutNames();
+    std::string GetShortcutLabel(int slot) const;
+    void SetShortcutLabel(std::string text, int slot);
+    void SetShortcutLabelWithValue(std::string text, int level, int slot);
+    void ResetShortcutLabels();
     int GetShortcutLevel(int slot) const;
     void SetShortcutLevel(int level, int slot);
     void ClearShortcutLevels() { m_shortcuts.values = {}; }

@@ -310,15 +310,16 @@ void AllWords(const Typed& typed, ParsedChatLine& parsed)
     parsed.arguments[0] = JoinArguments(typed);
 }
 
+// Without a sound manager the volume reads 0.
 void EffectVolume(const Typed& typed, ParsedChatLine& parsed)
 {
-    parsed.arguments[0] = std::to_string(SoundMgr().GetEffectVolume());
+    parsed.arguments[0] = std::to_string(CSoundMgr::Exists() ? SoundMgr().GetEffectVolume() : 0);
     Words<1>(typed, parsed);
 }
 
 void MusicVolume(const Typed& typed, ParsedChatLine& parsed)
 {
-    parsed.arguments[0] = std::to_string(SoundMgr().GetStreamVolume());
+    parsed.arguments[0] = std::to_string(CSoundMgr::Exists() ? SoundMgr().GetStreamVolume() : 0);
     Words<1>(typed, parsed);
 }
 

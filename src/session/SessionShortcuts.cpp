@@ -59,13 +59,13 @@ void CSession::SetQuickSlot(bool isSkill, uint32_t id, int level, int slot)
     Store(m_shortcuts.quickSlots[slot], placed, ShortcutState::kSlotCount + slot);
 }
 
-std::string CSession::GetShortcutName(int slot) const
+std::string CSession::GetShortcutLabel(int slot) const
 {
     const std::string* label = ElementAt(m_shortcuts.labels, slot);
     return label ? *label : std::string();
 }
 
-void CSession::SetShortcutName(std::string text, int slot)
+void CSession::SetShortcutLabel(std::string text, int slot)
 {
     if (!ElementAt(m_shortcuts.labels, slot))
         return;
@@ -76,7 +76,7 @@ void CSession::SetShortcutName(std::string text, int slot)
     m_shortcuts.labels[slot] = text.empty() ? kEmptyLabel : text;
 }
 
-void CSession::SetShortcutSkillName(std::string text, int level, int slot)
+void CSession::SetShortcutLabelWithValue(std::string text, int level, int slot)
 {
     if (!ElementAt(m_shortcuts.labels, slot))
         return;
@@ -91,7 +91,7 @@ void CSession::SetShortcutSkillName(std::string text, int level, int slot)
     m_shortcuts.values[slot] = text.empty() ? 0 : level;
 }
 
-void CSession::ClearShortcutNames()
+void CSession::ResetShortcutLabels()
 {
     std::fill_n(m_shortcuts.labels.begin(), kPerPage, kEmptyLabel);
 }

@@ -29,7 +29,7 @@ protected:
     {
         Session().m_options.skinName = skin;
         WindowMgr().m_layout[LayoutId::Item].rect.x = inventoryX;
-        Session().SetShortcutName(std::string(label), 0);
+        Session().SetShortcutLabel(std::string(label), 0);
         WriteDebugLog(std::string(label) + " was put on the bar");
         Stop();
     }

@@ -4,6 +4,7 @@
 #include "base/CodePage.h"
 #include "platform/SettingsStore.h"
 #include "script/Messages.h"
+#include "session/BareSession.h"
 #include "session/CSession.h"
 #include "support/Client.h"
 #include "support/InGame.h"
@@ -45,6 +46,12 @@ TEST_F(Client, ATypedLineBecomesACommandWithItsArguments)
         EXPECT_EQ(parsed.arguments, expected.arguments) << line;
         EXPECT_EQ(parsed.textOffset, expected.textOffset) << line;
     }
+}
+
+TEST_F(BareSession, WithoutSoundTheVolumeCommandsReadZero)
+{
+    for (std::string_view line : {"/v", "/bv"})
+        EXPECT_EQ(ParseChatCommand(line).arguments[0], "0") << line;
 }
 
 // Message n reads "/m<n>", unless it is given.

@@ -184,10 +184,10 @@ TEST_F(SessionSkills, AShortcutMovesWithinItsPage)
     m_session.SetQuickSlot(false, 5, 3, 1);
     EXPECT_EQ(std::tuple(quickSlots[0].id, quickSlots[1].id), std::tuple(0u, 5u));
 
-    m_session.SetShortcutSkillName("#Bolt", 1, 0);
-    m_session.SetShortcutSkillName("#Bolt", 2, 1);
-    m_session.SetShortcutSkillName("#Bolt", 2, 2);
-    EXPECT_EQ(m_session.GetShortcutName(0), "#Bolt");
-    EXPECT_EQ(m_session.GetShortcutName(1), "nothing");
+    m_session.SetShortcutLabelWithValue("#Bolt", 1, 0);
+    m_session.SetShortcutLabelWithValue("#Bolt", 2, 1);
+    m_session.SetShortcutLabelWithValue("#Bolt", 2, 2);
+    EXPECT_EQ(m_session.GetShortcutLabel(0), "#Bolt");
+    EXPECT_EQ(m_session.GetShortcutLabel(1), "nothing");
     EXPECT_EQ(m_session.GetShortcutLevel(2), 2);
 }

@@ -59,7 +59,7 @@ void LoadShortcutItem()
 {
     CSession& session = Session();
     if (const SettingsKey key(ShortcutSettings()); key.Exists()) {
-        session.ClearShortcutNames();
+        session.ResetShortcutLabels();
         session.ClearShortcutLevels();
         for (int slot = 0; slot < ShortcutState::kSlotCount; ++slot) {
             // Setting a slot takes the same entry off the other slots of the page shown.
@@ -69,9 +69,9 @@ void LoadShortcutItem()
             const int level = key.GetInt(SlotValueName("S_SKILL_USE_LEVEL", slot)).value_or(0);
             session.SetShortcutLevel(level, slot);
             if (label.starts_with('#'))
-                session.SetShortcutSkillName(label, level, slot);
+                session.SetShortcutLabelWithValue(label, level, slot);
             else
-                session.SetShortcutName(label, slot);
+                session.SetShortcutLabel(label, slot);
         }
     }
     session.m_shortcuts.page = 0;
@@ -81,7 +81,7 @@ void SaveShortcutItem()
 {
     SettingsKey key(ShortcutSettings());
     for (int slot = 0; slot < ShortcutState::kSlotCount; ++slot) {
-        key.SetText(SlotValueName("SITEM", slot), CutToBytes(Session().GetShortcutName(slot), kLongestLabel));
+        key.SetText(SlotValueName("SITEM", slot), CutToBytes(Session().GetShortcutLabel(slot), kLongestLabel));
         key.SetInt(SlotValueName("S_SKILL_USE_LEVEL", slot), Session().GetShortcutLevel(slot));
     }
 }

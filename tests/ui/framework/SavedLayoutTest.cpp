@@ -100,13 +100,13 @@ TEST_F(Client, DefaultsAndTheNavigationClampFollowTheScreen)
 TEST_F(Client, ShortcutsAreKeptByServerWhateverItIsCalled)
 {
     Session().SetServerName("..\\UIRectInfo");
-    Session().SetShortcutSkillName("#SKILL", 3, 10);
+    Session().SetShortcutLabelWithValue("#SKILL", 3, 10);
     SaveShortcutItem();
     EXPECT_FALSE(SettingsKey("ShortcutItem\\..\\UIRectInfo").Exists());
 
-    Session().SetShortcutSkillName("other", 0, 10);
+    Session().SetShortcutLabelWithValue("other", 0, 10);
     LoadShortcutItem();
-    EXPECT_EQ(Session().GetShortcutName(10), "#SKILL");
+    EXPECT_EQ(Session().GetShortcutLabel(10), "#SKILL");
     EXPECT_EQ(Session().GetShortcutLevel(10), 3);
 }
 
@@ -114,7 +114,7 @@ TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareT
 {
     Session().m_player.slot = 3;
     Session().SetServerName("Pelmor 1");
-    Session().SetShortcutName("Red Potion", 12);
+    Session().SetShortcutLabel("Red Potion", 12);
     Session().SetShortcutLevel(2, 12);
     SaveShortcutItem();
     // Slot 12, the sample world's service type 1, character slot 3.
@@ -138,7 +138,7 @@ TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareT
     const std::pair<int, std::string> labels[] = {{1, "nothing"}, {4, "Apple"}, {10, "Apple"},  {2, "nothing"},
                                                   {5, "#HEAL"},   {6, "#HEAL"}, {12, "nothing"}};
     for (const auto& [slot, label] : labels)
-        EXPECT_EQ(Session().GetShortcutName(slot), label) << slot;
+        EXPECT_EQ(Session().GetShortcutLabel(slot), label) << slot;
     EXPECT_EQ(Session().GetShortcutLevel(2), 0);
     EXPECT_EQ(Session().GetShortcutLevel(5), 3);
     EXPECT_EQ(Session().m_shortcuts.page, 0);
