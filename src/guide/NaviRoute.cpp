@@ -52,6 +52,16 @@ PictureScale GetPictureScale(int width, int height, int size)
     return picture;
 }
 
+// A cell in the picture, whose y grows downwards where the map's grows upwards. The marker takes the offsets in
+// whole pixels; the drawn trail keeps their fractions.
+Point PictureOf(const PictureScale& picture, int x, int y, int size, bool wholeOffsets)
+{
+    const float offsetX = wholeOffsets ? std::trunc(picture.offsetX) : picture.offsetX;
+    const float offsetY = wholeOffsets ? std::trunc(picture.offsetY) : picture.offsetY;
+    return {static_cast<int>(picture.scale * static_cast<float>(x) + offsetX),
+            static_cast<int>(static_cast<float>(size) - (picture.scale * static_cast<float>(y) + offsetY))};
+}
+
 } // namespace
 
 bool CNaviMgr::AttachWorld()
@@ -425,8 +435,9 @@ bool CNaviMgr::FindLocalPath(Point from, Point to, bool withPicture)
     const CNavi_Map* current = PlayerMap();
     if (!current)
         return true;
+    const PictureScale picture = GetPictureScale(current->GetWidth(), current->GetHeight(), kPictureSize);
     for (const PathStep& step : path.steps)
-        if (const Point at = CellToPicture(current, step.cell.x, step.cell.y, kPictureSize);
+        if (const Point at = PictureOf(picture, step.cell.x, step.cell.y, kPictureSize, false);
             std::ranges::find(m_panel.picturePath, at) == m_panel.picturePath.end())
             m_panel.picturePath.push_back(at);
     m_host->InvalidateNaviWindow();
@@ -437,12 +448,7 @@ Point CNaviMgr::CellToPicture(const CNavi_Map* map, int x, int y, int size)
 {
     if (!map)
         return {-1, -1};
-    const PictureScale picture = GetPictureScale(map->GetWidth(), map->GetHeight(), size);
-    const int offsetX = static_cast<int>(picture.offsetX);
-    const int offsetY = static_cast<int>(picture.offsetY);
-    return {static_cast<int>(picture.scale * static_cast<float>(x) + static_cast<float>(offsetX)),
-            static_cast<int>(static_cast<float>(size) -
-                             (picture.scale * static_cast<float>(y) + static_cast<float>(offsetY)))};
+    return PictureOf(GetPictureScale(map->GetWidth(), map->GetHeight(), size), x, y, size, true);
 }
 
 Point CNaviMgr::GetPicturePos(std::string_view mapName, int x, int y, int size) const

@@ -144,7 +144,10 @@ void CSession::LoadNavigationScripts()
     };
     if (!load("f"))
         return;
-    for (std::string_view part : {"Map", "Npc", "Mob", "Link", "LinkDistance", "NpcDistance", "Scroll"})
+    // The local service's NPC distance script is spelled with a small letter.
+    const std::string_view npcDistance = NavigationSuffix() == "krLoc" ? "npcDistance" : "NpcDistance";
+    for (std::string_view part :
+         std::initializer_list<std::string_view>{"Map", "Npc", "Mob", "Link", "LinkDistance", npcDistance, "Scroll"})
         load(part);
     if (CNaviMgr::Exists())
         NaviMgr().Load(LuaBridge());

@@ -486,3 +486,14 @@ TEST_F(NaviRoute, TheChatCommandGuidesAndRefusesABadCell)
     Frames(1);
     EXPECT_THAT(ChatTexts(), ElementsAre(HasSubstr("/navi <map>")));
 }
+
+TEST_F(NaviRoute, TheTrailInThePictureKeepsTheFractionOfTheCentring)
+{
+    // 64 x 50 cells in 126 pixels: the shorter side is centred 13.78 pixels down, and the target cell (20, 50)
+    // lands at y 126 - (98.44 + 13.78), not at the 14 that a whole-pixel offset gives.
+    NaviMgr().ClearGraph();
+    AddMap(std::string(sample::kYard), 64, 50);
+    EXPECT_TRUE(GuideTo(sample::kYard, 0, navi_step::kCell, {20, 50}));
+    ASSERT_FALSE(NaviMgr().m_panel.picturePath.empty());
+    EXPECT_EQ(NaviMgr().m_panel.picturePath.back(), (Point{39, 13}));
+}
