@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kMsgResultLine = 2315; // a format for the outcome's text
+constexpr size_t kMostResultLineBytes = 249; // the line is written into 250 bytes
 constexpr int kMsgUseLink = 2316;
 constexpr int kMsgWarpTo = 2317;
 constexpr int kMsgTalkTo = 2318;
@@ -66,7 +67,8 @@ std::optional<bool> ParseFlag(std::string_view text)
 
 bool CNaviMgr::Navigate(const NaviRequest& request)
 {
-    if (request.kind < 0 || request.kind > navi_step::kMonster + 1 || request.name.empty())
+    constexpr int kNoTargetKind = 4;
+    if (request.kind > kNoTargetKind || request.name.empty())
         return false;
     CNavi_Map* map = FindMapOrReal(request.name);
     if (!map)
@@ -83,15 +85,17 @@ bool CNaviMgr::Navigate(const NaviRequest& request)
         CNavi_Object* object = request.kind == navi_step::kNpc ? map->FindNpcByPos({request.x, request.y})
                                                                : map->FindMobByValue(request.value);
         if (!object) {
-            m_host->PrintChat(FormatString(GetMsgString(kMsgResultLine), GetMsgString(2300)));
+            ShowResultMessage(navi_result::kUnknownObject, 1);
             return false;
         }
         target.text += ' ' + object->GetName();
         target.target = object;
         break;
     }
-    default:
+    case kNoTargetKind:
         return false;
+    default: // a kind below 0 names no object: its guide is told as unreachable
+        break;
     }
 
     ResetRoute(true);
@@ -169,7 +173,7 @@ void CNaviMgr::ShowResultMessage(int code, int mode)
 {
     const std::string text = ResultText(code);
     if (mode == 0 || mode == 1) {
-        m_host->PrintChat(FormatString(GetMsgString(kMsgResultLine), text));
+        m_host->PrintChat(CutToBytes(FormatString(GetMsgString(kMsgResultLine), text), kMostResultLineBytes));
         if (const CNavi_Link* leg = GetResultEntry(m_route.currentLeg); code == navi_result::kFollowingLeg && leg)
             TellHowToUseLeg(*leg);
     }

@@ -322,6 +322,12 @@ TEST_F(NaviRoute, UnreachableTargetsAreTold)
     m_gate->ClearExits();
     EXPECT_FALSE(GuideTo("cave"));
     EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] No route leads there."));
+
+    // A kind below 0 names nothing to go to: the guide starts over and cannot reach it.
+    m_chatLines.clear();
+    EXPECT_FALSE(GuideTo("cave", 0, -1));
+    EXPECT_THAT(ChatTexts(), ElementsAre("[Guide] The target cannot be reached."));
+    EXPECT_EQ(NaviMgr().GetGuideTarget().kind, -1);
 }
 
 TEST_F(NaviRoute, SavedStateGivesBackTheRouteAndTheOptions)

@@ -27,6 +27,7 @@ constexpr TabLook kTabLook{.style = TabStyle::OpensRight, .thickness = 17, .marg
 constexpr std::string_view kBars = "basic_interface\\skill_";
 constexpr int kBarEnd = 12; // the ends of the bars; their middles repeat every 5 pixels
 constexpr int kBarStep = 5;
+constexpr int kRowHeight = 40; // of the frame's item rows
 
 // The lists of tabs 2 to 5 are built first: that fills the quest titles by id that tabs 0 and 1 show.
 constexpr int kBuildOrder[] = {2, 3, 4, 5, 0, 1};
@@ -48,10 +49,14 @@ void UINewQuestWnd::OnCreate(int width, int height)
 {
     m_tabs = AddChild<UITabControl>({0, 6});
     m_tabs->Init(kTabLook);
+    // The frame keeps a scroll bar of item rows that the book never fills: it stands empty beside the pane.
+    m_scroller.Attach(*this, {width - 15, 17}, height - 46);
     MakeBaseBtn()->Move({22, 5});
     MakeCloseBtn("Alt+U");
     AddButton({.picture = "btn_close", .id = ButtonId::Close, .at = {width - 61, height - 24}});
     m_unfoldedHeight = height;
+    m_visibleRows = (height - 40) / kRowHeight;
+    m_scroller.SetRows(0, m_visibleRows);
     for (const std::string& label : m_tabLabels)
         m_tabs->AddTab(label);
 
@@ -203,6 +208,7 @@ MsgArg UINewQuestWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args
             m_lists[kActiveQuestsTab]->Rebuild();
             m_info->SendMsg(this, WindowMsg::RefreshItems);
         }
+        m_scroller.SetRows(0, m_visibleRows);
         InvalidateAll();
         return {};
     case WindowMsg::RebuildQuestTab:

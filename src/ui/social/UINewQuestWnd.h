@@ -49,5 +49,6 @@ private:
     UICheckBox* m_trackerBox = nullptr;
     int m_currentTab = 0;
     int m_unfoldedHeight = 0;
+    int m_visibleRows = 0; // of the empty item rows
     int m_stateValue = 1; // carried in the saved layout, unchanged
 };

@@ -5,6 +5,7 @@
 #include "support/InGame.h"
 #include "support/Online.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITextButton.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -239,6 +240,18 @@ TEST_F(QuestWindow, TheTrackerSwitchTakesAClickBesideItsPicture)
         EXPECT_EQ(Session().m_options.showQuestDisplay, shown);
         EXPECT_EQ(WindowMgr().m_layout[LayoutId::QuestDisp].questDisplay, shown ? 1 : 0);
     }
+}
+
+TEST_F(QuestWindow, TheFrameKeepsAnEmptyScrollBarBesideThePane)
+{
+    WindowMgr().MakeWindow(WindowId::Quest);
+    UIWindow& book = *WindowMgr().GetWindow(WindowId::Quest);
+    const auto children = book.Children();
+    const auto bar = std::ranges::find_if(children, [](UIWindow* child) { return dynamic_cast<UIScrollBar*>(child); });
+    ASSERT_NE(bar, children.end());
+    EXPECT_EQ((*bar)->Position(), (Point{600 - 15, 17}));
+    EXPECT_EQ((*bar)->Height(), 422 - 46);
+    EXPECT_EQ(book.SendMsg(nullptr, WindowMsg::PageDown).Int(), 0) << "there are no rows to scroll";
 }
 
 } // namespace
