@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kMsgResultLine = 2315; // a format for the outcome's text
+constexpr int kMsgResultLine = 2315;         // a format for the outcome's text
 constexpr size_t kMostResultLineBytes = 249; // the line is written into 250 bytes
 constexpr int kMsgUseLink = 2316;
 constexpr int kMsgWarpTo = 2317;

@@ -50,5 +50,5 @@ private:
     int m_currentTab = 0;
     int m_unfoldedHeight = 0;
     int m_visibleRows = 0; // of the empty item rows
-    int m_stateValue = 1; // carried in the saved layout, unchanged
+    int m_stateValue = 1;  // carried in the saved layout, unchanged
 };

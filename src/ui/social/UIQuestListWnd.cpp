@@ -27,6 +27,7 @@ constexpr int kMaskedValue = 0;
 enum Depth { kPageDepth = 0, kChapterDepth = 1, kQuestDepth = 3 };
 
 const ButtonId kOpenBox = ButtonId::CheckBox;
+constexpr Size kOpenBoxSize{18, 9};
 const ButtonId kTitle = ButtonId::Ok;
 
 std::string WithHeldCount(const std::string& title, int held)
@@ -173,6 +174,7 @@ void UIQuestItem::OnCreate(int, int)
     m_title = QuestMgr().GetChapter(m_list.Kind(), m_episode, m_chapter).title;
     m_openBox = AddChild<UICheckBox>({0, 2}, kOpenBox);
     m_openBox->SetBitmaps("basic_interface\\txtdown_btn_a.bmp", "basic_interface\\txtup_btn_a.bmp");
+    m_openBox->Resize(kOpenBoxSize);
     m_titleButton = AddChild(std::make_unique<UITextButton>());
     m_titleButton->SetText(m_title, kRowStyle);
     m_titleButton->SetId(kTitle);
