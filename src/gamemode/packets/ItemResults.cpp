@@ -22,7 +22,7 @@ void Zc_CashShopTabItems(CGameMode&, const PacketView& packet)
         ITEM_INFO item;
         item.m_itemType = 4;
         item.m_itemIndex = -1;
-        item.m_listPrice = item.m_price = record.I32(2);
+        item.m_listPrice = item.m_price = Saturate(record.U32(2));
         item.m_isIdentified = true;
         item.m_equipState = tab == kSaleTab ? kNotOnShow : static_cast<uint16_t>(tab);
         item.SetItemId(record.U16(0));

@@ -80,11 +80,11 @@ void Zc_Ranking(CGameMode&, const PacketView& packet)
     PrintChat(board.header, board.frame);
     for (int place = 0; place < kTopRanks; ++place) {
         PrintChat(FormatString("[ %2d ] %-18s  :  %4d POINT", place + 1, packet.Text(4 + place * kNameSize, kNameSize),
-                               packet.I32(244 + place * 4)),
+                               packet.U32(244 + place * 4)),
                   board.rows);
     }
     PrintChat(kRule, board.frame);
-    PrintChat(FormatString("MY POINT    :  %4d POINT ", packet.I32(284)), board.rows);
+    PrintChat(FormatString("MY POINT    :  %4d POINT ", packet.U32(284)), board.rows);
     PrintChat(kRule, board.frame);
 }
 

@@ -47,7 +47,7 @@ std::string IntroduceSender(const Whisper& whisper)
             return whisper.sender;
         return fmt::format("{} {}{}{}", whisper.sender, open, FormatIdCode(whisper.senderId), close);
     };
-    if (Session().IsFriendNameExact(whisper.sender))
+    if (WindowMgr().IsFriendName(whisper.sender))
         return fmt::format("[ Friend {} ]", named('(', ')'));
     if (whisper.isFromAdmin)
         return fmt::format("[ {} ]", named('(', ')'));
@@ -115,7 +115,7 @@ void ShowDeliveredWhisper(CGameMode& mode, uint32_t targetId)
     if (OfferToWhisperWindow(name, Session().GetPlayerName(), text, kOwnRoomInk, targetId))
         return;
     const std::string code = FormatIdCode(targetId);
-    const bool isKnown = Session().IsFriendNameExact(name) || Session().IsGuildMemberName(name);
+    const bool isKnown = WindowMgr().IsFriendName(name) || Session().IsGuildMemberName(name);
     const std::string line = isKnown ? fmt::format("[ To {} ({}) ] : {}", name, code, text)
                                      : fmt::format("( To {} ({}) : {}", name, code, text);
     if (!TakeGreetingAnswer()) {

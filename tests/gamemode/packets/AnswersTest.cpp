@@ -132,6 +132,24 @@ TEST_F(Answers, TheHuntingListIsFramedAndCut)
     EXPECT_EQ(m_chatLines[2].text, std::string(40, '='));
 }
 
+// Points travel unsigned, and a board of an unknown kind is drawn in white.
+TEST_F(Answers, ARankingBoardListsTenNamesAndThePlayersOwnPoints)
+{
+    constexpr uint32_t kHuge = 3'000'000'000;
+    for (const auto& [kind, header, frame, rows] :
+         {std::tuple{1, std::string("=========== ALCHEMIST RANK ============="), Bgr(0x9BCD9B), Bgr(0xCDFFCD)},
+          {7, std::string(43, '='), kChatWhite, kChatWhite}}) {
+        ClearRecords();
+        Packet board(0x097d);
+        board.U16(kind).Text("Bo", 24).Zeros(9 * 24).U32(kHuge).Zeros(9 * 4).U32(kHuge);
+        Receive(board);
+        ASSERT_EQ(m_chatLines.size(), 14u) << kind;
+        EXPECT_EQ(m_chatLines[0], (ChatLine{header, frame}));
+        EXPECT_EQ(m_chatLines[1], (ChatLine{"[  1 ] Bo                  :  3000000000 POINT", rows}));
+        EXPECT_EQ(m_chatLines[12], (ChatLine{"MY POINT    :  3000000000 POINT ", rows}));
+    }
+}
+
 TEST_F(Answers, AShopIsSetUpWithItsSlotsKeptInRangeButNotFromAChatRoom)
 {
     for (auto [asked, kept] : {std::pair{20, 13}, {1, 3}, {7, 7}}) {

@@ -210,6 +210,10 @@ TEST_F(WithItems, ACountOrAMoneyLimitPast2To31IsNoNegativeNumber)
     const std::vector<WindowMessage> limits = MessagesTo(WindowId::BuyingStoreShop, WindowMsg::SetMoneyLimit);
     ASSERT_EQ(limits.size(), 1u);
     EXPECT_EQ(limits[0].args[0].Int64(), 3'000'000'000);
+
+    Receive(Packet(0x08ca).U16(1).U16(2).U16(kPotion).U32(3'000'000'000u));
+    ASSERT_TRUE(Session().FindCashShopItem(2, kPotion));
+    EXPECT_GT(Session().FindCashShopItem(2, kPotion)->m_price, 0) << "a cash shop's price";
 }
 
 // What such a packet lacks reads as 0, and it still does its work.
