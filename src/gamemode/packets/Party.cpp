@@ -87,8 +87,9 @@ void Zc_PartyInvite(CGameMode&, const PacketView& packet)
 // The older packet ends after the result's low byte.
 void Zc_PartyInviteAck(CGameMode&, const PacketView& packet)
 {
-    constexpr int kRefused = 1, kJoined = 2, kMsgRefused = 2060, kMsgJoined = 2061;
-    constexpr ResultLine kFailures[] = {{0, 80}, {3, 83}, {4, 608}, {5, 1324}, {7, 71}, {8, 1388}, {9, 1871}};
+    constexpr int kRefused = 1, kJoined = 2, kNamingResult = 8;
+    constexpr int kMsgRefused = 2060, kMsgJoined = 2061, kMsgNamingResult = 1388;
+    constexpr ResultLine kFailures[] = {{0, 80}, {3, 83}, {4, 608}, {5, 1324}, {7, 71}, {9, 1871}};
     const std::string name = packet.Text(2, kNameSize);
     const int result = packet.Id() == 0x00fd ? packet.U8(26) : packet.I32(26);
     ShowChat();
@@ -96,8 +97,10 @@ void Zc_PartyInviteAck(CGameMode&, const PacketView& packet)
         PrintChat(name + GetMsgString(kMsgRefused), kChatRed);
     else if (result == kJoined)
         PrintChat(name + GetMsgString(kMsgJoined), kChatCyan);
+    else if (result == kNamingResult) // the only refusal whose text takes the name
+        PrintChat(FormatMsg(kMsgNamingResult, name), kChatRed);
     else
-        TellResult(kFailures, result, {name});
+        TellResult(kFailures, result);
 }
 
 // The map's name follows the member's.

@@ -145,6 +145,19 @@ TEST_F(Society, AnInvitationsAnswerNamesTheInvitedWhereItSaysWho)
     }
 }
 
+// Only the refusal that names the invited is a format; the others stand as the message file words them.
+TEST_F(Society, AnInvitationsRefusalIsTakenAsItStands)
+{
+    std::string messages;
+    for (int id = 0; id <= 1388; ++id)
+        messages += id == 80 ? "Full: 100%%#" : id == 1388 ? "%s is taken#" : "#";
+    m_folder.Write("data/msgStringTable.txt", messages);
+    LoadMsgStringTable();
+    Receive(Packet(0x00fd).Text("Bo", 24).U8(0));
+    Receive(Packet(0x00fd).Text("Bo", 24).U8(8));
+    EXPECT_EQ(m_chatLines, (std::vector<ChatLine>{{"Full: 100%%", kChatRed}, {"Bo is taken", kChatRed}}));
+}
+
 TEST_F(Society, AQuestRecordSpansAllItsHuntsThoughThreeAreKept)
 {
     Packet list = Packet(0x097a).U32(1000).U32(7).U8(1).U32(0).U32(0).U16(4);
