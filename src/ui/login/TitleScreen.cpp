@@ -20,6 +20,11 @@ constexpr int kRows = 3;
 constexpr int kBadgeMargin = 10;
 constexpr float kTitleDepth = 0.0999f; // behind the windows' quads, which lie at screen depth
 
+Point AddIn16Bits(Point at, Point step)
+{
+    return {static_cast<int16_t>(at.x + step.x), static_cast<int16_t>(at.y + step.y)};
+}
+
 void DrawPiece(const Rect& area, std::string_view name)
 {
     const CTexture* texture = TexMgr().GetTexture(UIPath(name));
@@ -92,14 +97,15 @@ void TitleScreen::FollowMouse(Size cell)
     if (Mouse().Left() != ButtonState::Held)
         return;
     const Point step = Mouse().Motion();
+    const auto tapeY = static_cast<int16_t>(m_titleTapeY + step.y);
     if (m_titleDragPiece == Piece::Logo)
-        m_titleLogoPos += step;
+        m_titleLogoPos = AddIn16Bits(m_titleLogoPos, step);
     else if (m_titleDragPiece == Piece::Notice)
-        m_titleNoticePos += step;
+        m_titleNoticePos = AddIn16Bits(m_titleNoticePos, step);
     else if (m_titleDragPiece == Piece::Badge)
         m_titleGradeRect = m_titleGradeRect.MovedBy(step);
-    else if (m_titleDragPiece == Piece::Tape && m_titleTapeY + step.y >= 0)
-        m_titleTapeY += step.y;
+    else if (m_titleDragPiece == Piece::Tape && tapeY >= 0)
+        m_titleTapeY = tapeY;
 }
 
 void TitleScreen::DrawTitleScreen()
@@ -113,7 +119,7 @@ void TitleScreen::DrawTitleScreen()
     FollowMouse(cell);
 
     DrawBackground(cell);
-    m_titleTapeTop = ToInt(m_titleTapeY + 2.5 * cell.height);
+    m_titleTapeTop = static_cast<int16_t>(ToInt(m_titleTapeY + 2.5 * cell.height));
     for (int column = 0; column < kColumns; ++column) {
         DrawPiece(
             {column * cell.width, m_titleTapeTop, cell.width, m_titleTapeY + kRows * cell.height - m_titleTapeTop},
