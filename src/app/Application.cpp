@@ -230,6 +230,7 @@ void Application::CreateMainWindow()
 
 void Application::CreateSingletons()
 {
+    Create<CReassemblyPacketMgr>("CReassemblyPacketMgr");
     // The pools are made first so that they outlast every effect, whose particles go back to them.
     Create<CEffectMemoryMgr>("CEffectMemoryMgr");
     Create<CEffectMgr>("CEffectMgr");

@@ -133,7 +133,7 @@ void CVorConnection::SendPacket(const Packet& packet)
     if (m_sendObserver)
         m_sendObserver(bytes);
 
-    const auto key = static_cast<uint16_t>(m_keys.Generate(CPacketKeyGenerator::kNextKey));
+    const auto key = static_cast<uint16_t>(GeneratePacketKey(CPacketKeyGenerator::kNextKey));
     bytes[0] ^= static_cast<uint8_t>(key);
     bytes[1] ^= static_cast<uint8_t>(key >> 8);
     Send(bytes);

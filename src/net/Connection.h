@@ -79,14 +79,13 @@ class CVorConnection : public CConnection, public Singleton<CVorConnection> {
 public:
     using PacketObserver = std::function<void(const PacketView& packet)>;
 
-    // XORs the id with the next key, which is used up even when there is no socket, and queues the packet.
+    // XORs the id with the next key of the key generator, which is used up even when there is no socket, and queues
+    // the packet.
     void SendPacket(const Packet& packet);
 
     // Moves the next whole packet into `packet`. A pump keeps that buffer on its own stack, because a handler's
     // modal box runs the pump again. A length field below 4 cannot be framed and empties the queues.
     bool RecvPacket(Bytes& packet);
-
-    CPacketKeyGenerator& Keys() { return m_keys; }
 
     // For good: the replay chooser has been opened.
     void DisableSending() { m_sendingDisabled = true; }
@@ -97,7 +96,6 @@ public:
     void SetReceiveObserver(PacketObserver observer) { m_receiveObserver = std::move(observer); }
 
 private:
-    CPacketKeyGenerator m_keys;
     PacketObserver m_sendObserver;
     PacketObserver m_receiveObserver;
     bool m_sendingDisabled = false;

@@ -215,7 +215,7 @@ bool CLoginMode::ConnectTo(const SERVER_ADDR& address)
         FailToConnect();
         return false;
     }
-    Connection().Keys().Generate(CPacketKeyGenerator::kSwitchOff);
+    GeneratePacketKey(CPacketKeyGenerator::kSwitchOff);
     ShowWaitWnd(kMsgConnecting);
     return true;
 }

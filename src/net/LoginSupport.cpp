@@ -143,7 +143,7 @@ bool TakeAccountEcho()
 void LogInToMapServer()
 {
     const CSession& session = Session();
-    Connection().Keys().Generate(CPacketKeyGenerator::kSwitchOn);
+    GeneratePacketKey(CPacketKeyGenerator::kSwitchOn);
     SendPacket(Packet(0x022D)
                    .U32(session.m_account.aid)
                    .U32(session.m_player.gid)

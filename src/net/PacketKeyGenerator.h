@@ -1,9 +1,12 @@
-// The key sequence that map servers expect the ids of requests to be XOR-ed with.
+// The key sequence that map servers expect the ids of requests to be XOR-ed with, and the manager that makes it.
 #pragma once
 
-#include <cstdint>
+#include "base/Singleton.h"
 
-class CPacketKeyGenerator {
+#include <cstdint>
+#include <memory>
+
+class CPacketKeyGenerator : public Singleton<CPacketKeyGenerator> {
 public:
     static constexpr int kNextKey = 0;
     static constexpr int kSwitchOn = 1;  // for each new map-server connection: the sequence starts over
@@ -20,7 +23,7 @@ public:
             m_state = kSeed;
             m_multiplier = m_increment = kFactor;
         } else {
-            *this = {};
+            m_state = m_multiplier = m_increment = 0;
         }
         return 0;
     }
@@ -33,4 +36,25 @@ private:
     uint32_t m_state = 0;
     uint32_t m_multiplier = 0;
     uint32_t m_increment = 0;
+};
+
+// The answer of the key generator, or 0 while there is none.
+inline int GeneratePacketKey(int mode)
+{
+    return CPacketKeyGenerator::Exists() ? CPacketKeyGenerator::Instance().Generate(mode) : 0;
+}
+
+// Owns the key generator; it cannot be made while a generator exists already.
+class CReassemblyPacketMgr : public Singleton<CReassemblyPacketMgr> {
+public:
+    CReassemblyPacketMgr() : m_keys(CPacketKeyGenerator::CreateInstance()) {}
+
+    static std::unique_ptr<CReassemblyPacketMgr> CreateInstance()
+    {
+        std::unique_ptr<CReassemblyPacketMgr> manager = Singleton::CreateInstance();
+        return manager && manager->m_keys ? std::move(manager) : nullptr;
+    }
+
+private:
+    std::unique_ptr<CPacketKeyGenerator> m_keys;
 };

@@ -82,6 +82,7 @@ protected:
 
     SteppedClock m_clock;
     CVorConnection m_connection;
+    std::unique_ptr<CReassemblyPacketMgr> m_packetMgr = CReassemblyPacketMgr::CreateInstance();
     SERVER_ADDR m_address;
     int m_listener = socket(AF_INET, SOCK_STREAM, 0);
     int m_server = -1;
@@ -220,7 +221,7 @@ TEST_F(Wire, KeysFollowTheOrderOfRequests)
         SendPacket(Packet(kKeepAlive));
         return ByteView(ServerReads(6)).U16(0) ^ kKeepAlive;
     };
-    Connection().Keys().Generate(CPacketKeyGenerator::kSwitchOn);
+    CPacketKeyGenerator::Instance().Generate(CPacketKeyGenerator::kSwitchOn);
     SendPacket(Packet(kKeepAlive));
     SendPacket(Packet(kKeepAlive));
     Connect();
@@ -228,18 +229,35 @@ TEST_F(Wire, KeysFollowTheOrderOfRequests)
     for (int request = 3; request < 31; ++request)
         nextKey();
     EXPECT_EQ(nextKey(), 0x16dc);
-    Connection().Keys().Generate(CPacketKeyGenerator::kSwitchOn);
+    CPacketKeyGenerator::Instance().Generate(CPacketKeyGenerator::kSwitchOn);
     EXPECT_EQ(nextKey(), kFirstKey);
     for (int mode : {CPacketKeyGenerator::kSwitchOff, -1, 7}) {
-        Connection().Keys().Generate(CPacketKeyGenerator::kSwitchOn);
+        CPacketKeyGenerator::Instance().Generate(CPacketKeyGenerator::kSwitchOn);
         nextKey();
-        EXPECT_EQ(Connection().Keys().Generate(mode), 0);
+        EXPECT_EQ(CPacketKeyGenerator::Instance().Generate(mode), 0);
         EXPECT_EQ(nextKey(), 0) << "mode " << mode << " switches off";
     }
 
     Connection().DisableSending();
     SendPacket(Packet(kKeepAlive));
     EXPECT_FALSE(ServerHasInput(20));
+}
+
+TEST(PacketKeys, OneGeneratorIsMadeByItsManagerAndASecondIsRefused)
+{
+    std::unique_ptr<CReassemblyPacketMgr> manager = CReassemblyPacketMgr::CreateInstance();
+    ASSERT_TRUE(manager);
+    EXPECT_FALSE(CReassemblyPacketMgr::CreateInstance());
+    CPacketKeyGenerator& keys = CPacketKeyGenerator::Instance();
+    EXPECT_FALSE(CPacketKeyGenerator::CreateInstance());
+    EXPECT_EQ(&CPacketKeyGenerator::Instance(), &keys) << "the first generator stays";
+    manager.reset();
+    EXPECT_FALSE(CPacketKeyGenerator::Exists()) << "the manager takes its generator with it";
+    EXPECT_EQ(GeneratePacketKey(CPacketKeyGenerator::kNextKey), 0);
+
+    const std::unique_ptr<CPacketKeyGenerator> alone = CPacketKeyGenerator::CreateInstance();
+    EXPECT_FALSE(CReassemblyPacketMgr::CreateInstance()) << "a manager without a generator of its own fails";
+    EXPECT_FALSE(CReassemblyPacketMgr::Exists());
 }
 
 TEST_F(Wire, HeldAndDelayedRequestsLeaveInOrder)
