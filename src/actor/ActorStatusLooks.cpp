@@ -243,7 +243,7 @@ void ApplyToPlayer(CGameActor& player, int status, bool on)
         Renderer().Overlay() = {.counter = 1, .kind = ScreenOverlay::Kind::Clock};
         break;
     case 360:
-        if (UIPcGage* gauge = player.m_overhead.hpGaugeWnd.Get())
+        if (UIPcGage* gauge = player.GetHpGauge())
             gauge->SetTwoBars(on);
         break;
     default:

@@ -213,7 +213,7 @@ public:
     virtual int GetStatePoint() const { return 0; }
     virtual int GetWeapon() const { return -1; }
     // A character's HP gauge, under its feet.
-    virtual const UIPcGage* GetHpGauge() const { return nullptr; }
+    virtual UIPcGage* GetHpGauge() const { return nullptr; }
     virtual void ReapplyStatusEffects() {} // the local player's
 
     // Companions. The class that runs the scripts owns them. `who` is kHomunculusAi or kMercenaryAi.

@@ -39,7 +39,7 @@ public:
     void SetStatePoint2(int honor, int virtue) override;
     int GetStatePoint() const override { return m_statePoint; }
     int GetWeapon() const override { return m_outfit.weapon; }
-    const UIPcGage* GetHpGauge() const override { return m_hpGauge.Get(); }
+    UIPcGage* GetHpGauge() const override { return m_hpGauge.Get(); }
 
     ModelAnimation Animation() const { return m_head.Animation(); }
     float Facing() const { return m_facing.value_or(180 - m_heading); }

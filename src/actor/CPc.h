@@ -105,7 +105,7 @@ public:
     static int GetDualWeaponType(int right, int left);
     // The weapon in the low half and the shield or second weapon in the high half, as the newer entries tell them.
     int GetWeaponWord() const;
-    const UIPcGage* GetHpGauge() const override { return m_gauge.Get(); }
+    UIPcGage* GetHpGauge() const override { return m_gauge.Get(); }
 
     // Drawing (PcDrawing.cpp)
 

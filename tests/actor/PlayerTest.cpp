@@ -7,6 +7,7 @@
 #include "net/PackedCell.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "ui/controls/UIGage.h"
 #include "world/CWorld.h"
 
 using testing::IsEmpty;
@@ -177,4 +178,16 @@ TEST_F(LocalPlayer, TheDimmedSightComesBackOnEveryoneButOneCharacter)
     Session().SetPlayerName("Ashen Lantern");
     Player().ReapplyStatusEffects();
     EXPECT_FALSE(Player().HasEffect(EffectId{474 + 3}) || Player().HasEffect(EffectId::DarkRings));
+}
+
+TEST_F(LocalPlayer, ItsGaugeShowsTheSecondBarWhileTheStatusLasts)
+{
+    constexpr int kTwoBarStatus = 360;
+    Tell(ActorMsg::ShowHpGauge, 80, 100);
+    const UIPcGage* gauge = Player().GetHpGauge();
+    ASSERT_NE(gauge, nullptr);
+    for (const bool on : {true, false}) {
+        Player().SendMsg(nullptr, ActorMsg::SetStatusLook, kTwoBarStatus, on, 0);
+        EXPECT_EQ(gauge->HasTwoBars(), on);
+    }
 }

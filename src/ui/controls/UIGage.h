@@ -45,6 +45,7 @@ public:
     void SetSp(int sp, int maxSp);
     const GaugeValue& Hp() const { return m_hp; }
     void SetTwoBars(bool twoBars) { m_hasTwoBars = twoBars; }
+    bool HasTwoBars() const { return m_hasTwoBars; }
     void OnDraw() override;
 
 protected:
