@@ -89,7 +89,11 @@ void MakeShockBurst(CVorEffect& effect, std::string_view texture)
 void MakeShockPair(CVorEffect& effect, std::string_view texture, int kind)
 {
     FollowOwner(effect);
-    RestartBeforeEnd(effect);
+    // Unlike the other endless builders, it also starts over from any later tick.
+    if (effect.m_frame >= kEndless - 1) {
+        effect.m_frame = 0;
+        effect.m_lifeTime = kEndless;
+    }
     if (effect.m_frame != 0 && effect.m_frame != 10)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 132, {texture});

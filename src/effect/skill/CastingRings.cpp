@@ -33,23 +33,21 @@ CEffectPrim& LaunchTripleRing(CVorEffect& effect, std::string_view texture, int 
     return prim;
 }
 
-void MakeBeginSpellRings(CVorEffect& effect)
+void MakeBeginSpellRings(CVorEffect& effect, std::string_view texture)
 {
     if (!FollowAndStart(effect))
         return;
     PlaySoundAtEffect(effect, kBeginSpellSound);
-    MakeSpellRingPair(effect, "effect\\ring_red.tga", 3);
+    MakeSpellRingPair(effect, texture, 3);
 }
 
-void MakeFireWallRing(CVorEffect& effect)
+void MakeFireWallRing(CVorEffect& effect, std::string_view texture)
 {
-    if (effect.m_frame == 5)
-        ShakeCamera();
     if (effect.m_frame != 0)
         return;
     PlaySoundAtEffect(effect, "effect\\EF_FireWall.wav");
     FollowOwner(effect);
-    CEffectPrim& prim = LaunchStandard(effect, 118, {"effect\\ring_black.tga"});
+    CEffectPrim& prim = LaunchStandard(effect, 118, {texture});
     prim.m_size = 13;
     SetRings(prim, {{.spin = kOpen, .radius = 25, .angle = 0, .scale = 2.4f, .count = 70},
                     {.spin = kOpen, .radius = 22, .angle = 90, .scale = 2.7f, .count = 57},
@@ -124,9 +122,14 @@ const EffectRows kRows{
     {Level99Rings, kEndless, MakeBlueAuraRings},
     {Level99Rings2, kEndless, MakeBlueAuraRings},
     {WhiteAuraRings, kEndless, [](CVorEffect& effect) { MakeTripleRing(effect, "effect\\ring_white.tga", 1); }},
-    {RedSpellRings, 1000, MakeBeginSpellRings},
-    {RedSpellRings2, 60, MakeBeginSpellRings},
-    {BlackFireWallRing, 200, MakeFireWallRing},
+    {RedSpellRings, 1000, [](CVorEffect& effect) { MakeBeginSpellRings(effect, "effect\\ring_red.tga"); }},
+    {RedSpellRings2, 60, [](CVorEffect& effect) { MakeBeginSpellRings(effect, "effect\\ring_red.tga"); }},
+    {BlackFireWallRing, 200,
+     [](CVorEffect& effect) {
+         if (effect.m_frame == 5)
+             ShakeCamera();
+         MakeFireWallRing(effect, "effect\\ring_black.tga");
+     }},
 };
 
 } // namespace

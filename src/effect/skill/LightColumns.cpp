@@ -113,7 +113,7 @@ void MakeWhiteColumnTurned(CVorEffect& effect, int kind)
 }
 
 // Four strands fanned 45 degrees apart from the angle base, one primitive in each of four ticks from the first.
-void MakeLightningStrike(CVorEffect& effect, int firstTick, int kind, int angleBase, float lift = 0)
+void LaunchStrands(CVorEffect& effect, int firstTick, int kind, int angleBase, float lift = 0)
 {
     FollowOwner(effect);
     if (!IsDuring(effect, firstTick, firstTick + 3))
@@ -139,6 +139,23 @@ void MakeLightningStrike(CVorEffect& effect, int firstTick, int kind, int angleB
         part.m_hold = kind;
         part.m_spin = 0;
     }
+}
+
+void MakeLightningStrikeLate(CVorEffect& effect, int kind, int angleBase)
+{
+    LaunchStrands(effect, 20, kind, angleBase);
+}
+
+void MakeLightningStrikeMid(CVorEffect& effect, int kind, int angleBase)
+{
+    LaunchStrands(effect, 11, kind, angleBase);
+}
+
+// These strands start a little higher.
+void MakeLightningStrikeEarly(CVorEffect& effect, int kind, int angleBase)
+{
+    constexpr float kLift = 5;
+    LaunchStrands(effect, 0, kind, angleBase, kLift);
 }
 
 void MakeLightningBeam(CVorEffect& effect, int kind)
@@ -249,10 +266,11 @@ void MakeWhiteSparksTinted(CVorEffect& effect)
         TintOwner(effect, 255, 120, 50, kLookGlow);
 }
 
-void StrikeTwice(CVorEffect& effect, int firstTick, float lift = 0)
+// Two fans of strands, back to back.
+void StrikeTwice(CVorEffect& effect, void (*strike)(CVorEffect&, int, int))
 {
-    MakeLightningStrike(effect, firstTick, 0, 0, lift);
-    MakeLightningStrike(effect, firstTick, 0, 180, lift);
+    strike(effect, 0, 0);
+    strike(effect, 0, 180);
 }
 
 constexpr std::string_view kBurstTexture = "effect\\whitelight.tga";
@@ -365,13 +383,13 @@ const EffectRows kRows{
     {LightningStrikeLate, 300,
      [](CVorEffect& effect) {
          SoundAt(effect, 25, "effect\\T_전기.wav"_ko);
-         StrikeTwice(effect, 20);
+         StrikeTwice(effect, MakeLightningStrikeLate);
      }},
-    {LightningStrikeMid, 150, [](CVorEffect& effect) { StrikeTwice(effect, 11); }},
+    {LightningStrikeMid, 150, [](CVorEffect& effect) { StrikeTwice(effect, MakeLightningStrikeMid); }},
     {MagneticField, 300,
      [](CVorEffect& effect) {
          SoundAt(effect, 5, "effect\\MAGNETICFIELD.wav");
-         StrikeTwice(effect, 0, 5);
+         StrikeTwice(effect, MakeLightningStrikeEarly);
      }},
     {LightningBeam, 300, [](CVorEffect& effect) { Repeat(2, [&] { MakeLightningBeam(effect, 0); }); }},
     {PopCloud, 300, BurstAndPuff},

@@ -139,11 +139,6 @@ void MakeGhostsAndBats(CVorEffect& effect, int kind)
 }
 
 // Three sparks that arc out at the rolls -90, 0 and 90 and come back.
-struct SparkStream {
-    int lastTick;
-    bool fromTarget;
-};
-
 void LaunchStreamSpark(CVorEffect& effect, int roll, bool fromTarget)
 {
     constexpr int kSparkLife = 60;
@@ -186,25 +181,37 @@ void LaunchStreamSpark(CVorEffect& effect, int roll, bool fromTarget)
     spark.InitTrail();
 }
 
-// Stays where the effect was launched. From the target in its first tick, or from the effect in five ticks.
-void MakeParticleStream(CVorEffect& effect, const SparkStream& stream)
+void LaunchStreamSparks(CVorEffect& effect, bool fromTarget)
 {
-    if (effect.m_frame > stream.lastTick)
-        return;
     for (int roll : {-90, 0, 90})
-        LaunchStreamSpark(effect, roll, stream.fromTarget);
+        LaunchStreamSpark(effect, roll, fromTarget);
+}
+
+// From the target, in the first tick. Like the next, it stays where the effect was launched.
+void MakeParticleStream(CVorEffect& effect)
+{
+    if (effect.m_frame == 0)
+        LaunchStreamSparks(effect, true);
+}
+
+// From the effect, in each of the first five ticks.
+void MakeParticleStream2(CVorEffect& effect)
+{
+    constexpr int kLastTick = 4;
+    if (effect.m_frame <= kLastTick)
+        LaunchStreamSparks(effect, false);
 }
 
 void MakeStreamWithGlow(CVorEffect& effect)
 {
-    MakeParticleStream(effect, {.lastTick = 0, .fromTarget = true});
+    MakeParticleStream(effect);
     if (IsDuring(effect, 55, 65))
         TintOwner(effect, 100, 100, 255, kLookAdditive);
 }
 
 void MakeStream2WithGlow(CVorEffect& effect)
 {
-    MakeParticleStream(effect, {.lastTick = 4, .fromTarget = false});
+    MakeParticleStream2(effect);
     if (IsDuring(effect, 50, 80)) {
         const int fading = 2 * (125 - effect.m_frame);
         TintOwner(effect, fading, fading, 250, kLookGlow);
