@@ -125,10 +125,16 @@ void LaunchDisc(CVorEffect& effect, std::string_view texture, const Disc& disc)
     }
 }
 
-void MakeDiscOnce(CVorEffect& effect, std::string_view texture, const Disc& disc)
+void MakeFlashDisc(CVorEffect& effect, std::string_view texture)
 {
     if (FollowAndStart(effect))
-        LaunchDisc(effect, texture, disc);
+        LaunchDisc(effect, texture, kFlashDisc);
+}
+
+void MakeRingStar(CVorEffect& effect, std::string_view texture)
+{
+    if (FollowAndStart(effect))
+        LaunchDisc(effect, texture, kRingStar);
 }
 
 // A second set of rings follows four ticks after the first.
@@ -199,12 +205,22 @@ void MakeIvy(CVorEffect& effect, std::string_view texture, int base, float size,
     }
 }
 
+void MakeIvyBurst(CVorEffect& effect, std::string_view texture, int base, int kind)
+{
+    MakeIvy(effect, texture, base, kind == 1 ? 10.0f : 4.0f, kIvyBurst);
+}
+
+void MakeIvyPetals(CVorEffect& effect, std::string_view texture, int base)
+{
+    MakeIvy(effect, texture, base, 10.0f, kIvyPetals);
+}
+
 constexpr int kIvyBases[] = {0, 9, 18, 27, 36};
 
 void IvyBursts(CVorEffect& effect, std::string_view texture, int kind)
 {
     for (const int base : kIvyBases)
-        MakeIvy(effect, texture, base, kind == 1 ? 10.0f : 4.0f, kIvyBurst);
+        MakeIvyBurst(effect, texture, base, kind);
 }
 
 // One ray of light: its turn about two axes in m_values[first] and [first + 2], and its alpha in [alphaIndex].
@@ -258,7 +274,7 @@ void MakeIvyFlight(CVorEffect& effect, int primId)
     shot.m_tick = -15;
     const float x = to.x - from.x;
     const float z = to.z - from.z;
-    shot.m_radius = std::sqrt(x * x + z * z);
+    shot.m_radius = MathSqrt(x * x + z * z);
     shot.m_scale = 2 + 0.4f * effect.m_level;
     shot.m_values[8] = 0;
     shot.m_alpha = 5;
@@ -392,11 +408,11 @@ const EffectRows kRows{
          MakePowerAura(e, "effect\\성체강복.tga"_ko);
          AuraFlicker(e, 250, 250, 0);
      }},
-    {FlashDisc, 200, [](CVorEffect& e) { MakeDiscOnce(e, "effect\\white02.bmp", kFlashDisc); }},
+    {FlashDisc, 200, [](CVorEffect& e) { MakeFlashDisc(e, "effect\\white02.bmp"); }},
     {FlashDiscStar, 3000,
      [](CVorEffect& e) {
-         MakeDiscOnce(e, "effect\\white02.bmp", kFlashDisc);
-         MakeDiscOnce(e, "effect\\ring_blue.tga", kRingStar);
+         MakeFlashDisc(e, "effect\\white02.bmp");
+         MakeRingStar(e, "effect\\ring_blue.tga");
      }},
     {CloudRings, 100,
      [](CVorEffect& e) {
@@ -410,7 +426,7 @@ const EffectRows kRows{
      [](CVorEffect& e) {
          SoundAt(e, 0, "effect\\EF_Blessing.wav");
          for (const int base : kIvyBases)
-             MakeIvy(e, "effect\\fire_ivy.bmp", base, 10.0f, kIvyPetals);
+             MakeIvyPetals(e, "effect\\fire_ivy.bmp", base);
      }},
     {LightRays, 200,
      [](CVorEffect& e) {

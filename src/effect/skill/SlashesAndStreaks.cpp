@@ -22,7 +22,7 @@ float DistanceToTarget(const CVorEffect& effect)
 {
     const float x = effect.m_targetPos.x - effect.m_pos.x;
     const float z = effect.m_targetPos.z - effect.m_pos.z;
-    return std::sqrt(x * x + z * z);
+    return MathSqrt(x * x + z * z);
 }
 
 // It starts at the effect and is bound for the target.
@@ -264,6 +264,16 @@ void MakeCloudHit(CVorEffect& effect)
             PlaySoundAtEffect(effect, sound);
 }
 
+void MakeArrowStreak(CVorEffect& effect)
+{
+    MakeStreaks(effect, kStreaks[1]);
+}
+
+void MakeArrowVolley(CVorEffect& effect)
+{
+    MakeStreaks(effect, kStreaks[2]);
+}
+
 void MakeMagicTarget(CVorEffect& effect)
 {
     if (!FollowAndStart(effect))
@@ -371,8 +381,13 @@ const EffectRows kStreakRows(kStreaks, [](CVorEffect& effect) {
         MakeCloudHit(effect);
         return;
     }
-    SoundAt(effect, 30, row.id == SharpShooting ? "effect\\샤프슈팅.wav"_ko : "effect\\애로우 발칸.wav"_ko);
-    MakeStreaks(effect, row);
+    if (row.id == SharpShooting) {
+        SoundAt(effect, 30, "effect\\샤프슈팅.wav"_ko);
+        MakeArrowStreak(effect);
+    } else {
+        SoundAt(effect, 30, "effect\\애로우 발칸.wav"_ko);
+        MakeArrowVolley(effect);
+    }
 });
 
 const EffectRows kRows{
