@@ -123,14 +123,15 @@ void MakeSplashDroplets(CVorEffect& effect)
         part.m_active = 1;
         part.m_radius = 0.05f;
         part.m_scale = spread * (water ? 7 : 4.5f);
-        for (int bubble : {2, 0, 3, 1}) {
+        // Each bubble's place, then its four wander angles.
+        for (int n = 0; n < 4; ++n) {
             const float x = static_cast<float>(RandBelow(45) - 22) * spread;
             const float y = static_cast<float>(RandBelow(30)) * spread;
             const float z = static_cast<float>(RandBelow(11) - 5) * spread;
-            part.Vec(bubble) = {x * GetCos(turn) - z * GetSin(turn), y, x * GetSin(turn) + z * GetCos(turn)};
+            Bubble(part, n) = {x * GetCos(turn) - z * GetSin(turn), y, x * GetSin(turn) + z * GetCos(turn)};
+            for (int k = 0; k < 4; ++k)
+                part.m_values[4 * n + k] = static_cast<float>(RandBelow(360));
         }
-        for (float& wander : std::span(part.m_values).first(16))
-            wander = static_cast<float>(RandBelow(360));
         part.m_vertexFlags[0] = 2;
     }
 }

@@ -68,7 +68,7 @@ void LaunchWanderingSparks(CVorEffect& effect, std::string_view texture, int kin
     for (PRIM_PART& part : prim.m_parts) {
         if (!part.IsActive())
             continue;
-        part.m_radius = wide ? 0.4f + 0.1f * Hundredths(21) : 0.8f + Hundredths(21);
+        part.m_radius = wide ? 0.4f + 0.001f * static_cast<float>(RandBelow(21)) : 0.8f + Hundredths(21);
         part.m_scale = 3 + 0.1f * static_cast<float>(RandBelow(21));
         part.m_count = ToTarget(effect);
         part.m_extra.points[1] = part.m_offset = {0, -5, 0};
