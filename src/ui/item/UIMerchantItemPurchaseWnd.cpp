@@ -11,6 +11,7 @@
 #include "ui/framework/ChatLines.h"
 #include "ui/framework/MessageBoxStyle.h"
 #include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/item/MerchantLists.h"
 #include "ui/item/UIMerchantItemShopWnd.h"
@@ -241,7 +242,9 @@ void UIMerchantItemPurchaseMSGWnd::OnCreate(int width, int height)
 
 void UIMerchantItemPurchaseMSGWnd::OnDraw()
 {
-    ClearDC();
+    // The box has no body picture of its own: its surface is the body, so it is cleared to the body colour, not to
+    // the colour key that would let the world show through the question.
+    ClearDC(BodyColour());
     DrawTitleBar({}, false);
     DrawButtonBar(2, 1);
 }

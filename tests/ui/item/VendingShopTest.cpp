@@ -3,6 +3,7 @@
 #include "script/Messages.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIStatic.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/item/UIMerchantItemLogWnd.h"
 #include "ui/item/VendingTest.h"
 
@@ -93,6 +94,9 @@ TEST_F(VisitedShop, BuyingIsConfirmedAndSent)
     ClickButton(*this, m_picks, ButtonId::Ok);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingShop));
     EXPECT_THAT(TextsOf(WindowId::VendingConfirm), testing::Contains("200" + GetMsgString(2328)));
+    Frames();
+    const UIWindow* confirm = WindowMgr().GetWindow(WindowId::VendingConfirm);
+    EXPECT_EQ(PixelAt(confirm->GetGlobalCoor({250, 100})), ToArgb(BodyColour())) << "the world does not show through";
     ClickButton(*this, WindowId::VendingConfirm, ButtonId::Ok);
     const PacketView sent = LastSent(0x0801);
     ASSERT_EQ(sent.Size(), 16u);
