@@ -230,16 +230,18 @@ void UIEditCtrl3::MoveVertically(int step)
 void UIEditCtrl3::OnKey(Key key)
 {
     m_isScrolledByUser = false;
-    if (IsOneOf(key, Key::Up, Key::Down, Key::Shift))
+    if (IsOneOf(key, Key::Up, Key::Down)) // moved by the window manager's line messages
         return;
+    m_lastMove = {};
     LayOut();
     const int caret = m_selection.caret;
     const Line line = m_lines[LineOf(caret)];
     const int breakLength = CountOf(kLineBreak);
     const bool isAfterBreak = std::string_view(m_text).substr(0, caret).ends_with(kLineBreak);
     const bool isBeforeBreak = m_text.find(kLineBreak, caret) == static_cast<size_t>(caret);
-    m_lastMove = {};
-    m_isAtLineEnd = key == Key::End;
+    // Only a vertical move takes a caret off the end of a wrapped line again.
+    if (key == Key::End)
+        m_isAtLineEnd = true;
 
     // The two bytes of a line break are passed and deleted together: the deleting keys find them selected.
     if (IsOneOf(key, Key::Home, Key::End))

@@ -110,8 +110,9 @@ void UIMailListWnd::OnCreate(int, int)
     const EditStyle field{.maxLength = 50, .background = kFieldPaper, .textColour = kInk};
     m_recipient = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {110, 16}), field);
     m_title = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {170, 16}), field);
-    m_text = AddChild<UIEditCtrl3>(Rect::Of(kTextEditAway, {238, 216}),
-                                   EditStyle{.maxLength = 198, .background = kTextPaper, .textColour = kInk});
+    m_text = AddChild<UIEditCtrl3>(
+        Rect::Of(kTextEditAway, {238, 216}),
+        EditStyle{.maxLength = 198, .background = kTextPaper, .textColour = kInk, .isFixed = true});
     m_zeny = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {65, 16}),
                                    EditStyle{.maxLength = 9, .background = kFieldPaper, .textColour = kInk});
     m_zenyText = AddChild<UIStaticText>(Rect::Of(kOffScreen, {65, 16}));

@@ -53,6 +53,8 @@ TEST_F(MultiLine, UpAndDownKeepTheColumn)
     const size_t lineLength = After("|" + wrapped, {Key::End}).find('|');
     EXPECT_EQ(lineLength, 94u / GetTextWidth("0"));
     EXPECT_EQ(After("|" + wrapped, {Key::End, Key::Home}), "|" + wrapped);
+    EXPECT_EQ(After("|" + wrapped, {Key::End, Key::Left, Key::Right, Key::Home}), "|" + wrapped)
+        << "the caret stays at the end of the line it was taken to, until it moves up or down";
 }
 
 TEST_F(MultiLine, TheViewFollowsTheCaretUntilTheWheelMovesIt)
