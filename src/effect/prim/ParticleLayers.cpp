@@ -107,13 +107,14 @@ C3dVector& Mote(PRIM_PART& part, int index)
     return part.Vec(kMotePlaces[index]);
 }
 
-// Drifts a mote by its wander pair while it is above its start.
-C3dVector& DriftMote(PRIM_PART& part, int index, float alongX, float alongZ)
+// Drifts a mote by its wander pair, the sines times the step times `reach`, while it is above its start; the signs
+// give the way along x and z.
+C3dVector& DriftMote(PRIM_PART& part, int index, float step, C2dVector signs, float reach = 1)
 {
     C3dVector& mote = Mote(part, index);
     if (mote.y < 0) {
-        mote.x += WanderSine(part, 2 * index) * alongX;
-        mote.z += WanderSine(part, 2 * index + 1) * alongZ;
+        mote.x += signs.x * (WanderSine(part, 2 * index) * step * reach);
+        mote.z += signs.y * (WanderSine(part, 2 * index + 1) * step * reach);
     }
     return mote;
 }
@@ -134,9 +135,9 @@ void StepMoteGroups(CEffectPrim& prim)
                 Lower(alpha, 3.0f);
         }
         const float s = part.m_radius;
-        DriftMote(part, 0, s, s).y -= s;
-        DriftMote(part, 1, -s, -s).y += s;
-        DriftMote(part, 2, s * 1.2f, -s * 1.2f);
+        DriftMote(part, 0, s, {1, 1}).y -= s;
+        DriftMote(part, 1, s, {-1, -1}).y += s;
+        DriftMote(part, 2, s, {1, -1}, 1.2f);
     }
 }
 
@@ -151,8 +152,8 @@ void StepMoteBursts(CEffectPrim& prim)
         const float s = part.m_radius;
         for (int i = 0; i < kMotes; ++i) {
             const int elevation = ToInt(part.m_values[4 * i + 2]), azimuth = ToInt(part.m_values[4 * i]);
-            const float level = GetCos(elevation) * s;
-            Mote(part, i) += {GetSin(azimuth) * level, -GetSin(elevation) * s, GetCos(azimuth) * level};
+            const float level = GetCos(elevation);
+            Mote(part, i) += {GetSin(azimuth) * level * s, -GetSin(elevation) * s, GetCos(azimuth) * level * s};
         }
         if (tick <= 25)
             continue;
