@@ -83,17 +83,26 @@ C3dVector ArchPoint(const PRIM_PART& part, float angle)
             GetSin(part.m_count) * reach};
 }
 
-// Three faces round the line from one point to the next, each queued with corners start, end, previous end,
-// previous start. colour() gives the colour of each.
+// Three faces round the line from one point of the path to the next, each queued with corners start, end, previous
+// end, previous start. The points are relative to `origin`, and the tube's side is taken from them so, before the
+// path is placed in the world. `lift` raises the skin, not the axis. colour() gives the colour of each face.
 template <class Colour>
-void DrawTube(QuadWriter& out, const C3dVector& from, const C3dVector& to, float radius, float lift, int alpha,
-              Colour colour)
+void DrawTube(QuadWriter& out, const C3dVector& origin, const C3dVector& from, const C3dVector& to, float radius,
+              float lift, int alpha, Colour colour)
 {
-    constexpr int kFaces = 3;
-    const C3dVector shift{0, lift, 0};
-    WalkTube({from + shift, to + shift}, SideAngle(from, to), radius, kFaces, [&](const Quad& face, int) {
-        out.DrawQuad({face[1], face[2], face[3], face[0]}, {.alpha = alpha, .colour = colour(), .absolute = true});
-    });
+    constexpr int kFaceTurn = 120;
+    const int side = SideAngle(from, to);
+    const C3dVector start = from + origin, end = to + origin;
+    const auto skin = [&](int around) {
+        C3dVector offset = TubeOffset(side, around, radius);
+        offset.y += lift;
+        return offset;
+    };
+    for (int around = kFaceTurn; around <= 360; around += kFaceTurn) {
+        const C3dVector now = skin(around), before = skin(around - kFaceTurn);
+        out.DrawQuad({start + now, end + now, end + before, start + before},
+                     {.alpha = alpha, .colour = colour(), .absolute = true});
+    }
 }
 
 // Each of the path's points moves a little every frame, by a tenth of a unit at a time.
@@ -153,15 +162,15 @@ void RenderGlowingArch(CEffectPrim& prim, QuadWriter& out)
         if (!IsDrawnPath(part))
             continue;
         for (int i = 0; i < SegmentCount(part); ++i) {
-            const C3dVector from = ArchPoint(part, part.m_values[i]) + part.m_offset;
-            const C3dVector to = ArchPoint(part, part.m_values[i + 1]) + part.m_offset;
+            const C3dVector from = ArchPoint(part, part.m_values[i]);
+            const C3dVector to = ArchPoint(part, part.m_values[i + 1]);
             const std::optional<Tint> colour = ArchColour(part.m_hold, i);
             const int alpha = part.m_alpha - 10 * i;
             if (colour && alpha > 0)
-                DrawTube(out, from, to, part.m_radius, kArchLift, alpha, [&] { return *colour; });
+                DrawTube(out, part.m_offset, from, to, part.m_radius, kArchLift, alpha, [&] { return *colour; });
             const int haloAlpha = ToInt((part.m_alpha - 10 * i) * 0.5f);
             if (part.m_hold == kHaloMode && haloAlpha > 0)
-                DrawTube(out, from, to, 4 * part.m_radius, kArchLift, haloAlpha, [] { return Tint{0, 0, 255}; });
+                DrawTube(out, part.m_offset, from, to, 4 * part.m_radius, kArchLift, haloAlpha, [] { return Tint{0, 0, 255}; });
         }
     }
 }
@@ -210,9 +219,9 @@ void RenderCracklingArch(CEffectPrim& prim, QuadWriter& out)
             const int alpha = part.m_alpha - 5 * i;
             if (!IsInnerSegment(i) || alpha <= 0)
                 continue;
-            const C3dVector from = ArchPoint(part, part.m_values[i]) + jitter[i] + lift + part.m_offset;
-            const C3dVector to = ArchPoint(part, part.m_values[i + 1]) + jitter[i + 1] + lift + part.m_offset;
-            DrawTube(out, from, to, part.m_radius, 0, alpha, [&] {
+            const C3dVector from = ArchPoint(part, part.m_values[i]) + jitter[i] + lift;
+            const C3dVector to = ArchPoint(part, part.m_values[i + 1]) + jitter[i + 1] + lift;
+            DrawTube(out, part.m_offset, from, to, part.m_radius, 0, alpha, [&] {
                 if (part.m_spin != kPurpleMode)
                     return Tint{6 * i, 6 * i, 255};
                 const int red = 200 + RandBelow(50);
@@ -259,8 +268,7 @@ void RenderWavyBolt(CEffectPrim& prim, QuadWriter& out)
     const auto pointAt = [](const PRIM_PART& part, const Jitter& jitter, int i) {
         const float reach = i / 5.0f * part.m_scale;
         const float height = GetSin(ToInt(part.m_values[i])) * -15 * part.m_extra[0] + jitter[i].y - 8;
-        return part.m_offset + C3dVector{GetCos(part.m_count) * reach + jitter[i].x, height,
-                                         GetSin(part.m_count) * reach + jitter[i].z};
+        return C3dVector{GetCos(part.m_count) * reach + jitter[i].x, height, GetSin(part.m_count) * reach + jitter[i].z};
     };
     for (PRIM_PART& part : prim.m_parts) {
         const Jitter jitter = DrawJitter(part, 11, -0.5f);
@@ -271,7 +279,7 @@ void RenderWavyBolt(CEffectPrim& prim, QuadWriter& out)
             const int alpha = i < 10 ? part.m_alpha - 135 + 15 * i : part.m_alpha + 150 - 15 * i;
             if (!IsInnerSegment(i) || alpha <= 0)
                 continue;
-            DrawTube(out, pointAt(part, jitter, i), pointAt(part, jitter, i + 1), part.m_radius, 0, alpha, [] {
+            DrawTube(out, part.m_offset, pointAt(part, jitter, i), pointAt(part, jitter, i + 1), part.m_radius, 0, alpha, [] {
                 const int red = RandBelow(121);
                 return Tint{red, RandBelow(121), 255};
             });

@@ -133,7 +133,14 @@ void RenderBloomingCone(CEffectPrim& prim, QuadWriter& out)
     const C3dVector centre = prim.m_offset;
     for (const PRIM_PART& part : ActiveParts(prim)) {
         WalkBand(
-            BandWalk::Of(part), [&](int angle, int index) { return RingEdge(part, angle, index).MovedBy(centre); },
+            BandWalk::Of(part),
+            [&](int angle, int index) {
+                // The inner point is placed first and the lean added to it.
+                const float c = GetCos(angle), s = GetSin(angle), lean = GetCos(part.m_count);
+                const float size = part.m_values[std::min(index, kRingPoints - 1)];
+                const C3dVector inner = centre + C3dVector{part.m_scale * c, 0, part.m_scale * s};
+                return BandEdge{inner, inner + C3dVector{c * size * lean, -size * GetSin(part.m_count), s * size * lean}};
+            },
             [&](const Quad& quad, int strip) {
                 out.DrawQuad(quad, {.alpha = part.m_alpha,
                                     .colour = {90, 90, 255},
@@ -157,7 +164,9 @@ void StepPulsingRings(CEffectPrim& prim)
                        .fadeOut = 2,
                        .growth = 0.04f,
                        .brightest = 200});
-        ShapeWave(part, 0.3f, RingPhase(prim, part));
+        const float swing = GetSin(RingPhase(prim, part));
+        for (int i = 0; i < kRingPoints; ++i)
+            part.m_values[i] = part.m_radius * (1 + 0.3f * GetSin(kDegreesPerPoint * i) * swing);
     }
 }
 

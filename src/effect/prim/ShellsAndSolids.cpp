@@ -68,9 +68,10 @@ void RenderSideSphere(CEffectPrim& prim, QuadWriter& out)
     constexpr int kBandDegrees = 18, kBands = 10;
     for (PRIM_PART& part : ActiveParts(prim)) {
         const auto pointAt = [&](int latitude, int angle) {
-            const float across = part.m_scale * GetSin(latitude);
-            return C3dVector{part.Vec(1).x + GetCos(angle) * across, part.m_scale * GetCos(latitude) - part.m_radius,
-                             part.Vec(1).z + GetSin(angle) * across};
+            const float sine = GetSin(latitude);
+            return C3dVector{part.Vec(1).x + GetCos(angle) * part.m_scale * sine,
+                             part.m_scale * GetCos(latitude) - part.m_radius,
+                             part.Vec(1).z + GetSin(angle) * part.m_scale * sine};
         };
         const QuadStyle style{.alpha = part.m_alpha, .colour = {250, 250, 255}, .blend = Alpha};
         for (int band = 0; band < kBands; ++band) {
@@ -160,10 +161,10 @@ void RenderSweepingDome(CEffectPrim& prim, QuadWriter& out)
         const C3dVector side = part.m_extra.points[0];
         const float cosBack = GetCos(part.m_angle), sinBack = GetSin(part.m_angle);
         const auto pointAt = [&](int polar, int angle) {
-            const float across = part.m_scale * GetSin(polar);
-            const float reach = 3 + GetCos(polar) * part.m_radius;
-            return C3dVector{across * GetSin(angle) * cosBack + reach * side.x, across * GetCos(angle) - part.m_radius,
-                             across * GetSin(angle) * sinBack + reach * side.z};
+            const float across = part.m_scale * GetSin(polar), rise = GetCos(polar);
+            return C3dVector{across * GetSin(angle) * cosBack + 3 * side.x + rise * side.x * part.m_radius,
+                             across * GetCos(angle) - part.m_radius,
+                             across * GetSin(angle) * sinBack + 3 * side.z + rise * side.z * part.m_radius};
         };
         WalkBand(
             SweepOf(part),
@@ -194,7 +195,11 @@ void RenderCrystalBox(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kSideBlues[] = {220, 190, 130, 160};
     for (PRIM_PART& part : ActiveParts(prim)) {
-        const Quad base = PulsingSquare(part, part.m_angle, part.m_values[0] + 2 * GetSin(part.m_angle));
+        const float size = part.m_scale * 0.8f + (GetSin(part.m_count) + 1) * part.m_scale * 0.1f;
+        const Quad base = SquareAt(part.m_angle, size, part.m_values[0] + 2 * GetSin(part.m_angle));
+        constexpr int kCornerStore[] = {2, 0, 1, 3};
+        for (int k = 0; k < 4; ++k)
+            part.Vec(kCornerStore[k]) = base[k];
         const Quad top = Moved(base, {0, -part.m_scale, 0});
         const int shade = static_cast<uint8_t>(part.m_vertexFlags[0]);
         const auto face = [&](const Quad& corners, int blue) {
