@@ -355,6 +355,9 @@ TEST_F(ArcAndShell, AGroundMarkCoversSevenBySevenCellsTwice)
     EXPECT_EQ(drawn[0].textureName, "effect\\magic_target.tga");
     EXPECT_EQ(Colour(drawn[0]), Argb(170, 153, 153, 255));
     EXPECT_EQ(Colour(drawn[49]), Argb(85, 153, 153, 255));
+    // At a scale of 2 the first cell's corner lies half a picture outside it.
+    mark.m_radius = 2;
+    EXPECT_NEAR(Draw()[0].vertices[0].u, -0.5f, 1e-5);
 }
 
 TEST_F(ArcAndShell, RingsWidenFacingTheCameraAndTheNarrowOnesSitHigher)

@@ -84,11 +84,10 @@ void RenderGroundMark(CEffectPrim& prim, QuadWriter& out)
         const float c = GetCos(part.m_angle), s = GetSin(part.m_angle);
         for (const auto& pass : passes) {
             const float scale = part.m_radius + pass.scaleGrowth;
-            // Held to the picture, which would otherwise repeat round the mark where it is shown smaller.
+            // A scale above 1 spreads the coordinates past the picture's edges, which shows the mark smaller.
             const auto uvAt = [&](int column, int row) {
                 const float x = column - kMiddle, y = row - kMiddle;
-                return C2dVector{std::clamp(((x * c + y * s) * scale + kMiddle) / kCells, 0.0f, 1.0f),
-                                 std::clamp(((y * c - x * s) * scale + kMiddle) / kCells, 0.0f, 1.0f)};
+                return C2dVector{((x * c + y * s) * scale + kMiddle) / kCells, ((y * c - x * s) * scale + kMiddle) / kCells};
             };
             for (int row = 0; row < kCells; ++row) {
                 for (int column = 0; column < kCells; ++column) {

@@ -121,8 +121,10 @@ void RenderShapeRow(CEffectPrim& prim, QuadWriter& out)
         const float distance = DistanceToPoint(prim, part);
         for (int j = kFirst; j <= kLast; ++j) {
             const float radius = part.m_scale * j / 14 * (j + 46) / 50 + PulseOf(part);
-            const Quad shape =
-                Moved(FacingShape(prim, part, radius), AlongTheLine(prim, part, distance * j / kAtThePoint));
+            const C3dVector centre =
+                prim.m_pos + C3dVector{GetCos(part.m_count) * distance * j / kAtThePoint, kShapeHeight,
+                                       GetSin(part.m_count) * distance * j / kAtThePoint};
+            const Quad shape = Moved(FacingShape(prim, part, radius), centre);
             if (kind == kReddish)
                 out.DrawQuad(shape, {.alpha = part.m_alpha,
                                      .colour = {255, 150, 150},
@@ -157,7 +159,8 @@ void RenderTravellingShape(CEffectPrim& prim, QuadWriter& out)
     if (!colour)
         return;
     for (const PRIM_PART& part : VisibleParts(prim)) {
-        const Quad shape = FacingShape(prim, part, part.m_scale + PulseOf(part));
+        const Quad shape =
+            FacingShape(prim, part, part.m_scale * (1 + 0.05f * GetSin(ToInt(part.m_values[kBreathingAngle]))));
         const float speed = travelTicks > 0 ? DistanceToPoint(prim, part) / travelTicks : 0;
         for (int i = 0; i <= kEchoes; ++i) {
             const float travelled = travelTicks > 0 ? std::max(speed * part.m_tick - 2 * i, 0.0f) : 0;
