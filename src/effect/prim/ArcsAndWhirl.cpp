@@ -170,7 +170,9 @@ void RenderGlowingArch(CEffectPrim& prim, QuadWriter& out)
                 DrawTube(out, part.m_offset, from, to, part.m_radius, kArchLift, alpha, [&] { return *colour; });
             const int haloAlpha = ToInt((part.m_alpha - 10 * i) * 0.5f);
             if (part.m_hold == kHaloMode && haloAlpha > 0)
-                DrawTube(out, part.m_offset, from, to, 4 * part.m_radius, kArchLift, haloAlpha, [] { return Tint{0, 0, 255}; });
+                DrawTube(out, part.m_offset, from, to, 4 * part.m_radius, kArchLift, haloAlpha, [] {
+                    return Tint{0, 0, 255};
+                });
         }
     }
 }
@@ -268,7 +270,8 @@ void RenderWavyBolt(CEffectPrim& prim, QuadWriter& out)
     const auto pointAt = [](const PRIM_PART& part, const Jitter& jitter, int i) {
         const float reach = i / 5.0f * part.m_scale;
         const float height = GetSin(ToInt(part.m_values[i])) * -15 * part.m_extra[0] + jitter[i].y - 8;
-        return C3dVector{GetCos(part.m_count) * reach + jitter[i].x, height, GetSin(part.m_count) * reach + jitter[i].z};
+        return C3dVector{GetCos(part.m_count) * reach + jitter[i].x, height,
+                         GetSin(part.m_count) * reach + jitter[i].z};
     };
     for (PRIM_PART& part : prim.m_parts) {
         const Jitter jitter = DrawJitter(part, 11, -0.5f);
@@ -279,10 +282,11 @@ void RenderWavyBolt(CEffectPrim& prim, QuadWriter& out)
             const int alpha = i < 10 ? part.m_alpha - 135 + 15 * i : part.m_alpha + 150 - 15 * i;
             if (!IsInnerSegment(i) || alpha <= 0)
                 continue;
-            DrawTube(out, part.m_offset, pointAt(part, jitter, i), pointAt(part, jitter, i + 1), part.m_radius, 0, alpha, [] {
-                const int red = RandBelow(121);
-                return Tint{red, RandBelow(121), 255};
-            });
+            DrawTube(out, part.m_offset, pointAt(part, jitter, i), pointAt(part, jitter, i + 1), part.m_radius, 0,
+                     alpha, [] {
+                         const int red = RandBelow(121);
+                         return Tint{red, RandBelow(121), 255};
+                     });
         }
     }
 }

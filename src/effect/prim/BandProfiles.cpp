@@ -139,7 +139,8 @@ void RenderBloomingCone(CEffectPrim& prim, QuadWriter& out)
                 const float c = GetCos(angle), s = GetSin(angle), lean = GetCos(part.m_count);
                 const float size = part.m_values[std::min(index, kRingPoints - 1)];
                 const C3dVector inner = centre + C3dVector{part.m_scale * c, 0, part.m_scale * s};
-                return BandEdge{inner, inner + C3dVector{c * size * lean, -size * GetSin(part.m_count), s * size * lean}};
+                return BandEdge{inner,
+                                inner + C3dVector{c * size * lean, -size * GetSin(part.m_count), s * size * lean}};
             },
             [&](const Quad& quad, int strip) {
                 out.DrawQuad(quad, {.alpha = part.m_alpha,

@@ -87,7 +87,8 @@ void RenderGroundMark(CEffectPrim& prim, QuadWriter& out)
             // A scale above 1 spreads the coordinates past the picture's edges, which shows the mark smaller.
             const auto uvAt = [&](int column, int row) {
                 const float x = column - kMiddle, y = row - kMiddle;
-                return C2dVector{((x * c + y * s) * scale + kMiddle) / kCells, ((y * c - x * s) * scale + kMiddle) / kCells};
+                return C2dVector{((x * c + y * s) * scale + kMiddle) / kCells,
+                                 ((y * c - x * s) * scale + kMiddle) / kCells};
             };
             for (int row = 0; row < kCells; ++row) {
                 for (int column = 0; column < kCells; ++column) {
