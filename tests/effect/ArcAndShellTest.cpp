@@ -340,24 +340,36 @@ TEST_F(ArcAndShell, AGroundMarkCoversSevenBySevenCellsTwice)
     EXPECT_NEAR(mark.m_radius, 2, 1e-5);
     mark.m_angle = 0;
     mark.m_radius = 1;
-    const std::vector<QueuedPrimitive> drawn = Draw();
-    ASSERT_THAT(drawn, SizeIs(2 * 49));
-    // At no turn and a scale of 1 the first pass spreads the picture once over the patch.
-    float lowest = 1, highest = 0;
-    for (int cell = 0; cell < 49; ++cell) {
-        for (const ScreenVertex& vertex : drawn[cell].vertices) {
-            lowest = std::min({lowest, vertex.u, vertex.v});
-            highest = std::max({highest, vertex.u, vertex.v});
+    // The first pass's picture spreads over the u range returned, a fainter second pass a little wider.
+    const auto firstPassSpread = [&] {
+        const std::vector<QueuedPrimitive> drawn = Draw();
+        EXPECT_THAT(drawn, SizeIs(2 * 49));
+        float lowest = 1, highest = 0;
+        int cells = 0;
+        for (const QueuedPrimitive& cell : drawn) {
+            EXPECT_EQ(cell.textureName, "effect\\magic_target.tga");
+            if (Colour(cell) != Argb(170, 153, 153, 255)) {
+                EXPECT_EQ(Colour(cell), Argb(85, 153, 153, 255));
+                continue;
+            }
+            ++cells;
+            for (const ScreenVertex& vertex : cell.vertices) {
+                lowest = std::min({lowest, vertex.u, vertex.v});
+                highest = std::max({highest, vertex.u, vertex.v});
+            }
         }
-    }
+        EXPECT_EQ(cells, 49);
+        return std::pair{lowest, highest};
+    };
+    // At no turn and a scale of 1 the picture lies once over the patch.
+    auto [lowest, highest] = firstPassSpread();
     EXPECT_NEAR(lowest, 0, 1e-5);
     EXPECT_NEAR(highest, 1, 1e-5);
-    EXPECT_EQ(drawn[0].textureName, "effect\\magic_target.tga");
-    EXPECT_EQ(Colour(drawn[0]), Argb(170, 153, 153, 255));
-    EXPECT_EQ(Colour(drawn[49]), Argb(85, 153, 153, 255));
-    // At a scale of 2 the first cell's corner lies half a picture outside it.
+    // At a scale of 2 the patch reaches half a picture past each edge, which shows the mark smaller.
     mark.m_radius = 2;
-    EXPECT_NEAR(Draw()[0].vertices[0].u, -0.5f, 1e-5);
+    std::tie(lowest, highest) = firstPassSpread();
+    EXPECT_NEAR(lowest, -0.5f, 1e-5);
+    EXPECT_NEAR(highest, 1.5f, 1e-5);
 }
 
 TEST_F(ArcAndShell, RingsWidenFacingTheCameraAndTheNarrowOnesSitHigher)
