@@ -118,7 +118,7 @@ void UIEditCtrl::OnKillFocus()
 
 void UIEditCtrl::OnLBtnDown(Point)
 {
-    if (!m_style.isDisabled)
+    if (CanGetFocus())
         WindowMgr().SetFocusEdit(this);
 }
 

@@ -274,6 +274,10 @@ TEST_F(Edits, ADisabledControlIsDarkerAndTakesNoClick)
     edit->SetText("abc");
     const Rect selection = Painted(*edit, GetColorChip(6, 2));
     EXPECT_EQ(selection, (Rect{3, 0, selection.width, 16})) << "the selection covers the frame from top to bottom";
+
+    auto* unfocusable = m_panel->AddChild<UIEditCtrl>({10, 40, 100, 16}, EditStyle{.takesFocus = false});
+    Click(unfocusable->GetGlobalCoor({5, 5}));
+    EXPECT_FALSE(unfocusable->HasFocus()) << "an edit that refuses the focus takes no click either";
 }
 
 TEST_F(Edits, TheChatLineRemembersThirtyLinesAndTheUnsentOne)
