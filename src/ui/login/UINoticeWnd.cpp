@@ -18,6 +18,7 @@ constexpr std::string_view kProgressFile = "notice_read.txt"; // one byte: the l
 constexpr int kAllRead = 255;
 constexpr int kWheelLines = 6;
 constexpr size_t kMostPages = 10; // later separators only leave their line out
+constexpr size_t kComparedBytes = 1000;
 
 std::optional<std::string> Load(std::string_view name)
 {
@@ -41,6 +42,19 @@ std::vector<TextLines> SplitIntoPages(std::string_view notice)
             pages.emplace_back();
     }
     return pages;
+}
+
+// Only the head of the notice is compared, and line breaks and page separators in it are not: moving those, or
+// changing the notice further down, keeps the player's place.
+bool IsNews(std::string_view notice, std::string_view lastShown)
+{
+    if (lastShown.empty())
+        return true;
+    const size_t compared = std::min({notice.size(), lastShown.size(), kComparedBytes});
+    for (size_t at = 0; at < compared; ++at)
+        if (notice[at] != '\n' && notice[at] != '\r' && notice[at] != '^' && notice[at] != lastShown[at])
+            return true;
+    return false;
 }
 
 } // namespace
@@ -74,7 +88,9 @@ void UINoticeWnd::ReadNotice()
         SaveFile(kNoticeFile, notice);
     m_pages = SplitIntoPages(notice);
 
-    const int progress = Load(kLastShownFile) == notice ? ByteView(AsBytes(Load(kProgressFile).value_or(""))).U8(0) : 0;
+    // A first start compares with what a missing copy is created holding.
+    const bool isNews = IsNews(notice, Load(kLastShownFile).value_or("없으니만들자"_ko));
+    const int progress = isNews ? 0 : ByteView(AsBytes(Load(kProgressFile).value_or(""))).U8(0);
     SaveFile(kLastShownFile, notice);
     SaveProgress(progress);
     m_hasNews = file && progress != kAllRead;

@@ -413,11 +413,10 @@ TEST_F(LoginWindows, TheNoticeGoesOnWhereItWasLeftUntilItChanges)
     };
     for (int expected : {0, 19, 31, -1})
         EXPECT_EQ(firstLineOf(notice), expected);
-    EXPECT_EQ(firstLineOf(notice + "^\r\nmore"), 0);
 
-    // A change far into the notice that keeps its length counts as news too.
+    // A change near its top brings it back, from the top.
     std::string changed = notice;
-    changed[changed.size() - 10] = 'x';
+    changed[590] = 'x';
     EXPECT_EQ(firstLineOf(changed), 0);
     EXPECT_EQ(firstLineOf(changed), 19);
 
@@ -425,6 +424,38 @@ TEST_F(LoginWindows, TheNoticeGoesOnWhereItWasLeftUntilItChanges)
     for (int start = 0; start < 3; ++start)
         EXPECT_EQ(firstLineOf("0\n1\n2\n"), 0) << start;
     EXPECT_EQ(*LoadFile("notice_read.txt", FileRoot::Client), Bytes{0});
+}
+
+TEST_F(LoginWindows, TheNoticeIsNewsOnlyWhenItsHeadChanged)
+{
+    std::string notice; // 50 lines, 1,700 bytes
+    for (int line = 0; line < 50; ++line)
+        notice += std::to_string(line) + std::string(30, ' ') + "\r\n";
+    const auto with = [](std::string text, size_t at, char byte) {
+        text[at] = byte;
+        return text;
+    };
+    struct Case {
+        std::string lastShown, notice;
+        int firstLine; // 19 where the place is kept, 0 where the notice is news
+    };
+    const Case cases[] = {
+        {notice, notice, 19},
+        {notice, with(notice, 1200, 'x'), 19}, // past the compared head
+        {notice, notice + "50\r\n", 19},       // longer than the copy
+        {with(notice, 31, ' '), notice, 19},   // a line break where the copy had a space
+        {notice, with(notice, 590, 'x'), 0},
+        {"", notice, 0},
+    };
+    for (const Case& test : cases) {
+        m_folder.Write("notice_check.txt", test.lastShown);
+        m_folder.Write("notice_read.txt", std::string(1, char{19}));
+        m_folder.Write("notice_patch.txt", test.notice);
+        auto* window = WindowMgr().MakeWindow<UINoticeWnd>(WindowId::Notice);
+        ASSERT_TRUE(WindowMgr().IsOpen(WindowId::Notice));
+        EXPECT_EQ(std::stoi(std::string(window->ShownLine(0))), test.firstLine) << &test - cases;
+        window->SendMsg(nullptr, WindowMsg::Submit);
+    }
 }
 
 TEST_F(LoginWindows, TheNoticeTurnsItsPagesUpToTheTenth)
