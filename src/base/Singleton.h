@@ -17,7 +17,7 @@ public:
 
     static bool Exists() { return s_instance != nullptr; }
 
-    static T& Instance()
+    static T& GetInstance()
     {
         assert(s_instance && "this manager has not been created");
         return static_cast<T&>(*s_instance);

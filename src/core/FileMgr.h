@@ -28,5 +28,5 @@ private:
 
 inline CFileMgr& FileMgr()
 {
-    return CFileMgr::Instance();
+    return CFileMgr::GetInstance();
 }

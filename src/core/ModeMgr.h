@@ -67,7 +67,7 @@ private:
 
 inline CModeMgr& ModeMgr()
 {
-    return CModeMgr::Instance();
+    return CModeMgr::GetInstance();
 }
 
 // For windows: these go to the current mode and do nothing without one.

@@ -64,5 +64,5 @@ private:
 
 inline CMouse& Mouse()
 {
-    return CMouse::Instance();
+    return CMouse::GetInstance();
 }

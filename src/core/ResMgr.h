@@ -88,5 +88,5 @@ private:
 
 inline CResMgr& ResMgr()
 {
-    return CResMgr::Instance();
+    return CResMgr::GetInstance();
 }

@@ -76,5 +76,5 @@ private:
 
 inline CTimeScheduler& TimeScheduler()
 {
-    return CTimeScheduler::Instance();
+    return CTimeScheduler::GetInstance();
 }

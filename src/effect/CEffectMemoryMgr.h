@@ -51,7 +51,7 @@ private:
 
 inline CEffectMemoryMgr& EffectMemoryMgr()
 {
-    return CEffectMemoryMgr::Instance();
+    return CEffectMemoryMgr::GetInstance();
 }
 
 // Each sets the position, the render flags and the pool kind. Null when none can be had.

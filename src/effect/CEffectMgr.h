@@ -100,7 +100,7 @@ private:
 
 inline CEffectMgr& EffectMgr()
 {
-    return CEffectMgr::Instance();
+    return CEffectMgr::GetInstance();
 }
 
 // (lo + Rand() mod span) x 0.1, from a upward over the width of a..b, also when b < a.

@@ -34,5 +34,5 @@ private:
 
 inline CEffectPreviewMgr& EffectPreviewMgr()
 {
-    return CEffectPreviewMgr::Instance();
+    return CEffectPreviewMgr::GetInstance();
 }

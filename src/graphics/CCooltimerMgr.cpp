@@ -164,7 +164,7 @@ CCooltimerMgr::~CCooltimerMgr() = default;
 
 uint32_t CCooltimerMgr::Clock()
 {
-    return Exists() && Instance().m_clock ? Instance().m_clock() : Now();
+    return Exists() && GetInstance().m_clock ? GetInstance().m_clock() : Now();
 }
 
 void CCooltimerMgr::SetCoolTime(int key, int total, int start, int offset)

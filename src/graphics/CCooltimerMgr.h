@@ -107,5 +107,5 @@ private:
 
 inline CCooltimerMgr& CoolTimerMgr()
 {
-    return CCooltimerMgr::Instance();
+    return CCooltimerMgr::GetInstance();
 }

@@ -206,5 +206,5 @@ private:
 
 inline CRenderer& Renderer()
 {
-    return CRenderer::Instance();
+    return CRenderer::GetInstance();
 }

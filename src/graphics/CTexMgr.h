@@ -52,5 +52,5 @@ private:
 
 inline CTexMgr& TexMgr()
 {
-    return CTexMgr::Instance();
+    return CTexMgr::GetInstance();
 }

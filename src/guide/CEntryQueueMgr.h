@@ -86,7 +86,7 @@ private:
 
 inline CEntryQueueMgr& EntryQueueMgr()
 {
-    return CEntryQueueMgr::Instance();
+    return CEntryQueueMgr::GetInstance();
 }
 
 // The script function "AddEntryQueue": seventeen arguments make one row.

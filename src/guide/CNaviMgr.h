@@ -267,5 +267,5 @@ private:
 
 inline CNaviMgr& NaviMgr()
 {
-    return CNaviMgr::Instance();
+    return CNaviMgr::GetInstance();
 }

@@ -180,5 +180,5 @@ private:
 
 inline CWorldViewData& WorldViewData()
 {
-    return CWorldViewData::Instance();
+    return CWorldViewData::GetInstance();
 }

@@ -101,13 +101,13 @@ void CLoginMode::Draw(bool withCornerText)
     Renderer().Clear(true);
     windows.OnProcess();
     if (HasTitleScreen())
-        TitleScreen::Instance().DrawTitleScreen();
+        TitleScreen::GetInstance().DrawTitleScreen();
     if (!HasTitleScreen() || CurrentState() == LoginState::Notice)
         windows.DrawScreenImage();
     windows.FlushInvalidates();
     windows.Draw();
     if (withCornerText)
-        TitleScreen::Instance().DrawCornerText();
+        TitleScreen::GetInstance().DrawCornerText();
     DrawMouseCursor();
     DrawFadeIn();
     if (Renderer().DrawScene())

@@ -103,5 +103,5 @@ private:
 
 inline CVorConnection& Connection()
 {
-    return CVorConnection::Instance();
+    return CVorConnection::GetInstance();
 }

@@ -43,7 +43,7 @@ struct LoginProgress : Singleton<LoginProgress> {
 
 inline LoginProgress& Login()
 {
-    return LoginProgress::Instance();
+    return LoginProgress::GetInstance();
 }
 
 // By the service and server types.

@@ -41,7 +41,7 @@ private:
 // The answer of the key generator, or 0 while there is none.
 inline int GeneratePacketKey(int mode)
 {
-    return CPacketKeyGenerator::Exists() ? CPacketKeyGenerator::Instance().Generate(mode) : 0;
+    return CPacketKeyGenerator::Exists() ? CPacketKeyGenerator::GetInstance().Generate(mode) : 0;
 }
 
 // Owns the key generator; it cannot be made while a generator exists already.

@@ -96,5 +96,5 @@ private:
 
 inline Window& MainWindow()
 {
-    return Window::Instance();
+    return Window::GetInstance();
 }

@@ -53,5 +53,5 @@ private:
 
 inline CReplayFileList& ReplayFileList()
 {
-    return CReplayFileList::Instance();
+    return CReplayFileList::GetInstance();
 }

@@ -191,7 +191,7 @@ private:
 
 inline CReplayMgr& ReplayMgr()
 {
-    return CReplayMgr::Instance();
+    return CReplayMgr::GetInstance();
 }
 
 // False also before the manager exists.

@@ -92,5 +92,5 @@ private:
 
 inline CSoundMgr& SoundMgr()
 {
-    return CSoundMgr::Instance();
+    return CSoundMgr::GetInstance();
 }

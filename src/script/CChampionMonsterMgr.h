@@ -29,5 +29,5 @@ private:
 
 inline CChampionMonsterMgr& ChampionMonsterMgr()
 {
-    return CChampionMonsterMgr::Instance();
+    return CChampionMonsterMgr::GetInstance();
 }

@@ -34,5 +34,5 @@ public:
 
 inline CClanInfoMgr& ClanInfoMgr()
 {
-    return CClanInfoMgr::Instance();
+    return CClanInfoMgr::GetInstance();
 }

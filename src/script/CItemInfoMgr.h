@@ -20,5 +20,5 @@ private:
 
 inline CItemInfoMgr& ItemInfoMgr()
 {
-    return CItemInfoMgr::Instance();
+    return CItemInfoMgr::GetInstance();
 }

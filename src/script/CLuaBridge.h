@@ -141,5 +141,5 @@ private:
 
 inline CLuaBridge& LuaBridge()
 {
-    return CLuaBridge::Instance();
+    return CLuaBridge::GetInstance();
 }

@@ -25,5 +25,5 @@ private:
 
 inline CSpriteDataInfoMgr& SpriteDataInfoMgr()
 {
-    return CSpriteDataInfoMgr::Instance();
+    return CSpriteDataInfoMgr::GetInstance();
 }

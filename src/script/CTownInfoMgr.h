@@ -30,5 +30,5 @@ private:
 
 inline CTownInfoMgr& TownInfoMgr()
 {
-    return CTownInfoMgr::Instance();
+    return CTownInfoMgr::GetInstance();
 }

@@ -140,5 +140,5 @@ public:
 
 inline CGuildInfo& GuildInfo()
 {
-    return CGuildInfo::Instance();
+    return CGuildInfo::GetInstance();
 }

@@ -81,7 +81,7 @@ void CSession::Reset()
     m_replayExtras.clockOffset = GetLocalTimeStamp() - Now();
     m_lastNpcAnswerTick = Now();
     m_mercenary.name = "용병"_ko;
-    CMapPropertyMgr::Instance().Clear();
+    CMapPropertyMgr::GetInstance().Clear();
     m_timedStatuses.clear();
     m_chat.chatWndOption.clear();
     m_chat.chatWndList.clear();
@@ -95,7 +95,7 @@ void CSession::Init()
 {
     constexpr int kMsgAway = 940;
     SeedRand(Now());
-    if (!CItemInfoMgr::Instance().Load())
+    if (!CItemInfoMgr::GetInstance().Load())
         ErrorMsg("ItemInfo file Init");
     LoadTables();
     // The account server sets it again at each log-in; a recording played back never meets one.

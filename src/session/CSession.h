@@ -615,5 +615,5 @@ private:
 
 inline CSession& Session()
 {
-    return CSession::Instance();
+    return CSession::GetInstance();
 }

@@ -26,5 +26,5 @@ private:
 
 inline CMapPropertyMgr& MapPropertyMgr()
 {
-    return CMapPropertyMgr::Instance();
+    return CMapPropertyMgr::GetInstance();
 }

@@ -20,7 +20,7 @@ bool CSession::IsInGame()
 
 int CSession::GetMapProperty(int property) const
 {
-    return CMapPropertyMgr::Instance().GetProperty(m_map.type, property);
+    return CMapPropertyMgr::GetInstance().GetProperty(m_map.type, property);
 }
 
 bool CSession::IsGuildWarMap() const

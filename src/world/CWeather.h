@@ -59,5 +59,5 @@ private:
 
 inline CWeather& Weather()
 {
-    return CWeather::Instance();
+    return CWeather::GetInstance();
 }

@@ -221,7 +221,7 @@ TEST_F(Wire, KeysFollowTheOrderOfRequests)
         SendPacket(Packet(kKeepAlive));
         return ByteView(ServerReads(6)).U16(0) ^ kKeepAlive;
     };
-    CPacketKeyGenerator::Instance().Generate(CPacketKeyGenerator::kSwitchOn);
+    CPacketKeyGenerator::GetInstance().Generate(CPacketKeyGenerator::kSwitchOn);
     SendPacket(Packet(kKeepAlive));
     SendPacket(Packet(kKeepAlive));
     Connect();
@@ -229,12 +229,12 @@ TEST_F(Wire, KeysFollowTheOrderOfRequests)
     for (int request = 3; request < 31; ++request)
         nextKey();
     EXPECT_EQ(nextKey(), 0x16dc);
-    CPacketKeyGenerator::Instance().Generate(CPacketKeyGenerator::kSwitchOn);
+    CPacketKeyGenerator::GetInstance().Generate(CPacketKeyGenerator::kSwitchOn);
     EXPECT_EQ(nextKey(), kFirstKey);
     for (int mode : {CPacketKeyGenerator::kSwitchOff, -1, 7}) {
-        CPacketKeyGenerator::Instance().Generate(CPacketKeyGenerator::kSwitchOn);
+        CPacketKeyGenerator::GetInstance().Generate(CPacketKeyGenerator::kSwitchOn);
         nextKey();
-        EXPECT_EQ(CPacketKeyGenerator::Instance().Generate(mode), 0);
+        EXPECT_EQ(CPacketKeyGenerator::GetInstance().Generate(mode), 0);
         EXPECT_EQ(nextKey(), 0) << "mode " << mode << " switches off";
     }
 
@@ -248,9 +248,9 @@ TEST(PacketKeys, OneGeneratorIsMadeByItsManagerAndASecondIsRefused)
     std::unique_ptr<CReassemblyPacketMgr> manager = CReassemblyPacketMgr::CreateInstance();
     ASSERT_TRUE(manager);
     EXPECT_FALSE(CReassemblyPacketMgr::CreateInstance());
-    CPacketKeyGenerator& keys = CPacketKeyGenerator::Instance();
+    CPacketKeyGenerator& keys = CPacketKeyGenerator::GetInstance();
     EXPECT_FALSE(CPacketKeyGenerator::CreateInstance());
-    EXPECT_EQ(&CPacketKeyGenerator::Instance(), &keys) << "the first generator stays";
+    EXPECT_EQ(&CPacketKeyGenerator::GetInstance(), &keys) << "the first generator stays";
     manager.reset();
     EXPECT_FALSE(CPacketKeyGenerator::Exists()) << "the manager takes its generator with it";
     EXPECT_EQ(GeneratePacketKey(CPacketKeyGenerator::kNextKey), 0);

@@ -158,5 +158,5 @@ private:
 // The one of the service's language type.
 inline CLanguage& Language()
 {
-    return Languages::Instance().Current();
+    return Languages::GetInstance().Current();
 }

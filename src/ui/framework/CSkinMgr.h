@@ -49,5 +49,5 @@ private:
 
 inline CSkinMgr& SkinMgr()
 {
-    return CSkinMgr::Instance();
+    return CSkinMgr::GetInstance();
 }

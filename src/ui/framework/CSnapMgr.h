@@ -60,5 +60,5 @@ private:
 
 inline CSnapMgr& SnapMgr()
 {
-    return CSnapMgr::Instance();
+    return CSnapMgr::GetInstance();
 }

@@ -334,5 +334,5 @@ private:
 
 inline UIWindowMgr& WindowMgr()
 {
-    return UIWindowMgr::Instance();
+    return UIWindowMgr::GetInstance();
 }

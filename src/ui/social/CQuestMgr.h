@@ -86,5 +86,5 @@ private:
 
 inline CQuestMgr& QuestMgr()
 {
-    return CQuestMgr::Instance();
+    return CQuestMgr::GetInstance();
 }
