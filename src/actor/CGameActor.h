@@ -184,6 +184,12 @@ public:
     int GetNpcLocationRadius() const;
 
     void SetGuildInfo(int guildId, int emblemVersion);
+    // Leaving a guild takes its id and emblem away; an id of 0 given to SetGuildInfo changes nothing.
+    void LeaveGuild()
+    {
+        m_guildId = 0;
+        m_emblemVersion = 0;
+    }
     int GetGuildId() const { return m_guildId; }
     int GetEmblemVersion() const { return m_emblemVersion; }
     void ShowPartyMarker(uint32_t aid);

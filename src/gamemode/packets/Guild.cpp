@@ -238,7 +238,7 @@ void TellOwnDeparture(CGameMode& mode, int message, bool dropsEmblem)
     WindowMgr().DeleteWindow(WindowId::Guild);
     PrintGuildLine(GetMsgString(message), kChatRed);
     if (dropsEmblem)
-        mode.Player()->SetGuildInfo(0, 0);
+        mode.Player()->LeaveGuild();
     mode.SendMsg(GameMsg::ClearGuildMarks);
 }
 

@@ -50,6 +50,15 @@ TEST_F(Society, GuildMembersGetTheirSharesAndLeaveOnlyAListThatWasAskedFor)
     EXPECT_EQ(GuildInfo().FindMemberIdByName("Bo"), -1);
 }
 
+TEST_F(Society, LeavingTheGuildTakesItsIdAndEmblemFromThePlayer)
+{
+    Player().SetGuildInfo(5, 3);
+    ASSERT_EQ(Player().GetGuildId(), 5);
+    Receive(Packet(0x015a).Text(kPlayerName, 24).Text("tired", 40));
+    EXPECT_EQ(Player().GetGuildId(), 0);
+    EXPECT_EQ(Player().GetEmblemVersion(), 0);
+}
+
 // A new look names the member by the character alone, and its numbers keep their sign as in the member list.
 TEST_F(Society, AGuildMembersNewLookFindsTheCharacterAndKeepsTheSign)
 {
