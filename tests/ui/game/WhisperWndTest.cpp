@@ -102,6 +102,21 @@ TEST_F(WhisperWnd, EachSavedLogHasAFileOfItsOwn)
     EXPECT_TRUE(Sent(0x0096).empty()) << "a command is never whispered";
 }
 
+TEST_F(WhisperWnd, OnlyAMenuThatOfferedTheSaveHandsItBack)
+{
+    Whisper("Bren");
+    WindowMgr().NotifyWhisperWnd("Bren"); // no menu was opened in this window
+    EXPECT_FALSE(IsFileExist("Whisper/Bren.txt", FileRoot::Client));
+}
+
+TEST_F(WhisperWnd, ALongTitleIsCutToItsField)
+{
+    WindowMgr().SendMsg(WindowMgrMsg::OpenWhisper, std::string("Ann"), std::string(200, 'm'), std::string("C1"));
+    const std::vector<std::string> texts = TextsOf(WindowMgr().TopLevelWindows().back());
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "With  Ann  (" + std::string(115, 'm'));
+}
+
 TEST_F(WhisperWnd, ADoubleClickOnTheTitleCopiesTheCode)
 {
     UIWindow& window = Whisper("Bren", 7);

@@ -1,6 +1,8 @@
 // Showing, sending and saving a private conversation.
 #include "ui/game/chat/UIWhisperWnd.h"
 
+#include "base/Numeric.h"
+#include "base/Text.h"
 #include "core/ClientInfo.h"
 #include "gamemode/GameMsg.h"
 #include "platform/Window.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr int kMsgSaveLog = 312;
 constexpr int kMsgAddFriend = 358;
-constexpr int kSaveLogEntry = 0;
+constexpr size_t kTitleBytes = 127; // the title is formatted into 128 bytes
 
 constexpr Bgr kOwnLineMark{0x007800}; // the colour in which the player's own whispers are handed in
 constexpr Bgr kPartnerLine{0xE8DDB6};
@@ -102,7 +104,7 @@ MsgArg UIWhisperWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         OpenMenu();
         break;
     case WindowMsg::MenuSelected:
-        if (args[0].Int() == kSaveLogEntry)
+        if (const MenuKind* kind = ElementAt(m_menuKinds, args[0].Int()); kind && *kind == MenuKind::SaveLog)
             SaveLog();
         break;
     default:
@@ -138,10 +140,14 @@ void UIWhisperWnd::SendTypedLine()
 // A menu's owner is a window id, which this window lacks, so the choice goes by way of the mode.
 void UIWhisperWnd::OpenMenu()
 {
+    m_menuKinds.clear();
     WindowMgr().DeleteWindow(WindowId::Menu); // before the mode is told whose menu comes next
     TextLines entries{GetMsgString(kMsgSaveLog)};
-    if (!WindowMgr().IsFriendName(m_partner) && Config().serverType != ServerType::InstantEvent)
+    m_menuKinds.push_back(MenuKind::SaveLog);
+    if (!WindowMgr().IsFriendName(m_partner) && Config().serverType != ServerType::InstantEvent) {
         entries.emplace_back(GetMsgString(kMsgAddFriend));
+        m_menuKinds.push_back(MenuKind::AddFriend);
+    }
     SendToGame(GameMsg::SetWhisperMenu, m_partner);
     OpenContextMenu(WindowId::NoOwner, entries);
 }
@@ -156,7 +162,7 @@ void UIWhisperWnd::OnDraw()
     ClearDC();
     DrawRoundBox(LocalBounds(), kOutline);
     FillRect({1, Height() - 20, Width() - 2, 1}, kOutline);
-    TextOut({10, 3}, m_title, {.colour = kWhite});
+    TextOut({10, 3}, CutToBytes(m_title, kTitleBytes), {.colour = kWhite});
 }
 
 void UIWhisperWnd::DrawTransBackground()

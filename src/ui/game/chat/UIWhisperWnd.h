@@ -23,6 +23,9 @@ protected:
     void OnCommand(ButtonId id, const MsgArgs& args) override;
 
 private:
+    // What the entries of the last menu do; the mode gets the choice and hands a save back by its index.
+    enum class MenuKind { SaveLog = 11, AddFriend = 21 };
+
     void LayoutControls();
     void SendTypedLine();
     void OpenMenu();
@@ -33,4 +36,5 @@ private:
     std::string m_title;
     UIChatEditCtrl* m_edit = nullptr;
     UIChatHisBox* m_history = nullptr;
+    std::vector<MenuKind> m_menuKinds;
 };
