@@ -3,5 +3,7 @@
 
 class UIFrameWnd;
 
-// The side pictures of the item windows, the body colour between them, and the button bar.
+// The side pictures of the item windows, tiled down both edges from the title bar to the button bar.
+void DrawItemWindowSides(UIFrameWnd& window);
+// Those sides, the body colour between them, and the button bar.
 void DrawSidedBody(UIFrameWnd& window);

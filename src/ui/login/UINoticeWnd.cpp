@@ -132,8 +132,17 @@ void UINoticeWnd::OnWheel(int notches)
 void UINoticeWnd::OnDraw()
 {
     DrawTitleBar({});
-    if (!IsCollapsed())
-        DrawSidedBody(*this);
+    if (IsCollapsed())
+        return;
+    // The body colour fills the space between the side pictures. The rows below the last whole 32-pixel slot are
+    // filled once more, 16 pixels wider, over the inner part of the right side picture.
+    constexpr int kSide = 20, kRowPitch = 32, kButtonBarHeight = 21;
+    const int bodyHeight = Height() - kTitleBarHeight - kButtonBarHeight;
+    const int remainderTop = kTitleBarHeight + kRowPitch * (bodyHeight / kRowPitch);
+    DrawItemWindowSides(*this);
+    FillRect({kSide, kTitleBarHeight, Width() - 2 * kSide, bodyHeight}, BodyColour());
+    FillRect({kSide, remainderTop, Width() - kSide - 4, bodyHeight % kRowPitch}, BodyColour());
+    DrawButtonBar(2);
 }
 
 MsgArg UINoticeWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
