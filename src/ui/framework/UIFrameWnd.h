@@ -58,7 +58,9 @@ public:
 
     // Chrome, from OnDraw. The bars give the height of one row.
 
-    int DrawTitleBar(std::string_view title, bool withIcon = true, int width = 0);
+    // The icon is the base button's picture at (3, 3), its resting look; a window shows it only where it has that
+    // button or its design names the icon, so that no bar shows a button which is not there.
+    int DrawTitleBar(std::string_view title, bool withIcon, int width = 0);
     void DrawBodyBg(int top = kTitleBarHeight, int width = 0, std::string_view picture = {});
     int DrawButtonBar(int style = 0, int rows = 1, int width = 0);
     // The small rounded corners at the bottom of a body.

@@ -78,7 +78,7 @@ void UISelectCartWnd::OnCreate(int width, int)
 void UISelectCartWnd::OnDraw()
 {
     constexpr int kMsgTitle = 659;
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle), true));
     DrawLowerCorners();
     // The carts move on at each drawing.
     WindowMgr().PostInvalidate(this);

@@ -80,7 +80,7 @@ void UIOptionWnd::OnDraw()
     constexpr int kMsgTitle = 1485;
     constexpr int kMsgMusic = 1495;
     constexpr int kMsgEffects = 1496;
-    DrawTitleBar({});
+    DrawTitleBar({}, true);
     DrawBodyBg();
     DrawCaption(*this, kMsgTitle);
     TextOut({18, 20}, GetMsgString(kMsgMusic));
@@ -211,7 +211,7 @@ void UIDetailLevelWnd::OnDraw()
     constexpr int kMsgTitle = 1484;
     constexpr int kLabels[][2] = {{324, 22}, {325, 54}, {1497, 100}, {278, 125}, {1591, 150}};
     constexpr Bgr kBoxGrey{0xC0C0C0};
-    DrawTitleBar({});
+    DrawTitleBar({}, true);
     DrawBodyBg();
     DrawButtonBar(2);
     DrawCaption(*this, kMsgTitle);

@@ -121,7 +121,7 @@ void UIPartySettingWnd::TakeOptions(bool keepTwo)
 void UIPartySettingWnd::OnDraw()
 {
     const LayoutRow& row = RowOf(m_layout);
-    DrawBodyBg(DrawTitleBar(GetMsgString(row.title)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(row.title), true));
     DrawButtonBar(2);
     if (m_layout != Layout::FoundingOptions)
         TextOut({10, 22}, GetMsgString(row.firstLabel));
@@ -221,7 +221,7 @@ void UIPartyInvitationToWnd::OnCreate(int width, int height)
 
 void UIPartyInvitationToWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgInvitationTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgInvitationTitle), true));
     DrawButtonBar(2);
     TextOut({10, 22}, GetMsgString(kMsgWhomToInvite));
 }

@@ -39,7 +39,7 @@ bool UIMonsterDisplayWnd::ShowPicture(const MsgArgs& args)
 void UIMonsterDisplayWnd::OnDraw()
 {
     constexpr Rect kBox{0, 0, 75, 125};
-    DrawTitleBar({});
+    DrawTitleBar({}, true);
     FillRect({0, kTitleBarHeight, Width(), Height() - 38}, BodyColour());
 
     const std::string stem = "npc\\" + m_spriteName;

@@ -210,7 +210,7 @@ void UIBasicInfoWnd::DrawCompact()
     FillRect({2, Height() - 2, Width() - 4, 1}, paper);
     DrawPicture(StripArrow().Origin(),
                 m_showsStripWhenCompact ? "basic_interface\\viewoff.bmp" : "basic_interface\\viewon.bmp", Blit::Keyed);
-    DrawTitleBar("");
+    DrawTitleBar("", true);
     DrawVitalsLine(DrawLevelLine());
 }
 
@@ -267,7 +267,7 @@ void UIBasicInfoWnd::DrawFull()
     const PlayerStatus& status = Session().m_status;
     ClearDC();
     DrawPicture({0, 0}, "basic_interface\\basewin_bg2.bmp");
-    DrawTitleBar("");
+    DrawTitleBar("", true);
     TextOut({kMargin, 36}, GetJobSpriteName(Session().GetJobWithMount()),
             IsService(ServiceType::Korea, ServiceType::Russia) ? TextStyle{} : kFigures);
     const std::string title = IsService(ServiceType::America) ? "Basic Info" : GetMsgString(kMsgTitle);

@@ -174,7 +174,8 @@ void UIEscOptionWnd::OnCreate(int width, int)
 
 void UIEscOptionWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(fmt::format("{} ({})", GetMsgString(kMsgTitle), FormatIdCode(Session().m_account.aid))));
+    DrawBodyBg(
+        DrawTitleBar(fmt::format("{} ({})", GetMsgString(kMsgTitle), FormatIdCode(Session().m_account.aid)), false));
 }
 
 void UIEscOptionWnd::OnCommand(ButtonId id, const MsgArgs&)

@@ -252,7 +252,7 @@ void UIItemIdentifyWnd::OnLBtnDblClk(Point at)
 
 void UIItemIdentifyWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(Title()));
+    DrawBodyBg(DrawTitleBar(Title(), false));
     DrawButtonBar(2);
     const int first = m_scroller.First() * kEntriesPerRow;
     const int end = std::min(EntryCount(), first + kVisibleRows * kEntriesPerRow);

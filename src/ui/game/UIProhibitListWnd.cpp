@@ -40,7 +40,7 @@ void UIProhibitListWnd::OnProcess()
 void UIProhibitListWnd::OnDraw()
 {
     constexpr int kMsgTitle = 714;
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle), true));
     DrawLowerCorners();
     // The bans that this character gave: the log keeps those of every character that played on this computer.
     const std::string& giver = Session().GetPlayerName();

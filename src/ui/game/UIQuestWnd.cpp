@@ -197,7 +197,7 @@ void UIQuestWnd::OnRBtnDown(Point at)
 
 void UIQuestWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(kMsgTitle));
+    DrawTitleBar(GetMsgString(kMsgTitle), true);
     if (IsCollapsed())
         return;
     DrawFrame(false);

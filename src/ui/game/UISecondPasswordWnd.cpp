@@ -312,7 +312,7 @@ void UISecondPasswordInputWnd::OnDraw()
     constexpr int kBodyWidth = 540;
     constexpr int kButtonBarStyle = 2;
     ClearDC();
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle)), kBodyWidth, "basic_interface\\2ndpassword_bg.bmp");
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle), false), kBodyWidth, "basic_interface\\2ndpassword_bg.bmp");
     DrawButtonBar(kButtonBarStyle);
 
     const bool isNew = IsEnteringNew();

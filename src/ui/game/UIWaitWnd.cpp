@@ -116,7 +116,7 @@ void UITipOfTheDayWnd::ShowTip(int index)
 
 void UITipOfTheDayWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(kMsgTipTitle));
+    DrawTitleBar(GetMsgString(kMsgTipTitle), true);
     if (IsCollapsed())
         return;
     // The body of an item window, with its column of empty slots.

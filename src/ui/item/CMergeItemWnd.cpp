@@ -117,7 +117,7 @@ void CMergeItemWnd::OnProcess()
 
 void CMergeItemWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(kMsgTitle));
+    DrawTitleBar(GetMsgString(kMsgTitle), false);
     FillRect({0, kTitleBarHeight, Width(), Height() - kTitleBarHeight}, BodyColour());
     for (int cell = 0; cell < m_columns * m_rows; ++cell)
         DrawItemSlotBack(*this, kGridOrigin + Point{kCellSize * (cell % m_columns), kCellSize * (cell / m_columns)});

@@ -154,7 +154,7 @@ MsgArg UIItemStoreSubWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
 // Without the side borders of the storage window.
 void UIItemStoreSubWnd::OnDraw()
 {
-    DrawTitleBar({});
+    DrawTitleBar({}, true);
     FillRect({0, kTitleBarHeight, Width(), Height() - kChromeHeight}, BodyColour());
     DrawButtonBar();
     DrawRows(Width() - 76, 16);

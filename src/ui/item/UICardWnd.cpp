@@ -72,7 +72,7 @@ int UICardWnd::CellAt(Point at)
 void UICardWnd::OnDraw()
 {
     ClearDC(Bgr(0xFFFFFF));
-    DrawTitleBar(GetMsgString(kMsgTitle));
+    DrawTitleBar(GetMsgString(kMsgTitle), false);
     if (IsCollapsed())
         return;
     for (const Group& group : kGroups) {

@@ -199,7 +199,7 @@ void UIItemWnd::OnCommand(ButtonId id, const MsgArgs&)
 
 void UIItemWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(kMsgTitle));
+    DrawTitleBar(GetMsgString(kMsgTitle), true);
     if (IsCollapsed())
         return;
     DrawFrame(Height() > 120);

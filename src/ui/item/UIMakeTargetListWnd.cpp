@@ -42,7 +42,7 @@ void UIItemPickerWnd::OnCreate(int width, int height)
 
 void UIItemPickerWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(m_titleMessage)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(m_titleMessage), false));
     DrawButtonBar(2);
 }
 

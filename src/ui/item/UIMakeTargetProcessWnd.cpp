@@ -82,7 +82,7 @@ bool UIMakeTargetProcessWnd::TakesMaterials() const
 
 void UIMakeTargetProcessWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar({}));
+    DrawBodyBg(DrawTitleBar({}, false));
     DrawButtonBar(2);
     if (TakesMaterials()) {
         const int top = Height() - BarHeight() - kSlotWidth;
@@ -248,7 +248,7 @@ MsgArg UIMakeTargetResultWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgAr
 
 void UIMakeTargetResultWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar({}));
+    DrawBodyBg(DrawTitleBar({}, false));
     DrawButtonBar(2);
     DrawNameWith(*this, {16, 2}, m_targetItemId, GetMsgString(m_failed ? kMsgNotMade : kMsgMade), true);
     DrawNameWith(*this, {16, 42}, m_targetItemId, GetMsgString(m_failed ? kMsgNotMadeLine : kMsgMadeLine), false);

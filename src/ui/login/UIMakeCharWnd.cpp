@@ -120,7 +120,7 @@ int UIMakeCharWnd::Slide(UIScrollBar& bar, int steps)
 void UIMakeCharWnd::OnDraw()
 {
     DrawPicture({0, kTitleBarHeight}, "login_interface\\win_make2.bmp");
-    DrawTitleBar(GetMsgString(kMsgTitle));
+    DrawTitleBar(GetMsgString(kMsgTitle), false);
     DrawButtonBar(2);
     DrawCharacter(*this, {70, 123}, m_preview, m_direction);
 }

@@ -88,7 +88,7 @@ void UIMessageBox::OnProcess()
 void UIMessageBox::OnDraw()
 {
     ClearDC();
-    DrawTitleBar(m_title);
+    DrawTitleBar(m_title, true);
     DrawBodyBg();
 }
 

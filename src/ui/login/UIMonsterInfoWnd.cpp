@@ -68,7 +68,7 @@ void UIMonsterInfoWnd::OnCommand(ButtonId id, const MsgArgs&)
 void UIMonsterInfoWnd::OnDraw()
 {
     ClearDC(BodyColour());
-    DrawBodyBg(DrawTitleBar({}));
+    DrawBodyBg(DrawTitleBar({}, false));
     DrawButtonBar(2);
     TextOut({17, 3}, GetMsgString(kMsgTitle), {.colour = kWhite});
     TextOut({16, 2}, GetMsgString(kMsgTitle));

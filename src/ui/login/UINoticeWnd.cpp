@@ -131,7 +131,7 @@ void UINoticeWnd::OnWheel(int notches)
 
 void UINoticeWnd::OnDraw()
 {
-    DrawTitleBar({});
+    DrawTitleBar({}, false);
     if (IsCollapsed())
         return;
     // The body colour fills the space between the side pictures. The rows below the last whole 32-pixel slot are

@@ -86,7 +86,7 @@ void UISelectReplayDataWnd::OnCreate(int width, int height)
 
 void UISelectReplayDataWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(kMsgTitle));
+    DrawTitleBar(GetMsgString(kMsgTitle), true);
     DrawBodyBg();
     DrawButtonBar(2);
     FillRect({6, 32, 268, 77}, Bgr(0xE7E7E7));

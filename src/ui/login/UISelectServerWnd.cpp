@@ -42,7 +42,7 @@ void UISelectServerWnd::SetEntries(const TextLines& lines, TextLines balloons)
 
 void UISelectServerWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(m_reply == LoginMsg::SelectMap ? kMsgChooseMap : kMsgChooseServer));
+    DrawTitleBar(GetMsgString(m_reply == LoginMsg::SelectMap ? kMsgChooseMap : kMsgChooseServer), false);
     DrawBodyBg();
     DrawButtonBar(2);
 }

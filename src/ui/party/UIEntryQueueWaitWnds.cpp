@@ -55,7 +55,7 @@ void UIEntryQueueStandByWnd::SetInfo(std::string_view queueName, int total, int 
 
 void UIEntryQueueStandByWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgStandByTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgStandByTitle), true));
 }
 
 MsgArg UIEntryQueueStandByWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
@@ -131,7 +131,7 @@ void UIEntryQueueRequestWnd::ShowCountdown(int remaining)
 
 void UIEntryQueueRequestWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgRequestTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgRequestTitle), true));
 }
 
 // The close button of the title bar does nothing: the player has to answer.

@@ -238,7 +238,7 @@ int UIEntryQueueWnd::GetListSelection() const
 
 void UIEntryQueueWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(kMsgTitle));
+    DrawTitleBar(GetMsgString(kMsgTitle), true);
     DrawBodyBg();
     DrawButtonBar(2);
     if (const ENTRY_QUEUE_INFO* row = EntryQueueMgr().GetSelectedRow(); row && !row->imageName.empty())
@@ -313,7 +313,7 @@ void UIEntryQueueHelpWnd::OnCreate(int, int)
 
 void UIEntryQueueHelpWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgHelpTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgHelpTitle), true));
 }
 
 void UIEntryQueueHelpWnd::OnCommand(ButtonId id, const MsgArgs&)

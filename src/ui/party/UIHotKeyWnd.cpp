@@ -388,7 +388,7 @@ void UIHotKeyWnd::OnDraw()
     if (Height() == m_titleHeight)
         return;
     ClearDC();
-    m_titleHeight = DrawTitleBar(GetMsgString(kMsgTitle));
+    m_titleHeight = DrawTitleBar(GetMsgString(kMsgTitle), true);
     DrawBodyBg(m_titleHeight);
     m_barHeight = DrawButtonBar();
 

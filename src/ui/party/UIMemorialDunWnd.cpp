@@ -112,7 +112,7 @@ void UIMemorialDunWnd::OnCommand(ButtonId id, const MsgArgs&)
 
 void UIMemorialDunWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(kMsgTitle));
+    DrawTitleBar(GetMsgString(kMsgTitle), false);
     if (IsCollapsed())
         return;
     const int w = Width(), h = Height();

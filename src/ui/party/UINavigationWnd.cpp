@@ -495,7 +495,7 @@ void UINavigationWnd::OnPreDraw()
 
 void UINavigationWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(m_titleText));
+    DrawBodyBg(DrawTitleBar(m_titleText, false));
     if (IsDocked()) {
         TextOut({6, 20}, m_guideText, {.colour = kBlack, .height = 12});
         return;
@@ -827,7 +827,7 @@ void UINavigationHelpWnd::OnCreate(int width, int height)
 
 void UINavigationHelpWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(2240)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(2240), false));
 }
 
 void UINavigationHelpWnd::OnCommand(ButtonId id, const MsgArgs&)

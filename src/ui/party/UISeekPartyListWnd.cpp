@@ -178,7 +178,7 @@ void UISeekPartyListWnd::SoundAlarm()
 
 void UISeekPartyListWnd::OnDraw()
 {
-    DrawTitleBar({});
+    DrawTitleBar({}, true);
     if (IsCollapsed())
         return;
     FillRect({0, kTitleBarHeight, Width(), Height() - 38}, BodyColour());
@@ -354,7 +354,7 @@ void UIPartyBookingHelpWnd::OnCreate(int width, int height)
 
 void UIPartyBookingHelpWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(kMsgHelpTitle));
+    DrawTitleBar(GetMsgString(kMsgHelpTitle), true);
     DrawBodyBg();
 }
 

@@ -95,7 +95,7 @@ void UISeekPartyMBWnd::SelectJobGroup(int index)
 
 void UISeekPartyMBWnd::OnDraw()
 {
-    DrawTitleBar({});
+    DrawTitleBar({}, true);
     if (IsCollapsed())
         return;
     FillRect({0, kTitleBarHeight, Width(), Height() - 38}, BodyColour());

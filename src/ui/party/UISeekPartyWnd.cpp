@@ -54,7 +54,7 @@ UIStaticText* AddTitle(UIWindow& window, std::string_view text)
 void DrawBookingBody(UIFrameWnd& window, bool withBody = true)
 {
     constexpr int kBarHeight = 21;
-    window.DrawTitleBar({});
+    window.DrawTitleBar({}, true);
     if (withBody)
         window.FillRect({0, UIFrameWnd::kTitleBarHeight, window.Width(), window.Height() - 2 * kBarHeight + 4},
                         BodyColour());

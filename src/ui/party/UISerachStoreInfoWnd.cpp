@@ -130,7 +130,7 @@ void UISerachStoreInfoWnd::OnDraw()
     std::string title = GetMsgString(kMsgTitle);
     if (SearchState().kind == kCashSearch)
         title = fmt::format("{}({})", title, GetMsgString(kMsgCash));
-    DrawTitleBar(title);
+    DrawTitleBar(title, true);
     DrawForm();
     DrawTable();
 }

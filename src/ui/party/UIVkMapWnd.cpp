@@ -401,7 +401,7 @@ void UIVkMapWnd::OnDraw()
     DrawPartyList();
     DrawHoverInfo();
     FillRect(m_npcRect, kTransparent);
-    DrawTitleBar({});
+    DrawTitleBar({}, false);
     FillRect({0, kTitleBarHeight - 1, Width(), 2}, kTitleLine);
 }
 

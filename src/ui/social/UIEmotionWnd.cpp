@@ -58,7 +58,7 @@ void UIEmotionWnd::OnCreate(int width, int height)
 
 void UIEmotionWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgMacroTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgMacroTitle), false));
     DrawButtonBar(2, 1);
 }
 
@@ -208,7 +208,7 @@ void UIEmotionListWnd::OnProcess()
 
 void UIEmotionListWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgListTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgListTitle), false));
     if (m_hovered >= 0) {
         const int columns = Columns();
         DrawRoundBox({(m_hovered % columns) * kIconPitch + kFirstIcon.x,

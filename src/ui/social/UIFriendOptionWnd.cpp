@@ -41,7 +41,7 @@ void UIFriendOptionWnd::OnCreate(int width, int)
 
 void UIFriendOptionWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(kMsgTitle));
+    DrawTitleBar(GetMsgString(kMsgTitle), false);
     DrawBodyBg();
     const int barHeight = DrawButtonBar();
     FillRect({0, Height() - barHeight, Width(), 1}, kLine);

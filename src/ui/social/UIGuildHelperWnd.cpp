@@ -31,7 +31,7 @@ void UIGuildHelperWnd::OnCreate(int width, int height)
 
 void UIGuildHelperWnd::OnDraw()
 {
-    DrawTitleBar(GetMsgString(kMsgHelperTitle));
+    DrawTitleBar(GetMsgString(kMsgHelperTitle), false);
     DrawBodyBg(kTitleBarHeight);
     DrawButtonBar(2, 1);
     TextOut({15, 32}, GetMsgString(kMsgHelperText));
@@ -95,7 +95,7 @@ void UICreateGuildWnd::OnCreate(int, int)
 void UICreateGuildWnd::OnDraw()
 {
     const bool creates = m_purpose == Purpose::Create;
-    DrawBodyBg(DrawTitleBar(GetMsgString(creates ? kMsgCreateTitle : kMsgDisbandTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(creates ? kMsgCreateTitle : kMsgDisbandTitle), false));
     DrawButtonBar(2, 1);
     TextOut({10, 22}, GetMsgString(creates ? kMsgCreateText : kMsgDisbandText));
 }
@@ -143,7 +143,7 @@ void UIGuildTipWnd::OnCreate(int width, int height)
 
 void UIGuildTipWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTipTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTipTitle), false));
     DrawButtonBar(2, 1);
 }
 

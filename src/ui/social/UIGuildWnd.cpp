@@ -67,7 +67,7 @@ void DrawTabbedFrame(UIFrameWnd& page, int tabCount, int current)
     for (int tab = 0; tab < tabCount; ++tab)
         page.FillRect({1 + kTabPitch * tab, kStripTop + 1, 64, 23},
                       tab == current ? BodyColour() : GetColorChip(14, 6));
-    page.DrawTitleBar("");
+    page.DrawTitleBar("", false);
     page.FillRect({0, kBodyTop, page.Width(), page.Height() - kBodyTop}, GetColorChip(14, 6));
     page.FillRect({1, kBodyTop, page.Width() - 2, page.Height() - kBodyTop}, BodyColour());
     page.DrawButtonBar(2, 1);

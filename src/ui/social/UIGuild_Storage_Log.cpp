@@ -88,7 +88,7 @@ void UIGuild_Storage_Log::FillRows()
 
 void UIGuild_Storage_Log::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle)));
+    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgTitle), false));
     DrawButtonBar(2, 1);
     for (int tab = 0; tab < GuildStorageLogs::kListCount; ++tab)
         m_tabs->SetTabFill(tab, tab == m_tab ? std::optional(kSelectedTab) : std::nullopt);

@@ -291,7 +291,7 @@ std::optional<Point> UIMessengerGroupWnd::NameAt(int row) const
 
 void UIMessengerGroupWnd::OnDraw()
 {
-    DrawTitleBar("");
+    DrawTitleBar("", false);
     FillRect({0, kListTop, Width(), Height() - 38}, BodyColour());
     DrawBox({0, kListTop, Width(), Height() - 38}, kBodyLine);
     const int barHeight = DrawButtonBar();

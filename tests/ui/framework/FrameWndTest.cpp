@@ -35,7 +35,7 @@ public:
     }
     void OnDraw() override
     {
-        DrawBodyBg(DrawTitleBar("Goods"));
+        DrawBodyBg(DrawTitleBar("Goods", false));
         if (onDraw)
             onDraw();
     }

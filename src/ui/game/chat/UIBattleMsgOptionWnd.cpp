@@ -91,7 +91,7 @@ void UIBattleMsgOptionWnd::OnDraw()
 {
     constexpr std::string_view kRightEdge = "basic_interface\\itemwin_right.bmp";
     const CHAT_TAB_INFO* record = FindChatTab(m_key);
-    DrawBodyBg(DrawTitleBar(record ? record->name + GetMsgString(kMsgTitleAfterName) : GetMsgString(kMsgTitle)));
+    DrawBodyBg(DrawTitleBar(record ? record->name + GetMsgString(kMsgTitleAfterName) : GetMsgString(kMsgTitle), true));
     for (int y = 0; y < Height() - kBarsHeight - 4; y += kTileHeight)
         DrawPicture({0, 19 + y}, "basic_interface\\itemwin_left.bmp");
     for (int y = 0; y < Height() - kBarsHeight; y += kTileHeight)
