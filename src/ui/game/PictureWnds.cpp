@@ -41,6 +41,8 @@ void UIMonsterDisplayWnd::OnDraw()
     constexpr Rect kBox{0, 0, 75, 125};
     DrawTitleBar({}, true);
     FillRect({0, kTitleBarHeight, Width(), Height() - 38}, BodyColour());
+    // The body leaves the foot of a button bar free; without the bar the world would show through it.
+    DrawButtonBar(2);
 
     const std::string stem = "npc\\" + m_spriteName;
     if (!ResMgr().IsExist(stem + ".act") || !ResMgr().IsExist(stem + ".spr"))
