@@ -358,6 +358,9 @@ void UIExchangeAcceptWnd::Answer(bool accepted)
         Session().ClearShopLists();
         return;
     }
+    // The wear request goes before its prompt does.
+    if (accepted && m_row.answering == Answering::WearPacket)
+        SendPacket(Packet(0x0998).U16(m_itemIndex & 0xffff).U32(m_wearLocation));
     windows.DeleteWindow(m_row.id);
     if (accepted)
         closeOthers();
@@ -375,9 +378,7 @@ void UIExchangeAcceptWnd::Answer(bool accepted)
         if (accepted)
             SendToGame(m_row.reply, m_kind);
         break;
-    case Answering::WearPacket:
-        if (accepted)
-            SendPacket(Packet(0x0998).U16(m_itemIndex & 0xffff).U32(m_wearLocation));
+    case Answering::WearPacket: // sent above; Cancel sends nothing
         break;
     case Answering::NextStep:
         if (accepted)
