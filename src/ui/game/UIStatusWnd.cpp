@@ -123,7 +123,7 @@ void UIStatusWnd::OnMouseHover(Point at)
 MsgArg UIStatusWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     if (msg == WindowMsg::ApplyLayout && AdoptLayout(args[0])) {
-        if (m_layout->rect.height != m_layout->orgHeight)
+        if (m_layout->rect.height != m_layout->orgHeight && !IsCollapsed())
             ToggleCollapsed();
         PlaceArrows();
         Move(m_layout->rect.Origin());
