@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "base/Text.h"
 #include "core/ClientInfo.h"
 #include "core/File.h"
 #include "gamemode/CGameMode.h"
@@ -114,7 +115,8 @@ void UIItemCollectionWnd::OnCreate(int width, int height)
         button->SetId(ButtonId::Read + i);
         button->SetToolTip(GetMsgString(kMsgRead + i));
     }
-    m_resizer = AddChild<UIResizer>({width - 17, height - 17}, ResizeEdge::BottomRight,
+    constexpr Size kGripSize{16, 16};
+    m_resizer = AddChild<UIResizer>(Rect::Of({width - 17, height - 17}, kGripSize), ResizeEdge::BottomRight,
                                     m_role == WindowId::ItemComparison ? "basic_interface\\btn_coparison_resize.bmp"
                                                                        : "btn_resize.bmp");
 }
@@ -229,8 +231,9 @@ void UIItemCollectionWnd::FillText()
     if (m_petEgg)
         AddPetLines(*m_petEgg);
     if (m_item.m_timeLimit != 0) {
+        constexpr size_t kTimeBytes = 127; // the time is written into 128 bytes
         const std::string time = FormatTime(GetMsgStringRaw(kMsgExpiryFormat), LocalTime(m_item.m_timeLimit));
-        m_viewer->AddText(FormatMsg(kMsgExpires, time), {isNarrow ? kNarrowLine : kExpiryLine});
+        m_viewer->AddText(FormatMsg(kMsgExpires, CutToBytes(time, kTimeBytes)), {isNarrow ? kNarrowLine : kExpiryLine});
     }
     const std::string tag = Language().GetCharsetTag(true);
     for (const std::string& line : m_item.GetDescLines())

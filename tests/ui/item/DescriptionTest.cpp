@@ -2,6 +2,7 @@
 #include "core/ClientInfo.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIButton.h"
+#include "ui/controls/UIResizer.h"
 #include "ui/framework/CLanguage.h"
 #include "ui/framework/ItemNameDrawing.h"
 #include "ui/framework/PaintObserver.h"
@@ -186,6 +187,16 @@ TEST_F(Description, WornCounterpartAndItsCardStandBesideAndCloseWithTheirLeaders
     WindowMgr().DeleteWindow(WindowId::ItemDescription);
     WindowMgr().DeleteWindow(WindowId::CardDescription);
     EXPECT_FALSE(shown(WindowId::ItemComparison) || shown(WindowId::CardComparison));
+}
+
+TEST_F(Description, TheGripIsSixteenPixelsSquareAboveTheCardBar)
+{
+    ShowItemDescription(Item(2, kSword));
+    const UIWindow& window = *WindowMgr().GetWindow(WindowId::ItemDescription);
+    const auto children = window.Children();
+    const auto grip = std::ranges::find_if(children, [](UIWindow* child) { return dynamic_cast<UIResizer*>(child); });
+    ASSERT_NE(grip, children.end());
+    EXPECT_EQ((*grip)->Bounds(), (Rect{window.Width() - 17, window.Height() - 46, 16, 16}));
 }
 
 class WideScreen : public WithItems {
