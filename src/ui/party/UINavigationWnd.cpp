@@ -287,7 +287,7 @@ void UINavigationWnd::UpdateLayout()
             minimize->Move({Width() - 28, 3});
             minimize->SetToolTip(GetMsgString(kMsgMinimizeShrunkTip));
         }
-        ShowLists();
+        ShowView();
         return;
     }
     const bool wide = IsWide();
@@ -314,7 +314,7 @@ void UINavigationWnd::UpdateLayout()
     m_buttons[kStart]->Move({w - 77, h - 37});
     m_buttons[kWideButton]->Move({w - 224, h - 22});
     m_buttons[kFolderButton]->Move({w - 31, 18});
-    ShowLists();
+    ShowView();
     m_kindCombo->Move({6, 18});
     m_searchEdit->Move({65, 18});
     m_options[1]->Move({w - 136, h - 37});
@@ -323,7 +323,7 @@ void UINavigationWnd::UpdateLayout()
     InvalidateAll();
 }
 
-void UINavigationWnd::ShowLists()
+void UINavigationWnd::ShowView()
 {
     for (UIWindow* child : {static_cast<UIWindow*>(m_routeList), static_cast<UIWindow*>(m_guideList),
                             m_buttons[kRouteButton], m_buttons[kListButton]})
@@ -653,7 +653,7 @@ void UINavigationWnd::OnCommand(ButtonId id, const MsgArgs& args)
     case ButtonId::GuideView:
     case ButtonId::ResultView:
         NaviMgr().m_view.listMode = id == ButtonId::GuideView ? 1 : 0;
-        ShowLists();
+        ShowView();
         break;
     case ButtonId::Close:
         CloseGuide();
@@ -664,7 +664,7 @@ void UINavigationWnd::OnCommand(ButtonId id, const MsgArgs& args)
         UpdateGuideText(NaviMgr().m_guideMode);
         if (NaviMgr().m_view.docked)
             if (UIVkMapWnd* map = WorldMap())
-                map->UpdateNaviControls();
+                map->UpdateSearchControls();
         break;
     case ButtonId::Search:
         Search();
@@ -700,7 +700,7 @@ void UINavigationWnd::Start()
         result = navi.ComputeRoute(target.x, target.y);
         if (result >= 0) {
             navi.m_view.listMode = 1;
-            ShowLists();
+            ShowView();
             FillGuideList();
             navi.Host().MarkWorldMapRoute();
         }
@@ -725,7 +725,7 @@ void UINavigationWnd::CloseGuide()
     navi.m_quiet = false;
     if (UIVkMapWnd* map = WorldMap()) {
         navi.m_view.docked = true;
-        map->UpdateNaviControls();
+        map->UpdateSearchControls();
         map->Invalidate();
     } else {
         Close();
@@ -741,7 +741,7 @@ void UINavigationWnd::Search()
     navi.m_searchText = text;
     navi.ApplySearch();
     navi.m_view.listMode = 0;
-    ShowLists();
+    ShowView();
     navi.Host().MarkWorldMapSteps();
 }
 

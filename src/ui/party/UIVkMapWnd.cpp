@@ -90,7 +90,7 @@ void UIVkMapWnd::OnCreate(int width, int)
     m_groupCombo->SelectItem(WorldViewData().GetCurrentGroup());
 
     WorldViewData().PrepareForDisplay(ScreenSize());
-    SelectNaviMap();
+    SelectSearchTarget();
     MarkSearchResults();
     MarkRouteMaps();
 
@@ -115,13 +115,13 @@ void UIVkMapWnd::OnCreate(int width, int)
                                                   .frameColour = Bgr::Of(200, 100, 100),
                                                   .takesFocus = !WindowMgr().Replay().IsPlayback(),
                                                   .hint = GetMsgString(kMsgSearchHint)});
-    UpdateNaviControls();
+    UpdateSearchControls();
     BuildPartyList();
 }
 
 // Controls
 
-void UIVkMapWnd::UpdateNaviControls()
+void UIVkMapWnd::UpdateSearchControls()
 {
     CNaviMgr& navi = NaviMgr();
     if (!WindowMgr().IsOpen(WindowId::Navigation) || navi.m_view.docked) {
@@ -137,7 +137,7 @@ void UIVkMapWnd::UpdateNaviControls()
     Invalidate();
 }
 
-void UIVkMapWnd::SelectNaviMap()
+void UIVkMapWnd::SelectSearchTarget()
 {
     WorldViewData().MarkTargetMap(NaviMgr());
     Invalidate();
@@ -201,7 +201,7 @@ void UIVkMapWnd::OnCommand(ButtonId id, const MsgArgs&)
     case kUndock:
         NaviMgr().m_view.docked = false;
         WindowMgr().MakeWindow(WindowId::Navigation);
-        UpdateNaviControls();
+        UpdateSearchControls();
         break;
     case ButtonId::Close:
         Close();
@@ -306,7 +306,7 @@ void UIVkMapWnd::SearchFor(std::string_view worldName, bool quiet)
     NaviMgr().m_view.docked = false;
     NaviMgr().SetSearch({.text = std::string(WithoutExtension(worldName)), .kind = 0, .quiet = quiet ? 1 : 0});
     if (!IsRetired())
-        UpdateNaviControls();
+        UpdateSearchControls();
 }
 
 // The party
