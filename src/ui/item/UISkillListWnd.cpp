@@ -300,7 +300,8 @@ void UISkillListWnd::StepUseLevel(int row, int step)
     const SKILL_INFO skill = SkillInRow(row);
     if (!skill.m_isValid)
         return;
-    const int level = std::min(std::max(UseLevel(skill.m_skillId) + step, 1), skill.m_level);
+    const int stepped = UseLevel(skill.m_skillId) + step;
+    const int level = std::min(step < 0 ? std::max(stepped, 1) : stepped, skill.m_level);
     SetUseLevel(skill.m_skillId, level);
     Invalidate();
 }
@@ -396,8 +397,7 @@ void UISkillListWnd::OnDraw()
     TextOut({17, 4}, title, {.colour = kWhite});
     TextOut({16, 3}, title);
     TextOut({16, Height() - 20}, FormatMsg(kMsgPoints, SkillPoints()));
-    if (!IsCollapsed())
-        DrawRows();
+    DrawRows();
 }
 
 // The guard shows in the title bar. The middle piece repeats every 12 pixels between the ends, whatever its width.
