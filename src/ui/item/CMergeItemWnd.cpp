@@ -200,7 +200,7 @@ void CMergeItemWnd::RequestMerge() const
 {
     const std::vector<int> indexes = CheckedIndexes();
     if (indexes.size() < 2)
-        return ShowAndPrintChatMsg(kMsgPickTwo, kChatRed);
+        return PrintChatMsg(kMsgPickTwo, kChatRed);
     Packet request(kMergeRequest);
     for (const int index : indexes)
         request.U16(index);
