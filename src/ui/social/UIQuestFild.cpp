@@ -79,7 +79,7 @@ void UIQuestFild::SetOpen(bool open)
     m_isOpen = open;
     for (UIQuestItem* chapter : m_chapters) {
         chapter->SetShow(open);
-        if (!open && chapter->IsOpen())
+        if (!open)
             chapter->SetOpen(false);
         chapter->Invalidate();
     }
