@@ -8,6 +8,7 @@
 #include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "effect/EffectMsg.h"
+#include "resource/ActRes.h"
 #include "session/IdSet.h"
 #include "world/CWorld.h"
 
@@ -111,9 +112,10 @@ CMandraAttackEffect::CMandraAttackEffect(const C3dVector& at, int monsterJob, fl
     SetSprAndAct(MonsterSprite(kRootAttacks, monsterJob, "mandragora_atk"));
     m_pos = at;
     m_motionStartTime = Now();
-    SetMotionSpeed(0, PlayMode::Once);
-    if (monsterJob == kQuickRootJob)
-        SetMotionDelay(2);
+    m_playMode = PlayMode::Once;
+    // The act's own pace, even one below a unit a frame, which an action started through SetMotionSpeed would round up.
+    const CActRes* act = GetAct();
+    SetMotionDelay(monsterJob == kQuickRootJob ? 2 : act ? act->GetDelay(0) : CActRes::kDefaultDelay);
 }
 
 bool CMandraAttackEffect::OnProcess()

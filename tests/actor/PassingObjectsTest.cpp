@@ -9,6 +9,7 @@
 #include "base/Numeric.h"
 #include "effect/EffectId.h"
 #include "graphics/CRenderer.h"
+#include "sample/kit/Writers.h"
 #include "support/InWorld.h"
 #include "support/PlainActor.h"
 #include "world/CWorld.h"
@@ -85,6 +86,22 @@ TEST_F(PassingObjects, ARootedAttackShowsAfterItsDelayAndPlaysOnce)
     EXPECT_EQ(lastTick, kDelay + 2 * frames - 1);
     EXPECT_TRUE(attack.m_visible);
     EXPECT_EQ(attack.m_curMotion, frames - 1);
+}
+
+// An act may be quicker than a unit a frame; the attack keeps that pace.
+TEST_F(PassingObjects, ARootedAttackKeepsTheQuickPaceOfItsAct)
+{
+    constexpr int kDrosera = 1781;
+    sample::SpriteData sprite;
+    sprite.paletteImages.push_back({{4, 4}, Bytes(16, 1)});
+    const ACT_MOTION motion{.layers = {{.spriteIndex = 0}}};
+    const ActData act{.actions = {{.motions = std::vector(8, motion), .delay = 0.5f}}};
+    m_folder.Write("data/sprite/몬스터/drosera_bullet.spr", sample::WriteSpr(sprite));
+    m_folder.Write("data/sprite/몬스터/drosera_bullet.act", sample::WriteAct(act));
+
+    CMandraAttackEffect attack({5, 0, 5}, kDrosera, 0);
+    const int lastTick = LastTickAlive(attack, [&](int tick) { EXPECT_EQ(attack.m_curMotion, std::min(2 * tick, 7)); });
+    EXPECT_EQ(lastTick, 3);
 }
 
 TEST_F(PassingObjects, AFreeNumberShowsUpToFourDigitsWithTheUnitsOnTheRight)
