@@ -174,7 +174,7 @@ void AddCharacterLines(Lines& lines, const CGameMode& mode, const CGameActor& ac
 
     lines.AddSeparator();
     lines.Add(Whisper, 360);
-    if (!IsAdminAID(actor.Gid()) && !Session().IsFriendNameExact(name) && !IsEventServer())
+    if (!IsAdminAID(actor.Gid()) && !WindowMgr().IsFriendName(name) && !IsEventServer())
         lines.Add(AddFriend, 358);
     lines.AddSeparator();
     if (Session().IsBlockedName(name))
@@ -227,7 +227,7 @@ void OpenWhisperWnd(const std::string& name, std::optional<uint32_t> code)
 {
     constexpr int kMsgFriend = 102;
     MsgArg mark;
-    if (Session().IsFriendNameExact(name))
+    if (WindowMgr().IsFriendName(name))
         mark = GetMsgString(kMsgFriend);
     else if (Session().IsGuildMemberName(name))
         mark = "GuildMember";
@@ -236,9 +236,8 @@ void OpenWhisperWnd(const std::string& name, std::optional<uint32_t> code)
 
 void CopyIdCode(std::optional<uint32_t> code)
 {
-    if (!code)
+    if (!code || !MainWindow().SetClipboardText(FormatIdCode(*code)))
         return;
-    MainWindow().SetClipboardText(FormatIdCode(*code));
     ShowAndPrintChat("C-Code copied to clipboard", Bgr{0x64FFFF});
 }
 

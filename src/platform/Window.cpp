@@ -202,9 +202,9 @@ std::string Window::ClipboardText() const
     return text ? text.get() : "";
 }
 
-void Window::SetClipboardText(std::string_view utf8)
+bool Window::SetClipboardText(std::string_view utf8)
 {
-    SDL_SetClipboardText(std::string(utf8).c_str());
+    return SDL_SetClipboardText(std::string(utf8).c_str()) == 0;
 }
 
 void Window::CollectEvents()

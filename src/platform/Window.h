@@ -68,8 +68,8 @@ public:
     void SetCaretArea(const Rect& area);
     void CancelComposition();
 
-    std::string ClipboardText() const; // UTF-8.
-    void SetClipboardText(std::string_view utf8);
+    std::string ClipboardText() const;            // UTF-8.
+    bool SetClipboardText(std::string_view utf8); // false when the system has no clipboard to give
 
     // Takes in what the desktop has sent since the last call.
     void CollectEvents();
