@@ -22,10 +22,22 @@ const CameraPose& CurrentPose()
     return CurrentView() ? CurrentView()->m_current : kAtReset;
 }
 
-int SubCellOf(float coordinate, float cellSize)
+// Cells counted from the map's edge. The half count is added before rounding down, in single precision, so that a
+// point a hair short of a cell's edge may round onto it.
+float CellsFromEdge(float coordinate, int cellCount, float cellSize)
 {
-    const float cells = coordinate / cellSize;
-    return std::min(ToInt((cells - std::floor(cells)) * kSubCells), kSubCells - 1);
+    return static_cast<float>(cellCount / 2) + coordinate / cellSize;
+}
+
+int CellOf(float coordinate, int cellCount, float cellSize)
+{
+    return ToInt(std::floor(CellsFromEdge(coordinate, cellCount, cellSize)));
+}
+
+int SubCellOf(float coordinate, int cell, int cellCount, float cellSize)
+{
+    const float within = CellsFromEdge(coordinate, cellCount, cellSize) - static_cast<float>(cell);
+    return ToInt(std::floor(within * kSubCells)) % kSubCells;
 }
 
 float CoordinateOf(int cell, int sub, int cellCount, float cellSize)
@@ -106,13 +118,17 @@ const C3dMatrix& CameraViewMatrix()
 
 Point WorldToCell(float x, float z)
 {
-    return GridOrEmpty().WorldToCell(x, z);
+    const C3dAttr& grid = GridOrEmpty();
+    return {CellOf(x, grid.Width(), grid.CellSize()), CellOf(z, grid.Height(), grid.CellSize())};
 }
 
 CellPosition WorldToCellWithSub(float x, float z)
 {
-    const float size = GridOrEmpty().CellSize();
-    return {WorldToCell(x, z), {SubCellOf(x, size), SubCellOf(z, size)}};
+    const C3dAttr& grid = GridOrEmpty();
+    const Point cell = WorldToCell(x, z);
+    return {
+        cell,
+        {SubCellOf(x, cell.x, grid.Width(), grid.CellSize()), SubCellOf(z, cell.y, grid.Height(), grid.CellSize())}};
 }
 
 C3dVector CellToWorld(Point cell)

@@ -109,6 +109,10 @@ TEST_F(InWorld, CellsAndWorldPointsConvertBothWays)
 {
     EXPECT_EQ(CellToWorld({32, 30}), (C3dVector{2.5f, 0, -7.5f}));
     EXPECT_EQ(WorldToCell(-160, 159.9f), (Point{0, 63}));
+    // The half of the map is added before rounding down, so a point a hair short of a cell's edge lies on it.
+    const CellPosition hairShort = WorldToCellWithSub(-1e-6f, 4.9999995f);
+    EXPECT_EQ(hairShort.cell, (Point{32, 33}));
+    EXPECT_EQ(hairShort.sub, (Point{0, 0}));
     const C3dVector point = CellSubToWorld({3, 40}, {4, 15});
     const CellPosition back = WorldToCellWithSub(point.x, point.z);
     EXPECT_EQ(back.cell, (Point{3, 40}));
