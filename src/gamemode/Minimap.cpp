@@ -113,11 +113,16 @@ Rect Grown(const Rect& box, int x, int y)
     return {box.x - x, box.y - y, box.width + 2 * x, box.height + 2 * y};
 }
 
+// Point up; queued as a quad whose fourth corner repeats the second, so that its second triangle has no area.
 void DrawTriangleMarker(C2dVector centre, float size, Argb colour)
 {
     const float halfBase = std::sqrt(3.0f) * size;
     PRIM_QUAD quad = PRIM_QUAD::OfRect(centre.x - halfBase, centre.y - 2 * size, centre.x + halfBase, centre.y + size);
-    quad.vertices[0].x = quad.vertices[1].x = centre.x;
+    std::array<ScreenVertex, 4>& corner = quad.vertices; // top left, top right, bottom left, bottom right so far
+    corner[0].x = centre.x;
+    corner[1] = corner[2];
+    corner[2] = corner[3];
+    corner[3] = corner[1];
     Renderer().AddPrimitive(quad.SetColour(colour), RenderFlags::kScreen);
 }
 
