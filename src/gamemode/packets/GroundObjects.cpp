@@ -88,7 +88,7 @@ void Zc_RangedSkillUnitEntry(CGameMode& mode, const PacketView& packet)
     if (entry.unitType != kGraffitiType)
         PlaceUnit(mode.World(), entry, true);
     else if (!in.AtEnd())
-        PaintGraffiti(mode.World(), entry, in.Take(in.Left()).Text(0, kTextSize));
+        PaintGraffiti(mode.World(), entry, in.Take(in.Left()).Text(0)); // to the end, or to its terminator
 }
 
 // Only traps can be found out.
