@@ -14,6 +14,7 @@
 #include "session/SkillRules.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/controls/UIGage.h"
+#include "ui/framework/ScreenLayout.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "world/Scene.h"
@@ -124,9 +125,11 @@ UITransBalloonText& OpenTextBalloon(Handle<UITransBalloonText>& balloon)
     return *balloon;
 }
 
+// Centred on the middle of the 640-wide layout as it lies on the screen.
 void CentreBalloon(UIWindow& balloon, int y)
 {
-    balloon.Move({ScreenSize().width / 2 - balloon.Width() / 2, y});
+    constexpr int kLayoutMiddle = 320;
+    balloon.Move({CenterToScreenX(kLayoutMiddle) - balloon.Width() / 2, y});
 }
 
 void PostDeleteOverlay(UIWindow* window)
