@@ -206,6 +206,7 @@ MsgArg UIChoiceListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
             if (chunk->tag == m_firstTag + kTextTag)
                 AddChoice(chunk->Text());
         }
+        OnRestored();
     } else {
         if (msg == WindowMsg::Command)
             RecordReplayMsg(args);
@@ -235,10 +236,13 @@ MsgArg UIChooseWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     if (msg == WindowMsg::SetNpcId)
         m_npcId = args[0].UInt();
-    const MsgArg result = UIChoiceListWnd::OnMsg(sender, msg, args);
-    if (msg == WindowMsg::RestoreState)
-        SendToWindow(WindowId::SayDialog, WindowMsg::HideAnswerButton);
-    return result;
+    return UIChoiceListWnd::OnMsg(sender, msg, args);
+}
+
+// The restored menu stands in for the talk's answer button, as it did when it was recorded.
+void UIChooseWnd::OnRestored()
+{
+    SendToWindow(WindowId::SayDialog, WindowMsg::HideAnswerButton);
 }
 
 void UIChooseWnd::Cancel() const

@@ -45,6 +45,7 @@ protected:
 
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
     virtual void AddChoice(const std::string& text) = 0;
+    virtual void OnRestored() {}
     std::vector<uint8_t> SaveChoices(const TextLines& choices) const;
 
     UIListBox* m_list = nullptr;
@@ -63,6 +64,7 @@ protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
     void OnCommand(ButtonId id, const MsgArgs& args) override;
     void AddChoice(const std::string& text) override;
+    void OnRestored() override;
 
 private:
     void Cancel() const;

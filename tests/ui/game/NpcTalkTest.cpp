@@ -1,3 +1,4 @@
+#include "base/Chunks.h"
 #include "base/CodePage.h"
 #include "replay/CReplayMgr.h"
 #include "script/CForbiddenWordList.h"
@@ -133,6 +134,21 @@ TEST_F(NpcTalk, MenuLinesNameLinkedItemsAndAnAllHiddenMenuCancels)
     EXPECT_TRUE(WasSent(Packet(0x00b8).U32(kNpcId).U8(255)));
     Frames(1);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::Choose));
+}
+
+TEST_F(NpcTalk, OnlyARestoredMenuTakesTheTalksAnswerButtonAway)
+{
+    UIWindow& talk = Open(WindowId::SayDialog);
+    talk.SendMsg(nullptr, WindowMsg::ShowNextButton);
+    UIWindow& menu = Open(WindowId::Choose);
+    const Bytes notAMenu = ChunkWriter().Mark(22500).Mark(22501).Take();
+    menu.SendMsg(nullptr, WindowMsg::RestoreState, &notAMenu);
+    EXPECT_NE(talk.FindChild(ButtonId::Next), nullptr);
+
+    const Bytes aMenu = ChunkWriter().Mark(21900).Text(21903, "Yes").Mark(21901).Take();
+    menu.SendMsg(nullptr, WindowMsg::RestoreState, &aMenu);
+    EXPECT_THAT(LinesOf(WindowId::Choose), ElementsAre("Yes"));
+    EXPECT_EQ(talk.FindChild(ButtonId::Next), nullptr);
 }
 
 TEST_F(NpcTalk, AWarpDestinationGoesOutInSixteenBytes)
