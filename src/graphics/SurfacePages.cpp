@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kShelfStep = 8; // heights are rounded up to this, so that surfaces of about one height share a shelf
 
+int ShelfHeight(int surfaceHeight)
+{
+    return (surfaceHeight + kShelfStep - 1) / kShelfStep * kShelfStep;
+}
+
 // A window pixel as the device holds it: opaque, or transparent black for the key colour.
 PixelLanes AsWindowPixels(PixelLanes pixels)
 {
@@ -98,7 +103,7 @@ std::optional<Rect> SurfacePage::TakeFrom(Shelf& shelf, Size size)
 std::optional<Rect> SurfacePage::Reserve(Size size)
 {
     const int width = texture.Width();
-    const int height = (size.height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const int height = ShelfHeight(size.height);
     if (size.width > width || height > texture.Height())
         return std::nullopt;
     // The lowest shelf that has room and is high enough, but not twice as high: windows of many heights share shelves,
@@ -277,7 +282,8 @@ SurfacePlace SurfacePages::Take(Size size)
         m_pages.insert(std::ranges::find_if(m_pages, [](const auto& other) { return !other->white; }), page);
         return {page, *area};
     }
-    const auto page = m_pages.emplace_back(std::make_shared<SurfacePage>(size));
+    // As high as its one shelf, which is rounded up like any other.
+    const auto page = m_pages.emplace_back(std::make_shared<SurfacePage>(Size{size.width, ShelfHeight(size.height)}));
     return {page, *page->Reserve(size)};
 }
 

@@ -69,3 +69,14 @@ TEST(SurfacePages, LetGoRoomWaitsForTheEndOfTheFrame)
     pages.Forget();
     EXPECT_FALSE(held.IsValid());
 }
+
+// A surface too tall or too wide to share a page gets one of its own, whatever its height, and lies whole on it.
+TEST(SurfacePages, ASurfaceOfItsOwnPageLiesWholeOnIt)
+{
+    SurfacePages pages;
+    for (const Size size : {Size{640, 540}, Size{2100, 30}, Size{300, 1024}}) {
+        const SurfacePlace place = pages.Take(size);
+        ASSERT_TRUE(place.IsValid());
+        EXPECT_EQ(AreaOf(place, size), (Rect{0, 0, size.width, size.height})) << size.width << " x " << size.height;
+    }
+}
