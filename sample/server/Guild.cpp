@@ -78,7 +78,7 @@ void Found(Visitor& player, std::string_view name)
     guild.founded = true;
     guild.name = name;
     guild.members = {
-        {player.m_account->id, who.id, who.name, who.job, who.level, 120, true, 0, "Founder"},
+        {player.m_account->id, who.id, who.name, who.job, who.level, 120, true, 0, "Chief"},
         {3'000'101, 3'100'101, "Bram", 1, 12, 300, true, 1, "Scout"},
         {3'000'102, 3'100'102, "Corra", 2, 9, 60, false, 2, "Healer"},
         {3'000'103, 3'100'103, "Odo", 3, 5, 20, false, 3, ""},
