@@ -1,7 +1,6 @@
 // The skill description and the skill rename box.
 #include "ui/game/SkillWnds.h"
 
-#include "core/TextUtil.h"
 #include "gamemode/GameMsg.h"
 #include "script/CLuaBridge.h"
 #include "script/SkillInfo.h"
@@ -60,9 +59,7 @@ bool UISkillDescribeWnd::ShowSkill(int skillId, int canRaise, int level, int fro
     const bool isBrief = canRaise == 0 && level == 0 && fromSkillTree == 1;
     std::string text;
     if (LuaBridge().Call("GetSkillDescript", {Session().m_player.look.job, skillId, isBrief ? 1 : 0}, text)) {
-        const std::string tag = Language().GetCharsetTag(true);
-        for (std::string_view line : SplitLines(text))
-            m_viewer->AddText(tag + std::string(line), {.wrapToWidth = true});
+        m_viewer->AddText(Language().GetCharsetTag(true) + text, {.wrapToWidth = true});
     } else
         m_viewer->AddText("Unknown Skill", {kUnknownSkillWidth});
     const int viewerHeight = kLineHeight * m_viewer->LineCount() + 4;

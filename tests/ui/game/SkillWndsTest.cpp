@@ -1,6 +1,7 @@
 // The skill description beside a skill, and the rename box.
 #include "ui/game/SkillWnds.h"
 #include "gamemode/GameMsg.h"
+#include "script/CLuaBridge.h"
 #include "support/Client.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
@@ -41,6 +42,13 @@ TEST_F(SkillWnds, TheDescriptionFitsItsLinesAndIsBuiltOncePerSkill)
     EXPECT_NE(TextsOf(window), texts);
     ClickButton(*this, WindowId::SkillDescribe, ButtonId::Close);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::SkillDescribe));
+}
+
+TEST_F(SkillWnds, ABlankLineOfTheDescriptionKeepsItsRow)
+{
+    m_folder.Write("probe.lua", "function GetSkillDescript(job, id, brief) return 'First\\r\\n\\r\\nThird' end");
+    ASSERT_TRUE(LuaBridge().LoadFile("probe", ScriptPlace::Client));
+    EXPECT_EQ(Describe(5).Height(), 18 * 3 + 4 + 6);
 }
 
 TEST_F(SkillWnds, TheRenameBoxShowsTheNameAndOnlyCloses)

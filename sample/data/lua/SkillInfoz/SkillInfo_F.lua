@@ -27,7 +27,7 @@ function GetSkillDescript(job, id, brief)
         lines[#lines + 1] = "Needs: ^A04030" .. skill(need[1]).name .. " " .. need[2] .. "^000000"
     end
     lines[#lines + 1] = SkillDescript[id]
-    return table.concat(lines, "\n")
+    return table.concat(lines, "\r\n") -- the description box breaks lines at a carriage return
 end
 
 -- Lists the job and its forerunners in JobInheritTable, the job itself first, and returns how many there are.
