@@ -77,11 +77,14 @@ constexpr RowLayout kSearchRows{.top = 70, .step = 34, .iconX = 21, .nameWidth =
 constexpr RowLayout kOwnRows{.top = 72, .step = 38, .iconX = 20, .nameWidth = 99, .partyX = 344, .partyWidth = 93};
 constexpr int kNameX = 68;
 
-// Cut to the width and centred in it.
-void PlaceCentred(UITextButton& link, std::string_view text, int x, int width, int y, Bgr colour = kBlack)
+// Cut to the width and centred in it. Only an item's name tells its whole self under the pointer.
+void PlaceCentred(UITextButton& link, std::string_view text, int x, int width, int y, Bgr colour = kBlack,
+                  bool hasTooltip = false)
 {
     link.m_style.colour = colour;
     ShowInWidth(link, text, width);
+    if (!hasTooltip)
+        link.SetToolTip("");
     link.Move({x + (width - link.Width()) / 2, y});
 }
 
@@ -179,7 +182,6 @@ void UIAuctionWnd::OnCreate(int width, int)
                 {.picture = "basic_interface\\cancel", .id = ButtonId::Cancel, .endings = kAuctionButton},
                 {.picture = "basic_interface\\finish", .id = kEndButton, .endings = kAuctionButton},
                 {.picture = "basic_interface\\buy", .id = kBuyButton, .endings = kAuctionButton}});
-    Rearrange();
 }
 
 void UIAuctionWnd::ArrangeControls()
@@ -234,7 +236,7 @@ void UIAuctionWnd::PlaceRows()
 {
     if (m_mode == Mode::Register) {
         if (m_registerItem.m_itemIndex != 0) {
-            PlaceCentred(*m_registerName, m_registerItem.GetDisplayName(), 63, 94, 80);
+            PlaceCentred(*m_registerName, m_registerItem.GetDisplayName(), 63, 94, 80, kBlack, true);
             SetIcon(*m_registerIcon, m_registerItem, {20, 74});
         }
         PlaceCentred(*m_sellerName, Session().GetPlayerName(), 310, 83, 80);
@@ -250,7 +252,7 @@ void UIAuctionWnd::PlaceRow(Row& row, const AUCTION_ITEM& lot, int y)
 {
     const RowLayout& layout = m_mode == Mode::Search ? kSearchRows : kOwnRows;
     const ITEM_INFO item = MakeItemInfo(lot);
-    PlaceCentred(*row.name, item.GetDisplayName(), kNameX, layout.nameWidth, y, ToBgr(item.GetNameColor()));
+    PlaceCentred(*row.name, item.GetDisplayName(), kNameX, layout.nameWidth, y, ToBgr(item.GetNameColor()), true);
     row.name->m_itemValue = static_cast<int>(lot.id);
     SetIcon(*row.icon, item, {layout.iconX, y - 4});
     row.icon->SetId(static_cast<ButtonId>(lot.id));

@@ -54,6 +54,20 @@ protected:
     }
 };
 
+TEST_F(Auction, TheControlsOfAModeWaitForTheFirstResults)
+{
+    const auto placed = [] {
+        int count = 0;
+        for (const UIWindow* child : House().Children())
+            count += child->X() >= 0 ? 1 : 0;
+        return count;
+    };
+    OpenAuction();
+    EXPECT_EQ(placed(), 5) << "the close and the four mode buttons";
+    ReceiveLots();
+    EXPECT_GT(placed(), 5);
+}
+
 TEST_F(Auction, ANameSearchAsksForTheWholeNameOnEveryPage)
 {
     OpenAuction();
