@@ -8,6 +8,7 @@
 #include "script/ClientFunctions.h"
 #include "script/LuaChunk.h"
 #include "script/NLuaState.h"
+#include "script/TeleportServiceLists.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ void CLuaBridge::Close()
 void CLuaBridge::RegisterFunctions()
 {
     m_state->Register(ClientFunctions());
+    RegisterWorldMapLuaFunctions(*m_state);
 }
 
 void CLuaBridge::ErrorBox(std::string_view caption, std::string_view error)

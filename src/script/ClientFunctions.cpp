@@ -11,7 +11,6 @@
 #include "platform/Dialogs.h"
 #include "script/LuaFiles.h"
 #include "script/Messages.h"
-#include "script/TeleportServiceLists.h"
 #include "session/CSession.h"
 #include "session/CommandSwitches.h"
 
@@ -151,19 +150,6 @@ int ChangeDirectoryOfDatas(lua_State* lua)
     return 0;
 }
 
-int AddTeleportDestination(lua_State* lua)
-{
-    TulveServiceMapList()[CheckText(lua, 1)].push_back(CheckText(lua, 2));
-    return 0;
-}
-
-int AddMiniMapOffset(lua_State* lua)
-{
-    ExceptionMiniMapPosList()[CheckText(lua, 1)] = {static_cast<float>(CheckInt(lua, 2)),
-                                                    static_cast<float>(CheckInt(lua, 3))};
-    return 0;
-}
-
 constexpr LuaFunction kClientFunctions[] = {
     {"TraceValue", TraceValue},
     {"c_GetMsgString", GetMessage},
@@ -181,8 +167,6 @@ constexpr LuaFunction kClientFunctions[] = {
     {"SetEvilsPawInfo", SetEvilsPawInfo},
     {"SetOtherEffectInfo", SetOtherEffectInfo},
     {"SetAnimatedEmitterInfo", SetAnimatedEmitterInfo},
-    {"AddItmeTotulveServiceMapList", AddTeleportDestination},
-    {"AddItmeToExceptionMiniMapPosList", AddMiniMapOffset},
     {"AddEntryQueue", AddEntryQueue},
 };
 

@@ -71,6 +71,8 @@ private:
 
     // The overlay.
     void DrawOverlay();
+    void UpdateServiceArrows(float seconds);
+    void UpdateShipRoute(CFlyingShipRouteInfo& route, float seconds);
     void DrawMobMarks() const;
     void DrawNaviRoute() const;
     void DrawSelectMark() const;

@@ -64,14 +64,23 @@ void UIVkMapWnd::DrawOverlay()
     DrawSelection();
 
     const float seconds = FrameSeconds();
+    UpdateServiceArrows(seconds);
+    for (CFlyingShipRouteInfo& route : m_routes)
+        UpdateShipRoute(route, seconds);
+}
+
+void UIVkMapWnd::UpdateServiceArrows(float seconds)
+{
     m_serviceInfo->Update(*this, seconds);
     m_serviceInfo->Draw(*this);
-    for (CFlyingShipRouteInfo& route : m_routes) {
-        if (route.PrepareRoute(m_hoverMap.get())) {
-            route.Advance(*this, seconds);
-            route.Draw(*this);
-        }
-    }
+}
+
+void UIVkMapWnd::UpdateShipRoute(CFlyingShipRouteInfo& route, float seconds)
+{
+    if (!route.PrepareRoute(m_hoverMap.get()))
+        return;
+    route.Advance(*this, seconds);
+    route.Draw(*this);
 }
 
 float UIVkMapWnd::FrameSeconds()
