@@ -24,8 +24,9 @@ constexpr Bgr kGreen{0x00FF00};
 int AddEffect(lua_State* lua)
 {
     const int last = lua_gettop(lua);
-    if (last > 0 && lua_type(lua, last) == LUA_TNUMBER) {
-        const auto id = static_cast<int>(lua_tonumber(lua, last));
+    // A text that reads as a number counts as one; a number out of range is held to the ends of an id.
+    if (last > 0 && lua_isnumber(lua, last)) {
+        const int id = IntAt(lua, last);
         if (CEffectPreviewMgr::Exists())
             EffectPreviewMgr().AddExclude(id);
         lua_pushboolean(lua, 1);

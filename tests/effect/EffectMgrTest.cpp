@@ -17,6 +17,7 @@
 #include "support/ShownBoxes.h"
 #include "support/WithEffects.h"
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -412,6 +413,19 @@ TEST_F(MapEffects, PreviewExcludeScript)
     EXPECT_FALSE(preview.LoadExcludeList());
     EXPECT_EQ(preview.ExcludeIds(), std::vector<int>{12});
     EXPECT_THAT(boxes.Take(), testing::ElementsAre("EffectPreviewMgr: error found :1th argment is must number"));
+}
+
+// A script's number is whatever Lua reads as one, and one too large for an id is held to the largest.
+TEST_F(MapEffects, PreviewExcludeScriptTakesNumericTextsAndHugeNumbers)
+{
+    const auto instance = CEffectPreviewMgr::CreateInstance();
+    ShownBoxes boxes;
+    m_folder.Write("System/Exclude_Effect.lua", "ok, text = AddEffect('12')\n"
+                                                "AddEffect(1e10)\n"
+                                                "function GetExcludeEffect() return ok, text end\n");
+    EXPECT_TRUE(instance->LoadExcludeList());
+    EXPECT_EQ(instance->ExcludeIds(), (std::vector<int>{12, std::numeric_limits<int>::max()}));
+    EXPECT_THAT(boxes.Take(), testing::IsEmpty());
 }
 
 } // namespace
