@@ -24,6 +24,7 @@ class CLuaBridge;
 class CMapPropertyMgr;
 class CPartyBookingData;
 struct DataTables;
+struct ParsedChatLine;
 
 // The three windows that offer candidates for a player's shop.
 enum class MirrorKind { Vending, Buying, Selling };
@@ -524,9 +525,21 @@ public:
     void SetShortcutLabel(std::string text, int slot);
     void SetShortcutLabelWithValue(std::string text, int level, int slot);
     void ResetShortcutLabels();
-    int GetShortcutLevel(int slot) const;
-    void SetShortcutLevel(int level, int slot);
-    void ClearShortcutLevels() { m_shortcuts.values = {}; }
+    int GetShortcutValue(int slot) const;
+    void SetShortcutValue(int value, int slot);
+    void ClearShortcutValues() { m_shortcuts.values = {}; }
+
+    // Chat commands (ChatCommands.cpp).
+    // Builds the table of command words, once the messages are loaded.
+    void InitChatCommandTable();
+    // For the commands that take no arguments. The word must be in lower case.
+    ChatCommand GetChatCommandId(std::string_view word) const;
+    // "/mineffect" and "/str+" with its kin act here already.
+    ParsedChatLine ParseChatCommand(std::string_view line);
+    // True when a script has taken the line as an emotion.
+    bool GetEmotionByMsg(std::string_view line);
+    // Fills the ten emotion shortcuts from the messages and the settings.
+    void InitEmotionCommands();
 
     // Party, friends and blocked senders (SessionSocial.cpp). Look-ups give copies, invalid when nothing matches.
 

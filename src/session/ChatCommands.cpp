@@ -506,9 +506,9 @@ const EmotionShortcut kEmotionShortcuts[] = {
 
 } // namespace
 
-void InitChatCommandTable()
+void CSession::InitChatCommandTable()
 {
-    std::vector<ChatCommandWord>& table = Session().m_chat.commandTable;
+    std::vector<ChatCommandWord>& table = m_chat.commandTable;
     table.clear();
     for (const CommandRow& row : kCommands) {
         for (const Word& word : row.spellings)
@@ -517,14 +517,14 @@ void InitChatCommandTable()
     std::ranges::stable_sort(table, {}, &ChatCommandWord::word);
 }
 
-ChatCommand GetChatCommandId(std::string_view word)
+ChatCommand CSession::GetChatCommandId(std::string_view word) const
 {
-    const std::vector<ChatCommandWord>& table = Session().m_chat.commandTable;
+    const std::vector<ChatCommandWord>& table = m_chat.commandTable;
     const auto found = std::ranges::lower_bound(table, word, {}, &ChatCommandWord::word);
     return found != table.end() && found->word == word ? found->command : Unknown;
 }
 
-ParsedChatLine ParseChatCommand(std::string_view line)
+ParsedChatLine CSession::ParseChatCommand(std::string_view line)
 {
     Typed typed{line, SplitWords(line)};
     if (typed.words.empty())
@@ -544,7 +544,7 @@ ParsedChatLine ParseChatCommand(std::string_view line)
     return {.command = GetChatCommandId(typed.words[0])};
 }
 
-bool GetEmotionByMsg(std::string_view line)
+bool CSession::GetEmotionByMsg(std::string_view line)
 {
     const std::vector<std::string> words = SplitWords(line);
     int emotion = -1;
@@ -553,16 +553,16 @@ bool GetEmotionByMsg(std::string_view line)
 
 void SubmitChatLine(std::string_view line, const ChatCommandFilter& filter)
 {
-    if (GetEmotionByMsg(line))
+    if (Session().GetEmotionByMsg(line))
         return;
-    const ParsedChatLine parsed = ParseChatCommand(line);
+    const ParsedChatLine parsed = Session().ParseChatCommand(line);
     if (parsed.textOffset != ParsedChatLine::kNoText)
         WindowMgr().SetLastChatLine(line.substr(parsed.textOffset));
     if (const std::optional<ChatCommand> command = filter ? filter(parsed.command) : parsed.command)
         SendToGame(GameMsg::ChatCommand, *command, &parsed.arguments);
 }
 
-void InitEmotionCommands()
+void CSession::InitEmotionCommands()
 {
     constexpr size_t kLongestShortcut = 50; // as many as the macro window takes
     const SettingsKey stored("ShortCutList");
@@ -570,7 +570,7 @@ void InitEmotionCommands()
         const EmotionShortcut& row = kEmotionShortcuts[index];
         const std::string text = stored.GetText(std::to_string(index)).value_or("");
         const bool isOwn = !text.empty() && text.size() <= kLongestShortcut && text != row.formerDefault;
-        Session().m_chat.emotionShortcuts[index] = isOwn ? text : std::string(GetMsgString(row.message));
+        m_chat.emotionShortcuts[index] = isOwn ? text : std::string(GetMsgString(row.message));
     }
 }
 

@@ -151,26 +151,11 @@ struct ParsedChatLine {
     int textOffset = kNoText; // where the line's chat text starts
 };
 
-// Builds the session's table of command words, once the messages are loaded.
-void InitChatCommandTable();
-
-// For the commands that take no arguments. The word must be in lower case.
-ChatCommand GetChatCommandId(std::string_view word);
-
-// "/mineffect" and "/str+" with its kin act here already.
-ParsedChatLine ParseChatCommand(std::string_view line);
-
-// True when a script has taken the line as an emotion.
-bool GetEmotionByMsg(std::string_view line);
-
 // What every chat window does with a line that is no whisper: an emotion, or else the parsed line is sent to the
 // in-game mode as GameMsg::ChatCommand with a pointer to its const ChatArguments.
 // A window may answer the command with its own in its place, or with none for one that it carries out itself.
 using ChatCommandFilter = std::function<std::optional<ChatCommand>(ChatCommand)>;
 void SubmitChatLine(std::string_view line, const ChatCommandFilter& filter = {});
-
-// Fills the session's ten emotion shortcuts from the messages and the settings.
-void InitEmotionCommands();
 
 // The two lists of the command-list window.
 

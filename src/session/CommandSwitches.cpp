@@ -56,7 +56,7 @@ bool* FindCommandFlag(ChatCommand command)
 
 CommandSwitch GetCmdOnOffVar(std::string_view text)
 {
-    const ChatCommand command = ParseChatCommand(text).command;
+    const ChatCommand command = Session().ParseChatCommand(text).command;
     return {command, FindCommandFlag(command)};
 }
 

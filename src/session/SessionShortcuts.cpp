@@ -96,14 +96,14 @@ void CSession::ResetShortcutLabels()
     std::fill_n(m_shortcuts.labels.begin(), kPerPage, kEmptyLabel);
 }
 
-int CSession::GetShortcutLevel(int slot) const
+int CSession::GetShortcutValue(int slot) const
 {
     const int* value = ElementAt(m_shortcuts.values, slot);
     return value ? *value : 0;
 }
 
-void CSession::SetShortcutLevel(int level, int slot)
+void CSession::SetShortcutValue(int value, int slot)
 {
     if (int* stored = ElementAt(m_shortcuts.values, slot))
-        *stored = level;
+        *stored = value;
 }

@@ -41,7 +41,7 @@ TEST_F(Client, ATypedLineBecomesACommandWithItsArguments)
         {"/wkwmd", {ChatCommand{35}}},
     };
     for (const auto& [line, expected] : cases) {
-        const ParsedChatLine parsed = ParseChatCommand(line);
+        const ParsedChatLine parsed = Session().ParseChatCommand(line);
         EXPECT_EQ(parsed.command, expected.command) << line;
         EXPECT_EQ(parsed.arguments, expected.arguments) << line;
         EXPECT_EQ(parsed.textOffset, expected.textOffset) << line;
@@ -51,7 +51,7 @@ TEST_F(Client, ATypedLineBecomesACommandWithItsArguments)
 TEST_F(BareSession, WithoutSoundTheVolumeCommandsReadZero)
 {
     for (std::string_view line : {"/v", "/bv"})
-        EXPECT_EQ(ParseChatCommand(line).arguments[0], "0") << line;
+        EXPECT_EQ(Session().ParseChatCommand(line).arguments[0], "0") << line;
 }
 
 // Message n reads "/m<n>", unless it is given.
@@ -62,7 +62,7 @@ void WriteMessages(TempClientFolder& folder, const std::map<int, std::string>& g
         table += (given.contains(id) ? given.at(id) : fmt::format("/m{}", id)) + "#\r\n";
     folder.Write("data/msgStringTable.txt", table);
     LoadMsgStringTable();
-    InitChatCommandTable();
+    Session().InitChatCommandTable();
 }
 
 TEST_F(Client, MessagesServeAsCommandWordsAndTheWordAddedFirstCounts)
@@ -78,15 +78,15 @@ TEST_F(Client, MessagesServeAsCommandWordsAndTheWordAddedFirstCounts)
                                  {"/e20", ChatCommand{170}},
                                  {"/buildinfo", BuildInfo},
                                  {"/where", Where}})
-        EXPECT_EQ(GetChatCommandId(word), command) << word;
-    EXPECT_EQ(ParseChatCommand("/M698").command, Nothing);
+        EXPECT_EQ(Session().GetChatCommandId(word), command) << word;
+    EXPECT_EQ(Session().ParseChatCommand("/M698").command, Nothing);
 }
 
 TEST_F(Client, AStoredEmotionShortcutHoldsUnlessItIsAFormerDefault)
 {
     SettingsKey("ShortCutList").SetText("0", "hello");
     SettingsKey("ShortCutList").SetText("2", "/기쁨"_ko);
-    InitEmotionCommands();
+    Session().InitEmotionCommands();
     EXPECT_EQ(Session().m_chat.emotionShortcuts[0], "hello");
     EXPECT_EQ(Session().m_chat.emotionShortcuts[2], GetMsgString(546));
 }

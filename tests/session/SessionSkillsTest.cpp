@@ -189,5 +189,5 @@ TEST_F(SessionSkills, AShortcutMovesWithinItsPage)
     m_session.SetShortcutLabelWithValue("#Bolt", 2, 2);
     EXPECT_EQ(m_session.GetShortcutLabel(0), "#Bolt");
     EXPECT_EQ(m_session.GetShortcutLabel(1), "nothing");
-    EXPECT_EQ(m_session.GetShortcutLevel(2), 2);
+    EXPECT_EQ(m_session.GetShortcutValue(2), 2);
 }

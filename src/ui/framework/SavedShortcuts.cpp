@@ -60,14 +60,14 @@ void LoadShortcutItem()
     CSession& session = Session();
     if (const SettingsKey key(ShortcutSettings()); key.Exists()) {
         session.ResetShortcutLabels();
-        session.ClearShortcutLevels();
+        session.ClearShortcutValues();
         for (int slot = 0; slot < ShortcutState::kSlotCount; ++slot) {
             // Setting a slot takes the same entry off the other slots of the page shown.
             session.m_shortcuts.page = slot / ShortcutState::kSlotsPerPage;
             const std::string label(
                 CutToBytes(key.GetText(SlotValueName("SITEM", slot)).value_or("nothing"), kLongestLabel));
             const int level = key.GetInt(SlotValueName("S_SKILL_USE_LEVEL", slot)).value_or(0);
-            session.SetShortcutLevel(level, slot);
+            session.SetShortcutValue(level, slot);
             if (label.starts_with('#'))
                 session.SetShortcutLabelWithValue(label, level, slot);
             else
@@ -82,7 +82,7 @@ void SaveShortcutItem()
     SettingsKey key(ShortcutSettings());
     for (int slot = 0; slot < ShortcutState::kSlotCount; ++slot) {
         key.SetText(SlotValueName("SITEM", slot), CutToBytes(Session().GetShortcutLabel(slot), kLongestLabel));
-        key.SetInt(SlotValueName("S_SKILL_USE_LEVEL", slot), Session().GetShortcutLevel(slot));
+        key.SetInt(SlotValueName("S_SKILL_USE_LEVEL", slot), Session().GetShortcutValue(slot));
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(Client, ShortcutsAreKeptByServerWhateverItIsCalled)
     Session().SetShortcutLabelWithValue("other", 0, 10);
     LoadShortcutItem();
     EXPECT_EQ(Session().GetShortcutLabel(10), "#SKILL");
-    EXPECT_EQ(Session().GetShortcutLevel(10), 3);
+    EXPECT_EQ(Session().GetShortcutValue(10), 3);
 }
 
 TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareThem)
@@ -115,7 +115,7 @@ TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareT
     Session().m_player.slot = 3;
     Session().SetServerName("Pelmor 1");
     Session().SetShortcutLabel("Red Potion", 12);
-    Session().SetShortcutLevel(2, 12);
+    Session().SetShortcutValue(2, 12);
     SaveShortcutItem();
     // Slot 12, the sample world's service type 1, character slot 3.
     const SettingsKey shared("ShortcutItem\\Pelmor");
@@ -139,8 +139,8 @@ TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareT
                                                   {5, "#HEAL"},   {6, "#HEAL"}, {12, "nothing"}};
     for (const auto& [slot, label] : labels)
         EXPECT_EQ(Session().GetShortcutLabel(slot), label) << slot;
-    EXPECT_EQ(Session().GetShortcutLevel(2), 0);
-    EXPECT_EQ(Session().GetShortcutLevel(5), 3);
+    EXPECT_EQ(Session().GetShortcutValue(2), 0);
+    EXPECT_EQ(Session().GetShortcutValue(5), 3);
     EXPECT_EQ(Session().m_shortcuts.page, 0);
 }
 
