@@ -1,5 +1,6 @@
 // The party, the friends, the blocked senders and the quests.
 #include "base/Numeric.h"
+#include "base/Text.h"
 #include "gamemode/GameMsg.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kMsgFriendLoggedIn = 1041;
 constexpr int kMsgFriendLoggedOut = 1042;
+constexpr size_t kLongestFriendNotice = 255; // the notice is formatted into 256 bytes
 
 constexpr uint32_t kMemberColours[] = {
     0xFF0A3278, 0xFF007878, 0xFF000000, 0xFF780000, 0xFF007800, 0xFF787800, 0xFF780078, 0xFF783200,
@@ -140,7 +142,8 @@ bool CSession::SetFriendState(uint32_t aid, uint32_t gid, int state)
     found->m_state = state & 0xFF;
     if (m_options.loginOutMsg) {
         const int message = found->m_state == MEMBER_INFO::kOnline ? kMsgFriendLoggedIn : kMsgFriendLoggedOut;
-        SendToWindowMgr(WindowMgrMsg::AddChatLine, FormatMsg(message, found->m_characterName), Bgr(0xFFFF00));
+        SendToWindowMgr(WindowMgrMsg::AddChatLine,
+                        CutToBytes(FormatMsg(message, found->m_characterName), kLongestFriendNotice), Bgr(0xFFFF00));
     }
     return true;
 }
