@@ -236,7 +236,10 @@ void CLoginMode::Zc_AcceptEnter2(const PacketView& packet)
     Zc_AcceptEnter(packet);
 }
 
+// The box comes while the map server's line is still open; it closes once the player has read it.
 void CLoginMode::Zc_RefuseEnter(const PacketView&)
 {
-    StartOverAfter(kMsgAccessDenied);
+    TellMessage(kMsgAccessDenied);
+    Connection().Disconnect();
+    StartOver();
 }
