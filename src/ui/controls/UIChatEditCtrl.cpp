@@ -107,8 +107,11 @@ void UIWhisperEditCtrl::OnKillFocus()
 void UIWhisperEditCtrl::AddToNameList()
 {
     const std::string name = GetText();
-    if (name.empty())
+    if (name.empty()) {
         m_index = m_history.size();
-    else if (std::ranges::find(m_history, name) == m_history.end())
+    } else if (std::ranges::find(m_history, name) == m_history.end()) {
         Append(name);
+        // Shown afresh from its start, as a recalled name is.
+        SetText(m_history[m_index]);
+    }
 }

@@ -177,7 +177,8 @@ void UIChatHisBox3::AddPrefixedText(std::string_view text, Bgr colour, std::stri
 {
     for (const WrappedLine& line : WrapTextLinesEx(text, Width() - CountOf(prefix) * m_fontHeight * 2)) {
         std::string_view piece = line.text;
-        if (piece.ends_with("\r\n"))
+        // A piece that ends a paragraph carries its line break in its last two bytes.
+        if (piece.size() >= 2 && piece[piece.size() - 2] == '\r')
             piece.remove_suffix(2);
         AddColorLine(fmt::format("{}{}", prefix, piece), colour);
     }
