@@ -6,6 +6,7 @@
 #include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
 #include "script/Messages.h"
+#include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
 #include "session/CommandSwitches.h"
@@ -303,6 +304,19 @@ TEST_F(Requests, APrefixChoosesTheGroupAndLongLinesAreCut)
     EXPECT_TRUE(Sent(0x0108).empty());
     SubmitChatLine("%" + std::string(250, 'a'));
     EXPECT_EQ(LastSent(0x0108).U16(2), 246 + 5);
+}
+
+// "Ansa : " and the input: the guild takes a line below 1,020 bytes, cut to 246, and nothing longer.
+TEST_F(Requests, AGuildLineIsMeasuredBeforeItIsCut)
+{
+    GuildInfo().m_guildId = 7;
+    for (const size_t length : {1012u, 1013u}) {
+        WindowMgr().SetLastChatLine(std::string(length, 'a'));
+        SendToGame(GameMsg::GuildChat);
+    }
+    ASSERT_EQ(Sent(0x017e).size(), 1u);
+    EXPECT_EQ(LastSent(0x017e).U16(2), 246 + 5);
+    EXPECT_EQ(WindowMgr().GetChatInput(), "");
 }
 
 TEST_F(Requests, CommandsFlipTheFlagsThatScriptsSee)

@@ -186,9 +186,11 @@ MessageHandler GroupChat(uint16_t id, bool (*maySend)(std::string_view line) = n
     };
 }
 
-bool MaySendToGuild(std::string_view)
+// Measured before the cut to the longest line.
+bool MaySendToGuild(std::string_view line)
 {
-    return GuildInfo().m_guildId != 0;
+    constexpr size_t kTooManyBytes = 1020;
+    return GuildInfo().m_guildId != 0 && line.size() < kTooManyBytes;
 }
 
 bool MaySendToClan(std::string_view line)
