@@ -72,7 +72,7 @@ void RenderTwistedBands(CEffectPrim& prim, QuadWriter& out)
                   .strips = 9,
                   .lastIndex = kRingPoints - 1,
                   .includesEnd = false},
-                 edgeAt, [&](const Quad& quad, int strip) { out.DrawPresetQuad(quad, strip, part.m_alpha); });
+                 edgeAt, [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
     }
 }
 

@@ -128,7 +128,7 @@ void QuadWriter::DrawQuad(const Quad& corners, const QuadStyle& style)
         Renderer().AddPrimitive(quad, m_prim.m_renderFlags);
 }
 
-void QuadWriter::DrawPresetQuad(const Quad& corners, int strip, int alpha, int texture)
+void QuadWriter::DrawRingQuad(const Quad& corners, int strip, int alpha, int texture)
 {
     const Preset* listed = FindRow(kPresets, &Preset::number, ToInt(m_prim.m_size));
     const Preset& preset = listed ? *listed : kPlainPreset;

@@ -38,7 +38,7 @@ public:
     void DrawQuad(const Quad& corners, const QuadStyle& style);
     // One of the 21 strips of a ring's texture, in the colour of the preset that m_size names. Strips 100 to 102 are
     // three wider ones around the middle.
-    void DrawPresetQuad(const Quad& corners, int strip, int alpha, int texture = 0);
+    void DrawRingQuad(const Quad& corners, int strip, int alpha, int texture = 0);
     void DrawBandQuad(const Quad& corners, int strip, int alpha, BlendKind blend, Tint colour);
     Tint ApplyOwnerColor(Tint colour) const;
 

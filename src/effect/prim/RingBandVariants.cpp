@@ -8,7 +8,7 @@ namespace {
 // Each quad in the colour of the preset that m_size names.
 template <class EdgeAt> void DrawBand(QuadWriter& out, const PRIM_LAYER& part, const BandWalk& walk, EdgeAt edgeAt)
 {
-    WalkBand(walk, edgeAt, [&](const Quad& quad, int strip) { out.DrawPresetQuad(quad, strip, part.m_alpha); });
+    WalkBand(walk, edgeAt, [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
 }
 
 // 62: m_height lifts the band's foot; m_mode is its mode. Its sweep opens by 3 degrees a tick, up to 180 in mode 2

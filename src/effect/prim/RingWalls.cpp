@@ -21,7 +21,7 @@ void DrawWall(CEffectPrim& prim, QuadWriter& out, const PRIM_LAYER& part, const 
             return BandEdge{edge.base + baseShift, edge.top + topShift};
         },
         [&](const Quad& quad, int strip) {
-            out.DrawPresetQuad(quad, strip, part.m_alpha, TextureOfTick(prim, part.m_age));
+            out.DrawRingQuad(quad, strip, part.m_alpha, TextureOfTick(prim, part.m_age));
         });
 }
 
@@ -53,7 +53,7 @@ void RenderRedArcWall(CEffectPrim& prim, QuadWriter& out)
             out.DrawQuad(quad, {.alpha = part.m_alpha / 5, .colour = {255, 10, 10}, .blend = BlendKind::Alpha});
         });
         WalkBand(BandWalk::Of(part, kPanes), wall(45, 1.5f),
-                 [&](const Quad& quad, int strip) { out.DrawPresetQuad(quad, strip, part.m_alpha); });
+                 [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
     }
 }
 
@@ -195,11 +195,11 @@ void RenderLayeredPresetWall(CEffectPrim& prim, QuadWriter& out)
             [&](const Quad& quad, int strip) {
                 if (!isBare) {
                     prim.m_size = 0;
-                    out.DrawPresetQuad(quad, strip, part.m_alpha, texture);
+                    out.DrawRingQuad(quad, strip, part.m_alpha, texture);
                 }
                 if (glow) {
                     prim.m_size = glow->preset;
-                    out.DrawPresetQuad(quad, strip, std::min(part.m_alpha * glow->alphaFactor, 255), texture);
+                    out.DrawRingQuad(quad, strip, std::min(part.m_alpha * glow->alphaFactor, 255), texture);
                 }
             });
     }

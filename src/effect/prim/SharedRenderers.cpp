@@ -26,7 +26,7 @@ void RenderRingBands(CEffectPrim& prim, QuadWriter& out)
         const C3dVector lift = RingLift(part);
         WalkBand(
             BandWalk::Of(part), [&](int angle, int index) { return RingEdge(part, angle, index).MovedBy(lift); },
-            [&](const Quad& quad, int strip) { out.DrawPresetQuad(quad, strip, part.m_alpha); });
+            [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
     }
 }
 

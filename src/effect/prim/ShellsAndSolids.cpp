@@ -121,7 +121,7 @@ void RenderSideFunnel(CEffectPrim& prim, QuadWriter& out)
             return BandEdge{near, far};
         };
         WalkBand(SweepOf(part), edgeAt,
-                 [&](const Quad& quad, int strip) { out.DrawPresetQuad(quad, strip, part.m_alpha); });
+                 [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
     }
 }
 
@@ -173,7 +173,7 @@ void RenderSweepingDome(CEffectPrim& prim, QuadWriter& out)
             },
             [&](const Quad& quad, int strip) {
                 for (int copy = 0; copy < 2; ++copy)
-                    out.DrawPresetQuad(quad, strip, part.m_alpha);
+                    out.DrawRingQuad(quad, strip, part.m_alpha);
             });
     }
 }

@@ -25,7 +25,7 @@ void RenderShortRingBands(CEffectPrim& prim, QuadWriter& out)
         WalkBand(
             BandWalk::Of(part, kStrips),
             [&](int angle, int index) { return RingEdge(part, angle, index).MovedBy(shift); },
-            [&](const Quad& quad, int strip) { out.DrawPresetQuad(quad, strip, part.m_alpha); });
+            [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
     }
 }
 
