@@ -15,7 +15,7 @@ public:
 
     CCellRangeEffect() : CEffect(-1) {}
 
-    // (2n + 1) squared markers, n being the owner's state-point value, or a skill unit's range.
+    // (2n + 1) squared markers, n being the owner's state-point value.
     void Init() override;
     void Update() override;
     void Render() override;

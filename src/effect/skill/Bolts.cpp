@@ -101,7 +101,8 @@ void LaunchArrowSpark(CVorEffect& effect)
     spark.m_angle2 = effect.m_angle2 - 10 + RandBelow(20);
     RotateXY(spark);
     spark.m_extraOffset = effect.m_targetPos;
-    SetSpeed(spark, RandFraction(60, 90, 100), 1 / 1.5f);
+    spark.m_distance = RandFraction(60, 90, 100);
+    spark.m_speed = spark.m_distance / spark.m_life / -1.5f; // divided in this order, to the last bit
     spark.m_size = RandFraction(20, 30, 100);
     spark.m_sizeSpeed = -spark.m_size / spark.m_life;
     spark.m_fadeOutTick = 0;
