@@ -38,26 +38,48 @@ std::optional<AttackDefence> ParametersOf(int itemId)
     return AttackDefence{parameters[0], parameters[1]};
 }
 
+// The icon's one button, which fills the window.
+void AddNoticeButton(UIFrameWnd& notice, std::string_view picture)
+{
+    notice.AddButton({.picture = "basic_interface\\" + std::string(picture),
+                      .id = ButtonId::Open,
+                      .at = {},
+                      .endings = kNoticeEndings});
+}
+
+// Makes and raises the window that the icon stands for; the equipment window is unfolded too.
+void OpenNoticed(UIWindow& notice, WindowId id)
+{
+    UIWindow* window = WindowMgr().MakeWindow(id);
+    if (!window)
+        return;
+    if (id == WindowId::Equip && window->Height() == UIFrameWnd::kTitleBarHeight)
+        window->SendMsg(&notice, WindowMsg::Command, ButtonId::Minimize);
+    WindowMgr().BringToTop(window);
+}
+
 } // namespace
 
 void UINotifyLevelUpWnd::OnCreate(int, int)
 {
-    AddButton({.picture = "basic_interface\\" + std::string(m_picture),
-               .id = ButtonId::Open,
-               .at = {},
-               .endings = kNoticeEndings});
+    AddNoticeButton(*this, m_picture);
 }
 
 void UINotifyLevelUpWnd::OnCommand(ButtonId id, const MsgArgs&)
 {
-    if (id != ButtonId::Open)
-        return;
-    UIWindow* window = WindowMgr().MakeWindow(m_opens);
-    if (!window)
-        return;
-    if (m_opens == WindowId::Equip && window->Height() == kTitleBarHeight)
-        window->SendMsg(this, WindowMsg::Command, ButtonId::Minimize);
-    WindowMgr().BringToTop(window);
+    if (id == ButtonId::Open)
+        OpenNoticed(*this, m_opens);
+}
+
+void UINotifyQuestWnd::OnCreate(int, int)
+{
+    AddNoticeButton(*this, "quest");
+}
+
+void UINotifyQuestWnd::OnCommand(ButtonId id, const MsgArgs&)
+{
+    if (id == ButtonId::Open)
+        OpenNoticed(*this, WindowId::Quest);
 }
 
 MsgArg UINotifyItemObtainWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)

@@ -26,9 +26,12 @@ public:
     UINotifyJobLevelUpWnd() : UINotifyLevelUpWnd("lv_up", WindowId::SkillTree) {}
 };
 
-class UINotifyQuestWnd : public UINotifyLevelUpWnd {
+class UINotifyQuestWnd : public UIFrameWnd {
 public:
-    UINotifyQuestWnd() : UINotifyLevelUpWnd("quest", WindowId::Quest) {}
+    void OnCreate(int width, int height) override;
+
+protected:
+    void OnCommand(ButtonId id, const MsgArgs& args) override;
 };
 
 // What was picked up or paid, for five seconds after its last news.
