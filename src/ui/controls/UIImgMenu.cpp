@@ -19,7 +19,6 @@ void UIImgMenu::SetUp(bool isRow, int count, std::string_view stem)
     m_isRow = isRow;
     m_items.assign(std::max(count, 0), {});
     m_stem = stem;
-    m_hovered = -1;
     Invalidate();
 }
 

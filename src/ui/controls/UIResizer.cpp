@@ -63,5 +63,7 @@ void UIResizer::OnMouseMove(Point at)
 
 void UIResizer::OnMouseShape(Point at)
 {
-    SetCursorAction(HasCapture() || Contains(at) ? CursorAction::Hand : CursorAction::Normal);
+    // The row just under the grip counts as on it.
+    const bool isOver = InRange(at.x, 0, Width() - 1) && InRange(at.y, 0, Height());
+    SetCursorAction(HasCapture() || isOver ? CursorAction::Hand : CursorAction::Normal);
 }

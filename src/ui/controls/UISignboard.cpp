@@ -1,6 +1,7 @@
 // The signs of shops and chat rooms.
 #include "ui/controls/UISignboard.h"
 
+#include "base/Numeric.h"
 #include "core/ModeMgr.h"
 #include "gamemode/GameMsg.h"
 #include "session/CSession.h"
@@ -23,9 +24,11 @@ void UISignboard::OnCreate(int width, int)
     m_title = AddChild<UIStaticText>({31, 8, width - 34, 15});
 }
 
+// The row just under the sign counts as on it.
 void UISignboard::OnMouseShape(Point at)
 {
-    SetCursorAction(Contains(at) ? CursorAction::Hand : CursorAction::Normal);
+    const bool isOver = InRange(at.x, 0, Width() - 1) && InRange(at.y, 0, Height());
+    SetCursorAction(isOver ? CursorAction::Hand : CursorAction::Normal);
 }
 
 void UISignboard::SetTitle(std::string_view title, int fontStyle)
