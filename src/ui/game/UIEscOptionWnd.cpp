@@ -115,7 +115,7 @@ struct StripButton {
     ButtonEndings endings = kDigits123;
 };
 
-// In the order in which they are laid out.
+// In the order in which they are made and drawn.
 constexpr StripButton kStripButtons[] = {
     {"basic_interface\\info", ButtonId::Equip, Toggle<WindowId::Equip>},
     {"basic_interface\\skill", ButtonId::Skills, Toggle<WindowId::SkillTree>},
@@ -126,8 +126,8 @@ constexpr StripButton kStripButtons[] = {
     {"basic_interface\\quest", ButtonId::Quest, Toggle<WindowId::Quest>},
     {"basic_interface\\option", ButtonId::Option, Toggle<WindowId::EscOption>},
     {"basic_interface\\booking", ButtonId::PartyBooking, Toggle<WindowId::SeekPartyList>},
-    {"basic_interface\\btn_battle_field", ButtonId::Battlefield, ToggleBattlefield},
     {"replay_interface\\rec", ButtonId::Record, ToggleRecorder},
+    {"basic_interface\\btn_battle_field", ButtonId::Battlefield, ToggleBattlefield},
     {"navigation_interface\\btn_Navigation_", ButtonId::Navigation, ToggleNavigation, kLettersABC},
     {"basic_interface\\btn_bank_", ButtonId::Bank, AskForBank, kLettersABC},
 };
@@ -215,9 +215,17 @@ void UIButtonsOfBasicWnd::OnCreate(int, int)
 // more at the end when the last row has no room for two more buttons.
 void UIButtonsOfBasicWnd::LayoutButtons()
 {
+    // The battlefield button flows before the record button, though it is made after it.
+    constexpr ButtonId kFlow[] = {
+        ButtonId::Equip,  ButtonId::Skills,     ButtonId::Inventory, ButtonId::WorldMap,     ButtonId::Messenger,
+        ButtonId::Guild,  ButtonId::Quest,      ButtonId::Option,    ButtonId::PartyBooking, ButtonId::Battlefield,
+        ButtonId::Record, ButtonId::Navigation, ButtonId::Bank};
     Point at;
     int height = Height();
-    for (UIWindow* button : Children()) {
+    for (ButtonId id : kFlow) {
+        UIWindow* button = FindChild(id);
+        if (!button)
+            continue;
         button->Move(IsOffered(*button) ? at : kOffScreen);
         if (!IsOffered(*button))
             continue;

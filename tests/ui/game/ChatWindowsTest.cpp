@@ -390,8 +390,13 @@ TEST_F(ChatWindows, AStripNarrowerThanTwoButtonsStacksThemAndGrowsTwoRowsBeyond)
     strip->Resize({30, 10});
     strip->SendMsg(nullptr, WindowMsg::Refresh);
     const int row = strip->FindChild(ButtonId::Equip)->Height();
+    // Made record first, the battlefield button flows before it.
+    std::vector<UIWindow*> flow = strip->Children();
+    const auto at = [&](ButtonId id) { return std::ranges::find(flow, strip->FindChild(id)); };
+    ASSERT_EQ(at(ButtonId::Record) + 1, at(ButtonId::Battlefield));
+    std::iter_swap(at(ButtonId::Record), at(ButtonId::Battlefield));
     int y = 0;
-    for (UIWindow* button : strip->Children()) {
+    for (UIWindow* button : flow) {
         EXPECT_EQ(button->Position(), (Point{0, y})) << static_cast<int>(button->ControlId());
         y += row;
     }
