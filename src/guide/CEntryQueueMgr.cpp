@@ -59,9 +59,16 @@ std::string NameField(std::string_view name)
 
 } // namespace
 
+EntryQueueMap g_entryQueueRows;
+
 CEntryQueueMgr::CEntryQueueMgr()
 {
     ReloadList();
+}
+
+CEntryQueueMgr::~CEntryQueueMgr()
+{
+    g_entryQueueRows.clear();
 }
 
 void CEntryQueueMgr::ReloadList()
@@ -71,18 +78,18 @@ void CEntryQueueMgr::ReloadList()
 
 bool CEntryQueueMgr::AddRow(const ENTRY_QUEUE_INFO& row)
 {
-    return m_rows.try_emplace(static_cast<uint32_t>(row.id), row).second;
+    return g_entryQueueRows.try_emplace(static_cast<uint32_t>(row.id), row).second;
 }
 
 const ENTRY_QUEUE_INFO* CEntryQueueMgr::FindRow(int id) const
 {
-    const auto found = m_rows.find(static_cast<uint32_t>(id));
-    return found != m_rows.end() ? &found->second : nullptr;
+    const auto found = g_entryQueueRows.find(static_cast<uint32_t>(id));
+    return found != g_entryQueueRows.end() ? &found->second : nullptr;
 }
 
 const ENTRY_QUEUE_INFO* CEntryQueueMgr::FindRowByName(std::string_view name) const
 {
-    for (const auto& [id, row] : m_rows)
+    for (const auto& [id, row] : g_entryQueueRows)
         if (row.name == name)
             return &row;
     return nullptr;
@@ -252,7 +259,6 @@ int AddEntryQueue(lua_State* lua)
                                .detailText3 = text(15),
                                .detailText4 = text(16),
                                .imageName = text(17)};
-    if (CEntryQueueMgr::Exists())
-        EntryQueueMgr().AddRow(row);
+    CEntryQueueMgr::AddRow(row);
     return 0;
 }

@@ -3,7 +3,8 @@
 //
 //     EntryQueueMgr().SendApply(entry_queue::kIndividual, row->name);
 //
-// The rows live as long as the manager; a row once added is never removed, so pointers to rows stay good.
+// The rows are the process's own: the script may add them before the manager is made. The manager frees them when it
+// goes; until then a row once added is never removed, so pointers to rows stay good.
 #pragma once
 
 #include "base/Singleton.h"
@@ -29,15 +30,19 @@ constexpr size_t kNameWidth = 24;
 constexpr size_t kTextLength = 259;
 } // namespace entry_queue
 
+// By queue id.
+extern EntryQueueMap g_entryQueueRows;
+
 class CEntryQueueMgr : public Singleton<CEntryQueueMgr> {
 public:
-    // Reads the rows through the script function "ReadEntryQueueList". A missing or failing script leaves no rows.
+    // Reads the rows through the script function "ReadEntryQueueList". A missing or failing script adds no rows.
     CEntryQueueMgr();
+    ~CEntryQueueMgr();
 
     void ReloadList(); // rows whose ids are there already stay as they are
     // False, keeping the earlier row, when the id is taken.
-    bool AddRow(const ENTRY_QUEUE_INFO& row);
-    const EntryQueueMap& Rows() const { return m_rows; }
+    static bool AddRow(const ENTRY_QUEUE_INFO& row);
+    const EntryQueueMap& Rows() const { return g_entryQueueRows; }
     const ENTRY_QUEUE_INFO* FindRow(int id) const;
     const ENTRY_QUEUE_INFO* FindRowByName(std::string_view name) const;
 
@@ -77,7 +82,6 @@ private:
     // The name that a request carries: the selected row's, else the one that the server gave last.
     std::string RequestName() const;
 
-    EntryQueueMap m_rows;
     std::string m_queueName; // last confirmed by 0x08D8 or announced by 0x08DF
     std::string m_entryName; // of the entry notice, sent back with the answer
     const ENTRY_QUEUE_INFO* m_selectedRow = nullptr;
