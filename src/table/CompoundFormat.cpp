@@ -353,8 +353,9 @@ private:
 
     static void AppendSlot(ByteWriter& file, const Slot& slot)
     {
+        // The slots after the last entry fill the directory's last sector with zeros.
         if (!slot.entry) {
-            file.Zeros(Entry::kLeft).U32(kNoEntry).U32(kNoEntry).U32(kNoEntry).Zeros(kEntrySize - Entry::kDetails);
+            file.Zeros(kEntrySize);
             return;
         }
         const DirectoryEntry& entry = *slot.entry;
