@@ -11,32 +11,31 @@
 #include "ui/framework/ScreenLayout.h"
 #include "world/Scene.h"
 
-UIActorMarker::UIActorMarker()
+namespace {
+
+constexpr Size kMarkerSize{24, 24};
+
+// Over the actor's head; a marker whose actor has not moved stays where it is.
+void Follow(UIWindow& marker, const CGameActor* actor, Point& lastActorPlace)
 {
-    Create({24, 24});
+    if (!actor || actor->m_screenPos == lastActorPlace)
+        return;
+    lastActorPlace = actor->m_screenPos;
+    marker.Move({ToInt(lastActorPlace.x - ScaleToScreenWidth(5) * actor->m_screenScale),
+                 ToInt(lastActorPlace.y - ScaleToScreenHeight(100) * actor->m_screenScale)});
+}
+
+} // namespace
+
+UIEmblemWnd::UIEmblemWnd()
+{
+    Create(kMarkerSize);
     ClearDC();
 }
 
-const CGameActor* UIActorMarker::FindSubject() const
+void UIEmblemWnd::OnProcess()
 {
-    return FindActor(m_actorId);
-}
-
-void UIActorMarker::OnProcess()
-{
-    const CGameActor* actor = FindSubject();
-    if (!actor || actor->m_screenPos == m_lastActorPlace)
-        return;
-    m_lastActorPlace = actor->m_screenPos;
-    Move({ToInt(m_lastActorPlace.x - ScaleToScreenWidth(5) * actor->m_screenScale),
-          ToInt(m_lastActorPlace.y - ScaleToScreenHeight(100) * actor->m_screenScale)});
-}
-
-MsgArg UIActorMarker::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
-{
-    if (msg == WindowMsg::SetActor)
-        m_actorId = args[0].UInt();
-    return {};
+    Follow(*this, FindActor(m_actorId), m_lastActorPlace);
 }
 
 void UIEmblemWnd::OnDraw()
@@ -45,21 +44,35 @@ void UIEmblemWnd::OnDraw()
         DrawBitmap({}, ResMgr().Get<CBitmapRes>(m_emblem), Blit::Keyed);
 }
 
-MsgArg UIEmblemWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+MsgArg UIEmblemWnd::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
 {
     if (msg == WindowMsg::SetActor) {
+        m_actorId = args[0].UInt();
         m_emblem = GetGraffitiFileName(args[1].Int(), args[2].Int());
         Invalidate();
     }
-    return UIActorMarker::OnMsg(sender, msg, args);
+    return {};
 }
 
-const CGameActor* UIWordDisplayWnd::FindSubject() const
+UIWordDisplayWnd::UIWordDisplayWnd()
 {
-    return GetGameActorByAid(m_actorId);
+    Create(kMarkerSize);
+    ClearDC();
+}
+
+void UIWordDisplayWnd::OnProcess()
+{
+    Follow(*this, GetGameActorByAid(m_actorId), m_lastActorPlace);
 }
 
 void UIWordDisplayWnd::OnDraw()
 {
     DrawPicture({}, "전장적표시.bmp"_ko, Blit::Keyed);
+}
+
+MsgArg UIWordDisplayWnd::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
+{
+    if (msg == WindowMsg::SetActor)
+        m_actorId = args[0].UInt();
+    return {};
 }

@@ -5,39 +5,35 @@
 
 class CGameActor;
 
-class UIActorMarker : public UIFrameWnd {
+// The guild emblem, on the maps of the guild war.
+class UIEmblemWnd : public UIFrameWnd {
 public:
-    UIActorMarker();
+    UIEmblemWnd();
 
     void OnProcess() override;
+    void OnDraw() override;
 
 protected:
-    virtual const CGameActor* FindSubject() const;
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
-
-    uint32_t m_actorId = 0;
 
 private:
     Point m_lastActorPlace;
+    std::string m_emblem;
+    uint32_t m_actorId = 0;
 };
 
-// The guild emblem, on the maps of the guild war.
-class UIEmblemWnd : public UIActorMarker {
+// The mark of an enemy on a battlefield.
+class UIWordDisplayWnd : public UIFrameWnd {
 public:
+    UIWordDisplayWnd();
+
+    void OnProcess() override;
     void OnDraw() override;
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
 
 private:
-    std::string m_emblem;
-};
-
-// The mark of an enemy on a battlefield.
-class UIWordDisplayWnd : public UIActorMarker {
-public:
-    void OnDraw() override;
-
-protected:
-    const CGameActor* FindSubject() const override;
+    Point m_lastActorPlace;
+    uint32_t m_actorId = 0;
 };

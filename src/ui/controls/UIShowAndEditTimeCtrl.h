@@ -1,11 +1,11 @@
 // Two small number edits, for minutes and seconds. Neither goes beyond 60.
 #pragma once
 
-#include "ui/controls/UISeeThroughCtrl.h"
+#include "ui/framework/UIWindow.h"
 
 class UIEditCtrl;
 
-class UIShowAndEditTimeCtrl : public UISeeThroughCtrl {
+class UIShowAndEditTimeCtrl : public UIWindow {
 public:
     static constexpr Size kWideSize{70, 18};
     static constexpr Size kNarrowSize{36, 32}; // shows only the minutes
