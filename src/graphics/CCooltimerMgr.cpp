@@ -201,9 +201,9 @@ void CCooltimerMgr::UpdateSlotWipe(COOLTIME_INFO& entry, const Placement& placem
     const int limit = placement.limitY != 0 ? placement.limitY : kQuickSlotLimitY;
     if (entry.y >= limit)
         return; // in a row that is not shown
-    QueuedWipe& queued = m_slotQuads.emplace_back(QueuedWipe{entry.vertices, entry.vertexCount});
-    Translate(queued.vertices, static_cast<float>(entry.x + placement.offsetX + kSlotHalf),
+    Translate(entry.vertices, static_cast<float>(entry.x + placement.offsetX + kSlotHalf),
               static_cast<float>(entry.y + placement.offsetY + kSlotHalf));
+    m_slotQuads.push_back(QueuedWipe{entry.vertices, entry.vertexCount});
 }
 
 void CCooltimerMgr::UpdateStatusWipe(COOLTIME_INFO& entry)
@@ -218,8 +218,8 @@ void CCooltimerMgr::UpdateStatusWipe(COOLTIME_INFO& entry)
         MovingVertex(entry, noted) = next;
         MovingVertex(entry, noted + 1) = next;
     }
-    QueuedWipe& queued = m_statusQuads.emplace_back(QueuedWipe{entry.vertices, entry.vertexCount});
-    Translate(queued.vertices, static_cast<float>(entry.x), static_cast<float>(entry.y));
+    Translate(entry.vertices, static_cast<float>(entry.x), static_cast<float>(entry.y));
+    m_statusQuads.push_back(QueuedWipe{entry.vertices, entry.vertexCount});
 }
 
 void CCooltimerMgr::Flush(std::vector<QueuedWipe>& queue)

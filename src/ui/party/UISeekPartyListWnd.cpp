@@ -305,7 +305,7 @@ void UISeekPartyListWnd::Search(bool nextPage)
     }
     SendPacket(Packet(kSearchPacket).U16(level).U16(map).U16(job).U32(after).U16(kRowsWanted));
     m_lastSearch = search;
-    m_title->SetTextWithEllipsis(SearchTitle(level));
+    m_title->SetText(SearchTitle(level));
     booking.SetFilter(search);
     UpdateScrollBar();
     Invalidate();
