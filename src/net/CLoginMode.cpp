@@ -106,10 +106,11 @@ void CLoginMode::Draw(bool withCornerText)
         windows.DrawScreenImage();
     windows.FlushInvalidates();
     windows.Draw();
-    if (withCornerText)
-        TitleScreen::GetInstance().DrawCornerText();
     DrawMouseCursor();
     DrawFadeIn();
+    // Over the cursor and the fade, like text written on the finished frame.
+    if (withCornerText)
+        TitleScreen::GetInstance().DrawCornerText();
     if (Renderer().DrawScene())
         Renderer().Flip();
     SaveScreenShot();
