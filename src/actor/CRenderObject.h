@@ -160,6 +160,8 @@ public:
     uint8_t m_tintLevel = 0; // 0..50
     uint8_t m_footprintTick = 0;
     LookCounters m_look;
+    // Where a mercenary's head sat on its body; a head frame without an attach point leaves it there.
+    C2dVector m_mercenaryHeadOffset;
 
     bool OnProcess() override { return false; }
     void Render(const C3dMatrix& view) override;

@@ -81,7 +81,7 @@ void CRenderObject::RenderMercenary(const C3dMatrix& view, int job)
     bool anyDrawn = false;
     const ACT_MOTION* bodyMotion = nullptr;
     const ACT_MOTION* headMotion = nullptr;
-    C2dVector headOffset;
+    C2dVector& headOffset = m_mercenaryHeadOffset;
 
     for (int part = kBody; part < kPartCount; ++part) {
         if (part != kBody && stems[part].empty())

@@ -4,6 +4,8 @@
 #include "actor/Heading.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "sample/kit/Writers.h"
+#include "support/TempFolder.h"
 #include "world/CActorPickNode.h"
 
 namespace {
@@ -331,6 +333,45 @@ TEST_F(Sprites, AStandingMercenaryShowsTheFirstFrameOfEveryPart)
     };
     EXPECT_EQ(corners(kPcStand, 1), corners(kPcStand, 0)) << "a standing head's frames are where it looks";
     EXPECT_NE(corners(kPcAttack, 1), corners(kPcAttack, 0)) << "the weapon swings";
+}
+
+TEST_F(Sprites, AMercenaryHeadWithoutAnAttachPointStaysWhereTheLastOnePutIt)
+{
+    constexpr int kJob = 6046;
+    // Every body frame offers its neck 30 pixels up; the head's second attack frame has no point to meet it.
+    const auto write = [&](const std::string& stem, Size size,
+                           const std::vector<std::vector<ACT_ATTACH_POINT>>& points) {
+        sample::SpriteData sprite;
+        sprite.palette[1] = Argb(0xFFE0C080);
+        sprite.paletteImages.push_back({size, Bytes(size.width * size.height, 1)});
+        ActData act;
+        for (int index = 0; index < kPcSkill + 8; ++index) {
+            ACT_ACTION action{.delay = 1};
+            for (const std::vector<ACT_ATTACH_POINT>& framePoints : points)
+                action.motions.push_back({.layers = {{.spriteIndex = 0}}, .attachPoints = framePoints});
+            act.actions.push_back(action);
+        }
+        m_folder.Write("data/sprite/" + stem + ".spr", sample::WriteSpr(sprite));
+        m_folder.Write("data/sprite/" + stem + ".act", sample::WriteAct(act));
+    };
+    constexpr Size kHeadSize{4, 40}; // no other part is so narrow
+    write("plain", {20, 20}, {{{.x = 0, .y = -30}}, {{.x = 0, .y = -30}}});
+    write(FromUtf8("인간족/머리통/남/21_남", CodePage::Korean), kHeadSize, {{{.x = 0, .y = 10}}, {}});
+
+    PlainActor& actor = Spawn(kJob);
+    const auto headTop = [&](int motion) {
+        actor.SetMotionSpeed(kPcAttack, PlayMode::Hold);
+        actor.m_curMotion = motion;
+        for (const QueuedPrimitive& quad : Queued([&](const C3dMatrix& view) { actor.RenderMercenary(view, kJob); })) {
+            const ScreenVertex* corner = quad.vertices.data();
+            if (corner[2].y - corner[0].y > 5 * (corner[1].x - corner[0].x))
+                return corner[0].y;
+        }
+        ADD_FAILURE() << "no head";
+        return 0.0f;
+    };
+    const float placed = headTop(0);
+    EXPECT_FLOAT_EQ(headTop(1), placed);
 }
 
 TEST_F(Sprites, PointerPrefersMonstersAndSmallBoxesAreWidened)
