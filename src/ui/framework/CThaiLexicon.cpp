@@ -123,7 +123,10 @@ CThaiLexicon::Walk CThaiLexicon::WalkText(std::string_view text) const
 
 bool CThaiLexicon::IsWord(std::string_view text) const
 {
-    return !text.empty() && WalkText(text).longestWord == CountOf(text);
+    // The walk cannot tell a root that ends a word, the empty one, from a root that does not.
+    if (text.empty())
+        return (ByteAt(0) & kParentEndsWord) != 0;
+    return WalkText(text).longestWord == CountOf(text);
 }
 
 int CThaiLexicon::LongestMatch(std::string_view text) const
@@ -161,7 +164,7 @@ std::vector<int> CThaiLexicon::BreakWords(std::string_view text) const
 
 bool CThaiLexicon::AddWord(std::string_view word)
 {
-    if (word.empty() || std::ranges::any_of(word, [](uint8_t byte) { return byte < kFirstCharacter; }))
+    if (std::ranges::any_of(word, [](uint8_t byte) { return byte < kFirstCharacter; }))
         return false;
     Node* node = &m_root;
     for (const uint8_t character : word) {
