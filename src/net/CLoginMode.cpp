@@ -214,15 +214,15 @@ void CLoginMode::CheckStateTimeout()
     if (waited <= kTimeoutMs || WindowMgr().IsModalUp() || PendingState())
         return;
     switch (CurrentState()) {
-    case LoginState::ConnectAccountServer:
-        if (IsService(ServiceType::Thailand) && waited <= kThaiAccountTimeoutMs) {
-            // Only the wait of the password-digest road can be given up early.
-            if (Config().passwordEncrypt)
-                SendToWindow(WindowId::Wait, WindowMsg::ShowCancelButton);
-        } else {
+    case LoginState::ConnectAccountServer: {
+        const bool isThai = IsService(ServiceType::Thailand);
+        if (waited > (isThai ? kThaiAccountTimeoutMs : kTimeoutMs))
             SendMsg(LoginMsg::AccountTimeout);
-        }
+        // Only the wait of the password-digest road can be given up early.
+        if (isThai && Config().passwordEncrypt)
+            SendToWindow(WindowId::Wait, WindowMsg::ShowCancelButton);
         break;
+    }
     case LoginState::ConnectCharServer:
     case LoginState::ConnectMapServer:
         StartOverAfter(kMsgConnectFailed);
