@@ -64,7 +64,7 @@ void UIQuestWnd::Arrange()
 {
     const int width = Width();
     const int height = Height();
-    m_rows = std::max((height - 40) / kRowHeight, 0);
+    m_rows = (height - 40) / kRowHeight;
     PlaceScrollBar(kTitleBarHeight, height - 46);
     if (UIButton* view = FindButton(kView))
         view->Place({width - 107, height - 24});
@@ -96,10 +96,10 @@ void UIQuestWnd::Refresh()
     Invalidate();
 }
 
+// The strip has already turned to the tab it reports.
 void UIQuestWnd::ShowTab(int tab)
 {
     m_curTab = std::clamp(tab, 0, kAllTab);
-    m_tabs->SetCurrent(m_curTab);
     Refresh();
 }
 
@@ -113,8 +113,10 @@ MsgArg UIQuestWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         Refresh();
         return {};
     case WindowMsg::ApplyLayout:
-        if (const WNDINFO* layout = AdoptFoldingLayout(args[0]))
+        if (const WNDINFO* layout = AdoptFoldingLayout(args[0])) {
             ShowTab(layout->curTab);
+            m_tabs->SetCurrent(m_curTab);
+        }
         return {};
     case WindowMsg::FinishDrop:
         return 0;
@@ -190,9 +192,8 @@ void UIQuestWnd::OnRBtnDown(Point at)
     const QUEST_INFO* quest = QuestAt(at);
     if (!quest)
         return;
-    m_selQuestId = quest->id;
     RequestQuestSwitch(quest->id);
-    Invalidate();
+    m_selQuestId = quest->id;
 }
 
 void UIQuestWnd::OnDraw()

@@ -189,7 +189,7 @@ void UIParaResultWnd::OnCreate(int width, int height)
     m_title = MakeTitleLabel(GetMsgString(kMsgResultTitle), 70);
     MakeScrollBarAndGrip();
     AddButton({"btn_ok", ButtonId::Ok, {width - 61, height - 24}});
-    Arrange();
+    UIShopListWnd::Arrange(); // the total moves and the window centres at the first resize
     SendMsg(this, WindowMsg::RefreshItems);
 }
 
@@ -245,6 +245,9 @@ MsgArg UIParaResultWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
     case WindowMsg::Resize:
         UIShopListWnd::OnMsg(sender, msg, args);
         Arrange(); // centred whatever the size
+        return {};
+    case WindowMsg::Closing: // the trade is over however the list goes
+        Session().ClearShopLists();
         return {};
     default:
         return UIShopListWnd::OnMsg(sender, msg, args);

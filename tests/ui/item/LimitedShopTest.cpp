@@ -125,6 +125,18 @@ TEST_F(LimitedShop, BuyingSendsThePicksAndTheResultIsListed)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::LimitedResult));
 }
 
+TEST_F(LimitedShop, ClosingTheResultEndsTheTrade)
+{
+    Open({{kTonic, 0, 100, 8, 10}});
+    Receive(Packet(0x09d7).U8(1).U16(kTonic).U16(1).U32(100));
+    Frames();
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::LimitedResult));
+    ASSERT_FALSE(Session().m_items.shop.IsEmpty());
+    WindowMgr().DeleteWindow(WindowId::LimitedResult);
+    Frames();
+    EXPECT_TRUE(Session().m_items.shop.IsEmpty());
+}
+
 TEST_F(LimitedShop, CancelLeavesTheShopOnce)
 {
     Open({{kTonic, 0, 100, 8, 10}});
