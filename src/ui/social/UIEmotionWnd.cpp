@@ -258,11 +258,9 @@ void UIEmotionListWnd::OnLBtnDown(Point at)
     }
 }
 
-// The title bar is the frame's, for a double click as for a click.
+// Over the title bar the pointer hovers the first row too, as the divisions round towards zero.
 void UIEmotionListWnd::OnLBtnDblClk(Point at)
 {
-    if (IsOnTitleBar(at))
-        return;
     if (const std::optional<int> emotion = EmotionAt(at))
         LuaBridge().Call("ReqEmotionByIndex", {*emotion + (m_page - 1) * kPageSize});
 }
