@@ -156,7 +156,8 @@ std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table
 
 void SelectGuildRow(UIWindow& page, int& selected, std::optional<int> row)
 {
-    if (std::exchange(selected, row.value_or(-1)) != selected)
+    const int wanted = row.value_or(-1);
+    if (std::exchange(selected, wanted) != wanted)
         page.Invalidate();
 }
 
