@@ -488,8 +488,20 @@ void RunPose(CGameMode& mode, ChatCommand command)
     } else if (command == ShakeHead) {
         ShakeHeadOnce(mode, *player);
     } else {
-        player->m_heading = ReduceHeading(player->m_heading + (command == Bingbing ? 45.0f : -45.0f));
-        SendToGame(GameMsg::ChangeDirection, HeadingToDirection(player->m_heading), 0);
+        // A step of an eighth, brought back by one turn where it passes the full circle.
+        constexpr float kStep = 45;
+        constexpr float kTurn = 360;
+        float& heading = player->m_heading;
+        if (command == Bingbing) {
+            heading += kStep;
+            if (heading >= kTurn)
+                heading -= kTurn;
+        } else {
+            heading -= kStep;
+            if (heading < 0)
+                heading += kTurn;
+        }
+        SendToGame(GameMsg::ChangeDirection, HeadingToDirection(heading), 0);
     }
 }
 
