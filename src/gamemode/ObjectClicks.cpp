@@ -76,9 +76,10 @@ bool IsAttackable(const CGameMode& mode, const CGameActor& actor, bool isMonster
     return !AimsAtPlayers(mode) || noShift;
 }
 
-CursorAction CursorOverActor(const CGameMode& mode, const CGameActor& actor, bool isAttackable)
+// A monster keeps its cursor while it falls; anybody else shows none once dead.
+CursorAction CursorOverActor(const CGameMode& mode, const CGameActor& actor, bool isAttackable, bool isMonster = false)
 {
-    if (actor.m_state == ActorState::Dead)
+    if (actor.m_state == ActorState::Dead && !isMonster)
         return CursorAction::Normal;
     if (mode.m_targeting.WaitsForActor())
         return isAttackable ? CursorAction::SkillTargetValid : CursorAction::SkillTarget;
@@ -148,9 +149,12 @@ void PointAtFighter(InputPass& pass, const CGameActor& actor, bool isMonster)
     const bool isAttackable = IsAttackable(mode, actor, isMonster);
 
     if (!input.isPressSpent)
-        pass.cursor = CursorOverActor(mode, actor, isAttackable);
-    if (isMonster || (isAttackable && actor.m_state != ActorState::Dead))
+        pass.cursor = CursorOverActor(mode, actor, isAttackable, isMonster);
+    // A player that may be fought takes the mouse even from a held button, so walking stops there.
+    if (isMonster)
         ClaimUnlessHeld(pass);
+    else if (isAttackable && actor.m_state != ActorState::Dead)
+        pass.claim = MouseClaim::Taken;
     if (isMonster) {
         if (Mouse().Left() == ButtonState::Up && !input.attackLock)
             input.attackTargetId = id;
@@ -253,8 +257,10 @@ void PointAtHomunculus(InputPass& pass, const CGameActor& actor)
         pass.cursor = isEnemy ? CursorAction::Attack : CursorAction::SkillTargetValid;
         mode.m_input.attackTargetId = actor.Gid();
     }
-    if (IsEitherPressed())
+    if (IsEitherPressed()) {
+        pass.cursor = isEnemy ? CursorAction::Attack : CursorAction::Normal;
         Strike(pass, actor.Gid(), AttackMode::WhileHeld);
+    }
 }
 
 void PointAtMercenary(InputPass& pass, const CGameActor& actor)
@@ -265,7 +271,10 @@ void PointAtMercenary(InputPass& pass, const CGameActor& actor)
     pass.cursor = CursorOverActor(mode, actor, isAttackable);
     if (isAttackable && actor.m_state != ActorState::Dead)
         pass.claim = MouseClaim::Taken;
-    if (IsEitherPressed() && isAttackable && (!isOwn || mode.m_targeting.clickState == ClickState::Anybody))
+    if (!IsEitherPressed())
+        return;
+    pass.cursor = CursorAction::Normal; // a click on a companion leaves the plain cursor
+    if (isAttackable && (!isOwn || mode.m_targeting.clickState == ClickState::Anybody))
         Strike(pass, actor.Gid(), AttackMode::WhileHeld);
 }
 
