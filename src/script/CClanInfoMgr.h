@@ -3,6 +3,7 @@
 
 #include "base/Singleton.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct RelatedClan {
 
 struct ClanInfo {
     bool isMember = false; // the rest means something only while this is set
-    int id = 0;            // also numbers its emblem and illustration
+    uint32_t id = 0;       // also numbers its emblem and illustration
     std::string name;
     std::string masterName;
     std::string mapName;

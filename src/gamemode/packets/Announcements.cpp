@@ -154,7 +154,7 @@ void Zc_ActorEffectById(CGameMode& mode, const PacketView& packet)
     CGameActor* actor = mode.FindActorOrPlayer(packet.U32(2));
     if (!actor)
         return;
-    const auto effect = static_cast<EffectId>(packet.I32(6));
+    const auto effect = static_cast<EffectId>(packet.U32(6));
     if (effect == EffectId::Dust)
         MakeDustSmoke(actor->m_pos);
     actor->LaunchEffect(effect);

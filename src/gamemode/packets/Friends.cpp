@@ -92,7 +92,7 @@ void Zc_ClanInfo(CGameMode&, const PacketView& packet)
     ClanInfoMgr().Clear();
     ClanInfo& clan = ClanInfoMgr().m_clan;
     clan.isMember = true;
-    clan.id = packet.I32(4);
+    clan.id = packet.U32(4);
     clan.name = packet.Text(8, kNameSize - 1);
     clan.masterName = packet.Text(32, kNameSize - 1);
     clan.mapName = packet.Text(56, kMapNameSize - 1);

@@ -18,7 +18,7 @@ const std::string& FallbackIllustration()
     return "illust\\펫_포포링.bmp"_ko;
 }
 
-std::string ClanPicture(std::string_view kind, int id)
+std::string ClanPicture(std::string_view kind, uint32_t id)
 {
     return fmt::format("clan_system\\clan_{}{:02d}.bmp", kind, id);
 }
@@ -85,7 +85,7 @@ void UIClanInfoManageWnd::LoadEmblem()
 
 std::string UIClanInfoManageWnd::IllustrationPicture() const
 {
-    const int id = ClanInfoMgr().m_clan.id;
+    const uint32_t id = ClanInfoMgr().m_clan.id;
     if (id == 0)
         return FallbackIllustration();
     const std::string own = ClanPicture("illust", id);
