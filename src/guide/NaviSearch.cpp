@@ -7,6 +7,8 @@
 #include "script/Messages.h"
 
 #include <algorithm>
+#include <locale.h>
+#include <wctype.h>
 
 namespace {
 
@@ -28,17 +30,13 @@ bool KindTakes(int searchKind, int kind)
     return searchKind == 0 || searchKind == kind;
 }
 
-// The characters that have a case, in the ranges a service's code page can hold.
+// Every letter that has a case, as the Unicode tables give it: the search ignores case in whatever script the
+// service's code page holds (full-width Latin, Vietnamese, Central European, Greek, Cyrillic and the rest).
 char16_t FoldCase(char16_t unit)
 {
-    const bool latin = (unit >= u'A' && unit <= u'Z') || (unit >= 0xC0 && unit <= 0xDE && unit != 0xD7);
-    const bool greek = unit >= 0x391 && unit <= 0x3AB && unit != 0x3A2;
-    const bool cyrillic = unit >= 0x410 && unit <= 0x42F;
-    if (latin || greek || cyrillic)
-        return static_cast<char16_t>(unit + 0x20);
-    if (unit >= 0x400 && unit <= 0x40F)
-        return static_cast<char16_t>(unit + 0x50);
-    return unit;
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    const wint_t lower = unicode ? towlower_l(unit, unicode) : towlower(unit);
+    return lower <= 0xFFFF ? static_cast<char16_t>(lower) : unit;
 }
 
 // A text as the search compares it: UTF-16 in one case, cut to the conversion buffer without splitting a pair.

@@ -151,6 +151,23 @@ TEST_F(InGame, SearchTextFindsMapsNpcsAndMonsters)
         EXPECT_EQ(Found(text, kind), found) << text;
 }
 
+// Case is ignored in every script that a service's code page holds, not in Latin-1 alone.
+TEST_F(InGame, SearchTextIgnoresCaseBeyondLatin1)
+{
+    const CodePage before = ServiceCodePage();
+    for (auto [page, upper, lower] :
+         {std::tuple{CodePage::Vietnamese, "\xc4\x90\xc3\xa0 Lat", "\xc4\x91\xc3\xa0"},
+          {CodePage::Western, "\xc5\xa0ibenik", "\xc5\xa1ibenik"},
+          {CodePage::Korean, "\xef\xbc\xa1\xef\xbc\xa2 field", "\xef\xbd\x81\xef\xbd\x82"},
+          {CodePage::Cyrillic, "\xd0\x91\xd0\xb5\xd1\x80\xd0\xb3", "\xd0\xb1\xd0\x95\xd0\xa0\xd0\x93"}}) {
+        SetServiceCodePage(page);
+        const std::string name = FromUtf8(upper, page);
+        NaviMgr().AddMap(std::make_unique<CNavi_Map>(NaviMgr().GetMapCount(), name, "", 10, 10, 0));
+        EXPECT_EQ(Found(FromUtf8(lower, page), navi_step::kMap), std::vector{name}) << upper;
+    }
+    SetServiceCodePage(before);
+}
+
 TEST_F(InGame, CellAndOptionTextsAreChecked)
 {
     for (auto [text, cell] : {std::pair{"0/500", Point{0, 500}},
