@@ -95,7 +95,7 @@ void StepSharedFade(CEffectPrim& prim)
 void RenderTintedSpriteTrail(CEffectPrim& prim, QuadWriter& out)
 {
     ForEachPartSprite(prim, out, [&](const SpritePlacement& sprite, const PRIM_LAYER& part, const SPRITE_QUAD& quad) {
-        const Tint tint = out.ApplyOwnerColor({quad.colour.R(), quad.colour.G(), quad.colour.B()});
+        const Tint tint = out.ApplyColorOverride({quad.colour.R(), quad.colour.G(), quad.colour.B()});
         const SPRITE_QUAD tinted = quad.Coloured({ToInt(prim.m_alpha), tint.red, tint.green, tint.blue});
         sprite.Queue(tinted, part.m_done[2] == 1 ? RenderFlags::kOwnBlend : RenderFlags::kBody);
         sprite.Queue(tinted.Grown(1).Nearer(kLift), RenderFlags::kOwnBlend);

@@ -73,7 +73,7 @@ QuadWriter::QuadWriter(const CEffectPrim& prim, const C3dMatrix& view)
 {
 }
 
-Tint QuadWriter::ApplyOwnerColor(Tint colour) const
+Tint QuadWriter::ApplyColorOverride(Tint colour) const
 {
     if (!m_effect)
         return colour;
@@ -105,7 +105,7 @@ void QuadWriter::DrawQuad(const Quad& corners, const QuadStyle& style)
     if (!texture)
         return;
 
-    const Tint tint = ApplyOwnerColor(style.colour);
+    const Tint tint = ApplyColorOverride(style.colour);
     const Argb colour(style.alpha, tint.red, tint.green, tint.blue);
     const C3dVector origin = style.absolute ? C3dVector{} : m_prim.m_pos;
     // As a strip in this order, the two triangles meet on the diagonal from corner 0 to corner 2.

@@ -40,7 +40,7 @@ public:
     // three wider ones around the middle.
     void DrawRingQuad(const Quad& corners, int strip, int alpha, int texture = 0);
     void DrawBandQuad(const Quad& corners, int strip, int alpha, BlendKind blend, Tint colour);
-    Tint ApplyOwnerColor(Tint colour) const;
+    Tint ApplyColorOverride(Tint colour) const;
 
     // For the routines that make their own vertices. No override applies, and the limit is 512 triangles.
     ScreenVertex Project(const C3dVector& point, Argb colour, float u, float v) const;
