@@ -149,6 +149,10 @@ void DrawRobe(UIWindow& window, Point feet, const CharacterLook& look, int actio
     if (look.robe <= 0)
         return;
     const auto path = [&](SpriteFile file) { return GetRobePath(file, look.job, look.sex, look.robe, false); };
+    // Neither file is loaded unless both are there.
+    for (const SpriteFile file : {Spr, Act})
+        if (const std::string name = path(file); name.empty() || !ResMgr().IsExist(name))
+            return;
     Part::Load(path, action, motion).Draw(window, feet, scale, nullptr, 0);
 }
 
@@ -160,8 +164,12 @@ int GetAnimFrameByTime(int count, int periodMs)
         return 0;
     const uint32_t t = Now() % static_cast<uint32_t>(periodMs);
     // In single precision, so a frame can turn a millisecond late at an exact boundary.
-    const int index = ToInt(static_cast<float>(count) / static_cast<float>(periodMs) * static_cast<float>(t));
-    return std::max(std::min(index, count - 1), 0);
+    int index = ToInt(static_cast<float>(count) / static_cast<float>(periodMs) * static_cast<float>(t));
+    if (index < 0)
+        index = 0;
+    if (index >= count)
+        index = count - 1;
+    return index;
 }
 
 std::optional<SpriteFit> FitSprFrame(const ACT_MOTION& motion, const CSprRes& sprite, Size box)

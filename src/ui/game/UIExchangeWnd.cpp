@@ -4,6 +4,7 @@
 #include "base/Chunks.h"
 #include "base/Format.h"
 #include "base/Numeric.h"
+#include "base/Text.h"
 #include "core/ClientInfo.h"
 #include "core/ModeMsg.h"
 #include "core/TextUtil.h"
@@ -161,7 +162,7 @@ void UIExchangeWnd::SendMoney()
 {
     if (!m_money)
         return;
-    const int64_t typed = std::clamp<int64_t>(ParseCommaNumber(m_money->GetText()), 0, Session().m_status.money);
+    const int64_t typed = std::clamp<int64_t>(ParseInt(m_money->GetText()), 0, Session().m_status.money);
     SendToGame(GameMsg::TradeAdd, 0, Saturate(typed + Session().m_trade.mine.money));
     DropMoneyField();
 }

@@ -63,7 +63,7 @@ void UIWaitWnd::SetMsg(std::string_view text)
 MsgArg UIWaitWnd::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
 {
     if (msg == WindowMsg::Command && args[0].As<ButtonId>() == ButtonId::Cancel)
-        SendToLogin(LoginMsg::AccountTimeout);
+        SendToMode(static_cast<ModeMsg>(LoginMsg::AccountTimeout)); // the log-in mode gives up; a map change waits on
     else if (msg == WindowMsg::ShowCancelButton)
         m_cancel->Place({(Width() - m_cancel->Width()) / 2, Height() - m_cancel->Height() - 5});
     return {};

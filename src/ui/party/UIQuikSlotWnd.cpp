@@ -47,10 +47,11 @@ void UIQuikSlotWnd::TrackHover(Point at)
         Invalidate();
 }
 
-// Drawn again only when the pointer moves to another cell; the wipes are queued every frame in DrawToScreen.
+// Drawn anew every frame; the wipes over it are queued every frame in DrawToScreen.
 void UIQuikSlotWnd::OnProcess()
 {
     TrackHover(ToLocal(Mouse().Position()));
+    Invalidate();
 }
 
 void UIQuikSlotWnd::OnDraw()

@@ -115,10 +115,11 @@ void UIShortCutWnd::TrackHover(Point at)
         Invalidate();
 }
 
-// Drawn again only when the pointer moves to another cell; the wipes are queued every frame in DrawToScreen.
+// Drawn anew every frame; the wipes over it are queued every frame in DrawToScreen.
 void UIShortCutWnd::OnProcess()
 {
     TrackHover(ToLocal(Mouse().Position()));
+    Invalidate();
 }
 
 void UIShortCutWnd::OnDraw()
