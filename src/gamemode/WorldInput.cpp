@@ -150,7 +150,9 @@ void ProcessInput(CGameMode& mode)
         mode.SetCursorAction(CursorAction::Rotate);
     else if (pass.cursor)
         mode.SetCursorAction(*pass.cursor);
-    else if (!isOverWindow)
-        mode.SetCursorAction(mode.m_targeting.IsWaiting() ? CursorAction::SkillTarget : CursorAction::Normal);
+    else if (!isOverWindow && mode.m_targeting.IsWaiting())
+        mode.SetCursorAction(CursorAction::SkillTarget);
+    else if (!isOverWindow && Mouse().Right() != ButtonState::Held) // tilting keeps the cursor of the turn
+        mode.SetCursorAction(CursorAction::Normal);
     mode.m_input.lastMouse = Mouse().Position();
 }

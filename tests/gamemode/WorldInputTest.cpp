@@ -247,6 +247,19 @@ TEST_F(Pointing, TheRightButtonTurnsAndTiltsAndADoubleClickTurnsBack)
     EXPECT_EQ(Camera().longitude, 0);
 }
 
+TEST_F(Pointing, TiltingWhileTheButtonIsHeldKeepsTheCursorOfTheTurn)
+{
+    MouseDown({500, 300}, MouseButton::Right);
+    MoveMouse({540, 300});
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Rotate);
+    KeyDown(Key::Shift);
+    MoveMouse({540, 340});
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Rotate);
+    KeyUp(Key::Shift);
+    MouseUp({540, 340}, MouseButton::Right);
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Normal);
+}
+
 TEST_F(Pointing, IndoorsTheCameraStaysSteepAndNearAndADoubleClickResetsOnlyWhatIsHeld)
 {
     Mode().m_isOutdoor = false;
