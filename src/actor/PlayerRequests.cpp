@@ -341,8 +341,9 @@ void CPlayer::PursueSkill()
     }
     if (!CanStartSkill(m_state))
         return;
+    // A skill is aimed at the target's centre, however large the target is.
     const int range = CGameMode::GetSkillAttackRange(m_request.skillId, m_request.skillLevel);
-    if (HasArrived(DistanceTo(*this, *target), range)) {
+    if (HasArrived(GetDistance(target->m_pos.x, target->m_pos.z), range)) {
         SendMsg(this, ActorMsg::CastSkill);
         ClearRequest();
     } else if (HeadForRangeOf(target->m_pos, range)) {

@@ -5,6 +5,7 @@
 #include "actor/Heading.h"
 #include "effect/EffectId.h"
 #include "net/PackedCell.h"
+#include "script/CLuaBridge.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "ui/controls/UIGage.h"
@@ -190,4 +191,15 @@ TEST_F(LocalPlayer, ItsGaugeShowsTheSecondBarWhileTheStatusLasts)
         Player().SendMsg(nullptr, ActorMsg::SetStatusLook, kTwoBarStatus, on, 0);
         EXPECT_EQ(gauge->HasTwoBars(), on);
     }
+}
+
+TEST_F(LocalPlayer, ASkillOnALargeTargetIsAimedAtItsCentreNotItsEdge)
+{
+    m_folder.Write("probe.lua", "function GetNpcLocationRadius(job) return 1 end");
+    ASSERT_TRUE(LuaBridge().LoadFile("probe", ScriptPlace::Client));
+    SpawnMonster(kMonsterId, {kStart.x + 3, kStart.y});               // 15 units off, its edge 8 nearer
+    Player().SendMsg(nullptr, ActorMsg::RequestSkill, kMonsterId, 5); // a skill of one cell's range
+    Frames();
+    EXPECT_THAT(Sent(0x083c), IsEmpty());
+    EXPECT_THAT(Sent(kMoveRequest), SizeIs(1));
 }
