@@ -231,7 +231,8 @@ void UIVkMapWnd::DrawServiceNpc(Point feet)
     for (ScreenVertex& vertex : quad.vertices)
         vertex.z = kNpcDepth;
     Renderer().AddPrimitive(quad, RenderFlags::kScreen);
-    m_npcRect = Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height)};
+    m_npcRect = Rect::FromEdges(static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
+                                static_cast<int>(bottom));
 }
 
 // The frame and the name go on the surface, over the dark box on the screen. The surface keeps them until it is painted
