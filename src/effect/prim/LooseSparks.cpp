@@ -219,14 +219,19 @@ void StepFallingBits(CEffectPrim& prim)
 void RenderDoubleSquare(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr Tint kCores[] = {{255, 255, 255}, {255, 160, 160}, {255, 90, 90}};
+    constexpr float kHaloScale = 1.1f; // of the turned corners
     for (const PRIM_LAYER& part : ActiveParts(prim)) {
-        const auto draw = [&](float size, Tint colour) {
-            out.DrawQuad(FacingSquare(prim, kFixedSquareAngle, part.m_radius * size, part.m_offset),
+        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_radius);
+        Quad halo = square;
+        for (C3dVector& corner : halo)
+            corner *= kHaloScale;
+        const auto draw = [&](const Quad& quad, Tint colour) {
+            out.DrawQuad(Moved(quad, part.m_offset),
                          {.alpha = std::max<int>(part.m_alpha, 0), .colour = colour, .flat = true});
         };
         if (const Tint* core = ElementAt(kCores, part.m_done[0]))
-            draw(1, *core);
-        draw(1.1f, {255, 1, 1});
+            draw(square, *core);
+        draw(halo, {255, 1, 1});
     }
 }
 
