@@ -65,7 +65,8 @@ int UIWhisperEditCtrl::AddName(std::string_view name)
 {
     const auto index = static_cast<size_t>(std::ranges::find(m_history, name) - m_history.begin());
     if (index == m_history.size()) {
-        if (!IsBrowsing())
+        // From the last name, as from past the names, the player is taken past the new one.
+        if (m_index + 1 >= m_history.size())
             m_index = index + 1;
         m_history.emplace_back(name);
     }

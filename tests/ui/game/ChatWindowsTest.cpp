@@ -7,8 +7,10 @@
 #include "support/Client.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UIChatHisBox.h"
 #include "ui/controls/UITab.h"
+#include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/chat/ChatTabs.h"
 #include "ui/game/chat/UINewChatWnd.h"
@@ -349,6 +351,26 @@ TEST_F(ChatWindows, AWhisperOpensAWindowThatAnswersAndCloses)
     EXPECT_FALSE(window);
     Session().m_options.showWhisperWnd = false;
     EXPECT_FALSE(WindowMgr().OnWhisperReceived("Bren", "Bren : again", kChatWhite, 7));
+}
+
+// A name that arrives while the player looks at the last one ends the browsing, as one that arrives after it does.
+TEST_F(ChatWindows, ANewWhisperNameEndsBrowsingFromTheLastName)
+{
+    Chat();
+    auto* field = SendToWindow(WindowId::Chat, WindowMsg::GetChatEdit, 1).Ptr<UIWhisperEditCtrl>();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(WindowMgr().AddWhisperName("Ann"), 1);
+    EXPECT_EQ(WindowMgr().AddWhisperName("Bo"), 2);
+    EXPECT_EQ(WindowMgr().AddWhisperName("Ann"), 1);
+    field->SendMsg(nullptr, WindowMsg::KeyUp);
+    ASSERT_EQ(field->CurrentName(), 1) << "on the last name";
+    EXPECT_EQ(WindowMgr().AddWhisperName("Cy"), 3);
+    EXPECT_EQ(field->CurrentName(), 3) << "past the names";
+
+    field->SendMsg(nullptr, WindowMsg::KeyUp);
+    field->SendMsg(nullptr, WindowMsg::KeyUp);
+    WindowMgr().AddWhisperName("Di");
+    EXPECT_EQ(field->CurrentName(), 1) << "an earlier name stays";
 }
 
 TEST_F(ChatWindows, TheStripOpensTheMenuWhichIsShorterForTheDead)
