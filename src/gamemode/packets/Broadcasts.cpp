@@ -14,17 +14,23 @@ namespace {
 
 constexpr size_t kMostBroadcastBytes = 1023;
 
+// A name is at least one character, so the search starts after the first.
+size_t FindAfterFirstChar(std::string_view text, std::string_view wanted)
+{
+    return text.empty() ? text.npos : FindText(text, wanted, CharLength(text, 0));
+}
+
 bool HasNameTag(std::string_view text)
 {
-    return !IsOneOf(FindText(text, "#"), size_t{0}, text.npos);
+    return FindAfterFirstChar(text, "#") != text.npos;
 }
 
 // "Name#tag: words" becomes "Name: words". A '#' among the words is no tag.
 std::string WithoutNameTag(std::string_view text)
 {
-    const size_t tag = FindText(text, "#");
-    const size_t colon = FindText(text, ":");
-    const bool hasColon = !IsOneOf(colon, size_t{0}, text.npos);
+    const size_t tag = FindAfterFirstChar(text, "#");
+    const size_t colon = FindAfterFirstChar(text, ":");
+    const bool hasColon = colon != text.npos;
     if (!HasNameTag(text) || (hasColon && colon < tag))
         return std::string(text);
     return fmt::format("{}{}", text.substr(0, tag), hasColon ? text.substr(colon) : "");

@@ -154,7 +154,12 @@ TEST_F(InGame, EventMusicMustLieInTheMusicFolder)
 TEST_F(InGame, AColouredBroadcastTakesItsColoursFromThePacket)
 {
     const Bgr ink = Bgr::Of(0x10, 0x20, 0x30);
-    for (const auto& [sent, shown] : {std::pair{"Bo#7: hi", "Bo: hi"}, {"a: b #1", "a: b #1"}, {"a: b", "a: b"}}) {
+    for (const auto& [sent, shown] : {std::pair{"Bo#7: hi", "Bo: hi"},
+                                      {"a: b #1", "a: b #1"},
+                                      {"a: b", "a: b"},
+                                      // A name may begin with either sign.
+                                      {"#x#7: hi", "#x: hi"},
+                                      {":a#7:hi", ":a:hi"}}) {
         ClearRecords();
         // Blue, green and red, then a byte that is no colour.
         Receive(Packet(0x01c3).U8(0x30).U8(0x20).U8(0x10).U8(0xEE).U16(0).U16(18).Zeros(4).TerminatedText(sent));
