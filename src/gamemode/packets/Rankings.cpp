@@ -15,16 +15,17 @@ namespace {
 constexpr int kTopRanks = 10;
 
 // Ranks are unsigned on the wire: a huge one is far from the top, not above it.
-bool IsTopRank(int rank)
+bool IsTopRank(uint32_t rank)
 {
-    return static_cast<uint32_t>(rank) <= uint32_t{kTopRanks};
+    return rank <= uint32_t{kTopRanks};
 }
 
-void TakeOwnRank(CPc& player, int rank, int points)
+// The actor keeps the rank's bits; the numbers stay unsigned wherever they are compared or shown.
+void TakeOwnRank(CPc& player, uint32_t rank, uint32_t points)
 {
     constexpr int kMsgAmongBest = 582, kMsgNoLongerAmongBest = 583;
-    const int before = std::exchange(player.m_rank, rank);
-    player.m_rankPoints = points;
+    const auto before = static_cast<uint32_t>(std::exchange(player.m_rank, static_cast<int>(rank)));
+    player.m_rankPoints = static_cast<int>(points);
     if (rank != 1)
         Session().m_map.firstRankTime = 0;
     else if (before != 1)
@@ -41,8 +42,8 @@ void Zc_Rank(CGameMode& mode, const PacketView& packet)
 {
     constexpr int kRankedAdminsFeature = 7;
     const uint32_t id = packet.U32(2);
-    const int rank = packet.I32(6);
-    const int points = packet.I32(10);
+    const uint32_t rank = packet.U32(6);
+    const uint32_t points = packet.U32(10);
     CGameActor* actor = mode.FindActorOrPlayer(id);
     if (!actor || !(Session().m_map.property17 || mode.World().m_pvpFlag))
         return;

@@ -197,6 +197,11 @@ TEST_F(InGame, RanksCountOnlyOnARankedMap)
     ClearRecords();
     rank(0x80000000);
     EXPECT_THAT(ChatTexts(), IsEmpty()) << "a rank past 2^31 is still outside the best ten";
+
+    rank(5);
+    ClearRecords();
+    rank(3'000'000'000);
+    EXPECT_THAT(ChatTexts(), ElementsAre("Ansa has dropped to rank 3000000000."));
 }
 
 TEST_F(InGame, AMoveToAnotherServerLogsInThereAndWaits)
