@@ -13,14 +13,12 @@ CPcCopy::CPcCopy(const CPc& source)
     SetGuildInfo(source.GetGuildId(), 0);
     m_bodyState = source.m_bodyState;
     m_pickTag = source.m_pickTag;
-    m_pickable = false;
 
     m_pos = source.m_pos;
     m_heading = source.m_heading;
     m_screenScale = source.m_screenScale;
     m_xOffset = source.m_xOffset;
     m_shadowScale = source.m_shadowScale;
-    m_state = source.m_state;
     m_baseAction = source.m_baseAction;
     m_curAction = source.m_curAction;
     m_curMotion = source.m_curMotion;
