@@ -223,12 +223,12 @@ void UIItemBaseWnd::OnDraw()
     DrawIcons();
 }
 
-void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBorder)
+void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBorder, int footHeight)
 {
     constexpr std::string_view kLeft = "basic_interface\\itemwin_left.bmp";
     constexpr std::string_view kRight = "basic_interface\\itemwin_right.bmp";
     constexpr int kTop = UIFrameWnd::kTitleBarHeight;
-    const int bodyHeight = window.Height() - UIItemBaseWnd::kChromeHeight;
+    const int bodyHeight = window.Height() - kTop - footHeight;
     window.FillRect({0, kTop, window.Width(), bodyHeight}, BodyColour());
     const int right = window.Width() - PictureSize(kRight).width;
     for (int y = kTop; y < kTop + bodyHeight; y += kBorderTile) {
@@ -239,9 +239,9 @@ void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBor
     window.DrawButtonBar(buttonBarStyle);
 }
 
-void UIItemBaseWnd::DrawFrame(bool withLeftBorder)
+void UIItemBaseWnd::DrawFrame(bool withLeftBorder, int footHeight)
 {
-    DrawItemWindowBody(*this, m_altButtonBar, withLeftBorder);
+    DrawItemWindowBody(*this, m_altButtonBar, withLeftBorder, footHeight);
 }
 
 void UIItemBaseWnd::DrawCellBacks()

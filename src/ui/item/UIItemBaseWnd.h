@@ -10,7 +10,8 @@ class UIStaticText;
 
 // The body of an item window under its title bar: the ground, the side borders and the button bar. Lists that are
 // no item grid wear it too.
-void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBorder = true);
+// `footHeight` is what the body leaves free above the bottom edge: by default the plain button bar.
+void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBorder = true, int footHeight = 21);
 
 // The egg of a pet that is out stays in its list but takes no cell.
 bool IsHiddenItem(const ITEM_INFO& item);
@@ -78,7 +79,7 @@ protected:
     static bool IsSavedGroup(const MsgArg& state, int openingTag, int closingTag);
 
     // The borders, the ground and the button bar.
-    void DrawFrame(bool withLeftBorder = true);
+    void DrawFrame(bool withLeftBorder = true, int footHeight = kChromeHeight - kTitleBarHeight);
     void DrawCellBacks();
     void DrawIcons();
 

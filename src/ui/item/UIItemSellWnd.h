@@ -16,6 +16,7 @@ protected:
     void Reload() override;
     void PickUp(const ITEM_INFO& item) override;
     std::string PriceUnit() const override;
+    void DrawRowGround() override { FillNameColumn(RowCount()); }
     WindowId QuickMoveTarget() const override { return WindowId::ItemShop; } // the list that the rows come from
 
     virtual CountPurpose Purpose() const { return CountPurpose::Sell; }

@@ -7,6 +7,7 @@
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIStatic.h"
 #include "ui/framework/SendToWindow.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/item/ShopMoney.h"
 
 namespace {
@@ -47,6 +48,21 @@ void UIItemShopWnd::Arrange()
 int UIItemShopWnd::FootHeight() const
 {
     return kBottomHeight + (m_isCashShop ? kCashLineHeight : 0);
+}
+
+int UIItemShopWnd::BodyFootHeight() const
+{
+    return kBottomHeight;
+}
+
+// The rows are counted as if there were no line of balances; in the cash-point shop the icon cell of the last of
+// them is filled as well.
+void UIItemShopWnd::DrawRowGround()
+{
+    const int rows = (Height() - kTitleBarHeight - kBottomHeight) / kCellSize;
+    FillNameColumn(rows);
+    if (m_isCashShop)
+        FillRect({kGridOrigin.x, kGridOrigin.y + (rows - 1) * kCellSize, kCellSize, kCellSize}, BodyColour());
 }
 
 std::string UIItemShopWnd::PriceUnit() const

@@ -22,6 +22,8 @@ protected:
     void Arrange() override;
     void PickUp(const ITEM_INFO& item) override;
     int FootHeight() const override;
+    int BodyFootHeight() const override;
+    void DrawRowGround() override;
     std::string PriceUnit() const override;
     bool TellsCount() const override { return m_isSellMode; }
     WindowId QuickMoveTarget() const override;

@@ -6,6 +6,7 @@
 #include "ui/controls/UIStatic.h"
 #include "ui/framework/ItemDrawing.h"
 #include "ui/framework/ItemNameDrawing.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/item/ShopMoney.h"
 
@@ -42,7 +43,7 @@ void UIShopListWnd::OnDraw()
     DrawTitleBar({}, false);
     if (IsCollapsed())
         return;
-    DrawFrame();
+    DrawFrame(true, BodyFootHeight());
     DrawCellBacks();
     DrawRowGround();
     const std::string unit = PriceUnit();
@@ -58,6 +59,13 @@ void UIShopListWnd::OnDraw()
         if (!unit.empty())
             TextOutRight({Width() - 18, cell.at.y + 12}, " " + PriceText(item, unit));
     }
+}
+
+void UIShopListWnd::FillNameColumn(int rows)
+{
+    constexpr int kLeft = 72;
+    const int width = (Width() - kGridOrigin.x) / kCellSize * kCellSize - kCellSize;
+    FillRect({kLeft, kGridOrigin.y, width, rows * kCellSize}, BodyColour());
 }
 
 std::string UIShopListWnd::TooltipOf(const ITEM_INFO& item) const
@@ -84,13 +92,15 @@ void UIShopListWnd::OnLBtnDown(Point at)
 
 void UIShopListWnd::OnLBtnDblClk(Point at)
 {
-    UIWindow* target = QuickMoveTarget() != WindowId::None ? WindowMgr().GetWindow(QuickMoveTarget()) : nullptr;
-    if (!target || !MovesWholeStacks())
+    const WindowId targetId = QuickMoveTarget();
+    if (targetId == WindowId::None || !MovesWholeStacks())
         return;
     OnLBtnDown(at);
     const DRAG_INFO drag = CurrentDrag();
-    RecordReplayItemMsg(at, drag, target->Id());
-    target->DragAndDrop(at, drag);
+    RecordReplayItemMsg(at, drag, targetId);
+    // The list it names need not be open.
+    if (UIWindow* target = WindowMgr().GetWindow(targetId))
+        target->DragAndDrop(at, drag);
 }
 
 void UIShopListWnd::TakeOrAsk(const DRAG_INFO& drag, CountPurpose purpose, int argument)

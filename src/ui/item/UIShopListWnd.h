@@ -25,6 +25,10 @@ protected:
     virtual WindowId QuickMoveTarget() const { return WindowId::None; }
     // Painted between the cell backs and the rows.
     virtual void DrawRowGround() {}
+    // What the ground and the borders leave free above the bottom edge.
+    virtual int BodyFootHeight() const { return kChromeHeight - kTitleBarHeight; }
+    // The ground behind the names and prices of so many rows, as far as the last whole column reaches.
+    void FillNameColumn(int rows);
 
     static int& MovesWholeStacks();
     // Sends itself FinishDrop with the argument, at once or after asking for a count.
