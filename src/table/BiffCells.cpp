@@ -1,5 +1,5 @@
 // Choosing the class of a cell record, or of a formula's companion, by its code.
-#include "table/BiffCells.h"
+#include "table/BiffWorksheet.h"
 
 namespace Biff {
 
@@ -46,27 +46,27 @@ size_t Formula::GetRecordSize() const
     return size;
 }
 
-bool CellBlock::IsCellCode(uint16_t code)
+bool Worksheet::CellTable::RowBlock::CellBlock::IsCellCode(uint16_t code)
 {
     return IsCodeOf(static_cast<decltype(record)*>(nullptr), code);
 }
 
-size_t CellBlock::Read(ByteView bytes)
+size_t Worksheet::CellTable::RowBlock::CellBlock::Read(ByteView bytes)
 {
     return ReadAnyOf(record, bytes);
 }
 
-int CellBlock::GetRow() const
+int Worksheet::CellTable::RowBlock::CellBlock::GetRow() const
 {
     return std::visit([](const auto& cell) { return cell.row; }, record);
 }
 
-int CellBlock::GetCol() const
+int Worksheet::CellTable::RowBlock::CellBlock::GetCol() const
 {
     return std::visit([](const auto& cell) { return cell.column; }, record);
 }
 
-const Record& CellBlock::Base() const
+const Record& Worksheet::CellTable::RowBlock::CellBlock::Base() const
 {
     return std::visit([](const Record& cell) -> const Record& { return cell; }, record);
 }

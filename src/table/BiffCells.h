@@ -157,22 +157,4 @@ struct Formula : CellRecord<Formula, 0x0006> {
     size_t GetRecordSize() const override;
 };
 
-// One cell record of any kind.
-struct CellBlock {
-    std::variant<Blank, BoolErr, LabelSST, MulBlank, MulRK, Number, RK, Formula> record;
-
-    static bool IsCellCode(uint16_t code);
-
-    // A record of another code reads nothing and gives 0.
-    size_t Read(ByteView bytes);
-    size_t Write(ByteWriter& writer) const { return Base().Write(writer); }
-    size_t GetDataSize() const { return Base().GetDataSize(); }
-    size_t GetRecordSize() const { return Base().GetRecordSize(); }
-    int GetRow() const;
-    int GetCol() const;
-
-private:
-    const Record& Base() const;
-};
-
 } // namespace Biff

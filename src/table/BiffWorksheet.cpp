@@ -9,7 +9,8 @@ namespace {
 
 bool BeginsBlock(uint16_t code)
 {
-    return code == Row::kCode || CellBlock::IsCellCode(code);
+    return code == Worksheet::CellTable::RowBlock::Row::kCode ||
+           Worksheet::CellTable::RowBlock::CellBlock::IsCellCode(code);
 }
 
 size_t ReadRecord(Worksheet& sheet, ByteView bytes)
@@ -28,7 +29,7 @@ size_t ReadRecord(Worksheet& sheet, ByteView bytes)
 
 } // namespace
 
-size_t RowBlock::Read(ByteView bytes)
+size_t Worksheet::CellTable::RowBlock::Read(ByteView bytes)
 {
     size_t at = 0;
     while (at < bytes.Size()) {
@@ -46,7 +47,7 @@ size_t RowBlock::Read(ByteView bytes)
     return at;
 }
 
-void RowBlock::SetOffsets()
+void Worksheet::CellTable::RowBlock::SetOffsets()
 {
     dbCell.rowOffsets.resize(rows.size());
     dbCell.distanceToFirstRow = static_cast<uint32_t>(GetRecordSize() - dbCell.GetRecordSize());
@@ -63,7 +64,7 @@ void RowBlock::SetOffsets()
     }
 }
 
-size_t CellTable::Read(ByteView bytes)
+size_t Worksheet::CellTable::Read(ByteView bytes)
 {
     size_t at = 0;
     while (BeginsBlock(bytes.U16(at)))
@@ -89,7 +90,7 @@ void Worksheet::SetBlockOffsets(size_t position)
 {
     position += bof.GetRecordSize() + index.GetRecordSize() + dimensions.GetRecordSize();
     for (size_t number = 0; number < cellTable.blocks.size(); ++number) {
-        RowBlock& block = cellTable.blocks[number];
+        CellTable::RowBlock& block = cellTable.blocks[number];
         block.SetOffsets();
         position += block.dbCell.distanceToFirstRow;
         if (uint32_t* slot = ElementAt(index.dbCellPositions, number))

@@ -9,60 +9,6 @@ constexpr int kMostRows = 65536;
 constexpr int kMostColumns = 256;
 constexpr int kRowsPerBlock = 32;
 
-struct Row : RecordOf<Row, 0x0208> {
-    uint16_t index = 0;
-    uint16_t firstColumn = 0;
-    uint16_t endColumn = 0;
-    uint16_t height = 255; // twips
-    uint32_t reserved = 0;
-    uint32_t optionsAndXf = 0;
-
-    static void Fields(auto& r, auto& visit)
-    {
-        visit(r.index, r.firstColumn, r.endColumn, r.height, r.reserved, r.optionsAndXf);
-    }
-};
-
-// Closes a row block and says where its rows begin.
-struct DBCell : RecordOf<DBCell, 0x00D7> {
-    static constexpr bool kIsFixedSize = false;
-    uint32_t distanceToFirstRow = 0;
-    std::vector<uint16_t> rowOffsets;
-
-    static void Fields(auto& r, auto& visit)
-    {
-        visit(r.distanceToFirstRow);
-        visit.Rest(r.rowOffsets, 2);
-    }
-};
-
-struct RowBlock : Container<RowBlock> {
-    std::vector<Row> rows;
-    std::vector<CellBlock> cells;
-    DBCell dbCell;
-
-    // Not every program writes a DBCell, so the sheet's closing records end a block too.
-    size_t Read(ByteView bytes);
-    // Fills in the DBCell.
-    void SetOffsets();
-
-    void ForEachRecord(auto visit) const
-    {
-        std::for_each(rows.begin(), rows.end(), visit);
-        std::for_each(cells.begin(), cells.end(), visit);
-        visit(dbCell);
-    }
-};
-
-struct CellTable : Container<CellTable> {
-    std::vector<RowBlock> blocks;
-
-    // Appends blocks for as long as one begins.
-    size_t Read(ByteView bytes);
-
-    void ForEachRecord(auto visit) const { std::for_each(blocks.begin(), blocks.end(), visit); }
-};
-
 struct Worksheet : Container<Worksheet> {
     struct Index : RecordOf<Index, 0x020B> {
         static constexpr bool kIsFixedSize = false;
@@ -112,6 +58,78 @@ struct Worksheet : Container<Worksheet> {
             visit(r.options, r.firstVisibleRow, r.firstVisibleColumn, r.gridColour, r.reserved1, r.previewZoom, r.zoom,
                   r.reserved2);
         }
+    };
+
+    struct CellTable : Container<CellTable> {
+        struct RowBlock : Container<RowBlock> {
+            struct Row : RecordOf<Row, 0x0208> {
+                uint16_t index = 0;
+                uint16_t firstColumn = 0;
+                uint16_t endColumn = 0;
+                uint16_t height = 255; // twips
+                uint32_t reserved = 0;
+                uint32_t optionsAndXf = 0;
+
+                static void Fields(auto& r, auto& visit)
+                {
+                    visit(r.index, r.firstColumn, r.endColumn, r.height, r.reserved, r.optionsAndXf);
+                }
+            };
+
+            // Closes a row block and says where its rows begin.
+            struct DBCell : RecordOf<DBCell, 0x00D7> {
+                static constexpr bool kIsFixedSize = false;
+                uint32_t distanceToFirstRow = 0;
+                std::vector<uint16_t> rowOffsets;
+
+                static void Fields(auto& r, auto& visit)
+                {
+                    visit(r.distanceToFirstRow);
+                    visit.Rest(r.rowOffsets, 2);
+                }
+            };
+
+            // One cell record of any kind.
+            struct CellBlock {
+                std::variant<Blank, BoolErr, LabelSST, MulBlank, MulRK, Number, RK, Formula> record;
+
+                static bool IsCellCode(uint16_t code);
+
+                // A record of another code reads nothing and gives 0.
+                size_t Read(ByteView bytes);
+                size_t Write(ByteWriter& writer) const { return Base().Write(writer); }
+                size_t GetDataSize() const { return Base().GetDataSize(); }
+                size_t GetRecordSize() const { return Base().GetRecordSize(); }
+                int GetRow() const;
+                int GetCol() const;
+
+            private:
+                const Record& Base() const;
+            };
+
+            std::vector<Row> rows;
+            std::vector<CellBlock> cells;
+            DBCell dbCell;
+
+            // Not every program writes a DBCell, so the sheet's closing records end a block too.
+            size_t Read(ByteView bytes);
+            // Fills in the DBCell.
+            void SetOffsets();
+
+            void ForEachRecord(auto visit) const
+            {
+                std::for_each(rows.begin(), rows.end(), visit);
+                std::for_each(cells.begin(), cells.end(), visit);
+                visit(dbCell);
+            }
+        };
+
+        std::vector<RowBlock> blocks;
+
+        // Appends blocks for as long as one begins.
+        size_t Read(ByteView bytes);
+
+        void ForEachRecord(auto visit) const { std::for_each(blocks.begin(), blocks.end(), visit); }
     };
 
     // Reads from the BOF to the EOF and returns the bytes occupied. Other records and embedded charts are dropped.

@@ -48,7 +48,7 @@ void SetSharedString(CXlsCell& cell, const LongText& string)
         cell.SetText(std::get<std::string>(string.text));
 }
 
-template <class Kind> Kind& Emplace(CellBlock& block, int row, int column)
+template <class Kind> Kind& Emplace(Worksheet::CellTable::RowBlock::CellBlock& block, int row, int column)
 {
     Kind& record = block.record.emplace<Kind>();
     record.row = static_cast<uint16_t>(row);
@@ -57,14 +57,14 @@ template <class Kind> Kind& Emplace(CellBlock& block, int row, int column)
 }
 
 // The block of a row, with the row's record in it. Rows come in ascending order; blocks without any are not made.
-RowBlock& BlockFor(CellTable& table, int row, int columnCount)
+Worksheet::CellTable::RowBlock& BlockFor(Worksheet::CellTable& table, int row, int columnCount)
 {
     const int previous = table.blocks.empty() ? -kRowsPerBlock : table.blocks.back().rows.back().index;
     if (row / kRowsPerBlock != previous / kRowsPerBlock)
         table.blocks.emplace_back();
-    RowBlock& block = table.blocks.back();
+    Worksheet::CellTable::RowBlock& block = table.blocks.back();
     if (row != previous) {
-        Row& record = block.rows.emplace_back();
+        Worksheet::CellTable::RowBlock::Row& record = block.rows.emplace_back();
         record.index = static_cast<uint16_t>(row);
         record.endColumn = static_cast<uint16_t>(columnCount);
         block.dbCell.rowOffsets.push_back(0);
@@ -155,13 +155,13 @@ void CXlsSheet::LoadCells()
     const Worksheet& records = m_book->m_worksheets[m_index];
     m_rowCount = static_cast<int>(std::min<uint32_t>(records.dimensions.endRow, kMostRows));
     m_columnCount = std::min<int>(records.dimensions.endColumn, kMostColumns);
-    for (const RowBlock& block : records.cellTable.blocks) {
-        for (const CellBlock& cell : block.cells)
+    for (const Worksheet::CellTable::RowBlock& block : records.cellTable.blocks) {
+        for (const Worksheet::CellTable::RowBlock::CellBlock& cell : block.cells)
             LoadCell(cell);
     }
 }
 
-void CXlsSheet::LoadCell(const CellBlock& block)
+void CXlsSheet::LoadCell(const Worksheet::CellTable::RowBlock::CellBlock& block)
 {
     const int row = block.GetRow();
     int column = block.GetCol();
@@ -193,11 +193,11 @@ Worksheet CXlsSheet::StoreCells(SharedStringCollector& strings) const
             continue;
         }
         firstColumn = std::min(firstColumn, at->first.column);
-        RowBlock& block = BlockFor(records.cellTable, at->first.row, m_columnCount);
+        Worksheet::CellTable::RowBlock& block = BlockFor(records.cellTable, at->first.row, m_columnCount);
         block.cells.push_back(StoreRun(at, strings));
     }
 
-    const std::vector<RowBlock>& blocks = records.cellTable.blocks;
+    const std::vector<Worksheet::CellTable::RowBlock>& blocks = records.cellTable.blocks;
     records.index.firstRow = records.dimensions.firstRow = blocks.empty() ? 0 : blocks[0].rows[0].index;
     records.index.endRow = records.dimensions.endRow = m_rowCount;
     records.index.dbCellPositions.resize(std::max<size_t>(blocks.size(), 1));
@@ -207,7 +207,8 @@ Worksheet CXlsSheet::StoreCells(SharedStringCollector& strings) const
 }
 
 // Makes the record of a defined cell, taking in the numbers of the same type that follow it, and moves past them.
-CellBlock CXlsSheet::StoreRun(Grid::const_iterator& at, SharedStringCollector& strings) const
+Worksheet::CellTable::RowBlock::CellBlock CXlsSheet::StoreRun(Grid::const_iterator& at,
+                                                              SharedStringCollector& strings) const
 {
     const auto [row, column] = at->first;
     const CXlsCell& first = at->second;
@@ -221,7 +222,7 @@ CellBlock CXlsSheet::StoreRun(Grid::const_iterator& at, SharedStringCollector& s
     if (run.empty())
         ++at;
 
-    CellBlock block;
+    Worksheet::CellTable::RowBlock::CellBlock block;
     if (run.size() > 1) {
         MulRK& record = Emplace<MulRK>(block, row, column);
         record.lastColumn = static_cast<uint16_t>(column + run.size() - 1);

@@ -56,9 +56,10 @@ private:
     using Grid = std::map<Place, CXlsCell>;
 
     void LoadCells();
-    void LoadCell(const Biff::CellBlock& block);
+    void LoadCell(const Biff::Worksheet::CellTable::RowBlock::CellBlock& block);
     Biff::Worksheet StoreCells(SharedStringCollector& strings) const;
-    Biff::CellBlock StoreRun(Grid::const_iterator& at, SharedStringCollector& strings) const;
+    Biff::Worksheet::CellTable::RowBlock::CellBlock StoreRun(Grid::const_iterator& at,
+                                                             SharedStringCollector& strings) const;
 
     CXlsBook* m_book;
     int m_index;

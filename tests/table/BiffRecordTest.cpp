@@ -36,7 +36,7 @@ TEST(BiffRecord, NewRecordsHaveTheLayoutOfTheFormat)
         {Written(Workbook::BoundSheet()), Framed(0x85, ByteWriter().Zeros(6).U8(6).U8(0).Append("Sheet1"))},
         {Written(Workbook::SharedStringTable()), Framed(0xFC, ByteWriter().Zeros(8))},
         {Written(Worksheet::Window2()), Framed(0x23E, ByteWriter().U16(0x6B6).Zeros(4).U16(64).Zeros(10))},
-        {Written(Row()), Framed(0x208, ByteWriter().Zeros(6).U16(255).Zeros(8))},
+        {Written(Worksheet::CellTable::RowBlock::Row()), Framed(0x208, ByteWriter().Zeros(6).U16(255).Zeros(8))},
     };
     for (const auto& [written, wanted] : cases)
         EXPECT_EQ(written, wanted.Data());
@@ -49,7 +49,7 @@ TEST(BiffRecord, ARecordIsWrittenBackWithAllThatItWasReadWith)
     const ByteWriter row = Framed(0x208, ByteWriter().U16(7).U16(0).U16(3));
     const ByteWriter sheet = Framed(0x85, ByteWriter().Zeros(6).U8(1).U8(3).U16('A'));
     BOF readBof;
-    Row readRow;
+    Worksheet::CellTable::RowBlock::Row readRow;
     Workbook::BoundSheet readSheet;
     EXPECT_EQ(readBof.Read(bof.Data()), 24u);
     EXPECT_EQ(readRow.Read(row.Data()), 10u);
@@ -102,7 +102,7 @@ TEST(BiffRecord, AFormulaTakesItsCompanionsAndNoMore)
     const Bytes formula = bytes.Data();
     bytes.Append(Framed(0x207, ByteWriter()).Data());
 
-    CellBlock cell;
+    Worksheet::CellTable::RowBlock::CellBlock cell;
     EXPECT_EQ(cell.Read(bytes.Data()), formula.size());
     EXPECT_EQ(Written(cell), formula);
 }
@@ -123,7 +123,7 @@ TEST(BiffRecord, PhoneticDataIsSkippedAcrossPieces)
 
 TEST(BiffRecord, RowOffsetsLeadFromOneRowsCellsToTheNext)
 {
-    RowBlock block;
+    Worksheet::CellTable::RowBlock block;
     for (const uint16_t row : {32767, 32768}) {
         block.rows.emplace_back().index = row;
         block.cells.emplace_back().record.emplace<Number>().row = row;
