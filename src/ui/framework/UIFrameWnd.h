@@ -52,8 +52,8 @@ public:
     UIBitmapButton* MakeBaseBtn();
     UIBitmapButton* MakeCloseBtn(std::string_view tooltip = {}, int width = 0);
     UIBitmapButton* MakeMiniBtn(std::string_view tooltip = {}, int width = 0);
-    // The grip in the bottom right corner; without a size it takes its picture's.
-    UIResizer* MakeResizer(ResizeEdge edge = ResizeEdge::BottomRight, Size size = {});
+    // The grip in the bottom right corner, 16 pixels square unless the window gives another size.
+    UIResizer* MakeResizer(ResizeEdge edge = ResizeEdge::BottomRight, Size size = {16, 16});
     void PlaceChrome(); // moves those three to the present size
 
     // Chrome, from OnDraw. The bars give the height of one row.

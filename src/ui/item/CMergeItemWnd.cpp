@@ -28,7 +28,6 @@ constexpr Point kIconInset{5, 2};
 constexpr int kBoxDrop = 20;   // below the cell's top
 constexpr int kHitRadius = 10; // around the icon's centre
 constexpr Point kIconCentre{15, 12};
-constexpr Size kGripSize{16, 16};
 
 constexpr ResizeRule kSizeRule{.width = SideRule{.least = 195, .most = 370, .origin = 20, .step = 35},
                                .height = SideRule{.least = 155, .most = 260, .origin = 50, .step = 35}};
@@ -44,7 +43,7 @@ void CMergeItemWnd::OnCreate(int width, int height)
 {
     AddButtons({{"btn_ok", ButtonId::Ok}, {"btn_cancel", ButtonId::Cancel}});
     MakeCloseBtn();
-    MakeResizer(ResizeEdge::BottomRight, kGripSize);
+    MakeResizer();
     m_scroller.Attach(*this, {width - 15, kTitleBarHeight}, std::max(height - 38, 0));
     ApplySizeRule(width, height);
 }

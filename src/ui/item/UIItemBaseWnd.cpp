@@ -139,7 +139,7 @@ void UIItemBaseWnd::Arrange()
 void UIItemBaseWnd::MakeScrollBarAndGrip()
 {
     m_scroller.Attach(*this, {Width() - 15, kTitleBarHeight}, Height() - kChromeHeight);
-    MakeResizer(SizeRule().edge, {16, 16});
+    MakeResizer(SizeRule().edge);
 }
 
 void UIItemBaseWnd::PlaceScrollBar(int top, int length)

@@ -24,7 +24,6 @@ constexpr int kChromeHeight = UIItemBaseWnd::kChromeHeight;
 constexpr int kIconLeft = 40;
 constexpr int kIconRight = 72;
 constexpr int kHiddenX = -200;
-constexpr Size kGripSize{16, 16};
 
 constexpr int kFirstLevelUp = 202;
 constexpr int kFirstDownArrow = 216;
@@ -145,7 +144,7 @@ WindowId UISkillListWnd::OwnId() const
 
 void UISkillListWnd::OnCreate(int width, int height)
 {
-    MakeResizer(ResizeEdge::Bottom, kGripSize);
+    MakeResizer(ResizeEdge::Bottom);
     m_scroller.Attach(*this, {width - 15, 14}, height - kChromeHeight);
     AddButtons({{.picture = "btn_use", .id = ButtonId::Ok, .at = {width - 107, height - 24}},
                 {.picture = "btn_close", .id = ButtonId::Close, .at = {width - 61, height - 24}}});

@@ -227,8 +227,7 @@ void UINavigationWnd::OnCreate(int, int)
     m_routeList = makeList(kRouteListId);
     m_guideList = makeList(kGuideListId);
     m_guideList->SetMarkColor(kMarkedLine);
-    UIResizer* grip = MakeResizer();
-    grip->Resize({14, 14});
+    UIResizer* grip = MakeResizer(ResizeEdge::BottomRight, {14, 14});
     grip->SetColors(kTransparent, kTransparent);
     m_grip = grip;
 

@@ -96,7 +96,7 @@ void UIMessengerGroupWnd::OnCreate(int width, int height)
                                   .tooltip = GetMsgString(kButtons[n].partyTip)});
     }
     m_buttons[2]->SetEnabled(false);
-    m_grip = MakeResizer(ResizeEdge::BottomRight, {16, 16});
+    m_grip = MakeResizer();
     SendMsg(this, WindowMsg::RefreshItems);
 }
 

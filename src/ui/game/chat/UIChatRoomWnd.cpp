@@ -90,7 +90,7 @@ std::string UIChatRoomWnd::SpeakerOf(std::string_view line, std::string_view pla
 void UIChatRoomWnd::OnCreate(int width, int height)
 {
     m_enterButton = ButtonId::Ok;
-    MakeResizer(ResizeEdge::BottomRight, {16, 16});
+    MakeResizer();
     m_input = AddChild<UIChatEditCtrl>({3, height - 18, width - 30, 16},
                                        EditStyle{.maxLength = kMostLineBytes, .background = Bgr::Of(242, 242, 242)});
     WindowMgr().SetFocusEdit(m_input);
