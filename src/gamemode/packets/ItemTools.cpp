@@ -33,7 +33,7 @@ void Zc_IdentifyResult(CGameMode&, const PacketView& packet)
 {
     constexpr ResultLine kResults[] = {{0, 491, kChatCyan}, {1, 492}};
     TellResult(kResults, packet.U8(4));
-    if (packet.U8(4) != 0)
+    if (packet.U8(4) != 0 || !Session().IsInInventory(packet.U16(2)))
         return;
     ChangeItem(packet.U16(2), [](ITEM_INFO& item) { item.m_isIdentified = true; });
     WindowMgr().RefreshItemWnds();
