@@ -185,7 +185,7 @@ std::string CLuaBridge::GetGlobalString(std::string_view name)
         return {};
     const LuaStackGuard guard(lua);
     PushGlobal(lua, name);
-    return TextAt(lua, -1);
+    return lua_type(lua, -1) == LUA_TSTRING ? TextAt(lua, -1) : std::string();
 }
 
 int CLuaBridge::GetGlobalTableInt(std::string_view table, LuaArg key)

@@ -27,10 +27,11 @@ template <class Answer> Answer Ask(std::string_view function, std::initializer_l
     return answer;
 }
 
+// An empty text is still the script's answer; only a value that is no text gives the fallback.
 std::string AskName(std::string_view function, int skillId, std::string_view fallback)
 {
-    const std::string name = Ask(function, {skillId}, std::string());
-    return name.empty() ? std::string(fallback) : name;
+    const std::optional<std::string> name = Ask(function, {skillId}, std::optional<std::string>());
+    return name.value_or(std::string(fallback));
 }
 
 } // namespace
