@@ -33,7 +33,7 @@ void CTownInfoMgr::InsertTownInfo(std::string_view map, std::string_view name, i
     m_towns[std::string(map)].push_back(std::move(facility));
 }
 
-TOWN_INFO CTownInfoMgr::GetTownInfo(std::string_view map, int index) const
+TOWN_INFO CTownInfoMgr::GetTownInfo(std::string_view map, uint32_t index) const
 {
     const auto* facilities = FindValue(m_towns, map.substr(0, map.find('.')));
     const TOWN_INFO* facility = facilities ? ElementAt(*facilities, index) : nullptr;

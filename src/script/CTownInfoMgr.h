@@ -3,6 +3,7 @@
 
 #include "base/Singleton.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ public:
     void InsertTownInfo(std::string_view map, std::string_view name, int x, int y, int type);
 
     // The map's name may have an extension. Past the last facility the record's name is empty.
-    TOWN_INFO GetTownInfo(std::string_view map, int index) const;
+    TOWN_INFO GetTownInfo(std::string_view map, uint32_t index) const;
 
 private:
     std::map<std::string, std::vector<TOWN_INFO>, std::less<>> m_towns;
