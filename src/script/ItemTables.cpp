@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "base/Text.h"
 #include "core/ClientInfo.h"
+#include "core/File.h"
 #include "platform/Dialogs.h"
 #include "script/CItemInfoMgr.h"
 #include "script/TextTable.h"
@@ -108,44 +109,53 @@ private:
     size_t m_next = 0;
 };
 
+// The item files and the event tables are looked for under their own names; only a file found so is read, and then
+// the language's copy of it when there is one.
 bool LoadItemFiles()
 {
     bool found = false;
     for (const char* fileName : {"item.txt", "eventItem.txt"}) {
+        if (!IsFileExist(fileName))
+            continue;
+        found = true;
         const auto text = LoadTableText(fileName);
         if (text && !ItemFileParser(*text).Parse())
             ErrorMsg("item.txt 스크립트를 확인해주세요."_kotext);
-        found |= text.has_value();
     }
     return found;
 }
 
 void LoadEventNames()
 {
-    ReadRows("EventNum2ItemDisplayNameTable.txt", 2,
-             [](int id, Row row) { g_tables.items[id].unidentified.name = DisplayName(row[0]); });
-    ReadLineGroups("EventNum2itemDescTable.txt", [](int id, const std::string& line) {
-        g_tables.items[id].unidentified.description.push_back(DescrambleTableText(line));
-    });
-    ReadRows("EventIdNum2ItemDisplayNameTable.txt", 2,
-             [](int id, Row row) { g_tables.items[id].identified.name = DisplayName(row[0]); });
-    ReadLineGroups("EventIdNum2itemDescTable.txt", [](int id, const std::string& line) {
-        g_tables.items[id].identified.description.push_back(DescrambleTableText(line));
-    });
+    if (IsFileExist("EventNum2ItemDisplayNameTable.txt"))
+        ReadRows("EventNum2ItemDisplayNameTable.txt", 2,
+                 [](int id, Row row) { g_tables.items[id].unidentified.name = DisplayName(row[0]); });
+    if (IsFileExist("EventNum2itemDescTable.txt"))
+        ReadLineGroups("EventNum2itemDescTable.txt", [](int id, const std::string& line) {
+            g_tables.items[id].unidentified.description.push_back(DescrambleTableText(line));
+        });
+    if (IsFileExist("EventIdNum2ItemDisplayNameTable.txt"))
+        ReadRows("EventIdNum2ItemDisplayNameTable.txt", 2,
+                 [](int id, Row row) { g_tables.items[id].identified.name = DisplayName(row[0]); });
+    if (IsFileExist("EventIdNum2itemDescTable.txt"))
+        ReadLineGroups("EventIdNum2itemDescTable.txt", [](int id, const std::string& line) {
+            g_tables.items[id].identified.description.push_back(DescrambleTableText(line));
+        });
 }
 
 struct RowFile {
     std::string_view name;
     size_t width; // fields in a row, with the id
     void (*read)(int id, Row row);
+    bool isOptional = false; // read only when found under its own name
 };
 
 // In loading order: a card becomes a postfix card after it has been given its word as a prefix.
 constexpr RowFile kRowFiles[] = {
-    {"EventNum2ItemResNameTable.txt", 2,
-     [](int id, Row row) { g_tables.items[id].unidentified.resourceName = row[0]; }},
-    {"EventIdNum2ItemResNameTable.txt", 2,
-     [](int id, Row row) { g_tables.items[id].identified.resourceName = row[0]; }},
+    {"EventNum2ItemResNameTable.txt", 2, [](int id, Row row) { g_tables.items[id].unidentified.resourceName = row[0]; },
+     true},
+    {"EventIdNum2ItemResNameTable.txt", 2, [](int id, Row row) { g_tables.items[id].identified.resourceName = row[0]; },
+     true},
     {"itemSlotTable.txt", 2, [](int id, Row row) { g_tables.items[id].locationMask = ParseInt(row[0]); }},
     {"itemParamTable.txt", 3,
      [](int id, Row row) {
@@ -185,8 +195,10 @@ void LoadItemTables()
         if (CItemInfoMgr::Exists())
             ItemInfoMgr().SetItemInfo(g_tables.items.entries);
     }
-    for (const RowFile& file : kRowFiles)
-        ReadRows(file.name, file.width, file.read);
+    for (const RowFile& file : kRowFiles) {
+        if (!file.isOptional || IsFileExist(file.name))
+            ReadRows(file.name, file.width, file.read);
+    }
     if (IsService(ServiceType::Korea)) {
         ReadRows("questID2display.txt", 6, [](int id, Row row) {
             g_tables.quests[id] = {row[0], row[1], row[2], row[3], row[4]};
