@@ -13,15 +13,18 @@ bool CGuildTipList::Load()
                                                     : LoadTableText(kFileName);
     if (!text)
         return false;
-    m_tips.clear();
+    // A line ends at a line feed; the carriage return before it is not shown.
     Tip tip(1);
     for (char byte : *text) {
-        if (byte == '#')
+        if (byte == '#') {
             m_tips.push_back(std::exchange(tip, Tip(1)));
-        else if (byte == '\n')
+        } else if (byte == '\n') {
+            if (tip.back().ends_with('\r'))
+                tip.back().pop_back();
             tip.emplace_back();
-        else if (byte != '\r')
+        } else {
             tip.back() += byte;
+        }
     }
     return true;
 }
