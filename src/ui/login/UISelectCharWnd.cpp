@@ -106,7 +106,7 @@ void UISelectCharWnd::OnCreate(int, int)
     AddBottomButtons();
     m_enterButton = ButtonId::Ok;
 
-    SelectSlot(LoadCurSlot());
+    ShowSlot(LoadCurSlot());
 }
 
 // A page that is no longer there becomes the first, keeping the column.
@@ -181,13 +181,19 @@ std::string UISelectCharWnd::StatusText(int line) const
     return m_status.at(line)->GetText();
 }
 
-void UISelectCharWnd::SelectSlot(int slot)
+void UISelectCharWnd::ShowSlot(int slot)
 {
     Login().chosen.slot = m_slot = slot;
     for (int column = 0; column < kColumns; ++column)
         m_boxes[column]->SetBlank(column != slot % kColumns);
     UpdateStatusTexts();
     UpdateButtons();
+}
+
+// Only the player's choice is remembered: opening on a slot that had to move keeps the stored one.
+void UISelectCharWnd::SelectSlot(int slot)
+{
+    ShowSlot(slot);
     SaveCurSlot();
 }
 

@@ -61,6 +61,7 @@ private:
     bool IsActive(ButtonId id) const;
 
     void AddBottomButtons();
+    void ShowSlot(int slot);
     void SelectSlot(int slot);
     void Step(int slots);
     void UpdateStatusTexts();

@@ -172,6 +172,7 @@ TEST_F(LoginWindows, TheRememberedSlotKeepsItsColumnWhenItsPageIsGone)
         ASSERT_TRUE(Start());
         ReachCharacters(slots);
         EXPECT_EQ(Characters().SelectedSlot(), selected) << slots << " slots";
+        EXPECT_EQ(SettingsKey().GetInt("CURSLOT"), 7) << "only a choice is remembered, not the opening";
     }
 }
 
