@@ -41,27 +41,20 @@ C3dVector VectorAt(lua_State* lua, int first)
     return {x, y, z};
 }
 
-// The emitter table: the arguments are read before the effect is looked up, since reading may raise a script error.
+// The emitter table. The values of the position and range rows are read before the effect is looked up, the others
+// only once it is there, so a script that addresses a missing emitter with such a row raises no argument error.
 void TuneEmitter(lua_State* lua, int typeId)
 {
     const int index = TruncatedAt(lua, 1);
     const int param = TruncatedAt(lua, 2);
     C3dVector values;
-    std::array<int, 4> colour{};
     float a = 0, b = 0;
-    std::string text;
     if (InRange(param, 1, 5))
         values = VectorAt(lua, 3);
-    else if (param == 6)
-        for (int i = 0; i < 4; ++i)
-            colour[i] = std::min(TruncatedAt(lua, 3 + i), 255);
     else if (InRange(param, 7, 9)) {
         a = FloatAt(lua, 3);
         b = FloatAt(lua, 4);
-    } else if (param == 10)
-        text = CheckText(lua, 3);
-    else if (IsOneOf(param, 11, 12, 13, 14, 43))
-        a = FloatAt(lua, 3);
+    }
 
     CEffect* effect = EffectMgr().GetTunableEffect(typeId, index);
     auto* emitter = dynamic_cast<IEmitterTuning*>(effect);
@@ -87,9 +80,13 @@ void TuneEmitter(lua_State* lua, int typeId)
     case 5:
         settings.spread = values;
         break;
-    case 6:
+    case 6: {
+        std::array<int, 4> colour{};
+        for (int i = 0; i < 4; ++i)
+            colour[i] = std::min(TruncatedAt(lua, 3 + i), 255);
         emitter->SetColorAlpha(colour[0], colour[1], colour[2], colour[3]);
         break;
+    }
     case 7:
         settings.rateMin = a, settings.rateMax = b;
         break;
@@ -100,22 +97,22 @@ void TuneEmitter(lua_State* lua, int typeId)
         settings.lifeMin = a, settings.lifeMax = b;
         break;
     case 10:
-        emitter->SetTextureFile(text);
+        emitter->SetTextureFile(CheckText(lua, 3));
         break;
     case 11:
-        emitter->SetParticleSpeed(a);
+        emitter->SetParticleSpeed(FloatAt(lua, 3));
         break;
     case 12:
-        settings.srcBlend = ToInt(a);
+        settings.srcBlend = TruncatedAt(lua, 3);
         break;
     case 13:
-        settings.destBlend = ToInt(a);
+        settings.destBlend = TruncatedAt(lua, 3);
         break;
     case 14:
-        emitter->SetParticleCount(ToInt(a));
+        emitter->SetParticleCount(TruncatedAt(lua, 3));
         break;
     case 43:
-        settings.keepDepth = ToInt(a) != 0;
+        settings.keepDepth = TruncatedAt(lua, 3) != 0;
         break;
     default:
         break;
@@ -123,7 +120,8 @@ void TuneEmitter(lua_State* lua, int typeId)
 }
 
 // The particle defaults that the floor and chain effects take up when they restart.
-void TuneParticleDefaults(CEffect* effect, int param, float value)
+// The value stays a script number until it is stored, so a truncated value is that of the number itself.
+void TuneParticleDefaults(CEffect* effect, int param, lua_Number value)
 {
     if (!effect)
         return;
@@ -131,7 +129,7 @@ void TuneParticleDefaults(CEffect* effect, int param, float value)
     if (param == 0)
         effect->Restart();
     else if (param == 16)
-        defaults.speed = value;
+        defaults.speed = static_cast<float>(value);
     else if (param == 17)
         defaults.angle = ToInt(value);
     else if (param == 18)
@@ -141,7 +139,7 @@ void TuneParticleDefaults(CEffect* effect, int param, float value)
     else if (InRange(param, 21, 41))
         defaults.params[param - 21] = static_cast<float>(ToInt(value));
     else if (param == 42)
-        defaults.scale = value;
+        defaults.scale = static_cast<float>(value);
 }
 
 } // namespace
@@ -194,7 +192,7 @@ int SetMagicFloorInfo(lua_State* lua)
 {
     const int index = TruncatedAt(lua, 1);
     const int param = TruncatedAt(lua, 2);
-    const float value = FloatAt(lua, 3);
+    const lua_Number value = luaL_checknumber(lua, 3);
     TuneParticleDefaults(EffectMgr().GetTunableEffect(kMagicFloor, index), param, value);
     return 0;
 }
@@ -204,7 +202,7 @@ int SetOtherEffectInfo(lua_State* lua)
     const int typeId = TruncatedAt(lua, 1);
     const int index = TruncatedAt(lua, 2);
     const int param = TruncatedAt(lua, 3);
-    const float value = FloatAt(lua, 4);
+    const lua_Number value = luaL_checknumber(lua, 4);
     TuneParticleDefaults(EffectMgr().GetTunableEffect(typeId, index), param, value);
     return 0;
 }
@@ -213,13 +211,6 @@ int SetEvilsPawInfo(lua_State* lua)
 {
     const int index = TruncatedAt(lua, 1);
     const int param = TruncatedAt(lua, 2);
-    float value = 0;
-    C3dVector offset;
-    if (IsOneOf(param, 8, 11))
-        value = FloatAt(lua, 3);
-    else if (param == 44)
-        offset = VectorAt(lua, 3);
-
     CEffect* effect = EffectMgr().GetTunableEffect(kEvilsPaw, index);
     auto* paw = dynamic_cast<IEvilsPawTuning*>(effect);
     if (!paw)
@@ -227,11 +218,11 @@ int SetEvilsPawInfo(lua_State* lua)
     if (param == 0)
         effect->Restart();
     else if (param == 8)
-        paw->PawSettings().size = ToInt(value);
+        paw->PawSettings().size = ToInt(FloatAt(lua, 3));
     else if (param == 11)
-        paw->PawSettings().framesPerImage = ToInt(value);
+        paw->PawSettings().framesPerImage = ToInt(FloatAt(lua, 3));
     else if (param == 44)
-        paw->PawSettings().offset = offset;
+        paw->PawSettings().offset = VectorAt(lua, 3);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "effect/EffectTuning.h"
 #include "effect/Particles.h"
 #include "sample/kit/Writers.h"
+#include "script/NLuaState.h"
 #include "session/CSession.h"
 #include "support/ShownBoxes.h"
 #include "support/WithEffects.h"
@@ -379,6 +380,34 @@ TEST(EffectTuning, NamesOfTheMapScript)
     for (std::string_view stem : {"..\\..\\x", "a/b", "c:x", "a..b"})
         EXPECT_FALSE(IsSafeMapStem(stem)) << stem;
     EXPECT_TRUE(IsSafeMapStem("ecl_fild01"));
+}
+
+// The map script's own call, with the tuning functions as the client registers them. An error comes back as its text.
+std::string RunTuningScript(const std::string& code)
+{
+    NLuaState lua;
+    lua.OpenLibraries();
+    const LuaFunction functions[] = {{"SetEmitterInfo", SetEmitterInfo},
+                                     {"SetMagicFloorInfo", SetMagicFloorInfo},
+                                     {"SetEvilsPawInfo", SetEvilsPawInfo}};
+    lua.Register(functions);
+    return luaL_dostring(lua.Get(), code.c_str()) == 0 ? "" : lua_tostring(lua.Get(), -1);
+}
+
+TEST_F(MapEffects, TuningTruncatesTheScriptsNumberAndSkipsAMissingEmittersRow)
+{
+    CEffect* floor = EffectMgr().MakeEffect(0, 1025, WithEffects::Owner().m_pos);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(RunTuningScript("SetMagicFloorInfo(0, 17, 2.9999999999)"), "");
+    EXPECT_EQ(floor->ParticleDefaults().angle, 2);
+    EXPECT_EQ(RunTuningScript("SetMagicFloorInfo(0, 18, 2.7)"), "");
+    EXPECT_EQ(floor->ParticleDefaults().angleStep, 2.0f);
+
+    // Only the position and range rows read their values before the emitter is looked up.
+    for (std::string code :
+         {"SetEmitterInfo(5, 6)", "SetEmitterInfo(5, 10)", "SetEmitterInfo(5, 14)", "SetEvilsPawInfo(5, 44)"})
+        EXPECT_EQ(RunTuningScript(code), "") << code;
+    EXPECT_THAT(RunTuningScript("SetEmitterInfo(5, 1, 2)"), testing::HasSubstr("bad argument #4"));
 }
 
 TEST_F(MapEffects, PreviewStepsRoundTheIdsAndSkipsExcluded)
