@@ -18,8 +18,8 @@ float NextTextureFrame(float frame, const STR_LAYER_STATE& delta, int textureCou
         return frame + delta.texIndex;
     if (!IsOneOf(delta.aniType, Once, Loop, LoopBackwards, PingPong))
         return frame;
-    // A layer without textures has nothing to step through.
-    if (textureCount < 1)
+    // A layer without textures has no list to wrap round.
+    if (textureCount < 1 && IsOneOf(delta.aniType, Loop, LoopBackwards))
         return 0;
 
     const float count = static_cast<float>(textureCount);
