@@ -22,6 +22,7 @@ protected:
     void MoveWholeStack(const ITEM_INFO& item) override;
     std::string PriceUnit() const override { return "Zeny"; }
     int NameWidth() const override { return 90; }
+    void DrawRowGround() override { FillNameColumn(RowCount()); }
     bool MovesTotalOnEveryResize() const override { return false; }
 
 private:

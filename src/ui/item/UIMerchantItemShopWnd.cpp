@@ -125,10 +125,18 @@ void UIMerchantItemShopWnd::DrawRow(const ITEM_INFO& item, int top, bool isSelec
 
 void UIMerchantItemShopWnd::OnLBtnDown(Point at)
 {
-    if (!m_isBuyingStore)
-        return UIShopListWnd::OnLBtnDown(at);
-    if (IsOnTitleBar(at))
-        UIFrameWnd::OnLBtnDown(at);
+    if (m_isBuyingStore) {
+        if (IsOnTitleBar(at))
+            UIFrameWnd::OnLBtnDown(at);
+        return;
+    }
+    UIShopListWnd::OnLBtnDown(at);
+    if (!IsReplayPlayback())
+        return;
+    // A replay picks nothing up, but a click on a row's name still shows what the row holds.
+    const ITEM_INFO item = GetItemByPos(SelectedPos());
+    if (item.m_itemIndex != 0 && GetItemAt(at).m_itemIndex == 0)
+        ShowItemDescription(item, true);
 }
 
 void UIMerchantItemShopWnd::OnMouseHover(Point at)

@@ -3,6 +3,7 @@
 #include "script/Messages.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIStatic.h"
+#include "ui/framework/ReplayLink.h"
 #include "ui/framework/UIPicture.h"
 #include "ui/item/UIMerchantItemLogWnd.h"
 #include "ui/item/VendingTest.h"
@@ -102,6 +103,20 @@ TEST_F(VisitedShop, BuyingIsConfirmedAndSent)
     ASSERT_EQ(sent.Size(), 16u);
     EXPECT_EQ(std::tuple(sent.U32(4), sent.U32(8), sent.U16(12), sent.U16(14)), std::tuple(kOwner, kStore, 2, 4));
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingConfirm));
+}
+
+TEST_F(VisitedShop, DuringAReplayARowsNameIsDescribedButNothingIsPickedUp)
+{
+    struct Playback : ReplayLink {
+        bool IsPlayback() const override { return true; }
+    } playback;
+    Visit({Priced(Item(4, kTonic, 3), 100)}, WindowId::VendingShop, WindowId::VendingPurchase);
+    ReplayLink& previous = WindowMgr().Replay();
+    WindowMgr().SetReplayLink(&playback);
+    Click(m_shop->GetGlobalCoor({150, 33}));
+    WindowMgr().SetReplayLink(&previous);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemDescription));
+    EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
 }
 
 TEST_F(VisitedShop, PicksGoBackToTheShop)
