@@ -221,12 +221,13 @@ void UIQuestItem::SetOpen(bool open)
         if (held)
             ++m_heldCount;
         else if (position > 0) {
+            // The whole title stays out of the tooltip too, or the mask would give it away.
             row.SetTextStr(kMasked);
+            row.SetToolTip({});
             row.m_itemValue = kMaskedValue;
         }
         row.m_hasOutline = held;
         row.FitToText();
-        row.SetToolTip({});
         row.Invalidate();
     }
     ShowTitle();
