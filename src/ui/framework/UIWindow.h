@@ -229,6 +229,7 @@ public:
     CDC* Surface(); // null before Create
 
     void ClearDC(Bgr colour = kTransparent);
+    void ClearDCRect(Bgr colour, int left, int top, int right, int bottom); // right and bottom excluded
     void FillRect(const Rect& rect, Bgr colour);
     void DrawBox(const Rect& rect, Bgr colour);
     void DrawRoundBox(const Rect& rect, Bgr colour);
@@ -246,13 +247,15 @@ public:
     void DrawSysBoxNamed(std::string_view stem, Rect rect, Bgr inside);
 
     // Over a top-level window, for this frame only: a window that shows sprites must be invalidated every frame.
+    // A quad turned by any angle, even one of less than a degree, is never mirrored.
     void DrawSprite(Point at, const SpriteLayer& layer, const SpritePalette& palette, Argb colour, float scale = 1,
-                    int degrees = 0);
+                    float angle = 0);
 
     // Text; the point is the top left corner of the first character.
 
     void TextOut(Point at, std::string_view text, const TextStyle& style = {});
-    void TextOutRight(Point topRight, std::string_view text, const TextStyle& style = {});
+    // Aligned by the width of the whole text, also when only its first `length` bytes are drawn (0 is all of it).
+    void TextOutRight(Point topRight, std::string_view text, const TextStyle& style = {}, size_t length = 0);
     void TextOutCentered(Point at, std::string_view text, int boxWidth, const TextStyle& style = {});
     void TextOutVertical(Point at, std::string_view text, const TextStyle& style = {});
     void TextOutWithBk(Point at, std::string_view text, const TextStyle& style, Bgr background);

@@ -1,4 +1,5 @@
 // What a window can paint on its surface: fills, pictures, sprites and text.
+#include "base/Numeric.h"
 #include "base/Text.h"
 #include "graphics/CDC.h"
 #include "graphics/CRenderer.h"
@@ -91,6 +92,12 @@ void UIWindow::ClearDC(Bgr colour)
 {
     if (m_surface)
         m_surface->Clear(colour);
+}
+
+void UIWindow::ClearDCRect(Bgr colour, int left, int top, int right, int bottom)
+{
+    if (m_surface)
+        m_surface->Clear({left, top, right - left, bottom - top}, colour);
 }
 
 void UIWindow::FillRect(const Rect& rect, Bgr colour)
@@ -205,7 +212,7 @@ void UIWindow::DrawSysBoxNamed(std::string_view stem, Rect rect, Bgr inside)
 }
 
 void UIWindow::DrawSprite(Point at, const SpriteLayer& layer, const SpritePalette& palette, Argb colour, float scale,
-                          int degrees)
+                          float angle)
 {
     if (!layer.image)
         return;
@@ -219,15 +226,15 @@ void UIWindow::DrawSprite(Point at, const SpriteLayer& layer, const SpritePalett
     float right = (layer.offset.x + layer.image->DrawnWidth() - 1) * scaleX;
     const float top = layer.offset.y * scaleY;
     const float bottom = (layer.offset.y + layer.image->DrawnHeight() - 1) * scaleY;
-    if (layer.isMirrored && degrees == 0)
+    if (layer.isMirrored && angle == 0)
         std::swap(left, right);
 
     const float x = m_position.x + at.x + 0.5f;
     const float y = m_position.y + at.y + 0.5f;
     PRIM_QUAD quad = PRIM_QUAD::OfRect(x + left, y + top, x + right, y + bottom);
     quad.SetTexture(picture.texture, picture.uv).SetColour(colour);
-    if (degrees != 0)
-        quad.Rotate(degrees, x, y);
+    if (angle != 0)
+        quad.Rotate(ToInt(angle), x, y);
     m_spriteQuads.push_back(quad);
 }
 
@@ -246,9 +253,10 @@ void UIWindow::TextOut(Point at, std::string_view text, const TextStyle& style)
         Pen(*m_surface, style).TextOut(at.x, at.y, text);
 }
 
-void UIWindow::TextOutRight(Point topRight, std::string_view text, const TextStyle& style)
+void UIWindow::TextOutRight(Point topRight, std::string_view text, const TextStyle& style, size_t length)
 {
-    TextOut({topRight.x - GetTextWidth(text, style), topRight.y}, text, style);
+    const std::string_view drawn = length == 0 ? text : text.substr(0, length);
+    TextOut({topRight.x - GetTextWidth(text, style), topRight.y}, drawn, style);
 }
 
 void UIWindow::TextOutCentered(Point at, std::string_view text, int boxWidth, const TextStyle& style)

@@ -186,6 +186,52 @@ TEST_F(WindowTree, ACentredTextIsMovedByHalfItsSpareRoomCutTowardZero)
     EXPECT_THAT(drawn.lefts, ElementsAre(10 - (wide - 20) / 2, 10 + (20 - narrow) / 2, 10));
 }
 
+TEST_F(WindowTree, ClearingARectangleGoesByItsEdgesRightAndBottomLeftOut)
+{
+    ProbeWnd* window = Add({0, 0, 20, 20});
+    window->ClearDC(kGreen);
+    window->ClearDCRect(kRed, 2, 3, 5, 7);
+    EXPECT_EQ(InkOf(window, kRed), Rect::FromEdges(2, 3, 5, 7));
+}
+
+TEST_F(WindowTree, ARightAlignedTextCutShortKeepsTheWholeTextsAlignment)
+{
+    struct : PaintObserver {
+        std::vector<std::pair<int, std::string>> texts;
+        void OnText(const UIWindow&, Point at, std::string_view text) override { texts.emplace_back(at.x, text); }
+        void OnPicture(const UIWindow&, Point, std::string_view) override {}
+    } drawn;
+    ProbeWnd* window = Add({0, 0, 100, 20});
+    SetPaintObserver(&drawn);
+    window->TextOutRight({90, 0}, "abcdef", {}, 3);
+    window->TextOutRight({90, 0}, "abcdef");
+    SetPaintObserver(nullptr);
+    const int whole = 90 - GetTextWidth("abcdef");
+    EXPECT_THAT(drawn.texts,
+                ElementsAre(std::pair(whole, std::string("abc")), std::pair(whole, std::string("abcdef"))));
+}
+
+TEST_F(WindowTree, ASpriteTurnedByLessThanADegreeIsNotMirrored)
+{
+    SPR_IMG image;
+    image.width = image.height = 10;
+    image.indices.assign(100, 1);
+    const SpritePalette palette{};
+    ProbeWnd* window = Add({100, 200, 50, 50});
+    window->onDraw = [&] {
+        window->DrawSprite({20, 30}, {.image = &image, .isMirrored = true}, palette, Argb(0x80FFFFFF), 1, 0.5f);
+    };
+    Frames();
+    int sprites = 0;
+    for (const QueuedPrimitive& quad : Drawn()) {
+        if (quad.vertices[0].colour != Argb(0x80FFFFFF))
+            continue;
+        ++sprites;
+        EXPECT_EQ(std::pair(quad.vertices[0].x, quad.vertices[1].x), std::pair(120.5f, 129.5f));
+    }
+    EXPECT_EQ(sprites, 1);
+}
+
 TEST_F(WindowTree, SpritesLieOverTheirWindowForOneFrame)
 {
     SPR_IMG image;
