@@ -122,14 +122,18 @@ bool CLuaBridge::LoadFile(std::string_view name, ScriptPlace place)
     if (!lua)
         return false;
 
-    const auto read = [&](std::string_view extension) {
-        return place == ScriptPlace::Data
-                   ? LoadTextFile(fmt::format("LuaFiles514\\{}{}", name, extension))
-                   : LoadTextFile(fmt::format("{}{}", name, extension), FileRoot::Client, FileSource::Disk);
+    // The compiled script is taken whenever it is there, even when it then cannot be read.
+    const FileRoot root = place == ScriptPlace::Data ? FileRoot::Data : FileRoot::Client;
+    const FileSource source = place == ScriptPlace::Data ? FileSource::Any : FileSource::Disk;
+    const auto fileName = [&](std::string_view extension) {
+        return fmt::format("{}{}{}", place == ScriptPlace::Data ? "LuaFiles514\\" : "", name, extension);
     };
-    auto script = read(".lub");
-    if (!script)
-        script = read(".lua");
+    std::string found = fileName(".lub");
+    if (!IsFileExist(found, root, source))
+        found = fileName(".lua");
+    if (!IsFileExist(found, root, source))
+        return false;
+    const auto script = LoadTextFile(found, root, source);
     if (!script)
         return false;
 
