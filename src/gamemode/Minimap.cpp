@@ -100,6 +100,15 @@ const CTexture* Picture(std::string_view name)
     return texture;
 }
 
+// The world name loses its extension; a name too short to have one cuts into the folder instead.
+std::string MinimapPictureName(std::string_view worldName)
+{
+    constexpr size_t kExtensionSize = 4;
+    std::string name = "map\\" + std::string(worldName);
+    name.resize(name.size() - kExtensionSize); // the folder alone is as long as an extension
+    return name + ".bmp";
+}
+
 void DrawScreenQuad(const Rect& box, Argb colour, const CTexture* texture = nullptr, const UvRect& uv = {},
                     int degrees = 0)
 {
@@ -252,8 +261,7 @@ void DrawMapArrows(CGameMode& mode)
     const MinimapOptions& options = WindowMgr().m_layout.minimap;
     const MinimapView view({attr->Width(), attr->Height()}, player->GetCell(), options.zoom);
 
-    DrawScreenQuad(view.Square(), options.colour, Picture(fmt::format("map\\{}.bmp", mode.GetMapStem())),
-                   view.Window());
+    DrawScreenQuad(view.Square(), options.colour, Picture(MinimapPictureName(mode.GetMapName())), view.Window());
 
     DrawPlayerArrow(view, *player);
     DrawPings(view);

@@ -86,8 +86,7 @@ void Zc_ActorStateValue(CGameMode& mode, const PacketView& packet)
 void Zc_GuildMemberMap(CGameMode& mode, const PacketView& packet)
 {
     const uint32_t id = packet.U32(6);
-    const std::string& here = Session().m_map.name;
-    const bool isHere = packet.Text(10, kMapNameSize) == here || MapNameAt(packet, 10) == here;
+    const bool isHere = packet.Text(10, kMapNameSize) == Session().m_map.name;
     if (!isHere)
         mode.SendMsg(GameMsg::DelGuildMark, id);
     if (CGameActor* actor = mode.FindActorOrPlayer(id))
