@@ -62,12 +62,17 @@ void RenderRedArcWall(CEffectPrim& prim, QuadWriter& out)
 void StepColouredBreath(CEffectPrim& prim)
 {
     constexpr int kGentleStyle = 22;
-    constexpr int kTicksPerColour = 25;
-    constexpr float kPresets[] = {4, 6, 7, 8};
+    // The colour preset changes at these ticks of every hundred; the remainder keeps the sign of a tick below 0.
+    constexpr struct {
+        int tick;
+        float preset;
+    } kPresets[] = {{0, 4}, {25, 6}, {50, 7}, {75, 8}};
     for (PRIM_LAYER& part : ActiveParts(prim)) {
         ++part.m_age;
-        if (part.m_age >= 0 && IsDue(part.m_age, kTicksPerColour))
-            prim.m_size = kPresets[part.m_age / kTicksPerColour % CountOf(kPresets)];
+        for (const auto& [tick, preset] : kPresets) {
+            if (part.m_age % 100 == tick)
+                prim.m_size = preset;
+        }
         const bool isGentle = part.m_mode == kGentleStyle;
         Breathe(part, {.restartLean = isGentle ? 64 : 74,
                        .fadeIn = isGentle ? 5 : 10,
