@@ -411,8 +411,9 @@ void UIMerInfoWnd::OnDraw()
     TextOut({135, 47}, std::to_string(mercenary.level));
     if (mercenary.id == kNoActor)
         return;
-    TextOut({218, 70}, Numbers(mercenary.hp, mercenary.maxHp), kNumbers);
-    TextOut({218, 85}, Numbers(mercenary.sp, mercenary.maxSp), kNumbers);
+    // In the window's usual letters, unlike the homunculus' numbers at the same place.
+    TextOut({218, 70}, Numbers(mercenary.hp, mercenary.maxHp));
+    TextOut({218, 85}, Numbers(mercenary.sp, mercenary.maxSp));
     TextOut({155, 111}, LocalTime(mercenary.contractEnd, GetMsgString(kMsgTimeFormat)), {.colour = Bgr{0x0000FF}});
     TextOut({170, 133}, std::to_string(mercenary.faith));
     TextOut({170, 157}, std::to_string(mercenary.summonCount));
