@@ -328,9 +328,9 @@ void UInCashWnd::OnWheel(int notches)
 void UInCashWnd::RemoveFromCart(const ITEM_INFO& entry, int count)
 {
     ITEM_INFO removed = entry;
-    removed.m_count = std::min(count, entry.m_count);
+    removed.m_count = count;
     Session().RemovePurchaseItem(removed);
-    m_cartTotal -= int64_t{removed.m_count} * entry.m_price;
+    m_cartTotal -= int64_t{count} * entry.m_price;
 }
 
 // The drag record holds the count that the player settled on.
