@@ -369,15 +369,21 @@ void UINavigationWnd::FillRouteList()
     const int count = navi.GetStepCount();
     if (count <= 0)
         return;
-    m_routeList->AddItem(FormatString(GetMsgString(kMsgRouteHeading), count));
+    AddLine(kRouteListId, FormatString(GetMsgString(kMsgRouteHeading), count));
     m_routeList->SetIndexOffset(1);
     for (int i = 0; i < count; ++i)
-        m_routeList->AddItem(Cut(RouteLine(navi.GetRouteStep(i)), kRowBytes));
+        AddLine(kRouteListId, Cut(RouteLine(navi.GetRouteStep(i)), kRowBytes));
+}
+
+// A line reaches its list through the window's own message, as every other line does.
+void UINavigationWnd::AddLine(ButtonId list, std::string text)
+{
+    SendMsg(this, WindowMsg::AddNavigationRow, list, std::move(text));
 }
 
 void UINavigationWnd::AddGuideLine(std::string text)
 {
-    m_guideList->AddItem(Cut(std::move(text), kGuideRowBytes));
+    AddLine(kGuideListId, Cut(std::move(text), kGuideRowBytes));
 }
 
 void UINavigationWnd::FillGuideList()

@@ -59,6 +59,7 @@ private:
     void ShowFileList();
     void SetOption(const UIWindow* box, bool on);
     void DrawTargetBox();
+    void AddLine(ButtonId list, std::string text);
     void AddGuideLine(std::string text);
 
     std::string m_titleText;
