@@ -270,10 +270,12 @@ void UIWindow::TextOutCentered(Point at, std::string_view text, int boxWidth, co
 
 void UIWindow::TextOutVertical(Point at, std::string_view text, const TextStyle& style)
 {
-    const std::string_view shown = AfterCharsetTag(text);
+    // The column is as wide as the widest character of the whole text, the charset tag's own characters included,
+    // although drawing starts after the tag.
     int columnWidth = 0;
-    for (std::string_view character : Characters(shown))
+    for (std::string_view character : Characters(text))
         columnWidth = std::max(columnWidth, GetTextWidth(character, style));
+    const std::string_view shown = AfterCharsetTag(text);
     for (std::string_view character : Characters(shown)) {
         const Size size = GetTextSize(character, style);
         TextOut({at.x + (columnWidth - size.width) / 2, at.y}, character, style);

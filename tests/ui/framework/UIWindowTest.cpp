@@ -1,5 +1,6 @@
 // The window tree, its composition and what it paints.
 #include "ProbeWnd.h"
+#include "core/ClientInfo.h"
 #include "gamemode/DragInfo.h"
 #include "graphics/CDC.h"
 #include "graphics/CRenderer.h"
@@ -230,6 +231,25 @@ TEST_F(WindowTree, ASpriteTurnedByLessThanADegreeIsNotMirrored)
         EXPECT_EQ(std::pair(quad.vertices[0].x, quad.vertices[1].x), std::pair(120.5f, 129.5f));
     }
     EXPECT_EQ(sprites, 1);
+}
+
+TEST_F(WindowTree, AVerticalTextIsCentredInTheColumnOfItsWidestCharacterTagIncluded)
+{
+    struct : PaintObserver {
+        std::vector<std::pair<int, std::string>> texts;
+        void OnText(const UIWindow&, Point at, std::string_view text) override { texts.emplace_back(at.x, text); }
+        void OnPicture(const UIWindow&, Point, std::string_view) override {}
+    } drawn;
+    Config().multiLanguage = true;
+    const int narrow = GetTextWidth("i");
+    const int column = std::max(GetTextWidth("0"), GetTextWidth("|"));
+    ASSERT_GT(column, narrow);
+    ProbeWnd* window = Add({0, 0, 100, 60});
+    SetPaintObserver(&drawn);
+    window->TextOutVertical({10, 0}, "|00ii");
+    SetPaintObserver(nullptr);
+    const int x = 10 + (column - narrow) / 2;
+    EXPECT_THAT(drawn.texts, ElementsAre(std::pair(x, std::string("i")), std::pair(x, std::string("i"))));
 }
 
 TEST_F(WindowTree, SpritesLieOverTheirWindowForOneFrame)
