@@ -68,8 +68,6 @@ namespace {
 
 template <class T> T* Take(ParticlePool kind, float x, float y, float z, int renderFlags)
 {
-    if (!CEffectMemoryMgr::Exists())
-        return nullptr;
     auto* particle = static_cast<T*>(EffectMemoryMgr().Alloc(static_cast<int>(kind)));
     if (!particle)
         return nullptr;
