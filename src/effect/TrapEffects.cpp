@@ -175,7 +175,7 @@ void CCloudKillEffect::AddCloudRing()
         for (int x : kGrid) {
             CSpriteParticle* cloud = AllocSpriteParticle(m_pos.x, m_pos.y, m_pos.z, RenderFlags::kAlpha);
             if (!cloud)
-                return;
+                continue;
             const int heading = Rand() % 360;
             cloud->m_auxMatrix = C3dMatrix().MakeYRotation(GetRadian(heading));
             const int jitter = 2 + Rand() % 6;
