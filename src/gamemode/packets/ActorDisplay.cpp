@@ -86,7 +86,10 @@ void Zc_ActorStateValue(CGameMode& mode, const PacketView& packet)
 void Zc_GuildMemberMap(CGameMode& mode, const PacketView& packet)
 {
     const uint32_t id = packet.U32(6);
-    const bool isHere = packet.Text(10, kMapNameSize) == Session().m_map.name;
+    // The current map name is kept without its extension, while map names in packets carry one
+    // ("name.gat"): compare both forms, or a member on this very map would never be tracked.
+    const std::string& here = Session().m_map.name;
+    const bool isHere = packet.Text(10, kMapNameSize) == here || MapNameAt(packet, 10) == here;
     if (!isHere)
         mode.SendMsg(GameMsg::DelGuildMark, id);
     if (CGameActor* actor = mode.FindActorOrPlayer(id))

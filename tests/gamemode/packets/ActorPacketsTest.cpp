@@ -475,3 +475,21 @@ TEST_F(ActorPackets, AUnitKnowsItsCreatorAndHidesFromStrangers)
     EXPECT_EQ(std::pair(world.FindSkill(9)->m_visible, world.FindSkill(10)->m_visible), std::pair(false, true));
     EXPECT_EQ(world.FindSkill(9)->GetJob(), 145);
 }
+
+TEST_F(ActorPackets, AGuildMemberOnThisMapIsTrackedWhetherItsMapNameHasAnExtensionOrNot)
+{
+    Session().m_map.name = "tarnwick";
+    Receive(Entry(0x09dd, {kOtherPlayerId}));
+    CGameActor& member = *Mode().FindActor(kOtherPlayerId);
+    struct Case {
+        const char* map;
+        bool tracked;
+    };
+    for (const Case& c : {Case{"tarnwick.gat", true}, Case{"tarnwick", true}, Case{"velmoor.gat", false}}) {
+        SCOPED_TRACE(c.map);
+        Mode().m_marks.guild[kOtherPlayerId] = {};
+        Receive(Packet(0x01ec).At(2).U32(9).U32(kOtherPlayerId).Text(c.map, 16));
+        EXPECT_EQ(member.m_trackedOnMinimap, c.tracked);
+        EXPECT_EQ(Mode().m_marks.guild.count(kOtherPlayerId), c.tracked ? 1u : 0u);
+    }
+}
