@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr size_t kLongestError = 498;
+constexpr size_t kErrorBoxBytes = 500; // the text and its terminator
 
 void Push(lua_State* lua, const LuaArg& arg)
 {
@@ -113,7 +113,7 @@ void CLuaBridge::ErrorBox(std::string_view caption, std::string_view error)
     if (m_quiet)
         return;
     if (!m_reportOnce || m_reportOnce->m_reported.emplace(caption).second)
-        ShowErrorBox(caption, std::string(CutToBytes(error, kLongestError)) + '\n');
+        ShowErrorBox(caption, CutToBytes(std::string(error) + '\n', kErrorBoxBytes - 1));
 }
 
 bool CLuaBridge::LoadFile(std::string_view name, ScriptPlace place)
