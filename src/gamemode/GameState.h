@@ -204,6 +204,7 @@ struct Balloons {
     Handle<UITransBalloonText> skillHint;
     int skillNameId = 0;
     Handle<UITransBalloonText> stateTooltip;
+    int stateTooltipId = -1; // the status whose lines the tooltip holds, -1 for none
 };
 
 struct REPEAT_SOUND {

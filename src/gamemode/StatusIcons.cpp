@@ -29,9 +29,17 @@ constexpr int kRowStep = 35;
 constexpr int kGridTop = 168;
 constexpr int kRightMargin = 18;
 
-struct IconUnderPointer {
-    int statusId = kNoStatus;
-    Point topLeft;
+constexpr int kColumnGap = 15;
+constexpr int kRowGap = 5;
+constexpr Size kTooltipFirstSize{50, 50};
+constexpr int kBlankWrap = 35;
+constexpr std::string_view kBlank = " ";
+
+// The grid of the icons on this screen: so many icons, so many to a column, their columns ending at `right`.
+struct IconGrid {
+    int count = 0;
+    int perColumn = 0;
+    int right = 0;
 };
 
 struct TooltipLine {
@@ -39,22 +47,11 @@ struct TooltipLine {
     Rgb colour;
 };
 
-IconUnderPointer FindIcon(Point pointer)
+// Within a step, the pixels after the icon and before the next one.
+bool IsInGap(int offset, int step, int gap)
 {
-    const Size screen = ScreenSize();
-    const int right = screen.width - kRightMargin;
-    const int rows = (screen.height - kGridTop - 1) / kRowStep;
-    const Point inGrid{right - pointer.x, pointer.y - kGridTop};
-    if (inGrid.x < 0 || inGrid.y < 0 || inGrid.x % kColumnStep > kIconSide || inGrid.y % kRowStep > kIconSide)
-        return {};
-
-    const int column = inGrid.x / kColumnStep;
-    const int row = inGrid.y / kRowStep;
-    const int position = column * rows + row;
-    const int* id = ElementAt(Session().m_statusIconOrder, position);
-    if (row >= rows || position >= CountOf(Session().m_timedStatuses) || !id)
-        return {};
-    return {*id, {right - column * kColumnStep - kIconSide, kGridTop + row * kRowStep}};
+    const int next = (offset / step + 1) * step;
+    return offset > next - gap && offset < next;
 }
 
 // The line comes from a script, so it is no format: only its first "%s" and "%%" mean anything.
@@ -82,7 +79,7 @@ int32_t MsUntilEnd(uint32_t endTime)
     return static_cast<int32_t>(endTime - Now()) + static_cast<int32_t>(Now() % kMsPerSecond);
 }
 
-// The ammunition icon tells what is worn, not a script.
+// The ammunition icon tells what is worn, not a script; it has no line while the inventory lacks the item.
 std::vector<TooltipLine> GetFixedStateText()
 {
     const ITEM_INFO item = Session().GetInventoryItem(Session().m_equipedArrowIndex);
@@ -91,16 +88,11 @@ std::vector<TooltipLine> GetFixedStateText()
     return {{fmt::format("{} : {}", item.GetDisplayName(), item.m_count), Rgb(0xFABEBE)}};
 }
 
-std::vector<TooltipLine> DescribeStatus(int id)
+std::vector<TooltipLine> DescribeStatus(int id, int timeLine, std::string_view timeText)
 {
     constexpr int kMostLines = 32; // against a script that never runs out of them
     if (id == kAmmunitionStatus)
         return GetFixedStateText();
-
-    int hasTime = 0;
-    int timeLine = -1;
-    LuaBridge().Call("GetTimeLimitInfo", {id}, hasTime, timeLine);
-
     std::vector<TooltipLine> lines;
     for (int number = 1; number <= kMostLines; ++number) {
         std::string text;
@@ -109,39 +101,111 @@ std::vector<TooltipLine> DescribeStatus(int id)
         if (text.empty())
             break;
         if (number == timeLine)
-            text = WithTime(text, hasTime ? GetTimeLimitText(id) : "");
-        if (!text.empty())
-            lines.push_back({text, Rgb::Of(red, green, blue)});
+            text = WithTime(text, timeText);
+        lines.push_back({text, Rgb::Of(red, green, blue)});
     }
     return lines;
 }
 
-void FillTooltip(UITransBalloonText& tooltip, const std::vector<TooltipLine>& lines)
+bool IsBlank(const UITransBalloonText& tooltip)
+{
+    return tooltip.Lines().empty() || tooltip.Lines().front() == kBlank;
+}
+
+UITransBalloonText& MakeOrBlankTooltip(Handle<UITransBalloonText>& tooltip)
 {
     constexpr int kFontHeight = 11;
-    if (std::ranges::equal(tooltip.Lines(), lines, {}, {}, &TooltipLine::text))
+    if (tooltip) {
+        tooltip->SetText(kBlank, kBlankWrap);
+        return *tooltip;
+    }
+    tooltip = WindowMgr().AddWindow(std::make_unique<UITransBalloonText>());
+    tooltip->Create(kTooltipFirstSize);
+    tooltip->SetFontHeight(kFontHeight);
+    tooltip->m_frameColour = Bgr(0xC0C0C0);
+    return *tooltip;
+}
+
+// The lines of the status, left of its icon.
+void FillTooltip(Balloons& balloons, const IconGrid& grid, int position, int id, int timeLine,
+                 std::string_view timeText)
+{
+    UITransBalloonText& tooltip = MakeOrBlankTooltip(balloons.stateTooltip);
+    for (const TooltipLine& line : DescribeStatus(id, timeLine, timeText)) {
+        if (IsBlank(tooltip))
+            tooltip.SetColorText(line.text, ToBgr(line.colour));
+        else
+            tooltip.AddColorText(line.text, ToBgr(line.colour));
+    }
+    if (IsBlank(tooltip))
         return;
-    tooltip.m_frameColour = Bgr(0xC0C0C0);
-    tooltip.SetFontHeight(kFontHeight);
-    tooltip.SetColorText(lines.front().text, ToBgr(lines.front().colour));
-    for (const TooltipLine& line : std::span(lines).subspan(1))
-        tooltip.AddColorText(line.text, ToBgr(line.colour));
+    tooltip.SetShow(true);
+    const int x = grid.right - position / grid.perColumn * kColumnStep - tooltip.Width() - kIconSide;
+    const int y = position % grid.perColumn * kRowStep + kGridTop + 3;
+    tooltip.Move({x, std::min(y, ScreenSize().height - tooltip.Height())});
+    balloons.stateTooltipId = id;
+}
+
+void ShowTooltipOf(Balloons& balloons, const IconGrid& grid, int position, int id)
+{
+    int hasTime = 0;
+    int timeLine = -1;
+    LuaBridge().Call("GetTimeLimitInfo", {id}, hasTime, timeLine);
+    const std::string timeText = hasTime ? GetTimeLimitText(id) : "";
+
+    // The same status keeps its lines; only its time moves on. The ammunition's count may change at any time.
+    Handle<UITransBalloonText>& tooltip = balloons.stateTooltip;
+    if (id == balloons.stateTooltipId && tooltip && id != kAmmunitionStatus) {
+        if (!tooltip->Lines().empty() && !tooltip->Lines().front().empty())
+            tooltip->SetShow(true);
+    } else {
+        FillTooltip(balloons, grid, position, id, timeLine, timeText);
+    }
+
+    if (hasTime && !timeText.empty() && timeLine != -1 && tooltip) {
+        std::string line;
+        LuaBridge().Call("GetStateIconDescript", {id, timeLine}, line);
+        tooltip->SetLineText(WithTime(line, timeText), timeLine - 1);
+    }
 }
 
 } // namespace
 
 void UpdateStateTooltip(CGameMode& mode, Point pointer)
 {
-    const IconUnderPointer icon = FindIcon(pointer);
-    const std::vector<TooltipLine> lines =
-        icon.statusId != kNoStatus ? DescribeStatus(icon.statusId) : std::vector<TooltipLine>();
-    if (lines.empty())
-        return CloseOverlay(mode.m_balloons.stateTooltip);
+    Balloons& balloons = mode.m_balloons;
+    if (balloons.stateTooltip)
+        balloons.stateTooltip->SetShow(false);
+    const Size screen = ScreenSize();
+    const IconGrid grid{.count = CountOf(Session().m_timedStatuses),
+                        .perColumn = (screen.height - kGridTop - 1) / kRowStep,
+                        .right = screen.width - kRightMargin};
+    // A screen too low for a single row holds no icon to point at.
+    if (grid.count == 0 || grid.perColumn <= 0)
+        return;
+    const int columns = (grid.count + grid.perColumn - 1) / grid.perColumn;
+    if (pointer.x < grid.right - kColumnStep * columns + kColumnGap || pointer.x > grid.right || pointer.y < kGridTop ||
+        pointer.y > kGridTop + kRowStep * grid.perColumn) {
+        balloons.stateTooltipId = kNoStatus;
+        return;
+    }
 
-    UITransBalloonText& tooltip = OpenTextBalloon(mode.m_balloons.stateTooltip);
-    FillTooltip(tooltip, lines);
-    tooltip.Move(
-        {icon.topLeft.x - tooltip.Width(), std::min(icon.topLeft.y + 3, ScreenSize().height - tooltip.Height())});
+    const Point inGrid{grid.right - pointer.x, pointer.y - kGridTop};
+    if (IsInGap(inGrid.x, kColumnStep, kColumnGap) || IsInGap(inGrid.y, kRowStep, kRowGap))
+        return;
+    // The last pixel line under a column is no row of it, not the top of the next column.
+    const int row = inGrid.y / kRowStep;
+    const int position = inGrid.x / kColumnStep * grid.perColumn + row;
+    const int* id = ElementAt(Session().m_statusIconOrder, position);
+    if (row >= grid.perColumn || position >= grid.count || !id)
+        return;
+    if (*id == kNoStatus) {
+        balloons.stateTooltipId = kNoStatus;
+        if (balloons.stateTooltip)
+            balloons.stateTooltip->SetText(kBlank, kBlankWrap);
+        return;
+    }
+    ShowTooltipOf(balloons, grid, position, *id);
 }
 
 std::string GetTimeLimitText(int statusId, int* matchedId)

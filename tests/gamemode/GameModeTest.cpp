@@ -300,8 +300,37 @@ TEST_F(InGame, AStatusIconTellsTheTimeThatIsLeft)
     EXPECT_EQ(tooltip->Lines().back(), "1 h 2 min");
 
     MoveMouse(icon + Point{0, 21});
-    EXPECT_FALSE(tooltip) << "between two icons";
+    ASSERT_TRUE(tooltip);
+    EXPECT_FALSE(tooltip->GetShow()) << "between two icons";
     EXPECT_EQ(GetTimeLimitText(1), "");
+}
+
+// The script is asked for the lines once; after that only the line of the time is asked again. The ammunition's
+// lines are its own, but its time is the script's as any other's.
+TEST_F(InGame, AStatusTooltipKeepsItsLinesAndRenewsOnlyItsTime)
+{
+    m_folder.Write("data/LuaFiles514/counting.lua",
+                   "asked, timed = 0, {} "
+                   "function GetTimeLimitInfo(id) timed[#timed + 1] = id return 1, 2 end "
+                   "function GetStateIconDescript(id, line) "
+                   "  if line == 1 then asked = asked + 1 return 'asked ' .. asked, 1, 1, 1 end "
+                   "  if line == 2 then return 'left %s', 1, 1, 1 end return '' end "
+                   "function TimedIds() return table.concat(timed, ' ') end");
+    ASSERT_TRUE(LuaBridge().LoadFile("counting"));
+    Session().m_timedStatuses = {{.id = 12, .endTime = Now() + 9'500}, {.id = 695, .endTime = Now() + 4'500}};
+    Session().m_statusIconOrder = {12, 695};
+    const Handle<UITransBalloonText>& tooltip = Mode().m_balloons.stateTooltip;
+    const Point icon{Renderer().Width() - 30, 180};
+    MoveMouse(icon);
+    m_clock.Advance(3000);
+    Frames(3);
+    ASSERT_TRUE(tooltip);
+    EXPECT_THAT(tooltip->Lines(), ElementsAre("asked 1", "left  6 " + GetMsgString(1808)));
+
+    MoveMouse(icon + Point{0, 35});
+    std::string timed;
+    LuaBridge().Call("TimedIds", {}, timed);
+    EXPECT_THAT(timed, testing::EndsWith("695"));
 }
 
 // A status of kind 42 shows as 12. The count steps when the clock's second does.
