@@ -69,7 +69,7 @@ void CMercenaryAI::Run(CGameActor& companion)
 
     if (m_pauseStart && ElapsedSince(*m_pauseStart) > m_pauseLength) {
         companion.SetAction(ActorState::Stand);
-        CompanionOf(m_who).pendingAction = 0;
+        (m_who == kHomunculusAi ? Session().m_homunculusAiNotice : Session().m_mercenary.pendingAction) = 0;
         m_pauseStart.reset();
     } else if (!m_pauseStart && BeginSpecialAction(companion)) {
         return;
@@ -86,11 +86,12 @@ void CMercenaryAI::Run(CGameActor& companion)
 bool CMercenaryAI::BeginSpecialAction(CGameActor& companion)
 {
     const HomunculusState& homunculus = Session().m_homun;
-    if (m_who != kHomunculusAi || homunculus.pendingAction == 0)
+    const int notice = Session().m_homunculusAiNotice;
+    if (m_who != kHomunculusAi || notice == 0)
         return false;
     m_pauseStart = Now();
     m_pauseLength = 0;
-    if (homunculus.pendingAction == kBeingFed) {
+    if (notice == kBeingFed) {
         companion.SetMotionSpeed(IsJob6048To6052(homunculus.job) ? kEvolvedEatingAction : kEatingAction,
                                  PlayMode::Loop);
         m_pauseLength = kFeedingMs;

@@ -124,7 +124,7 @@ void OfferTips()
 void ForgetCompanions(CSession& session)
 {
     session.m_homun.inSight = session.m_mercenary.inSight = false;
-    session.m_homun.pendingAction = session.m_mercenary.pendingAction = 0;
+    session.m_homunculusAiNotice = session.m_mercenary.pendingAction = 0;
     session.ClearHomunInfo();
     session.ClearMerInfo();
 }

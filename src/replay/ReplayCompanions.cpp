@@ -67,7 +67,7 @@ constexpr GroupField kCompanionFields[] = {
     {5131, [](S& s) -> FieldMember { return &s.m_homun.orders.target; }},
     // The user's AI switch, which stands here in the block, is an option and not carried.
     {5132, [](S& s) -> FieldMember { return &s.m_homun.orders.hasTarget; }},
-    {5133, [](S& s) -> FieldMember { return &s.m_homun.pendingAction; }},
+    {5133, [](S& s) -> FieldMember { return &s.m_homunculusAiNotice; }},
     {5134, [](S& s) -> FieldMember { return &s.m_homun.spare; }},
     {5201, [](S& s) -> FieldMember { return &s.m_mercenary.id; }},
     {5202,

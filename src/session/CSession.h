@@ -147,6 +147,7 @@ public:
 
     PetState m_pet;
     HomunculusState m_homun;
+    int m_homunculusAiNotice = 0; // played by the homunculus's AI before anything else: 29 after a feeding
     MercenaryState m_mercenary;
     ElementalState m_elemental;
 

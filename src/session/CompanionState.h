@@ -40,7 +40,6 @@ struct FighterState {
     int sp = 0;
     int maxSp = 999999;
     int skillPoint = 0;
-    int pendingAction = 0; // played by its AI before anything else
     CompanionOrders orders;
 };
 
@@ -58,6 +57,7 @@ struct HomunculusState : FighterState {
 
 struct MercenaryState : FighterState {
     uint32_t contractEnd = 0; // seconds since 1970
+    int pendingAction = 0;    // cleared when its AI ends a pause; only a replay's saved state sets it
     int faith = 0;
     int summonCount = 0;
     int killCount = 0;

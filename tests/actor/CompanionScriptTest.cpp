@@ -175,13 +175,13 @@ TEST_F(CompanionScript, AFedHomunculusEatsForThreeSecondsAndThenStands)
         Mode().World().RemoveActor(kHomunculusId);
         Session().m_homun.job = job;
         CGameActor& companion = Summon();
-        Session().m_homun.pendingAction = kBeingFed;
+        Session().m_homunculusAiNotice = kBeingFed;
         Frames();
         EXPECT_EQ(companion.m_curAction & ~7, eating) << job;
         Wait(2900);
-        EXPECT_EQ(Session().m_homun.pendingAction, kBeingFed);
+        EXPECT_EQ(Session().m_homunculusAiNotice, kBeingFed);
         Wait(200);
-        EXPECT_EQ(Session().m_homun.pendingAction, 0);
+        EXPECT_EQ(Session().m_homunculusAiNotice, 0);
         EXPECT_EQ(companion.m_state, ActorState::Stand);
     }
 }

@@ -99,7 +99,7 @@ TEST_F(ReplayedState, ThePartysSwitchesAndTheCompanionsOrdersComeBack)
         Bind("homunculus has a cell", s.m_homun.orders.hasCell, 1),
         Bind("homunculus target", s.m_homun.orders.target, 110'000'043),
         Bind("homunculus has a target", s.m_homun.orders.hasTarget, 1),
-        Bind("homunculus's waiting action", s.m_homun.pendingAction, 5),
+        Bind("homunculus's waiting action", s.m_homunculusAiNotice, 5),
         Bind("homunculus's last value", s.m_homun.spare, 6),
         Bind("mercenary cell x", s.m_mercenary.orders.cell.x, 51),
         Bind("mercenary cell y", s.m_mercenary.orders.cell.y, 52),

@@ -86,7 +86,7 @@ void Zc_FeedResult(CGameMode& mode, const PacketView& packet)
         if (isPet)
             LetPetRemark(mode, PetSituation::Fed);
         else
-            Session().m_homun.pendingAction = kFedAction;
+            Session().m_homunculusAiNotice = kFedAction;
         return;
     }
     TellMissingFood(packet.U16(3));
