@@ -145,12 +145,13 @@ void ProcessInput(CGameMode& mode)
     if (Session().m_options.stateInfo && !WindowMgr().Replay().IsPaused())
         UpdateStateTooltip(mode, Mouse().Position());
 
-    // A window chooses its own cursor.
-    if (isTurning)
+    // A window chooses its own cursor. A skill that waits for its target says so even while the camera turns.
+    const bool isAiming = !isOverWindow && mode.m_targeting.IsWaiting();
+    if (isTurning && !isAiming)
         mode.SetCursorAction(CursorAction::Rotate);
     else if (pass.cursor)
         mode.SetCursorAction(*pass.cursor);
-    else if (!isOverWindow && mode.m_targeting.IsWaiting())
+    else if (isAiming)
         mode.SetCursorAction(CursorAction::SkillTarget);
     else if (!isOverWindow && Mouse().Right() != ButtonState::Held) // tilting keeps the cursor of the turn
         mode.SetCursorAction(CursorAction::Normal);

@@ -260,6 +260,16 @@ TEST_F(Pointing, TiltingWhileTheButtonIsHeldKeepsTheCursorOfTheTurn)
     EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Normal);
 }
 
+TEST_F(Pointing, ASkillChosenWhileTheCameraTurnsShowsTheAimingCursor)
+{
+    MouseDown({500, 300}, MouseButton::Right);
+    MoveMouse({540, 300});
+    Mode().m_targeting = {.clickState = ClickState::Enemy, .skillId = 5, .level = 1};
+    MoveMouse({560, 300});
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::SkillTarget);
+    MouseUp({560, 300}, MouseButton::Right);
+}
+
 TEST_F(Pointing, IndoorsTheCameraStaysSteepAndNearAndADoubleClickResetsOnlyWhatIsHeld)
 {
     Mode().m_isOutdoor = false;
