@@ -51,6 +51,8 @@ protected:
     void Arrange() override;
     void PickUp(const ITEM_INFO& item) override;
     int FootHeight() const override { return kResultBottomHeight; }
+    int BodyFootHeight() const override { return kResultBottomHeight; }
+    void DrawRowGround() override { FillNameColumn(RowCount()); }
     std::string PriceUnit() const override { return "Z"; }
     bool TellsCount() const override { return false; }
 
