@@ -255,7 +255,7 @@ void CGrannyPc::StartSkill()
     const bool staysReady = Contains(kJobsThatCastStanding, job) || (isMonk && GetSex() == kFemale);
     SetMotionSpeed(staysReady ? kPcReady : kPcSkill, PlayMode::Once);
     if (isMonk && GetSex() == kMale)
-        SetMotionSequence(kPcSkill, 0, 0, kPcSkill, 0, true, kMonkPoseMs);
+        SetMotionSequence(kPcSkill, 0, 0, kPcSkill, 0, true, kMonkPoseMs, true);
     m_attackFrame = 6;
 }
 

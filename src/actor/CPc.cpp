@@ -33,7 +33,8 @@ bool IsMonk(int job)
     return IsOneOf(job, 15, 4016, 4038, 4070, 4077);
 }
 
-// Jobs whose skill action holds several poses, of which only some frames are for casting.
+// Jobs whose skill action holds several poses, of which only some frames are for casting; they go round those frames
+// until the cast ends.
 struct SkillPose {
     int firstFrame = 0;
     int lastFrame = 0;
@@ -275,8 +276,8 @@ void CPc::StartSkill(int base)
     SetMotionSpeed(base, PlayMode::Once);
     if (const std::optional<SkillPose> pose = SkillPoseOf(GetDisplayJob(), GetSex()); pose && GetLookJob() <= 0) {
         SetSeqFrame(4);
-        SetMotionSequence(kPcSkill, pose->firstFrame, pose->lastFrame, kPcSkill, pose->endFrame, true,
-                          pose->durationMs);
+        SetMotionSequence(kPcSkill, pose->firstFrame, pose->lastFrame, kPcSkill, pose->endFrame, true, pose->durationMs,
+                          true);
     }
     m_attackFrame = 6;
 }

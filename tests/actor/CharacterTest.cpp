@@ -148,6 +148,27 @@ TEST_F(Figures, OnlyAGuardOrAMountHoldsTheReadyStance)
     EXPECT_EQ(standAfterWalking(), kPcReady);
 }
 
+TEST_F(Figures, ACastingPoseGoesRoundItsFramesUntilTheCastEnds)
+{
+    for (auto [job, first, last] : {std::tuple{25, 2, 5}, {24, 0, 3}}) {
+        ACTOR_ENTRY_INFO entry{
+            {.id = static_cast<int>(kOtherPlayerId) + job, .job = job, .sex = kMale, .hair = 2}, 35, 32, kSouth};
+        CPc& pc = Mode().World().AddActor(entry.id, std::make_unique<CPc>());
+        pc.SendMsg(nullptr, ActorMsg::EnterStanding, &entry, 0);
+        Frames();
+        pc.SetAction(ActorState::Skill);
+        std::vector<int> frames;
+        for (int frame = 0; frame < 40; ++frame) {
+            Frames();
+            frames.push_back(pc.m_curMotion);
+        }
+        EXPECT_EQ(std::ranges::max(frames), last) << job;
+        const auto top = std::ranges::find(frames, last);
+        EXPECT_NE(std::find(top, frames.end(), first), frames.end()) << job << " comes round again";
+        EXPECT_EQ(pc.m_state, ActorState::Skill) << job;
+    }
+}
+
 TEST_F(Figures, ARobeUnderTheBodyWaitsForTheBodysFirstFrame)
 {
     const auto spawn = [&](uint32_t id, int direction) -> CPc& {
