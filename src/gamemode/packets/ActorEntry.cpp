@@ -140,6 +140,7 @@ struct Entry {
     int maxHp = 0;
     int hp = 0;
     int gaugeSize = 0;
+    bool carriesName = false; // bytes follow the fixed part, even if they are all zero
     std::string name = {};
 
     uint32_t Id() const { return static_cast<uint32_t>(look.id); }
@@ -230,17 +231,20 @@ std::optional<Entry> ReadEntry(const PacketView& packet)
     }
     if (!in.Ok())
         return std::nullopt;
-    if (entry.Since(Named))
+    if (entry.Since(Named)) {
+        entry.carriesName = packet.Size() > in.Position();
         entry.name = packet.Text(in.Position());
+    }
     return entry;
 }
 
 void KeepName(NameCaches& names, const Entry& entry)
 {
-    // A character's name is known even when it is empty, so that it is not asked for.
+    // A character's name is known even when it is empty, so that it is not asked for; the actor's name only when it
+    // is not. The older layouts take whatever their name bytes hold, zeros included.
     if (entry.Since(CharId))
         names.charNames[entry.look.extra] = entry.name;
-    if (entry.name.empty())
+    if (entry.Since(CharId) ? entry.name.empty() : !entry.carriesName)
         return;
     std::string& known = names.actorNames[entry.Id()];
     if (known.empty() || !entry.IsWalking())

@@ -136,6 +136,18 @@ TEST_F(ActorPackets, OnlyAStandingEntryReplacesANameAndAnEmptyOneOnlyTheCharacte
     EXPECT_TRUE(Sent(0x0368).empty()) << "an empty name is known too";
 }
 
+TEST_F(ActorPackets, AStandingEntryWithANameOfZerosClearsTheCachedName)
+{
+    for (const uint16_t layout : {0x0857, 0x0915}) {
+        Name(kOtherPlayerId, "Old");
+        Receive(Entry(layout, {.id = kOtherPlayerId, .name = std::string(5, '\0')}));
+        EXPECT_EQ(Mode().m_names.actorNames[kOtherPlayerId], "") << std::hex << layout;
+    }
+    Name(kMonsterId, "Old");
+    Receive(Entry(0x0857, {.id = kMonsterId, .name = ""}));
+    EXPECT_EQ(Mode().m_names.actorNames[kMonsterId], "Old") << "no name bytes, no name";
+}
+
 TEST_F(ActorPackets, ACharacterArrivesThroughAPortalUnlessItIsUnseen)
 {
     for (const auto& [id, option, shows] : {std::tuple{kOtherPlayerId, 0, true}, {kOtherPlayerId + 1, 0x40, false}}) {
