@@ -68,7 +68,8 @@ template <class Self, uint16_t recordCode, class Cell, size_t cellSize> struct C
         visit(r.lastColumn);
     }
 
-    void AfterRead() { cells.resize(std::min<size_t>(cells.size(), std::max(lastColumn - this->column + 1, 0))); }
+    // One cell per column from the first to the last; those past the end of the data are 0.
+    void AfterRead() { cells.resize(static_cast<size_t>(std::max(lastColumn - this->column + 1, 0))); }
 };
 
 struct MulBlank : CellRun<MulBlank, 0x00BE, uint16_t, 2> {};

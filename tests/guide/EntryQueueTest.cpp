@@ -6,6 +6,7 @@
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UITextViewer.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/UIEntryQueueWnd.h"
 
@@ -157,6 +158,17 @@ TEST_F(EntryQueue, TheQueueStateFillsTheStandByWindowAndClosesTheList)
 
     QueueState("meadow", 2);
     EXPECT_EQ(Queue().GetSelectedRow(), Queue().FindRow(2)) << "a selection stays";
+}
+
+TEST_F(EntryQueue, EachStandByLineHoldsAtMost259Bytes)
+{
+    auto* standBy = WindowMgr().MakeWindow<UIEntryQueueStandByWnd>(WindowId::EntryQueueStandBy);
+    standBy->SetInfo(std::string(300, 'x'), 20, 1);
+    size_t shown = 0;
+    for (UIWindow* child : standBy->Children())
+        if (const auto* viewer = dynamic_cast<const UITextViewer*>(child))
+            shown += static_cast<size_t>(std::ranges::count(viewer->GetText(), 'x'));
+    EXPECT_EQ(shown, 259u - std::string_view("Queue: ").size());
 }
 
 TEST_F(EntryQueue, AnUnknownQueueOpensAnEmptyStandByWindow)

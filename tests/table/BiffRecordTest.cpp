@@ -80,6 +80,25 @@ TEST(BiffRecord, AStringKeepsWhatItsHeaderSaidButIsWrittenPlain)
     EXPECT_EQ(LongText().options, 0xFF);
 }
 
+TEST(BiffRecord, ARunOfCellsSpansItsColumnsWhateverTheDataHolds)
+{
+    // Columns 2 to 4, but the data holds two of the three values.
+    const ByteWriter shortRun =
+        Framed(0xBD, ByteWriter().U16(7).U16(2).U16(15).U32(0x3FF00000).U16(16).U32(402).U16(4));
+    MulRK run;
+    EXPECT_EQ(run.Read(shortRun.Data()), 22u);
+    ASSERT_EQ(run.cells.size(), 3u);
+    EXPECT_EQ(run.cells[1].bits, 402u);
+    EXPECT_EQ(run.cells[2].xf, 0);
+    EXPECT_EQ(run.cells[2].bits, 0u);
+    EXPECT_EQ(run.GetDataSize(), 24u);
+
+    // A last column before the first holds no cells.
+    MulBlank blanks;
+    blanks.Read(Framed(0xBE, ByteWriter().U16(7).U16(5).U16(15).U16(15).U16(4)).Data());
+    EXPECT_TRUE(blanks.cells.empty());
+}
+
 TEST(BiffRecord, LongDataGoesOnInFurtherPieces)
 {
     Record record(1);

@@ -1,5 +1,6 @@
 // The windows of a player in a queue: the stand-by window while waiting, and the call to enter with its countdown.
 #include "base/Clock.h"
+#include "base/Text.h"
 #include "guide/CEntryQueueMgr.h"
 #include "script/Messages.h"
 #include "ui/controls/UIStatic.h"
@@ -21,6 +22,13 @@ constexpr int kMsgCountdown = 2134;
 constexpr int kMsgEntering = 2132;
 constexpr Bgr kEnteringColour{0x64FFFF};
 constexpr int kAnswerSeconds = 20;
+constexpr size_t kCountdownLength = 99; // a 100-byte text
+
+// Each line is held in a 260-byte text.
+std::string QueueLine(std::string text)
+{
+    return std::string(CutToBytes(text, entry_queue::kTextLength));
+}
 
 void CloseQueueWindows()
 {
@@ -48,9 +56,9 @@ void UIEntryQueueStandByWnd::SetInfo(std::string_view queueName, int total, int 
     if (!m_viewer)
         return;
     m_viewer->ClearItems();
-    AddQueueLine(*m_viewer, FormatMsg(2136, m_queueName));
-    AddQueueLine(*m_viewer, FormatMsg(2137, m_total));
-    AddQueueLine(*m_viewer, FormatMsg(2138, m_queueValue));
+    AddQueueLine(*m_viewer, QueueLine(FormatMsg(2136, m_queueName)));
+    AddQueueLine(*m_viewer, QueueLine(FormatMsg(2137, m_total)));
+    AddQueueLine(*m_viewer, QueueLine(FormatMsg(2138, m_queueValue)));
 }
 
 void UIEntryQueueStandByWnd::OnDraw()
@@ -126,7 +134,7 @@ void UIEntryQueueRequestWnd::OnProcess()
 
 void UIEntryQueueRequestWnd::ShowCountdown(int remaining)
 {
-    m_countdown->SetText(FormatMsg(kMsgCountdown, remaining));
+    m_countdown->SetText(CutToBytes(FormatMsg(kMsgCountdown, remaining), kCountdownLength));
 }
 
 void UIEntryQueueRequestWnd::OnDraw()
