@@ -48,6 +48,7 @@ private:
     std::vector<Bgr> m_lineColours;
     Argb m_backColour{0x66000000};
     int m_fontStyle = 0;
+    int m_fittedStyle = 0; // the font style that the size was last fitted in
 };
 
 // Shows only its first line, with the colour codes in it and without the frame.

@@ -39,6 +39,17 @@ TEST_F(Displays, ABalloonFitsItsLinesEachInItsColour)
     EXPECT_FALSE(WindowMgr().HitTest(MiddleOf(balloon)));
 }
 
+TEST_F(Displays, ASpeechBalloonFitsTheSameWordsAgainInANewFont)
+{
+    constexpr std::string_view kWords = "hello there";
+    constexpr int kTallStyle = 3;
+    auto& balloon = Float<UITransBalloonText>(UIBalloonText::kFirstSize);
+    balloon.SetText(kWords, 35);
+    balloon.SetFontStyle(kTallStyle);
+    balloon.SetText(kWords, 35);
+    EXPECT_EQ(balloon.Width(), GetTextWidth(kWords, {.font = FontOfStyle(kTallStyle)}) + 12);
+}
+
 TEST_F(Displays, TheTooltipStaysOnTheScreen)
 {
     ShowTooltip("In the corner", 1020, -50);
