@@ -8,7 +8,7 @@
 #include "session/ItemFiles.h"
 #include "ui/framework/UIWindowMgr.h"
 
-#include <charconv>
+#include <cstdlib>
 
 namespace {
 
@@ -34,13 +34,12 @@ std::string_view TakeValue(std::string_view& rest, std::string_view delimiters)
     return delimiters == kBlanks ? value : TrimmedOf(value, " \t\"");
 }
 
-// A colour component as far as its two characters are hexadecimal digits; 0 when none is.
+// A colour component from its two characters, read as strtol reads them: a leading sign is taken, and the digits
+// count as far as they are hexadecimal. A negative component would spill into its neighbours, so it counts as 0.
 int HexPair(std::string_view value, size_t at)
 {
-    const std::string_view pair = value.substr(std::min(at, value.size()), 2);
-    unsigned component = 0;
-    std::from_chars(pair.data(), pair.data() + pair.size(), component, 16);
-    return static_cast<int>(component);
+    const std::string pair(value.substr(std::min(at, value.size()), 2));
+    return static_cast<int>(std::max(std::strtol(pair.c_str(), nullptr, 16), 0L));
 }
 
 } // namespace

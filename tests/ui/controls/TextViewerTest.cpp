@@ -151,7 +151,10 @@ TEST_F(Viewers, RunsTakeTheirColourIconAndLinkFromTheirTags)
 TEST_F(Viewers, AColourTagIsReadPairByPair)
 {
     const std::pair<const char*, Bgr> cases[] = {
-        {"<color = FF0000 >x", kRed}, {"<color = 8G >x", Bgr::Of(8, 0, 0)}, {"<color = 00zz40>x", Bgr::Of(0, 0, 0x40)}};
+        {"<color = FF0000 >x", kRed},
+        {"<color = 8G >x", Bgr::Of(8, 0, 0)},
+        {"<color = 00zz40>x", Bgr::Of(0, 0, 0x40)},
+        {"<color = +F-1FF >x", Bgr::Of(15, 0, 255)}}; // a sign is read; a negative part counts as 0
     for (const auto& [markup, colour] : cases) {
         UIString run;
         run.ParseMarkup(markup);
