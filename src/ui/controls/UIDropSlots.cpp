@@ -41,9 +41,9 @@ bool IsTypeInFilter(int type, int filter)
 
 } // namespace
 
-UIBasicSkillCtrl::UIBasicSkillCtrl()
+void UIBasicSkillCtrl::CreateSlot()
 {
-    Resize({kIconSide, kIconSide});
+    Create({kIconSide, kIconSide});
 }
 
 void UIBasicSkillCtrl::DragAndDrop(Point at, const DRAG_INFO& drag)

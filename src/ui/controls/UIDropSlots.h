@@ -16,7 +16,7 @@ public:
     int m_skillId = kNoSkill;
     int m_level = 0; // 0 shows the player's level in it
 
-    UIBasicSkillCtrl();
+    void CreateSlot(); // in place of Create: a slot is always one icon large
 
     void DragAndDrop(Point at, const DRAG_INFO& drag) override;
     void OnDraw() override;

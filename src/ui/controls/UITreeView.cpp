@@ -49,6 +49,12 @@ void UITreeView::OnCreate(int width, int height)
     m_edit = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {100, 19}));
 }
 
+void UITreeView::CreateTree(Size size)
+{
+    Create(size);
+    SetScrollRange();
+}
+
 void UITreeView::Resize(Size size)
 {
     UIWindow::Resize(size);

@@ -38,6 +38,8 @@ class UITreeView : public UISeeThroughCtrl {
 public:
     Bgr m_dropColour; // of a drop target's names; black for no highlight
 
+    void CreateTree(Size size); // in place of Create; the owner then places the tree
+
     // Gives the node in the tree, which is an older one when a sibling has the same id and kind.
     TREE_NODE* AddNode(TREE_NODE* parent, TREE_NODE node, bool atFront = false);
     TREE_NODE* FindChild(const TREE_NODE* parent, int id, int kind) const;

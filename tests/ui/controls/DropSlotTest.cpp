@@ -57,7 +57,9 @@ TEST_F(Slots, OnlyALearntSkillThatCostsSpIsTaken)
 {
     Session().AddPlayerSkill({.m_isValid = true, .m_skillId = 5, .m_level = 7, .m_spCost = 8}, false);
     Session().AddPlayerSkill({.m_isValid = true, .m_skillId = 2, .m_level = 1}, false);
-    auto* slot = m_panel->AddChild<UIBasicSkillCtrl>({10, 10});
+    auto* slot = m_panel->AddChild(std::make_unique<UIBasicSkillCtrl>());
+    slot->CreateSlot();
+    slot->Move({10, 10});
     for (int skill : {5, 2, 6})
         slot->DragAndDrop({}, {.m_index = skill, .m_skillLevel = 3, .m_isSkill = true});
     EXPECT_EQ(slot->m_level, 3);

@@ -15,7 +15,9 @@ struct Tree : Panel {
     void SetUp() override
     {
         Panel::SetUp();
-        m_tree = m_panel->AddChild<UITreeView>({10, 10, 200, 100});
+        m_tree = m_panel->AddChild(std::make_unique<UITreeView>());
+        m_tree->CreateTree({200, 100});
+        m_tree->Move({10, 10});
         m_bag = Node(nullptr, 1, "Bag");
         m_pouch = Node(m_bag, 2, "Pouch");
         m_pocket = Node(m_pouch, 3, "Pocket");
