@@ -209,4 +209,5 @@ void UIScrollBar4::DrawBar()
         return;
     DrawPicture({}, "basic_interface\\scrollbar.bmp", Blit::Keyed);
     DrawPicture({GetThumbPos(), 0}, "basic_interface\\scroll_bar.bmp", Blit::Keyed);
+    m_hasLeastThumb = false;
 }
