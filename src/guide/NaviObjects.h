@@ -183,7 +183,9 @@ public:
     int GetHeight() const { return m_height; }
     const std::string& NaviGetName() const { return m_name; }
     const std::string& GetSubName() const { return m_subName; }
+    int GetNameLength() const { return static_cast<int>(m_name.size()); }
     bool NameIs(std::string_view text) const { return m_name == text; }
+    bool NameEquals(const std::string& name) const { return m_name == name; }
 
     bool AddNpc(std::unique_ptr<CNavi_Object> npc);
     bool AddMob(std::unique_ptr<CNavi_Object> mob);
