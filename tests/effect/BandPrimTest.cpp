@@ -9,14 +9,14 @@ namespace {
 class BandPrim : public WithEffects {
 protected:
     // Replaces the one before.
-    PRIM_LAYER& Start(int primId, const PRIM_LAYER& part, int index = 0)
+    PRIM_PART& Start(int primId, const PRIM_PART& part, int index = 0)
     {
         World().RemoveGameObject(m_prim.Get());
         m_prim = &Launch(primId, 5);
-        m_prim->m_life = 300;
-        m_prim->m_layers[index] = part;
-        m_prim->m_layers[index].m_active = 1;
-        return m_prim->m_layers[index];
+        m_prim->m_lifetime = 300;
+        m_prim->m_parts[index] = part;
+        m_prim->m_parts[index].m_active = 1;
+        return m_prim->m_parts[index];
     }
 
     Handle<CEffectPrim> m_prim;
@@ -32,16 +32,16 @@ TEST_F(BandPrim, BandsSwellAndFadeOnTheirOwnClocks)
         {31, 0, 90, 40, 11.5f}, {41, 0, 245, 0, 7.07f}, {50, 2, 45, 0, 7},
     };
     for (const auto& [id, index, ticks, alpha, middleHeight] : cases) {
-        const PRIM_LAYER& part = Start(id, {.m_height = 10}, index);
+        const PRIM_PART& part = Start(id, {.m_radius = 10}, index);
         Tick(ticks);
         EXPECT_EQ(part.m_alpha, alpha) << id << " after " << ticks;
-        EXPECT_NEAR(part.m_widths[10], middleHeight, 0.01) << id << " after " << ticks;
+        EXPECT_NEAR(part.m_values[10], middleHeight, 0.01) << id << " after " << ticks;
     }
 }
 
 TEST_F(BandPrim, CirclingMotesFadeWithHeightAndHideUnderground)
 {
-    PRIM_LAYER& part = Start(27, {.m_offset = {0, -11, 0}});
+    PRIM_PART& part = Start(27, {.m_offset = {0, -11, 0}});
     part.Vec(1).y = part.Vec(2).y = part.Vec(3).y = 1;
     Tick();
     const std::vector<QueuedPrimitive> drawn = Draw();
@@ -61,7 +61,7 @@ TEST_F(BandPrim, BubblesAreDrawnByKindAndHeight)
         {15, 5, 4, {255, 70, 120, 100}}, {3, -6, 4, {20, 255, 255, 55}},
     };
     for (const auto& [kind, y, quads, colour] : cases) {
-        PRIM_LAYER& part = Start(29, {.m_done = {kind}});
+        PRIM_PART& part = Start(29, {.m_vertexFlags = {kind}});
         for (int i = 0; i < 4; ++i)
             part.Vec(i).y = y;
         const std::vector<QueuedPrimitive> drawn = Draw();
@@ -72,7 +72,7 @@ TEST_F(BandPrim, BubblesAreDrawnByKindAndHeight)
 
 TEST_F(BandPrim, SpreadBubbleReturnsOnceFaded)
 {
-    const PRIM_LAYER& part = Start(29, {.m_done = {15}, .m_offset = {20, 0, 0}});
+    const PRIM_PART& part = Start(29, {.m_vertexFlags = {15}, .m_offset = {20, 0, 0}});
     Tick(23);
     EXPECT_GT(part.m_offset.x, 10);
     Tick();
@@ -89,42 +89,42 @@ TEST_F(BandPrim, SweepTooSmallForAStepDrawsNothing)
         {36, 360, 10}, {110, 95, 10}, {169, 9, 0}, {36, 0, 0}, {34, 360, 8}, {34, 8, 0},
     };
     for (const auto& [id, sweep, quads] : cases) {
-        Start(id, {.m_arc = sweep, .m_radius = 3});
+        Start(id, {.m_spin = sweep, .m_scale = 3});
         EXPECT_THAT(Draw(), SizeIs(quads)) << id << " over " << sweep;
     }
 }
 
 TEST_F(BandPrim, SparkComesBackAfterTwentySevenTicks)
 {
-    const PRIM_LAYER& part = Start(35, {.m_done = {0, 0, 0, 0, 1}, .m_radius = 1});
-    m_prim->m_layers[1].m_active = 1;
+    const PRIM_PART& part = Start(35, {.m_vertexFlags = {0, 0, 0, 0, 1}, .m_scale = 1});
+    m_prim->m_parts[1].m_active = 1;
     Tick(9);
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(8));
     EXPECT_EQ(drawn[7].vertices[0].colour, Argb(225, 255, 20, 20));
     Tick(17);
-    EXPECT_EQ(part.m_widths[1], 21);
+    EXPECT_EQ(part.m_values[1], 21);
     Tick();
-    EXPECT_EQ(part.m_widths[1], 0);
+    EXPECT_EQ(part.m_values[1], 0);
     EXPECT_LE(part.m_offset.y, -3);
 }
 
 TEST_F(BandPrim, BreathingBandStartsOverUnlessTheEndIsNear)
 {
     for (auto [lifetime, restarts] : {std::pair{300, true}, {50, false}}) {
-        const PRIM_LAYER& part = Start(30, {.m_mode = 22, .m_tilt = 64, .m_radius = 3.4f});
-        m_prim->m_life = lifetime;
+        const PRIM_PART& part = Start(30, {.m_hold = 22, .m_count = 64, .m_scale = 3.4f});
+        m_prim->m_lifetime = lifetime;
         Tick(8);
         EXPECT_EQ(part.m_alpha, 40);
         Tick(14);
         EXPECT_EQ(part.m_alpha, 0);
-        EXPECT_EQ(part.m_tilt, restarts ? 64 : 42);
+        EXPECT_EQ(part.m_count, restarts ? 64 : 42);
     }
 }
 
 TEST_F(BandPrim, TwistedBandRunsOnce)
 {
-    const PRIM_LAYER& part = Start(34, {});
+    const PRIM_PART& part = Start(34, {});
     Tick(98);
     EXPECT_TRUE(part.IsVisible());
     Tick();

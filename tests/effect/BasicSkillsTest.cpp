@@ -125,7 +125,7 @@ TEST_F(BasicSkills, MotesAndBlocksDrawTheirDirectionBeforeTheirDistance)
         Tick();
         const CEffectPrim* launched = PrimOf(*effect, row.primId, row.skipped);
         ASSERT_TRUE(launched) << static_cast<int>(row.id);
-        const C3dVector& start = launched->m_extraOffset;
+        const C3dVector& start = launched->m_anchorOffset;
         EXPECT_NEAR(std::abs(start.x), row.distance, 1e-4f) << static_cast<int>(row.id);
         EXPECT_NEAR(start.z, 0, 1e-4f) << static_cast<int>(row.id);
         EXPECT_FLOAT_EQ(start.y, row.height) << static_cast<int>(row.id);
@@ -143,9 +143,9 @@ TEST_F(BasicSkills, AWideOrbitIsTheUpperHalfOfTwoHundred)
     const CEffectPrim* spark = PrimOf(*sparks, 7);
     const CEffectPrim* mote = PrimOf(*rings, 7);
     ASSERT_TRUE(spark && mote);
-    EXPECT_NEAR(spark->m_radius, 1.7f, 1e-3f);
+    EXPECT_NEAR(spark->m_distance, 1.7f, 1e-3f);
     EXPECT_EQ(spark->m_angleSpeed, 6);
-    EXPECT_NEAR(mote->m_radius, 5.75f, 1e-3f); // and it has crept out for a tick
+    EXPECT_NEAR(mote->m_distance, 5.75f, 1e-3f); // and it has crept out for a tick
 }
 
 TEST_F(BasicSkills, TheLineOfIceStopsAtItsTarget)

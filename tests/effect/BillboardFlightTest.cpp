@@ -11,7 +11,7 @@ namespace {
 
 class Flight : public WithEffects {
 protected:
-    PRIM_LAYER& Part(int index) { return Started().m_layers[index]; }
+    PRIM_PART& Part(int index) { return Started().m_parts[index]; }
 
     long Shakes() const
     {
@@ -22,21 +22,21 @@ protected:
 
 TEST_F(Flight, AVeeringSquareLeavesAtItsDistanceAndComesBackFading)
 {
-    PRIM_LAYER& square = StartPart(42, {.m_alpha = 250, .m_height = 30, .m_done = {0, 0, 1}});
-    square.m_widths[1] = 2;
-    square.m_widths[2] = -1;
+    PRIM_PART& square = StartPart(42, {.m_alpha = 250, .m_radius = 30, .m_vertexFlags = {0, 0, 1}});
+    square.m_values[1] = 2;
+    square.m_values[2] = -1;
     square.m_offset = Owner().m_pos;
     Started().m_offset = Owner().m_pos + C3dVector{100, 0, 0};
     Tick(15);
-    EXPECT_EQ(square.m_done[1], 0);
+    EXPECT_EQ(square.m_vertexFlags[1], 0);
     EXPECT_NEAR(square.m_offset.x - Owner().m_pos.x, 30, 0.01);
-    EXPECT_EQ(square.m_startAngle, 0);
+    EXPECT_EQ(square.m_angle, 0);
 
     const C3dVector before = square.m_offset;
     Tick();
-    EXPECT_EQ(square.m_done[1], 2);
-    EXPECT_NEAR(square.m_offset.x - before.x, 6 * GetCos(square.m_startAngle), 0.01);
-    EXPECT_TRUE(square.m_startAngle < 45 || square.m_startAngle > 315);
+    EXPECT_EQ(square.m_vertexFlags[1], 2);
+    EXPECT_NEAR(square.m_offset.x - before.x, 6 * GetCos(square.m_angle), 0.01);
+    EXPECT_TRUE(square.m_angle < 45 || square.m_angle > 315);
     EXPECT_EQ(square.m_alpha, 255);
     Tick();
     EXPECT_EQ(square.m_alpha, 243);
@@ -48,33 +48,33 @@ TEST_F(Flight, AVeeringSquareLeavesAtItsDistanceAndComesBackFading)
 
 TEST_F(Flight, ATurningSquareSwingsHomeInStepsOfFiveWithoutClimbing)
 {
-    PRIM_LAYER& square = StartPart(42, {.m_alpha = 200, .m_height = 10, .m_done = {0, 0, 0}});
-    square.m_widths[1] = 1;
-    square.m_widths[2] = 1;
+    PRIM_PART& square = StartPart(42, {.m_alpha = 200, .m_radius = 10, .m_vertexFlags = {0, 0, 0}});
+    square.m_values[1] = 1;
+    square.m_values[2] = 1;
     square.m_offset = Owner().m_pos;
     Started().m_offset = Owner().m_pos + C3dVector{0, 0, 50};
     Tick(11);
-    EXPECT_EQ(square.m_done[1], 1);
+    EXPECT_EQ(square.m_vertexFlags[1], 1);
     const float height = square.m_offset.y;
-    const int16_t heading = square.m_startAngle;
+    const int16_t heading = square.m_angle;
     Tick();
-    EXPECT_EQ(square.m_startAngle, heading + 5);
+    EXPECT_EQ(square.m_angle, heading + 5);
     EXPECT_EQ(square.m_offset.y, height);
-    for (int tick = 0; tick < 80 && square.m_done[1] == 1; ++tick)
+    for (int tick = 0; tick < 80 && square.m_vertexFlags[1] == 1; ++tick)
         Tick();
-    ASSERT_EQ(square.m_done[1], 2);
+    ASSERT_EQ(square.m_vertexFlags[1], 2);
     // Heading back for the owner, give or take the four degrees and the last step.
     const C3dVector home = Started().m_pos - square.m_offset;
-    EXPECT_LE(std::abs(Wrap(square.m_startAngle - GetAngleFromDir(home.x, home.z) + 180, 360) - 180), 6);
+    EXPECT_LE(std::abs(Wrap(square.m_angle - GetAngleFromDir(home.x, home.z) + 180, 360) - 180), 6);
 }
 
 TEST_F(Flight, SprayedSquaresSwitchThemselvesOffOnceFaded)
 {
-    PRIM_LAYER& square = StartPart(45, {.m_alpha = 0});
+    PRIM_PART& square = StartPart(45, {.m_alpha = 0});
     Started().m_offset = Owner().m_pos + C3dVector{50, 0, 0};
     Tick();
     EXPECT_EQ(square.m_alpha, 0);
-    EXPECT_TRUE(square.m_startAngle < 30 || square.m_startAngle >= 330) << square.m_startAngle;
+    EXPECT_TRUE(square.m_angle < 30 || square.m_angle >= 330) << square.m_angle;
     Tick(9);
     EXPECT_EQ(square.m_alpha, 135);
     Tick(45);
@@ -86,12 +86,12 @@ TEST_F(Flight, SprayedSquaresSwitchThemselvesOffOnceFaded)
 
 TEST_F(Flight, ABobbingSquareEchoesOnlyIntoLiveParts)
 {
-    const PRIM_LAYER& square = StartPart(47, {.m_alpha = 200, .m_radius = 2});
+    const PRIM_PART& square = StartPart(47, {.m_alpha = 200, .m_scale = 2});
     Part(1).m_active = 1;
     Part(3).m_active = 1;
     Tick(6);
     EXPECT_EQ(Part(1).m_alpha, 150);
-    EXPECT_EQ(Part(1).m_radius, 2.5f);
+    EXPECT_EQ(Part(1).m_scale, 2.5f);
     EXPECT_EQ(Part(2).m_alpha, 0); // off: skipped
     EXPECT_EQ(Part(3).m_alpha, 0); // its source was still empty
     EXPECT_NEAR(square.m_offset.y, Started().m_pos.y - 6 + 3 * GetSin(6), 0.001);
@@ -100,18 +100,18 @@ TEST_F(Flight, ABobbingSquareEchoesOnlyIntoLiveParts)
 TEST_F(Flight, RisingSquaresRestartHigherAndSpinOnlyForKindOne)
 {
     for (auto [kind, spin] : {std::pair{int8_t{2}, 0}, {int8_t{1}, 5}}) {
-        PRIM_LAYER& square = StartPart(49, {.m_done = {0, kind}});
+        PRIM_PART& square = StartPart(49, {.m_vertexFlags = {0, kind}});
         Tick(60);
-        EXPECT_EQ(square.m_age, 0);
+        EXPECT_EQ(square.m_tick, 0);
         EXPECT_NEAR(square.m_offset.y, Started().m_pos.y - 5 - 0.2f, 0.001);
-        EXPECT_EQ(square.m_arc, 60 * spin % 360);
+        EXPECT_EQ(square.m_spin, 60 * spin % 360);
     }
 }
 
 TEST_F(Flight, ALobbedSquareSlidesALittleAndThenFades)
 {
-    PRIM_LAYER& square = StartPart(53, {.m_alpha = 200, .m_done = {0, 20, 3}});
-    square.m_widths[1] = 1;
+    PRIM_PART& square = StartPart(53, {.m_alpha = 200, .m_vertexFlags = {0, 20, 3}});
+    square.m_values[1] = 1;
     Started().m_offset = Owner().m_pos + C3dVector{0, 0, 40};
     square.m_offset = Owner().m_pos;
     Tick(10);
@@ -124,29 +124,29 @@ TEST_F(Flight, ALobbedSquareSlidesALittleAndThenFades)
     EXPECT_EQ(square.m_offset, stop);
 
     // Without a flight time it stays put.
-    PRIM_LAYER& still = StartPart(53, {.m_alpha = 200});
-    still.m_widths[1] = 1;
+    PRIM_PART& still = StartPart(53, {.m_alpha = 200});
+    still.m_values[1] = 1;
     Tick(5);
     EXPECT_EQ(still.m_offset, C3dVector{});
 }
 
 TEST_F(Flight, GlowsTwinkleAndFadeEachOnItsOwnClock)
 {
-    const PRIM_LAYER& glow = StartPart(58, {.m_alpha = 200});
+    const PRIM_PART& glow = StartPart(58, {.m_alpha = 200});
     Tick(20);
     EXPECT_EQ(glow.m_alpha, 280); // the low byte is drawn
     Tick(90);
     EXPECT_EQ(glow.m_alpha, 270);
 
-    PRIM_LAYER& spark = StartPart(59, {.m_done = {0, 1}}, 3);
+    PRIM_PART& spark = StartPart(59, {.m_vertexFlags = {0, 1}}, 3);
     Tick(13);
-    EXPECT_EQ(spark.m_done[0], 0);
+    EXPECT_EQ(spark.m_vertexFlags[0], 0);
     Tick();
-    EXPECT_EQ(spark.m_done[0], 1);
+    EXPECT_EQ(spark.m_vertexFlags[0], 1);
     Tick();
-    EXPECT_EQ(spark.m_done[0], 1);
+    EXPECT_EQ(spark.m_vertexFlags[0], 1);
     Tick();
-    EXPECT_EQ(spark.m_done[0], 0);
+    EXPECT_EQ(spark.m_vertexFlags[0], 0);
     Tick(39);
     EXPECT_TRUE(spark.IsActive());
     Tick();
@@ -155,24 +155,24 @@ TEST_F(Flight, GlowsTwinkleAndFadeEachOnItsOwnClock)
 
 TEST_F(Flight, ALandingGlowShakesTheCameraOnceItIsDownAndFacingRight)
 {
-    PRIM_LAYER& glow = StartPart(87, {.m_alpha = 100, .m_arc = 10, .m_done = {0, 0, 0, 0, 4}});
+    PRIM_PART& glow = StartPart(87, {.m_alpha = 100, .m_spin = 10, .m_vertexFlags = {0, 0, 0, 0, 4}});
     glow.Vec(2).y = -100;
-    glow.m_widths[1] = 2;
+    glow.m_values[1] = 2;
     Tick(2);
     EXPECT_EQ(Part(1).m_alpha, 20); // layer 0's alpha of tick 1, 100 fainter
     // Down to -60 by tick 20, but facing 250 to 280 degrees only at ticks 6 to 8 and 30 to 32.
     Tick(27);
     EXPECT_EQ(Shakes(), 0);
-    EXPECT_EQ(glow.m_done[4], 4);
+    EXPECT_EQ(glow.m_vertexFlags[4], 4);
     Tick();
     EXPECT_EQ(Shakes(), 1);
-    EXPECT_EQ(glow.m_done[4], 0);
+    EXPECT_EQ(glow.m_vertexFlags[4], 0);
     // Now of kind 0, it shakes the camera again as it stops.
     Tick(3);
     EXPECT_EQ(Shakes(), 2);
 
-    PRIM_LAYER& other = StartPart(87, {.m_alpha = 100, .m_done = {0, 0, 0, 0, 2}});
-    other.m_widths[1] = 1;
+    PRIM_PART& other = StartPart(87, {.m_alpha = 100, .m_vertexFlags = {0, 0, 0, 0, 2}});
+    other.m_values[1] = 1;
     Tick(24);
     const float height = other.Vec(2).y;
     Tick(8);
@@ -190,16 +190,16 @@ TEST_F(Flight, ShapedBillboardsStackTheirColoursByKind)
         size_t quads;
     } cases[] = {{2, 0, 6}, {4, 1, 5}, {15, 2, 1}, {13, 0, 0}, {18, 0, 2}, {-1, 0, 0}};
     for (const auto& [kind, shape, quads] : cases) {
-        PRIM_LAYER& part = StartPart(82, {.m_alpha = 100, .m_done = {0, 0, kind}, .m_radius = 4});
-        part.m_widths[10] = shape;
+        PRIM_PART& part = StartPart(82, {.m_alpha = 100, .m_vertexFlags = {0, 0, kind}, .m_scale = 4});
+        part.m_values[10] = shape;
         EXPECT_THAT(Draw(), SizeIs(quads)) << int{kind};
     }
 }
 
 TEST_F(Flight, AShapeOutsideTheTableIsAPoint)
 {
-    PRIM_LAYER& part = StartPart(140, {.m_alpha = 100, .m_radius = 4});
-    part.m_widths[10] = 0.5f;
+    PRIM_PART& part = StartPart(140, {.m_alpha = 100, .m_scale = 4});
+    part.m_values[10] = 0.5f;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(1));
     for (const ScreenVertex& vertex : drawn[0].vertices)
@@ -208,15 +208,15 @@ TEST_F(Flight, AShapeOutsideTheTableIsAPoint)
 
 TEST_F(Flight, AFlashingBillboardGrowsWhileItShows)
 {
-    PRIM_LAYER& part = StartPart(82, {.m_alpha = 0, .m_done = {0, 0, 0, 0, 2}, .m_radius = 1});
+    PRIM_PART& part = StartPart(82, {.m_alpha = 0, .m_vertexFlags = {0, 0, 0, 0, 2}, .m_scale = 1});
     Tick(40);
     EXPECT_EQ(part.m_alpha, 0);
     Tick(21);
     EXPECT_EQ(part.m_alpha, 168);
-    EXPECT_NEAR(part.m_radius, 1 + 21 * 0.7f, 0.001);
+    EXPECT_NEAR(part.m_scale, 1 + 21 * 0.7f, 0.001);
     Tick(21);
     EXPECT_EQ(part.m_alpha, 0);
-    EXPECT_NEAR(part.m_radius, 1 + 41 * 0.7f, 0.001);
+    EXPECT_NEAR(part.m_scale, 1 + 41 * 0.7f, 0.001);
 }
 
 } // namespace

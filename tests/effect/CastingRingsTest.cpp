@@ -30,8 +30,8 @@ TEST_F(CastingRings, AShortCastBringsItsSpellRingsInOneAfterAnother)
     const std::vector<CEffectPrim*> shortCast = FirstPrims(RedSpellRings2); // lives 60 ticks
     ASSERT_EQ(shortCast.size(), 2u);
     for (int i = 0; i < kPartCount; ++i) {
-        EXPECT_EQ(shortCast[0]->m_layers[i].m_age, -5 * i);
-        EXPECT_EQ(shortCast[0]->m_layers[i].m_alpha, 0);
+        EXPECT_EQ(shortCast[0]->m_parts[i].m_tick, -5 * i);
+        EXPECT_EQ(shortCast[0]->m_parts[i].m_alpha, 0);
     }
     const std::vector<CEffectPrim*> longCast = FirstPrims(RedSpellRings); // lives 1000 ticks
     ASSERT_EQ(longCast.size(), 2u);
@@ -40,9 +40,9 @@ TEST_F(CastingRings, AShortCastBringsItsSpellRingsInOneAfterAnother)
         EXPECT_EQ(longCast[ring]->m_primId, 30);
         EXPECT_EQ(longCast[ring]->m_size, 10);
         for (int i = 0; i < kPartCount; ++i) {
-            EXPECT_EQ(longCast[ring]->m_layers[i].m_age, 0);
-            EXPECT_EQ(longCast[ring]->m_layers[i].m_alpha, alphas[ring][i]);
-            EXPECT_EQ(longCast[ring]->m_layers[i].m_height, 20.0f - static_cast<float>(i));
+            EXPECT_EQ(longCast[ring]->m_parts[i].m_tick, 0);
+            EXPECT_EQ(longCast[ring]->m_parts[i].m_alpha, alphas[ring][i]);
+            EXPECT_EQ(longCast[ring]->m_parts[i].m_radius, 20.0f - static_cast<float>(i));
         }
     }
     EXPECT_THAT(SoundNames(), testing::Each("effect\\EF_BeginSpell.wav"));
@@ -55,7 +55,7 @@ TEST_F(CastingRings, SpellRingsRaiseAShortLifeAndActOnlyInTheFirstTick)
     MakeSpellRing(*m_effect, 0, "effect\\ring_red.tga", 22);
     ASSERT_EQ(m_effect->Prims().size(), 1u);
     EXPECT_EQ(m_effect->m_lifeTime, 56);
-    EXPECT_EQ(m_effect->Prims()[0]->m_layers[0].m_height, 15);
+    EXPECT_EQ(m_effect->Prims()[0]->m_parts[0].m_radius, 15);
     m_effect->m_frame = 1;
     MakeSpellRing(*m_effect, 0, "effect\\ring_red.tga", 22);
     EXPECT_EQ(m_effect->Prims().size(), 1u);
@@ -69,11 +69,11 @@ TEST_F(CastingRings, AnUnknownLayoutKeepsTheFourRingsAsThePrimitiveMadeThem)
     const CEffectPrim& prim = *m_effect->Prims()[0];
     EXPECT_EQ(prim.m_primId, 108);
     EXPECT_EQ(ActiveParts(prim), 4);
-    for (const PRIM_LAYER& part : prim.m_layers) {
-        EXPECT_EQ(part.m_arc, 315);
-        EXPECT_EQ(part.m_height, 0);
+    for (const PRIM_PART& part : prim.m_parts) {
+        EXPECT_EQ(part.m_spin, 315);
         EXPECT_EQ(part.m_radius, 0);
-        EXPECT_EQ(part.m_tilt, 0);
+        EXPECT_EQ(part.m_scale, 0);
+        EXPECT_EQ(part.m_count, 0);
     }
 }
 
@@ -121,9 +121,9 @@ TEST_F(CastingRings, TripleRingsTakeTheirScalesExactlyAndOnlyTheNarrowOneRestart
         ASSERT_EQ(m_effect->Prims().size(), 1u);
         const CEffectPrim& prim = *m_effect->Prims()[0];
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(prim.m_layers[i].m_radius, row.scales[i]) << row.wide << i;
-            EXPECT_EQ(prim.m_layers[i].m_alpha, row.alpha);
-            EXPECT_EQ(prim.m_layers[i].m_mode, row.hold);
+            EXPECT_EQ(prim.m_parts[i].m_scale, row.scales[i]) << row.wide << i;
+            EXPECT_EQ(prim.m_parts[i].m_alpha, row.alpha);
+            EXPECT_EQ(prim.m_parts[i].m_hold, row.hold);
         }
         m_effect->m_frame = 99'999'998;
         build();

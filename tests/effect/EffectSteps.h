@@ -41,7 +41,7 @@ protected:
 
     static int ActiveParts(const CEffectPrim& prim)
     {
-        return static_cast<int>(std::ranges::count_if(prim.m_layers, &PRIM_LAYER::IsActive));
+        return static_cast<int>(std::ranges::count_if(prim.m_parts, &PRIM_PART::IsActive));
     }
 
     Handle<CVorEffect> m_effect;

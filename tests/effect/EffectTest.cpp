@@ -110,7 +110,7 @@ TEST_F(Effect, TakesWhatItsLauncherSends)
     SendToEffect(&effect, EffectMsg::SetState, FireOrb, 2); // before it has a primitive
     const CEffectPrim& prim = effect.LaunchPrim(17);
     SendToEffect(&effect, EffectMsg::SetState, FireOrb, 3);
-    EXPECT_EQ(prim.m_variant, 3);
+    EXPECT_EQ(prim.m_state, 3);
 }
 
 TEST_F(Effect, ItsPrimitivesAndItsOwnerLetGoOfItByMessage)

@@ -27,7 +27,7 @@ protected:
     {
         int count = 0;
         for (const CEffectPrim* prim : m_effect->Prims())
-            count += prim->m_primId == primId && prim->m_age <= 1;
+            count += prim->m_primId == primId && prim->m_frame <= 1;
         return count;
     }
 };
@@ -46,11 +46,11 @@ TEST_F(FlashesAurasAndCopies, TheFlashTakesItsColourAndTimingFromItsKind)
         const std::vector<CEffectPrim*> prims = FirstPrims(row.id);
         ASSERT_EQ(prims.size(), 1u) << Raw(row.id);
         const CEffectPrim& flash = *prims[0];
-        EXPECT_EQ(flash.m_life, 57);
+        EXPECT_EQ(flash.m_lifetime, 57);
         EXPECT_EQ((std::array{int(flash.m_red), int(flash.m_green), int(flash.m_blue)}),
                   (std::array{row.red, row.green, row.blue}))
             << Raw(row.id);
-        EXPECT_EQ(flash.m_eventTick, row.changeTick) << Raw(row.id);
+        EXPECT_EQ(flash.m_changeTick, row.changeTick) << Raw(row.id);
         EXPECT_EQ(flash.m_fadeOutTick, row.fadeOutTick) << Raw(row.id);
         World().RemoveGameObject(m_effect.Get());
         Tick();
@@ -64,11 +64,11 @@ TEST_F(FlashesAurasAndCopies, TheYellowRingStaysFromTickZeroAndPulsesEveryTwenty
     for (int tick = 0; tick < 250 && m_effect; ++tick) {
         Tick();
         for (const CEffectPrim* ring : m_effect ? m_effect->Prims() : std::vector<CEffectPrim*>{}) {
-            if (ring->m_age > 1)
+            if (ring->m_frame > 1)
                 continue;
             if (tick == 0) {
-                EXPECT_EQ(ring->m_life, 250); // the steady one, and no pulse beside it
-                EXPECT_EQ(ring->m_upperRadiusSpeed, 0);
+                EXPECT_EQ(ring->m_lifetime, 250); // the steady one, and no pulse beside it
+                EXPECT_EQ(ring->m_levelSpeed, 0);
                 EXPECT_EQ(ring->m_fadeOutTick, 225);
             }
             pulseTicks.push_back(tick);
@@ -143,7 +143,7 @@ TEST_F(FlashesAurasAndCopies, StatusIconsStandInAColumnDownTheRightEdgeInPassOrd
     std::vector<std::array<int, 3>> icons;
     for (const CEffectPrim* icon : m_effect->Prims())
         icons.push_back(
-            {icon->m_layers[0].m_startAngle, int(icon->m_extraOffset.x) - screen.width, int(icon->m_extraOffset.y)});
+            {icon->m_parts[0].m_angle, int(icon->m_anchorOffset.x) - screen.width, int(icon->m_anchorOffset.y)});
     const std::vector<std::array<int, 3>> column{
         {90, -32, 185}, {250, -32, 220}, {97, -32, 255}, {93, -32, 290}, {17, -32, 325}};
     ASSERT_GT(screen.height - 50, 150 + 4 * 35); // one column holds them

@@ -21,7 +21,7 @@ protected:
             Tick();
             for (const CGameObject& object : World().Objects()) {
                 const auto* prim = dynamic_cast<const CEffectPrim*>(&object);
-                count += prim && prim->m_primId == primId && prim->m_age <= 1;
+                count += prim && prim->m_primId == primId && prim->m_frame <= 1;
             }
         }
         Tick(); // the last ones go

@@ -269,10 +269,10 @@ TEST_F(LaterSkills, TheRingFanLengthensItsEffectAndFadesItsRingsInOneByOne)
     EXPECT_EQ(m_effect->m_lifeTime, 56);
     ASSERT_EQ(fans.size(), 2u);
     for (const CEffectPrim* fan : fans) {
-        EXPECT_EQ(fan->m_life, 56);
+        EXPECT_EQ(fan->m_lifetime, 56);
         std::vector<int> ticks, alphas;
-        for (const PRIM_LAYER& part : fan->m_layers) {
-            ticks.push_back(part.m_age);
+        for (const PRIM_PART& part : fan->m_parts) {
+            ticks.push_back(part.m_tick);
             alphas.push_back(part.m_alpha);
         }
         EXPECT_THAT(ticks, ElementsAre(0, -5, -10, -15));
@@ -343,12 +343,12 @@ TEST_F(LaterSkills, DropletsTakeTheirSpreadAndColourFromTheMap)
     m_effect->m_param = {35, 0, 9'128'064, 0}; // digits above the sixth are ignored
     Tick();
     for (const CEffectPrim* drop : m_effect->Prims()) {
-        const PRIM_LAYER& part = drop->m_layers[0];
-        EXPECT_EQ(part.m_tilt, 35);
-        EXPECT_THAT(part.m_radius, testing::AnyOf(24.5f, 15.75f));
-        EXPECT_EQ(part.m_done[10], 12);
-        EXPECT_EQ(part.m_done[11], 80);
-        EXPECT_EQ(part.m_done[12], 64);
+        const PRIM_PART& part = drop->m_parts[0];
+        EXPECT_EQ(part.m_count, 35);
+        EXPECT_THAT(part.m_scale, testing::AnyOf(24.5f, 15.75f));
+        EXPECT_EQ(part.m_vertexFlags[10], 12);
+        EXPECT_EQ(part.m_vertexFlags[11], 80);
+        EXPECT_EQ(part.m_vertexFlags[12], 64);
     }
     m_effect = Play(SplashDroplets);
     Tick();
@@ -364,7 +364,7 @@ TEST_F(LaterSkills, FrostOrbsComeAsTheTargetCountsAtMostFive)
         const std::vector<CEffectPrim*> prims = m_effect->Prims();
         EXPECT_EQ(prims.size(), orbs) << asked;
         if (orbs == 5) {
-            EXPECT_NEAR(prims[1]->m_layers[0].m_widths[6], 51.43f, 0.01f);
+            EXPECT_NEAR(prims[1]->m_parts[0].m_values[6], 51.43f, 0.01f);
         }
         World().RemoveGameObject(m_effect.Get());
         Tick();
@@ -375,7 +375,7 @@ TEST_F(LaterSkills, SparklesRiseEveryOtherTickAndFadeOverTheirLastTwenty)
 {
     EXPECT_EQ(LaunchesPerTick(Enervation, 6), (std::vector<int>{1, 0, 1, 0, 1, 0}));
     const CEffectPrim& sparkle = *FirstPrims(Enervation).front();
-    EXPECT_EQ(sparkle.m_life, 50);
+    EXPECT_EQ(sparkle.m_lifetime, 50);
     EXPECT_EQ(sparkle.m_fadeOutTick, 30);
     EXPECT_EQ(sparkle.m_alphaSpeed, 10);
 }
@@ -409,9 +409,9 @@ TEST_F(LaterSkills, RainOverAPlayerBelowItsTopStartsLate)
     ASSERT_EQ(rain.size(), 40u);
     ASSERT_GT(PlayerPosition().y, -152);
     for (const CEffectPrim* prim : rain) {
-        for (const PRIM_LAYER& part : prim->m_layers) {
-            EXPECT_EQ(part.m_age, 300);
-            EXPECT_EQ(part.m_widths[6], -152);
+        for (const PRIM_PART& part : prim->m_parts) {
+            EXPECT_EQ(part.m_tick, 300);
+            EXPECT_EQ(part.m_values[6], -152);
             EXPECT_THAT(part.m_offset.y, testing::AllOf(testing::Ge(-125), testing::Le(-116)));
         }
     }
@@ -422,8 +422,8 @@ TEST_F(LaterSkills, WeatherOfKindNineKeepsItsKindAndFallsAsKindOne)
     const std::vector<CEffectPrim*> weather = FirstPrims(Weather9);
     ASSERT_EQ(weather.size(), 65u);
     for (const CEffectPrim* prim : weather) {
-        for (const PRIM_LAYER& part : prim->m_layers) {
-            EXPECT_EQ(part.m_widths[7], 9);
+        for (const PRIM_PART& part : prim->m_parts) {
+            EXPECT_EQ(part.m_values[7], 9);
             EXPECT_THAT(part.m_offset.y, testing::AllOf(testing::Ge(40), testing::Le(49)));
             EXPECT_GE(std::abs(part.m_offset.x - PlayerPosition().x), 25);
         }
@@ -488,9 +488,9 @@ TEST_F(LaterSkills, MapSizesAndAnglesOutOfBoundsTakeTheDefaults)
         {WaterBurst, 19, 360, 40, 0},
     };
     for (const auto& row : cases) {
-        const PRIM_LAYER& part = FirstPrims(row.id, {row.size, row.angle, 0, 0}).at(0)->m_layers[0];
-        EXPECT_EQ(part.m_radius, row.scale) << Raw(row.id) << " " << row.size;
-        EXPECT_EQ(part.m_startAngle, row.expectedAngle) << Raw(row.id) << " " << row.angle;
+        const PRIM_PART& part = FirstPrims(row.id, {row.size, row.angle, 0, 0}).at(0)->m_parts[0];
+        EXPECT_EQ(part.m_scale, row.scale) << Raw(row.id) << " " << row.size;
+        EXPECT_EQ(part.m_angle, row.expectedAngle) << Raw(row.id) << " " << row.angle;
     }
 }
 
@@ -502,9 +502,9 @@ TEST_F(LaterSkills, EachVortexTakesTheColourOfItsIdAndComesFourTimes)
                             {TetraVortexVariant3, 17},
                             {TetraVortexVariant4, 19}}) {
         const CEffectPrim& vortex = *FirstPrims(id).at(0);
-        EXPECT_EQ(vortex.m_layers[0].m_done[2], band) << Raw(id);
-        EXPECT_EQ(vortex.m_layers[0].m_radius, 30);
-        EXPECT_EQ(vortex.m_textureCount, 8);
+        EXPECT_EQ(vortex.m_parts[0].m_vertexFlags[2], band) << Raw(id);
+        EXPECT_EQ(vortex.m_parts[0].m_scale, 30);
+        EXPECT_EQ(vortex.m_actFrameCount, 8);
         World().RemoveGameObject(m_effect.Get());
     }
     const long shakes = Shakes();
@@ -533,7 +533,7 @@ TEST_F(LaterSkills, LaterFistsAreFainterAndTheLastGreenOneIsHeldAtNothing)
         EXPECT_FALSE(fists[2]->m_flags & kPrimActColours);
         EXPECT_THAT((std::vector<float>{fists[2]->m_alpha, fists[4]->m_alpha, fists[6]->m_alpha}),
                     testing::ElementsAreArray(alphas));
-        EXPECT_EQ(fists[0]->m_life, 20);
+        EXPECT_EQ(fists[0]->m_lifetime, 20);
     }
 }
 
@@ -567,10 +567,10 @@ TEST_F(LaterSkills, ElectricRingsLeanFromTheOwnersHeadingAndBlueBurstsComeInThre
     Owner().m_heading = 45;
     const std::vector<CEffectPrim*> fans = FirstPrims(InfraredScan);
     ASSERT_EQ(fans.size(), 2u);
-    for (const PRIM_LAYER& ring : fans[0]->m_layers)
-        EXPECT_EQ(ring.m_tilt, 315); // -45 + 360
-    EXPECT_EQ(fans[0]->m_layers[0].m_mode, 0);
-    EXPECT_EQ(fans[1]->m_layers[0].m_mode, 1);
+    for (const PRIM_PART& ring : fans[0]->m_parts)
+        EXPECT_EQ(ring.m_count, 315); // -45 + 360
+    EXPECT_EQ(fans[0]->m_parts[0].m_hold, 0);
+    EXPECT_EQ(fans[1]->m_parts[0].m_hold, 1);
 
     std::set<float> sizes;
     for (int i = 0; i < 10; ++i) {
@@ -586,9 +586,9 @@ TEST_F(LaterSkills, TheBubbleFansDifferInSizeAndTheSpannerBurstThrowsTwoSilentPi
     ASSERT_EQ(fans.size(), 2u);
     EXPECT_EQ(fans[0]->m_size, 4);
     EXPECT_EQ(fans[1]->m_size, 0);
-    EXPECT_EQ(fans[0]->m_layers[0].m_alpha, 45 + 135);
-    EXPECT_EQ(fans[1]->m_layers[3].m_alpha, 25);
-    EXPECT_EQ(fans[0]->m_textureCount, 27);
+    EXPECT_EQ(fans[0]->m_parts[0].m_alpha, 45 + 135);
+    EXPECT_EQ(fans[1]->m_parts[3].m_alpha, 25);
+    EXPECT_EQ(fans[0]->m_actFrameCount, 27);
 
     m_record.sounds.clear();
     const std::vector<CEffectPrim*> pieces = FirstPrims(SpannerBurst);

@@ -15,7 +15,7 @@ protected:
     {
         World().RemoveGameObject(m_prim.Get());
         m_prim = &Launch(primId);
-        m_prim->m_life = 1000;
+        m_prim->m_lifetime = 1000;
         return *m_prim;
     }
 
@@ -25,7 +25,7 @@ protected:
 TEST_F(MovingPrim, ScreenOrbitTurnsClockwiseFromTheTop)
 {
     CEffectPrim& prim = Start(1);
-    prim.m_radius = 10;
+    prim.m_distance = 10;
     prim.m_angleSpeed = 90;
     Tick();
     EXPECT_NEAR(prim.m_pos.x - prim.Owner().m_screenX, 10, 0.01);
@@ -75,8 +75,8 @@ TEST_F(MovingPrim, FlightHoldsThenEndsNearItsTarget)
 {
     CEffectPrim& prim = Start(5);
     prim.m_flags = 0x100;
-    prim.m_distance = 2;
-    prim.m_holdTick = 10;
+    prim.m_speed = 2;
+    prim.m_fadeInEnd = 10;
     prim.Owner().m_targetPos = prim.m_pos + C3dVector{0, 0, 8};
     Tick(11);
     EXPECT_EQ(prim.m_offset.z, 0);
@@ -89,19 +89,19 @@ TEST_F(MovingPrim, FlightHoldsThenEndsNearItsTarget)
 TEST_F(MovingPrim, CoinBouncesWithASound)
 {
     CEffectPrim& prim = Start(6);
-    prim.m_vSpeed = 3;
-    prim.m_bounceSound = 1;
+    prim.m_backSpeed = 3;
+    prim.m_variant = 1;
     m_record.sounds.clear();
     Tick(2);
-    EXPECT_EQ(prim.m_vSpeed, -2);
+    EXPECT_EQ(prim.m_backSpeed, -2);
     EXPECT_THAT(m_record.sounds, SizeIs(1));
 }
 
 TEST_F(MovingPrim, FlakeStartsOverAboveItsOwner)
 {
     CEffectPrim& prim = Start(40);
-    prim.m_layers[0] = {.m_active = 1, .m_height = 2};
-    prim.m_layers[0].Vec(2) = prim.m_pos - C3dVector{0, 3, 0};
+    prim.m_parts[0] = {.m_active = 1, .m_radius = 2};
+    prim.m_parts[0].Vec(2) = prim.m_pos - C3dVector{0, 3, 0};
     Tick();
     EXPECT_NEAR(prim.m_pos.y, prim.Owner().m_pos.y - 1, 0.01);
     Tick();
@@ -120,7 +120,7 @@ TEST_F(MovingPrim, PuffsFadeAndAnimateByKind)
     for (const auto& [kind, faintness, ticks, alpha, frame] : cases) {
         CEffectPrim& prim = Start(85);
         prim.m_alpha = 0;
-        prim.m_layers[0] = {.m_active = 1, .m_done = {kind, faintness}};
+        prim.m_parts[0] = {.m_active = 1, .m_vertexFlags = {kind, faintness}};
         Tick(ticks);
         EXPECT_EQ(prim.m_alpha, alpha) << int{kind};
         EXPECT_EQ(prim.m_curMotion, frame) << int{kind};
@@ -131,9 +131,9 @@ TEST_F(MovingPrim, PyramidHaltsAndLeavesWithoutFading)
 {
     CEffectPrim& prim = Start(9);
     prim.m_flags = 0x3;
-    prim.m_life = 60;
-    prim.m_distance = 1;
-    prim.m_interval = 20;
+    prim.m_lifetime = 60;
+    prim.m_speed = 1;
+    prim.m_period = 20;
     prim.m_alphaSpeed = -1;
     prim.m_params[1] = -2;
     Tick(31);
@@ -156,7 +156,7 @@ TEST_F(MovingPrim, BillboardLivesTwentyFiveTicksAfterLanding)
 {
     CEffectPrim& prim = Start(15);
     prim.m_flags = 0x104;
-    prim.m_velocity.y = 1;
+    prim.m_tip.y = 1;
     Tick();
     EXPECT_EQ(prim.Owner().m_state, 1);
     Tick(24);
@@ -168,13 +168,13 @@ TEST_F(MovingPrim, BillboardLivesTwentyFiveTicksAfterLanding)
 TEST_F(MovingPrim, BillboardTakesOnlyStagedValuesAndCyclesRed)
 {
     CEffectPrim& prim = Start(16);
-    prim.m_eventTick = 0;
-    prim.m_widthSpeed = prim.m_heightSpeed = 1;
-    prim.m_altHeightSpeed = 3;
+    prim.m_changeTick = 0;
+    prim.m_radiusSpeed = prim.m_heightSpeed = 1;
+    prim.m_nextHeightSpeed = 3;
     prim.m_red = prim.m_green = 250;
     prim.m_redSpeed = prim.m_greenSpeed = 10;
     Tick();
-    EXPECT_EQ(prim.m_width, 1);
+    EXPECT_EQ(prim.m_radius, 1);
     EXPECT_EQ(prim.m_height, 3);
     EXPECT_EQ(prim.m_argb, Argb(254, 0, 255, 255));
     EXPECT_THAT(Draw(), SizeIs(4));
@@ -183,13 +183,13 @@ TEST_F(MovingPrim, BillboardTakesOnlyStagedValuesAndCyclesRed)
 TEST_F(MovingPrim, BillboardTurnsByItsAnglesAloneEveryTick)
 {
     CEffectPrim& prim = Start(15);
-    prim.m_modelMatrix.MakeYRotation(GetRadian(90));
+    prim.m_matrix2.MakeYRotation(GetRadian(90));
     Tick();
-    EXPECT_EQ(C3dVector({0, 0, 1}) * prim.m_modelMatrix, C3dVector({0, 0, 1})) << "a matrix set by hand does not last";
-    prim.m_spin = 90;
+    EXPECT_EQ(C3dVector({0, 0, 1}) * prim.m_matrix2, C3dVector({0, 0, 1})) << "a matrix set by hand does not last";
+    prim.m_roll = 90;
     prim.m_angle = 90;
     Tick();
-    const C3dVector turned = C3dVector{1, 0, 0} * prim.m_modelMatrix;
+    const C3dVector turned = C3dVector{1, 0, 0} * prim.m_matrix2;
     EXPECT_NEAR(turned.x, 0, 1e-5);
     EXPECT_NEAR(turned.y, 1, 1e-5) << "rolled first, then turned about y";
 }
@@ -199,11 +199,11 @@ TEST_F(MovingPrim, AScrollingBillboardStartsOverOnlyWhenItsCountReachesTen)
     CEffectPrim& prim = Start(15);
     prim.m_flags = 0x2;
     for (auto [count, v] : {std::pair{9, 0.9f}, {12, 1.2f}}) {
-        prim.m_interval = count;
+        prim.m_period = count;
         Tick();
         EXPECT_FLOAT_EQ(prim.m_texV0, v);
         EXPECT_FLOAT_EQ(prim.m_texV1, v + 1);
-        EXPECT_EQ(prim.m_interval, count == 9 ? 0 : 13);
+        EXPECT_EQ(prim.m_period, count == 9 ? 0 : 13);
     }
 }
 

@@ -14,14 +14,14 @@ namespace {
 class Cluster : public WithEffects {
 protected:
     // Replaces the one before.
-    PRIM_LAYER& Start(int primId, const PRIM_LAYER& part, int textures = 1)
+    PRIM_PART& Start(int primId, const PRIM_PART& part, int textures = 1)
     {
         World().RemoveGameObject(m_prim.Get());
         m_prim = &Launch(primId, textures);
-        m_prim->m_life = 1000;
-        m_prim->m_layers[0] = part;
-        m_prim->m_layers[0].m_active = 1;
-        return m_prim->m_layers[0];
+        m_prim->m_lifetime = 1000;
+        m_prim->m_parts[0] = part;
+        m_prim->m_parts[0].m_active = 1;
+        return m_prim->m_parts[0];
     }
 
     std::vector<int> DrawnAlphas()
@@ -45,7 +45,7 @@ TEST_F(Cluster, EachIdFadesOnItsOwnClock)
         {154, 20, 195}, {154, 86, 0, false},  {157, 1, 10},    {159, 1, 3},     {160, 40, 60}, {165, 10, 20},
     };
     for (const auto& [id, ticks, alpha, isActive] : cases) {
-        const PRIM_LAYER& part = Start(id, {});
+        const PRIM_PART& part = Start(id, {});
         Tick(ticks);
         EXPECT_EQ(part.m_alpha, alpha) << id << " after " << ticks;
         EXPECT_EQ(part.IsActive(), isActive) << id << " after " << ticks;
@@ -61,126 +61,126 @@ TEST_F(Cluster, EachIdDrawsItsShareOfQuads)
                  {146, 20}, {148, 2}, {149, 40}, {154, 4}, {155, 4}, {156, 5},  {157, 2},  {158, 20},
                  {159, 2},  {160, 2}, {162, 1},  {163, 1}, {164, 6}, {165, 14}, {166, 6},  {170, 4}};
     for (const auto& [id, quads] : cases) {
-        PRIM_LAYER& part = Start(id, {.m_alpha = 90, .m_arc = 360, .m_height = 10, .m_age = 1, .m_radius = 5}, 117);
-        part.m_widths[10] = id == 165;
+        PRIM_PART& part = Start(id, {.m_alpha = 90, .m_spin = 360, .m_radius = 10, .m_tick = 1, .m_scale = 5}, 117);
+        part.m_values[10] = id == 165;
         EXPECT_THAT(Draw(), SizeIs(quads)) << id;
     }
 
-    Start(136, {.m_alpha = 90, .m_radius = 1});
-    m_prim->m_layers.fill(m_prim->m_layers[0]);
+    Start(136, {.m_alpha = 90, .m_scale = 1});
+    m_prim->m_parts.fill(m_prim->m_parts[0]);
     EXPECT_THAT(Draw(), SizeIs(255)) << "of 288";
 }
 
 TEST_F(Cluster, WanderingSpritesBringTheirCountAndAngleBackUnder360)
 {
-    const PRIM_LAYER& part = Start(152, {.m_startAngle = 370, .m_tilt = 400});
+    const PRIM_PART& part = Start(152, {.m_angle = 370, .m_count = 400});
     Tick();
-    EXPECT_EQ(part.m_tilt, 40);
-    EXPECT_EQ(part.m_startAngle, 10);
+    EXPECT_EQ(part.m_count, 40);
+    EXPECT_EQ(part.m_angle, 10);
 }
 
 TEST_F(Cluster, FogStartsAgainOnTheGroundNearItsOwner)
 {
-    PRIM_LAYER& fog = Start(33, {.m_startAngle = 20, .m_offset = {9000, 0, 9000}});
-    fog.m_widths[7] = 3;
+    PRIM_PART& fog = Start(33, {.m_angle = 20, .m_offset = {9000, 0, 9000}});
+    fog.m_values[7] = 3;
     Tick(169);
     EXPECT_EQ(fog.m_alpha, 20);
     Tick(20);
-    EXPECT_EQ(fog.m_age, 0);
+    EXPECT_EQ(fog.m_tick, 0);
     EXPECT_NEAR(fog.m_offset.x, Owner().m_pos.x, 151);
     EXPECT_NEAR(fog.m_offset.y, GroundHeight(fog.m_offset.x, fog.m_offset.z) - 22, 2.5f);
 }
 
 TEST_F(Cluster, AMoteThatStopsBrakingTakesItsFirstOrbitingStepAtOnce)
 {
-    PRIM_LAYER& mote = Start(159, {.m_startAngle = 50, .m_tilt = 100});
-    mote.m_done[0] = 1; // braking
-    mote.m_done[1] = 9;
+    PRIM_PART& mote = Start(159, {.m_angle = 50, .m_count = 100});
+    mote.m_vertexFlags[0] = 1; // braking
+    mote.m_vertexFlags[1] = 9;
     Tick();
-    EXPECT_EQ(mote.m_done[0], 2);
-    EXPECT_EQ(mote.m_tilt, 106);
-    EXPECT_EQ(mote.m_startAngle, 51);
+    EXPECT_EQ(mote.m_vertexFlags[0], 2);
+    EXPECT_EQ(mote.m_count, 106);
+    EXPECT_EQ(mote.m_angle, 51);
 }
 
 TEST_F(Cluster, AMoteWanderingToItsLeastAngleTakesNoDraw)
 {
-    PRIM_LAYER& mote = Start(33, {.m_startAngle = 1000});
-    mote.m_widths[7] = 2;
-    mote.m_widths[0] = 0.5f, mote.m_widths[1] = 0;      // falls to 0: the new target is 359
-    mote.m_widths[2] = 50.5f, mote.m_widths[3] = 50.7f; // rises past its target: a new one below 51
+    PRIM_PART& mote = Start(33, {.m_angle = 1000});
+    mote.m_values[7] = 2;
+    mote.m_values[0] = 0.5f, mote.m_values[1] = 0;      // falls to 0: the new target is 359
+    mote.m_values[2] = 50.5f, mote.m_values[3] = 50.7f; // rises past its target: a new one below 51
     int draws = 0;
     SetRandSource([&] { return ++draws == 1 ? 60 : 0; });
     Tick();
     SetRandSource({});
     EXPECT_EQ(draws, 1);
-    EXPECT_EQ(mote.m_widths[1], 359);
-    EXPECT_EQ(mote.m_widths[3], 9);
+    EXPECT_EQ(mote.m_values[1], 359);
+    EXPECT_EQ(mote.m_values[3], 9);
 }
 
 TEST_F(Cluster, BothSparksTurnTheirHeadingsBeforeEitherPitch)
 {
-    PRIM_LAYER& pair = Start(155, {});
+    PRIM_PART& pair = Start(155, {});
     for (int first : {0, 5}) { // base, heading target and heading, then pitch target and pitch, all due
-        pair.m_widths[first + 1] = 101, pair.m_widths[first + 2] = 100;
-        pair.m_widths[first + 3] = 181, pair.m_widths[first + 4] = 180;
+        pair.m_values[first + 1] = 101, pair.m_values[first + 2] = 100;
+        pair.m_values[first + 3] = 181, pair.m_values[first + 4] = 180;
     }
     int draws = 0;
     SetRandSource([&] { return 10 * ++draws; });
     Tick();
     SetRandSource({});
-    EXPECT_THAT(std::vector({pair.m_widths[1], pair.m_widths[6], pair.m_widths[3], pair.m_widths[8]}),
+    EXPECT_THAT(std::vector({pair.m_values[1], pair.m_values[6], pair.m_values[3], pair.m_values[8]}),
                 ElementsAre(325, 335, 183, 182)); // draws 10, 20, 30 and 40
 }
 
 TEST_F(Cluster, ARingStartsOverUnlessItsEndIsNear)
 {
-    const PRIM_LAYER ring{.m_alpha = 3, .m_mode = 22, .m_height = 10, .m_tilt = 30, .m_radius = 5};
-    const PRIM_LAYER& early = Start(139, ring);
+    const PRIM_PART ring{.m_alpha = 3, .m_hold = 22, .m_radius = 10, .m_count = 30, .m_scale = 5};
+    const PRIM_PART& early = Start(139, ring);
     Tick(2);
-    EXPECT_EQ(early.m_tilt, 63);
+    EXPECT_EQ(early.m_count, 63);
     EXPECT_EQ(early.m_alpha, 5);
-    EXPECT_FLOAT_EQ(early.m_widths[0], 10);
-    EXPECT_NEAR(early.m_widths[10], 10 + 3 * GetSin(2), 0.001f);
+    EXPECT_FLOAT_EQ(early.m_values[0], 10);
+    EXPECT_NEAR(early.m_values[10], 10 + 3 * GetSin(2), 0.001f);
 
-    const PRIM_LAYER& late = Start(139, ring);
-    m_prim->m_life = 31;
+    const PRIM_PART& late = Start(139, ring);
+    m_prim->m_lifetime = 31;
     Tick(2);
-    EXPECT_EQ(late.m_tilt, 28);
+    EXPECT_EQ(late.m_count, 28);
     EXPECT_EQ(late.m_alpha, 0);
 }
 
 TEST_F(Cluster, TheLateRingRisesBetweenTicks100And115)
 {
-    const PRIM_LAYER& part = Start(137, {.m_height = 20});
+    const PRIM_PART& part = Start(137, {.m_radius = 20});
     Tick(100);
-    EXPECT_EQ(part.m_widths[3], 0);
+    EXPECT_EQ(part.m_values[3], 0);
     Tick(5);
-    EXPECT_NEAR(part.m_widths[3], 10, 0.01f);
+    EXPECT_NEAR(part.m_values[3], 10, 0.01f);
     Tick(15);
-    EXPECT_EQ(part.m_widths[3], 20);
+    EXPECT_EQ(part.m_values[3], 20);
 }
 
 TEST_F(Cluster, AnArcIsLaidOutOnceAndFadesAlongItsLength)
 {
-    PRIM_LAYER& arc = Start(135, {.m_alpha = 60, .m_height = 0.5f, .m_radius = 20});
+    PRIM_PART& arc = Start(135, {.m_alpha = 60, .m_radius = 0.5f, .m_scale = 20});
     arc.m_extra[0] = 0.5f;
     arc.m_extra[1] = 20;
     Tick();
-    EXPECT_EQ(arc.m_widths[1], 180);
-    EXPECT_EQ(arc.m_widths[20], 9);
+    EXPECT_EQ(arc.m_values[1], 180);
+    EXPECT_EQ(arc.m_values[20], 9);
     const std::vector<int> alphas = DrawnAlphas();
     ASSERT_THAT(alphas, SizeIs(3 * 11));
     EXPECT_EQ(alphas.front(), 55);
     EXPECT_EQ(alphas.back(), 5);
 
-    m_prim->m_layers[1] = arc;
+    m_prim->m_parts[1] = arc;
     arc.m_alpha = 0;
     EXPECT_THAT(Draw(), IsEmpty()) << "a ribbon has nothing to reach to without the tube";
 }
 
 TEST_F(Cluster, AHiddenArcStillShakesSoTheNextLooksTheSame)
 {
-    PRIM_LAYER& arc = Start(135, {.m_alpha = 0, .m_age = 1, .m_radius = 20});
+    PRIM_PART& arc = Start(135, {.m_alpha = 0, .m_tick = 1, .m_scale = 20});
     arc.m_extra[1] = 20;
     int draws = 0;
     SetRandSource([&] { return ++draws; });
@@ -191,7 +191,7 @@ TEST_F(Cluster, AHiddenArcStillShakesSoTheNextLooksTheSame)
 
 TEST_F(Cluster, TheGateCyclesItsFourLoops)
 {
-    PRIM_LAYER& gate = Start(142, {.m_alpha = 255, .m_age = 29, .m_radius = 10}, 117);
+    PRIM_PART& gate = Start(142, {.m_alpha = 255, .m_tick = 29, .m_scale = 10}, 117);
     std::vector<std::unique_ptr<CTexture>> numbered;
     for (const CTexture*& texture : m_prim->m_textures)
         texture = numbered
@@ -205,14 +205,14 @@ TEST_F(Cluster, TheGateCyclesItsFourLoops)
         return names;
     };
     EXPECT_THAT(shown(), ElementsAre("116", "29", "59", "62"));
-    ++gate.m_age;
+    ++gate.m_tick;
     EXPECT_THAT(shown(), ElementsAre("87", "0", "30", "63"));
     EXPECT_TRUE(HasCorners(Draw()[2], {{{5, -10, 0}, {-5, -10, 0}, {-5, -20, 0}, {5, -20, 0}}}));
 }
 
 TEST_F(Cluster, BubblesShowOnlyJustAboveTheGround)
 {
-    PRIM_LAYER& part = Start(150, {});
+    PRIM_PART& part = Start(150, {});
     part.Vec(2).y = -2;
     part.Vec(0).y = -5;
     part.Vec(3).y = -0.25f;
@@ -222,8 +222,8 @@ TEST_F(Cluster, BubblesShowOnlyJustAboveTheGround)
 
 TEST_F(Cluster, APanelStandsOnTheGlowAndLeavesItsFootInThePart)
 {
-    PRIM_LAYER& glow = Start(145, {.m_alpha = 90, .m_tilt = 200, .m_radius = 1, .m_offset = {1, -3, 2}}, 2);
-    glow.m_widths[12] = 4; // the panel's size
+    PRIM_PART& glow = Start(145, {.m_alpha = 90, .m_count = 200, .m_scale = 1, .m_offset = {1, -3, 2}}, 2);
+    glow.m_values[12] = 4; // the panel's size
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(3));
     EXPECT_TRUE(HasCorners(drawn[2], {{{3, -1, 2}, {-1, -1, 2}, {-1, -5, 2}, {3, -5, 2}}}));
@@ -236,7 +236,7 @@ TEST_F(Cluster, CirclingLightsFindATargetWhoseIdNoFloatHolds)
     constexpr uint32_t kLargeId = 16'777'217;
     const CGameActor& neighbour = AddActor(kLargeId - 1, {1, 0});
     const CGameActor& target = AddActor(kLargeId, {2, 0});
-    PRIM_LAYER& light = Start(151, {});
+    PRIM_PART& light = Start(151, {});
     light.m_extra[0] = 5;
     m_prim->m_targetId = kLargeId;
     Tick(15);
@@ -250,10 +250,10 @@ TEST_F(Cluster, CirclingLightsFindATargetWhoseIdNoFloatHolds)
 
 TEST_F(Cluster, DashesFollowTheBendsOfTheirPath)
 {
-    Start(164, {.m_alpha = 9, .m_height = 3, .m_radius = 95});
+    Start(164, {.m_alpha = 9, .m_radius = 3, .m_scale = 95});
     EXPECT_THAT(Draw(), SizeIs(2));
 
-    Start(165, {.m_alpha = 9, .m_height = 101, .m_radius = 25});
+    Start(165, {.m_alpha = 9, .m_radius = 101, .m_scale = 25});
     const C3dVector place = C3dVector{20, 0, 0} + Direction(5) * 5;
     ASSERT_THAT(Draw(), SizeIs(1));
     EXPECT_TRUE(HasCorners(Draw()[0], Moved(QuadOnCircle(5 - 165, {150, 30, 150}, 101), place)));
@@ -261,7 +261,7 @@ TEST_F(Cluster, DashesFollowTheBendsOfTheirPath)
 
 TEST_F(Cluster, TheRibbonIsCutWhereItsTextureStartsAgain)
 {
-    Start(166, {.m_alpha = 9, .m_radius = 4}).m_widths[2] = 0.25f;
+    Start(166, {.m_alpha = 9, .m_scale = 4}).m_values[2] = 0.25f;
     Tick(5);
     const std::vector<QueuedPrimitive> drawn = Draw();
     EXPECT_TRUE(HasCorners(drawn.at(0), {{{4, 0, 0}, {4, 0, 18}, {-4, 0, 18}, {-4, 0, 0}}}));
@@ -272,8 +272,8 @@ TEST_F(Cluster, TheRibbonIsCutWhereItsTextureStartsAgain)
 TEST_F(Cluster, AFreeParticleWaitsFliesAndEndsAtItsTarget)
 {
     Start(167, {});
-    m_prim->m_holdTick = 10;
-    m_prim->m_distance = 2;
+    m_prim->m_fadeInEnd = 10;
+    m_prim->m_speed = 2;
     m_prim->m_flags = 0x100;
     m_prim->Owner().m_targetPos = Owner().m_pos + C3dVector{0, 0, 20};
     Tick(11);

@@ -45,7 +45,7 @@ TEST_F(PetalsAndAngels, TheFirstOfASwarmOfBatsFliesWide)
         m_effect->ReleasePrims();
         Tick();
         for (const CEffectPrim* bat : m_effect->Prims())
-            widths.push_back(bat->m_layers[0].m_widths[1]);
+            widths.push_back(bat->m_parts[0].m_values[1]);
     }
     EXPECT_EQ(widths, (std::vector<float>{250, 27, 24, 21, 18, 15, 12, 9, 6, 3}));
 }
@@ -68,8 +68,8 @@ TEST_F(PetalsAndAngels, SparksAimedAtTheirOwnPlaceDoNotTravel)
     Tick();
     ASSERT_EQ(m_effect->Prims().size(), 3u);
     for (const CEffectPrim* spark : m_effect->Prims()) {
-        EXPECT_EQ(spark->m_radius, 0);
         EXPECT_EQ(spark->m_distance, 0);
+        EXPECT_EQ(spark->m_speed, 0);
     }
 }
 

@@ -34,8 +34,8 @@ protected:
 
 TEST_F(PlatesAndThrows, FireworksWaitThreeHundredTicksAndTheirBangComesBackEvery2002)
 {
-    for (const PRIM_LAYER& rocket : FirstPrims(EffectId::Fireworks)[0]->m_layers)
-        EXPECT_TRUE(InRange(rocket.m_age, -349, -300)) << rocket.m_age;
+    for (const PRIM_PART& rocket : FirstPrims(EffectId::Fireworks)[0]->m_parts)
+        EXPECT_TRUE(InRange(rocket.m_tick, -349, -300)) << rocket.m_tick;
 
     m_effect = Play(EffectId::FireworksSound);
     int highest = 0;
@@ -76,7 +76,7 @@ TEST_F(PlatesAndThrows, AFootprintPointsTheWayOfTheWholeDegreesOfItsTarget)
     SendToEffect(m_effect.Get(), EffectMsg::SetTarget, &direction);
     Tick();
     const CEffectPrim& print = *m_effect->Prims()[0];
-    EXPECT_EQ(print.m_layers[0].m_startAngle, 123);
+    EXPECT_EQ(print.m_parts[0].m_angle, 123);
     EXPECT_EQ(print.m_renderFlags, RenderFlags::kAlpha);
     EXPECT_EQ(print.m_size, 100);
 }
@@ -105,8 +105,8 @@ TEST_F(PlatesAndThrows, TheTwoSlashesStrikeMirroredAtTickFortyAndShakeTheCamera)
     const std::vector<CEffectPrim*> slashes = m_effect->Prims();
     ASSERT_EQ(slashes.size(), 2u);
     for (int i = 0; i < kPartCount; ++i) {
-        EXPECT_EQ(slashes[0]->m_layers[i].m_widths[0], -15 - 2.5f * i);
-        EXPECT_EQ(slashes[1]->m_layers[i].m_widths[0], 15 + 2.5f * i);
+        EXPECT_EQ(slashes[0]->m_parts[i].m_values[0], -15 - 2.5f * i);
+        EXPECT_EQ(slashes[1]->m_parts[i].m_values[0], 15 + 2.5f * i);
     }
 }
 
@@ -114,18 +114,18 @@ TEST_F(Throws, AThrownBottleTakesTwentyFiveTicksAndCountsTheStepsToItsTarget)
 {
     const std::vector<CEffectPrim*> prims = ThrownAt(EffectId::ThrownBottle, {100, -20, 0});
     ASSERT_EQ(prims.size(), 1u);
-    const PRIM_LAYER& bottle = prims[0]->m_layers[0];
-    EXPECT_FLOAT_EQ(bottle.m_widths[1], 4);
-    EXPECT_FLOAT_EQ(bottle.m_widths[2], 4.0f / 100 * -20);
-    EXPECT_EQ(bottle.m_done[1], 26);
-    EXPECT_EQ(bottle.m_done[2], 8);
+    const PRIM_PART& bottle = prims[0]->m_parts[0];
+    EXPECT_FLOAT_EQ(bottle.m_values[1], 4);
+    EXPECT_FLOAT_EQ(bottle.m_values[2], 4.0f / 100 * -20);
+    EXPECT_EQ(bottle.m_vertexFlags[1], 26);
+    EXPECT_EQ(bottle.m_vertexFlags[2], 8);
 }
 
 TEST_F(Throws, AStoneThrownStraightUpClimbsNotAtAll)
 {
-    const PRIM_LAYER& stone = ThrownAt(EffectId::ThrownStone, {0, -50, 0})[0]->m_layers[0];
-    EXPECT_EQ(stone.m_widths[2], 0);
-    EXPECT_EQ(stone.m_done[1], 1);
+    const PRIM_PART& stone = ThrownAt(EffectId::ThrownStone, {0, -50, 0})[0]->m_parts[0];
+    EXPECT_EQ(stone.m_values[2], 0);
+    EXPECT_EQ(stone.m_vertexFlags[1], 1);
 }
 
 TEST_F(Throws, TheFireBottleFliesAtTickFiveAndTheAcidAtTen)
@@ -147,7 +147,7 @@ TEST_F(Throws, HerbsRainOnTheGroundAroundThePlayer)
     ASSERT_EQ(rain.size(), 80u);
     const C3dVector player = PlayerPosition();
     for (CEffectPrim* potion : rain) {
-        for (const PRIM_LAYER& herb : potion->m_layers) {
+        for (const PRIM_PART& herb : potion->m_parts) {
             const C3dVector at = herb.m_offset;
             ASSERT_LE(std::abs(at.x - player.x), 80);
             ASSERT_LE(std::abs(at.z - player.z), 80);

@@ -21,8 +21,8 @@ protected:
     CEffectPrim& LaunchRing(int sweep, int primId = kRingBands)
     {
         CEffectPrim& prim = Launch(primId);
-        prim.m_layers[0] = {.m_active = 1, .m_alpha = 100, .m_arc = int16_t(sweep), .m_tilt = 90, .m_radius = 10};
-        prim.m_layers[0].m_widths.fill(5);
+        prim.m_parts[0] = {.m_active = 1, .m_alpha = 100, .m_spin = int16_t(sweep), .m_count = 90, .m_scale = 10};
+        prim.m_parts[0].m_values.fill(5);
         return prim;
     }
 };
@@ -30,12 +30,12 @@ protected:
 TEST_F(Primitive, StepsOnceMoreThanItsLifetimeAndWaitsForTicks)
 {
     const Handle<CEffectPrim> sinking = &Launch(20), following = &Launch(kRingBands);
-    sinking->m_life = 3;
+    sinking->m_lifetime = 3;
     const float start = sinking->m_pos.y;
 
     sinking->Owner().m_pos.x += 7;
     PassWithoutTick();
-    EXPECT_EQ(sinking->m_age + following->m_age, 0);
+    EXPECT_EQ(sinking->m_frame + following->m_frame, 0);
     EXPECT_EQ(following->m_pos.x, sinking->m_pos.x + 7);
 
     Tick(3);
@@ -48,8 +48,8 @@ TEST_F(Primitive, StepsOnceMoreThanItsLifetimeAndWaitsForTicks)
 
 TEST_F(Primitive, AnIllegalIdIsReported)
 {
-    Launch(83).m_life = 0;
-    Launch(200).m_life = 0;
+    Launch(83).m_lifetime = 0;
+    Launch(200).m_lifetime = 0;
     EXPECT_THAT(Draw(), IsEmpty());
     Tick(2);
     EXPECT_THAT(m_record.nativeBoxes, ElementsAre(NativeBox{"Error", "Illegal Effect PrimitiveId 83"},
@@ -68,7 +68,7 @@ TEST_F(Primitive, OnlyItsOwnPlayerSeesTheEffectsOfAHiddenCharacter)
 TEST_F(Primitive, FadesReachNothingOnTime)
 {
     const auto alphaAfter = [](CEffectPrim& prim, int ticks) {
-        for (int i = 0; i < ticks; ++i, ++prim.m_age)
+        for (int i = 0; i < ticks; ++i, ++prim.m_frame)
             prim.UpdateKeyframes();
         return prim.m_argb.A();
     };
@@ -80,12 +80,12 @@ TEST_F(Primitive, FadesReachNothingOnTime)
     EXPECT_EQ(alphaAfter(late, 5), 100);
 
     CEffectPrim& sudden = Launch(kIdle);
-    sudden.m_life = sudden.m_fadeOutTick = 0;
+    sudden.m_lifetime = sudden.m_fadeOutTick = 0;
     sudden.m_alphaMin = 9;
     EXPECT_EQ(alphaAfter(sudden, 1), 9);
 
     CEffectPrim& keyed = Launch(kIdle);
-    keyed.m_useAlphaKeys = true;
+    keyed.m_alphaKeys = true;
     keyed.m_alphaSpeed = 10;
     EXPECT_EQ(alphaAfter(keyed, 1), 254); // it has no keys yet
     keyed.AddKey(2, 50, 75);
@@ -110,9 +110,9 @@ TEST_F(Primitive, AnActLoopsHoldsOrEnds)
     for (const auto& [loops, flags, frame, goesOn] : cases) {
         CEffectPrim& prim = Launch(kIdle);
         prim.SetSprAndAct("이팩트\\particle1"_ko); // eight frames
-        prim.m_loopAct = loops;
+        prim.m_actLoop = loops;
         prim.m_flags = flags;
-        for (; prim.m_age < 28; ++prim.m_age)
+        for (; prim.m_frame < 28; ++prim.m_frame)
             ASSERT_TRUE(prim.AdvanceActFrame());
         EXPECT_EQ(prim.AdvanceActFrame(), goesOn);
         EXPECT_EQ(prim.m_curMotion, frame);
@@ -159,7 +159,7 @@ TEST_F(Primitive, ABandHasAStripForEachWholeStep)
     EXPECT_FLOAT_EQ(closed[19].vertices[0].u, 20.0f / 21);
 
     for (const auto& [sweep, strips] : {std::pair{315, 21}, {90, 22}, {19, 0}, {0, 0}, {-40, 0}}) {
-        prim.m_layers[0].m_arc = sweep;
+        prim.m_parts[0].m_spin = sweep;
         EXPECT_THAT(Draw(), SizeIs(strips)) << sweep;
     }
 }
@@ -186,9 +186,9 @@ TEST_F(Primitive, TheEffectOverridesThePresetUntilItIsGone)
 TEST_F(Primitive, ATintedSquareFacesTheCameraFromAnySide)
 {
     CEffectPrim& prim = Launch(kTintedSquares);
-    prim.m_layers[0] = {.m_active = 1, .m_alpha = 200, .m_arc = 45, .m_radius = 6, .m_offset = Owner().m_pos};
-    prim.m_layers[0].m_widths[7] = 99; // it stays where it is
-    prim.m_layers[0].m_done[2] = 18;
+    prim.m_parts[0] = {.m_active = 1, .m_alpha = 200, .m_spin = 45, .m_scale = 6, .m_offset = Owner().m_pos};
+    prim.m_parts[0].m_values[7] = 99; // it stays where it is
+    prim.m_parts[0].m_vertexFlags[2] = 18;
     for (const auto& [longitude, latitude] : {std::pair{0.0f, -45.0f}, {130, -30}, {-400, -60}}) {
         View().m_target.longitude = longitude;
         View().m_target.latitude = latitude;
@@ -208,10 +208,10 @@ TEST_F(Primitive, AScreenQuadTravelsFromItsAnchorUntilItsStagedTick)
     prim.Owner().m_screenY = 200;
     prim.m_flags = kPrimStandsOnAnchor;
     prim.m_angle = 90;
-    prim.m_distance = 2;
-    prim.m_width = 8;
+    prim.m_speed = 2;
+    prim.m_radius = 8;
     prim.m_height = 10;
-    prim.m_eventTick = 5;
+    prim.m_changeTick = 5;
     prim.m_red = prim.m_green = 205;
     prim.m_redSpeed = prim.m_greenSpeed = 10;
     Tick(7);
@@ -226,12 +226,12 @@ TEST_F(Primitive, AScreenQuadTravelsFromItsAnchorUntilItsStagedTick)
 
 TEST_F(Primitive, ATimerCountsTheSecondsOfItsStatusInEveryPass)
 {
-    PRIM_LAYER& timer = Launch(0).m_layers[0] = {.m_active = kTimerMode, .m_startAngle = 12};
+    PRIM_PART& timer = Launch(0).m_parts[0] = {.m_active = kTimerMode, .m_angle = 12};
     for (const auto& [endTime, seconds] :
          {std::pair{Now() + 10'000, 10}, {TimedStatus::kNoLimit, 999}, {0u, 999}, {Now() - 1, 999}}) {
         Session().m_timedStatuses = {{.id = 12, .endTime = endTime}};
         PassWithoutTick();
-        EXPECT_EQ(timer.m_age, seconds);
+        EXPECT_EQ(timer.m_tick, seconds);
     }
 }
 
@@ -248,11 +248,11 @@ TEST_F(Primitive, DuringAReplayATimerCountsTheWholeSecondsLeftOnThePlayClock)
     replay.AdvanceFrame();
     ASSERT_EQ(PlayClockNow(), 4'600u);
 
-    PRIM_LAYER& timer = Launch(0).m_layers[0] = {.m_active = kTimerMode, .m_startAngle = 12};
+    PRIM_PART& timer = Launch(0).m_parts[0] = {.m_active = kTimerMode, .m_angle = 12};
     for (const auto& [endTime, seconds] : {std::pair{5'500u, 0}, {7'000u, 2}, {4'000u, 999}}) {
         Session().m_timedStatuses = {{.id = 12, .endTime = endTime}};
         PassWithoutTick();
-        EXPECT_EQ(timer.m_age, seconds) << endTime;
+        EXPECT_EQ(timer.m_tick, seconds) << endTime;
     }
     replay.SetState(kReplayIdle);
 }

@@ -35,7 +35,7 @@ TEST_F(RingVariant, EachStepFadesOnItsOwnClock)
         {67, 10, 45, true, 50},
     };
     for (const auto& [id, ticks, alpha, isActive, startAlpha, mode] : cases) {
-        PRIM_LAYER& part = StartPart(id, {.m_alpha = startAlpha, .m_mode = mode, .m_done = {0, 10}});
+        PRIM_PART& part = StartPart(id, {.m_alpha = startAlpha, .m_hold = mode, .m_vertexFlags = {0, 10}});
         Tick(ticks);
         EXPECT_EQ(part.m_alpha, alpha) << id << " after " << ticks;
         EXPECT_EQ(part.IsActive(), isActive) << id << " after " << ticks;
@@ -49,7 +49,7 @@ TEST_F(RingVariant, ACastingBandBrighterThanItsFadeInKeepsItsAlpha)
         int16_t startAlpha, alpha;
     } cases[] = {{23, 3, 52, 60}, {23, 3, 92, 92}, {25, 3, 92, 100}, {23, 0, 200, 200}, {24, 0, 90, 90}};
     for (const auto& [id, index, startAlpha, alpha] : cases) {
-        PRIM_LAYER& part = StartPart(id, {.m_alpha = startAlpha, .m_height = 10}, index);
+        PRIM_PART& part = StartPart(id, {.m_alpha = startAlpha, .m_radius = 10}, index);
         Started().m_size = 1;
         Tick();
         EXPECT_EQ(part.m_alpha, alpha) << id << " from " << startAlpha;
@@ -58,79 +58,79 @@ TEST_F(RingVariant, ACastingBandBrighterThanItsFadeInKeepsItsAlpha)
 
 TEST_F(RingVariant, ARipplingWallHangsBelowItsRingForANegativePeak)
 {
-    PRIM_LAYER& wall = StartPart(57, {.m_alpha = 100, .m_done = {0, -20}});
+    PRIM_PART& wall = StartPart(57, {.m_alpha = 100, .m_vertexFlags = {0, -20}});
     Tick(45);
-    EXPECT_NEAR(wall.m_height, -20, 0.001);
-    EXPECT_NEAR(wall.m_widths[0], -20, 0.001); // no ripple at the ends
+    EXPECT_NEAR(wall.m_radius, -20, 0.001);
+    EXPECT_NEAR(wall.m_values[0], -20, 0.001); // no ripple at the ends
     Tick(45);
-    EXPECT_NEAR(wall.m_height, 0, 0.001);
-    EXPECT_EQ(wall.m_done[0], 1);
+    EXPECT_NEAR(wall.m_radius, 0, 0.001);
+    EXPECT_EQ(wall.m_vertexFlags[0], 1);
 
-    PRIM_LAYER& late = StartPart(57, {.m_alpha = 100, .m_age = -10, .m_done = {0, 20}});
+    PRIM_PART& late = StartPart(57, {.m_alpha = 100, .m_tick = -10, .m_vertexFlags = {0, 20}});
     Tick(10);
-    EXPECT_EQ(late.m_height, 0);
-    EXPECT_EQ(late.m_startAngle, 50);
+    EXPECT_EQ(late.m_radius, 0);
+    EXPECT_EQ(late.m_angle, 50);
 }
 
 TEST_F(RingVariant, CyclingWallsCloseInFadeAndStartAgain)
 {
-    PRIM_LAYER& wall = StartPart(63, {.m_height = 4, .m_radius = 20});
-    Started().m_layers[3].m_mode = 3;
+    PRIM_PART& wall = StartPart(63, {.m_radius = 4, .m_scale = 20});
+    Started().m_parts[3].m_hold = 3;
     Tick(19);
     EXPECT_EQ(wall.m_alpha, 228);
     Tick(33);
     EXPECT_EQ(wall.m_alpha, 228);
-    EXPECT_EQ(wall.m_widths[10], 4);
+    EXPECT_EQ(wall.m_values[10], 4);
     Tick();
     EXPECT_EQ(wall.m_alpha, 221); // below radius 7 at tick 53
     Tick(32);
-    EXPECT_EQ(wall.m_age, 0);
-    EXPECT_EQ(wall.m_radius, 14);
-    EXPECT_EQ(wall.m_widths[10], 0);
+    EXPECT_EQ(wall.m_tick, 0);
+    EXPECT_EQ(wall.m_scale, 14);
+    EXPECT_EQ(wall.m_values[10], 0);
 }
 
 TEST_F(RingVariant, ShortCyclesEndOnlyWhilePartZeroCountsTheTicks)
 {
     for (int counted : {0, 1}) {
         StartPart(63, {}, 1);
-        Started().m_layers[0].m_active = static_cast<int8_t>(counted);
-        Started().m_layers[3].m_mode = 1;
+        Started().m_parts[0].m_active = static_cast<int8_t>(counted);
+        Started().m_parts[3].m_hold = 1;
         Tick(400);
-        EXPECT_EQ(Started().m_layers[1].IsActive(), counted == 0) << counted;
+        EXPECT_EQ(Started().m_parts[1].IsActive(), counted == 0) << counted;
     }
 }
 
 TEST_F(RingVariant, ClosingWallsStandUpAsTheyNearTheCentre)
 {
-    PRIM_LAYER& wall = StartPart(65, {.m_done = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, .m_radius = 10});
-    wall.m_widths[10] = 7;
+    PRIM_PART& wall = StartPart(65, {.m_vertexFlags = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, .m_scale = 10});
+    wall.m_values[10] = 7;
     Tick(100);
-    EXPECT_NEAR(wall.m_radius, 5, 0.01);
-    EXPECT_NEAR(wall.m_tilt, 45, 1);
+    EXPECT_NEAR(wall.m_scale, 5, 0.01);
+    EXPECT_NEAR(wall.m_count, 45, 1);
     EXPECT_EQ(wall.m_alpha, 70);
-    EXPECT_NEAR(wall.m_widths[0], 5, 0.01);
-    EXPECT_EQ(wall.m_widths[10], 7);
-    Started().m_life = 140;
+    EXPECT_NEAR(wall.m_values[0], 5, 0.01);
+    EXPECT_EQ(wall.m_values[10], 7);
+    Started().m_lifetime = 140;
     Tick(10);
     EXPECT_EQ(wall.m_alpha, 40);
 }
 
 TEST_F(RingVariant, WaveBandsGrowInTravelAndFadeFromTheirTick)
 {
-    PRIM_LAYER& band = StartPart(60, {.m_mode = 60, .m_height = 8});
+    PRIM_PART& band = StartPart(60, {.m_hold = 60, .m_radius = 8});
     Tick(15);
     EXPECT_EQ(band.m_alpha, 75);
     Tick(45);
     EXPECT_EQ(band.m_alpha, 73);
-    EXPECT_NEAR(band.m_widths[0], (GetSin(240) * 8 * 0.25f + 6) * GetSin(60), 0.001);
-    EXPECT_NEAR(band.m_widths[1], (GetSin(274) * 8 * 0.25f + 6) * GetSin(60), 0.001);
+    EXPECT_NEAR(band.m_values[0], (GetSin(240) * 8 * 0.25f + 6) * GetSin(60), 0.001);
+    EXPECT_NEAR(band.m_values[1], (GetSin(274) * 8 * 0.25f + 6) * GetSin(60), 0.001);
 
-    PRIM_LAYER& pulse = StartPart(110, {.m_mode = -1, .m_height = 8});
-    pulse.m_done.fill(2);
+    PRIM_PART& pulse = StartPart(110, {.m_hold = -1, .m_radius = 8});
+    pulse.m_vertexFlags.fill(2);
     Tick(22);
-    EXPECT_NEAR(pulse.m_widths[5], 8 * GetSin(88), 0.001);
+    EXPECT_NEAR(pulse.m_values[5], 8 * GetSin(88), 0.001);
     Tick(30);
-    EXPECT_EQ(pulse.m_widths[5], 0);
+    EXPECT_EQ(pulse.m_values[5], 0);
     EXPECT_EQ(pulse.m_alpha, 45); // the pace of kind 2
 }
 
@@ -145,30 +145,30 @@ TEST_F(RingVariant, BandWalksDrawTheirShareOfStrips)
         {74, 360, 109}, {74, 9, 0},    {77, 180, 20}, {91, 359, 21}, {91, 19, 0},
     };
     for (const auto& [id, sweep, quads] : cases) {
-        PRIM_LAYER& part = StartPart(id, {.m_alpha = 50, .m_arc = sweep, .m_radius = 10});
-        part.m_widths.fill(3);
+        PRIM_PART& part = StartPart(id, {.m_alpha = 50, .m_spin = sweep, .m_scale = 10});
+        part.m_values.fill(3);
         EXPECT_THAT(Draw(), SizeIs(quads)) << id << " over " << sweep;
     }
 }
 
 TEST_F(RingVariant, TenfoldGroundBandsMeetTheLimitOfAFrame)
 {
-    StartPart(74, {.m_alpha = 50, .m_arc = 360, .m_radius = 10});
+    StartPart(74, {.m_alpha = 50, .m_spin = 360, .m_scale = 10});
     for (int i = 1; i < 3; ++i)
-        Started().m_layers[i] = Started().m_layers[0];
+        Started().m_parts[i] = Started().m_parts[0];
     EXPECT_THAT(Draw(), SizeIs(255));
 }
 
 TEST_F(RingVariant, AFlashedBandOfNoAlphaDrawsNothing)
 {
-    StartPart(73, {.m_alpha = 0, .m_arc = 360, .m_radius = 10});
+    StartPart(73, {.m_alpha = 0, .m_spin = 360, .m_scale = 10});
     EXPECT_THAT(Draw(), IsEmpty());
 }
 
 TEST_F(RingVariant, ALiftedFullRingClosesOnALongStripAndOneOfNoLength)
 {
-    PRIM_LAYER& band = StartPart(62, {.m_alpha = 50, .m_arc = 360, .m_height = 2, .m_tilt = 90, .m_radius = 10});
-    band.m_widths.fill(3);
+    PRIM_PART& band = StartPart(62, {.m_alpha = 50, .m_spin = 360, .m_radius = 2, .m_count = 90, .m_scale = 10});
+    band.m_values.fill(3);
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(21));
     const C3dVector at323{10 * GetCos(323), -2, 10 * GetSin(323)}, start{10, -2, 0}, up{0, -3, 0};
@@ -179,8 +179,8 @@ TEST_F(RingVariant, ALiftedFullRingClosesOnALongStripAndOneOfNoLength)
 TEST_F(RingVariant, ATiltedRingOfNoTiltLiesFlatWithItsBandUpright)
 {
     for (auto [tilt, across] : {std::pair{int16_t{0}, C3dVector{0, 1, 0}}, {int16_t{90}, C3dVector{-1, 0, 0}}}) {
-        PRIM_LAYER& ring = StartPart(77, {.m_alpha = 50, .m_arc = 360, .m_height = 1, .m_tilt = tilt, .m_radius = 10});
-        ring.m_widths[0] = -5;
+        PRIM_PART& ring = StartPart(77, {.m_alpha = 50, .m_spin = 360, .m_radius = 1, .m_count = tilt, .m_scale = 10});
+        ring.m_values[0] = -5;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(20));
         const C3dVector first = tilt == 0 ? C3dVector{10, -5, 0} : C3dVector{0, 5, 0};
@@ -192,7 +192,7 @@ TEST_F(RingVariant, ATiltedRingOfNoTiltLiesFlatWithItsBandUpright)
 
 TEST_F(RingVariant, BubblesRiseFromBelowBeforeTheyDriftAndStartAgainAboveEight)
 {
-    PRIM_LAYER& part = StartPart(80, {.m_height = 2});
+    PRIM_PART& part = StartPart(80, {.m_radius = 2});
     for (int i = 0; i < 4; ++i)
         part.Vec(i) = {3, 12, 0};
     Tick(6);

@@ -33,9 +33,9 @@ TEST_F(RingsAndColumns, EachEffectLaysItsOwnRings)
         EXPECT_EQ(prim.m_primId, row.primId) << static_cast<int>(row.id);
         EXPECT_EQ(prim.m_size, row.size) << static_cast<int>(row.id);
         EXPECT_EQ(ActiveParts(prim), row.activeParts) << static_cast<int>(row.id);
-        EXPECT_EQ(prim.m_layers[0].m_height, row.radius) << static_cast<int>(row.id);
-        EXPECT_EQ(prim.m_layers[0].m_tilt, row.lean) << static_cast<int>(row.id);
-        EXPECT_EQ(prim.m_life, m_effect->m_lifeTime) << static_cast<int>(row.id);
+        EXPECT_EQ(prim.m_parts[0].m_radius, row.radius) << static_cast<int>(row.id);
+        EXPECT_EQ(prim.m_parts[0].m_count, row.lean) << static_cast<int>(row.id);
+        EXPECT_EQ(prim.m_lifetime, m_effect->m_lifeTime) << static_cast<int>(row.id);
     }
 }
 
@@ -55,9 +55,9 @@ TEST_F(RingsAndColumns, TheTornadoStacksWiderRingsInItsFirstFourTicks)
     const std::vector<CEffectPrim*> stacks = m_effect->Prims();
     ASSERT_EQ(stacks.size(), 4u);
     for (int p = 0; p < kPartCount; ++p) {
-        EXPECT_EQ(stacks[0]->m_layers[p].m_extra[0], 0.5f * static_cast<float>(p + 1));
-        EXPECT_EQ(stacks[3]->m_layers[p].m_extra[0], 6 + 0.5f * static_cast<float>(p + 1));
-        EXPECT_NEAR(stacks[3]->m_layers[p].m_radius, stacks[3]->m_layers[p].m_extra[0], 2.01f);
+        EXPECT_EQ(stacks[0]->m_parts[p].m_extra[0], 0.5f * static_cast<float>(p + 1));
+        EXPECT_EQ(stacks[3]->m_parts[p].m_extra[0], 6 + 0.5f * static_cast<float>(p + 1));
+        EXPECT_NEAR(stacks[3]->m_parts[p].m_scale, stacks[3]->m_parts[p].m_extra[0], 2.01f);
     }
 }
 
@@ -66,10 +66,10 @@ TEST_F(RingsAndColumns, AFountainOfTheEffectsLifeHoldsAtMost30000Ticks)
     for (auto [id, hold] : {std::pair{EffectId::BlueRingFountain, 30000}, {EffectId::BlueRingFountain2, 270}}) {
         const std::vector<CEffectPrim*> prims = FirstPrims(id);
         ASSERT_EQ(prims.size(), 2u);
-        for (const PRIM_LAYER& part : prims[0]->m_layers)
-            EXPECT_EQ(part.m_mode, hold) << static_cast<int>(id);
-        EXPECT_EQ(prims[1]->m_layers[0].m_alpha, 32); // kind 11, the inner pair
-        EXPECT_EQ(prims[1]->m_layers[2].m_radius, 15.1f);
+        for (const PRIM_PART& part : prims[0]->m_parts)
+            EXPECT_EQ(part.m_hold, hold) << static_cast<int>(id);
+        EXPECT_EQ(prims[1]->m_parts[0].m_alpha, 32); // kind 11, the inner pair
+        EXPECT_EQ(prims[1]->m_parts[2].m_scale, 15.1f);
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(RingsAndColumns, TheGlowCircleStandsTenLayersHigh)
         const CEffectPrim& glow = *prims[2 + layer];
         EXPECT_EQ(glow.m_primId, 27);
         for (int point = 0; point < 4; ++point)
-            EXPECT_EQ(const_cast<CEffectPrim&>(glow).m_layers[1].Vec(point).y, -4.0f * static_cast<float>(layer + 1));
+            EXPECT_EQ(const_cast<CEffectPrim&>(glow).m_parts[1].Vec(point).y, -4.0f * static_cast<float>(layer + 1));
     }
 }
 
@@ -114,8 +114,8 @@ TEST_F(RingsAndColumns, AMapSizesItsMagicCircleByItsFirstParameter)
         const std::vector<CEffectPrim*> plates = FirstPrims(EffectId::MagicCirclePlates1, param);
         ASSERT_EQ(plates.size(), 3u);
         EXPECT_EQ(plates[0]->m_size, 111);
-        EXPECT_EQ(plates[0]->m_layers[0].m_radius, scale);
-        EXPECT_EQ(plates[1]->m_layers[0].m_alpha, 250);
+        EXPECT_EQ(plates[0]->m_parts[0].m_scale, scale);
+        EXPECT_EQ(plates[1]->m_parts[0].m_alpha, 250);
     }
 }
 
@@ -127,8 +127,8 @@ TEST_F(RingsAndColumns, TheDarkGrandCrossStandsOnTheCornersOfItsSquare)
     EXPECT_EQ(cross.m_size, 12);
     const int corners[][2] = {{23, 23}, {23, -23}, {-23, -23}, {-23, 23}};
     for (int i = 0; i < kPartCount; ++i) {
-        EXPECT_EQ(cross.m_layers[i].m_done[0], corners[i][0]);
-        EXPECT_EQ(cross.m_layers[i].m_done[1], corners[i][1]);
+        EXPECT_EQ(cross.m_parts[i].m_vertexFlags[0], corners[i][0]);
+        EXPECT_EQ(cross.m_parts[i].m_vertexFlags[1], corners[i][1]);
     }
     EXPECT_EQ(ActiveParts(*prims[1]), 2);
 }
@@ -160,8 +160,8 @@ TEST_F(RingsAndColumns, AShortColumnHasGrownTenTicksBeforeItIsDrawn)
 {
     const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::WhiteColumn1);
     ASSERT_EQ(prims.size(), 1u);
-    for (const PRIM_LAYER& part : prims[0]->m_layers)
-        EXPECT_EQ((std::vector<float>{part.m_widths.begin(), part.m_widths.begin() + 5}),
+    for (const PRIM_PART& part : prims[0]->m_parts)
+        EXPECT_EQ((std::vector<float>{part.m_values.begin(), part.m_values.begin() + 5}),
                   (std::vector<float>{60, 60, 54, 48, 0}));
 }
 
@@ -172,8 +172,8 @@ TEST_F(RingsAndColumns, TurnedColumnsLeanAwayFromTheTarget)
     Tick();
     ASSERT_FALSE(m_effect->Prims().empty());
     const int away = GetAngleFromDir(-50, 0);
-    for (const PRIM_LAYER& part : m_effect->Prims().front()->m_layers) {
-        const int off = Wrap(part.m_tilt - away + 180, 360) - 180;
+    for (const PRIM_PART& part : m_effect->Prims().front()->m_parts) {
+        const int off = Wrap(part.m_count - away + 180, 360) - 180;
         EXPECT_LE(std::abs(off), 60);
     }
 }

@@ -68,10 +68,10 @@ TEST_F(RingsSlashesAndWeather, EachRingStackLaysItsOwnRings)
         EXPECT_EQ(rings.m_primId, row.primId);
         EXPECT_EQ(rings.m_size, row.size);
         EXPECT_EQ(ActiveParts(rings), row.activeParts);
-        EXPECT_EQ(rings.m_layers[0].m_height, row.height);
-        EXPECT_EQ(rings.m_layers[0].m_tilt, row.lean);
-        EXPECT_EQ(rings.m_layers[0].m_mode, row.hold);
-        EXPECT_EQ(rings.m_life, m_effect->m_lifeTime);
+        EXPECT_EQ(rings.m_parts[0].m_radius, row.height);
+        EXPECT_EQ(rings.m_parts[0].m_count, row.lean);
+        EXPECT_EQ(rings.m_parts[0].m_hold, row.hold);
+        EXPECT_EQ(rings.m_lifetime, m_effect->m_lifeTime);
     }
 }
 
@@ -80,8 +80,8 @@ TEST_F(RingsSlashesAndWeather, TeleportRingsStayWhereTheOwnerStoodWhenTheyWereLa
     const C3dVector laid = Owner().m_pos;
     const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::TeleportRings);
     ASSERT_EQ(prims.size(), 1u);
-    for (const PRIM_LAYER& ring : prims[0]->m_layers)
-        EXPECT_EQ(ring.m_done[1], ToInt(ring.m_height)); // how high the ring rises
+    for (const PRIM_PART& ring : prims[0]->m_parts)
+        EXPECT_EQ(ring.m_vertexFlags[1], ToInt(ring.m_radius)); // how high the ring rises
     Owner().m_pos.x += 20;
     Tick(3);
     EXPECT_EQ(m_effect->m_pos, laid);
@@ -113,7 +113,7 @@ TEST_F(RingsSlashesAndWeather, TheGlassWallRaisesItsRingBeforeItsFirstPillars)
     ASSERT_EQ(prims.size(), 2u);
     EXPECT_EQ(prims[0]->m_primId, 63);
     EXPECT_EQ(prims[1]->m_primId, 60);
-    EXPECT_EQ(prims[1]->m_layers[0].m_tilt, 25);
+    EXPECT_EQ(prims[1]->m_parts[0].m_count, 25);
 }
 
 TEST_F(RingsSlashesAndWeather, AFountainStartsOverFromItsFirstTick)
@@ -163,12 +163,12 @@ TEST_F(RingsSlashesAndWeather, OrbsFollowTheCountThatTheLauncherSends)
         Tick();
         std::vector<int> flags;
         for (const CEffectPrim* orb : m_effect->Prims())
-            flags.push_back(orb->m_layers[0].m_done[0]);
+            flags.push_back(orb->m_parts[0].m_vertexFlags[0]);
         EXPECT_EQ(flags, c.flags);
         if (c.id == EffectId::CoinSpheres) {
             const std::vector<CEffectPrim*> orbs = m_effect->Prims();
-            EXPECT_EQ(orbs[1]->m_layers[0].m_widths[6], 120);
-            EXPECT_EQ(orbs[2]->m_layers[0].m_widths[6], 240);
+            EXPECT_EQ(orbs[1]->m_parts[0].m_values[6], 120);
+            EXPECT_EQ(orbs[2]->m_parts[0].m_values[6], 240);
         }
         m_effect->m_frame = m_effect->m_lifeTime;
         Tick();
@@ -196,8 +196,8 @@ TEST_F(RingsSlashesAndWeather, AStormSpreadsAsFarAsItsParameterSays)
         SCOPED_TRACE(param);
         const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::StormParticles, param);
         ASSERT_EQ(prims.size(), 1u);
-        EXPECT_EQ(prims[0]->m_layers[0].m_extra[4], -spread);
-        EXPECT_EQ(prims[0]->m_layers[0].m_done[4], reach);
+        EXPECT_EQ(prims[0]->m_parts[0].m_extra[4], -spread);
+        EXPECT_EQ(prims[0]->m_parts[0].m_vertexFlags[4], reach);
         EXPECT_EQ(ActiveParts(*prims[0]), 4);
     }
 }
@@ -270,8 +270,8 @@ TEST_F(RingsSlashesAndWeather, EachSpriteKindSetsUpItsOwnSprite)
         EXPECT_EQ(sprite.GetActName(), row.act);
         EXPECT_EQ(sprite.m_renderFlags, row.renderFlags);
         EXPECT_EQ(sprite.m_actDelay, row.delay);
-        EXPECT_EQ(sprite.m_loopAct, row.loops);
-        EXPECT_EQ(sprite.m_extraOffset.y, row.lift);
+        EXPECT_EQ(sprite.m_actLoop, row.loops);
+        EXPECT_EQ(sprite.m_anchorOffset.y, row.lift);
     }
     // The monster image of the ancient tree is faint and green.
     const CEffectPrim& tree = *FirstPrims(EffectId::AncientTrees).at(0);
@@ -307,7 +307,7 @@ TEST_F(RingsSlashesAndWeather, StandingSpritesKeepThePlaceWhereTheyWereMade)
         EXPECT_EQ(sprite.m_primId, 51);
         const float lift = id == EffectId::Demonstration ? -1 : id == EffectId::StopSprite ? -7 : 0;
         const C3dVector place = made + C3dVector{0, lift, 0};
-        EXPECT_EQ(sprite.m_layers[0].Vec(2), place);
+        EXPECT_EQ(sprite.m_parts[0].Vec(2), place);
         EXPECT_EQ(ActiveParts(sprite), 1);
         if (id == EffectId::StopSprite2) {
             EXPECT_EQ(sprite.m_flags, kPrimHoldLastFrame); // the confinement holds its last frame
@@ -338,7 +338,7 @@ TEST_F(RingsSlashesAndWeather, WindCurrentsFollowTheLevel)
         Tick();
         std::vector<int> parities;
         for (const CEffectPrim* current : m_effect->Prims())
-            parities.push_back(current->m_layers[0].m_done[2]);
+            parities.push_back(current->m_parts[0].m_vertexFlags[2]);
         EXPECT_EQ(parities, level == 0 ? std::vector<int>() : std::vector<int>({0, 1, 0}));
     }
 }
@@ -351,7 +351,7 @@ TEST_F(RingsSlashesAndWeather, AWindBurstMovesItsMiddleOnEachOfItsFiveTicks)
     for (size_t tick = 0; tick < std::size(shifts); ++tick) {
         const std::vector<CEffectPrim*> prims = m_effect->Prims();
         ASSERT_EQ(prims.size(), tick + 1);
-        for (const PRIM_LAYER& blade : prims.back()->m_layers) {
+        for (const PRIM_PART& blade : prims.back()->m_parts) {
             EXPECT_EQ(blade.m_offset.x, owner.x + shifts[tick][0]) << tick;
             EXPECT_EQ(blade.m_offset.z, owner.z + shifts[tick][1]) << tick;
         }
@@ -367,8 +367,8 @@ TEST_F(RingsSlashesAndWeather, ARingWaveIsSmallerWhenItsSecondPointStandsOffTheG
         m_effect->m_targetPos2 = {0, height, 0};
         Tick();
         const CEffectPrim& rings = *m_effect->Prims().at(0);
-        EXPECT_EQ(rings.m_layers[0].m_radius, scale);
-        EXPECT_EQ(rings.m_extraOffset.y, height);
+        EXPECT_EQ(rings.m_parts[0].m_scale, scale);
+        EXPECT_EQ(rings.m_anchorOffset.y, height);
         EXPECT_EQ(ActiveParts(rings), 3);
     }
 }
@@ -379,8 +379,8 @@ TEST_F(RingsSlashesAndWeather, ArrowStreaksAimedAtTheirOwnPlaceAreOnlyTheirRando
     m_effect->m_targetPos = Owner().m_pos;
     Tick();
     for (const CEffectPrim* streaks : m_effect->Prims()) {
-        for (const PRIM_LAYER& streak : streaks->m_layers)
-            EXPECT_LT(streak.m_radius, 60);
+        for (const PRIM_PART& streak : streaks->m_parts)
+            EXPECT_LT(streak.m_scale, 60);
     }
 }
 
@@ -393,9 +393,9 @@ TEST_F(RingsSlashesAndWeather, MagnumRingsComeInTenPairsEveryThirdTick)
 
 TEST_F(RingsSlashesAndWeather, PillarsNarrowWithTheirLevel)
 {
-    EXPECT_EQ(FirstPrims(EffectId::LightPillar)[0]->m_layers[0].m_radius, 50);
-    EXPECT_EQ(FirstPrims(EffectId::LightPillar)[0]->m_layers[0].m_done[0], 0);
-    EXPECT_EQ(FirstPrims(EffectId::LevelPillar10)[0]->m_layers[0].m_radius, 40);
+    EXPECT_EQ(FirstPrims(EffectId::LightPillar)[0]->m_parts[0].m_scale, 50);
+    EXPECT_EQ(FirstPrims(EffectId::LightPillar)[0]->m_parts[0].m_vertexFlags[0], 0);
+    EXPECT_EQ(FirstPrims(EffectId::LevelPillar10)[0]->m_parts[0].m_scale, 40);
     EXPECT_EQ(Sum(LaunchesPerTick(EffectId::RisingFlash, 100)), 0);
 }
 
@@ -420,7 +420,7 @@ TEST_F(RingsSlashesAndWeather, WingsStandOnTheOwnersBackAboveTheGround)
     const CEffectPrim& wings = *m_effect->Prims().at(0);
     EXPECT_EQ(ActiveParts(wings), 2);
     for (int i = 0; i < 2; ++i)
-        EXPECT_NEAR(wings.m_layers[i].m_widths[0], -8, 0.05f) << i; // the height of the root
+        EXPECT_NEAR(wings.m_parts[i].m_values[0], -8, 0.05f) << i; // the height of the root
 }
 
 TEST_F(RingsSlashesAndWeather, AnIvyShotAtItsOwnPlaceStaysLevel)
@@ -429,9 +429,9 @@ TEST_F(RingsSlashesAndWeather, AnIvyShotAtItsOwnPlaceStaysLevel)
         m_effect = Play(id);
         m_effect->m_targetPos = Owner().m_pos;
         Tick();
-        const PRIM_LAYER& shot = m_effect->Prims().at(0)->m_layers[0];
-        EXPECT_EQ(shot.m_height, 0);
-        EXPECT_EQ(shot.m_widths[2], 0);
+        const PRIM_PART& shot = m_effect->Prims().at(0)->m_parts[0];
+        EXPECT_EQ(shot.m_radius, 0);
+        EXPECT_EQ(shot.m_values[2], 0);
         Draw();
     }
 }
@@ -440,16 +440,16 @@ TEST_F(RingsSlashesAndWeather, FogLiesOnTheGroundAndTheFourthFlameHasNoPicture)
 {
     const std::vector<CEffectPrim*> fog = FirstPrims(EffectId::Weather3);
     ASSERT_EQ(fog.size(), 80u);
-    for (const PRIM_LAYER& part : fog[0]->m_layers)
+    for (const PRIM_PART& part : fog[0]->m_parts)
         EXPECT_LE(part.m_offset.y, -20);
-    EXPECT_EQ(fog[0]->m_textureCount, 3);
+    EXPECT_EQ(fog[0]->m_actFrameCount, 3);
     EXPECT_EQ(fog[0]->Texture(1), nullptr);
 
     m_effect = Play(EffectId::AsuraStrike);
     Tick(2);
     const CEffectPrim& flames = *m_effect->Prims().back();
     EXPECT_EQ(flames.m_primId, 68);
-    EXPECT_EQ(flames.m_layers[3].m_done[0], 3);
+    EXPECT_EQ(flames.m_parts[3].m_vertexFlags[0], 3);
     EXPECT_EQ(flames.Texture(3), nullptr);
     EXPECT_GE(m_effect->m_lifeTime, 1000);
 }

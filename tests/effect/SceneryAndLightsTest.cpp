@@ -32,16 +32,16 @@ TEST_F(SceneryAndLights, AWaterfallStandsWithItsSprayFromTheFirstTickOn)
     // The map's first parameter is the style of every sheet.
     const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::Waterfall1, 7.9f);
     ASSERT_EQ(prims[0]->m_primId, 79);
-    for (const PRIM_LAYER& sheet : prims[0]->m_layers)
-        EXPECT_EQ(sheet.m_done[2], 7);
-    EXPECT_EQ(prims[0]->m_layers[3].m_height, 41);
+    for (const PRIM_PART& sheet : prims[0]->m_parts)
+        EXPECT_EQ(sheet.m_vertexFlags[2], 7);
+    EXPECT_EQ(prims[0]->m_parts[3].m_radius, 41);
 }
 
 TEST_F(SceneryAndLights, ASprayOfWaterfallsTurnedSidewaysSpreadsAlongZ)
 {
     const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::Waterfall2); // facing 1, width 0
     for (size_t i = 1; i < prims.size(); ++i) {
-        for (PRIM_LAYER& part : prims[i]->m_layers) {
+        for (PRIM_PART& part : prims[i]->m_parts) {
             for (int droplet = 0; droplet < 4; ++droplet) {
                 const C3dVector& place = Bubble(part, droplet);
                 ASSERT_TRUE(InRange(ToInt(place.z), -22, 22) && InRange(ToInt(place.x), -5, 5)) << place.x;
@@ -54,11 +54,11 @@ TEST_F(SceneryAndLights, ACloudPuffRisesToAPointThatBecomesTheEffectsTarget)
 {
     const std::vector<CEffectPrim*> prims = FirstPrims(EffectId::CloudPuff1);
     ASSERT_EQ(prims.size(), 1u);
-    auto& parts = prims[0]->m_layers;
-    const std::array radii{parts[0].m_height, parts[1].m_height, parts[2].m_height, parts[3].m_height};
+    auto& parts = prims[0]->m_parts;
+    const std::array radii{parts[0].m_radius, parts[1].m_radius, parts[2].m_radius, parts[3].m_radius};
     constexpr std::array kRadii{4.0f, 6.0f, 8.0f, 4.0f};
     EXPECT_EQ(radii, kRadii);
-    EXPECT_EQ(parts[3].m_age, 180);
+    EXPECT_EQ(parts[3].m_tick, 180);
     const C3dVector foot = Owner().m_pos;
     const C3dVector rise{70, 300, 70};
     EXPECT_EQ(m_effect->m_targetPos, foot - rise);
@@ -78,10 +78,10 @@ TEST_F(SceneryAndLights, ALinkFindsTheActorWhoseIdItWasGivenOrShowsNothing)
         ASSERT_EQ(m_effect->Prims().size(), 1u);
         CEffectPrim& link = *m_effect->Prims()[0];
         EXPECT_EQ(link.m_targetId, id);
-        EXPECT_EQ(link.m_layers[0].IsActive(), found) << id;
+        EXPECT_EQ(link.m_parts[0].IsActive(), found) << id;
         if (found) {
-            EXPECT_EQ(link.m_layers[0].Vec(3).x, far.m_pos.x);
-            EXPECT_EQ(link.m_layers[0].Vec(3).z, far.m_pos.z);
+            EXPECT_EQ(link.m_parts[0].Vec(3).x, far.m_pos.x);
+            EXPECT_EQ(link.m_parts[0].Vec(3).z, far.m_pos.z);
         }
     }
     // The player's own id names the player, who is not among the world's actors.
@@ -91,7 +91,7 @@ TEST_F(SceneryAndLights, ALinkFindsTheActorWhoseIdItWasGivenOrShowsNothing)
     m_effect = Play(EffectId::GlowAura);
     SendToEffect(m_effect.Get(), EffectMsg::SetTarget, kNoArg, kNoArg, kFarId + 5);
     Tick();
-    PRIM_LAYER& glow = m_effect->Prims()[0]->m_layers[0];
+    PRIM_PART& glow = m_effect->Prims()[0]->m_parts[0];
     EXPECT_TRUE(glow.IsActive());
     EXPECT_EQ(glow.Vec(3).x, player->m_pos.x);
 }
@@ -100,12 +100,12 @@ TEST_F(SceneryAndLights, ATorchIsSizedByTheMapAndFlickersThroughItsPictures)
 {
     for (auto [param, scale] : {std::pair{0.0f, 20.0f}, {35.0f, 35.0f}, {-5.0f, 20.0f}}) {
         const CEffectPrim& torch = *FirstPrims(EffectId::Torch1, param)[0];
-        EXPECT_EQ(torch.m_layers[0].m_radius, scale);
+        EXPECT_EQ(torch.m_parts[0].m_scale, scale);
     }
     for (auto [id, pictures, alpha] : {std::tuple{EffectId::Torch0, 9, 100}, {EffectId::Torch3, 13, 130}}) {
         const CEffectPrim& torch = *FirstPrims(id)[0];
-        EXPECT_EQ(torch.m_textureCount, pictures);
-        EXPECT_EQ(torch.m_layers[0].m_alpha, alpha);
+        EXPECT_EQ(torch.m_actFrameCount, pictures);
+        EXPECT_EQ(torch.m_parts[0].m_alpha, alpha);
         EXPECT_EQ(ActiveParts(torch), 1);
     }
 }
@@ -118,7 +118,7 @@ TEST_F(SceneryAndLights, TheRedTorchStandsAtTheTargetFacingAwayAndFlakesFallInTh
     Tick();
     const CEffectPrim& torch = *m_effect->Prims()[0];
     EXPECT_EQ(torch.m_offset, target);
-    EXPECT_EQ(torch.m_layers[0].m_tilt, (GetAngleFromDir(30, 0) + 180) % 360);
+    EXPECT_EQ(torch.m_parts[0].m_count, (GetAngleFromDir(30, 0) + 180) % 360);
 
     const std::vector<int> counts = LaunchesPerTick(EffectId::IceFlakes, 10);
     EXPECT_EQ(Sum(counts), 3);
@@ -137,8 +137,8 @@ TEST_F(SceneryAndLights, PillarsStandInRingsSpacedByTheirKind)
         ASSERT_EQ(prims.size(), c.pillars);
         for (size_t slot = 0; slot < prims.size(); ++slot) {
             for (int i = 0; i < kPartCount; ++i) {
-                EXPECT_EQ(prims[slot]->m_layers[i].m_tilt, c.slotTurn * static_cast<int>(slot) + 90 * i);
-                EXPECT_EQ(prims[slot]->m_layers[i].m_age, c.start);
+                EXPECT_EQ(prims[slot]->m_parts[i].m_count, c.slotTurn * static_cast<int>(slot) + 90 * i);
+                EXPECT_EQ(prims[slot]->m_parts[i].m_tick, c.start);
             }
         }
     }
@@ -173,7 +173,7 @@ TEST_F(SceneryAndLights, TheShockPairLaunchesTwiceAndStartsOverBeforeItsEnd)
 TEST_F(SceneryAndLights, GhostLightsTakeTheirHeightsAndTheirPictureFromTheirKind)
 {
     // Kind 4 hangs its motes at fixed heights, whatever was drawn.
-    PRIM_LAYER& motes = FirstPrims(EffectId::UpperGlow)[1]->m_layers[0];
+    PRIM_PART& motes = FirstPrims(EffectId::UpperGlow)[1]->m_parts[0];
     for (int point = 0; point < 4; ++point)
         EXPECT_EQ(Bubble(motes, point).y, -40 - 10 * point);
 
@@ -181,7 +181,7 @@ TEST_F(SceneryAndLights, GhostLightsTakeTheirHeightsAndTheirPictureFromTheirKind
     EXPECT_EQ(ActiveParts(ghost), 1);
     ASSERT_NE(ghost.Texture(0), nullptr);
     EXPECT_THAT(ghost.Texture(0)->Name(), testing::HasSubstr("ghost"));
-    for (PRIM_LAYER part : ghost.m_layers) {
+    for (PRIM_PART part : ghost.m_parts) {
         for (int point = 0; point < 4; ++point)
             EXPECT_TRUE(InRange(ToInt(Bubble(part, point).x), -8, 6) && InRange(ToInt(Bubble(part, point).z), -8, 6));
     }
@@ -194,7 +194,7 @@ TEST_F(SceneryAndLights, StarBurstsLightAsManyStarsAsTheyCount)
         const std::vector<CEffectPrim*> prims = FirstPrims(id);
         ASSERT_EQ(prims.size(), 1u);
         EXPECT_EQ(ActiveParts(*prims[0]), stars);
-        EXPECT_EQ(prims[0]->m_textureCount, 5);
+        EXPECT_EQ(prims[0]->m_actFrameCount, 5);
     }
 }
 

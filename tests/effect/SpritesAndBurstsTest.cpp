@@ -75,7 +75,7 @@ TEST_F(SpritesAndBursts, SomeLengthenOrShortenTheirOwnLives)
     Tick();
     EXPECT_EQ(overthrust->m_lifeTime, 9999);
     ASSERT_EQ(overthrust->Prims().size(), 1u);
-    EXPECT_EQ(overthrust->Prims()[0]->m_life, 40);
+    EXPECT_EQ(overthrust->Prims()[0]->m_lifetime, 40);
     EXPECT_THAT(SoundNames(), ElementsAre("effect\\black_overthrust.wav", "effect\\EF_StoneCurse.wav"));
 }
 

@@ -51,10 +51,10 @@ TEST_F(StandingShape, StackedSquaresWidenOutwardsAndTheInnermostIsBrightest)
         float lift;
     } cases[] = {{2, 5, 14, -40}, {1, 5, 32, -30}};
     for (const auto& [mode, smallest, largest, lift] : cases) {
-        PRIM_LAYER& part = StartPart(68, {.m_radius = 5.5f});
-        part.m_done[4] = static_cast<int8_t>(mode);
+        PRIM_PART& part = StartPart(68, {.m_scale = 5.5f});
+        part.m_vertexFlags[4] = static_cast<int8_t>(mode);
         for (int i = 1; i <= 10; ++i)
-            part.m_widths[i] = 100.0f + i;
+            part.m_values[i] = 100.0f + i;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(10));
         const auto square = [&](int radius) {
@@ -73,22 +73,22 @@ TEST_F(StandingShape, StackedSquaresSwellToTheCapsOfTheirMode)
         float innermost, outermost, radiusAt25;
     } cases[] = {{2, 240, 33, 20}, {1, 247, 70, 17.5f}, {4, 247, 70, 20}};
     for (const auto& [mode, innermost, outermost, radiusAt25] : cases) {
-        PRIM_LAYER& part = StartPart(68, {.m_radius = 20});
-        part.m_done[4] = static_cast<int8_t>(mode);
+        PRIM_PART& part = StartPart(68, {.m_scale = 20});
+        part.m_vertexFlags[4] = static_cast<int8_t>(mode);
         Tick(19);
-        EXPECT_EQ(part.m_widths[10], innermost) << mode;
-        EXPECT_EQ(part.m_widths[1], outermost) << mode;
+        EXPECT_EQ(part.m_values[10], innermost) << mode;
+        EXPECT_EQ(part.m_values[1], outermost) << mode;
         Tick(6);
-        EXPECT_NEAR(part.m_radius, radiusAt25, 0.01f) << mode;
+        EXPECT_NEAR(part.m_scale, radiusAt25, 0.01f) << mode;
     }
 }
 
 TEST_F(StandingShape, StackedSquaresOfTheGlowingModesGetAColouredCopy)
 {
     for (const auto& [mode, quads, red] : {std::tuple{5, 20, 5}, {7, 20, 255}, {3, 11, 10}, {0, 10, 0}}) {
-        PRIM_LAYER& part = StartPart(147, {.m_radius = 4});
-        part.m_done[4] = static_cast<int8_t>(mode);
-        part.m_widths.fill(90);
+        PRIM_PART& part = StartPart(147, {.m_scale = 4});
+        part.m_vertexFlags[4] = static_cast<int8_t>(mode);
+        part.m_values.fill(90);
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(quads)) << mode;
         EXPECT_EQ(drawn[1].vertices[0].colour.R(), red) << mode;
@@ -97,9 +97,9 @@ TEST_F(StandingShape, StackedSquaresOfTheGlowingModesGetAColouredCopy)
 
 TEST_F(StandingShape, APlateKeepsTheLighterShadeForTheLaterParts)
 {
-    StartPart(71, {.m_alpha = 50, .m_radius = 20});
-    Started().m_layers[1] = Started().m_layers[2] = Started().m_layers[0];
-    Started().m_layers[1].m_done[0] = 1;
+    StartPart(71, {.m_alpha = 50, .m_scale = 20});
+    Started().m_parts[1] = Started().m_parts[2] = Started().m_parts[0];
+    Started().m_parts[1].m_vertexFlags[0] = 1;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(24));
     for (const auto& [quad, red] : {std::pair{0, 10}, {7, 10}, {8, 30}, {23, 30}})
@@ -109,10 +109,10 @@ TEST_F(StandingShape, APlateKeepsTheLighterShadeForTheLaterParts)
 
 TEST_F(StandingShape, AGridShiftsWithinItsTileAndRedOnesFadeLate)
 {
-    PRIM_LAYER& grid = StartPart(72, {.m_height = 45, .m_radius = 10});
-    grid.m_done[10] = 1;
+    PRIM_PART& grid = StartPart(72, {.m_radius = 45, .m_scale = 10});
+    grid.m_vertexFlags[10] = 1;
     Tick();
-    EXPECT_EQ(grid.m_height, 15);
+    EXPECT_EQ(grid.m_radius, 15);
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(42));
     EXPECT_EQ(drawn[0].vertices[0].colour.G(), 0);
@@ -127,10 +127,10 @@ TEST_F(StandingShape, AGridShiftsWithinItsTileAndRedOnesFadeLate)
 
 TEST_F(StandingShape, HaloSparksAreNoBrighterThanTheirPartIsOld)
 {
-    PRIM_LAYER& part = StartPart(99, {.m_age = 3, .m_radius = 2});
-    part.m_done[4] = 1;
+    PRIM_PART& part = StartPart(99, {.m_tick = 3, .m_scale = 2});
+    part.m_vertexFlags[4] = 1;
     for (int spark = 0; spark < 4; ++spark)
-        part.m_widths[4 * spark + 1] = 200;
+        part.m_values[4 * spark + 1] = 200;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(12));
     EXPECT_THAT(Alphas(drawn), Each(3));
@@ -140,61 +140,61 @@ TEST_F(StandingShape, HaloSparksAreNoBrighterThanTheirPartIsOld)
 
 TEST_F(StandingShape, ABreathingFenceRisesThenBreathesAndMayCrossItself)
 {
-    PRIM_LAYER& fence = StartPart(64, {.m_alpha = 128, .m_mode = 1000, .m_height = 10});
-    fence.m_widths[0] = 6;
-    fence.m_widths[1] = 3;
+    PRIM_PART& fence = StartPart(64, {.m_alpha = 128, .m_hold = 1000, .m_radius = 10});
+    fence.m_values[0] = 6;
+    fence.m_values[1] = 3;
     Tick(90);
     float lowest = 10, highest = 0;
     for (int i = 0; i < 360; ++i) {
         Tick();
-        lowest = std::min(lowest, fence.m_widths[2]);
-        highest = std::max(highest, fence.m_widths[2]);
+        lowest = std::min(lowest, fence.m_values[2]);
+        highest = std::max(highest, fence.m_values[2]);
     }
     EXPECT_NEAR(lowest, 3, 0.01f);
     EXPECT_NEAR(highest, 10, 0.01f);
 
     for (const auto& [kind, walls] : {std::pair{0, 4}, {2, 6}, {3, 0}}) {
-        fence.m_widths[3] = static_cast<float>(kind);
+        fence.m_values[3] = static_cast<float>(kind);
         EXPECT_THAT(Draw(), SizeIs(walls)) << kind;
     }
-    fence.m_widths[3] = 2;
+    fence.m_values[3] = 2;
     EXPECT_THAT(Alphas(Draw()), ElementsAre(128, 128, 128, 128, 255, 255));
 }
 
 TEST_F(StandingShape, AFenceOfMovingStyleSinksWhenItsOwnerSteps)
 {
-    PRIM_LAYER& fence = StartPart(90, {.m_alpha = 100, .m_mode = 3000, .m_height = 10});
-    fence.m_widths[0] = fence.m_widths[1] = 10;
-    fence.m_widths[4] = 25;
+    PRIM_PART& fence = StartPart(90, {.m_alpha = 100, .m_hold = 3000, .m_radius = 10});
+    fence.m_values[0] = fence.m_values[1] = 10;
+    fence.m_values[4] = 25;
     Tick(300);
-    EXPECT_EQ(fence.m_widths[2], 10);
+    EXPECT_EQ(fence.m_values[2], 10);
     Started().m_pos.x += 1; // as if the owner had stepped
     Tick(18);
-    EXPECT_GT(fence.m_widths[2], 0);
+    EXPECT_GT(fence.m_values[2], 0);
     Tick();
-    EXPECT_EQ(fence.m_widths[2], 0);
+    EXPECT_EQ(fence.m_values[2], 0);
 }
 
 TEST_F(StandingShape, AFenceOfPlainStyleSinksAtAFixedTick)
 {
-    PRIM_LAYER& fence = StartPart(90, {.m_alpha = 100, .m_mode = 2400, .m_height = 10, .m_age = 2414});
-    fence.m_widths[0] = fence.m_widths[1] = 10;
+    PRIM_PART& fence = StartPart(90, {.m_alpha = 100, .m_hold = 2400, .m_radius = 10, .m_tick = 2414});
+    fence.m_values[0] = fence.m_values[1] = 10;
     Tick();
-    EXPECT_EQ(fence.m_widths[2], 10);
+    EXPECT_EQ(fence.m_values[2], 10);
     Tick(89);
-    EXPECT_GT(fence.m_widths[2], 0);
+    EXPECT_GT(fence.m_values[2], 0);
     Tick();
-    EXPECT_EQ(fence.m_widths[2], 0);
+    EXPECT_EQ(fence.m_values[2], 0);
 }
 
 TEST_F(StandingShape, TheBandOfAFenceTurnsItsCorner)
 {
     StartPart(90, {});
-    PRIM_LAYER& band = Started().m_layers[2] = {.m_active = 1, .m_alpha = 100, .m_radius = 16};
-    band.m_widths[0] = band.m_widths[1] = 10;
-    band.m_widths[2] = 5;
-    band.m_widths[3] = 8;
-    Started().m_layers[0].m_active = 0;
+    PRIM_PART& band = Started().m_parts[2] = {.m_active = 1, .m_alpha = 100, .m_scale = 16};
+    band.m_values[0] = band.m_values[1] = 10;
+    band.m_values[2] = 5;
+    band.m_values[3] = 8;
+    Started().m_parts[0].m_active = 0;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(2));
     EXPECT_TRUE(HasCorners(drawn[0], WallOn({10, -1, -6}, {10, -1, -10}, 5)));
@@ -203,27 +203,27 @@ TEST_F(StandingShape, TheBandOfAFenceTurnsItsCorner)
 
 TEST_F(StandingShape, APrismClosesItsFiveFacesAndHalfOfThemBreathe)
 {
-    PRIM_LAYER& prism = StartPart(66, {.m_alpha = 50, .m_height = 3, .m_startAngle = 400});
+    PRIM_PART& prism = StartPart(66, {.m_alpha = 50, .m_radius = 3, .m_angle = 400});
     prism.Vec(1) = Owner().m_pos;
     prism.Vec(3) = Owner().m_pos + C3dVector{0, -20, 0};
-    PRIM_LAYER& breathing = Started().m_layers[1] = prism;
-    breathing.m_widths[0] = 4;
+    PRIM_PART& breathing = Started().m_parts[1] = prism;
+    breathing.m_values[0] = 4;
     Tick();
-    EXPECT_EQ(prism.m_startAngle, 40);
+    EXPECT_EQ(prism.m_angle, 40);
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(10));
     const C3dVector a0 = Direction(40) * 3, a1 = Direction(112) * 3, up{0, -20, 0};
     EXPECT_TRUE(HasCorners(drawn[0], {a0, a1, a1 + up, a0 + up}));
     Tick(179);
-    EXPECT_EQ(prism.m_height, 3);
-    EXPECT_FLOAT_EQ(breathing.m_height, 4.5f);
+    EXPECT_EQ(prism.m_radius, 3);
+    EXPECT_FLOAT_EQ(breathing.m_radius, 4.5f);
 }
 
 TEST_F(StandingShape, ABeamHasAnInnerAndAnOuterTube)
 {
     for (const auto& [style, outer, flat] : {std::tuple{3.0f, 4.0f, false}, {4, 2.25f, true}, {1, 2.25f, false}}) {
-        PRIM_LAYER& beam = StartPart(69, {.m_alpha = 50, .m_height = 2, .m_radius = 30, .m_offset = Owner().m_pos});
-        beam.m_widths[4] = style;
+        PRIM_PART& beam = StartPart(69, {.m_alpha = 50, .m_radius = 2, .m_scale = 30, .m_offset = Owner().m_pos});
+        beam.m_values[4] = style;
         Tick();
         EXPECT_EQ(beam.Vec(1).x, Owner().m_pos.x + 30);
         const std::vector<QueuedPrimitive> drawn = Draw();
@@ -243,9 +243,9 @@ TEST_F(StandingShape, ABeamHasAnInnerAndAnOuterTube)
 
 TEST_F(StandingShape, ABouncingTubeFollowsEverSmallerHopsAndFadesTowardsItsTail)
 {
-    PRIM_LAYER& path = StartPart(70, {.m_alpha = 60, .m_age = 1, .m_radius = 10, .m_offset = Owner().m_pos});
-    path.m_widths.fill(90);
-    path.m_done[1] = 1;
+    PRIM_PART& path = StartPart(70, {.m_alpha = 60, .m_tick = 1, .m_scale = 10, .m_offset = Owner().m_pos});
+    path.m_values.fill(90);
+    path.m_vertexFlags[1] = 1;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(12 * 3));
     const C3dVector first{10, -15, 0}, second{27, -10.5f, 0};
@@ -254,29 +254,29 @@ TEST_F(StandingShape, ABouncingTubeFollowsEverSmallerHopsAndFadesTowardsItsTail)
 
     Tick(36);
     EXPECT_EQ(path.m_alpha, 50);
-    EXPECT_EQ(path.m_done[0], 2);
+    EXPECT_EQ(path.m_vertexFlags[0], 2);
 }
 
 TEST_F(StandingShape, AHalfDomeFollowsItsOwnerOrSpins)
 {
     Owner().m_heading = 30;
-    PRIM_LAYER& following = StartPart(61, {.m_height = 10});
-    PRIM_LAYER& spinning = Started().m_layers[1] = following;
-    spinning.m_done[0] = 1;
+    PRIM_PART& following = StartPart(61, {.m_radius = 10});
+    PRIM_PART& spinning = Started().m_parts[1] = following;
+    spinning.m_vertexFlags[0] = 1;
     Tick();
-    EXPECT_EQ(following.m_startAngle, 300);
-    EXPECT_EQ(spinning.m_startAngle, 300);
+    EXPECT_EQ(following.m_angle, 300);
+    EXPECT_EQ(spinning.m_angle, 300);
     Owner().m_heading = 100;
     Tick();
-    EXPECT_EQ(following.m_startAngle, 10);
-    EXPECT_EQ(spinning.m_startAngle, 310);
+    EXPECT_EQ(following.m_angle, 10);
+    EXPECT_EQ(spinning.m_angle, 310);
     EXPECT_THAT(Draw(), SizeIs(2 * 45));
-    EXPECT_EQ(following.m_radius, 2);
+    EXPECT_EQ(following.m_scale, 2);
 }
 
 TEST_F(StandingShape, BladesFadeFromTheirEleventhTickUntilTheyAreGone)
 {
-    PRIM_LAYER& blade = StartPart(75, {});
+    PRIM_PART& blade = StartPart(75, {});
     Tick(10);
     EXPECT_EQ(blade.m_alpha, 35);
     EXPECT_THAT(Alphas(Draw()), ElementsAre(11, 35, 11));
@@ -288,8 +288,8 @@ TEST_F(StandingShape, BladesFadeFromTheirEleventhTickUntilTheyAreGone)
 
 TEST_F(StandingShape, WingsBlurTowardsTheirSolidBeat)
 {
-    StartPart(76, {.m_alpha = 200, .m_height = 10, .m_radius = 3});
-    Started().m_layers.fill(Started().m_layers[0]);
+    StartPart(76, {.m_alpha = 200, .m_radius = 10, .m_scale = 3});
+    Started().m_parts.fill(Started().m_parts[0]);
     const std::vector<int> alphas = Alphas(Draw());
     ASSERT_THAT(alphas, SizeIs(20)) << "parts 2 and 3 are not drawn";
     EXPECT_THAT(std::vector(alphas.begin(), alphas.begin() + 5), ElementsAre(47, 68, 98, 140, 200));
@@ -297,21 +297,21 @@ TEST_F(StandingShape, WingsBlurTowardsTheirSolidBeat)
 
 TEST_F(StandingShape, RaysGrowToTenAndStay)
 {
-    PRIM_LAYER& ray = StartPart(81, {.m_radius = 5});
+    PRIM_PART& ray = StartPart(81, {.m_scale = 5});
     Tick(35);
-    EXPECT_LT(ray.m_radius, 10);
+    EXPECT_LT(ray.m_scale, 10);
     Tick();
-    const float grown = ray.m_radius;
+    const float grown = ray.m_scale;
     EXPECT_GT(grown, 10);
     Tick(10);
-    EXPECT_EQ(ray.m_radius, grown);
+    EXPECT_EQ(ray.m_scale, grown);
 }
 
 TEST_F(StandingShape, OnlyTheLastFanStyleIsDrawnOverTheScene)
 {
     for (const auto& [style, flat] : {std::pair{6.0f, true}, {2.0f, false}}) {
-        PRIM_LAYER& fan = StartPart(89, {.m_alpha = 50, .m_radius = 20});
-        fan.m_widths[4] = style;
+        PRIM_PART& fan = StartPart(89, {.m_alpha = 50, .m_scale = 20});
+        fan.m_values[4] = style;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(2));
         EXPECT_EQ(IsFlat(drawn[0]), flat);
@@ -320,7 +320,7 @@ TEST_F(StandingShape, OnlyTheLastFanStyleIsDrawnOverTheScene)
 
 TEST_F(StandingShape, ATumblingSquareFallsThreeTimes)
 {
-    PRIM_LAYER& piece = StartPart(78, {.m_radius = 0.5f, .m_offset = {0, -110, 0}});
+    PRIM_PART& piece = StartPart(78, {.m_scale = 0.5f, .m_offset = {0, -110, 0}});
     Tick(200);
     EXPECT_EQ(piece.m_alpha, 250);
     Tick();
@@ -328,26 +328,26 @@ TEST_F(StandingShape, ATumblingSquareFallsThreeTimes)
 
     SetRandSource([] { return 7; });
     Tick(25);
-    EXPECT_EQ(piece.m_arc, 1);
-    EXPECT_EQ(piece.m_age, 0);
+    EXPECT_EQ(piece.m_spin, 1);
+    EXPECT_EQ(piece.m_tick, 0);
     EXPECT_EQ(piece.m_offset, C3dVector(-43, -117, -43));
 
-    piece.m_arc = 2;
+    piece.m_spin = 2;
     piece.m_offset.y = -10;
     Tick();
-    EXPECT_EQ(piece.m_arc, 3);
+    EXPECT_EQ(piece.m_spin, 3);
     EXPECT_GT(piece.m_offset.y, -10) << "it does not start again";
     EXPECT_TRUE(piece.IsActive());
 }
 
 TEST_F(StandingShape, AStripScrollsItsTilesAndTheirTextures)
 {
-    PRIM_LAYER& strip = StartPart(79, {.m_alpha = 100, .m_height = 80, .m_radius = 20});
+    PRIM_PART& strip = StartPart(79, {.m_alpha = 100, .m_radius = 80, .m_scale = 20});
     NumberTextures();
     for (int k = 0; k <= 5; ++k)
-        strip.m_widths[k] = 40.0f * k;
+        strip.m_values[k] = 40.0f * k;
     const auto tileAt = [&](int tick) {
-        strip.m_age = tick;
+        strip.m_tick = tick;
         return Draw();
     };
     const std::vector<QueuedPrimitive> half = tileAt(40);
@@ -357,20 +357,20 @@ TEST_F(StandingShape, AStripScrollsItsTilesAndTheirTextures)
     EXPECT_TRUE(HasCorners(half[4], {{{-10, -160, 0}, {10, -160, 0}, {10, -140, 0}, {-10, -140, 0}}}));
     EXPECT_EQ(tileAt(79)[1].textureName, tileAt(80)[0].textureName);
 
-    strip.m_done[2] = 20;
+    strip.m_vertexFlags[2] = 20;
     EXPECT_TRUE(HasCorners(tileAt(0)[3], {{{-10, -80, 0}, {10, -80, 0}, {10, -60, 0}, {-10, -60, 0}}}))
         << "squeezed to half";
 }
 
 TEST_F(StandingShape, AStillStripShowsOneTileOnlyWhenItScrollsUp)
 {
-    PRIM_LAYER& strip = StartPart(79, {.m_alpha = 100, .m_height = 0.5f, .m_radius = 20});
-    strip.m_widths[1] = 40;
-    strip.m_done[1] = 10;
+    PRIM_PART& strip = StartPart(79, {.m_alpha = 100, .m_radius = 0.5f, .m_scale = 20});
+    strip.m_values[1] = 40;
+    strip.m_vertexFlags[1] = 10;
     std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(1));
     EXPECT_TRUE(HasCorners(drawn[0], {{{-10, -40, 0}, {10, -40, 0}, {10, 0, 0}, {-10, 0, 0}}}));
-    strip.m_done[1] = 0;
+    strip.m_vertexFlags[1] = 0;
     drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(1));
     EXPECT_EQ(drawn[0].vertices[0].y, drawn[0].vertices[2].y) << "no height";
@@ -379,8 +379,8 @@ TEST_F(StandingShape, AStillStripShowsOneTileOnlyWhenItScrollsUp)
 TEST_F(StandingShape, FloorSquaresFadeInSpeedUpAndGoOut)
 {
     for (int id : {86, 92}) {
-        PRIM_LAYER& square = StartPart(id, {.m_startAngle = 0, .m_radius = 3});
-        square.m_widths[1] = 1;
+        PRIM_PART& square = StartPart(id, {.m_angle = 0, .m_scale = 3});
+        square.m_values[1] = 1;
         Tick(10);
         EXPECT_EQ(square.m_alpha, 90) << id;
         Tick(18);
@@ -398,22 +398,22 @@ TEST_F(StandingShape, AFloorSquareSetsOffNearlyTowardsItsTarget)
         int kind, draw, heading;
     } cases[] = {{1, 0, 86}, {1, 10, 96}, {0, 0, 76}, {0, 30, 106}};
     for (const auto& [kind, draw, heading] : cases) {
-        PRIM_LAYER& square = StartPart(86, {.m_radius = 3});
-        square.m_done[1] = static_cast<int8_t>(kind);
+        PRIM_PART& square = StartPart(86, {.m_scale = 3});
+        square.m_vertexFlags[1] = static_cast<int8_t>(kind);
         Started().m_offset = Started().m_pos + C3dVector{0, 0, 50};
         SetRandSource([draw] { return draw; });
         Tick();
-        EXPECT_EQ(square.m_startAngle, heading) << kind << " " << draw;
+        EXPECT_EQ(square.m_angle, heading) << kind << " " << draw;
     }
 }
 
 TEST_F(StandingShape, AnAnimatedFloorSquareChangesTextureEverySixTicks)
 {
-    PRIM_LAYER& square = StartPart(92, {.m_alpha = 50, .m_age = 30, .m_radius = 3});
+    PRIM_PART& square = StartPart(92, {.m_alpha = 50, .m_tick = 30, .m_scale = 3});
     NumberTextures();
-    square.m_done[1] = 1;
+    square.m_vertexFlags[1] = 1;
     EXPECT_EQ(Draw().at(0).textureName, "1");
-    square.m_age = 0;
+    square.m_tick = 0;
     EXPECT_EQ(Draw().at(0).textureName, "0");
 }
 

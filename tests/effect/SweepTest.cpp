@@ -135,23 +135,23 @@ int WildNumber()
 
 void Scramble(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        for (int16_t* field : {&part.m_alpha, &part.m_mode, &part.m_arc, &part.m_startAngle, &part.m_tilt})
+        for (int16_t* field : {&part.m_alpha, &part.m_hold, &part.m_spin, &part.m_angle, &part.m_count})
             *field = WildNumber();
-        for (float* field : {&part.m_height, &part.m_radius, &part.m_offset.y})
+        for (float* field : {&part.m_radius, &part.m_scale, &part.m_offset.y})
             *field = WildNumber();
-        part.m_age = WildNumber();
+        part.m_tick = WildNumber();
         for (int i = 0; i < kRingPoints; ++i) {
-            part.m_widths[i] = WildNumber();
-            part.m_done[i] = WildNumber();
+            part.m_values[i] = WildNumber();
+            part.m_vertexFlags[i] = WildNumber();
             part.m_extra[i % 9] = WildNumber();
         }
     }
-    for (int* field : {&prim.m_interval, &prim.m_flipInterval, &prim.m_actDelay, &prim.m_textureCount,
-                       &prim.m_trailLength, &prim.m_colorHoldTicks, &prim.m_variant})
+    for (int* field : {&prim.m_period, &prim.m_reversePeriod, &prim.m_actDelay, &prim.m_actFrameCount,
+                       &prim.m_trailLength, &prim.m_colorHold, &prim.m_state})
         *field = RandBelow(2) ? 0 : WildNumber();
-    for (float* field : {&prim.m_spread, &prim.m_size, &prim.m_angle, &prim.m_angle2, &prim.m_spin, &prim.m_height})
+    for (float* field : {&prim.m_spread, &prim.m_size, &prim.m_angle, &prim.m_pitch, &prim.m_roll, &prim.m_height})
         *field = RandBelow(4) ? WildNumber() : 0;
     prim.m_flags = Rand();
     prim.SetSprAndAct("이팩트\\particle1"_ko);

@@ -20,21 +20,21 @@ protected:
 
 TEST_F(WallAndStrip, PacedOrbsCircleAsTheirStateSays)
 {
-    PRIM_LAYER& orb = StartPart(32, {.m_done = {15}, .m_radius = 2});
+    PRIM_PART& orb = StartPart(32, {.m_vertexFlags = {15}, .m_scale = 2});
     Tick(12);
-    EXPECT_EQ(orb.m_widths[6], 2); // once in six ticks
-    EXPECT_EQ(orb.m_radius, 6);
-    EXPECT_EQ(orb.m_widths[7], -15);
+    EXPECT_EQ(orb.m_values[6], 2); // once in six ticks
+    EXPECT_EQ(orb.m_scale, 6);
+    EXPECT_EQ(orb.m_values[7], -15);
     EXPECT_EQ(orb.m_alpha, 12);
 
-    PRIM_LAYER& spiral = StartPart(32, {.m_done = {15}, .m_radius = 2});
-    Started().m_variant = 1;
+    PRIM_PART& spiral = StartPart(32, {.m_vertexFlags = {15}, .m_scale = 2});
+    Started().m_state = 1;
     Tick(12);
-    EXPECT_EQ(spiral.m_widths[6], 30);
-    EXPECT_NEAR(spiral.m_radius, 2.24f, 0.001);
+    EXPECT_EQ(spiral.m_values[6], 30);
+    EXPECT_NEAR(spiral.m_scale, 2.24f, 0.001);
     Tick(400);
-    EXPECT_EQ(spiral.m_radius, 10);
-    EXPECT_EQ(spiral.m_widths[7], -30);
+    EXPECT_EQ(spiral.m_scale, 10);
+    EXPECT_EQ(spiral.m_values[7], -30);
     EXPECT_EQ(spiral.m_alpha, 200);
 }
 
@@ -52,8 +52,8 @@ TEST_F(WallAndStrip, OrbsStackGlowsByKindAndBlendTheirMiddleByState)
         {5, 0, 2, {100, 0, 0, 255}, false},
     };
     for (const auto& [kind, state, quads, main, isOpaque] : cases) {
-        StartPart(32, {.m_alpha = 100, .m_done = {kind}, .m_radius = 2});
-        Started().m_variant = state;
+        StartPart(32, {.m_alpha = 100, .m_vertexFlags = {kind}, .m_scale = 2});
+        Started().m_state = state;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(quads)) << int{kind};
         const QueuedPrimitive& middle = drawn[quads - 2];
@@ -61,29 +61,29 @@ TEST_F(WallAndStrip, OrbsStackGlowsByKindAndBlendTheirMiddleByState)
         EXPECT_EQ(IsAdditive(middle), !isOpaque) << int{kind};
         EXPECT_TRUE(IsAdditive(drawn.back()));
     }
-    StartPart(32, {.m_alpha = 100, .m_done = {21}, .m_radius = 2});
+    StartPart(32, {.m_alpha = 100, .m_vertexFlags = {21}, .m_scale = 2});
     EXPECT_EQ(Alpha(Draw()[0]), 50);
 }
 
 TEST_F(WallAndStrip, SparksRiseThenShootAndBlinkWhite)
 {
-    PRIM_LAYER& spark = StartPart(52, {.m_alpha = 40, .m_arc = 90, .m_height = 2, .m_radius = 1});
+    PRIM_PART& spark = StartPart(52, {.m_alpha = 40, .m_spin = 90, .m_radius = 2, .m_scale = 1});
     Tick(154);
-    EXPECT_EQ(spark.m_done[1], 0);
+    EXPECT_EQ(spark.m_vertexFlags[1], 0);
     EXPECT_NEAR(spark.m_offset.y, -0.25f * 154, 0.001);
     Tick();
-    EXPECT_EQ(spark.m_done[1], 1);
+    EXPECT_EQ(spark.m_vertexFlags[1], 1);
     EXPECT_EQ(spark.m_alpha, 250);
     EXPECT_NEAR(spark.m_offset.y, -0.25f * 155, 0.001);
     Tick();
     EXPECT_NEAR(spark.m_offset.y, -0.25f * 155 + 1.02f, 0.001); // straight down at the first speed
-    EXPECT_NEAR(spark.m_radius, 0.98f, 0.001);
+    EXPECT_NEAR(spark.m_scale, 0.98f, 0.001);
 
     Tick(18);
-    ASSERT_EQ(spark.m_age, 174);
+    ASSERT_EQ(spark.m_tick, 174);
     for (auto [tick, texture] : {std::pair{175, 1}, {176, 0}, {177, 2}, {178, 0}, {179, 1}}) {
         Tick();
-        EXPECT_EQ(spark.m_done[3], texture) << tick;
+        EXPECT_EQ(spark.m_vertexFlags[3], texture) << tick;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(2));
         // The trailing copy at half the alpha, and a quarter of that while it blinks.
@@ -91,24 +91,24 @@ TEST_F(WallAndStrip, SparksRiseThenShootAndBlinkWhite)
         EXPECT_EQ(Colour(drawn[0]).R(), texture ? 255 : 70) << tick;
     }
     Tick(1822);
-    EXPECT_EQ(spark.m_age, 0);
+    EXPECT_EQ(spark.m_tick, 0);
     EXPECT_NEAR(spark.m_offset.x, Started().m_pos.x - 15, 0.001);
 }
 
 TEST_F(WallAndStrip, FencesRiseFadeAndSwitchOff)
 {
-    PRIM_LAYER& box = StartPart(37, {.m_height = 10});
-    box.m_widths[0] = 2;
-    box.m_widths[1] = 1;
+    PRIM_PART& box = StartPart(37, {.m_radius = 10});
+    box.m_values[0] = 2;
+    box.m_values[1] = 1;
     Tick(9);
     EXPECT_EQ(box.m_alpha, 81);
     Tick(80);
     EXPECT_EQ(box.m_alpha, 1);
-    EXPECT_NEAR(box.m_widths[2], 10, 0.01);
+    EXPECT_NEAR(box.m_values[2], 10, 0.01);
     Tick();
     EXPECT_FALSE(box.IsActive());
 
-    PRIM_LAYER& early = StartPart(37, {.m_alpha = -90}); // at 0 from tick 10
+    PRIM_PART& early = StartPart(37, {.m_alpha = -90}); // at 0 from tick 10
     Tick(30);
     EXPECT_TRUE(early.IsActive());
     Tick();
@@ -117,10 +117,10 @@ TEST_F(WallAndStrip, FencesRiseFadeAndSwitchOff)
 
 TEST_F(WallAndStrip, AFenceHasFourWallsAndAFloorSeenFromBothSides)
 {
-    PRIM_LAYER& box = StartPart(37, {.m_alpha = 100});
-    box.m_widths[0] = 2;
-    box.m_widths[1] = 1;
-    box.m_widths[2] = 3;
+    PRIM_PART& box = StartPart(37, {.m_alpha = 100});
+    box.m_values[0] = 2;
+    box.m_values[1] = 1;
+    box.m_values[2] = 3;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(6));
     const C3dVector p0{2, -1, 1}, p1{2, -1, -1}, p2{-2, -1, -1}, p3{-2, -1, 1}, up{0, -3, 0};
@@ -137,8 +137,8 @@ TEST_F(WallAndStrip, ABeamShootsOutFollowsItsTargetAndEndsWithIt)
     constexpr uint32_t kFarId = 16'777'217;
     AddActor(kFarId - 1, {-4, 0});
     CGameActor& target = AddActor(kFarId, {4, 0});
-    PRIM_LAYER& beam = StartPart(38, {.m_alpha = 100, .m_height = 1});
-    beam.m_widths[4] = 3.0f;
+    PRIM_PART& beam = StartPart(38, {.m_alpha = 100, .m_radius = 1});
+    beam.m_values[4] = 3.0f;
     Started().m_targetId = kFarId;
     Tick();
     const std::vector<QueuedPrimitive> drawn = Draw();
@@ -165,16 +165,16 @@ TEST_F(WallAndStrip, ABeamShootsOutFollowsItsTargetAndEndsWithIt)
 TEST_F(WallAndStrip, SwingingWallsStayBetweenTenAndThirty)
 {
     for (auto [style, period] : {std::pair{1.0f, 90}, {0.0f, 180}}) {
-        PRIM_LAYER& wall = StartPart(48, {.m_alpha = 100});
-        wall.m_widths[0] = style;
+        PRIM_PART& wall = StartPart(48, {.m_alpha = 100});
+        wall.m_values[0] = style;
         wall.Vec(2) = {10, 0, 0};
         float least = 100, most = 0;
         for (int tick = 0; tick < period; ++tick) {
             Tick();
-            least = std::min(least, wall.m_height);
-            most = std::max(most, wall.m_height);
+            least = std::min(least, wall.m_radius);
+            most = std::max(most, wall.m_radius);
         }
-        EXPECT_EQ(wall.m_arc, 0) << style;
+        EXPECT_EQ(wall.m_spin, 0) << style;
         EXPECT_NEAR(least, 10, 0.01) << style;
         EXPECT_NEAR(most, 30, 0.01) << style;
     }
@@ -182,11 +182,11 @@ TEST_F(WallAndStrip, SwingingWallsStayBetweenTenAndThirty)
 
 TEST_F(WallAndStrip, OutwardSquaresFadeByKindAndDrawOnlyListedKinds)
 {
-    PRIM_LAYER& square = StartPart(43, {});
-    square.m_widths[0] = 0.5f;
+    PRIM_PART& square = StartPart(43, {});
+    square.m_values[0] = 0.5f;
     Tick(10);
     EXPECT_EQ(square.m_alpha, 150);
-    EXPECT_EQ(square.m_radius, 5);
+    EXPECT_EQ(square.m_scale, 5);
     Tick(15);
     EXPECT_EQ(square.m_alpha, 150);
     Tick(22);
@@ -198,8 +198,8 @@ TEST_F(WallAndStrip, OutwardSquaresFadeByKindAndDrawOnlyListedKinds)
         bool flat;
     } cases[] = {{2, 1, false}, {6, 1, true}, {7, 1, true}, {8, 0, false}, {-1, 0, false}};
     for (const auto& [kind, quads, flat] : cases) {
-        PRIM_LAYER& part = StartPart(43, {.m_alpha = 100, .m_done = {kind}});
-        part.m_widths[1] = 2;
+        PRIM_PART& part = StartPart(43, {.m_alpha = 100, .m_vertexFlags = {kind}});
+        part.m_values[1] = 2;
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(quads)) << int{kind};
         if (quads) {
@@ -210,8 +210,8 @@ TEST_F(WallAndStrip, OutwardSquaresFadeByKindAndDrawOnlyListedKinds)
 
 TEST_F(WallAndStrip, PlatesFadeOutThenFlashIn)
 {
-    PRIM_LAYER& plate = StartPart(44, {.m_alpha = 50, .m_done = {0, 2}});
-    plate.m_widths[1] = 1;
+    PRIM_PART& plate = StartPart(44, {.m_alpha = 50, .m_vertexFlags = {0, 2}});
+    plate.m_values[1] = 1;
     Tick(10);
     EXPECT_EQ(plate.m_alpha, 0);
     Tick(10);
@@ -226,10 +226,10 @@ TEST_F(WallAndStrip, PlatesFadeOutThenFlashIn)
 
 TEST_F(WallAndStrip, RaysAreTwoWedgesAcrossNorth)
 {
-    PRIM_LAYER& ray = StartPart(54, {.m_alpha = 100, .m_tilt = 1, .m_radius = 10});
+    PRIM_PART& ray = StartPart(54, {.m_alpha = 100, .m_count = 1, .m_scale = 10});
     // The camera's angles, from the step, turn both wedges.
-    Started().m_layers[0].m_mode = 0;
-    Started().m_layers[1].m_mode = 0;
+    Started().m_parts[0].m_hold = 0;
+    Started().m_parts[1].m_hold = 0;
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(2));
     EXPECT_TRUE(HasCorners(drawn[0], {{{}, Direction(358) * 10, Direction(4) * 10, {}}}));
@@ -244,7 +244,7 @@ TEST_F(WallAndStrip, RaysAreTwoWedgesAcrossNorth)
 
 TEST_F(WallAndStrip, GroundStripsLieBesideTheirLine)
 {
-    StartPart(55, {.m_alpha = 100, .m_height = 1, .m_tilt = 0, .m_radius = 5});
+    StartPart(55, {.m_alpha = 100, .m_radius = 1, .m_count = 0, .m_scale = 5});
     const std::vector<QueuedPrimitive> drawn = Draw();
     ASSERT_THAT(drawn, SizeIs(1));
     EXPECT_TRUE(HasCorners(drawn[0], {{{5, 0, 1}, {-5, 0, 1}, {-5, 0, -1}, {5, 0, -1}}}));
@@ -252,11 +252,11 @@ TEST_F(WallAndStrip, GroundStripsLieBesideTheirLine)
 
 TEST_F(WallAndStrip, DashesScrollFasterAndWrap)
 {
-    PRIM_LAYER& dash = StartPart(56, {.m_done = {10}});
-    dash.m_widths[1] = 199;
+    PRIM_PART& dash = StartPart(56, {.m_vertexFlags = {10}});
+    dash.m_values[1] = 199;
     Tick(10);
-    EXPECT_NEAR(dash.m_widths[3], 0.5f, 0.001);
-    EXPECT_LT(dash.m_widths[1], 10);
+    EXPECT_NEAR(dash.m_values[3], 0.5f, 0.001);
+    EXPECT_LT(dash.m_values[1], 10);
     EXPECT_EQ(dash.m_alpha, 200);
 
     const struct {
@@ -265,7 +265,7 @@ TEST_F(WallAndStrip, DashesScrollFasterAndWrap)
         bool glows;
     } cases[] = {{3, 0, false}, {22, 1, false}, {32, 1, true}, {33, 0, false}, {-10, 0, false}};
     for (const auto& [kind, quads, glows] : cases) {
-        StartPart(56, {.m_alpha = 100, .m_done = {kind}});
+        StartPart(56, {.m_alpha = 100, .m_vertexFlags = {kind}});
         const std::vector<QueuedPrimitive> drawn = Draw();
         ASSERT_THAT(drawn, SizeIs(quads)) << int{kind};
         if (quads) {

@@ -96,17 +96,17 @@ CEffectPrim& WithEffects::Launch(int primId, int textureCount)
     CEffectPrim& prim = m_blank->LaunchPrim(primId);
     prim.m_renderFlags = RenderFlags::kOwnBlend;
     prim.m_textures.assign(textureCount, TexMgr().DefaultTexture());
-    prim.m_textureCount = textureCount;
+    prim.m_actFrameCount = textureCount;
     return prim;
 }
 
-PRIM_LAYER& WithEffects::StartPart(int primId, const PRIM_LAYER& part, int index)
+PRIM_PART& WithEffects::StartPart(int primId, const PRIM_PART& part, int index)
 {
     constexpr int kLongLife = 3000;
     World().RemoveGameObject(m_started.Get());
     m_started = &Launch(primId, 3);
-    m_started->m_life = kLongLife;
-    PRIM_LAYER& started = m_started->m_layers.at(index);
+    m_started->m_lifetime = kLongLife;
+    PRIM_PART& started = m_started->m_parts.at(index);
     started = part;
     started.m_active = 1;
     return started;

@@ -23,7 +23,7 @@ protected:
     // A primitive with white textures and RenderFlags::kOwnBlend, on an effect that does nothing and never ends.
     CEffectPrim& Launch(int primId, int textureCount = 1);
     // One part of a primitive with three textures and a long life, switched on. It replaces the last one made so.
-    PRIM_LAYER& StartPart(int primId, const PRIM_LAYER& part, int index = 0);
+    PRIM_PART& StartPart(int primId, const PRIM_PART& part, int index = 0);
     CEffectPrim& Started() { return *m_started; }
 
     // Passes of the world. A primitive that ends in one is deleted: keep a Handle to outlast it.

@@ -9,11 +9,11 @@ void StepBreathingBands(CEffectPrim& prim)
     constexpr int kFaintStyle = 22;
     constexpr int kTicksWithoutRestart = 30;
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age <= 0)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick <= 0)
             continue;
-        Breath breath = part.m_mode == kFaintStyle ? Breath{.restartLean = 64, .fadeIn = 5} : Breath{};
-        breath.restarts = part.m_age < int64_t{prim.m_life} - kTicksWithoutRestart;
+        Breath breath = part.m_hold == kFaintStyle ? Breath{.restartLean = 64, .fadeIn = 5} : Breath{};
+        breath.restarts = part.m_tick < int64_t{prim.m_lifetime} - kTicksWithoutRestart;
         Breathe(part, breath);
         ShapeWave(part, 0.3f, RingPhase(prim, part));
     }
@@ -22,53 +22,53 @@ void StepBreathingBands(CEffectPrim& prim)
 void StepSpreadingDomes(CEffectPrim& prim)
 {
     constexpr int kLastFadeInTick = 10;
-    const bool isSlow = prim.m_speed == kSlowRings;
+    const bool isSlow = prim.m_accel == kSlowRings;
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
-        Turn(part.m_startAngle, isSlow ? 3 : 5);
-        part.m_radius += isSlow ? 0.1f : 0.3f;
-        Lower(part.m_tilt, 1, isSlow ? 30 : 40);
-        if (part.m_age > kLastFadeInTick)
-            Lower(part.m_alpha, part.m_mode == 2 ? 8 : IsOneOf(part.m_mode, 3, 4) ? 5 : 2);
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
+        Turn(part.m_angle, isSlow ? 3 : 5);
+        part.m_scale += isSlow ? 0.1f : 0.3f;
+        Lower(part.m_count, 1, isSlow ? 30 : 40);
+        if (part.m_tick > kLastFadeInTick)
+            Lower(part.m_alpha, part.m_hold == 2 ? 8 : IsOneOf(part.m_hold, 3, 4) ? 5 : 2);
         else
-            part.m_alpha += part.m_mode == 1 ? 10 : 20;
-        ShapeDome(part, 0.15f, Wrap(part.m_age, 360) + 90 * prim.IndexOf(part));
+            part.m_alpha += part.m_hold == 1 ? 10 : 20;
+        ShapeDome(part, 0.15f, Wrap(part.m_tick, 360) + 90 * prim.IndexOf(part));
     }
 }
 
 void StepTwistedBands(CEffectPrim& prim)
 {
     constexpr int kFadeInEnd = 10, kShortestLife = 30;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        part.m_radius -= 0.01f;
-        if (++part.m_age < kFadeInEnd) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        part.m_scale -= 0.01f;
+        if (++part.m_tick < kFadeInEnd) {
             part.m_alpha += 10;
         } else if (--part.m_alpha <= 0) {
             part.m_alpha = 0;
-            part.m_radius = 20;
-            part.m_tilt = 90;
-            if (part.m_age > kShortestLife)
+            part.m_scale = 20;
+            part.m_count = 90;
+            if (part.m_tick > kShortestLife)
                 part.m_active = 0;
         }
-        part.m_widths.fill(GetSin(part.m_age) * part.m_height);
+        part.m_values.fill(GetSin(part.m_tick) * part.m_radius);
     }
 }
 
 // They lean towards the mirror image of their place on the circle, even and odd parts in opposite ways.
 void RenderTwistedBands(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
+    for (const PRIM_PART& part : ActiveParts(prim)) {
         const int mirror = prim.IndexOf(part) % 2 == 0 ? 90 : 270;
-        const C3dVector shift{static_cast<float>(part.m_done[0]), 0, static_cast<float>(part.m_done[1])};
+        const C3dVector shift{static_cast<float>(part.m_vertexFlags[0]), 0, static_cast<float>(part.m_vertexFlags[1])};
         const auto edgeAt = [&](int angle, int index) {
-            const float height = part.m_widths[index];
-            const C3dVector base = Direction(angle) * part.m_radius + shift;
-            const C3dVector lean = Direction(Wrap(mirror - angle, 360)) * (GetCos(part.m_tilt) * height);
-            return BandEdge{base, base + lean - C3dVector{0, GetSin(part.m_tilt) * height, 0}};
+            const float height = part.m_values[index];
+            const C3dVector base = Direction(angle) * part.m_scale + shift;
+            const C3dVector lean = Direction(Wrap(mirror - angle, 360)) * (GetCos(part.m_count) * height);
+            return BandEdge{base, base + lean - C3dVector{0, GetSin(part.m_count) * height, 0}};
         };
-        WalkBand({.start = part.m_startAngle,
-                  .sweep = part.m_arc,
+        WalkBand({.start = part.m_angle,
+                  .sweep = part.m_spin,
                   .strips = 9,
                   .lastIndex = kRingPoints - 1,
                   .includesEnd = false},
@@ -78,14 +78,14 @@ void RenderTwistedBands(CEffectPrim& prim, QuadWriter& out)
 
 void StepSquarePair(CEffectPrim& prim)
 {
-    constexpr float kSlowPulse = 2, kTurning = 4; // as m_widths[4]
+    constexpr float kSlowPulse = 2, kTurning = 4; // as m_values[4]
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         if (prim.IndexOf(part) > 1)
             break;
-        if (part.m_widths[4] == kTurning)
-            Turn(part.m_startAngle, 6);
-        Turn(part.m_tilt, part.m_widths[4] == kSlowPulse ? 1 : 3);
+        if (part.m_values[4] == kTurning)
+            Turn(part.m_angle, 6);
+        Turn(part.m_count, part.m_values[4] == kSlowPulse ? 1 : 3);
     }
 }
 
@@ -94,26 +94,26 @@ void StepLateBands(CEffectPrim& prim)
     constexpr int kFadingStyle = 1;
     constexpr int kRiseTick = 200, kLastSolidTick = 250, kSinkTick = 800;
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        Turn(part.m_startAngle, 1);
-        ++part.m_age;
-        if (part.m_mode == kFadingStyle && part.m_age > kLastSolidTick)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        Turn(part.m_angle, 1);
+        ++part.m_tick;
+        if (part.m_hold == kFadingStyle && part.m_tick > kLastSolidTick)
             Lower(part.m_alpha, 1);
-        if (part.m_age >= kSinkTick)
-            Lower(part.m_height, 1);
+        if (part.m_tick >= kSinkTick)
+            Lower(part.m_radius, 1);
         ShapeRise(part, kRiseTick, 1);
     }
 }
 
-// m_mode is the phase of the swing.
+// m_hold is the phase of the swing.
 void StepSwingingDomes(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
-        Turn(part.m_mode, 1);
-        part.m_radius = 3 + GetSin(part.m_mode);
-        Turn(part.m_startAngle, 3);
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
+        Turn(part.m_hold, 1);
+        part.m_scale = 3 + GetSin(part.m_hold);
+        Turn(part.m_angle, 3);
         ShapeDome(part, 0.3f, RingPhase(prim, part));
     }
 }

@@ -14,16 +14,16 @@ bool StepRipple(CEffectPrim& prim)
     constexpr float kNearest = 3, kFarthest = 13;
     constexpr int kLastRestart = 50;
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        part.m_radius += 0.1f;
-        ++part.m_age;
-        if (part.m_radius >= kFarthest) {
-            part.m_radius = kNearest;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        part.m_scale += 0.1f;
+        ++part.m_tick;
+        if (part.m_scale >= kFarthest) {
+            part.m_scale = kNearest;
             part.m_alpha = 0;
-            if (part.m_age > kLastRestart)
+            if (part.m_tick > kLastRestart)
                 part.m_active = 0;
         }
-        const float spread = part.m_radius - kNearest;
+        const float spread = part.m_scale - kNearest;
         float height = spread;
         if (spread > 5) {
             height = 10 - spread;
@@ -32,11 +32,11 @@ bool StepRipple(CEffectPrim& prim)
         } else {
             part.m_alpha += 2;
         }
-        part.m_height = 2 * height;
-        part.m_tilt = static_cast<int16_t>(ToInt(90 - 5 * spread));
+        part.m_radius = 2 * height;
+        part.m_count = static_cast<int16_t>(ToInt(90 - 5 * spread));
         for (int i = 0; i < kRingPoints; ++i) {
-            if (part.m_done[i] == 0)
-                part.m_widths[i] = std::max(part.m_height, 0.0f);
+            if (part.m_vertexFlags[i] == 0)
+                part.m_values[i] = std::max(part.m_radius, 0.0f);
         }
     }
     return true;
@@ -47,12 +47,12 @@ bool StepBreathingDome(CEffectPrim& prim)
 {
     constexpr int kFadeInEnd = 20, kFadeOutStart = 110;
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
-        if (part.m_startAngle >= 360)
-            part.m_startAngle -= 360;
-        part.m_height = GetSin(4 * Wrap(tick, 90)) * 2.5f + part.m_extra[1];
-        part.m_tilt = static_cast<int16_t>(Wrap(part.m_tilt, 360));
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
+        if (part.m_angle >= 360)
+            part.m_angle -= 360;
+        part.m_radius = GetSin(4 * Wrap(tick, 90)) * 2.5f + part.m_extra[1];
+        part.m_count = static_cast<int16_t>(Wrap(part.m_count, 360));
         if (tick > kFadeOutStart)
             Lower(part.m_alpha, 1);
         else if (tick < kFadeInEnd)
@@ -67,11 +67,11 @@ void StepClosingRing(CEffectPrim& prim)
 {
     constexpr int kFadeInEnd = 30;
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        Turn(part.m_startAngle, 4);
-        if (++part.m_age <= kFadeInEnd)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        Turn(part.m_angle, 4);
+        if (++part.m_tick <= kFadeInEnd)
             Raise(part.m_alpha, 8, 160);
-        part.m_radius -= 0.2f;
+        part.m_scale -= 0.2f;
         GrowProfile(part);
     }
 }
@@ -82,43 +82,43 @@ bool StepSlowFlames(CEffectPrim& prim)
     constexpr int kOuterFlame = 3;
     constexpr int kFadeInEnd = 20, kFadeOutStart = 40, kGrowthTicks = 90;
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         const bool isOuter = prim.IndexOf(part) == kOuterFlame;
-        const int tick = ++part.m_age;
-        Turn(part.m_startAngle, static_cast<int16_t>(isOuter ? 2 + RandBelow(2) : 4 + RandBelow(3)));
+        const int tick = ++part.m_tick;
+        Turn(part.m_angle, static_cast<int16_t>(isOuter ? 2 + RandBelow(2) : 4 + RandBelow(3)));
         if (tick >= kFadeOutStart)
             Lower(part.m_alpha, 15);
         else if (tick < kFadeInEnd)
             Raise(part.m_alpha, 5, 80);
-        part.m_height *= isOuter ? 1.025f : 1.005f;
+        part.m_radius *= isOuter ? 1.025f : 1.005f;
         for (int i = 0; i < kRingPoints; ++i) {
-            const float full = part.m_height * GetSin(kDegreesPerPoint * i);
-            float& height = part.m_widths[i];
+            const float full = part.m_radius * GetSin(kDegreesPerPoint * i);
+            float& height = part.m_values[i];
             if (tick <= kGrowthTicks)
                 height = full * GetSin(tick);
             else
-                part.m_done[i] = 1;
+                part.m_vertexFlags[i] = 1;
             if (height > full)
-                part.m_done[i] = 1;
+                part.m_vertexFlags[i] = 1;
             height = std::max(height, 0.0f);
         }
     }
     return true;
 }
 
-// 121: a cone that blooms around the point m_offset and dims with the distance in m_extraOffset.x beyond 50.
+// 121: a cone that blooms around the point m_offset and dims with the distance in m_anchorOffset.x beyond 50.
 bool StepBloomingCone(CEffectPrim& prim)
 {
     constexpr int kFadeInEnd = 40, kFadeOutTicks = 40;
     constexpr float kDimmingDistance = 50;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        Turn(part.m_startAngle, static_cast<int16_t>(prim.IndexOf(part) + 3));
-        const int tick = ++part.m_age;
-        if (tick >= int64_t{prim.m_life} - kFadeOutTicks)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        Turn(part.m_angle, static_cast<int16_t>(prim.IndexOf(part) + 3));
+        const int tick = ++part.m_tick;
+        if (tick >= int64_t{prim.m_lifetime} - kFadeOutTicks)
             Lower(part.m_alpha, 5);
         else if (tick < kFadeInEnd)
             Raise(part.m_alpha, 5, 180);
-        const float distance = prim.m_extraOffset.x;
+        const float distance = prim.m_anchorOffset.x;
         if (distance > kDimmingDistance) {
             const int brightest = ToInt(200 - 5 * (distance - kDimmingDistance));
             part.m_alpha = static_cast<int16_t>(std::max(std::min<int>(part.m_alpha, brightest), 0));
@@ -131,16 +131,16 @@ bool StepBloomingCone(CEffectPrim& prim)
 void RenderBloomingCone(CEffectPrim& prim, QuadWriter& out)
 {
     const C3dVector centre = prim.m_offset;
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
+    for (const PRIM_PART& part : ActiveParts(prim)) {
         WalkBand(
             BandWalk::Of(part),
             [&](int angle, int index) {
                 // The inner point is placed first and the lean added to it.
-                const float c = GetCos(angle), s = GetSin(angle), lean = GetCos(part.m_tilt);
-                const float size = part.m_widths[std::min(index, kRingPoints - 1)];
-                const C3dVector inner = centre + C3dVector{part.m_radius * c, 0, part.m_radius * s};
+                const float c = GetCos(angle), s = GetSin(angle), lean = GetCos(part.m_count);
+                const float size = part.m_values[std::min(index, kRingPoints - 1)];
+                const C3dVector inner = centre + C3dVector{part.m_scale * c, 0, part.m_scale * s};
                 return BandEdge{inner,
-                                inner + C3dVector{c * size * lean, -size * GetSin(part.m_tilt), s * size * lean}};
+                                inner + C3dVector{c * size * lean, -size * GetSin(part.m_count), s * size * lean}};
             },
             [&](const Quad& quad, int strip) {
                 out.DrawQuad(quad, {.alpha = part.m_alpha,
@@ -156,8 +156,8 @@ void RenderBloomingCone(CEffectPrim& prim, QuadWriter& out)
 void StepPulsingRings(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
         const float start = part.m_extra[0];
         Breathe(part, {.fadeScale = start + 1,
                        .restartScale = start,
@@ -167,7 +167,7 @@ void StepPulsingRings(CEffectPrim& prim)
                        .brightest = 200});
         const float swing = GetSin(RingPhase(prim, part));
         for (int i = 0; i < kRingPoints; ++i)
-            part.m_widths[i] = part.m_height * (1 + 0.3f * GetSin(kDegreesPerPoint * i) * swing);
+            part.m_values[i] = part.m_radius * (1 + 0.3f * GetSin(kDegreesPerPoint * i) * swing);
     }
 }
 

@@ -15,47 +15,47 @@ void StartBillboardStep(CEffectPrim& prim)
 void StepHoveringGlow(CEffectPrim& prim)
 {
     StartBillboardStep(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     if (!part.IsActive())
         return;
-    const int tick = ++part.m_age;
-    Turn(part.m_widths[kBreathingAngle], 3.0f);
+    const int tick = ++part.m_tick;
+    Turn(part.m_values[kBreathingAngle], 3.0f);
     if (tick <= 20)
         part.m_alpha += 4; // past 255 too: only the low byte is drawn
     if (tick >= 101)
         Lower(part.m_alpha, 1);
 }
 
-// 59: m_widths[1] is the speed over the ground and m_widths[2] the rise. A part whose m_done[1] is 1 shows
+// 59: m_values[1] is the speed over the ground and m_values[2] the rise. A part whose m_vertexFlags[1] is 1 shows
 // texture 1 for two ticks, each part at its own time.
 void StepTwinklingSparks(CEffectPrim& prim)
 {
     StartBillboardStep(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         const int twinkle = 35 - 7 * prim.IndexOf(part);
-        const int tick = ++part.m_age;
+        const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
-        Turn(part.m_arc, -5);
+        Turn(part.m_spin, -5);
         if (tick == 1) {
-            part.m_startAngle = static_cast<int16_t>(RandBelow(360));
+            part.m_angle = static_cast<int16_t>(RandBelow(360));
         } else if (tick <= 10) {
             part.m_alpha += 15;
         } else {
-            if (part.m_done[1] == 1)
-                part.m_done[0] = tick == twinkle || tick == twinkle + 1 ? 1 : 0;
+            if (part.m_vertexFlags[1] == 1)
+                part.m_vertexFlags[0] = tick == twinkle || tick == twinkle + 1 ? 1 : 0;
             if ((part.m_alpha -= 3) < 0) {
                 part.m_alpha = 0;
                 part.m_active = 0;
             }
         }
-        part.m_offset.y -= part.m_widths[2];
-        FlyPart(part, part.m_widths[1]);
+        part.m_offset.y -= part.m_values[2];
+        FlyPart(part, part.m_values[1]);
     }
 }
 
-// 87: part 0 spins and moves by m_widths[1] a tick along y, at Vec 2 from the owner; parts 1 to 3 show where it was.
-// Kind 4 in m_done[4] lands once it is low enough and facing about 265 degrees.
+// 87: part 0 spins and moves by m_values[1] a tick along y, at Vec 2 from the owner; parts 1 to 3 show where it was.
+// Kind 4 in m_vertexFlags[4] lands once it is low enough and facing about 265 degrees.
 constexpr int kLandingKind = 4;
 
 void StepLandingGlow(CEffectPrim& prim)
@@ -63,26 +63,26 @@ void StepLandingGlow(CEffectPrim& prim)
     constexpr int kLastMovingTick = 32;
     constexpr int kLastTickOfOtherKinds = 24;
     StartBillboardStep(prim);
-    PRIM_LAYER& glow = prim.m_layers[0];
+    PRIM_PART& glow = prim.m_parts[0];
     if (!glow.IsActive())
         return;
-    const int tick = ++glow.m_age;
+    const int tick = ++glow.m_tick;
     if (tick <= 0)
         return;
     PushTrailEchoes(prim, 100, 25);
     if (tick < 11)
         glow.m_alpha += 20;
 
-    const int kind = glow.m_done[4];
+    const int kind = glow.m_vertexFlags[4];
     const auto move = [&] {
-        Turn(glow.m_arc, -15);
-        glow.Vec(2).y += glow.m_widths[1];
+        Turn(glow.m_spin, -15);
+        glow.Vec(2).y += glow.m_values[1];
     };
     if (kind == kLandingKind) {
         move();
         glow.m_offset = prim.m_pos + glow.Vec(2);
-        if (glow.Vec(2).y >= -60 && InRange(glow.m_arc, 250, 280)) {
-            glow.m_done[4] = 0;
+        if (glow.Vec(2).y >= -60 && InRange(glow.m_spin, 250, 280)) {
+            glow.m_vertexFlags[4] = 0;
             SendToGame(GameMsg::Shake);
         }
     } else if (tick <= kLastMovingTick) {

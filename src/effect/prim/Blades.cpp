@@ -1,11 +1,11 @@
 // Narrow flat shapes that point away from the owner: the blades, wedges, bars, dashes and ribbons of ids 141, 154, 159
-// and 162 to 166. A part points in the direction m_tilt and is tilted by m_startAngle.
+// and 162 to 166. A part points in the direction m_count and is tilted by m_angle.
 #include "effect/prim/PartClocks.h"
 #include "effect/prim/QuadWriter.h"
 
 namespace {
 
-// Entries of m_widths.
+// Entries of m_values.
 constexpr int kHeight = 0;
 constexpr int kFrame = 1;
 constexpr int kFlowSpeed = 2;
@@ -16,16 +16,16 @@ constexpr int kSecondRowStart = 10;
 constexpr float kDashReach = 100;
 constexpr Tint kBladeBlue{105, 105, 255};
 
-C3dVector RimPoint(const PRIM_LAYER& part, int direction, float distance)
+C3dVector RimPoint(const PRIM_PART& part, int direction, float distance)
 {
     direction = Wrap(direction, 360);
     const float along = distance * GetCos(direction);
-    return {along * GetCos(part.m_startAngle), along * GetSin(part.m_startAngle) + part.m_widths[kHeight],
+    return {along * GetCos(part.m_angle), along * GetSin(part.m_angle) + part.m_values[kHeight],
             distance * GetSin(direction)};
 }
 
 // With its corners at these turns from a direction.
-Quad RimQuad(const PRIM_LAYER& part, int direction, const std::array<int, 4>& turns, float distance)
+Quad RimQuad(const PRIM_PART& part, int direction, const std::array<int, 4>& turns, float distance)
 {
     Quad quad;
     for (size_t i = 0; i < quad.size(); ++i)
@@ -33,23 +33,23 @@ Quad RimQuad(const PRIM_LAYER& part, int direction, const std::array<int, 4>& tu
     return quad;
 }
 
-QuadStyle FrameStyle(const PRIM_LAYER& part, Tint colour)
+QuadStyle FrameStyle(const PRIM_PART& part, Tint colour)
 {
-    return {.alpha = part.m_alpha, .colour = colour, .texture = ToInt(part.m_widths[kFrame])};
+    return {.alpha = part.m_alpha, .colour = colour, .texture = ToInt(part.m_values[kFrame])};
 }
 
-// 141: a blade that grows inwards from the rim, as far as m_startAngle says.
+// 141: a blade that grows inwards from the rim, as far as m_angle says.
 
 void StepGrowingBlades(CEffectPrim& prim)
 {
     constexpr int kFullLength = 100;
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
-        if (part.m_startAngle + 5 > kFullLength)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
+        if (part.m_angle + 5 > kFullLength)
             Lower(part.m_alpha, 2);
-        Raise(part.m_startAngle, 5, kFullLength);
+        Raise(part.m_angle, 5, kFullLength);
         part.m_alpha = std::clamp<int16_t>(part.m_alpha, 0, 255);
         part.m_offset = {prim.m_pos.x, part.m_extra[4], prim.m_pos.z};
     }
@@ -57,15 +57,15 @@ void StepGrowingBlades(CEffectPrim& prim)
 
 void RenderGroundBlade(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : VisibleParts(prim)) {
-        const float size = part.m_radius;
-        const C3dVector inner = Direction(part.m_arc) * (size - part.m_startAngle * size / 50);
-        const C3dVector outer = Direction(part.m_arc) * size;
-        const C3dVector right = Direction(part.m_arc + 90) * (size / 2);
+    for (const PRIM_PART& part : VisibleParts(prim)) {
+        const float size = part.m_scale;
+        const C3dVector inner = Direction(part.m_spin) * (size - part.m_angle * size / 50);
+        const C3dVector outer = Direction(part.m_spin) * size;
+        const C3dVector right = Direction(part.m_spin + 90) * (size / 2);
         out.DrawQuad(Moved(Oriented(prim, {inner - right, inner + right, outer + right, outer - right}), part.m_offset),
                      {.alpha = part.m_alpha,
                       .colour = {100, 100, 255},
-                      .texture = part.m_done[0],
+                      .texture = part.m_vertexFlags[0],
                       .absolute = true,
                       .flat = true});
     }
@@ -76,10 +76,10 @@ void RenderGroundBlade(CEffectPrim& prim, QuadWriter& out)
 void StepWedgeFlashes(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age <= 15) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick <= 15) {
             Raise(part.m_alpha, 13);
-        } else if (part.m_age > 20 && (part.m_alpha -= 3) < 0) {
+        } else if (part.m_tick > 20 && (part.m_alpha -= 3) < 0) {
             part.m_alpha = 0;
             part.m_active = 0;
         }
@@ -88,13 +88,13 @@ void StepWedgeFlashes(CEffectPrim& prim)
 
 void RenderTwinWedges(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : VisibleParts(prim)) {
-        const int kind = part.m_done[0];
+    for (const PRIM_PART& part : VisibleParts(prim)) {
+        const int kind = part.m_vertexFlags[0];
         const Tint body = kind == 1 ? Tint{255, 89, 182} : Tint{};
         const Tint glow = kind == 1 ? Tint{255, 25, 25} : kind == 2 ? Tint{} : Tint{25, 25, 255};
-        for (int angle : {part.m_tilt - 25, part.m_tilt + 25}) {
-            const C3dVector tip = Direction(angle) * part.m_widths[0];
-            const Quad wedge = Moved({{{}, tip + Direction(angle - 90) * part.m_height, tip, {}}}, {0, -6, 0});
+        for (int angle : {part.m_count - 25, part.m_count + 25}) {
+            const C3dVector tip = Direction(angle) * part.m_values[0];
+            const Quad wedge = Moved({{{}, tip + Direction(angle - 90) * part.m_radius, tip, {}}}, {0, -6, 0});
             out.DrawQuad(wedge, {.alpha = part.m_alpha / 4, .colour = body, .blend = BlendKind::Alpha, .flat = true});
             out.DrawQuad(wedge, {.alpha = part.m_alpha, .colour = glow, .flat = true});
         }
@@ -105,44 +105,43 @@ void RenderTwinWedges(CEffectPrim& prim, QuadWriter& out)
 
 enum MoteState : int8_t { kFlyingIn, kBraking, kOrbiting };
 
-void StepHomingMote(PRIM_LAYER& part)
+void StepHomingMote(PRIM_PART& part)
 {
     constexpr float kBrakingDistance = 12, kShrink = 0.99f;
-    int8_t& state = part.m_done[0];
-    int8_t& brakingTicks = part.m_done[1];
+    int8_t& state = part.m_vertexFlags[0];
+    int8_t& brakingTicks = part.m_vertexFlags[1];
 
-    if (part.m_age++ < 19)
+    if (part.m_tick++ < 19)
         Raise(part.m_alpha, 5);
     if (state == kFlyingIn && part.m_offset.Length() < kBrakingDistance) {
         state = kBraking;
         brakingTicks = 0;
     }
     if (state == kBraking) {
-        Turn(part.m_tilt, 9);
-        Turn(part.m_startAngle);
+        Turn(part.m_count, 9);
+        Turn(part.m_angle);
         if (++brakingTicks > 9)
             state = kOrbiting;
         Lower(part.m_alpha, 2);
-        part.m_radius *= kShrink;
+        part.m_scale *= kShrink;
     }
     // A part that has just finished braking takes its first orbiting step on the same tick.
     if (state == kOrbiting) {
-        Turn(part.m_tilt, -3);
-        Turn(part.m_startAngle, 1);
-        if (part.m_age > 300) {
+        Turn(part.m_count, -3);
+        Turn(part.m_angle, 1);
+        if (part.m_tick > 300) {
             Lower(part.m_alpha, 1);
-            part.m_radius *= kShrink;
+            part.m_scale *= kShrink;
         }
     }
-    const float speed = part.m_widths[1], along = GetCos(part.m_tilt) * speed;
-    part.m_offset -=
-        {along * GetCos(part.m_startAngle), along * GetSin(part.m_startAngle), speed * GetSin(part.m_tilt)};
+    const float speed = part.m_values[1], along = GetCos(part.m_count) * speed;
+    part.m_offset -= {along * GetCos(part.m_angle), along * GetSin(part.m_angle), speed * GetSin(part.m_count)};
 }
 
 void StepHomingMotes(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim))
+    for (PRIM_PART& part : ActiveParts(prim))
         StepHomingMote(part);
 }
 
@@ -155,12 +154,12 @@ void RenderCrossBar(CEffectPrim& prim, QuadWriter& out)
                                        {{250, 250, 250}, {250, 250, 0}},
                                        {{250, 100, 100}, {255, 166, 210}},
                                        {{200, 200, 255}, {5, 5, 255}}};
-    for (const PRIM_LAYER& part : VisibleParts(prim)) {
+    for (const PRIM_PART& part : VisibleParts(prim)) {
         const auto draw = [&](int half, Tint colour) {
-            const Quad bar = RimQuad(part, part.m_tilt, {-half, half, 180 - half, 180 + half}, part.m_radius);
+            const Quad bar = RimQuad(part, part.m_count, {-half, half, 180 - half, 180 + half}, part.m_scale);
             out.DrawQuad(Moved(bar, part.m_offset), {.alpha = part.m_alpha, .colour = colour});
         };
-        if (const BarColours* colours = ElementAt(kColours, part.m_done[2])) {
+        if (const BarColours* colours = ElementAt(kColours, part.m_vertexFlags[2])) {
             draw(2, colours->core);
             draw(8, colours->glow);
         }
@@ -171,9 +170,9 @@ void RenderCrossBar(CEffectPrim& prim, QuadWriter& out)
 
 void RenderThinWedge(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : VisibleParts(prim)) {
-        const C3dVector centre{0, part.m_widths[kHeight], 0};
-        out.DrawQuad({RimPoint(part, part.m_tilt - 5, part.m_radius), RimPoint(part, part.m_tilt + 5, part.m_radius),
+    for (const PRIM_PART& part : VisibleParts(prim)) {
+        const C3dVector centre{0, part.m_values[kHeight], 0};
+        out.DrawQuad({RimPoint(part, part.m_count - 5, part.m_scale), RimPoint(part, part.m_count + 5, part.m_scale),
                       centre, centre},
                      {.alpha = part.m_alpha, .colour = {0, 0, 255}, .flat = true});
     }
@@ -183,42 +182,42 @@ void RenderThinWedge(CEffectPrim& prim, QuadWriter& out)
 template <class Move> void StepFrames(CEffectPrim& prim, Move move)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age < 1)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick < 1)
             continue;
-        if (++part.m_widths[kFrame] >= prim.m_textureCount)
-            part.m_widths[kFrame] = 0;
+        if (++part.m_values[kFrame] >= prim.m_actFrameCount)
+            part.m_values[kFrame] = 0;
         move(part);
     }
 }
 
 void StepBlade(CEffectPrim& prim)
 {
-    StepFrames(prim, [](PRIM_LAYER&) {});
+    StepFrames(prim, [](PRIM_PART&) {});
 }
 
 void RenderBlade(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr float kHalfBase = 7;
-    for (const PRIM_LAYER& part : VisibleParts(prim)) {
-        const int direction = part.m_tilt;
-        out.DrawQuad({RimPoint(part, direction - 90, kHalfBase), RimPoint(part, direction - 7, part.m_radius),
-                      RimPoint(part, direction + 7, part.m_radius), RimPoint(part, direction + 90, kHalfBase)},
+    for (const PRIM_PART& part : VisibleParts(prim)) {
+        const int direction = part.m_count;
+        out.DrawQuad({RimPoint(part, direction - 90, kHalfBase), RimPoint(part, direction - 7, part.m_scale),
+                      RimPoint(part, direction + 7, part.m_scale), RimPoint(part, direction + 90, kHalfBase)},
                      FrameStyle(part, kBladeBlue));
     }
 }
 
-// Dashes lie m_height apart, and creep inwards.
-void Creep(const PRIM_LAYER& part, float& start, float step)
+// Dashes lie m_radius apart, and creep inwards.
+void Creep(const PRIM_PART& part, float& start, float step)
 {
     if ((start -= step) < 0)
-        start += part.m_height;
+        start += part.m_radius;
 }
 
-template <class Draw> void ForEachDash(const PRIM_LAYER& part, int count, float start, Draw draw)
+template <class Draw> void ForEachDash(const PRIM_PART& part, int count, float start, Draw draw)
 {
     for (int i = 0; i < count; ++i) {
-        const float distance = part.m_height * i + start;
+        const float distance = part.m_radius * i + start;
         if (distance > kDashReach)
             return;
         if (distance > 0)
@@ -228,34 +227,34 @@ template <class Draw> void ForEachDash(const PRIM_LAYER& part, int count, float 
 
 void StepDashRow(CEffectPrim& prim)
 {
-    StepFrames(prim, [](PRIM_LAYER& part) { Creep(part, part.m_radius, 1); });
+    StepFrames(prim, [](PRIM_PART& part) { Creep(part, part.m_scale, 1); });
 }
 
 void RenderDashRow(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : VisibleParts(prim)) {
-        const Quad dash = RimQuad(part, part.m_tilt, {-160, -20, 20, 160}, part.m_height);
-        ForEachDash(part, 6, part.m_radius, [&](float distance) {
-            out.DrawQuad(Moved(dash, Direction(part.m_tilt) * distance), FrameStyle(part, kBladeBlue));
+    for (const PRIM_PART& part : VisibleParts(prim)) {
+        const Quad dash = RimQuad(part, part.m_count, {-160, -20, 20, 160}, part.m_radius);
+        ForEachDash(part, 6, part.m_scale, [&](float distance) {
+            out.DrawQuad(Moved(dash, Direction(part.m_count) * distance), FrameStyle(part, kBladeBlue));
         });
     }
 }
 
 void StepBentDashRows(CEffectPrim& prim)
 {
-    StepFrames(prim, [](PRIM_LAYER& part) {
+    StepFrames(prim, [](PRIM_PART& part) {
         Raise(part.m_alpha, 2);
-        Creep(part, part.m_radius, 0.66f);
-        Creep(part, part.m_widths[kSecondRowStart], 1);
+        Creep(part, part.m_scale, 0.66f);
+        Creep(part, part.m_values[kSecondRowStart], 1);
     });
 }
 
 // On a path that turns by five degrees at each bend.
-Quad BentDash(const PRIM_LAYER& part, float distance, int halfWidth)
+Quad BentDash(const PRIM_PART& part, float distance, int halfWidth)
 {
     constexpr float kBends[] = {20, 33, 46, 59, 71, 84};
     C3dVector place;
-    int direction = part.m_tilt;
+    int direction = part.m_count;
     float walked = 0;
     for (float bend : kBends) {
         if (distance <= bend)
@@ -265,28 +264,28 @@ Quad BentDash(const PRIM_LAYER& part, float distance, int halfWidth)
         direction += 5;
     }
     place += Direction(direction) * (distance - walked);
-    return Moved(RimQuad(part, direction, {halfWidth - 180, -halfWidth, halfWidth, 180 - halfWidth}, part.m_height),
+    return Moved(RimQuad(part, direction, {halfWidth - 180, -halfWidth, halfWidth, 180 - halfWidth}, part.m_radius),
                  place);
 }
 
 void RenderBentDashRows(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : VisibleParts(prim)) {
+    for (const PRIM_PART& part : VisibleParts(prim)) {
         const auto drawRow = [&](float start, int halfWidth, Tint colour) {
             ForEachDash(part, 7, start, [&](float distance) {
                 out.DrawQuad(BentDash(part, distance, halfWidth), FrameStyle(part, colour));
             });
         };
-        drawRow(part.m_radius, 15, {65, 65, 255});
-        drawRow(part.m_widths[kSecondRowStart], 25, {35, 35, 255});
+        drawRow(part.m_scale, 15, {65, 65, 255});
+        drawRow(part.m_values[kSecondRowStart], 25, {35, 35, 255});
     }
 }
 
 void StepFlowingRibbon(CEffectPrim& prim)
 {
-    StepFrames(prim, [](PRIM_LAYER& part) {
-        if ((part.m_widths[kFlow] += part.m_widths[kFlowSpeed]) >= 1)
-            part.m_widths[kFlow] -= 1;
+    StepFrames(prim, [](PRIM_PART& part) {
+        if ((part.m_values[kFlow] += part.m_values[kFlowSpeed]) >= 1)
+            part.m_values[kFlow] -= 1;
     });
 }
 
@@ -299,16 +298,16 @@ void RenderFoldingRibbon(CEffectPrim& prim, QuadWriter& out)
     };
     constexpr Section kSections[] = {{90, 24, 24}, {70, 32, 40}, {50, 32, 40}};
 
-    for (const PRIM_LAYER& part : VisibleParts(prim)) {
-        const int shade = part.m_widths[kIsDeepBlue] == 1 ? 30 : 155;
-        const float flow = part.m_widths[kFlow];
+    for (const PRIM_PART& part : VisibleParts(prim)) {
+        const int shade = part.m_values[kIsDeepBlue] == 1 ? 30 : 155;
+        const float flow = part.m_values[kFlow];
         QuadStyle nearPiece = FrameStyle(part, {shade, shade, 255}), farPiece = nearPiece;
         nearPiece.uLeft = farPiece.uRight = flow;
 
-        const C3dVector middle{0, part.m_widths[kHeight], 0}, across = Direction(part.m_tilt) * part.m_radius;
+        const C3dVector middle{0, part.m_values[kHeight], 0}, across = Direction(part.m_count) * part.m_scale;
         C3dVector inner = middle + across, outer = middle - across;
         for (const Section& section : kSections) {
-            const C3dVector along = Direction(part.m_tilt + section.turn);
+            const C3dVector along = Direction(part.m_count + section.turn);
             const C3dVector innerEnd = inner + along * section.innerLength, innerCut = Lerp(innerEnd, inner, flow);
             const C3dVector outerEnd = outer + along * section.outerLength, outerCut = Lerp(outerEnd, outer, flow);
             out.DrawQuad({inner, innerCut, outerCut, outer}, nearPiece);

@@ -4,23 +4,23 @@
 
 namespace {
 
-// Entries of m_extra. Each point of an arc has in m_widths how far along it lies, from 0 to 180.
+// Entries of m_extra. Each point of an arc has in m_values how far along it lies, from 0 to 180.
 constexpr int kArcHeight = 0;
 constexpr int kPointCount = 1;
 
 constexpr int kLastSegment = 18;
 
-void LayOutArc(PRIM_LAYER& part)
+void LayOutArc(PRIM_PART& part)
 {
     const int moved = std::clamp(ToInt(part.m_extra[kPointCount]), 0, kRingPoints - 1);
     for (int i = 0; i < kRingPoints; ++i) {
-        if ((part.m_widths[0] += 9) > 180) {
-            part.m_widths[0] = 180;
+        if ((part.m_values[0] += 9) > 180) {
+            part.m_values[0] = 180;
             continue;
         }
         for (int point = moved; point > 0; --point) {
-            part.m_widths[point] = part.m_widths[point - 1];
-            part.m_done[point] = part.m_done[point - 1];
+            part.m_values[point] = part.m_values[point - 1];
+            part.m_vertexFlags[point] = part.m_vertexFlags[point - 1];
         }
     }
 }
@@ -28,26 +28,26 @@ void LayOutArc(PRIM_LAYER& part)
 void StepArcFan(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         part.m_offset = prim.m_pos + C3dVector{0, -10, 0};
-        if (++part.m_age > 10 * prim.IndexOf(part))
-            Turn(part.m_tilt, part.m_mode == 1 ? 2 : -2);
-        if (part.m_age > 60)
+        if (++part.m_tick > 10 * prim.IndexOf(part))
+            Turn(part.m_count, part.m_hold == 1 ? 2 : -2);
+        if (part.m_tick > 60)
             Lower(part.m_alpha, 6);
-        if (part.m_age == 1)
+        if (part.m_tick == 1)
             LayOutArc(part);
     }
 }
 
 using ArcPoints = std::array<C3dVector, kRingPoints>;
 
-ArcPoints JitteredArc(const CEffectPrim& prim, PRIM_LAYER& part)
+ArcPoints JitteredArc(const CEffectPrim& prim, PRIM_PART& part)
 {
     ArcPoints points;
     for (int i = 0; i < kRingPoints; ++i) {
-        const float along = part.m_widths[i];
-        points[i] = prim.m_pos + Direction(part.m_tilt) * (std::max(along, 0.0f) / 90 * part.m_radius);
-        points[i].y -= part.m_radius * part.m_extra[kArcHeight] * GetSin(ToInt(along)) + 2;
+        const float along = part.m_values[i];
+        points[i] = prim.m_pos + Direction(part.m_count) * (std::max(along, 0.0f) / 90 * part.m_scale);
+        points[i].y -= part.m_scale * part.m_extra[kArcHeight] * GetSin(ToInt(along)) + 2;
         if (i < part.m_extra[kPointCount]) {
             for (float* axis : {&points[i].x, &points[i].y, &points[i].z})
                 *axis += RandBelow(7) * 0.1f - 0.3f;
@@ -56,21 +56,21 @@ ArcPoints JitteredArc(const CEffectPrim& prim, PRIM_LAYER& part)
     return points;
 }
 
-Tint FaceColour(const PRIM_LAYER& part, int segment)
+Tint FaceColour(const PRIM_PART& part, int segment)
 {
     constexpr int kFlickeringPink = 3;
-    if (part.m_arc != kFlickeringPink)
+    if (part.m_spin != kFlickeringPink)
         return {255, 3 * segment, 3 * segment};
     const int green = RandBelow(51);
     return {255, green, 100 + RandBelow(26)};
 }
 
-void DrawArcTube(QuadWriter& out, const PRIM_LAYER& part, const BandEdge& axis, int side, int segment)
+void DrawArcTube(QuadWriter& out, const PRIM_PART& part, const BandEdge& axis, int side, int segment)
 {
     const int alpha = part.m_alpha - 5 * segment;
     if (alpha <= 0)
         return;
-    WalkTube(axis, side, part.m_height, 3, [&](const Quad& face, int) {
+    WalkTube(axis, side, part.m_radius, 3, [&](const Quad& face, int) {
         out.DrawQuad({face[1], face[2], face[3], face[0]},
                      {.alpha = alpha, .colour = FaceColour(part, segment), .absolute = true});
     });
@@ -81,15 +81,15 @@ void DrawArcTube(QuadWriter& out, const PRIM_LAYER& part, const BandEdge& axis, 
 void RenderBoltTube(CEffectPrim& prim, QuadWriter& out)
 {
     std::array<std::optional<BandEdge>, kLastSegment + 1> leader;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         const ArcPoints points = JitteredArc(prim, part);
-        if (!part.IsVisible() || part.m_age <= 0)
+        if (!part.IsVisible() || part.m_tick <= 0)
             continue;
         const int index = prim.IndexOf(part);
         for (int i = 1; i <= kLastSegment && i < part.m_extra[kPointCount]; ++i) {
             const BandEdge axis{points[i], points[i + 1]};
             const int side = SideAngle(axis.base, axis.top);
-            const BandEdge seam = axis.MovedBy(TubeOffset(side, 0, part.m_height));
+            const BandEdge seam = axis.MovedBy(TubeOffset(side, 0, part.m_radius));
             if (index == 0) {
                 DrawArcTube(out, part, axis, side, i);
                 leader[i] = seam;
@@ -103,21 +103,21 @@ void RenderBoltTube(CEffectPrim& prim, QuadWriter& out)
 
 void StepGate(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : prim.m_layers)
-        part.m_age += part.m_active > 0;
+    for (PRIM_PART& part : prim.m_parts)
+        part.m_tick += part.m_active > 0;
 }
 
 // Its 117 textures are four loops: the lower wall, the upper wall, the front panel and the roof.
 void RenderAnimatedGate(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : VisibleParts(prim)) {
+    for (const PRIM_PART& part : VisibleParts(prim)) {
         const auto draw = [&](const Quad& quad, int firstTexture, int textures) {
             out.DrawQuad(quad, {.alpha = part.m_alpha,
                                 .blend = BlendKind::Alpha,
-                                .texture = firstTexture + Wrap(part.m_age, textures)});
+                                .texture = firstTexture + Wrap(part.m_tick, textures)});
         };
-        const float size = part.m_radius;
-        const C3dVector line = Direction(part.m_startAngle) * size, back = Direction(part.m_startAngle + 90);
+        const float size = part.m_scale;
+        const C3dVector line = Direction(part.m_angle) * size, back = Direction(part.m_angle + 90);
         const C3dVector end = line * 0.5f, depth = back * size;
         const Quad wall = WallOn(end, -end, size);
 

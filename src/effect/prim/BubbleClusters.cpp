@@ -11,10 +11,10 @@ void StepCirclingMotes(CEffectPrim& prim)
     constexpr float kOrbit = 20;
     FollowOwner(prim);
     StoreCameraAngles(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         WanderPairs(part, 2);
         for (int i = 0; i < kBubbleCount; ++i) {
-            float& angle = part.m_widths[4 + i];
+            float& angle = part.m_values[4 + i];
             Turn(angle, -1);
             C3dVector& mote = Bubble(part, i);
             mote = {kOrbit * GetSin(ToInt(angle)), mote.y, kOrbit * GetCos(ToInt(angle))};
@@ -26,9 +26,9 @@ void StepCirclingMotes(CEffectPrim& prim)
 
 void RenderCirclingMotes(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const bool isGreen = part.m_done[1] == 2;
-        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_radius);
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const bool isGreen = part.m_vertexFlags[1] == 2;
+        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale);
         for (int i = 0; i < kBubbleCount; ++i) {
             const Quad quad = Moved(square, Bubble(part, i));
             const float y = quad[0].y;
@@ -40,7 +40,7 @@ void RenderCirclingMotes(CEffectPrim& prim, QuadWriter& out)
     }
 }
 
-// In m_done[0]. Every other kind rises.
+// In m_vertexFlags[0]. Every other kind rises.
 constexpr int kLoneBubble = 11;
 constexpr int kDriftingFall = 14;
 constexpr int kSpreading = 15;
@@ -48,7 +48,7 @@ constexpr int kStraightFall = 16;
 
 constexpr float kFallStart = -40;
 
-void SpreadBubble(PRIM_LAYER& part, int index)
+void SpreadBubble(PRIM_PART& part, int index)
 {
     constexpr int kFadeDistance = 10, kFadedOut = 120;
     SwayBubble(part, index, kBubbleScatter[index] * 0.1f, 2 * index);
@@ -56,7 +56,7 @@ void SpreadBubble(PRIM_LAYER& part, int index)
     const int alongX = ToInt(std::abs(bubble.x));
     if ((alongX < kFadeDistance ? ToInt(std::abs(bubble.z)) : alongX) <= kFadeDistance)
         return;
-    int8_t& fade = part.m_done[1 + index];
+    int8_t& fade = part.m_vertexFlags[1 + index];
     Raise(fade, 5, kFadedOut);
     if (fade == kFadedOut) {
         bubble.x = bubble.z = 0;
@@ -65,9 +65,9 @@ void SpreadBubble(PRIM_LAYER& part, int index)
 }
 
 // It starts over under the ground, which keeps it out of sight for a while.
-void RaiseBubble(PRIM_LAYER& part, int index)
+void RaiseBubble(PRIM_PART& part, int index)
 {
-    const bool isLone = part.m_done[0] == kLoneBubble;
+    const bool isLone = part.m_vertexFlags[0] == kLoneBubble;
     C3dVector& bubble = Bubble(part, index);
     if (bubble.y < 0)
         SwayBubble(part, index, kBubbleScatter[index] * 0.15f, 2 * index);
@@ -76,24 +76,24 @@ void RaiseBubble(PRIM_LAYER& part, int index)
         bubble.z = isLone ? RandBelow(15) - 8 : 0;
         bubble.y = RandBelow(100);
     }
-    bubble.y -= part.m_height;
+    bubble.y -= part.m_radius;
 }
 
-void MoveBubble(PRIM_LAYER& part, int index)
+void MoveBubble(PRIM_PART& part, int index)
 {
     C3dVector& bubble = Bubble(part, index);
-    switch (part.m_done[0]) {
+    switch (part.m_vertexFlags[0]) {
     case kDriftingFall:
         if (bubble.y > kFallStart)
             SwayBubble(part, index, C2dVector{1, -1} * (index == 3 ? -0.1f : 0.1f), 2 * index);
         if (bubble.y > 0)
             bubble = {0, kFallStart, 0};
-        bubble.y += part.m_height;
+        bubble.y += part.m_radius;
         break;
     case kStraightFall:
         if (bubble.y > 0)
             bubble = {RandBelow(35) - 17.0f, kFallStart, 0};
-        bubble.y += part.m_height;
+        bubble.y += part.m_radius;
         break;
     case kSpreading:
         SpreadBubble(part, index);
@@ -107,16 +107,16 @@ void StepBubbles(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         WanderPairs(part, 2 * kBubbleCount, 3, 2);
         for (int i = 0; i < kBubbleCount; ++i)
             MoveBubble(part, i);
     }
 }
 
-float BubbleAlpha(const PRIM_LAYER& part, int index, float y)
+float BubbleAlpha(const PRIM_PART& part, int index, float y)
 {
-    const int kind = part.m_done[0];
+    const int kind = part.m_vertexFlags[0];
     if (kind <= 1 || kind == kLoneBubble) {
         const float fadeStart = kind == kLoneBubble ? -40 : -20;
         return y < fadeStart ? 250 + 25 * (y - fadeStart) : 250;
@@ -124,7 +124,7 @@ float BubbleAlpha(const PRIM_LAYER& part, int index, float y)
     if (IsOneOf(kind, kDriftingFall, kStraightFall))
         return y > -10 ? 150 - 15 * (y + 10) : y < kFallStart ? 0 : 100;
     if (kind == kSpreading)
-        return 255 - 2 * part.m_done[1 + index];
+        return 255 - 2 * part.m_vertexFlags[1 + index];
     return y > -0.5f ? -100 * y : y < -4 ? 50 + 15 * (y + 4) : 50;
 }
 
@@ -139,16 +139,17 @@ constexpr BubbleLook kLooksByKind[] = {
     {0, {255, 255, 255}, 2}, {1, {80, 80, 255}, 2},          {3, {255, 255, 55}},
     {10, {255, 255, 255}},   {kLoneBubble, {155, 155, 155}}, {kDriftingFall, {255, 255, 255}},
 };
-constexpr BubbleLook kSpreadingLooks[] = {{7, {250, 70, 100}}, {8, {250, 250, 10}}}; // by m_done[5]
+constexpr BubbleLook kSpreadingLooks[] = {{7, {250, 70, 100}}, {8, {250, 250, 10}}}; // by m_vertexFlags[5]
 
 void RenderLayerBubbles(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int kind = part.m_done[0];
-        const BubbleLook* listed = kind == kSpreading ? FindRow(kSpreadingLooks, &BubbleLook::key, part.m_done[5])
-                                                      : FindRow(kLooksByKind, &BubbleLook::key, kind);
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int kind = part.m_vertexFlags[0];
+        const BubbleLook* listed = kind == kSpreading
+                                       ? FindRow(kSpreadingLooks, &BubbleLook::key, part.m_vertexFlags[5])
+                                       : FindRow(kLooksByKind, &BubbleLook::key, kind);
         const BubbleLook& look = listed ? *listed : kPlainBubble;
-        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_radius);
+        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale);
         for (int i = 0; i < (kind == kLoneBubble ? 1 : kBubbleCount); ++i) {
             const Quad quad = Moved(square, Bubble(part, i));
             if (quad[0].y > 0 && kind != kSpreading)

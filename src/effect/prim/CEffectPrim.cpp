@@ -17,35 +17,35 @@ static_assert(sizeof(CEffectPrim) <= 4096, "an effect may launch eighty of these
 
 CEffectPrim::~CEffectPrim()
 {
-    if (m_ownerEffect)
-        m_ownerEffect->SendMsg(this, EffectMsg::PrimEnded);
+    if (m_owner)
+        m_owner->SendMsg(this, EffectMsg::PrimEnded);
 }
 
 void CEffectPrim::Attach(CVorEffect& owner, int primId, const C3dVector& offset)
 {
-    m_ownerEffect = &owner;
+    m_owner = &owner;
     m_primId = primId;
     m_offset += offset;
-    m_pos = m_basePos = owner.m_pos;
-    m_variant = 0;
+    m_pos = m_anchor = owner.m_pos;
+    m_state = 0;
 }
 
 MsgArg CEffectPrim::OnEffectMsg(CGameObject*, EffectMsg msg, const MsgArgs&)
 {
     if (msg == EffectMsg::OwnerGone)
-        m_ownerEffect = nullptr;
+        m_owner = nullptr;
     return {};
 }
 
 bool CEffectPrim::RunsEveryPass() const
 {
-    const int8_t mode = m_layers[0].m_active;
+    const int8_t mode = m_parts[0].m_active;
     return (m_primId == 0 && mode >= kTimerMode) || (m_primId == 16 && mode == kEveryPassMode);
 }
 
 bool CEffectPrim::OnProcess()
 {
-    if (!m_ownerEffect)
+    if (!m_owner)
         return false;
     const PrimRoutines* routines = FindPrimRoutines(m_primId);
     if (routines && routines->followsOwner)
@@ -57,13 +57,13 @@ bool CEffectPrim::OnProcess()
         ErrorMsg(fmt::format("Illegal Effect PrimitiveId {}", m_primId));
     else if (!routines->step.Run(*this) && routines->resultCounts)
         return false;
-    return m_age++ < m_life;
+    return m_frame++ < m_lifetime;
 }
 
 // What hides a character must not be given away by its effects, except to its own player.
 bool CEffectPrim::IsOnHiddenStranger() const
 {
-    const CRenderObject* bearer = m_ownerEffect ? m_ownerEffect->m_owner.Get() : nullptr;
+    const CRenderObject* bearer = m_owner ? m_owner->m_owner.Get() : nullptr;
     return bearer && !bearer->m_visible2 && bearer->m_effectGate && bearer->Gid() != Session().m_account.aid;
 }
 
@@ -87,7 +87,7 @@ void CEffectPrim::SetTextures(std::initializer_list<std::string_view> names)
 void CEffectPrim::AddTexture(std::string_view name)
 {
     m_textures.push_back(TexMgr().GetTexture(name));
-    m_textureCount = CountOf(m_textures);
+    m_actFrameCount = CountOf(m_textures);
 }
 
 void CEffectPrim::AddTextureSeries(std::string_view format, int first, int count)
@@ -115,11 +115,11 @@ void CEffectPrim::ApplyKeyframe()
         m_keyIndex = 0;
     const float* tick = ElementAt(m_keyTicks, m_keyIndex);
     const float* value = ElementAt(m_keyValues, m_keyIndex);
-    if (!tick || !value || *tick != static_cast<float>(m_age))
+    if (!tick || !value || *tick != static_cast<float>(m_frame))
         return;
 
-    (m_useAlphaKeys ? m_alpha : m_alphaSpeed) = *value;
-    if (const float* ceiling = ElementAt(m_keyValues2, m_keyIndex); ceiling && m_useAlphaKeys)
+    (m_alphaKeys ? m_alpha : m_alphaSpeed) = *value;
+    if (const float* ceiling = ElementAt(m_keyValues2, m_keyIndex); ceiling && m_alphaKeys)
         m_alphaMax = *ceiling;
     ++m_keyIndex;
 }
@@ -132,19 +132,19 @@ void CEffectPrim::StartFade(int ticks, float factor)
 
 void CEffectPrim::UpdateKeyframes()
 {
-    if (m_useAlphaKeys || m_useSpeedKeys)
+    if (m_alphaKeys || m_alphaSpeedKeys)
         ApplyKeyframe();
     SwingAlpha(*this);
 
-    const int64_t ticksLeft = int64_t{m_life} - m_age;
-    if (m_ownerEffect && !m_ownerFadeStarted) {
-        const int64_t ownerTicksLeft = int64_t{m_ownerEffect->m_lifeTime} - m_ownerEffect->m_frame;
+    const int64_t ticksLeft = int64_t{m_lifetime} - m_frame;
+    if (m_owner && !m_ownerFadeStarted) {
+        const int64_t ownerTicksLeft = int64_t{m_owner->m_lifeTime} - m_owner->m_frame;
         if (ticksLeft > ownerTicksLeft + 1) {
             m_ownerFadeStarted = true;
             StartFade(Saturate(ownerTicksLeft), 1);
         }
     }
-    if (m_age == m_fadeOutTick)
+    if (m_frame == m_fadeOutTick)
         StartFade(Saturate(ticksLeft), m_fadeOutFactor);
 
     // In this order a sum that is not a number becomes the minimum.
@@ -159,12 +159,12 @@ Argb CEffectPrim::PackColour(float alpha) const
 
 bool CEffectPrim::AdvanceActFrame()
 {
-    if (!IsDue(m_age, m_actDelay))
+    if (!IsDue(m_frame, m_actDelay))
         return true;
     const CActRes* act = GetAct();
     const int count = act ? act->GetMotionCount(m_curAction) : 1;
     ++m_curMotion;
-    if (m_loopAct)
+    if (m_actLoop)
         m_curMotion %= count;
     else if (m_curMotion == count && (m_flags & kPrimHoldLastFrame))
         --m_curMotion;
@@ -173,12 +173,12 @@ bool CEffectPrim::AdvanceActFrame()
 
 bool CEffectPrim::AdvanceTextureFrame()
 {
-    if (!IsDue(m_age, m_actDelay))
+    if (!IsDue(m_frame, m_actDelay))
         return true;
     ++m_curMotion;
-    if (m_loopAct)
-        m_curMotion = Wrap(m_curMotion, m_textureCount);
-    return m_loopAct || m_curMotion != m_textureCount;
+    if (m_actLoop)
+        m_curMotion = Wrap(m_curMotion, m_actFrameCount);
+    return m_actLoop || m_curMotion != m_actFrameCount;
 }
 
 std::span<PRIM_TRAIL> CEffectPrim::Trail()
@@ -192,11 +192,11 @@ std::span<PRIM_TRAIL> CEffectPrim::Trail()
 void CEffectPrim::RecordInTrail(PRIM_TRAIL& element) const
 {
     element.m_pos = m_pos;
-    element.m_corners = m_quadCorners;
-    element.m_radius = m_radius;
+    element.m_matrix3 = m_matrix3;
+    element.m_distance = m_distance;
     element.m_size = m_size;
     element.m_angle = m_angle;
-    element.m_dir = m_dirMatrix;
+    element.m_matrix = m_matrix;
     element.m_alpha = m_alpha;
     element.m_argb = PackColour(m_alpha);
 }
@@ -219,10 +219,10 @@ void CEffectPrim::ShiftTrail()
         PRIM_TRAIL& element = trail[i];
         const PRIM_TRAIL& newer = trail[i - 1];
         element.m_pos = newer.m_pos;
-        element.m_corners = newer.m_corners;
-        element.m_radius = newer.m_radius;
+        element.m_matrix3 = newer.m_matrix3;
+        element.m_distance = newer.m_distance;
         element.m_angle = newer.m_angle;
-        element.m_dir = newer.m_dir;
+        element.m_matrix = newer.m_matrix;
         element.m_alpha = m_alpha - i * (m_alpha / length);
         element.m_size = m_size - 0.5f * i * (m_size / length);
         element.m_argb = PackColour(element.m_alpha);

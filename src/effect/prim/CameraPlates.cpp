@@ -6,12 +6,12 @@ namespace {
 
 using enum BlendKind;
 
-// 68 and 147: ten nested squares to a part, the innermost the brightest. m_widths 1 to 10 are their alphas, the
-// innermost last; m_widths[0] shifts them all along x.
+// 68 and 147: ten nested squares to a part, the innermost the brightest. m_values 1 to 10 are their alphas, the
+// innermost last; m_values[0] shifts them all along x.
 
-constexpr int kStackKind = 4; // in m_done
+constexpr int kStackKind = 4; // in m_vertexFlags
 constexpr int kStackSize = 10;
-constexpr int kTexture = 0; // in m_done
+constexpr int kTexture = 0; // in m_vertexFlags
 
 enum StackKind {
     kShadow = 0,
@@ -29,40 +29,40 @@ constexpr bool IsWide(int kind)
     return kind == kWideGlow || kind == kWideRedGlow;
 }
 
-void SwellSlowly(PRIM_LAYER& part, int tick)
+void SwellSlowly(PRIM_PART& part, int tick)
 {
     if (tick < 20) {
         for (int i = 1; i <= kStackSize; ++i)
-            Raise(part.m_widths[i], 13, 33 + 23 * (i - 1));
+            Raise(part.m_values[i], 13, 33 + 23 * (i - 1));
         return;
     }
     for (int i = 1; i <= 8; ++i)
-        Lower(part.m_widths[i], 2);
+        Lower(part.m_values[i], 2);
     if (tick < 101)
         return;
     for (int i : {9, 10}) {
-        part.m_widths[i] -= 5;
-        if (part.m_widths[i] > 0)
-            part.m_radius *= 1.005f;
-        part.m_widths[i] = std::max(part.m_widths[i], 0.0f);
+        part.m_values[i] -= 5;
+        if (part.m_values[i] > 0)
+            part.m_scale *= 1.005f;
+        part.m_values[i] = std::max(part.m_values[i], 0.0f);
     }
 }
 
-void Swell(PRIM_LAYER& part, int tick, int kind)
+void Swell(PRIM_PART& part, int tick, int kind)
 {
     SwellStack(part, tick, kind == kSteady ? 25 : 140);
     if (kind != kSteady && tick < 50)
-        part.m_radius -= 0.1f;
+        part.m_scale -= 0.1f;
 }
 
 void StepStackedSquares(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    if (prim.m_layers[0].m_done[kStackKind] == kFollowing)
+    if (prim.m_parts[0].m_vertexFlags[kStackKind] == kFollowing)
         FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int kind = part.m_done[kStackKind];
-        const int tick = ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int kind = part.m_vertexFlags[kStackKind];
+        const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
         if (kind == kSlow)
@@ -81,17 +81,17 @@ Quad StackShape(int kind, float radius, float shift)
 
 void RenderStackedBillboards(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int kind = part.m_done[kStackKind];
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int kind = part.m_vertexFlags[kStackKind];
         const bool isTight = IsOneOf(kind, kSlow, kSteady, kBlueGlow);
         const C3dVector lift{0, IsOneOf(kind, kSlow, kSteady, kWideGlow, kWideRedGlow) ? -40.0f : -30.0f, 0};
-        const int texture = part.m_done[kTexture];
+        const int texture = part.m_vertexFlags[kTexture];
         for (int k = 0; k < kStackSize; ++k) {
-            const int alpha = ToInt(part.m_widths[kStackSize - k]);
+            const int alpha = ToInt(part.m_values[kStackSize - k]);
             if (alpha <= 0)
                 continue;
-            const float radius = static_cast<float>(ToInt(part.m_radius + (isTight ? k : 3 * k)));
-            const Quad square = Mirrored(Moved(Oriented(prim, StackShape(kind, radius, part.m_widths[0])), lift));
+            const float radius = static_cast<float>(ToInt(part.m_scale + (isTight ? k : 3 * k)));
+            const Quad square = Mirrored(Moved(Oriented(prim, StackShape(kind, radius, part.m_values[0])), lift));
             QuadStyle style{.alpha = alpha, .blend = IsWide(kind) ? Add : Alpha, .texture = texture};
             if (kind == kShadow)
                 style.colour = {0, 0, 0};
@@ -107,7 +107,7 @@ void RenderStackedBillboards(CEffectPrim& prim, QuadWriter& out)
             if (kind != kBlueGlow && !IsWide(kind))
                 continue;
             const C3dVector glowLift{0, kind == kBlueGlow ? -30.0f : -40.0f, 0};
-            const Quad glow = Oriented(prim, StackShape(kind, radius * 1.1f, part.m_widths[0]));
+            const Quad glow = Oriented(prim, StackShape(kind, radius * 1.1f, part.m_values[0]));
             out.DrawQuad(Mirrored(Moved(glow, glowLift)),
                          {.alpha = alpha,
                           .colour = kind == kWideRedGlow ? Tint{255, 5, 5} : Tint{5, 5, 255},
@@ -123,8 +123,8 @@ void StepPlate(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
         if (part.m_alpha < 255)
             ++part.m_alpha;
     }
@@ -143,12 +143,12 @@ void RenderPlate(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kFrameWidth = 50;
     Tint shade{10, 10, 10};
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         if (part.m_alpha < 1)
             continue;
-        if (part.m_done[0] == 1)
+        if (part.m_vertexFlags[0] == 1)
             shade = {30, 30, 30}; // for the later parts too
-        const float r = part.m_radius, R = r + kFrameWidth;
+        const float r = part.m_scale, R = r + kFrameWidth;
         const Quad pieces[] = {
             PlaneQuad({{{0, 0}, {0, r}, {r, r}, {r, 0}}}),       PlaneQuad({{{0, 0}, {0, -r}, {r, -r}, {r, 0}}}),
             PlaneQuad({{{0, 0}, {0, r}, {-r, r}, {-r, 0}}}),     PlaneQuad({{{0, 0}, {0, -r}, {-r, -r}, {-r, 0}}}),
@@ -161,20 +161,20 @@ void RenderPlate(CEffectPrim& prim, QuadWriter& out)
     }
 }
 
-// 72: a grid of 7 by 6 tiles, shifted by m_height.
+// 72: a grid of 7 by 6 tiles, shifted by m_radius.
 
-constexpr int kGridStyle = 10; // in m_done
+constexpr int kGridStyle = 10; // in m_vertexFlags
 
 void StepGrid(CEffectPrim& prim)
 {
     constexpr float kShiftSpan = 30;
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
-        if (part.m_height >= kShiftSpan)
-            part.m_height -= kShiftSpan;
-        if (part.m_done[kGridStyle] != 1) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
+        if (part.m_radius >= kShiftSpan)
+            part.m_radius -= kShiftSpan;
+        if (part.m_vertexFlags[kGridStyle] != 1) {
             if (part.m_alpha <= 45)
                 part.m_alpha += 5;
             continue;
@@ -189,12 +189,12 @@ void StepGrid(CEffectPrim& prim)
 void RenderGrid(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kTile = 30;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         if (part.m_alpha < 1)
             continue;
-        const int style = part.m_done[kGridStyle];
+        const int style = part.m_vertexFlags[kGridStyle];
         const Tint colour = IsOneOf(style, 0, 3) ? Tint{} : style == 1 ? Tint{255, 0, 0} : Tint{0, 0, 255};
-        const float h = part.m_height, s = part.m_radius;
+        const float h = part.m_radius, s = part.m_scale;
         for (int x = -120; x <= 60; x += kTile) {
             for (int z = -90; z <= 60; z += kTile) {
                 const float left = x + h, near = z + h;

@@ -17,20 +17,20 @@ constexpr BandStyle kBreathingOuterBand{8, 100, 3, true};
 void StepCircle(CEffectPrim& prim, const BandStyle& outer)
 {
     constexpr float kOuterBandOnly = 3; // as m_size
-    constexpr int kKeepsItsAlpha = 1;   // as m_mode; a breathing circle pays no heed to it
+    constexpr int kKeepsItsAlpha = 1;   // as m_hold; a breathing circle pays no heed to it
     constexpr int kFadeInEnd = 20, kFadeOutTicks = 40;
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         const int index = prim.IndexOf(part);
         if (index != kOuterBand && prim.m_size == kOuterBandOnly)
             continue;
         const BandStyle& style = index == kOuterBand ? outer : kInnerBand;
-        ++part.m_age;
+        ++part.m_tick;
         if (index != kOuterBand)
-            Turn(part.m_startAngle, index + 3);
-        if (part.m_age >= int64_t{prim.m_life} - kFadeOutTicks)
+            Turn(part.m_angle, index + 3);
+        if (part.m_tick >= int64_t{prim.m_lifetime} - kFadeOutTicks)
             Lower(part.m_alpha, style.fadeOut);
-        else if (part.m_age < kFadeInEnd && (outer.breathes || part.m_mode != kKeepsItsAlpha))
+        else if (part.m_tick < kFadeInEnd && (outer.breathes || part.m_hold != kKeepsItsAlpha))
             Gain(part.m_alpha, style.fadeIn, style.fullAlpha);
         GrowProfile(part, style.breathes ? AfterRise::Breathes : AfterRise::Keeps);
     }
@@ -40,12 +40,12 @@ void StepRipplingBands(CEffectPrim& prim)
 {
     constexpr int kFadeInEnd = 100, kFadeOutTicks = 20;
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
-        Turn(part.m_startAngle, 1 + prim.IndexOf(part) % 2);
-        if (part.m_age >= int64_t{prim.m_life} - kFadeOutTicks)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
+        Turn(part.m_angle, 1 + prim.IndexOf(part) % 2);
+        if (part.m_tick >= int64_t{prim.m_lifetime} - kFadeOutTicks)
             Lower(part.m_alpha, 5);
-        else if (part.m_age < kFadeInEnd)
+        else if (part.m_tick < kFadeInEnd)
             Gain(part.m_alpha, 1, 80);
         ShapeDome(part, 0.3f, RingPhase(prim, part));
     }
@@ -55,16 +55,16 @@ void StepTurningSquare(CEffectPrim& prim)
 {
     constexpr float kBackwards = 14;
     FollowOwner(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
-    Turn(part.m_startAngle, part.m_widths[4] == kBackwards ? -1 : 1);
+    PRIM_PART& part = prim.m_parts[0];
+    Turn(part.m_angle, part.m_values[4] == kBackwards ? -1 : 1);
     prim.AdvanceTextureFrame();
 }
 
 void StepPulsingSquares(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    Turn(prim.m_layers[0].m_tilt, 3);
-    Turn(prim.m_layers[1].m_tilt, 3);
+    Turn(prim.m_parts[0].m_count, 3);
+    Turn(prim.m_parts[1].m_count, 3);
     prim.AdvanceTextureFrame();
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-// Entries of m_widths. A mote holds until the tick in m_startAngle.
+// Entries of m_values. A mote holds until the tick in m_angle.
 constexpr int kHeightLimit = 6;
 constexpr int kKind = 7;
 
@@ -30,11 +30,11 @@ constexpr MoteKind kMoteKinds[] = {
     {.kind = 5, .fadeIn = 2, .drift = 0.035f, .keepsAway = false},
 };
 
-void Respawn(const CEffectPrim& prim, PRIM_LAYER& mote, const MoteKind& row)
+void Respawn(const CEffectPrim& prim, PRIM_PART& mote, const MoteKind& row)
 {
     constexpr int kLongPastItsHold = 300;
-    const float kind = mote.m_widths[kKind];
-    mote.m_age = kind == kHighCloud && mote.m_widths[kHeightLimit] < prim.m_pos.y ? kLongPastItsHold : 0;
+    const float kind = mote.m_values[kKind];
+    mote.m_tick = kind == kHighCloud && mote.m_values[kHeightLimit] < prim.m_pos.y ? kLongPastItsHold : 0;
 
     const int span = !row.keepsAway ? 300 : IsOnThinFogMap() ? 400 : 200;
     const int least = row.keepsAway ? 25 : -150;
@@ -50,19 +50,19 @@ void Respawn(const CEffectPrim& prim, PRIM_LAYER& mote, const MoteKind& row)
         mote.m_offset.y = GroundHeight(mote.m_offset.x, mote.m_offset.z) - 20 - RandBelow(5);
 }
 
-void StepMote(const CEffectPrim& prim, PRIM_LAYER& mote)
+void StepMote(const CEffectPrim& prim, PRIM_PART& mote)
 {
     constexpr int kAnimatedColourKind = 23, kTicksPerFrame = 14, kFrames = 6;
-    const float kind = mote.m_widths[kKind];
+    const float kind = mote.m_values[kKind];
     const MoteKind* listed = FindRow(kMoteKinds, &MoteKind::kind, kind);
     const MoteKind& row = listed ? *listed : kPlainMote;
 
-    ++mote.m_age;
-    if (mote.m_done[2] == kAnimatedColourKind && IsDue(mote.m_age, kTicksPerFrame))
-        mote.m_done[0] = (mote.m_done[0] + 1) % kFrames;
-    if (mote.m_age < row.fadeInTicks && (kind != kHighCloud || mote.m_widths[kHeightLimit] > prim.m_pos.y))
+    ++mote.m_tick;
+    if (mote.m_vertexFlags[2] == kAnimatedColourKind && IsDue(mote.m_tick, kTicksPerFrame))
+        mote.m_vertexFlags[0] = (mote.m_vertexFlags[0] + 1) % kFrames;
+    if (mote.m_tick < row.fadeInTicks && (kind != kHighCloud || mote.m_values[kHeightLimit] > prim.m_pos.y))
         mote.m_alpha += row.fadeIn;
-    if (mote.m_age > mote.m_startAngle) {
+    if (mote.m_tick > mote.m_angle) {
         Lower(mote.m_alpha, 1);
         if (mote.m_alpha == 0)
             Respawn(prim, mote, row);
@@ -77,10 +77,10 @@ void StepMotes(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& mote : ActiveParts(prim)) {
-        if (mote.m_widths[kKind] < kFirstStillKind)
+    for (PRIM_PART& mote : ActiveParts(prim)) {
+        if (mote.m_values[kKind] < kFirstStillKind)
             StepMote(prim, mote);
-        Turn(mote.m_widths[kBreathingAngle], 1);
+        Turn(mote.m_values[kBreathingAngle], 1);
     }
 }
 

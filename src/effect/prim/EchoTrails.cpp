@@ -1,7 +1,7 @@
 // Projectiles whose head is part 0 and whose trail is parts 1 to 3, each a fainter copy of the one in front: spinning
 // sprites (97, 116 and 127, drawn by RenderTintedSquares), flat and upright squares that fly at a point or home in
 // on an actor (119, 122, 125 and 126), and an unseen mover that leaves effects along its way (120). The head's
-// m_offset is its place in the world and m_widths[1] its speed.
+// m_offset is its place in the world and m_values[1] its speed.
 #include "actor/CGameActor.h"
 #include "actor/EffectLink.h"
 #include "effect/EffectId.h"
@@ -14,32 +14,32 @@ namespace {
 
 using enum BlendKind;
 
-constexpr int kSpeed = 1; // in m_widths
+constexpr int kSpeed = 1; // in m_values
 
-PRIM_LAYER& Head(CEffectPrim& prim)
+PRIM_PART& Head(CEffectPrim& prim)
 {
-    return prim.m_layers[0];
+    return prim.m_parts[0];
 }
 
-void FlyOn(PRIM_LAYER& part)
+void FlyOn(PRIM_PART& part)
 {
-    FlyPart(part, part.m_widths[kSpeed]);
+    FlyPart(part, part.m_values[kSpeed]);
 }
 
 // Heads the part from the primitive's place towards a point.
-void AimFromPrim(const CEffectPrim& prim, PRIM_LAYER& part, const C3dVector& target)
+void AimFromPrim(const CEffectPrim& prim, PRIM_PART& part, const C3dVector& target)
 {
-    part.m_startAngle = static_cast<int16_t>(GetAngleFromDir(target.x - prim.m_pos.x, target.z - prim.m_pos.z));
+    part.m_angle = static_cast<int16_t>(GetAngleFromDir(target.x - prim.m_pos.x, target.z - prim.m_pos.z));
 }
 
 // Every part takes the place and the turn of the one in front, at four fifths of its alpha.
 void CopyTrail(CEffectPrim& prim)
 {
     for (int i = kPartCount - 1; i > 0; --i) {
-        PRIM_LAYER& part = prim.m_layers[i];
-        const PRIM_LAYER& front = prim.m_layers[i - 1];
+        PRIM_PART& part = prim.m_parts[i];
+        const PRIM_PART& front = prim.m_parts[i - 1];
         part.m_offset = front.m_offset;
-        part.m_tilt = front.m_tilt;
+        part.m_count = front.m_count;
         part.m_alpha = static_cast<int16_t>(ToInt(0.8f * front.m_alpha));
     }
 }
@@ -54,17 +54,17 @@ void LaunchFromPlayer(EffectId id, C3dVector* place, C3dVector* values = nullptr
 }
 
 // 97: a sprite that flies at the point in the primitive's m_offset and leaves a burst behind every fourth tick.
-// m_done[2] is the style of RenderTintedSquares; style 1 also makes the trail follow closer.
+// m_vertexFlags[2] is the style of RenderTintedSquares; style 1 also makes the trail follow closer.
 
 void StepAimedSprite(CEffectPrim& prim)
 {
     constexpr int kBurstPeriod = 4;
-    PRIM_LAYER* const stepped = StepFacingHead(prim);
+    PRIM_PART* const stepped = StepFacingHead(prim);
     if (!stepped)
         return;
-    PRIM_LAYER& head = *stepped;
-    const int tick = head.m_age;
-    const bool isClose = head.m_done[2] == 1;
+    PRIM_PART& head = *stepped;
+    const int tick = head.m_tick;
+    const bool isClose = head.m_vertexFlags[2] == 1;
     if (isClose) {
         if (tick <= 10)
             head.m_alpha += 25;
@@ -72,7 +72,7 @@ void StepAimedSprite(CEffectPrim& prim)
     }
     if (IsDue(tick, isClose ? 1 : 3))
         PushTrailEchoes(prim);
-    Turn(head.m_arc, -15);
+    Turn(head.m_spin, -15);
     if (tick == 1)
         AimPart(head, prim.m_offset);
     FlyOn(head);
@@ -83,14 +83,14 @@ void StepAimedSprite(CEffectPrim& prim)
 // 116: a sprite that flies straight on.
 void StepStraightSprite(CEffectPrim& prim)
 {
-    PRIM_LAYER* const stepped = StepFacingHead(prim);
+    PRIM_PART* const stepped = StepFacingHead(prim);
     if (!stepped)
         return;
-    PRIM_LAYER& head = *stepped;
-    const int tick = head.m_age;
+    PRIM_PART& head = *stepped;
+    const int tick = head.m_tick;
     if (IsDue(tick, 3))
         PushTrailEchoes(prim);
-    Turn(head.m_arc, -15);
+    Turn(head.m_spin, -15);
     if (tick <= 5)
         Raise(head.m_alpha, 45);
     if (tick >= 15)
@@ -98,28 +98,28 @@ void StepStraightSprite(CEffectPrim& prim)
     FlyOn(head);
 }
 
-// 127: a sprite at Vec 2 from the primitive that sinks m_widths[1] a tick until the tick in m_done[4], and
+// 127: a sprite at Vec 2 from the primitive that sinks m_values[1] a tick until the tick in m_vertexFlags[4], and
 // then stays and fades.
 void StepSinkingSprite(CEffectPrim& prim)
 {
-    PRIM_LAYER* const stepped = StepFacingHead(prim);
+    PRIM_PART* const stepped = StepFacingHead(prim);
     if (!stepped)
         return;
-    PRIM_LAYER& head = *stepped;
-    const int tick = head.m_age;
+    PRIM_PART& head = *stepped;
+    const int tick = head.m_tick;
     PushTrailEchoes(prim, 100);
     if (tick <= 10)
         head.m_alpha += 20;
-    if (tick < head.m_done[4]) {
-        Turn(head.m_arc, -15);
-        head.Vec(2).y += head.m_widths[kSpeed];
+    if (tick < head.m_vertexFlags[4]) {
+        Turn(head.m_spin, -15);
+        head.Vec(2).y += head.m_values[kSpeed];
         head.m_offset = prim.m_pos + head.Vec(2);
     } else {
         Lower(head.m_alpha, 10);
     }
 }
 
-// 119 and 126: a square that spins by m_tilt, flies at the point in the primitive's m_offset, speeds up and fades.
+// 119 and 126: a square that spins by m_count, flies at the point in the primitive's m_offset, speeds up and fades.
 
 struct AimedFade {
     int fadeIn, cap, fadeOut;
@@ -127,19 +127,19 @@ struct AimedFade {
 
 void StepAimedSquare(CEffectPrim& prim, const AimedFade& fade)
 {
-    PRIM_LAYER& head = Head(prim);
+    PRIM_PART& head = Head(prim);
     if (!head.IsActive())
         return;
-    const int tick = ++head.m_age;
-    Turn(head.m_tilt, 30);
+    const int tick = ++head.m_tick;
+    Turn(head.m_count, 30);
     if (tick == 1) {
         AimFromPrim(prim, head, prim.m_offset);
     } else if (tick <= 10) {
         Raise(head.m_alpha, fade.fadeIn, fade.cap);
-        head.m_widths[kSpeed] *= 1.02f;
+        head.m_values[kSpeed] *= 1.02f;
     } else {
         head.m_alpha -= fade.fadeOut;
-        head.m_widths[kSpeed] *= 1.04f;
+        head.m_values[kSpeed] *= 1.04f;
         if (head.m_alpha < 0) {
             head.m_alpha = 0;
             head.m_active = 0;
@@ -155,42 +155,42 @@ void StepAimedSquare(CEffectPrim& prim, const AimedFade& fade)
 // as soon as it points at the target, or when there is none.
 
 enum HomingState : int8_t { kHoming = 0, kFading = 10, kReturning = 20 };
-constexpr int kHomingState = 1;  // in m_done
-constexpr int kTurnSense = 2;    // in m_done: 0 turns by negative steps
-constexpr int kGivesUpEarly = 4; // in m_done: 1 makes 122 give up after 90 ticks, not 140
+constexpr int kHomingState = 1;  // in m_vertexFlags
+constexpr int kTurnSense = 2;    // in m_vertexFlags: 0 turns by negative steps
+constexpr int kGivesUpEarly = 4; // in m_vertexFlags: 1 makes 122 give up after 90 ticks, not 140
 
 struct Homing {
     bool givesUpAligned; // 125
     int fadeIn, cap;
 };
 
-int TurnStep(const PRIM_LAYER& part, int size)
+int TurnStep(const PRIM_PART& part, int size)
 {
-    return part.m_done[kTurnSense] == 0 ? -size : size;
+    return part.m_vertexFlags[kTurnSense] == 0 ? -size : size;
 }
 
 // The first tick's heading: away from the target.
-int StartingTurn(const PRIM_LAYER& part, const Homing& homing)
+int StartingTurn(const PRIM_PART& part, const Homing& homing)
 {
     if (!homing.givesUpAligned)
-        return part.m_done[kTurnSense] == 0 ? 90 : -90;
+        return part.m_vertexFlags[kTurnSense] == 0 ? 90 : -90;
     const int away = 25 + RandBelow(21);
-    return part.m_done[kTurnSense] == 0 ? away : -away;
+    return part.m_vertexFlags[kTurnSense] == 0 ? away : -away;
 }
 
 // Turns by 5 unless the head points within 3 degrees of the goal; tells whether it did.
-bool TurnTowards(PRIM_LAYER& head, const C3dVector& goal)
+bool TurnTowards(PRIM_PART& head, const C3dVector& goal)
 {
     const int want = GetAngleFromDir(goal.x - head.m_offset.x, goal.z - head.m_offset.z);
-    if (head.m_startAngle >= want - 3 && head.m_startAngle <= want + 3)
+    if (head.m_angle >= want - 3 && head.m_angle <= want + 3)
         return false;
-    Turn(head.m_startAngle, static_cast<int16_t>(TurnStep(head, 5)));
+    Turn(head.m_angle, static_cast<int16_t>(TurnStep(head, 5)));
     return true;
 }
 
 void FadeAll(CEffectPrim& prim, int step)
 {
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_alpha -= step;
         if (part.m_alpha < 0) {
             part.m_alpha = 0;
@@ -201,11 +201,11 @@ void FadeAll(CEffectPrim& prim, int step)
 
 void StepHomingSquare(CEffectPrim& prim, const Homing& homing)
 {
-    PRIM_LAYER& head = Head(prim);
+    PRIM_PART& head = Head(prim);
     if (!head.IsActive())
         return;
-    const int tick = ++head.m_age;
-    int8_t& state = head.m_done[kHomingState];
+    const int tick = ++head.m_tick;
+    int8_t& state = head.m_vertexFlags[kHomingState];
     const CGameActor* target = GetGameActorByAid(prim.m_targetId);
     if (!target) {
         if (homing.givesUpAligned)
@@ -215,13 +215,13 @@ void StepHomingSquare(CEffectPrim& prim, const Homing& homing)
         if (tick == 1)
             return;
     }
-    Turn(head.m_tilt, 30);
+    Turn(head.m_count, 30);
     if (tick == 1) {
         AimFromPrim(prim, head, target->m_pos);
-        Turn(head.m_startAngle, static_cast<int16_t>(StartingTurn(head, homing)));
+        Turn(head.m_angle, static_cast<int16_t>(StartingTurn(head, homing)));
     } else if (tick <= 20) {
         Raise(head.m_alpha, homing.fadeIn, homing.cap);
-    } else if (homing.givesUpAligned || tick > 140 || (tick > 90 && head.m_done[kGivesUpEarly] == 1)) {
+    } else if (homing.givesUpAligned || tick > 140 || (tick > 90 && head.m_vertexFlags[kGivesUpEarly] == 1)) {
         state = kFading;
     }
     if (tick >= 6) {
@@ -232,7 +232,7 @@ void StepHomingSquare(CEffectPrim& prim, const Homing& homing)
             break;
         case kFading:
             FadeAll(prim, 5);
-            Turn(head.m_startAngle, static_cast<int16_t>(TurnStep(head, 1)));
+            Turn(head.m_angle, static_cast<int16_t>(TurnStep(head, 1)));
             break;
         case kReturning:
             if (!homing.givesUpAligned) {
@@ -252,12 +252,12 @@ void StepHomingSquare(CEffectPrim& prim, const Homing& homing)
 
 void RenderFlatLayerSquares(CEffectPrim& prim, QuadWriter& out)
 {
-    constexpr int kColourKind = 3; // in m_done
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const int kind = part.m_done[kColourKind];
+    constexpr int kColourKind = 3; // in m_vertexFlags
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const int kind = part.m_vertexFlags[kColourKind];
         if (kind < 0 || kind > 2)
             continue;
-        out.DrawQuad(Moved(SquareAt(part.m_tilt + 90, part.m_radius), part.m_offset),
+        out.DrawQuad(Moved(SquareAt(part.m_count + 90, part.m_scale), part.m_offset),
                      {.alpha = part.m_alpha,
                       .colour = kind == 0   ? Tint{80, 80, 255}
                                 : kind == 1 ? Tint{80, 255, 80}
@@ -270,25 +270,25 @@ void RenderFlatLayerSquares(CEffectPrim& prim, QuadWriter& out)
 // Stands in the vertical plane of the part's heading.
 void RenderUprightSquares(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const C3dVector way = Direction(part.m_startAngle);
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const C3dVector way = Direction(part.m_angle);
         Quad square;
         for (int k = 0; k < 4; ++k) {
-            const int a = Wrap(part.m_tilt + 90 * (k + 1), 360);
-            const float across = part.m_radius * GetCos(a);
-            square[k] = part.m_offset + C3dVector{across * way.x, part.m_radius * GetSin(a), across * way.z};
+            const int a = Wrap(part.m_count + 90 * (k + 1), 360);
+            const float across = part.m_scale * GetCos(a);
+            square[k] = part.m_offset + C3dVector{across * way.x, part.m_scale * GetSin(a), across * way.z};
         }
         out.DrawQuad(square, {.alpha = part.m_alpha, .colour = {80, 255, 80}, .absolute = true});
     }
 }
 
 // 120: parts that fly at the point in the primitive's m_offset. What it leaves behind depends on part 0's
-// m_done[0]; as the drawing launches it, it comes once for every frame drawn.
+// m_vertexFlags[0]; as the drawing launches it, it comes once for every frame drawn.
 
 void StepUnseenMover(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age == 1)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick == 1)
             AimFromPrim(prim, part, prim.m_offset);
         FlyOn(part);
     }
@@ -297,13 +297,13 @@ void StepUnseenMover(CEffectPrim& prim)
 void LaunchAlongPath(CEffectPrim& prim, QuadWriter&)
 {
     constexpr int kRingPeriod = 8;
-    PRIM_LAYER& head = Head(prim);
+    PRIM_PART& head = Head(prim);
     if (!head.IsActive())
         return;
-    switch (head.m_done[0]) {
+    switch (head.m_vertexFlags[0]) {
     case 0:
-        if (IsDue(head.m_age, kRingPeriod)) {
-            C3dVector values{static_cast<float>(head.m_age), IsDue(head.m_age, 2 * kRingPeriod) ? 0.0f : 1.0f, 0};
+        if (IsDue(head.m_tick, kRingPeriod)) {
+            C3dVector values{static_cast<float>(head.m_tick), IsDue(head.m_tick, 2 * kRingPeriod) ? 0.0f : 1.0f, 0};
             LaunchFromPlayer(EffectId::RingWave, &head.m_offset, &values);
         }
         break;

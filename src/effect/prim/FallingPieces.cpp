@@ -7,8 +7,8 @@ namespace {
 
 using enum BlendKind;
 
-// 78: a square that fades in, falls m_radius a tick while it tumbles by m_tilt, fades out from 10 units above the
-// base and starts again higher up; m_arc counts the fade-outs, and the third is the last. m_widths 0 to 2 are its
+// 78: a square that fades in, falls m_scale a tick while it tumbles by m_count, fades out from 10 units above the
+// base and starts again higher up; m_spin counts the fade-outs, and the third is the last. m_values 0 to 2 are its
 // colour.
 
 constexpr int kFalls = 3;
@@ -17,56 +17,56 @@ void StepTumblingSquares(CEffectPrim& prim)
 {
     constexpr float kFadeHeight = -10;
     constexpr int kFadeInTicks = 60;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        Turn(part.m_tilt, 2);
-        ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        Turn(part.m_count, 2);
+        ++part.m_tick;
         C3dVector& piece = part.m_offset;
-        piece.y += part.m_radius;
+        piece.y += part.m_scale;
         if (piece.y > kFadeHeight) {
             part.m_alpha -= 10;
             if (part.m_alpha < 0) {
-                ++part.m_arc;
+                ++part.m_spin;
                 part.m_alpha = 0;
-                if (part.m_arc < kFalls) {
+                if (part.m_spin < kFalls) {
                     const int x = RandBelow(101);
                     const int z = RandBelow(101);
                     const int y = RandBelow(50);
                     piece = {x - 50.0f, -110.0f - y, z - 50.0f};
-                    part.m_age = 0;
+                    part.m_tick = 0;
                 }
             }
         }
-        if (part.m_age < kFadeInTicks)
+        if (part.m_tick < kFadeInTicks)
             Raise(part.m_alpha, 5, 250);
     }
 }
 
 void RenderTumblingSquares(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const float s = part.m_height;
-        const float tiltCos = GetCos(part.m_tilt), tiltSin = GetSin(part.m_tilt);
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const float s = part.m_radius;
+        const float tiltCos = GetCos(part.m_count), tiltSin = GetSin(part.m_count);
         Quad square;
         for (int k = 0; k < 4; ++k) {
-            const int a = Wrap(part.m_startAngle + 90 * k, 360);
+            const int a = Wrap(part.m_angle + 90 * k, 360);
             square[k] = part.m_offset + C3dVector{s * GetCos(a), s * GetSin(a) * tiltCos, s * GetSin(a) * tiltSin};
         }
         out.DrawQuad(square, {.alpha = part.m_alpha,
-                              .colour = {ToInt(part.m_widths[0]), ToInt(part.m_widths[1]), ToInt(part.m_widths[2])}});
+                              .colour = {ToInt(part.m_values[0]), ToInt(part.m_values[1]), ToInt(part.m_values[2])}});
     }
 }
 
-// 79: an upright strip, m_radius wide, of five tiles whose edges m_widths 0 to 5 give upwards from the base. The
-// pattern moves by one tile every m_height ticks and takes the three textures along.
+// 79: an upright strip, m_scale wide, of five tiles whose edges m_values 0 to 5 give upwards from the base. The
+// pattern moves by one tile every m_radius ticks and takes the three textures along.
 
-constexpr int kScrollKind = 1; // in m_done: 1 and 10 scroll up
-constexpr int kAlongZ = 0;     // in m_done: 1 = the strip runs along z
-constexpr int kSqueeze = 2;    // in m_done: above 10, it squeezes the strip to 10 / that of its height
+constexpr int kScrollKind = 1; // in m_vertexFlags: 1 and 10 scroll up
+constexpr int kAlongZ = 0;     // in m_vertexFlags: 1 = the strip runs along z
+constexpr int kSqueeze = 2;    // in m_vertexFlags: above 10, it squeezes the strip to 10 / that of its height
 
 void StepScrollingStrips(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : SwitchedOnParts(prim))
-        ++part.m_age;
+    for (PRIM_PART& part : SwitchedOnParts(prim))
+        ++part.m_tick;
 }
 
 constexpr float kTile = 40;
@@ -79,14 +79,14 @@ struct Scroll {
     int textureStep = 0;
 };
 
-Scroll ScrollOf(const PRIM_LAYER& part, bool scrollsUp)
+Scroll ScrollOf(const PRIM_PART& part, bool scrollsUp)
 {
-    const int period = ToInt(part.m_height);
+    const int period = ToInt(part.m_radius);
     Scroll scroll;
     if (period > 0) {
-        scroll.shift = kTile * static_cast<float>(Wrap(part.m_age, period)) / static_cast<float>(period);
+        scroll.shift = kTile * static_cast<float>(Wrap(part.m_tick, period)) / static_cast<float>(period);
         const int64_t cycle = int64_t{kTextures} * period;
-        scroll.textureStep = static_cast<int>((part.m_age % cycle + cycle) % cycle / period);
+        scroll.textureStep = static_cast<int>((part.m_tick % cycle + cycle) % cycle / period);
     }
     if (scrollsUp)
         scroll.shift = kTile - scroll.shift;
@@ -96,21 +96,21 @@ Scroll ScrollOf(const PRIM_LAYER& part, bool scrollsUp)
 void RenderScrollingStrips(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kTiles = 5;
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const int kind = part.m_done[kScrollKind];
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const int kind = part.m_vertexFlags[kScrollKind];
         const bool scrollsUp = kind == 1 || kind == 10;
         const auto [shift, textureStep] = ScrollOf(part, scrollsUp);
         const float share = shift * kShareOfTile;
-        const int8_t squeeze = part.m_done[kSqueeze];
+        const int8_t squeeze = part.m_vertexFlags[kSqueeze];
         const float yScale = squeeze > 10 ? 10.0f / squeeze : 1.0f;
-        const float halfWidth = part.m_radius / 2, depth = part.m_offset.z;
+        const float halfWidth = part.m_scale / 2, depth = part.m_offset.z;
         const QuadStyle plain{.alpha = part.m_alpha,
                               .colour = kind == 1    ? Tint{55, 55, 255}
                                         : kind == 10 ? Tint{255, 55, 255}
                                                      : Tint{},
                               .blend = scrollsUp ? Add : Alpha};
-        for (int k = 0; k < (ToInt(part.m_height) > 1 ? kTiles : 1); ++k) {
-            const float low = (shift - part.m_widths[k]) * yScale, high = (shift - part.m_widths[k + 1]) * yScale;
+        for (int k = 0; k < (ToInt(part.m_radius) > 1 ? kTiles : 1); ++k) {
+            const float low = (shift - part.m_values[k]) * yScale, high = (shift - part.m_values[k + 1]) * yScale;
             Quad tile{{{-halfWidth, high, depth},
                        {halfWidth, high, depth},
                        {halfWidth, low, depth},
@@ -124,7 +124,7 @@ void RenderScrollingStrips(CEffectPrim& prim, QuadWriter& out)
                 tile[0].y = tile[1].y = cut;
                 style.vTop = share;
             }
-            if (part.m_done[kAlongZ] == 1) {
+            if (part.m_vertexFlags[kAlongZ] == 1) {
                 for (C3dVector& corner : tile)
                     std::swap(corner.x, corner.z);
             }
@@ -135,15 +135,15 @@ void RenderScrollingStrips(CEffectPrim& prim, QuadWriter& out)
     }
 }
 
-// 86 and 92: flat squares in the world that slide along m_startAngle, m_widths[1] a tick, faster and faster, and fade.
+// 86 and 92: flat squares in the world that slide along m_angle, m_values[1] a tick, faster and faster, and fade.
 // 86 sets off towards the point in the primitive's m_offset.
 
-constexpr int kSquareKind = 1; // in m_done: 1 animates four textures, 2 is green
+constexpr int kSquareKind = 1; // in m_vertexFlags: 1 animates four textures, 2 is green
 
-void SlideSquare(PRIM_LAYER& part, int tick)
+void SlideSquare(PRIM_PART& part, int tick)
 {
     constexpr int kFadeInEnd = 10;
-    float& speed = part.m_widths[1];
+    float& speed = part.m_values[1];
     if (tick >= 2 && tick <= kFadeInEnd) {
         part.m_alpha += 10;
         speed *= 1.02f;
@@ -160,16 +160,16 @@ void SlideSquare(PRIM_LAYER& part, int tick)
 
 void StepAimedSquares(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
         if (tick == 1) {
-            const int spread = part.m_done[kSquareKind] == 1 ? 5 : 15;
+            const int spread = part.m_vertexFlags[kSquareKind] == 1 ? 5 : 15;
             const int aside = RandBelow(2 * spread + 1) - spread;
-            part.m_startAngle = static_cast<int16_t>(
+            part.m_angle = static_cast<int16_t>(
                 GetAngleFromDir(prim.m_offset.x - prim.m_pos.x, prim.m_offset.z - prim.m_pos.z) + aside);
-            Turn(part.m_startAngle);
+            Turn(part.m_angle);
         }
         SlideSquare(part, tick);
     }
@@ -177,8 +177,8 @@ void StepAimedSquares(CEffectPrim& prim)
 
 void StepSlidingSquares(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
         if (tick > 0)
             SlideSquare(part, tick);
     }
@@ -187,11 +187,11 @@ void StepSlidingSquares(CEffectPrim& prim)
 void RenderFloorSquares(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kTicksPerFrame = 6, kFrames = 4;
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const int kind = part.m_done[kSquareKind];
-        const int texture = kind == 1 && part.m_age > 0 ? part.m_age / kTicksPerFrame % kFrames : 0;
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const int kind = part.m_vertexFlags[kSquareKind];
+        const int texture = kind == 1 && part.m_tick > 0 ? part.m_tick / kTicksPerFrame % kFrames : 0;
         const Tint colour = kind == 1 ? Tint{205, 205, 255} : kind == 2 ? Tint{0, 255, 0} : Tint{200, 200, 255};
-        out.DrawQuad(Moved(SquareAt(part.m_startAngle + kFixedSquareAngle, part.m_radius, part.m_offset.y),
+        out.DrawQuad(Moved(SquareAt(part.m_angle + kFixedSquareAngle, part.m_scale, part.m_offset.y),
                            {part.m_offset.x, 0, part.m_offset.z}),
                      {.alpha = part.m_alpha, .colour = colour, .blend = Alpha, .texture = texture, .absolute = true});
     }

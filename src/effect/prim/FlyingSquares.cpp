@@ -6,26 +6,25 @@ namespace {
 
 using enum BlendKind;
 
-// 43: m_done[0] is the kind. A square lies m_radius from the centre m_offset, at the elevation m_arc and the
-// azimuth m_tilt, turned by m_startAngle in its plane; m_widths are its outward speed, its size and the direction it
-// faces.
+// 43: m_vertexFlags[0] is the kind. A square lies m_scale from the centre m_offset, at the elevation m_spin and the
+// azimuth m_count, turned by m_angle in its plane; m_values are its outward speed, its size and the direction it faces.
 constexpr int kSpinningSquare = 2;
 constexpr int kOutwardSpeed = 0, kSquareSize = 1, kFacing = 2;
 
 void StepOutwardSquares(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int kind = part.m_done[0];
-        const int before = part.m_age++;
-        if (part.m_age > 0)
-            part.m_radius += part.m_widths[kOutwardSpeed];
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int kind = part.m_vertexFlags[0];
+        const int before = part.m_tick++;
+        if (part.m_tick > 0)
+            part.m_scale += part.m_values[kOutwardSpeed];
         if (InRange(before, 0, 9))
             part.m_alpha += kind == 0 ? 15 : 25;
-        else if (part.m_age > 25)
+        else if (part.m_tick > 25)
             Lower(part.m_alpha, 7);
-        Turn(part.m_startAngle, static_cast<int16_t>(kind == kSpinningSquare ? 3 : 0));
-        Turn(part.m_widths[kFacing], kind == kSpinningSquare ? 3.0f : 5.0f);
+        Turn(part.m_angle, static_cast<int16_t>(kind == kSpinningSquare ? 3 : 0));
+        Turn(part.m_values[kFacing], kind == kSpinningSquare ? 3.0f : 5.0f);
     }
 }
 
@@ -52,32 +51,31 @@ Quad UprightSquare(int angle, float radius, int facing)
 
 void RenderOutwardSquares(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const int kind = part.m_done[0];
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const int kind = part.m_vertexFlags[0];
         const SquareLook* look = FindRow(kSquareLooks, &SquareLook::kind, kind);
         if (!look)
             continue;
-        const float level = part.m_radius * GetCos(part.m_arc);
+        const float level = part.m_scale * GetCos(part.m_spin);
         const C3dVector place =
             part.m_offset +
-            C3dVector{level * GetCos(part.m_tilt), part.m_radius * GetSin(part.m_arc), level * GetSin(part.m_tilt)};
-        const float size = part.m_widths[kSquareSize];
-        const Quad square = kind == kSpinningSquare
-                                ? FacingSquare(prim, part.m_startAngle, size)
-                                : UprightSquare(part.m_startAngle, size, ToInt(part.m_widths[kFacing]));
+            C3dVector{level * GetCos(part.m_count), part.m_scale * GetSin(part.m_spin), level * GetSin(part.m_count)};
+        const float size = part.m_values[kSquareSize];
+        const Quad square = kind == kSpinningSquare ? FacingSquare(prim, part.m_angle, size)
+                                                    : UprightSquare(part.m_angle, size, ToInt(part.m_values[kFacing]));
         out.DrawQuad(Moved(square, place),
                      {.alpha = part.m_alpha, .colour = look->colour, .absolute = true, .flat = look->flat});
     }
 }
 
-// 44: a plate m_radius out in the direction m_tilt, turned by m_arc in its plane; m_widths[1] is its half height,
-// m_done[1] how many of those half its length.
+// 44: a plate m_scale out in the direction m_count, turned by m_spin in its plane; m_values[1] is its half height,
+// m_vertexFlags[1] how many of those half its length.
 void StepOutwardPlates(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age > 0)
-            part.m_radius += part.m_widths[kOutwardSpeed];
-        if (part.m_age > 10 && part.m_age < 21)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick > 0)
+            part.m_scale += part.m_values[kOutwardSpeed];
+        if (part.m_tick > 10 && part.m_tick < 21)
             part.m_alpha += 15;
         else
             Lower(part.m_alpha, 5);
@@ -92,42 +90,42 @@ void RenderOutwardPlates(CEffectPrim& prim, QuadWriter& out)
         {.colour = {55, 55, 255}, .flat = true},
     };
     constexpr QuadStyle kOtherPlate{.colour = {200, 200, 255}, .blend = Alpha};
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const float half = part.m_widths[1], reach = part.m_done[1] * half, distance = part.m_radius;
-        const float c = GetCos(part.m_arc), s = GetSin(part.m_arc);
-        const C3dVector across = Direction(part.m_tilt);
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const float half = part.m_values[1], reach = part.m_vertexFlags[1] * half, distance = part.m_scale;
+        const float c = GetCos(part.m_spin), s = GetSin(part.m_spin);
+        const C3dVector across = Direction(part.m_count);
         const auto point = [&](float u, float v) {
             const float x = u * c - v * s;
             return C3dVector{x * across.x, u * s + v * c, x * across.z};
         };
         const Quad plate{point(distance + reach, -half), point(distance + reach, half), point(distance - reach, half),
                          point(distance - reach, -half)};
-        const QuadStyle* listed = ElementAt(kPlateStyles, part.m_done[0]);
+        const QuadStyle* listed = ElementAt(kPlateStyles, part.m_vertexFlags[0]);
         QuadStyle style = listed ? *listed : kOtherPlate;
         style.alpha = part.m_alpha;
         out.DrawQuad(plate, style);
     }
 }
 
-// 54: rays of length m_radius in the direction m_tilt, facing the camera.
+// 54: rays of length m_scale in the direction m_count, facing the camera.
 void StepRays(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age <= 10)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick <= 10)
             part.m_alpha += 18;
-        if (part.m_age > 20)
+        if (part.m_tick > 20)
             Lower(part.m_alpha, 15);
     }
 }
 
 void RenderRays(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
+    for (PRIM_PART& part : VisibleParts(prim)) {
         // A triangle from the primitive's place, whose two corners there are one.
         const auto wedge = [&](int halfAngle) {
-            return Oriented(prim, {C3dVector{}, Direction(Wrap(part.m_tilt - halfAngle, 360)) * part.m_radius,
-                                   Direction(Wrap(part.m_tilt + halfAngle, 360)) * part.m_radius, C3dVector{}});
+            return Oriented(prim, {C3dVector{}, Direction(Wrap(part.m_count - halfAngle, 360)) * part.m_scale,
+                                   Direction(Wrap(part.m_count + halfAngle, 360)) * part.m_scale, C3dVector{}});
         };
         out.DrawQuad(wedge(3), {.alpha = ToInt(0.5f * part.m_alpha)});
         out.DrawQuad(wedge(5), {.alpha = part.m_alpha, .colour = {130, 130, 255}});
@@ -146,45 +144,45 @@ Quad StripBeside(int direction, float side, float halfWidth, float near, float f
             at(side + halfWidth, far)};
 }
 
-// 55: a rectangle 2 x m_height wide and 2 x m_radius long, m_widths[0] beside the line in the direction m_tilt.
+// 55: a rectangle 2 x m_radius wide and 2 x m_scale long, m_values[0] beside the line in the direction m_count.
 void StepGroundStrips(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age <= 20)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick <= 20)
             part.m_alpha += 4;
-        if (part.m_age > 50)
+        if (part.m_tick > 50)
             Lower(part.m_alpha, 2);
     }
 }
 
 void RenderGroundStrips(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        out.DrawQuad(StripBeside(part.m_tilt, part.m_widths[0], part.m_height, -part.m_radius, part.m_radius, 0),
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        out.DrawQuad(StripBeside(part.m_count, part.m_values[0], part.m_radius, -part.m_scale, part.m_scale, 0),
                      {.alpha = part.m_alpha, .blend = Alpha});
     }
 }
 
-// 56: dashes m_widths[2] long that slide 200 units along the line from m_radius behind the primitive, and start again.
-// m_widths[1] is how far they have come, m_widths[3] their speed; m_done[0] is the kind.
+// 56: dashes m_values[2] long that slide 200 units along the line from m_scale behind the primitive, and start again.
+// m_values[1] is how far they have come, m_values[3] their speed; m_vertexFlags[0] is the kind.
 constexpr int kScrolled = 1, kDashLength = 2, kScrollSpeed = 3;
 constexpr float kScrollSpan = 200;
 constexpr int kFirstFastKind = 10;
 
 void StepScrollingDashes(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const bool isFast = part.m_done[0] >= kFirstFastKind;
-        if (++part.m_age <= 10)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const bool isFast = part.m_vertexFlags[0] >= kFirstFastKind;
+        if (++part.m_tick <= 10)
             part.m_alpha += isFast ? 20 : 12;
         if (isFast)
-            part.m_widths[kScrollSpeed] += 0.05f;
-        float& scrolled = part.m_widths[kScrolled];
-        scrolled += part.m_widths[kScrollSpeed];
+            part.m_values[kScrollSpeed] += 0.05f;
+        float& scrolled = part.m_values[kScrolled];
+        scrolled += part.m_values[kScrollSpeed];
         if (scrolled >= kScrollSpan)
             scrolled -= kScrollSpan;
-        if (part.m_age > 20)
+        if (part.m_tick > 20)
             Lower(part.m_alpha, static_cast<int16_t>(isFast ? 2 : 4));
     }
 }
@@ -201,16 +199,16 @@ constexpr int kGlowingHue = 3; // additive and in front; the others are alpha-bl
 void RenderScrollingDashes(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr float kDashHeight = -6;
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const int kind = part.m_done[0];
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const int kind = part.m_vertexFlags[0];
         const auto* hue = kind >= 0 ? ElementAt(kDashShades, kind / 10) : nullptr;
         const Tint* shade = hue ? ElementAt(*hue, kind % 10) : nullptr;
         if (!shade)
             continue;
         const bool glows = kind / 10 == kGlowingHue;
-        const float scrolled = part.m_widths[kScrolled];
-        const float near = scrolled - part.m_radius, far = scrolled + part.m_widths[kDashLength] - part.m_radius;
-        out.DrawQuad(StripBeside(part.m_tilt, part.m_widths[0], part.m_height, near, far, kDashHeight),
+        const float scrolled = part.m_values[kScrolled];
+        const float near = scrolled - part.m_scale, far = scrolled + part.m_values[kDashLength] - part.m_scale;
+        out.DrawQuad(StripBeside(part.m_count, part.m_values[0], part.m_radius, near, far, kDashHeight),
                      {.alpha = part.m_alpha, .colour = *shade, .blend = glows ? Add : Alpha, .flat = glows});
     }
 }

@@ -12,34 +12,37 @@ void StepSpiralSparkles(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        Turn(part.m_arc, -10);
-        if (part.m_age++ == 0) {
-            part.m_startAngle = RandBelow(360);
-        } else if (part.m_age <= 10) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        Turn(part.m_spin, -10);
+        if (part.m_tick++ == 0) {
+            part.m_angle = RandBelow(360);
+        } else if (part.m_tick <= 10) {
             part.m_alpha += 10;
-        } else if (part.m_age > 100 && --part.m_alpha < 0) {
+        } else if (part.m_tick > 100 && --part.m_alpha < 0) {
             part.m_alpha = 0;
             part.m_active = 0;
         }
     }
 }
 
-void DrawSpiralColumn(CEffectPrim& prim, QuadWriter& out, PRIM_LAYER& part, float factor, BlendKind blend, Tint colour)
+void DrawSpiralColumn(CEffectPrim& prim, QuadWriter& out, PRIM_PART& part, float factor, BlendKind blend, Tint colour)
 {
     constexpr int kSparkles = 36;
-    const Quad square = FacingSquare(prim, part.m_arc, BreathingRadius(part, factor), part.m_offset);
+    const Quad square = FacingSquare(prim, part.m_spin, BreathingRadius(part, factor), part.m_offset);
     for (int i = 0; i < kSparkles; ++i) {
-        const int angle = Wrap(static_cast<int16_t>(45 * i + (part.m_age & 0xFFFF)), 360);
-        out.DrawQuad(
-            Moved(square, Direction(angle) * 10 + C3dVector{0, -2.0f * i, 0}),
-            {.alpha = part.m_alpha, .colour = colour, .blend = blend, .texture = part.m_done[0], .absolute = true});
+        const int angle = Wrap(static_cast<int16_t>(45 * i + (part.m_tick & 0xFFFF)), 360);
+        out.DrawQuad(Moved(square, Direction(angle) * 10 + C3dVector{0, -2.0f * i, 0}),
+                     {.alpha = part.m_alpha,
+                      .colour = colour,
+                      .blend = blend,
+                      .texture = part.m_vertexFlags[0],
+                      .absolute = true});
     }
 }
 
 void RenderSpiralColumn(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
+    for (PRIM_PART& part : VisibleParts(prim)) {
         DrawSpiralColumn(prim, out, part, 1, Alpha, {55, 55, 255});
         DrawSpiralColumn(prim, out, part, 2, Add, {25, 25, 255});
     }
@@ -47,32 +50,32 @@ void RenderSpiralColumn(CEffectPrim& prim, QuadWriter& out)
 
 // 138 and 145: a glow that circles the owner, wobbling by three wandering angles.
 
-constexpr int kOrbitAngle = 6; // entries of m_widths
+constexpr int kOrbitAngle = 6; // entries of m_values
 constexpr int kOrbitHeight = 7;
 
-void Orbit(PRIM_LAYER& part, int ticksPerDegree, float wobble, float radius)
+void Orbit(PRIM_PART& part, int ticksPerDegree, float wobble, float radius)
 {
     WanderPairs(part, 3);
-    if (IsDue(part.m_age, ticksPerDegree))
-        Turn(part.m_widths[kOrbitAngle], 1);
-    const int angle = ToInt(part.m_widths[kOrbitAngle]);
+    if (IsDue(part.m_tick, ticksPerDegree))
+        Turn(part.m_values[kOrbitAngle], 1);
+    const int angle = ToInt(part.m_values[kOrbitAngle]);
     part.m_offset = {WanderSine(part, 0) * wobble + GetSin(angle) * radius,
-                     WanderSine(part, 2) * wobble + part.m_widths[kOrbitHeight],
+                     WanderSine(part, 2) * wobble + part.m_values[kOrbitHeight],
                      WanderSine(part, 1) * wobble + GetCos(angle) * radius};
-    Turn(part.m_widths[kBreathingAngle], 5 + RandBelow(5));
+    Turn(part.m_values[kBreathingAngle], 5 + RandBelow(5));
 }
 
 void StepOrbitingGlow(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     if (!part.IsActive())
         return;
-    if (part.m_age++ < 100)
+    if (part.m_tick++ < 100)
         Raise(part.m_alpha, 2);
-    const int kind = part.m_done[0];
+    const int kind = part.m_vertexFlags[0];
     const int ticksPerDegree = kind == 0 ? 1 : kind >= 10 ? kind - 9 : 2;
-    if (part.m_widths[10] == 1)
+    if (part.m_values[10] == 1)
         Orbit(part, ticksPerDegree, 0.7f, 5.5f);
     else
         Orbit(part, ticksPerDegree, kind == 0 ? 1 : 0.5f, 7);
@@ -95,46 +98,46 @@ constexpr PulseColours kPulseColours[] = {
 
 void RenderPulseSquares(CEffectPrim& prim, QuadWriter& out)
 {
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     if (!part.IsVisible())
         return;
-    const PulseColours* listed = FindRow(kPulseColours, &PulseColours::kind, part.m_done[0]);
+    const PulseColours* listed = FindRow(kPulseColours, &PulseColours::kind, part.m_vertexFlags[0]);
     const PulseColours& colours = listed ? *listed : kPlainPulse;
-    const int angle = 2 * Wrap(part.m_age, 180);
-    const float swell = 1 + 2 * GetSin(5 * Wrap(part.m_age, 18));
+    const int angle = 2 * Wrap(part.m_tick, 180);
+    const float swell = 1 + 2 * GetSin(5 * Wrap(part.m_tick, 18));
     out.DrawQuad(FacingSquare(prim, angle, BreathingRadius(part), part.m_offset),
                  {.alpha = part.m_alpha, .colour = colours.core, .blend = colours.coreBlend});
     out.DrawQuad(FacingSquare(prim, angle, BreathingRadius(part, swell), part.m_offset),
                  {.alpha = part.m_alpha, .colour = colours.halo, .texture = colours.haloTexture});
 }
 
-// A panel keeps its alpha in m_tilt.
+// A panel keeps its alpha in m_count.
 constexpr int kPanelSize = 12;
 
-void StepPanel(PRIM_LAYER& part)
+void StepPanel(PRIM_PART& part)
 {
-    Turn(part.m_arc, 1);
-    part.m_height *= 1.02f;
-    if (part.m_height > 6 && (part.m_tilt -= 3) <= 0) {
-        part.m_height = 3;
-        part.m_startAngle = RandBelow(360);
-        part.m_tilt = 200;
+    Turn(part.m_spin, 1);
+    part.m_radius *= 1.02f;
+    if (part.m_radius > 6 && (part.m_count -= 3) <= 0) {
+        part.m_radius = 3;
+        part.m_angle = RandBelow(360);
+        part.m_count = 200;
     }
-    part.m_widths[kPanelSize] = std::max(0.0f, GetSin(part.m_arc) * part.m_height * 0.1f + part.m_height * 0.9f);
+    part.m_values[kPanelSize] = std::max(0.0f, GetSin(part.m_spin) * part.m_radius * 0.1f + part.m_radius * 0.9f);
 }
 
 void StepPanelledGlow(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    PRIM_LAYER& glow = prim.m_layers[0];
+    PRIM_PART& glow = prim.m_parts[0];
     if (!glow.IsActive())
         return;
-    if (glow.m_age++ < 200)
+    if (glow.m_tick++ < 200)
         ++glow.m_alpha;
-    Orbit(glow, 2, glow.m_done[0] == 0 ? 1 : 0.5f, 7);
-    for (PRIM_LAYER& part : prim.m_layers) {
-        part.m_age += &part != &glow;
-        if (part.m_age >= 1)
+    Orbit(glow, 2, glow.m_vertexFlags[0] == 0 ? 1 : 0.5f, 7);
+    for (PRIM_PART& part : prim.m_parts) {
+        part.m_tick += &part != &glow;
+        if (part.m_tick >= 1)
             StepPanel(part);
     }
 }
@@ -142,7 +145,7 @@ void StepPanelledGlow(CEffectPrim& prim)
 void RenderBluePanels(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr Tint kPanelColours[] = {{105, 105, 255}, {35, 35, 255}, {75, 75, 255}, {5, 5, 255}};
-    PRIM_LAYER& glow = prim.m_layers[0];
+    PRIM_PART& glow = prim.m_parts[0];
     if (!glow.IsVisible())
         return;
     out.DrawQuad(FacingSquare(prim, kFixedSquareAngle, BreathingRadius(glow), glow.m_offset),
@@ -150,17 +153,16 @@ void RenderBluePanels(CEffectPrim& prim, QuadWriter& out)
     out.DrawQuad(FacingSquare(prim, kFixedSquareAngle, BreathingRadius(glow, 0.5f), glow.m_offset),
                  {.alpha = glow.m_alpha, .colour = {155, 155, 255}});
 
-    for (PRIM_LAYER& part : prim.m_layers) {
-        const float size = part.m_widths[kPanelSize];
+    for (PRIM_PART& part : prim.m_parts) {
+        const float size = part.m_values[kPanelSize];
         if (size <= 0)
             continue;
-        const C3dVector foot = glow.m_offset + C3dVector{0, size / 2, 0},
-                        aside = Direction(part.m_startAngle) * (size / 2);
+        const C3dVector foot = glow.m_offset + C3dVector{0, size / 2, 0}, aside = Direction(part.m_angle) * (size / 2);
         const Quad panel = WallOn(foot + aside, foot - aside, size);
         // Like the squares on the ground, a panel leaves its lower corners in the part it belongs to.
         part.Vec(3) = panel[0];
         part.Vec(1) = panel[1];
-        out.DrawQuad(panel, {.alpha = part.m_tilt, .colour = kPanelColours[prim.IndexOf(part)], .texture = 1});
+        out.DrawQuad(panel, {.alpha = part.m_count, .colour = kPanelColours[prim.IndexOf(part)], .texture = 1});
     }
 }
 
@@ -169,9 +171,9 @@ void RenderBluePanels(CEffectPrim& prim, QuadWriter& out)
 void StepSheetParts(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (IsDue(++part.m_age, 3) && ++part.m_done[0] >= prim.m_textureCount) {
-            part.m_done[0] = prim.m_textureCount - 1;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (IsDue(++part.m_tick, 3) && ++part.m_vertexFlags[0] >= prim.m_actFrameCount) {
+            part.m_vertexFlags[0] = prim.m_actFrameCount - 1;
             part.m_alpha -= 15;
         }
         part.m_alpha = std::clamp<int16_t>(part.m_alpha, 0, 255);
@@ -180,36 +182,36 @@ void StepSheetParts(CEffectPrim& prim)
 
 // 143, 148 and 161: pictures on the ground.
 
-constexpr int kFrame = 1; // entries of m_widths
+constexpr int kFrame = 1; // entries of m_values
 constexpr int kStillness = 2;
 
 void StepTurningFrames(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (part.m_widths[kStillness] == 0) {
-            Turn(part.m_startAngle, 6);
-            Turn(part.m_tilt, 3);
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (part.m_values[kStillness] == 0) {
+            Turn(part.m_angle, 6);
+            Turn(part.m_count, 3);
         }
-        if (IsDue(++part.m_age, 4) && ++part.m_widths[kFrame] >= prim.m_textureCount)
-            part.m_widths[kFrame] -= prim.m_textureCount;
+        if (IsDue(++part.m_tick, 4) && ++part.m_values[kFrame] >= prim.m_actFrameCount)
+            part.m_values[kFrame] -= prim.m_actFrameCount;
     }
 }
 
 void RenderBreathingSquare(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        out.DrawQuad(PulsingSquare(part, part.m_startAngle), {.alpha = part.m_alpha,
-                                                              .blend = part.m_widths[kStillness] == 1 ? Alpha : Add,
-                                                              .texture = ToInt(part.m_widths[kFrame])});
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        out.DrawQuad(PulsingSquare(part, part.m_angle), {.alpha = part.m_alpha,
+                                                         .blend = part.m_values[kStillness] == 1 ? Alpha : Add,
+                                                         .texture = ToInt(part.m_values[kFrame])});
     }
 }
 
 void RenderCrossfadeSquare(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const Quad square = PulsingSquare(part, part.m_startAngle);
-        const int rising = 2 * (part.m_age % 256);
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const Quad square = PulsingSquare(part, part.m_angle);
+        const int rising = 2 * (part.m_tick % 256);
         const int alpha = rising > 255 ? 511 - rising : rising;
         out.DrawQuad(square, {.alpha = alpha, .blend = Alpha, .texture = 0});
         out.DrawQuad(square, {.alpha = 255 - alpha, .blend = Alpha, .texture = 1});
@@ -218,38 +220,38 @@ void RenderCrossfadeSquare(CEffectPrim& prim, QuadWriter& out)
 
 void StepTwoLayers(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : std::span(prim.m_layers).first(2)) {
-        Turn(part.m_tilt, 3);
-        if (++part.m_age + 25 > prim.m_life)
+    for (PRIM_PART& part : std::span(prim.m_parts).first(2)) {
+        Turn(part.m_count, 3);
+        if (++part.m_tick + 25 > prim.m_lifetime)
             Lower(part.m_alpha, 8);
     }
 }
 
-// 147: ten layers, whose alphas m_widths 1 to 10 swell and then die down but for the last.
+// 147: ten layers, whose alphas m_values 1 to 10 swell and then die down but for the last.
 
 void StepPetals(CEffectPrim& prim)
 {
-    constexpr int kKind = 4; // in m_done
+    constexpr int kKind = 4; // in m_vertexFlags
     constexpr int kLastPetal = 10;
     StoreCameraAngles(prim);
-    if (prim.m_layers[0].m_done[kKind] == 1)
+    if (prim.m_parts[0].m_vertexFlags[kKind] == 1)
         FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age <= 0)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick <= 0)
             continue;
         for (int petal = 1; petal <= kLastPetal; ++petal) {
-            if (part.m_age < 20)
-                Raise(part.m_widths[petal], 10, 50 + 20 * petal);
+            if (part.m_tick < 20)
+                Raise(part.m_values[petal], 10, 50 + 20 * petal);
             else if (petal < kLastPetal)
-                Lower(part.m_widths[petal], 4);
+                Lower(part.m_values[petal], 4);
         }
-        if (part.m_age > 90 && IsOneOf(part.m_done[kKind], 6, 7)) {
-            Lower(part.m_widths[kLastPetal], 5);
-            if (part.m_widths[kLastPetal] > 0)
-                part.m_radius *= 1.01f;
+        if (part.m_tick > 90 && IsOneOf(part.m_vertexFlags[kKind], 6, 7)) {
+            Lower(part.m_values[kLastPetal], 5);
+            if (part.m_values[kLastPetal] > 0)
+                part.m_scale *= 1.01f;
         }
-        if (part.m_age < 50)
-            part.m_radius -= 0.2f;
+        if (part.m_tick < 50)
+            part.m_scale -= 0.2f;
     }
 }
 
@@ -257,27 +259,27 @@ void StepPetals(CEffectPrim& prim)
 
 void StepBobbingSquare(CEffectPrim& prim)
 {
-    PRIM_LAYER* const stepped = StepFacingHead(prim);
+    PRIM_PART* const stepped = StepFacingHead(prim);
     if (!stepped)
         return;
-    PRIM_LAYER& part = *stepped;
-    Turn(part.m_widths[kBreathingAngle], 5);
-    Turn(part.m_startAngle, 1);
+    PRIM_PART& part = *stepped;
+    Turn(part.m_values[kBreathingAngle], 5);
+    Turn(part.m_angle, 1);
     part.m_extra[4] = prim.m_pos.y - 6;
-    part.m_offset = {prim.m_pos.x, part.m_extra[4] + GetSin(part.m_startAngle) * 3, prim.m_pos.z};
+    part.m_offset = {prim.m_pos.x, part.m_extra[4] + GetSin(part.m_angle) * 3, prim.m_pos.z};
 }
 
 void RenderJitterSquare(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr C3dVector kGlowShifts[] = {{0.2f, 0, 0}, {-0.2f, 0, 0}, {0, 0, 0.2f}, {0, 0, -0.2f}};
-    const Tint glow = prim.m_layers[0].m_done[1] == 1 ? Tint{5, 5, 255} : Tint{};
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
+    const Tint glow = prim.m_parts[0].m_vertexFlags[1] == 1 ? Tint{5, 5, 255} : Tint{};
+    for (PRIM_PART& part : VisibleParts(prim)) {
         std::array<int, 3> steps;
         for (int& step : steps)
             step = 85 + RandBelow(16);
         const Quad square =
-            Mirrored(Moved(Oriented(prim, QuadOnCircle(part.m_arc, steps, BreathingRadius(part))), part.m_offset));
-        const int texture = part.m_done[0];
+            Mirrored(Moved(Oriented(prim, QuadOnCircle(part.m_spin, steps, BreathingRadius(part))), part.m_offset));
+        const int texture = part.m_vertexFlags[0];
         out.DrawQuad(square, {.alpha = part.m_alpha, .blend = Alpha, .texture = texture, .absolute = true});
         for (const C3dVector& shift : kGlowShifts) {
             out.DrawQuad(Moved(square, shift),
@@ -293,21 +295,21 @@ void StepDiamond(CEffectPrim& prim)
     constexpr int kBrightKind = 31;
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     if (!part.IsActive())
         return;
-    if (part.m_age++ < 29) {
-        const bool isBright = part.m_done[4] == kBrightKind;
+    if (part.m_tick++ < 29) {
+        const bool isBright = part.m_vertexFlags[4] == kBrightKind;
         Raise(part.m_alpha, isBright ? 8 : 3, isBright ? 255 : 60);
     }
     part.m_alpha = std::clamp<int16_t>(part.m_alpha, 0, 255);
-    Turn(part.m_widths[kBreathingAngle], 1);
+    Turn(part.m_values[kBreathingAngle], 1);
     part.m_offset = {prim.m_pos.x, part.m_extra[4], prim.m_pos.z};
 }
 
-Quad DiamondOf(const CEffectPrim& prim, const PRIM_LAYER& part, float radius)
+Quad DiamondOf(const CEffectPrim& prim, const PRIM_PART& part, float radius)
 {
-    const Quad flat = ShapeOnCircle(part.m_arc, part.m_widths[10], radius);
+    const Quad flat = ShapeOnCircle(part.m_spin, part.m_values[10], radius);
     const float farthest = std::ranges::max(flat, {}, &C3dVector::z).z;
     return Moved(Oriented(prim, Moved(flat, {0, 0, -farthest})), part.m_offset);
 }
@@ -330,15 +332,15 @@ constexpr DiamondLayer kDiamondLayers[] = {
 
 void RenderDiamond(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
+    for (PRIM_PART& part : VisibleParts(prim)) {
         for (const DiamondLayer& layer : kDiamondLayers) {
-            if (layer.kind != part.m_done[2])
+            if (layer.kind != part.m_vertexFlags[2])
                 continue;
-            const Quad quad = DiamondOf(prim, part, layer.breathes ? BreathingRadius(part) : part.m_radius);
+            const Quad quad = DiamondOf(prim, part, layer.breathes ? BreathingRadius(part) : part.m_scale);
             out.DrawQuad(layer.isMirrored ? Mirrored(quad) : quad, {.alpha = part.m_alpha,
                                                                     .colour = layer.colour,
                                                                     .blend = layer.blend,
-                                                                    .texture = part.m_done[0],
+                                                                    .texture = part.m_vertexFlags[0],
                                                                     .absolute = true});
         }
     }

@@ -12,7 +12,7 @@ constexpr float kLift = 0.0001f;
 // Calls draw(sprite, part, quad) for every layer of every trail element, once for each part that is switched on.
 template <class Draw> void ForEachPartSprite(CEffectPrim& prim, const QuadWriter& out, Draw draw)
 {
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         if (part.m_active <= 0 || prim.m_alpha <= 0)
             continue;
         for (const PRIM_TRAIL& element : prim.Trail()) {
@@ -22,16 +22,16 @@ template <class Draw> void ForEachPartSprite(CEffectPrim& prim, const QuadWriter
     }
 }
 
-// 152: three copies that wander over the screen by six angles, whose targets follow them in m_widths.
+// 152: three copies that wander over the screen by six angles, whose targets follow them in m_values.
 
 constexpr int kEchoAngles = 6;
-constexpr int kBrightEchoes = 2; // in m_done[0]
+constexpr int kBrightEchoes = 2; // in m_vertexFlags[0]
 
-void WanderEchoes(PRIM_LAYER& part)
+void WanderEchoes(PRIM_PART& part)
 {
     for (int i = 0; i < kEchoAngles; ++i) {
-        float& angle = part.m_widths[i];
-        float& target = part.m_widths[kEchoAngles + i];
+        float& angle = part.m_values[i];
+        float& target = part.m_values[kEchoAngles + i];
         const bool rises = angle < target;
         angle += rises ? 2 : -2;
         if (rises ? angle >= target : angle <= target)
@@ -39,8 +39,8 @@ void WanderEchoes(PRIM_LAYER& part)
         Turn(angle);
     }
     const auto move = [&](C3dVector& place, int first, float right, float down) {
-        place.x += right * GetCos(ToInt(part.m_widths[first])) * part.m_radius;
-        place.y += down * GetSin(ToInt(part.m_widths[first + 1])) * part.m_radius;
+        place.x += right * GetCos(ToInt(part.m_values[first])) * part.m_scale;
+        place.y += down * GetSin(ToInt(part.m_values[first + 1])) * part.m_scale;
     };
     move(part.Vec(2), 0, 1, 1);
     move(part.Vec(0), 2, -1, 1);
@@ -49,16 +49,16 @@ void WanderEchoes(PRIM_LAYER& part)
 
 void StepWanderingSprites(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const bool isBright = part.m_done[0] == kBrightEchoes;
-        ++part.m_age;
-        for (int16_t* angle : {&part.m_tilt, &part.m_startAngle}) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const bool isBright = part.m_vertexFlags[0] == kBrightEchoes;
+        ++part.m_tick;
+        for (int16_t* angle : {&part.m_count, &part.m_angle}) {
             if (*angle > 359)
                 *angle = static_cast<int16_t>(*angle - 360);
         }
-        if (part.m_age < 30)
+        if (part.m_tick < 30)
             Raise(prim.m_alpha, isBright ? 3 : 1, isBright ? 100 : 10);
-        else if (part.m_age + 30 > prim.m_life)
+        else if (part.m_tick + 30 > prim.m_lifetime)
             Lower(prim.m_alpha, 3);
         WanderEchoes(part);
     }
@@ -68,8 +68,8 @@ void StepWanderingSprites(CEffectPrim& prim)
 void RenderSpriteEchoes(CEffectPrim& prim, QuadWriter& out)
 {
     const int alpha = ToInt(prim.m_alpha);
-    ForEachPartSprite(prim, out, [&](const SpritePlacement& sprite, PRIM_LAYER& part, const SPRITE_QUAD& quad) {
-        const int pale = part.m_done[0] == kBrightEchoes ? 10 : 100;
+    ForEachPartSprite(prim, out, [&](const SpritePlacement& sprite, PRIM_PART& part, const SPRITE_QUAD& quad) {
+        const int pale = part.m_vertexFlags[0] == kBrightEchoes ? 10 : 100;
         for (int place : {2, 0, 3}) {
             const SPRITE_QUAD echo = quad.Moved(part.Vec(place).x, part.Vec(place).y).Nearer(kLift);
             sprite.Queue(echo.Coloured(quad.colour.WithAlpha(place == 0 ? alpha / 2 : alpha)), RenderFlags::kBody);
@@ -83,10 +83,10 @@ void RenderSpriteEchoes(CEffectPrim& prim, QuadWriter& out)
 void StepSharedFade(CEffectPrim& prim)
 {
     constexpr int kFadeTicks = 50;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age < kFadeTicks)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick < kFadeTicks)
             Raise(prim.m_alpha, 5, 150);
-        if (part.m_age + kFadeTicks > prim.m_life)
+        if (part.m_tick + kFadeTicks > prim.m_lifetime)
             Lower(prim.m_alpha, 5);
     }
     FinishSpriteStep(prim);
@@ -94,17 +94,17 @@ void StepSharedFade(CEffectPrim& prim)
 
 void RenderTintedSpriteTrail(CEffectPrim& prim, QuadWriter& out)
 {
-    ForEachPartSprite(prim, out, [&](const SpritePlacement& sprite, const PRIM_LAYER& part, const SPRITE_QUAD& quad) {
+    ForEachPartSprite(prim, out, [&](const SpritePlacement& sprite, const PRIM_PART& part, const SPRITE_QUAD& quad) {
         const Tint tint = out.ApplyColorOverride({quad.colour.R(), quad.colour.G(), quad.colour.B()});
         const SPRITE_QUAD tinted = quad.Coloured({ToInt(prim.m_alpha), tint.red, tint.green, tint.blue});
-        sprite.Queue(tinted, part.m_done[2] == 1 ? RenderFlags::kOwnBlend : RenderFlags::kBody);
+        sprite.Queue(tinted, part.m_vertexFlags[2] == 1 ? RenderFlags::kOwnBlend : RenderFlags::kBody);
         sprite.Queue(tinted.Grown(1).Nearer(kLift), RenderFlags::kOwnBlend);
     });
 }
 
 // 167: a particle in free flight, shown once for each of its four parts.
 
-constexpr uint32_t kStartsAtOnce = 0x1; // without waiting for m_holdTick
+constexpr uint32_t kStartsAtOnce = 0x1; // without waiting for m_fadeInEnd
 constexpr uint32_t kDriftsSideways = 0x2;
 constexpr uint32_t kDarts = 0x4;
 constexpr uint32_t kVeers = 0x8;
@@ -114,63 +114,63 @@ constexpr uint32_t kMovesByStep = 0x400;
 
 void Fly(CEffectPrim& prim)
 {
-    if (prim.m_age == prim.m_eventTick) {
-        prim.m_velocity = {prim.m_params[0], prim.m_params[1], prim.m_params[2]};
-        prim.m_accelVec = {prim.m_params[3], prim.m_params[4], prim.m_params[5]};
+    if (prim.m_frame == prim.m_changeTick) {
+        prim.m_tip = {prim.m_params[0], prim.m_params[1], prim.m_params[2]};
+        prim.m_step = {prim.m_params[3], prim.m_params[4], prim.m_params[5]};
     }
-    prim.m_distance += prim.m_speed;
+    prim.m_speed += prim.m_accel;
     prim.m_sizeSpeed += prim.m_sizeAccel;
     if (prim.m_flags & kMovesByStep)
-        prim.m_velocity += prim.m_accelVec;
-    else if (prim.m_age > prim.m_holdTick || (prim.m_flags & kStartsAtOnce))
-        prim.m_velocity = C3dVector{0, 0, prim.m_distance} * prim.m_dirMatrix;
+        prim.m_tip += prim.m_step;
+    else if (prim.m_frame > prim.m_fadeInEnd || (prim.m_flags & kStartsAtOnce))
+        prim.m_tip = C3dVector{0, 0, prim.m_speed} * prim.m_matrix;
     else
         return;
-    prim.m_offset += prim.m_velocity;
-    prim.m_spin += prim.m_spinSpeed;
+    prim.m_offset += prim.m_tip;
+    prim.m_roll += prim.m_rollSpeed;
     prim.m_size += prim.m_sizeSpeed;
 }
 
 void Stray(CEffectPrim& prim)
 {
-    const auto isDue = [&](uint32_t flag) { return (prim.m_flags & flag) && IsDue(prim.m_age, prim.m_interval); };
+    const auto isDue = [&](uint32_t flag) { return (prim.m_flags & flag) && IsDue(prim.m_frame, prim.m_period); };
     if (isDue(kDriftsSideways)) {
-        prim.m_interval = 12 + RandBelow(8);
-        prim.m_drift.x = (5 + RandBelow(5)) / 100.0f;
-        prim.m_drift.x *= RandBelow(2) == 0 ? -1 : 1;
+        prim.m_period = 12 + RandBelow(8);
+        prim.m_sway.x = (5 + RandBelow(5)) / 100.0f;
+        prim.m_sway.x *= RandBelow(2) == 0 ? -1 : 1;
     }
     if (prim.m_flags & kDriftsSideways)
-        prim.m_offset.x += prim.m_drift.x;
+        prim.m_offset.x += prim.m_sway.x;
     if (isDue(kDarts)) {
-        prim.m_distance = (15 + RandBelow(35)) / 100.0f;
+        prim.m_speed = (15 + RandBelow(35)) / 100.0f;
         prim.m_angle += RandBelow(80) - 40;
-        prim.m_angle2 += RandBelow(80) - 40;
+        prim.m_pitch += RandBelow(80) - 40;
         RotateYX(prim);
-        prim.m_interval = 5 + RandBelow(10);
+        prim.m_period = 5 + RandBelow(10);
     }
     if (isDue(kVeers)) {
         prim.m_angle += RandBelow(10) - 5;
-        prim.m_angle2 += RandBelow(10) - 5;
+        prim.m_pitch += RandBelow(10) - 5;
         RotateXY(prim);
-        prim.m_interval = 5 + RandBelow(15);
+        prim.m_period = 5 + RandBelow(15);
     }
 }
 
 bool StepFreeParticle(CEffectPrim& prim)
 {
     constexpr float kArrivalDistance = 3;
-    for (PRIM_LAYER& part : ActiveParts(prim))
-        FlyPart(part, part.m_widths[0]);
+    for (PRIM_PART& part : ActiveParts(prim))
+        FlyPart(part, part.m_values[0]);
     AnchorToOwner(prim);
     Fly(prim);
     Stray(prim);
-    prim.m_pos = prim.m_basePos + prim.m_offset;
+    prim.m_pos = prim.m_anchor + prim.m_offset;
 
     const C3dVector& target = prim.Owner().m_targetPos;
     if ((prim.m_flags & kEndsAtTarget) && prim.GetDistance(target.x, target.z) <= kArrivalDistance)
         return false;
     if (prim.m_flags & kKeepsBearing)
-        prim.m_spin = prim.m_heading - CameraLongitude();
+        prim.m_roll = prim.m_heading - CameraLongitude();
     return FinishSpriteStep(prim);
 }
 
@@ -189,11 +189,11 @@ FlameColours ColoursOf(const CEffectPrim& prim, int kind, Argb own, Argb faded)
 
 void RenderOffsetSpriteTrail(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : prim.m_layers) {
+    for (const PRIM_PART& part : prim.m_parts) {
         for (const PRIM_TRAIL& element : prim.Trail()) {
             const SpritePlacement sprite(prim, out.View(), element.m_pos + part.m_offset, element.m_size);
             sprite.ForEachLayer([&](const ACT_LAYER& layer, const SPRITE_QUAD& quad) {
-                const FlameColours colours = ColoursOf(prim, part.m_done[0], layer.colour, element.m_argb);
+                const FlameColours colours = ColoursOf(prim, part.m_vertexFlags[0], layer.colour, element.m_argb);
                 sprite.Queue(quad.Nearer(kLift).Coloured(colours.sprite), RenderFlags::kOwnBlend);
                 sprite.Queue(quad.Grown(4).Nearer(2 * kLift).Coloured(colours.glow), RenderFlags::kOwnBlend);
             });
@@ -208,8 +208,8 @@ void StepTurnedSprite(CEffectPrim& prim)
     constexpr int kDirections = 8;
     FollowOwner(prim);
     prim.m_curAction = Wrap(prim.Owner().m_curAction, kDirections);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
         prim.m_alpha = 255;
     }
     FinishSpriteStep(prim);
@@ -217,7 +217,7 @@ void StepTurnedSprite(CEffectPrim& prim)
 
 void RenderSpriteTrail(CEffectPrim& prim, QuadWriter& out)
 {
-    ForEachPartSprite(prim, out, [&](const SpritePlacement& sprite, const PRIM_LAYER&, const SPRITE_QUAD& quad) {
+    ForEachPartSprite(prim, out, [&](const SpritePlacement& sprite, const PRIM_PART&, const SPRITE_QUAD& quad) {
         sprite.Queue(quad.Nearer(10 * kLift), prim.m_renderFlags);
     });
 }

@@ -15,7 +15,7 @@ namespace {
 
 // 109: a spark that runs over an arch across the view, faster and faster, and while it is above the ground launches a
 // ring on the actor m_targetId every frame of its first 180 ticks. Vec 1's x is how far it has come, 0..359, and
-// Vec 2 its place; m_widths[13] is its brightness.
+// Vec 2 its place; m_values[13] is its brightness.
 constexpr int kSparkBrightness = 13;
 
 bool StepArchSpark(CEffectPrim& prim)
@@ -23,9 +23,9 @@ bool StepArchSpark(CEffectPrim& prim)
     constexpr int kBrighteningEnd = 10, kDimmingStart = 170;
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
-        float& brightness = part.m_widths[kSparkBrightness];
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
+        float& brightness = part.m_values[kSparkBrightness];
         if (tick <= kBrighteningEnd)
             brightness += 20;
         if (tick > kDimmingStart)
@@ -41,29 +41,29 @@ bool StepArchSpark(CEffectPrim& prim)
 void RenderArchSpark(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kScatterTicks = 180;
-    const int yaw = prim.m_layers[0].m_mode;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    const int yaw = prim.m_parts[0].m_hold;
+    for (PRIM_PART& part : ActiveParts(prim)) {
         const C3dVector& along = part.Vec(2);
         C3dVector place{along.x * GetCos(yaw), along.y, along.x * GetSin(yaw)};
-        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_radius, place);
+        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale, place);
         if (square[0].y > 0)
             continue;
-        if (part.m_age < kScatterTicks) {
+        if (part.m_tick < kScatterTicks) {
             CGameActor* receiver = prim.m_targetId != 0 ? GetGameActorByAid(prim.m_targetId) : nullptr;
             if (receiver)
                 SendToEffect(receiver->LaunchEffect(EffectId::WhiteLightRing), EffectMsg::SetTarget, &place);
         }
-        out.DrawQuad(square, {.alpha = ToInt(part.m_widths[kSparkBrightness]), .colour = {125, 125, 255}});
+        out.DrawQuad(square, {.alpha = ToInt(part.m_values[kSparkBrightness]), .colour = {125, 125, 255}});
     }
 }
 
-// 112: a target mark over the 7 x 7 ground cells round the primitive, turning with m_startAngle, its scale m_height
+// 112: a target mark over the 7 x 7 ground cells round the primitive, turning with m_angle, its scale m_radius
 // breathing between 1 and 2. A larger scale shows the mark smaller.
 void StepGroundMark(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        Turn(part.m_startAngle, 1);
-        part.m_height = GetSin(part.m_startAngle) * 0.5f + 1.5f;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        Turn(part.m_angle, 1);
+        part.m_radius = GetSin(part.m_angle) * 0.5f + 1.5f;
     }
 }
 
@@ -80,10 +80,10 @@ void RenderGroundMark(CEffectPrim& prim, QuadWriter& out)
         float scaleGrowth;
         Argb colour;
     } passes[] = {{0, {170, 153, 153, 255}}, {0.1f, {85, 153, 153, 255}}}; // the second fainter and a little smaller
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
-        const float c = GetCos(part.m_startAngle), s = GetSin(part.m_startAngle);
+    for (const PRIM_PART& part : ActiveParts(prim)) {
+        const float c = GetCos(part.m_angle), s = GetSin(part.m_angle);
         for (const auto& pass : passes) {
-            const float scale = part.m_height + pass.scaleGrowth;
+            const float scale = part.m_radius + pass.scaleGrowth;
             // A scale above 1 spreads the coordinates past the picture's edges, which shows the mark smaller.
             const auto uvAt = [&](int column, int row) {
                 const float x = column - kMiddle, y = row - kMiddle;
@@ -101,35 +101,35 @@ void RenderGroundMark(CEffectPrim& prim, QuadWriter& out)
     }
 }
 
-// 129: a ten-sided cone of light from a ring of m_height round Vec 3 to one four times as wide round Vec 1. m_height
-// swings a little about m_widths[0]; m_done[0] of 11 fades it in and out.
+// 129: a ten-sided cone of light from a ring of m_radius round Vec 3 to one four times as wide round Vec 1. m_radius
+// swings a little about m_values[0]; m_vertexFlags[0] of 11 fades it in and out.
 void StepLightCone(CEffectPrim& prim)
 {
     constexpr int kFading = 11;
     constexpr int kFadeInEnd = 40, kFadeOutStart = 140;
-    for (PRIM_LAYER& part : SwitchedOnParts(prim)) {
-        if (part.m_startAngle >= 360)
-            part.m_startAngle -= 360;
-        const int tick = ++part.m_age;
-        if (part.m_done[0] == kFading) {
+    for (PRIM_PART& part : SwitchedOnParts(prim)) {
+        if (part.m_angle >= 360)
+            part.m_angle -= 360;
+        const int tick = ++part.m_tick;
+        if (part.m_vertexFlags[0] == kFading) {
             if (tick <= kFadeInEnd)
                 ++part.m_alpha;
             if (tick > kFadeOutStart)
                 --part.m_alpha;
             part.m_alpha = std::max<int16_t>(part.m_alpha, 0);
         }
-        part.m_height = part.m_widths[0] + 0.1f * GetSin(Wrap(tick, 360));
+        part.m_radius = part.m_values[0] + 0.1f * GetSin(Wrap(tick, 360));
     }
 }
 
 void RenderLightCone(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kSides = 10;
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const float top = part.m_height;
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const float top = part.m_radius;
         const QuadStyle style{.alpha = part.m_alpha, .colour = {230, 255, 230}, .absolute = true};
         WalkBand(
-            {.start = part.m_startAngle, .strips = kSides},
+            {.start = part.m_angle, .strips = kSides},
             [&](int angle, int) {
                 return BandEdge{part.Vec(1) + Direction(angle) * (4 * top), part.Vec(3) + Direction(angle) * top};
             },
@@ -137,60 +137,60 @@ void RenderLightCone(CEffectPrim& prim, QuadWriter& out)
     }
 }
 
-// 131: ten rings facing the camera, 3 units apart (1 with m_done[4] of 2), each brightening to its own alpha in
-// m_widths[1] to [10] and fading, while m_radius widens. m_widths[0] moves them sideways. Part 0's m_done[4] of 1
+// 131: ten rings facing the camera, 3 units apart (1 with m_vertexFlags[4] of 2), each brightening to its own alpha in
+// m_values[1] to [10] and fading, while m_scale widens. m_values[0] moves them sideways. Part 0's m_vertexFlags[4] of 1
 // makes them follow the effect.
 constexpr int kRings = 10;
-constexpr int kRingSpacing = 4, kFollows = 1, kNarrow = 2; // in m_done
+constexpr int kRingSpacing = 4, kFollows = 1, kNarrow = 2; // in m_vertexFlags
 
 bool StepWideningRings(CEffectPrim& prim)
 {
     constexpr int kInnerFadeStart = 100;
     StoreCameraAngles(prim);
-    if (prim.m_layers[0].m_done[kRingSpacing] == kFollows)
+    if (prim.m_parts[0].m_vertexFlags[kRingSpacing] == kFollows)
         FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        SwellStack(part, ++part.m_age, kInnerFadeStart);
-        part.m_radius *= 1.01f;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        SwellStack(part, ++part.m_tick, kInnerFadeStart);
+        part.m_scale *= 1.01f;
     }
     return true;
 }
 
 void RenderWideningRings(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const bool isNarrow = part.m_done[kRingSpacing] == kNarrow;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const bool isNarrow = part.m_vertexFlags[kRingSpacing] == kNarrow;
         for (int ring = kRings; ring >= 1; --ring) {
-            const float radius = part.m_radius + (isNarrow ? 10 - ring : 30 - 3 * ring);
-            Quad square = Oriented(prim, Moved(SquareAt(kFixedSquareAngle, radius), {part.m_widths[0], 0, 0}));
+            const float radius = part.m_scale + (isNarrow ? 10 - ring : 30 - 3 * ring);
+            Quad square = Oriented(prim, Moved(SquareAt(kFixedSquareAngle, radius), {part.m_values[0], 0, 0}));
             square = Moved(square, {0, isNarrow ? -40.0f : -30.0f, 0});
             part.Vec(2) = square[0];
             part.Vec(0) = square[1];
             part.Vec(1) = square[2];
             part.Vec(3) = square[3];
-            const int alpha = ToInt(part.m_widths[ring]);
+            const int alpha = ToInt(part.m_values[ring]);
             if (alpha > 0)
                 out.DrawQuad(Mirrored(square), {.alpha = alpha,
                                                 .colour = ring == kRings ? Tint{55, 55, 255} : Tint{5, 5, 255},
-                                                .texture = part.m_done[0]});
+                                                .texture = part.m_vertexFlags[0]});
         }
     }
 }
 
-// 171: an orb that circles 15 units round the primitive at the angle in m_widths[6], with small wobbles by the phases
-// in m_widths[0], [2] and [4] and its height in m_widths[7]. It breathes between alpha 0 and 255, m_widths[9] telling
+// 171: an orb that circles 15 units round the primitive at the angle in m_values[6], with small wobbles by the phases
+// in m_values[0], [2] and [4] and its height in m_values[7]. It breathes between alpha 0 and 255, m_values[9] telling
 // which way; a glow up to a fifth larger lies behind a white core.
-constexpr int kDimming = 9; // in m_widths
+constexpr int kDimming = 9; // in m_values
 
 bool StepGlowingOrb(CEffectPrim& prim)
 {
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     if (!part.IsActive())
         return true;
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    ++part.m_age;
-    float& dimming = part.m_widths[kDimming];
+    ++part.m_tick;
+    float& dimming = part.m_values[kDimming];
     if (dimming == 0) {
         part.m_alpha += 4;
         if (part.m_alpha > 255) {
@@ -204,19 +204,19 @@ bool StepGlowingOrb(CEffectPrim& prim)
             dimming = 0;
         }
     }
-    const auto sine = [&](int phase) { return GetSin(ToInt(part.m_widths[phase])); };
-    const int circling = ToInt(part.m_widths[6]);
-    part.m_offset = {sine(0) + 15 * GetSin(circling), sine(4) + part.m_widths[7], sine(2) + 15 * GetCos(circling)};
+    const auto sine = [&](int phase) { return GetSin(ToInt(part.m_values[phase])); };
+    const int circling = ToInt(part.m_values[6]);
+    part.m_offset = {sine(0) + 15 * GetSin(circling), sine(4) + part.m_values[7], sine(2) + 15 * GetCos(circling)};
     return true;
 }
 
 void RenderGlowingOrb(CEffectPrim& prim, QuadWriter& out)
 {
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     if (!part.IsActive())
         return;
-    const float pulse = 0.05f * part.m_radius * GetSin(ToInt(part.m_widths[kBreathingAngle]));
-    const float glowRadius = (1 + part.m_alpha / 255.0f * 0.2f) * part.m_radius + pulse;
+    const float pulse = 0.05f * part.m_scale * GetSin(ToInt(part.m_values[kBreathingAngle]));
+    const float glowRadius = (1 + part.m_alpha / 255.0f * 0.2f) * part.m_scale + pulse;
     // Drawn a little further away, so that it stays behind the core.
     C3dMatrix behind = out.View();
     behind.AppendTranslate({0, 0, 0.01f});
@@ -225,7 +225,7 @@ void RenderGlowingOrb(CEffectPrim& prim, QuadWriter& out)
         .DrawQuad(FacingSquare(prim, kFixedSquareAngle, glowRadius, part.m_offset),
                   {.alpha = part.m_alpha, .colour = {180, 180, 180}});
     prim.m_renderFlags = RenderFlags::kBody;
-    out.DrawQuad(FacingSquare(prim, kFixedSquareAngle, part.m_radius + pulse, part.m_offset), {});
+    out.DrawQuad(FacingSquare(prim, kFixedSquareAngle, part.m_scale + pulse, part.m_offset), {});
 }
 
 const PrimRows kRows{

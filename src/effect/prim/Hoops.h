@@ -37,10 +37,10 @@ template <class VertexAt> void DrawHoop(QuadWriter& out, float spread, int textu
     });
 }
 
-// Widens a flat ring to m_radius. Its thickness, m_size, keeps up until it reaches m_lowerRadius.
+// Widens a flat ring to m_distance. Its thickness, m_size, keeps up until it reaches m_grow.
 inline void GrowHoop(CEffectPrim& prim)
 {
     constexpr uint32_t kStaysFilled = 0x1;
-    Accelerate(prim.m_radius, prim.m_radiusSpeed, prim.m_radiusAccel);
-    prim.m_size = prim.m_flags & kStaysFilled ? prim.m_radius : std::min(prim.m_radius, prim.m_lowerRadius);
+    Accelerate(prim.m_distance, prim.m_distanceSpeed, prim.m_distanceAccel);
+    prim.m_size = prim.m_flags & kStaysFilled ? prim.m_distance : std::min(prim.m_distance, prim.m_grow);
 }

@@ -14,14 +14,14 @@ using enum BlendKind;
 // 150: four bubbles to a part, which rise out of the ground.
 
 constexpr int kBubbles = 4;
-constexpr int kColourPercents = 10; // red, green and blue, in m_done
+constexpr int kColourPercents = 10; // red, green and blue, in m_vertexFlags
 
 void StepRisingBubbles(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const float scale = part.m_tilt / 10.0f;
-        const int halfWidth = part.m_done[kColourPercents + 2] != 0 ? 12 : 22;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const float scale = part.m_count / 10.0f;
+        const int halfWidth = part.m_vertexFlags[kColourPercents + 2] != 0 ? 12 : 22;
         WanderPairs(part, 2 * kBubbles);
         for (int i = 0; i < kBubbles; ++i) {
             C3dVector& bubble = part.Vec(i);
@@ -31,10 +31,10 @@ void StepRisingBubbles(CEffectPrim& prim)
                     bubble.x = RandBelow(2 * halfWidth + 1) - halfWidth;
                     bubble.y = RandBelow(30);
                     bubble.z = RandBelow(11) - 5;
-                    bubble = TurnedY(bubble * scale, part.m_arc);
+                    bubble = TurnedY(bubble * scale, part.m_spin);
                 }
             }
-            bubble.y -= part.m_height;
+            bubble.y -= part.m_radius;
         }
     }
 }
@@ -47,10 +47,10 @@ int BubbleAlpha(float y)
 
 void RenderHoverShadows(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const auto channel = [&](int index) { return ToInt(part.m_done[kColourPercents + index] * 2.57f); };
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const auto channel = [&](int index) { return ToInt(part.m_vertexFlags[kColourPercents + index] * 2.57f); };
         const Tint colour{channel(0), channel(1), channel(2)};
-        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_radius);
+        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale);
         for (int i = 0; i < kBubbles; ++i) {
             const Quad bubble = Moved(square, Bubble(part, i));
             if (bubble[0].y <= 0)
@@ -61,24 +61,24 @@ void RenderHoverShadows(CEffectPrim& prim, QuadWriter& out)
 
 // 151: an unseen point that spirals around the target and leaves rings of light behind.
 
-constexpr int kLightLevel = 13; // in m_widths
+constexpr int kLightLevel = 13; // in m_values
 
 void StepCirclingLights(CEffectPrim& prim)
 {
     constexpr int kTicksPerTurn = 60;
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age <= 0)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick <= 0)
             continue;
-        const int kind = part.m_done[0];
-        if (part.m_age <= 10)
-            part.m_widths[kLightLevel] += 20;
-        else if (part.m_age > (kind >= 1 ? 90 : 270))
-            Lower(part.m_widths[kLightLevel], 5);
+        const int kind = part.m_vertexFlags[0];
+        if (part.m_tick <= 10)
+            part.m_values[kLightLevel] += 20;
+        else if (part.m_tick > (kind >= 1 ? 90 : 270))
+            Lower(part.m_values[kLightLevel], 5);
 
         const float radius = std::trunc(part.m_extra[0] += 0.05f);
-        const int phase = part.m_age % kTicksPerTurn;
+        const int phase = part.m_tick % kTicksPerTurn;
         const int angle = 360 / kTicksPerTurn * (kind == 1 ? kTicksPerTurn - phase : phase);
         part.Vec(2) = {GetSin(angle) * radius, -25, GetCos(angle) * radius};
     }
@@ -87,22 +87,22 @@ void StepCirclingLights(CEffectPrim& prim)
 void TriggerTargetEffects(CEffectPrim& prim, QuadWriter&)
 {
     constexpr int kLastTick = 299;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const bool isAboveGround = FacingSquare(prim, kFixedSquareAngle, part.m_radius, part.Vec(2))[0].y <= 0;
-        if (!isAboveGround || part.m_age > kLastTick || ToInt(part.m_widths[kLightLevel]) <= 0)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const bool isAboveGround = FacingSquare(prim, kFixedSquareAngle, part.m_scale, part.Vec(2))[0].y <= 0;
+        if (!isAboveGround || part.m_tick > kLastTick || ToInt(part.m_values[kLightLevel]) <= 0)
             continue;
-        const EffectId ring = part.m_done[0] == 0 ? EffectId::WhiteLightRing2 : EffectId::WhiteLightRing3;
+        const EffectId ring = part.m_vertexFlags[0] == 0 ? EffectId::WhiteLightRing2 : EffectId::WhiteLightRing3;
         CGameActor* target = prim.m_targetId != 0 ? GetGameActorByAid(prim.m_targetId) : nullptr;
         if (target)
             SendToEffect(target->LaunchEffect(ring), EffectMsg::SetTarget, &part.Vec(2));
     }
 }
 
-// 155 and 170: two sparks to a part, each with five entries of m_widths.
+// 155 and 170: two sparks to a part, each with five entries of m_values.
 
 enum SparkValue { kBaseHeading, kHeadingTarget, kHeading, kPitchTarget, kPitch, kSparkValueCount };
 constexpr int kSparks = 2;
-constexpr int kSparkAlphas = 12; // in m_widths
+constexpr int kSparkAlphas = 12; // in m_values
 
 struct SparkStyle {
     int leastTurn, turnSpan; // of a new heading, from the base
@@ -119,18 +119,18 @@ bool Steer(float& angle, float target, float step)
     return (angle -= step) <= (ahead < 0 ? target - 360 : target);
 }
 
-C3dVector& SparkPlace(PRIM_LAYER& part, int spark)
+C3dVector& SparkPlace(PRIM_PART& part, int spark)
 {
     return part.Vec(spark == 0 ? 2 : 0);
 }
 
-std::span<float> SparkValues(PRIM_LAYER& part, int spark)
+std::span<float> SparkValues(PRIM_PART& part, int spark)
 {
-    return std::span(part.m_widths).subspan(spark * kSparkValueCount, kSparkValueCount);
+    return std::span(part.m_values).subspan(spark * kSparkValueCount, kSparkValueCount);
 }
 
 // Both headings turn before either pitch, so the new targets are drawn in that order.
-void StepSparkPair(PRIM_LAYER& part, const SparkStyle& style)
+void StepSparkPair(PRIM_PART& part, const SparkStyle& style)
 {
     for (int spark = 0; spark < kSparks; ++spark) {
         const std::span<float> values = SparkValues(part, spark);
@@ -142,14 +142,14 @@ void StepSparkPair(PRIM_LAYER& part, const SparkStyle& style)
         if (Steer(values[kPitch], values[kPitchTarget], 1))
             values[kPitchTarget] = 175 + RandBelow(11);
     }
-    for (float& angle : std::span(part.m_widths).first(kSparks * kSparkValueCount))
+    for (float& angle : std::span(part.m_values).first(kSparks * kSparkValueCount))
         angle += angle < 0 ? 360 : angle > 360 ? -360 : 0;
 
     for (int spark = 0; spark < kSparks; ++spark) {
-        float& alpha = part.m_widths[kSparkAlphas + spark];
-        if (part.m_age < 10)
+        float& alpha = part.m_values[kSparkAlphas + spark];
+        if (part.m_tick < 10)
             Raise(alpha, style.fadeIn);
-        else if (part.m_age > style.holdTicks)
+        else if (part.m_tick > style.holdTicks)
             alpha -= 3;
         if (alpha < 0) {
             alpha = 0;
@@ -160,15 +160,15 @@ void StepSparkPair(PRIM_LAYER& part, const SparkStyle& style)
     for (int spark = 0; spark < kSparks; ++spark) {
         const std::span<float> values = SparkValues(part, spark);
         const float climb = GetSin(ToInt(values[kPitch])) * (spark == 0 ? -1 : 1);
-        SparkPlace(part, spark) += (Direction(ToInt(values[kHeading])) + C3dVector{0, climb, 0}) * part.m_height;
+        SparkPlace(part, spark) += (Direction(ToInt(values[kHeading])) + C3dVector{0, climb, 0}) * part.m_radius;
     }
 }
 
 void StepSparkPairs(CEffectPrim& prim, const SparkStyle& style)
 {
     StoreCameraAngles(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
         StepSparkPair(part, style);
     }
 }
@@ -185,11 +185,11 @@ void StepRoamingSparks(CEffectPrim& prim)
 
 void RenderGlowSquarePair(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const Tint glow = part.m_done[0] == 1 ? Tint{255, 50, 50} : Tint{50, 50, 255};
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const Tint glow = part.m_vertexFlags[0] == 1 ? Tint{255, 50, 50} : Tint{50, 50, 255};
         for (int spark = 0; spark < kSparks; ++spark) {
-            const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_radius, SparkPlace(part, spark));
-            const int alpha = std::max(0, ToInt(part.m_widths[kSparkAlphas + spark]));
+            const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale, SparkPlace(part, spark));
+            const int alpha = std::max(0, ToInt(part.m_values[kSparkAlphas + spark]));
             out.DrawQuad(square, {.alpha = alpha / 3, .blend = Alpha, .flat = true});
             out.DrawQuad(square, {.alpha = alpha, .colour = glow, .flat = true});
         }
@@ -201,14 +201,14 @@ void RenderGlowSquarePair(CEffectPrim& prim, QuadWriter& out)
 void StepFallingBits(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        Raise(part.m_alpha, ++part.m_age < 10 ? 25 : 0);
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        Raise(part.m_alpha, ++part.m_tick < 10 ? 25 : 0);
         if (part.m_offset.y < 0)
-            part.m_offset.y += part.m_height;
+            part.m_offset.y += part.m_radius;
         else
             part.m_alpha -= 15;
-        Turn(part.m_arc);
-        part.m_offset = Direction(part.m_arc) * part.m_widths[0] + C3dVector{0, part.m_offset.y, 0};
+        Turn(part.m_spin);
+        part.m_offset = Direction(part.m_spin) * part.m_values[0] + C3dVector{0, part.m_offset.y, 0};
         if (part.m_alpha < 0) {
             part.m_alpha = 0;
             part.m_active = 0;
@@ -220,8 +220,8 @@ void RenderDoubleSquare(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr Tint kCores[] = {{255, 255, 255}, {255, 160, 160}, {255, 90, 90}};
     constexpr float kHaloScale = 1.1f; // of the turned corners
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
-        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_radius);
+    for (const PRIM_PART& part : ActiveParts(prim)) {
+        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale);
         Quad halo = square;
         for (C3dVector& corner : halo)
             corner *= kHaloScale;
@@ -229,7 +229,7 @@ void RenderDoubleSquare(CEffectPrim& prim, QuadWriter& out)
             out.DrawQuad(Moved(quad, part.m_offset),
                          {.alpha = std::max<int>(part.m_alpha, 0), .colour = colour, .flat = true});
         };
-        if (const Tint* core = ElementAt(kCores, part.m_done[0]))
+        if (const Tint* core = ElementAt(kCores, part.m_vertexFlags[0]))
             draw(square, *core);
         draw(halo, {255, 1, 1});
     }

@@ -6,7 +6,7 @@ namespace {
 
 using enum BlendKind;
 
-// 32: part 0 is the orb. Its m_done[0] is the kind; m_widths 0..5 are three wander pairs, 6 the orbit angle,
+// 32: part 0 is the orb. Its m_vertexFlags[0] is the kind; m_values 0..5 are three wander pairs, 6 the orbit angle,
 // 7 the height, 8 the pulse and 10 marks a narrow orbit.
 constexpr int kOrbitAngle = 6;
 constexpr int kOrbitHeight = 7;
@@ -17,22 +17,22 @@ bool IsPacedKind(int kind)
     return InRange(kind, 10, 19);
 }
 
-// Kinds 10 to 19 advance every (kind - 9) ticks, as m_variant says: steadily, or spiralling out and up.
-void StepPacedOrbit(CEffectPrim& prim, PRIM_LAYER& part, int kind)
+// Kinds 10 to 19 advance every (kind - 9) ticks, as m_state says: steadily, or spiralling out and up.
+void StepPacedOrbit(CEffectPrim& prim, PRIM_PART& part, int kind)
 {
-    float& angle = part.m_widths[kOrbitAngle];
-    float& height = part.m_widths[kOrbitHeight];
-    const bool isDue = IsDue(part.m_age, kind - 9);
-    if (prim.m_variant == 0) {
+    float& angle = part.m_values[kOrbitAngle];
+    float& height = part.m_values[kOrbitHeight];
+    const bool isDue = IsDue(part.m_tick, kind - 9);
+    if (prim.m_state == 0) {
         if (isDue)
             Turn(angle, 1.0f);
-        part.m_radius = 6;
+        part.m_scale = 6;
         height = -15;
-    } else if (prim.m_variant == 1) {
+    } else if (prim.m_state == 1) {
         if (isDue)
             Turn(angle, 15.0f);
         Lower(height, 0.1f, -30.0f);
-        Raise(part.m_radius, 0.02f, 10.0f);
+        Raise(part.m_scale, 0.02f, 10.0f);
     }
 }
 
@@ -40,28 +40,28 @@ bool StepOrbitingGlow(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     if (!part.IsActive())
         return true;
-    if (++part.m_age <= 200)
+    if (++part.m_tick <= 200)
         ++part.m_alpha;
     WanderPairs(part, 3);
 
-    const int kind = part.m_done[0];
-    float& angle = part.m_widths[kOrbitAngle];
+    const int kind = part.m_vertexFlags[0];
+    float& angle = part.m_values[kOrbitAngle];
     if (IsPacedKind(kind))
         StepPacedOrbit(prim, part, kind);
-    else if (kind >= 20 || kind == 0 || part.m_age % 2 == 0)
+    else if (kind >= 20 || kind == 0 || part.m_tick % 2 == 0)
         Turn(angle, 1.0f);
 
-    const bool isNarrow = part.m_widths[kNarrowOrbitMark] == 1.0f;
+    const bool isNarrow = part.m_values[kNarrowOrbitMark] == 1.0f;
     const float jitter = isNarrow ? 0.7f : kind < 20 && kind != 0 ? 0.5f : 1.0f;
     const float reach = isNarrow ? 5.5f : 7.0f;
     const int around = ToInt(angle);
     part.m_offset = {jitter * WanderSine(part, 0) + reach * GetSin(around),
-                     jitter * WanderSine(part, 2) + part.m_widths[kOrbitHeight],
+                     jitter * WanderSine(part, 2) + part.m_values[kOrbitHeight],
                      jitter * WanderSine(part, 1) + reach * GetCos(around)};
-    Turn(part.m_widths[kBreathingAngle], static_cast<float>(5 + RandBelow(5)));
+    Turn(part.m_values[kBreathingAngle], static_cast<float>(5 + RandBelow(5)));
     return true;
 }
 
@@ -83,16 +83,16 @@ constexpr OrbLook kOrbLooks[] = {
 void RenderOrbitingGlow(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr Tint kGlow{0, 0, 255};
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     if (!part.IsVisible())
         return;
-    const float size = part.m_radius;
-    const float pulse = 0.05f * size * GetSin(ToInt(part.m_widths[kBreathingAngle]));
+    const float size = part.m_scale;
+    const float pulse = 0.05f * size * GetSin(ToInt(part.m_values[kBreathingAngle]));
     const auto square = [&](float factor, int alpha, Tint colour, BlendKind blend) {
         out.DrawQuad(FacingSquare(prim, 0, factor * size + pulse, part.m_offset),
                      {.alpha = alpha, .colour = colour, .blend = blend});
     };
-    const int kind = part.m_done[0];
+    const int kind = part.m_vertexFlags[0];
     if (kind == 21) {
         square(3, part.m_alpha / 2, kGlow, Add);
         square(1.7f, part.m_alpha, kGlow, Add);
@@ -101,12 +101,12 @@ void RenderOrbitingGlow(CEffectPrim& prim, QuadWriter& out)
     }
     const OrbLook* listed = FindRow(kOrbLooks, &OrbLook::kind, kind);
     const OrbLook& look = listed ? *listed : kPlainOrb;
-    square(1, part.m_alpha, look.main, look.mainFollowsState && prim.m_variant != 1 ? Opaque : Add);
+    square(1, part.m_alpha, look.main, look.mainFollowsState && prim.m_state != 1 ? Opaque : Add);
     square(0.5f, part.m_alpha, look.core, Add);
 }
 
-// 52: each part is a spark. m_done 0 is its colour, 1 its state, 2 when it blinks and 3 the blink's texture;
-// m_arc and m_tilt are the pitch and heading of its shot, m_radius its speed; Vec 2 is the copy that trails it.
+// 52: each part is a spark. m_vertexFlags 0 is its colour, 1 its state, 2 when it blinks and 3 the blink's texture;
+// m_spin and m_count are the pitch and heading of its shot, m_scale its speed; Vec 2 is the copy that trails it.
 enum SparkState : int8_t { kRising = 0, kShot = 1 };
 
 constexpr int kShotTick = 155;
@@ -120,12 +120,12 @@ int8_t BlinkTexture(int tick, int blinkOffset)
     return phase == 15 || phase == 19 ? 1 : phase == 17 ? 2 : 0;
 }
 
-void Shoot(PRIM_LAYER& part)
+void Shoot(PRIM_PART& part)
 {
-    const float speed = part.m_radius;
-    const float level = speed * GetCos(part.m_arc);
-    part.m_offset += {level * GetCos(part.m_tilt), speed * GetSin(part.m_arc) + 0.02f, level * GetSin(part.m_tilt)};
-    part.m_radius = 0.98f * speed;
+    const float speed = part.m_scale;
+    const float level = speed * GetCos(part.m_spin);
+    part.m_offset += {level * GetCos(part.m_count), speed * GetSin(part.m_spin) + 0.02f, level * GetSin(part.m_count)};
+    part.m_scale = 0.98f * speed;
     const int fade = RandBelow(2) == 0 ? 2 : 1;
     Lower(part.m_alpha, static_cast<int16_t>(fade));
 }
@@ -134,28 +134,28 @@ void StepShootingSparks(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age <= 0)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick <= 0)
             continue;
-        if (IsDue(part.m_age, 3))
+        if (IsDue(part.m_tick, 3))
             part.Vec(2) = part.m_offset;
-        part.m_done[3] = BlinkTexture(part.m_age, part.m_done[2]);
-        Turn(part.m_startAngle, 5);
-        if (part.m_done[1] == kRising) {
+        part.m_vertexFlags[3] = BlinkTexture(part.m_tick, part.m_vertexFlags[2]);
+        Turn(part.m_angle, 5);
+        if (part.m_vertexFlags[1] == kRising) {
             part.m_offset.y -= 0.25f;
-            if (part.m_age >= kShotTick) {
-                part.m_done[1] = kShot;
+            if (part.m_tick >= kShotTick) {
+                part.m_vertexFlags[1] = kShot;
                 part.m_alpha = 250;
             }
-        } else if (part.m_done[1] == kShot) {
+        } else if (part.m_vertexFlags[1] == kShot) {
             Shoot(part);
         }
-        if (part.m_age > kCycleTicks) {
-            part.m_age = 0;
-            part.m_done[1] = kRising;
-            part.m_tilt = static_cast<int16_t>(RandBelow(360));
+        if (part.m_tick > kCycleTicks) {
+            part.m_tick = 0;
+            part.m_vertexFlags[1] = kRising;
+            part.m_count = static_cast<int16_t>(RandBelow(360));
             part.m_offset = prim.m_pos - C3dVector{15, 0, 0};
-            part.m_radius = 0.4f + 0.004f * RandBelow(100);
+            part.m_scale = 0.4f + 0.004f * RandBelow(100);
         }
     }
 }
@@ -164,13 +164,13 @@ void RenderShootingSparks(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr Tint kSparkColours[] = {{70, 70, 255}, {255, 70, 70}, {70, 255, 70}, {255, 255, 90}};
     constexpr Tint kOtherSpark{255, 70, 255};
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const auto* listed = ElementAt(kSparkColours, static_cast<uint8_t>(part.m_done[0]));
-        const int blink = static_cast<uint8_t>(part.m_done[3]);
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const auto* listed = ElementAt(kSparkColours, static_cast<uint8_t>(part.m_vertexFlags[0]));
+        const int blink = static_cast<uint8_t>(part.m_vertexFlags[3]);
         for (int copy = 0; copy < 2; ++copy) {
             const C3dVector& centre = copy == 0 ? part.m_offset : part.Vec(2);
             const int alpha = part.m_alpha / (copy + 1);
-            out.DrawQuad(FacingSquare(prim, part.m_startAngle, part.m_height - 0.5f * copy, centre),
+            out.DrawQuad(FacingSquare(prim, part.m_angle, part.m_radius - 0.5f * copy, centre),
                          {.alpha = blink != 0 ? alpha / 4 : alpha,
                           .colour = blink != 0 ? Tint{}
                                     : listed   ? *listed

@@ -6,6 +6,6 @@
 inline void FollowAndCountTicks(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim))
-        ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim))
+        ++part.m_tick;
 }

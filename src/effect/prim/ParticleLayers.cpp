@@ -8,24 +8,24 @@ namespace {
 
 using enum BlendKind;
 
-Quad FacingSquareAt(const CEffectPrim& prim, const PRIM_LAYER& part, const C3dVector& place)
+Quad FacingSquareAt(const CEffectPrim& prim, const PRIM_PART& part, const C3dVector& place)
 {
-    return FacingSquare(prim, kFixedSquareAngle, part.m_radius, place);
+    return FacingSquare(prim, kFixedSquareAngle, part.m_scale, place);
 }
 
-// 94: a spark that hops once along m_tilt, m_height a tick, up to 50 times as high, from Vec 0's height.
+// 94: a spark that hops once along m_count, m_radius a tick, up to 50 times as high, from Vec 0's height.
 
 void StepHops(CEffectPrim& prim)
 {
     constexpr int kHopTicks = 90;
     StoreCameraAngles(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
-        const float speed = part.m_height;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
+        const float speed = part.m_radius;
         if (tick <= kHopTicks) {
             C3dVector& spark = part.Vec(2);
-            spark.x += GetCos(part.m_tilt) * speed;
-            spark.z += GetSin(part.m_tilt) * speed;
+            spark.x += GetCos(part.m_count) * speed;
+            spark.z += GetSin(part.m_count) * speed;
             spark.y = part.m_offset.y - GetSin(2 * tick) * speed * 50;
         }
         if (tick <= 25)
@@ -37,7 +37,7 @@ void StepHops(CEffectPrim& prim)
 
 void RenderHops(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim))
+    for (PRIM_PART& part : ActiveParts(prim))
         out.DrawQuad(FacingSquareAt(prim, part, part.Vec(2)), {.alpha = part.m_alpha, .blend = Alpha});
 }
 
@@ -46,11 +46,11 @@ void RenderHops(CEffectPrim& prim, QuadWriter& out)
 void StepFadingSprite(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     if (!part.IsActive())
         return;
-    const int tick = ++part.m_age;
-    float& pulse = part.m_widths[kBreathingAngle];
+    const int tick = ++part.m_tick;
+    float& pulse = part.m_values[kBreathingAngle];
     if (pulse >= 360)
         pulse -= 360;
     if (tick <= 30)
@@ -60,13 +60,13 @@ void StepFadingSprite(CEffectPrim& prim)
     part.m_offset.y = part.Vec(2).y;
 }
 
-// 96: a bubble at Vec 2 that rises by m_height a tick and wanders once above its start.
+// 96: a bubble at Vec 2 that rises by m_radius a tick and wanders once above its start.
 
 void StepRisingBubbles(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age < 30)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick < 30)
             part.m_alpha += 5;
         else
             Lower(part.m_alpha, 2);
@@ -76,17 +76,17 @@ void StepRisingBubbles(CEffectPrim& prim)
             bubble.x += WanderSine(part, 0) * 0.03f;
             bubble.z += WanderSine(part, 1) * 0.03f;
         }
-        bubble.y -= part.m_height;
+        bubble.y -= part.m_radius;
     }
 }
 
 void RenderRisingBubbles(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         const Quad square = FacingSquareAt(prim, part, part.Vec(2));
         if (square[0].y > 0)
             continue; // still under its start
-        const int kind = part.m_done[0];
+        const int kind = part.m_vertexFlags[0];
         out.DrawQuad(square, {.alpha = part.m_alpha,
                               .colour = kind == 2   ? Tint{105, 105, 225}
                                         : kind == 3 ? Tint{55, 55, 55}
@@ -94,22 +94,22 @@ void RenderRisingBubbles(CEffectPrim& prim, QuadWriter& out)
     }
 }
 
-// 111 and 115: three motes to a part, at Vec 2, 0 and 3, with their alphas in m_widths 12 to 14 and their colour
-// scheme in m_widths[15].
+// 111 and 115: three motes to a part, at Vec 2, 0 and 3, with their alphas in m_values 12 to 14 and their colour
+// scheme in m_values[15].
 
 constexpr int kMotes = 3;
 constexpr int kMoteAlphas = 12;
 constexpr int kMoteScheme = 15;
 constexpr int kMotePlaces[kMotes] = {2, 0, 3};
 
-C3dVector& Mote(PRIM_LAYER& part, int index)
+C3dVector& Mote(PRIM_PART& part, int index)
 {
     return part.Vec(kMotePlaces[index]);
 }
 
 // Drifts a mote by its wander pair, the sines times the step times `reach`, while it is above its start; the signs
 // give the way along x and z.
-C3dVector& DriftMote(PRIM_LAYER& part, int index, float step, C2dVector signs, float reach = 1)
+C3dVector& DriftMote(PRIM_PART& part, int index, float step, C2dVector signs, float reach = 1)
 {
     C3dVector& mote = Mote(part, index);
     if (mote.y < 0) {
@@ -124,42 +124,42 @@ void StepMoteGroups(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
         WanderPairs(part, 6, 3, 2);
         for (int i = 0; i < kMotes; ++i) {
-            float& alpha = part.m_widths[kMoteAlphas + i];
+            float& alpha = part.m_values[kMoteAlphas + i];
             if (tick < 10)
                 alpha += 20;
             if (tick > 30)
                 Lower(alpha, 3.0f);
         }
-        const float s = part.m_height;
+        const float s = part.m_radius;
         DriftMote(part, 0, s, {1, 1}).y -= s;
         DriftMote(part, 1, s, {-1, -1}).y += s;
         DriftMote(part, 2, s, {1, -1}, 1.2f);
     }
 }
 
-// Each mote flies along the elevation in m_widths 2, 6 and 10 and the azimuth in 0, 4 and 8; after 25 ticks they
+// Each mote flies along the elevation in m_values 2, 6 and 10 and the azimuth in 0, 4 and 8; after 25 ticks they
 // slow down and fade.
 void StepMoteBursts(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
-        const float s = part.m_height;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
+        const float s = part.m_radius;
         for (int i = 0; i < kMotes; ++i) {
-            const int elevation = ToInt(part.m_widths[4 * i + 2]), azimuth = ToInt(part.m_widths[4 * i]);
+            const int elevation = ToInt(part.m_values[4 * i + 2]), azimuth = ToInt(part.m_values[4 * i]);
             const float level = GetCos(elevation);
             Mote(part, i) += {GetSin(azimuth) * level * s, -GetSin(elevation) * s, GetCos(azimuth) * level * s};
         }
         if (tick <= 25)
             continue;
-        part.m_height *= 0.9f;
+        part.m_radius *= 0.9f;
         for (int i = 0; i < kMotes; ++i)
-            Lower(part.m_widths[kMoteAlphas + i], 6.0f);
+            Lower(part.m_values[kMoteAlphas + i], 6.0f);
     }
 }
 
@@ -170,8 +170,8 @@ void RenderLayerTriplets(CEffectPrim& prim, QuadWriter& out)
         {{255, 160, 160}, {255, 160, 160}, {255, 160, 160}}, {{255, 120, 120}, {255, 120, 120}, {255, 120, 120}},
         {{40, 40, 255}, {10, 10, 255}, {70, 70, 255}},
     };
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const float scheme = part.m_widths[kMoteScheme];
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const float scheme = part.m_values[kMoteScheme];
         const auto* colours =
             scheme == static_cast<float>(ToInt(scheme)) ? ElementAt(kSchemes, ToInt(scheme)) : nullptr;
         if (!colours)
@@ -181,31 +181,31 @@ void RenderLayerTriplets(CEffectPrim& prim, QuadWriter& out)
             if (square[0].y > 0)
                 continue;
             out.DrawQuad(square,
-                         {.alpha = std::max(ToInt(part.m_widths[kMoteAlphas + i]), 0), .colour = (*colours)[i]});
+                         {.alpha = std::max(ToInt(part.m_values[kMoteAlphas + i]), 0), .colour = (*colours)[i]});
         }
     }
 }
 
-// 123: a mote that drifts about, fades in, and fades out after the tick in m_startAngle. RenderTintedSquares draws it.
+// 123: a mote that drifts about, fades in, and fades out after the tick in m_angle. RenderTintedSquares draws it.
 
 void StepDriftingMotes(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
         if (tick < 50)
             part.m_alpha += 5;
-        if (tick > part.m_startAngle)
+        if (tick > part.m_angle)
             Lower(part.m_alpha, 5, std::numeric_limits<int16_t>::min()); // unseen below 0, but never wrapping round
         WanderPairs(part, 2);
         part.m_offset.x += WanderSine(part, 0) * 0.1f;
         part.m_offset.z += WanderSine(part, 1) * 0.1f;
-        float& pulse = part.m_widths[kBreathingAngle];
+        float& pulse = part.m_values[kBreathingAngle];
         pulse += 0.1f;
         if (pulse >= 360)
             pulse -= 360;
-        Turn(part.m_arc, 1);
+        Turn(part.m_spin, 1);
     }
 }
 
@@ -213,10 +213,10 @@ void StepDriftingMotes(CEffectPrim& prim)
 // elsewhere when they stray. In the rising variant only the first blob of the first part moves, and it rises.
 
 constexpr int kBlobs = 4;
-constexpr int kRisingVariant = 1; // in m_done[0]
-constexpr int kBlobColour = 5;    // in m_done
-constexpr int kBlobFlickers = 7;  // in m_done, one a blob
-constexpr int kBlobAlphas = 11;   // in m_done, one a blob
+constexpr int kRisingVariant = 1; // in m_vertexFlags[0]
+constexpr int kBlobColour = 5;    // in m_vertexFlags
+constexpr int kBlobFlickers = 7;  // in m_vertexFlags, one a blob
+constexpr int kBlobAlphas = 11;   // in m_vertexFlags, one a blob
 constexpr int kMistReach = 30;
 constexpr int kBlobAlphaCap = 120;
 
@@ -226,9 +226,9 @@ struct Blob {
     int8_t& flicker;
 };
 
-Blob BlobOf(PRIM_LAYER& part, int index)
+Blob BlobOf(PRIM_PART& part, int index)
 {
-    return {Bubble(part, index), part.m_done[kBlobAlphas + index], part.m_done[kBlobFlickers + index]};
+    return {Bubble(part, index), part.m_vertexFlags[kBlobAlphas + index], part.m_vertexFlags[kBlobFlickers + index]};
 }
 
 // Blobs 1 and 2 stray at 30 units either way; blobs 3 and 4 only past 30, and then along z only while inside along x.
@@ -256,7 +256,7 @@ void Flicker(const Blob& blob, bool isRising)
         blob.flicker = 0;
 }
 
-void StepBlob(PRIM_LAYER& part, int index, bool isRising)
+void StepBlob(PRIM_PART& part, int index, bool isRising)
 {
     constexpr C2dVector kWays[kBlobs] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
     const float step = isRising ? 0.03f : 0.05f;
@@ -266,7 +266,7 @@ void StepBlob(PRIM_LAYER& part, int index, bool isRising)
     else
         blob.place += C3dVector{kWays[index].x * step * WanderSine(part, 2 * index), 0,
                                 kWays[index].y * step * WanderSine(part, 2 * index + 1)};
-    const bool strayed = (isRising && part.m_age > 3000) || HasStrayed(index, blob.place);
+    const bool strayed = (isRising && part.m_tick > 3000) || HasStrayed(index, blob.place);
     if (!strayed) {
         Flicker(blob, isRising);
         return;
@@ -276,7 +276,7 @@ void StepBlob(PRIM_LAYER& part, int index, bool isRising)
         return;
     if (isRising) {
         blob.place = {};
-        part.m_age = 0;
+        part.m_tick = 0;
         return;
     }
     const int x = RandBelow(31);
@@ -289,13 +289,13 @@ void StepMist(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : prim.m_layers) {
-        ++part.m_age;
+    for (PRIM_PART& part : prim.m_parts) {
+        ++part.m_tick;
         if (!part.IsActive())
             continue;
-        const bool isRising = part.m_done[0] == kRisingVariant;
+        const bool isRising = part.m_vertexFlags[0] == kRisingVariant;
         for (int i = 0; i < (isRising ? 1 : kBlobs); ++i) {
-            int8_t& alpha = part.m_done[kBlobAlphas + i];
+            int8_t& alpha = part.m_vertexFlags[kBlobAlphas + i];
             if (alpha < kBlobAlphaCap)
                 ++alpha;
         }
@@ -310,8 +310,8 @@ void StepMist(CEffectPrim& prim)
 
 void RenderMist(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int colour = part.m_done[kBlobColour];
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int colour = part.m_vertexFlags[kBlobColour];
         const Tint tint = colour == 7    ? Tint{250, 70, 100}
                           : colour == 8  ? Tint{250, 250, 10}
                           : colour == 10 ? Tint{250, 250, 250}

@@ -27,23 +27,23 @@ void FollowOwner(CEffectPrim& prim)
 
 void AnchorToOwner(CEffectPrim& prim)
 {
-    prim.m_basePos = prim.Owner().m_pos + prim.m_extraOffset;
+    prim.m_anchor = prim.Owner().m_pos + prim.m_anchorOffset;
 }
 
 void StoreCameraAngles(CEffectPrim& prim)
 {
-    prim.m_layers[0].m_mode = 360 - Wrap(ToInt(CameraLongitude()), 360);
-    prim.m_layers[1].m_mode = Wrap(450 - Wrap(ToInt(CameraLatitude()), 360), 360);
+    prim.m_parts[0].m_hold = 360 - Wrap(ToInt(CameraLongitude()), 360);
+    prim.m_parts[1].m_hold = Wrap(450 - Wrap(ToInt(CameraLatitude()), 360), 360);
 }
 
-PRIM_LAYER* StepFacingHead(CEffectPrim& prim)
+PRIM_PART* StepFacingHead(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    PRIM_LAYER& head = prim.m_layers[0];
+    PRIM_PART& head = prim.m_parts[0];
     if (!head.IsActive())
         return nullptr;
-    ++head.m_age;
+    ++head.m_tick;
     return &head;
 }
 
@@ -56,12 +56,12 @@ void SwingAlpha(CEffectPrim& prim)
 
 void RotateXY(CEffectPrim& prim)
 {
-    prim.m_dirMatrix.MakeXRotation(GetRadian(ToInt(prim.m_angle2))).AppendYRotation(GetRadian(ToInt(prim.m_angle)));
+    prim.m_matrix.MakeXRotation(GetRadian(ToInt(prim.m_pitch))).AppendYRotation(GetRadian(ToInt(prim.m_angle)));
 }
 
 void RotateYX(CEffectPrim& prim)
 {
-    prim.m_dirMatrix.MakeYRotation(GetRadian(ToInt(prim.m_angle))).AppendXRotation(GetRadian(ToInt(prim.m_angle2)));
+    prim.m_matrix.MakeYRotation(GetRadian(ToInt(prim.m_angle))).AppendXRotation(GetRadian(ToInt(prim.m_pitch)));
 }
 
 bool FinishSpriteStep(CEffectPrim& prim)
@@ -84,119 +84,119 @@ void Wander(float& angle, float& target, float up, float down)
     }
 }
 
-void WanderPairs(PRIM_LAYER& part, int count, float up, float down)
+void WanderPairs(PRIM_PART& part, int count, float up, float down)
 {
     for (int pair = 0; pair < count; ++pair)
-        Wander(part.m_widths[2 * pair], part.m_widths[2 * pair + 1], up, down);
+        Wander(part.m_values[2 * pair], part.m_values[2 * pair + 1], up, down);
 }
 
-float WanderSine(const PRIM_LAYER& part, int pair)
+float WanderSine(const PRIM_PART& part, int pair)
 {
-    return GetSin(ToInt(part.m_widths[2 * pair]));
+    return GetSin(ToInt(part.m_values[2 * pair]));
 }
 
-C3dVector& Bubble(PRIM_LAYER& part, int index)
+C3dVector& Bubble(PRIM_PART& part, int index)
 {
     constexpr int kOrder[] = {2, 0, 3, 1};
     return part.Vec(kOrder[index]);
 }
 
-void SwayBubble(PRIM_LAYER& part, int index, C2dVector reach, int firstPair)
+void SwayBubble(PRIM_PART& part, int index, C2dVector reach, int firstPair)
 {
     Bubble(part, index) += {reach.x * WanderSine(part, firstPair), 0, reach.y * WanderSine(part, firstPair + 1)};
 }
 
-void AimPart(PRIM_LAYER& part, const C3dVector& target)
+void AimPart(PRIM_PART& part, const C3dVector& target)
 {
-    part.m_startAngle = GetAngleFromDir(target.x - part.m_offset.x, target.z - part.m_offset.z);
+    part.m_angle = GetAngleFromDir(target.x - part.m_offset.x, target.z - part.m_offset.z);
 }
 
-void FlyPart(PRIM_LAYER& part, float speed)
+void FlyPart(PRIM_PART& part, float speed)
 {
-    part.m_offset += Direction(part.m_startAngle) * speed;
+    part.m_offset += Direction(part.m_angle) * speed;
 }
 
-void CopyEcho(PRIM_LAYER& echo, const PRIM_LAYER& source, int fade, float growth)
+void CopyEcho(PRIM_PART& echo, const PRIM_PART& source, int fade, float growth)
 {
-    echo.m_radius = source.m_radius + growth;
-    echo.m_widths[kBreathingAngle] = source.m_widths[kBreathingAngle];
-    echo.m_arc = source.m_arc;
+    echo.m_scale = source.m_scale + growth;
+    echo.m_values[kBreathingAngle] = source.m_values[kBreathingAngle];
+    echo.m_spin = source.m_spin;
     echo.m_offset = source.m_offset;
-    echo.m_done[0] = source.m_done[0];
+    echo.m_vertexFlags[0] = source.m_vertexFlags[0];
     echo.m_alpha = std::max(source.m_alpha - fade, 0);
 }
 
 void PushTrailEchoes(CEffectPrim& prim, int firstFade, int laterFade)
 {
     for (int i = kPartCount - 1; i > 0; --i) {
-        if (prim.m_layers[0].m_age > i)
-            CopyEcho(prim.m_layers[i], prim.m_layers[i - 1], i == 1 ? firstFade : laterFade);
+        if (prim.m_parts[0].m_tick > i)
+            CopyEcho(prim.m_parts[i], prim.m_parts[i - 1], i == 1 ? firstFade : laterFade);
     }
 }
 
 void PushGrowingEchoes(CEffectPrim& prim, int fade, float growth)
 {
     for (int i = kPartCount - 1; i > 0; --i) {
-        if (prim.m_layers[i].IsSwitchedOn())
-            CopyEcho(prim.m_layers[i], prim.m_layers[i - 1], fade, growth);
+        if (prim.m_parts[i].IsSwitchedOn())
+            CopyEcho(prim.m_parts[i], prim.m_parts[i - 1], fade, growth);
     }
 }
 
-void SwellStack(PRIM_LAYER& part, int tick, int innerFadeAfter)
+void SwellStack(PRIM_PART& part, int tick, int innerFadeAfter)
 {
     constexpr int kSquares = 10, kSwellTicks = 20;
     if (tick < kSwellTicks) {
         for (int i = 1; i <= kSquares; ++i)
-            Raise(part.m_widths[i], 13.0f, 50.0f + 20 * i);
+            Raise(part.m_values[i], 13.0f, 50.0f + 20 * i);
         return;
     }
     for (int i = 1; i < kSquares; ++i)
-        Lower(part.m_widths[i], 5.0f);
+        Lower(part.m_values[i], 5.0f);
     if (tick <= innerFadeAfter)
         return;
-    float& innermost = part.m_widths[kSquares];
+    float& innermost = part.m_values[kSquares];
     innermost -= 5;
     if (innermost > 0)
-        part.m_radius *= 1.01f;
+        part.m_scale *= 1.01f;
     innermost = std::max(innermost, 0.0f);
 }
 
-int RingPhase(const CEffectPrim& prim, const PRIM_LAYER& part)
+int RingPhase(const CEffectPrim& prim, const PRIM_PART& part)
 {
     const int index = prim.IndexOf(part);
-    return ((index < 2 ? 1 : 2) * Wrap(part.m_age, 360) + 90 * index) % 360;
+    return ((index < 2 ? 1 : 2) * Wrap(part.m_tick, 360) + 90 * index) % 360;
 }
 
-void ShapeWave(PRIM_LAYER& part, float amplitude, int phase)
+void ShapeWave(PRIM_PART& part, float amplitude, int phase)
 {
     const float swing = GetSin(Wrap(phase, 360));
     for (int i = 0; i < kRingPoints; ++i)
-        part.m_widths[i] = part.m_height + GetSin(kDegreesPerRingPoint * i) * part.m_height * amplitude * swing;
+        part.m_values[i] = part.m_radius + GetSin(kDegreesPerRingPoint * i) * part.m_radius * amplitude * swing;
 }
 
-void ShapeDome(PRIM_LAYER& part, float amplitude, int phase)
+void ShapeDome(PRIM_PART& part, float amplitude, int phase)
 {
     const float swell = 1 + amplitude * GetSin(Wrap(phase, 360));
     for (int i = 0; i < kRingPoints; ++i)
-        part.m_widths[i] = part.m_height * GetSin(kDegreesPerRingPoint * i) * swell;
+        part.m_values[i] = part.m_radius * GetSin(kDegreesPerRingPoint * i) * swell;
 }
 
-void ShapeRise(PRIM_LAYER& part, int start, int degreesPerTick)
+void ShapeRise(PRIM_PART& part, int start, int degreesPerTick)
 {
-    const int64_t degrees = (int64_t{part.m_age} - start) * degreesPerTick;
+    const int64_t degrees = (int64_t{part.m_tick} - start) * degreesPerTick;
     const float share = degrees < 0 ? 0 : degrees <= 90 ? GetSin(static_cast<int>(degrees)) : 1;
-    part.m_widths.fill(std::max(0.0f, part.m_height * share));
+    part.m_values.fill(std::max(0.0f, part.m_radius * share));
 }
 
-void GrowProfile(PRIM_LAYER& part, AfterRise after)
+void GrowProfile(PRIM_PART& part, AfterRise after)
 {
     constexpr int kGrowthTicks = 90;
-    const bool isRising = part.m_age <= kGrowthTicks;
-    const float sine = GetSin(Wrap(part.m_age, 360));
+    const bool isRising = part.m_tick <= kGrowthTicks;
+    const float sine = GetSin(Wrap(part.m_tick, 360));
     for (int i = 0; i < kRingPoints; ++i) {
-        const float full = part.m_height * GetSin(kDegreesPerRingPoint * i);
-        float& height = part.m_widths[i];
-        int8_t& isGrown = part.m_done[i];
+        const float full = part.m_radius * GetSin(kDegreesPerRingPoint * i);
+        float& height = part.m_values[i];
+        int8_t& isGrown = part.m_vertexFlags[i];
         if (after == AfterRise::Breathes && (isGrown || !isRising)) {
             height = full * (0.55f + 0.45f * sine);
         } else if (!isGrown) {
@@ -213,20 +213,20 @@ void GrowProfile(PRIM_LAYER& part, AfterRise after)
     }
 }
 
-void Breathe(PRIM_LAYER& part, const Breath& breath)
+void Breathe(PRIM_PART& part, const Breath& breath)
 {
-    part.m_radius += breath.growth;
-    if (--part.m_tilt < kFlattestLean) {
-        part.m_tilt = kFlattestLean;
+    part.m_scale += breath.growth;
+    if (--part.m_count < kFlattestLean) {
+        part.m_count = kFlattestLean;
         part.m_alpha = 0;
     }
-    if (part.m_radius < breath.fadeScale) {
+    if (part.m_scale < breath.fadeScale) {
         Raise(part.m_alpha, static_cast<int16_t>(breath.fadeIn), breath.brightest);
         return;
     }
     Lower(part.m_alpha, breath.fadeOut);
     if (part.m_alpha == 0 && breath.restarts) {
-        part.m_radius = breath.restartScale;
-        part.m_tilt = breath.restartLean;
+        part.m_scale = breath.restartScale;
+        part.m_count = breath.restartLean;
     }
 }

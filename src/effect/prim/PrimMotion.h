@@ -53,15 +53,15 @@ constexpr bool IsDue(int tick, int period)
 // The whole primitive.
 
 void FollowOwner(CEffectPrim& prim);
-// m_basePos = the effect's position + m_extraOffset.
+// m_anchor = the effect's position + m_anchorOffset.
 void AnchorToOwner(CEffectPrim& prim);
-// Into m_mode of parts 0 and 1, by which Oriented turns a flat shape towards the camera.
+// Into m_hold of parts 0 and 1, by which Oriented turns a flat shape towards the camera.
 void StoreCameraAngles(CEffectPrim& prim);
 // The camera angles and the owner's place, then a tick of part 0; null while part 0 is switched off.
-PRIM_LAYER* StepFacingHead(CEffectPrim& prim);
+PRIM_PART* StepFacingHead(CEffectPrim& prim);
 // With kPrimSwingAlpha, reverses m_alphaSpeed at either bound.
 void SwingAlpha(CEffectPrim& prim);
-// Sets m_dirMatrix from m_angle2 (about x) and m_angle (about y), in the order named.
+// Sets m_matrix from m_pitch (about x) and m_angle (about y), in the order named.
 void RotateXY(CEffectPrim& prim);
 void RotateYX(CEffectPrim& prim);
 // How a sprite's step ends: key frames, trail and act frame. False when the act is over.
@@ -71,48 +71,48 @@ bool FinishSpriteStep(CEffectPrim& prim);
 
 // Moves an angle towards its target, and draws a new target once it is there.
 void Wander(float& angle, float& target, float up = 1, float down = 1);
-// The pairs m_widths (0, 1), (2, 3) and so on.
-void WanderPairs(PRIM_LAYER& part, int count, float up = 1, float down = 1);
+// The pairs m_values (0, 1), (2, 3) and so on.
+void WanderPairs(PRIM_PART& part, int count, float up = 1, float down = 1);
 // The sine of the angle of one such pair.
-float WanderSine(const PRIM_LAYER& part, int pair);
+float WanderSine(const PRIM_PART& part, int pair);
 // The four particles of one part lie in Vec 2, 0, 3 and 1.
-C3dVector& Bubble(PRIM_LAYER& part, int index);
+C3dVector& Bubble(PRIM_PART& part, int index);
 // The signs in x and z that send the four different ways.
 constexpr C2dVector kBubbleScatter[] = {{1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
 // Moves one of them by `reach` times the sines of the wander pair `firstPair` and the one after.
-void SwayBubble(PRIM_LAYER& part, int index, C2dVector reach, int firstPair);
+void SwayBubble(PRIM_PART& part, int index, C2dVector reach, int firstPair);
 
-// Heads m_startAngle from m_offset towards a point, and moves m_offset along it over the ground.
-void AimPart(PRIM_LAYER& part, const C3dVector& target);
-void FlyPart(PRIM_LAYER& part, float speed);
+// Heads m_angle from m_offset towards a point, and moves m_offset along it over the ground.
+void AimPart(PRIM_PART& part, const C3dVector& target);
+void FlyPart(PRIM_PART& part, float speed);
 
 // Makes `echo` show the square that `source` shows, fainter and perhaps larger.
-void CopyEcho(PRIM_LAYER& echo, const PRIM_LAYER& source, int fade, float growth = 0);
+void CopyEcho(PRIM_PART& echo, const PRIM_PART& source, int fade, float growth = 0);
 // Passes part 0 down the row of parts 1 to 3; each joins once part 0's tick is past its index.
 void PushTrailEchoes(CEffectPrim& prim, int firstFade = 150, int laterFade = 25);
 // The same for the parts that are switched on.
 void PushGrowingEchoes(CEffectPrim& prim, int fade = 50, float growth = 0.5f);
 
-// Ten nested squares whose alphas, m_widths 1 to 10, rise by 13 for 20 ticks to 70, 90, ... 250 and then fall by 5;
-// the innermost, m_widths[10], only after tick `innerFadeAfter`, and while it lasts m_radius widens by 1 % a tick.
-void SwellStack(PRIM_LAYER& part, int tick, int innerFadeAfter);
+// Ten nested squares whose alphas, m_values 1 to 10, rise by 13 for 20 ticks to 70, 90, ... 250 and then fall by 5;
+// the innermost, m_values[10], only after tick `innerFadeAfter`, and while it lasts m_scale widens by 1 % a tick.
+void SwellStack(PRIM_PART& part, int tick, int innerFadeAfter);
 
-// The heights of a ring, from its m_height.
+// The heights of a ring, from its m_radius.
 
 // Parts 0 and 1 swing once in 360 ticks, parts 2 and 3 twice; each is a quarter ahead of the one before.
-int RingPhase(const CEffectPrim& prim, const PRIM_LAYER& part);
+int RingPhase(const CEffectPrim& prim, const PRIM_PART& part);
 // Full height at both ends, rippling in the middle.
-void ShapeWave(PRIM_LAYER& part, float amplitude, int phase);
+void ShapeWave(PRIM_PART& part, float amplitude, int phase);
 // Nothing at both ends, breathing in the middle.
-void ShapeDome(PRIM_LAYER& part, float amplitude, int phase);
+void ShapeDome(PRIM_PART& part, float amplitude, int phase);
 // Level all round: nothing before tick `start`, then up a quarter sine.
-void ShapeRise(PRIM_LAYER& part, int start, int degreesPerTick);
+void ShapeRise(PRIM_PART& part, int start, int degreesPerTick);
 
-// Grows the points not yet full to a half-sine profile of m_height along a quarter sine over 90 ticks; a point that
-// gets past its full height is marked full in m_done. After those ticks the points keep their height, take the
+// Grows the points not yet full to a half-sine profile of m_radius along a quarter sine over 90 ticks; a point that
+// gets past its full height is marked full in m_vertexFlags. After those ticks the points keep their height, take the
 // full one, or breathe between a tenth and the whole of it.
 enum class AfterRise { Keeps, Full, Breathes };
-void GrowProfile(PRIM_LAYER& part, AfterRise after = AfterRise::Keeps);
+void GrowProfile(PRIM_PART& part, AfterRise after = AfterRise::Keeps);
 
 // A ring that widens and leans outwards while it fades in and then out, and starts over.
 struct Breath {
@@ -125,4 +125,4 @@ struct Breath {
     bool restarts = true;
     int16_t brightest = std::numeric_limits<int16_t>::max(); // while it fades in
 };
-void Breathe(PRIM_LAYER& part, const Breath& breath);
+void Breathe(PRIM_PART& part, const Breath& breath);

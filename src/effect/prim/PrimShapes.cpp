@@ -54,7 +54,7 @@ void RotateQuadYX(Quad& quad, int angleY, int angleX)
 
 Quad Oriented(const CEffectPrim& prim, Quad quad)
 {
-    RotateQuadYX(quad, prim.m_layers[0].m_mode, prim.m_layers[1].m_mode);
+    RotateQuadYX(quad, prim.m_parts[0].m_hold, prim.m_parts[1].m_hold);
     return quad;
 }
 
@@ -89,22 +89,22 @@ Quad FacingSquare(const CEffectPrim& prim, int angle, float radius, const C3dVec
     return Moved(Oriented(prim, SquareAt(angle, radius)), centre);
 }
 
-float BreathingRadius(PRIM_LAYER& part, float factor)
+float BreathingRadius(PRIM_PART& part, float factor)
 {
-    float& angle = part.m_widths[kBreathingAngle];
+    float& angle = part.m_values[kBreathingAngle];
     if (angle >= 360 || angle < 0)
         angle = 0;
-    return part.m_radius * factor + 0.05f * part.m_radius * GetSin(ToInt(angle));
+    return part.m_scale * factor + 0.05f * part.m_scale * GetSin(ToInt(angle));
 }
 
-Quad PulsingSquare(PRIM_LAYER& part, int angle)
+Quad PulsingSquare(PRIM_PART& part, int angle)
 {
-    return PulsingSquare(part, angle, part.m_widths[0]);
+    return PulsingSquare(part, angle, part.m_values[0]);
 }
 
-Quad PulsingSquare(PRIM_LAYER& part, int angle, float y)
+Quad PulsingSquare(PRIM_PART& part, int angle, float y)
 {
-    const float radius = part.m_radius * 0.8f + part.m_radius * 0.1f * (GetSin(part.m_tilt) + 1);
+    const float radius = part.m_scale * 0.8f + part.m_scale * 0.1f * (GetSin(part.m_count) + 1);
     const Quad square = SquareAt(angle, radius, y);
     part.Vec(2) = square[0];
     part.Vec(0) = square[1];
@@ -126,14 +126,14 @@ BandEdge LeaningEdge(int angle, float radius, float height, int lean)
     return {{c * radius, 0, s * radius}, {c * reach, -(height * GetSin(lean)), s * reach}};
 }
 
-BandEdge RingEdge(const PRIM_LAYER& part, int angle, int index)
+BandEdge RingEdge(const PRIM_PART& part, int angle, int index)
 {
-    return LeaningEdge(angle, part.m_radius, part.m_widths[std::clamp(index, 0, kRingPoints - 1)], part.m_tilt);
+    return LeaningEdge(angle, part.m_scale, part.m_values[std::clamp(index, 0, kRingPoints - 1)], part.m_count);
 }
 
-C3dVector RingLift(const PRIM_LAYER& part)
+C3dVector RingLift(const PRIM_PART& part)
 {
-    return {0, part.m_height == kLiftByTwo ? -2.0f : part.m_height == kLiftByOne ? -1.0f : 0.0f, 0};
+    return {0, part.m_radius == kLiftByTwo ? -2.0f : part.m_radius == kLiftByOne ? -1.0f : 0.0f, 0};
 }
 
 int SideAngle(const C3dVector& from, const C3dVector& to)

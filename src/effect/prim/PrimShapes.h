@@ -5,15 +5,15 @@
 #include "base/Numeric.h"
 #include "effect/prim/CEffectPrim.h"
 
-// for (PRIM_LAYER& part : ActiveParts(prim)). A part is tested when its turn comes.
-template <bool (PRIM_LAYER::*Test)() const> class PartsWhere {
+// for (PRIM_PART& part : ActiveParts(prim)). A part is tested when its turn comes.
+template <bool (PRIM_PART::*Test)() const> class PartsWhere {
 public:
-    explicit PartsWhere(CEffectPrim& prim) : m_part(prim.m_layers.data()), m_end(m_part + kPartCount) { Skip(); }
+    explicit PartsWhere(CEffectPrim& prim) : m_part(prim.m_parts.data()), m_end(m_part + kPartCount) { Skip(); }
 
     PartsWhere begin() const { return *this; }
     std::nullptr_t end() const { return nullptr; }
     bool operator!=(std::nullptr_t) const { return m_part != m_end; }
-    PRIM_LAYER& operator*() const { return *m_part; }
+    PRIM_PART& operator*() const { return *m_part; }
     void operator++()
     {
         ++m_part;
@@ -27,12 +27,12 @@ private:
             ++m_part;
     }
 
-    PRIM_LAYER* m_part;
-    PRIM_LAYER* m_end;
+    PRIM_PART* m_part;
+    PRIM_PART* m_end;
 };
-using ActiveParts = PartsWhere<&PRIM_LAYER::IsActive>;
-using VisibleParts = PartsWhere<&PRIM_LAYER::IsVisible>;
-using SwitchedOnParts = PartsWhere<&PRIM_LAYER::IsSwitchedOn>;
+using ActiveParts = PartsWhere<&PRIM_PART::IsActive>;
+using VisibleParts = PartsWhere<&PRIM_PART::IsVisible>;
+using SwitchedOnParts = PartsWhere<&PRIM_PART::IsSwitchedOn>;
 
 // Directions.
 
@@ -47,7 +47,7 @@ C3dVector TurnedY(const C3dVector& point, int degrees);
 // Quads.
 
 constexpr int kFixedSquareAngle = 45; // of the first corner of a square whose sides run along the axes
-constexpr int kBreathingAngle = 8;    // the entry of m_widths by which a square pulses
+constexpr int kBreathingAngle = 8;    // the entry of m_values by which a square pulses
 
 Quad Moved(Quad quad, const C3dVector& offset);
 // Shows the texture reversed.
@@ -64,12 +64,12 @@ Quad SquareAt(int angle, float radius, float y = 0);
 Quad ShapeOnCircle(int angle, float mark, float radius);
 // A square that faces the camera.
 Quad FacingSquare(const CEffectPrim& prim, int angle, float radius, const C3dVector& centre = {});
-// m_radius times the factor, give or take a twentieth of m_radius. Resets a breathing angle that has left 0..359.
-float BreathingRadius(PRIM_LAYER& part, float factor = 1);
-// The flat square that swings between 0.8 and 1 times m_radius with m_tilt, at the height m_widths[0] or the one given.
+// m_scale times the factor, give or take a twentieth of m_scale. Resets a breathing angle that has left 0..359.
+float BreathingRadius(PRIM_PART& part, float factor = 1);
+// The flat square that swings between 0.8 and 1 times m_scale with m_count, at the height m_values[0] or the one given.
 // Its corners are also left in Vec 2, 0, 1 and 3.
-Quad PulsingSquare(PRIM_LAYER& part, int angle);
-Quad PulsingSquare(PRIM_LAYER& part, int angle, float y);
+Quad PulsingSquare(PRIM_PART& part, int angle);
+Quad PulsingSquare(PRIM_PART& part, int angle, float y);
 // Stands on the line from a to b.
 Quad WallOn(const C3dVector& a, const C3dVector& b, float height);
 
@@ -90,15 +90,15 @@ struct BandWalk {
     bool closes = true;      // a full circle ends where it started, whatever the step
     int passes = 1;          // over the same sweep; the index runs on from one to the next
 
-    static BandWalk Of(const PRIM_LAYER& part, int strips = 20) { return {part.m_startAngle, part.m_arc, strips}; }
+    static BandWalk Of(const PRIM_PART& part, int strips = 20) { return {part.m_angle, part.m_spin, strips}; }
 };
 
 // Stands on a circle and leans outwards; a lean of 90 is upright.
 BandEdge LeaningEdge(int angle, float radius, float height, int lean);
-// The same from m_radius, m_widths and m_tilt.
-BandEdge RingEdge(const PRIM_LAYER& part, int angle, int index);
+// The same from m_scale, m_values and m_count.
+BandEdge RingEdge(const PRIM_PART& part, int angle, int index);
 // What the markers kLiftByOne and kLiftByTwo move a ring by.
-C3dVector RingLift(const PRIM_LAYER& part);
+C3dVector RingLift(const PRIM_PART& part);
 
 // Calls edgeAt(angle, index) for each point, and draw(quad, strip) from the second on, with the corners previous base,
 // base, top, previous top. A later pass starts with a quad from the last point of the one before. A sweep too small for

@@ -4,7 +4,7 @@
 #include "graphics/CRenderer.h"
 
 SpritePlacement::SpritePlacement(const CEffectPrim& prim, const C3dMatrix& view, const C3dVector& position, float size)
-    : m_spr(prim.GetSpr()), m_roll(prim.m_spin), m_distance(view.DepthOf(position))
+    : m_spr(prim.GetSpr()), m_roll(prim.m_roll), m_distance(view.DepthOf(position))
 {
     const CActRes* act = prim.GetAct();
     if (!m_spr || !act || !(m_distance >= kNearPlane))

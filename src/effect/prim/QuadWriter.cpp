@@ -69,7 +69,7 @@ QuadStyle StripStyle(int strip, int alpha, BlendKind blend, Tint colour)
 } // namespace
 
 QuadWriter::QuadWriter(const CEffectPrim& prim, const C3dMatrix& view)
-    : m_prim(prim), m_effect(prim.m_ownerEffect.Get()), m_view(view)
+    : m_prim(prim), m_effect(prim.m_owner.Get()), m_view(view)
 {
 }
 

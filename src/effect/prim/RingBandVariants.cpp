@@ -6,33 +6,33 @@
 namespace {
 
 // Each quad in the colour of the preset that m_size names.
-template <class EdgeAt> void DrawBand(QuadWriter& out, const PRIM_LAYER& part, const BandWalk& walk, EdgeAt edgeAt)
+template <class EdgeAt> void DrawBand(QuadWriter& out, const PRIM_PART& part, const BandWalk& walk, EdgeAt edgeAt)
 {
     WalkBand(walk, edgeAt, [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
 }
 
-// 62: m_height lifts the band's foot; m_mode is its mode. Its sweep opens by 3 degrees a tick, up to 180 in mode 2
+// 62: m_radius lifts the band's foot; m_hold is its mode. Its sweep opens by 3 degrees a tick, up to 180 in mode 2
 // and 120 otherwise.
 enum OpeningMode { kQuickFade = 1, kSlowFade = 2, kLasting = 3 };
 
 void StepOpeningBands(CEffectPrim& prim)
 {
     constexpr int kLateTick = 1401;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int mode = part.m_mode;
-        const int tick = ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int mode = part.m_hold;
+        const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
-        Turn(part.m_startAngle, 5);
-        Raise(part.m_arc, 3, static_cast<int16_t>(mode == kSlowFade ? 180 : 120));
+        Turn(part.m_angle, 5);
+        Raise(part.m_spin, 3, static_cast<int16_t>(mode == kSlowFade ? 180 : 120));
         if (mode == kQuickFade && tick >= 21) {
             Lower(part.m_alpha, 2);
-            part.m_radius += 0.1f;
+            part.m_scale += 0.1f;
         } else if (mode == kSlowFade) {
             if (tick >= 51)
                 Lower(part.m_alpha, 1);
             if (tick >= 13)
-                part.m_radius += 0.1f;
+                part.m_scale += 0.1f;
         }
         if (tick >= kLateTick)
             Lower(part.m_alpha, static_cast<int16_t>(mode == kLasting ? 0 : 3));
@@ -47,26 +47,26 @@ void StepOpeningBands(CEffectPrim& prim)
 
 void RenderOpeningBands(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
+    for (const PRIM_PART& part : ActiveParts(prim)) {
         // The step is a 21st of the sweep but the index stops at 20, so a full ring closes with a longer strip.
         const BandWalk walk{
-            .start = part.m_startAngle, .sweep = part.m_arc, .strips = 21, .lastIndex = 20, .includesEnd = false};
-        const C3dVector lift{0, -part.m_height, 0};
+            .start = part.m_angle, .sweep = part.m_spin, .strips = 21, .lastIndex = 20, .includesEnd = false};
+        const C3dVector lift{0, -part.m_radius, 0};
         DrawBand(out, part, walk, [&](int angle, int index) { return RingEdge(part, angle, index).MovedBy(lift); });
     }
 }
 
-// 73: bands of even width m_height, standing 3 units above the ground, that flash and are gone. m_mode of 0 flashes
+// 73: bands of even width m_radius, standing 3 units above the ground, that flash and are gone. m_hold of 0 flashes
 // brighter.
 void StepFlashingBands(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
-        part.m_tilt = std::max<int16_t>(part.m_tilt, 0);
-        Turn(part.m_startAngle);
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
+        part.m_count = std::max<int16_t>(part.m_count, 0);
+        Turn(part.m_angle);
         if (tick <= 8) {
-            if (part.m_mode == 0)
+            if (part.m_hold == 0)
                 Raise(part.m_alpha, 10, 80);
             else
                 Raise(part.m_alpha, 5, 40);
@@ -81,9 +81,9 @@ void StepFlashingBands(CEffectPrim& prim)
 void RenderFlashingBands(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr C3dVector kFoot{0, -3, 0};
-    for (const PRIM_LAYER& part : VisibleParts(prim)) {
+    for (const PRIM_PART& part : VisibleParts(prim)) {
         DrawBand(out, part, BandWalk::Of(part), [&](int angle, int) {
-            return LeaningEdge(angle, part.m_radius, part.m_height, part.m_tilt).MovedBy(kFoot);
+            return LeaningEdge(angle, part.m_scale, part.m_radius, part.m_count).MovedBy(kFoot);
         });
     }
 }
@@ -92,39 +92,35 @@ void RenderFlashingBands(CEffectPrim& prim, QuadWriter& out)
 void StepGroundBands(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age <= 10 && part.m_alpha < 100)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick <= 10 && part.m_alpha < 100)
             ++part.m_alpha;
     }
 }
 
 // Ten passes over ten strips. The index runs on through the passes, so all but the first take their heights from
-// the far end of m_widths, and a full ring of three parts or more meets the writer's limit.
+// the far end of m_values, and a full ring of three parts or more meets the writer's limit.
 void RenderGroundBands(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
-        const BandWalk walk{.start = part.m_startAngle,
-                            .sweep = part.m_arc,
-                            .strips = 10,
-                            .lastIndex = 20,
-                            .closes = false,
-                            .passes = 10};
+    for (const PRIM_PART& part : ActiveParts(prim)) {
+        const BandWalk walk{
+            .start = part.m_angle, .sweep = part.m_spin, .strips = 10, .lastIndex = 20, .closes = false, .passes = 10};
         DrawBand(out, part, walk, [&](int angle, int index) { return RingEdge(part, angle, index); });
     }
 }
 
-// 77 and 91: a ring of radius m_radius on a circle tilted by m_tilt about the z axis, centred m_widths[0] high, with a
-// band of half width m_height across it. m_widths[1] turns it every tick.
-void TurnTiltedRing(PRIM_LAYER& part)
+// 77 and 91: a ring of radius m_scale on a circle tilted by m_count about the z axis, centred m_values[0] high, with a
+// band of half width m_radius across it. m_values[1] turns it every tick.
+void TurnTiltedRing(PRIM_PART& part)
 {
-    part.m_startAngle = static_cast<int16_t>(Wrap(ToInt(part.m_startAngle + part.m_widths[1]), 360));
+    part.m_angle = static_cast<int16_t>(Wrap(ToInt(part.m_angle + part.m_values[1]), 360));
 }
 
 void StepTiltedRings(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
         TurnTiltedRing(part);
     }
 }
@@ -132,8 +128,8 @@ void StepTiltedRings(CEffectPrim& prim)
 void StepWobblingRings(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
         if (tick <= 25)
@@ -141,20 +137,20 @@ void StepWobblingRings(CEffectPrim& prim)
         if (tick >= 71)
             part.m_alpha -= 2;
         part.m_alpha = std::max<int16_t>(part.m_alpha, 0);
-        part.m_radius *= 1.01f;
-        Turn(part.m_tilt, static_cast<int16_t>(RandBelow(2) == 0 ? 2 : 1));
+        part.m_scale *= 1.01f;
+        Turn(part.m_count, static_cast<int16_t>(RandBelow(2) == 0 ? 2 : 1));
         TurnTiltedRing(part);
     }
 }
 
 void RenderTiltedRings(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
-        const float c = GetCos(part.m_tilt), s = GetSin(part.m_tilt);
-        const C3dVector across{-part.m_height * s, part.m_height * c, 0};
+    for (const PRIM_PART& part : ActiveParts(prim)) {
+        const float c = GetCos(part.m_count), s = GetSin(part.m_count);
+        const C3dVector across{-part.m_radius * s, part.m_radius * c, 0};
         DrawBand(out, part, BandWalk::Of(part), [&](int angle, int) {
-            const float reach = part.m_radius * GetCos(angle);
-            const C3dVector point{reach * c, part.m_widths[0] + reach * s, part.m_radius * GetSin(angle)};
+            const float reach = part.m_scale * GetCos(angle);
+            const C3dVector point{reach * c, part.m_values[0] + reach * s, part.m_scale * GetSin(angle)};
             return BandEdge{point + across, point - across};
         });
     }

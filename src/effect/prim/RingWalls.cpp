@@ -8,10 +8,10 @@ constexpr int kBreathlessTicks = 30; // no ring starts over so close to the end
 
 int TextureOfTick(const CEffectPrim& prim, int tick)
 {
-    return Wrap(tick, prim.m_textureCount);
+    return Wrap(tick, prim.m_actFrameCount);
 }
 
-void DrawWall(CEffectPrim& prim, QuadWriter& out, const PRIM_LAYER& part, const C3dVector& baseShift,
+void DrawWall(CEffectPrim& prim, QuadWriter& out, const PRIM_PART& part, const C3dVector& baseShift,
               const C3dVector& topShift)
 {
     WalkBand(
@@ -21,7 +21,7 @@ void DrawWall(CEffectPrim& prim, QuadWriter& out, const PRIM_LAYER& part, const 
             return BandEdge{edge.base + baseShift, edge.top + topShift};
         },
         [&](const Quad& quad, int strip) {
-            out.DrawRingQuad(quad, strip, part.m_alpha, TextureOfTick(prim, part.m_age));
+            out.DrawRingQuad(quad, strip, part.m_alpha, TextureOfTick(prim, part.m_tick));
         });
 }
 
@@ -29,11 +29,11 @@ void DrawWall(CEffectPrim& prim, QuadWriter& out, const PRIM_LAYER& part, const 
 
 void StepRisingRing(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        Turn(part.m_startAngle, 1);
-        if (++part.m_age > 124) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        Turn(part.m_angle, 1);
+        if (++part.m_tick > 124) {
             Lower(part.m_alpha, 15);
-            Lower(part.m_height, 5);
+            Lower(part.m_radius, 5);
         }
         ShapeRise(part, 100, 6);
     }
@@ -42,10 +42,10 @@ void StepRisingRing(CEffectPrim& prim)
 void RenderRedArcWall(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kPanes = 4;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         const auto wall = [&, centre = part.Vec(3) + part.m_offset](int turn, float widening) {
             return [&part, centre, turn, widening](int angle, int index) {
-                return LeaningEdge(angle + turn, part.m_radius * widening, part.m_widths[index], part.m_tilt)
+                return LeaningEdge(angle + turn, part.m_scale * widening, part.m_values[index], part.m_count)
                     .MovedBy(centre);
             };
         };
@@ -67,39 +67,39 @@ void StepColouredBreath(CEffectPrim& prim)
         int tick;
         float preset;
     } kPresets[] = {{0, 4}, {25, 6}, {50, 7}, {75, 8}};
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
         for (const auto& [tick, preset] : kPresets) {
-            if (part.m_age % 100 == tick)
+            if (part.m_tick % 100 == tick)
                 prim.m_size = preset;
         }
-        const bool isGentle = part.m_mode == kGentleStyle;
+        const bool isGentle = part.m_hold == kGentleStyle;
         Breathe(part, {.restartLean = isGentle ? 64 : 74,
                        .fadeIn = isGentle ? 5 : 10,
-                       .restarts = part.m_age + kBreathlessTicks < prim.m_life});
+                       .restarts = part.m_tick + kBreathlessTicks < prim.m_lifetime});
         ShapeWave(part, 0.3f, RingPhase(prim, part));
     }
 }
 
 void StepPlainBreath(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
-        Breathe(part, {.restarts = part.m_age + 1 + kBreathlessTicks < prim.m_life});
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
+        Breathe(part, {.restarts = part.m_tick + 1 + kBreathlessTicks < prim.m_lifetime});
         ShapeWave(part, 0.3f, RingPhase(prim, part));
     }
 }
 
 void RenderPresetWall(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : ActiveParts(prim))
+    for (const PRIM_PART& part : ActiveParts(prim))
         DrawWall(prim, out, part, RingLift(part), RingLift(part));
 }
 
 void StepNarrowBreath(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (++part.m_age <= 0)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (++part.m_tick <= 0)
             continue;
         Breathe(part, {.fadeScale = 3.5f, .restartScale = 2.87f});
         ShapeWave(part, 0.15f, RingPhase(prim, part));
@@ -109,40 +109,40 @@ void StepNarrowBreath(CEffectPrim& prim)
 void RenderRaisedPresetWall(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr C3dVector kFoot{0, 5, 0};
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
-        if (part.m_age > 0)
+    for (const PRIM_PART& part : ActiveParts(prim)) {
+        if (part.m_tick > 0)
             DrawWall(prim, out, part, kFoot, kFoot);
     }
 }
 
 // 146: crests that travel outwards, each smaller than the last.
 
-void RestartPulse(PRIM_LAYER& part)
+void RestartPulse(PRIM_PART& part)
 {
     constexpr int kLastLean = 40;
     part.m_alpha = 0;
-    part.m_age = 0;
-    part.m_radius -= 0.4f;
-    Lower(part.m_tilt, 20, kLastLean);
-    if (part.m_tilt == kLastLean)
+    part.m_tick = 0;
+    part.m_scale -= 0.4f;
+    Lower(part.m_count, 20, kLastLean);
+    if (part.m_count == kLastLean)
         part.m_active = 0;
 }
 
 void StepPulses(CEffectPrim& prim)
 {
     constexpr float kShoulder[] = {0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        part.Vec(1) += Direction(Wrap(part.m_startAngle - 15, 360));
-        Turn(part.m_startAngle);
-        if (part.m_age++ < 9)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        part.Vec(1) += Direction(Wrap(part.m_angle - 15, 360));
+        Turn(part.m_angle);
+        if (part.m_tick++ < 9)
             Raise(part.m_alpha, 25, 250);
         else if ((part.m_alpha -= 10) < 0)
             RestartPulse(part);
 
         ShapeRise(part, 0, 6);
         for (int i = 0; i < CountOf(kShoulder); ++i) {
-            part.m_widths[i] *= kShoulder[i];
-            part.m_widths[kRingPoints - 1 - i] *= kShoulder[i];
+            part.m_values[i] *= kShoulder[i];
+            part.m_values[kRingPoints - 1 - i] *= kShoulder[i];
         }
     }
 }
@@ -150,10 +150,10 @@ void StepPulses(CEffectPrim& prim)
 void RenderShiftedPresetWall(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kPreset = 6; // in m_extra
-    const C3dVector& travelled = prim.m_layers[0].Vec(1);
+    const C3dVector& travelled = prim.m_parts[0].Vec(1);
     const C3dVector shift{-travelled.x, 0, -travelled.z};
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (part.m_age <= 0)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (part.m_tick <= 0)
             continue;
         prim.m_size = part.m_extra[kPreset];
         DrawWall(prim, out, part, shift * 0.75f, shift);
@@ -165,11 +165,11 @@ void RenderShiftedPresetWall(CEffectPrim& prim, QuadWriter& out)
 void StepTurningWalls(CEffectPrim& prim)
 {
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        Turn(part.m_startAngle, 3);
-        if (part.m_age++ < 29)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        Turn(part.m_angle, 3);
+        if (part.m_tick++ < 29)
             Raise(part.m_alpha, 3, 100);
-        if (part.m_age + 46 > prim.m_life)
+        if (part.m_tick + 46 > prim.m_lifetime)
             Lower(part.m_alpha, 2);
         ShapeWave(part, 0.3f, RingPhase(prim, part));
     }
@@ -189,14 +189,14 @@ constexpr WallGlow kWallGlows[] = {
 
 void RenderLayeredPresetWall(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
-        const WallGlow* glow = FindRow(kWallGlows, &WallGlow::variant, std::max<int>(part.m_mode, kFirstVariant));
-        const bool isBare = part.m_mode == kSlowBareVariant;
-        const int texture = TextureOfTick(prim, isBare ? part.m_age / 3 : part.m_age);
-        const float radius = part.m_radius + GetSin(part.m_startAngle);
+    for (const PRIM_PART& part : ActiveParts(prim)) {
+        const WallGlow* glow = FindRow(kWallGlows, &WallGlow::variant, std::max<int>(part.m_hold, kFirstVariant));
+        const bool isBare = part.m_hold == kSlowBareVariant;
+        const int texture = TextureOfTick(prim, isBare ? part.m_tick / 3 : part.m_tick);
+        const float radius = part.m_scale + GetSin(part.m_angle);
         WalkBand(
             BandWalk::Of(part),
-            [&](int angle, int index) { return LeaningEdge(angle, radius, part.m_widths[index], part.m_tilt); },
+            [&](int angle, int index) { return LeaningEdge(angle, radius, part.m_values[index], part.m_count); },
             [&](const Quad& quad, int strip) {
                 if (!isBare) {
                     prim.m_size = 0;

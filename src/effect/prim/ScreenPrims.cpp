@@ -11,16 +11,16 @@
 
 namespace {
 
-constexpr uint32_t kStopsGrowing = 0x2; // from tick m_interval on
+constexpr uint32_t kStopsGrowing = 0x2; // from tick m_period on
 constexpr uint32_t kIgnoresAnchor = 0x4;
 constexpr uint32_t kWanders = 0x8;
 
 constexpr int kNoSecondsToShow = 999;
 
-// In timer mode part 0 keeps the id of a status in m_startAngle.
+// In timer mode part 0 keeps the id of a status in m_angle.
 const TimedStatus* RunningStatus(const CEffectPrim& prim, uint32_t now)
 {
-    const TimedStatus* status = FindRow(Session().m_timedStatuses, &TimedStatus::id, prim.m_layers[0].m_startAngle);
+    const TimedStatus* status = FindRow(Session().m_timedStatuses, &TimedStatus::id, prim.m_parts[0].m_angle);
     return status && status->endTime != TimedStatus::kNoLimit && status->endTime > now ? status : nullptr;
 }
 
@@ -45,7 +45,7 @@ void DrawClockWipe(const CEffectPrim& prim)
 {
     constexpr int kIconHalf = 16;
     CCooltimerMgr& wipes = CoolTimerMgr();
-    COOLTIME_INFO* entry = wipes.FindCoolTime(ToInt(prim.m_layers[0].m_startAngle));
+    COOLTIME_INFO* entry = wipes.FindCoolTime(ToInt(prim.m_parts[0].m_angle));
     if (entry && RunningStatus(prim, PlayClockNow())) {
         entry->x = ToInt(prim.m_pos.x);
         entry->y = ToInt(prim.m_pos.y);
@@ -59,41 +59,41 @@ void DrawClockWipe(const CEffectPrim& prim)
 
 void ApplyStagedValues(CEffectPrim& prim)
 {
-    prim.m_distance = prim.m_altSpeed;
-    prim.m_speed = prim.m_altAccel;
-    prim.m_widthSpeed = prim.m_altWidthSpeed;
-    prim.m_widthAccel = prim.m_altWidthAccel;
-    prim.m_heightSpeed = prim.m_altHeightSpeed;
-    prim.m_heightAccel = prim.m_altHeightAccel;
+    prim.m_speed = prim.m_nextSpeed;
+    prim.m_accel = prim.m_nextAccel;
+    prim.m_radiusSpeed = prim.m_nextRadiusSpeed;
+    prim.m_radiusAccel = prim.m_nextRadiusAccel;
+    prim.m_heightSpeed = prim.m_nextHeightSpeed;
+    prim.m_heightAccel = prim.m_nextHeightAccel;
 }
 
 void Travel(CEffectPrim& prim)
 {
-    prim.m_distance += prim.m_speed;
-    prim.m_offset.x += GetSin(ToInt(prim.m_angle)) * prim.m_distance;
-    prim.m_offset.y -= GetCos(ToInt(prim.m_angle)) * prim.m_distance;
+    prim.m_speed += prim.m_accel;
+    prim.m_offset.x += GetSin(ToInt(prim.m_angle)) * prim.m_speed;
+    prim.m_offset.y -= GetCos(ToInt(prim.m_angle)) * prim.m_speed;
 
     const bool isAnchored = !(prim.m_flags & kIgnoresAnchor);
-    prim.m_pos.x = (isAnchored ? prim.Owner().m_screenX : 0) + prim.m_extraOffset.x + prim.m_offset.x;
-    prim.m_pos.y = (isAnchored ? prim.Owner().m_screenY : 0) + prim.m_extraOffset.y + prim.m_offset.y;
+    prim.m_pos.x = (isAnchored ? prim.Owner().m_screenX : 0) + prim.m_anchorOffset.x + prim.m_offset.x;
+    prim.m_pos.y = (isAnchored ? prim.Owner().m_screenY : 0) + prim.m_anchorOffset.y + prim.m_offset.y;
 
-    if ((prim.m_flags & kWanders) && IsDue(prim.m_age, prim.m_interval)) {
+    if ((prim.m_flags & kWanders) && IsDue(prim.m_frame, prim.m_period)) {
         prim.m_angle += RandBelow(16) - 8;
-        prim.m_interval = 10 + RandBelow(10);
+        prim.m_period = 10 + RandBelow(10);
     }
 }
 
 bool StepScreenPrim(CEffectPrim& prim)
 {
-    if (prim.m_layers[0].m_active == kTimerMode)
-        prim.m_layers[0].m_age = SecondsLeft(prim);
-    if (prim.m_age == prim.m_eventTick)
+    if (prim.m_parts[0].m_active == kTimerMode)
+        prim.m_parts[0].m_tick = SecondsLeft(prim);
+    if (prim.m_frame == prim.m_changeTick)
         ApplyStagedValues(prim);
-    if ((prim.m_flags & kStopsGrowing) && prim.m_age >= prim.m_interval)
-        prim.m_widthSpeed = prim.m_widthAccel = prim.m_heightSpeed = prim.m_heightAccel = 0;
+    if ((prim.m_flags & kStopsGrowing) && prim.m_frame >= prim.m_period)
+        prim.m_radiusSpeed = prim.m_radiusAccel = prim.m_heightSpeed = prim.m_heightAccel = 0;
 
-    Accelerate(prim.m_spin, prim.m_spinSpeed, prim.m_spinAccel);
-    Accelerate(prim.m_width, prim.m_widthSpeed, prim.m_widthAccel);
+    Accelerate(prim.m_roll, prim.m_rollSpeed, prim.m_rollAccel);
+    Accelerate(prim.m_radius, prim.m_radiusSpeed, prim.m_radiusAccel);
     Accelerate(prim.m_height, prim.m_heightSpeed, prim.m_heightAccel);
     Travel(prim);
     StepColour(prim);
@@ -104,14 +104,14 @@ bool StepScreenPrim(CEffectPrim& prim)
 
 void RenderScreenQuad(CEffectPrim& prim, QuadWriter& out)
 {
-    const bool isTimer = prim.m_layers[0].m_active == kTimerMode;
+    const bool isTimer = prim.m_parts[0].m_active == kTimerMode;
     if (isTimer)
         prim.m_curMotion = 0;
 
-    const float c = GetCos(ToInt(prim.m_spin)), s = GetSin(ToInt(prim.m_spin));
+    const float c = GetCos(ToInt(prim.m_roll)), s = GetSin(ToInt(prim.m_roll));
     const float top = prim.m_flags & kPrimStandsOnAnchor ? -2 * prim.m_height : -prim.m_height;
     const auto corner = [&](float u, float v) {
-        const float x = (2 * u - 1) * prim.m_width, y = top + 2 * v * prim.m_height;
+        const float x = (2 * u - 1) * prim.m_radius, y = top + 2 * v * prim.m_height;
         return ScreenVertex{x * c - y * s + prim.m_pos.x - 0.5f,
                             x * s + y * c + prim.m_pos.y - 0.5f,
                             kScreenZ,

@@ -8,8 +8,8 @@ constexpr uint32_t kStopsAtFloor = 0x1; // a fan that has shrunk to nothing does
 
 void PlaceAtScreenAnchor(const CEffectPrim& prim, C3dVector& point)
 {
-    point.x = prim.Owner().m_screenX + prim.m_extraOffset.x;
-    point.y = prim.Owner().m_screenY + prim.m_extraOffset.y;
+    point.x = prim.Owner().m_screenX + prim.m_anchorOffset.x;
+    point.y = prim.Owner().m_screenY + prim.m_anchorOffset.y;
 }
 
 ScreenVertex VertexAt(const CEffectPrim& prim, float x, float y, float u = 0, float v = 0)
@@ -26,23 +26,23 @@ ScreenVertex PolarVertex(const CEffectPrim& prim, float radius, int degrees, flo
 // Here 0 degrees points up, and angles grow clockwise.
 bool StepOrbit(CEffectPrim& prim)
 {
-    PlaceAtScreenAnchor(prim, prim.m_basePos);
-    Accelerate(prim.m_radius, prim.m_radiusSpeed, prim.m_radiusAccel);
+    PlaceAtScreenAnchor(prim, prim.m_anchor);
+    Accelerate(prim.m_distance, prim.m_distanceSpeed, prim.m_distanceAccel);
     Accelerate(prim.m_angle, prim.m_angleSpeed, prim.m_angleAccel);
-    Accelerate(prim.m_spin, prim.m_spinSpeed, prim.m_spinAccel);
-    Accelerate(prim.m_width, prim.m_widthSpeed, prim.m_widthAccel);
+    Accelerate(prim.m_roll, prim.m_rollSpeed, prim.m_rollAccel);
+    Accelerate(prim.m_radius, prim.m_radiusSpeed, prim.m_radiusAccel);
     Accelerate(prim.m_height, prim.m_heightSpeed, prim.m_heightAccel);
-    prim.m_pos.x = prim.m_basePos.x + GetSin(ToInt(prim.m_angle)) * prim.m_radius;
-    prim.m_pos.y = prim.m_basePos.y - GetCos(ToInt(prim.m_angle)) * prim.m_radius;
+    prim.m_pos.x = prim.m_anchor.x + GetSin(ToInt(prim.m_angle)) * prim.m_distance;
+    prim.m_pos.y = prim.m_anchor.y - GetCos(ToInt(prim.m_angle)) * prim.m_distance;
     prim.UpdateKeyframes();
     return prim.AdvanceTextureFrame();
 }
 
 void RenderDiamond(CEffectPrim& prim, QuadWriter& out)
 {
-    const float halfWidth = prim.m_width * 0.5f, halfHeight = prim.m_height * 0.5f;
+    const float halfWidth = prim.m_radius * 0.5f, halfHeight = prim.m_height * 0.5f;
     const float slant = halfHeight - halfHeight / 1.2f;
-    const float c = GetCos(ToInt(prim.m_spin)), s = GetSin(ToInt(prim.m_spin));
+    const float c = GetCos(ToInt(prim.m_roll)), s = GetSin(ToInt(prim.m_roll));
     const auto corner = [&](float x, float y, float u, float v) {
         return VertexAt(prim, c * x - s * y, c * y + s * x, u, v);
     };
@@ -58,10 +58,10 @@ void StepFan(CEffectPrim& prim)
     PlaceAtScreenAnchor(prim, prim.m_pos);
     if ((prim.m_flags & kStopsAtFloor) && prim.m_height <= 0)
         prim.m_heightSpeed = prim.m_heightAccel = 0;
-    if (prim.m_age == prim.m_eventTick) {
-        prim.m_heightSpeed = prim.m_altHeightSpeed;
-        prim.m_angleSpeed = prim.m_altSpeed;
-        prim.m_angleAccel = prim.m_altAccel;
+    if (prim.m_frame == prim.m_changeTick) {
+        prim.m_heightSpeed = prim.m_nextHeightSpeed;
+        prim.m_angleSpeed = prim.m_nextSpeed;
+        prim.m_angleAccel = prim.m_nextAccel;
     }
     if (prim.m_height < 0) {
         prim.m_height = 0;
@@ -69,7 +69,7 @@ void StepFan(CEffectPrim& prim)
     }
     Accelerate(prim.m_angle, prim.m_angleSpeed, prim.m_angleAccel);
     Accelerate(prim.m_height, prim.m_heightSpeed, prim.m_heightAccel);
-    prim.m_spread += prim.m_widthSpeed;
+    prim.m_spread += prim.m_radiusSpeed;
     prim.UpdateKeyframes();
 }
 
@@ -91,7 +91,7 @@ void StepRing(CEffectPrim& prim)
 void RenderRing(CEffectPrim& prim, QuadWriter& out)
 {
     DrawHoop(out, prim.m_spread, 0, RenderFlags::kAlpha, [&](HoopEdge edge, int degrees) {
-        return PolarVertex(prim, prim.m_radius - (edge == HoopEdge::Inner ? prim.m_size : 0), degrees);
+        return PolarVertex(prim, prim.m_distance - (edge == HoopEdge::Inner ? prim.m_size : 0), degrees);
     });
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using enum BlendKind;
 
-constexpr int kShapeMark = 10; // in m_widths
+constexpr int kShapeMark = 10; // in m_values
 
 // The stacks of kinds 2 to 15 are tails of one row of colours.
 constexpr Tint kStackColours[] = {{130, 130, 250}, {255, 255, 255}, {125, 255, 125},
@@ -53,10 +53,10 @@ constexpr int kFirstRaisedKind = 17;
 
 void RenderShapedBillboards(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const float radius = part.m_radius + GetSin(ToInt(part.m_widths[kBreathingAngle])) * part.m_radius * 0.05f;
-        Quad quad = ShapeOnCircle(part.m_arc, part.m_widths[kShapeMark], radius);
-        const int kind = part.m_done[2];
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const float radius = part.m_scale + GetSin(ToInt(part.m_values[kBreathingAngle])) * part.m_scale * 0.05f;
+        Quad quad = ShapeOnCircle(part.m_spin, part.m_values[kShapeMark], radius);
+        const int kind = part.m_vertexFlags[2];
         if (kind == kShiftedKind)
             quad = Moved(quad, {3.1f, 0, 6.0f});
         else if (kind >= kFirstRaisedKind)
@@ -67,23 +67,24 @@ void RenderShapedBillboards(CEffectPrim& prim, QuadWriter& out)
         if (!look)
             continue;
         for (const Tint& colour : look->colours) {
-            out.DrawQuad(look->isMirrored ? Mirrored(quad) : quad, {.alpha = part.m_alpha,
-                                                                    .colour = colour,
-                                                                    .blend = look->blend,
-                                                                    .texture = static_cast<uint8_t>(part.m_done[0]),
-                                                                    .absolute = true});
+            out.DrawQuad(look->isMirrored ? Mirrored(quad) : quad,
+                         {.alpha = part.m_alpha,
+                          .colour = colour,
+                          .blend = look->blend,
+                          .texture = static_cast<uint8_t>(part.m_vertexFlags[0]),
+                          .absolute = true});
         }
     }
 }
 
-// 82: part 0, by the animation kind in m_done[4]. Vec 2's y is its height.
+// 82: part 0, by the animation kind in m_vertexFlags[4]. Vec 2's y is its height.
 constexpr int kAnimationKind = 4;
 constexpr int kFlashKind = 2;
 
-void FadeByKind(PRIM_LAYER& part, int kind)
+void FadeByKind(PRIM_PART& part, int kind)
 {
     if (kind == 1 || kind == 3) {
-        if (part.m_age < 200)
+        if (part.m_tick < 200)
             Raise(part.m_alpha, 10, 220);
         else
             Lower(part.m_alpha, 5);
@@ -105,15 +106,15 @@ void FadeByKind(PRIM_LAYER& part, int kind)
 }
 
 // On even ticks. Kinds below 10 fade late instead.
-void SpinByKind(PRIM_LAYER& part, int kind)
+void SpinByKind(PRIM_PART& part, int kind)
 {
     if (IsOneOf(kind, 10, 13, 14, 15, 19))
-        Turn(part.m_arc, 1);
+        Turn(part.m_spin, 1);
     else if (IsOneOf(kind, 11, 12, 16, 17))
-        Turn(part.m_arc, -1);
+        Turn(part.m_spin, -1);
     else if (kind == 18)
-        Turn(part.m_arc);
-    else if (kind < 10 && part.m_age > 300 && part.m_alpha > 0)
+        Turn(part.m_spin);
+    else if (kind < 10 && part.m_tick > 300 && part.m_alpha > 0)
         --part.m_alpha;
 }
 
@@ -121,38 +122,38 @@ void StepShapedBillboard(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     if (!part.IsActive())
         return;
-    const int tick = ++part.m_age;
-    const int kind = part.m_done[kAnimationKind];
+    const int tick = ++part.m_tick;
+    const int kind = part.m_vertexFlags[kAnimationKind];
     if (tick < 300)
         FadeByKind(part, kind);
     if (kind == kFlashKind && tick > 40) {
         part.m_alpha += tick < 62 ? 8 : -8;
         if (part.m_alpha > 0)
-            part.m_radius += 0.7f;
+            part.m_scale += 0.7f;
     }
     if (tick % 2 == 0)
         SpinByKind(part, kind);
     part.m_alpha = std::clamp<int16_t>(part.m_alpha, 0, 255);
     if (kind < 30) {
-        float& phase = part.m_widths[kBreathingAngle];
+        float& phase = part.m_values[kBreathingAngle];
         if ((phase += 2.0f) >= 360)
             phase -= 360;
     }
     part.m_offset = {prim.m_pos.x, part.Vec(2).y, prim.m_pos.z};
 }
 
-// 60 and 110: m_height is the wave's height, m_mode the tick at which the band starts to fade (never when negative),
-// and m_done the kind of each point; point 0's also sets the pace of the turn and the fade.
+// 60 and 110: m_radius is the wave's height, m_hold the tick at which the band starts to fade (never when negative),
+// and m_vertexFlags the kind of each point; point 0's also sets the pace of the turn and the fade.
 enum WaveKind : int8_t { kTravelling = 0, kRising = 1, kPulse = 2, kSteadyRise = 3, kWithCamera = 33 };
 
-float WaveHeight(const PRIM_LAYER& part, int point, int degreesPerTick)
+float WaveHeight(const PRIM_PART& part, int point, int degreesPerTick)
 {
-    const float height = part.m_height;
-    const int tick = part.m_age;
-    switch (part.m_done[point]) {
+    const float height = part.m_radius;
+    const int tick = part.m_tick;
+    switch (part.m_vertexFlags[point]) {
     case kTravelling:
     case kWithCamera: {
         const int phase = Wrap(34 * point + degreesPerTick * tick, 360);
@@ -172,22 +173,22 @@ float WaveHeight(const PRIM_LAYER& part, int point, int degreesPerTick)
 void StepWaveBands(CEffectPrim& prim)
 {
     constexpr int kWaveSpeeds[kPartCount] = {4, 3, 2, 2}; // degrees a tick
-    if (prim.m_layers[0].m_done[0] == kWithCamera)
-        prim.m_layers[2].m_mode = static_cast<int16_t>(360 - Wrap(ToInt(CameraLongitude()), 360));
+    if (prim.m_parts[0].m_vertexFlags[0] == kWithCamera)
+        prim.m_parts[2].m_hold = static_cast<int16_t>(360 - Wrap(ToInt(CameraLongitude()), 360));
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         const int index = prim.IndexOf(part);
-        const int pace = part.m_done[0];
-        const int tick = ++part.m_age;
+        const int pace = part.m_vertexFlags[0];
+        const int tick = ++part.m_tick;
         const int turn = pace == 1 ? index + 8 : pace == 2 ? index + (index < 2 ? 4 : 2) : pace == 3 ? index + 6 : 0;
-        Turn(part.m_startAngle, static_cast<int16_t>(turn));
-        if (part.m_mode >= 0 && tick >= part.m_mode)
+        Turn(part.m_angle, static_cast<int16_t>(turn));
+        if (part.m_hold >= 0 && tick >= part.m_hold)
             Lower(part.m_alpha, 2);
         else if (tick < 16)
             Raise(part.m_alpha, static_cast<int16_t>(pace == 2 ? 3 : pace == 3 ? 2 : 5), 180);
         for (int point = 0; point < kRingPoints; ++point) {
-            if (IsOneOf(part.m_done[point], kTravelling, kWithCamera, kRising, kSteadyRise, kPulse))
-                part.m_widths[point] = WaveHeight(part, point, kWaveSpeeds[index]);
+            if (IsOneOf(part.m_vertexFlags[point], kTravelling, kWithCamera, kRising, kSteadyRise, kPulse))
+                part.m_values[point] = WaveHeight(part, point, kWaveSpeeds[index]);
         }
     }
 }

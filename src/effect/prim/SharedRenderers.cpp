@@ -22,7 +22,7 @@ void RenderTrailSprites(CEffectPrim& prim, QuadWriter& out)
 
 void RenderRingBands(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
+    for (const PRIM_PART& part : ActiveParts(prim)) {
         const C3dVector lift = RingLift(part);
         WalkBand(
             BandWalk::Of(part), [&](int angle, int index) { return RingEdge(part, angle, index).MovedBy(lift); },
@@ -60,9 +60,9 @@ void RenderLayerSquares(CEffectPrim& prim, QuadWriter& out)
     const float size = prim.m_size;
     const SquarePreset* listed = FindRow(kSquarePresets, &SquarePreset::size, size);
     const SquarePreset& preset = listed ? *listed : kPlainSquare;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const bool turns = size == 0 || size == 100 || size >= 110 || (size == 4 && part.m_widths[4] == 4);
-        const Quad square = PulsingSquare(part, turns ? part.m_startAngle : kFanAngle * prim.IndexOf(part));
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const bool turns = size == 0 || size == 100 || size >= 110 || (size == 4 && part.m_values[4] == 4);
+        const Quad square = PulsingSquare(part, turns ? part.m_angle : kFanAngle * prim.IndexOf(part));
         for (int copy = 0; copy < preset.copies; ++copy)
             out.DrawQuad(square,
                          {.alpha = part.m_alpha, .colour = preset.colour, .blend = preset.blend, .flat = preset.flat});
@@ -75,7 +75,7 @@ void RenderPyramid(CEffectPrim& prim, QuadWriter& out)
     constexpr float kFaceWidth = 0.2f;
     constexpr C2dVector kBases[][2] = {{{-1, -1}, {1, -1}}, {{-1, -1}, {-1, 1}}, {{-1, 1}, {1, 1}}, {{1, 1}, {1, -1}}};
 
-    const bool flickers = prim.m_layers[0].m_done[0] == kFlickering;
+    const bool flickers = prim.m_parts[0].m_vertexFlags[0] == kFlickering;
     if (flickers) {
         const int red = 40 + RandBelow(11);
         const int green = 40 + RandBelow(11);
@@ -83,7 +83,7 @@ void RenderPyramid(CEffectPrim& prim, QuadWriter& out)
     }
     const auto vertex = [&](C2dVector base, float height, float u, float v) {
         const C3dVector point{base.x * prim.m_size, base.y * prim.m_size, height};
-        return out.Project(point * prim.m_modelMatrix + prim.m_pos, prim.m_argb, u, v);
+        return out.Project(point * prim.m_matrix2 + prim.m_pos, prim.m_argb, u, v);
     };
     for (int face = 0; face < CountOf(kBases); ++face) {
         const float u = kFaceWidth * face;
@@ -97,7 +97,7 @@ void RenderRibbon(CEffectPrim& prim, QuadWriter& out)
 {
     for (const PRIM_TRAIL& element : prim.Trail()) {
         const auto corner = [&](int index) {
-            return out.Project(element.m_corners[index], element.m_argb, index % 2, index < 2);
+            return out.Project(element.m_matrix3[index], element.m_argb, index % 2, index < 2);
         };
         out.DrawTriangle({corner(0), corner(1), corner(2)}, 0, RenderFlags::kAlpha);
         out.DrawTriangle({corner(3), corner(2), corner(1)}, 0, RenderFlags::kAlpha);
@@ -143,22 +143,22 @@ void RenderTintedSquares(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kThinFogAlpha = 100;
     constexpr float kOffCentreMark = 10;
-    const auto& kinds = prim.m_layers[0].m_done;
+    const auto& kinds = prim.m_parts[0].m_vertexFlags;
     const SquareTint* tint = kinds[2] == kRainbowKind ? FindRow(kRainbowTints, &SquareTint::kind, kinds[3])
                                                       : FindRow(kSquareTints, &SquareTint::kind, kinds[2]);
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
+    for (PRIM_PART& part : VisibleParts(prim)) {
         if (part.m_alpha > kThinFogAlpha && IsOnThinFogMap())
             part.m_alpha = kThinFogAlpha;
-        Quad square = SquareAt(part.m_arc, BreathingRadius(part));
+        Quad square = SquareAt(part.m_spin, BreathingRadius(part));
         if (!tint)
             continue;
-        if (part.m_widths[9] == kOffCentreMark)
+        if (part.m_values[9] == kOffCentreMark)
             square = Moved(square, {4, 0, 0});
         square = Moved(Oriented(prim, square), part.m_offset);
         out.DrawQuad(tint->isMirrored ? Mirrored(square) : square, {.alpha = part.m_alpha / tint->alphaDivisor,
                                                                     .colour = tint->colour,
                                                                     .blend = tint->blend,
-                                                                    .texture = part.m_done[0],
+                                                                    .texture = part.m_vertexFlags[0],
                                                                     .absolute = true});
     }
 }

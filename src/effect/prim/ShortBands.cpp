@@ -8,8 +8,8 @@ void StepPulsingBands(CEffectPrim& prim)
 {
     constexpr Breath kPulse{.fadeScale = 2.5f, .restartScale = 2.14f, .fadeIn = 20, .fadeOut = 2, .growth = 0.04f};
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
         Breathe(part, kPulse);
         ShapeWave(part, 0.3f, RingPhase(prim, part));
     }
@@ -18,9 +18,9 @@ void StepPulsingBands(CEffectPrim& prim)
 void RenderShortRingBands(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kStrips = 10;
-    for (const PRIM_LAYER& part : ActiveParts(prim)) {
+    for (const PRIM_PART& part : ActiveParts(prim)) {
         const C3dVector shift = part.m_offset.y == kFollowsCamera
-                                    ? TurnedY({part.m_offset.x, 0, part.m_offset.z}, prim.m_layers[2].m_mode)
+                                    ? TurnedY({part.m_offset.x, 0, part.m_offset.z}, prim.m_parts[2].m_hold)
                                     : C3dVector{};
         WalkBand(
             BandWalk::Of(part, kStrips),

@@ -9,18 +9,18 @@ namespace {
 
 using enum BlendKind;
 
-// 66: five-sided prisms from Vec 1 to Vec 3; those of parts 1 and 3 breathe about m_widths[0].
+// 66: five-sided prisms from Vec 1 to Vec 3; those of parts 1 and 3 breathe about m_values[0].
 
-constexpr int kPrismStyle = 0; // in m_done
+constexpr int kPrismStyle = 0; // in m_vertexFlags
 constexpr int kBluePrism = 13;
 
 void StepPrisms(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : SwitchedOnParts(prim)) {
-        const int tick = ++part.m_age;
-        if (part.m_startAngle >= 360)
-            part.m_startAngle -= 360;
-        const int style = part.m_done[kPrismStyle];
+    for (PRIM_PART& part : SwitchedOnParts(prim)) {
+        const int tick = ++part.m_tick;
+        if (part.m_angle >= 360)
+            part.m_angle -= 360;
+        const int style = part.m_vertexFlags[kPrismStyle];
         if (style >= 11) {
             if (tick <= 40)
                 ++part.m_alpha;
@@ -29,37 +29,37 @@ void StepPrisms(CEffectPrim& prim)
             part.m_alpha = std::max<int16_t>(part.m_alpha, 0);
         }
         if (prim.IndexOf(part) % 2 == 1)
-            part.m_height = part.m_widths[0] + 0.5f * GetSin(Wrap(tick, 720) / 2);
+            part.m_radius = part.m_values[0] + 0.5f * GetSin(Wrap(tick, 720) / 2);
     }
 }
 
 void RenderPrisms(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kFaces = 5;
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
+    for (PRIM_PART& part : VisibleParts(prim)) {
         const QuadStyle style{.alpha = part.m_alpha,
-                              .colour =
-                                  part.m_done[kPrismStyle] == kBluePrism ? Tint{80, 80, 255} : Tint{230, 255, 230},
+                              .colour = part.m_vertexFlags[kPrismStyle] == kBluePrism ? Tint{80, 80, 255}
+                                                                                      : Tint{230, 255, 230},
                               .absolute = true};
         const BandEdge axis{part.Vec(1), part.Vec(3)};
         WalkBand(
-            {.start = part.m_startAngle, .strips = kFaces},
-            [&](int angle, int) { return axis.MovedBy(Direction(angle) * part.m_height); },
+            {.start = part.m_angle, .strips = kFaces},
+            [&](int angle, int) { return axis.MovedBy(Direction(angle) * part.m_radius); },
             [&](const Quad& face, int) { out.DrawQuad(face, style); });
     }
 }
 
-// 69: a beam from Vec 0 along m_startAngle, m_radius long, lifted by m_widths[0]: a solid tube inside a glowing one.
+// 69: a beam from Vec 0 along m_angle, m_scale long, lifted by m_values[0]: a solid tube inside a glowing one.
 
-constexpr int kBeamStyle = 4; // in m_widths
+constexpr int kBeamStyle = 4; // in m_values
 
 void StepBeam(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : SwitchedOnParts(prim)) {
-        const int tick = ++part.m_age;
+    for (PRIM_PART& part : SwitchedOnParts(prim)) {
+        const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
-        const float style = part.m_widths[kBeamStyle];
+        const float style = part.m_values[kBeamStyle];
         if (style == 5) {
             if (tick <= 20)
                 part.m_alpha += 8;
@@ -70,7 +70,7 @@ void StepBeam(CEffectPrim& prim)
         } else {
             Lower(part.m_alpha, style == 2 ? 1 : 4);
         }
-        const C3dVector reach = Direction(part.m_startAngle) * part.m_radius;
+        const C3dVector reach = Direction(part.m_angle) * part.m_scale;
         part.Vec(1).x = part.Vec(0).x + reach.x;
         part.Vec(1).z = part.Vec(0).z + reach.z;
     }
@@ -83,17 +83,17 @@ void RenderBeam(CEffectPrim& prim, QuadWriter& out)
         bool flat = false;
     };
     constexpr int kFaces = 5;
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const float kind = part.m_widths[kBeamStyle];
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const float kind = part.m_values[kBeamStyle];
         const Style style = kind == 2   ? Style{{255, 255, 255}, {255, 255, 255}}
                             : kind == 3 ? Style{{255, 89, 182}, {255, 89, 182}}
                             : kind == 4 ? Style{{55, 55, 255}, {55, 55, 255}, true}
                             : kind == 5 ? Style{{55, 55, 55}, {55, 55, 55}, true}
                                         : Style{{255, 255, 55}, {255, 255, 200}};
-        const C3dVector lift{0, -part.m_widths[0], 0};
+        const C3dVector lift{0, -part.m_values[0], 0};
         const BandEdge axis{part.Vec(0) + lift, part.Vec(1) + lift};
-        const int side = Wrap(part.m_startAngle + 90, 360);
-        const float radius = part.m_height;
+        const int side = Wrap(part.m_angle + 90, 360);
+        const float radius = part.m_radius;
         const struct {
             float radius;
             Tint colour;
@@ -110,8 +110,8 @@ void RenderBeam(CEffectPrim& prim, QuadWriter& out)
     }
 }
 
-// 70: something that bounces away along m_tilt, each hop 0.7 times the one before. m_widths[0] is the head's angle
-// over its hop, 0..180, and m_done[0] the hops it has finished; entries 1 to 20 of both are their history,
+// 70: something that bounces away along m_count, each hop 0.7 times the one before. m_values[0] is the head's angle
+// over its hop, 0..180, and m_vertexFlags[0] the hops it has finished; entries 1 to 20 of both are their history,
 // the newest first.
 
 constexpr int kSamples = 21;
@@ -120,29 +120,30 @@ constexpr float kHopShrink = 0.7f;
 void StepBounce(CEffectPrim& prim)
 {
     constexpr float kHeadStep = 8, kHalfTurn = 180;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
         if (tick >= 36)
             Lower(part.m_alpha, 5);
-        part.m_widths[0] += kHeadStep;
-        if (part.m_widths[0] > kHalfTurn) {
-            ++part.m_done[0];
-            part.m_widths[0] -= kHalfTurn;
+        part.m_values[0] += kHeadStep;
+        if (part.m_values[0] > kHalfTurn) {
+            ++part.m_vertexFlags[0];
+            part.m_values[0] -= kHalfTurn;
         }
-        std::copy_backward(part.m_widths.begin(), part.m_widths.begin() + kSamples - 1,
-                           part.m_widths.begin() + kSamples);
-        std::copy_backward(part.m_done.begin(), part.m_done.begin() + kSamples - 1, part.m_done.begin() + kSamples);
+        std::copy_backward(part.m_values.begin(), part.m_values.begin() + kSamples - 1,
+                           part.m_values.begin() + kSamples);
+        std::copy_backward(part.m_vertexFlags.begin(), part.m_vertexFlags.begin() + kSamples - 1,
+                           part.m_vertexFlags.begin() + kSamples);
     }
 }
 
 // Where the sample lies on the path: past its finished hops, and along and over the one it is in.
-C3dVector BouncePoint(const PRIM_LAYER& part, int sample)
+C3dVector BouncePoint(const PRIM_PART& part, int sample)
 {
-    const float first = part.m_radius;
-    const float angle = part.m_widths[sample];
-    const int hops = part.m_done[sample];
+    const float first = part.m_scale;
+    const float angle = part.m_values[sample];
+    const int hops = part.m_vertexFlags[sample];
     float distance = 0, hop = 1;
     for (int i = 0; i < hops; ++i, hop *= kHopShrink)
         distance += 2 * first * hop;
@@ -151,26 +152,26 @@ C3dVector BouncePoint(const PRIM_LAYER& part, int sample)
     if (angle > 0)
         distance += first * hop * (angle / 90);
     const float height = -1.5f * first * GetSin(ToInt(angle)) * hop;
-    return part.m_offset + C3dVector{distance * GetCos(part.m_tilt), height, distance * GetSin(part.m_tilt)};
+    return part.m_offset + C3dVector{distance * GetCos(part.m_count), height, distance * GetSin(part.m_count)};
 }
 
 void RenderBounce(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kFaces = 3, kFadePerSegment = 5;
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        if (part.m_age <= 0)
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        if (part.m_tick <= 0)
             continue;
         for (int j = 0; j + 1 < kSamples; ++j) {
             const int alpha = part.m_alpha - kFadePerSegment * j;
             if (alpha <= 0)
                 break;
             const int pale = 7 * j;
-            const Tint colour = part.m_mode == 2   ? Tint{255, pale + 60, pale + 60}
-                                : part.m_mode == 8 ? Tint{pale + 10, pale + 10, 255}
+            const Tint colour = part.m_hold == 2   ? Tint{255, pale + 60, pale + 60}
+                                : part.m_hold == 8 ? Tint{pale + 10, pale + 10, 255}
                                                    : Tint{255, 200, pale + 10};
             const C3dVector newer = BouncePoint(part, j), older = BouncePoint(part, j + 1);
             const QuadStyle style{.alpha = alpha, .colour = colour, .absolute = true};
-            WalkTube({newer, older}, SideAngle(newer, older), part.m_height, kFaces,
+            WalkTube({newer, older}, SideAngle(newer, older), part.m_radius, kFaces,
                      [&](const Quad& face, int) { out.DrawQuad(face, style); });
         }
     }

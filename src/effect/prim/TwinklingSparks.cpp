@@ -6,18 +6,18 @@ namespace {
 
 constexpr int kSparkCount = 4;
 
-// A spark's four entries of m_widths.
+// A spark's four entries of m_values.
 struct Spark {
     float &age, &brightness, &texture, &direction;
 };
 
-Spark SparkOf(PRIM_LAYER& part, int index)
+Spark SparkOf(PRIM_PART& part, int index)
 {
-    float* values = &part.m_widths[4 * index];
+    float* values = &part.m_values[4 * index];
     return {values[0], values[1], values[2], values[3]};
 }
 
-void Twinkle(PRIM_LAYER& part, int index)
+void Twinkle(PRIM_PART& part, int index)
 {
     constexpr float kFlareEnd = 10, kFlare = 25, kFade = 12;
     constexpr int kTextureCount = 5;
@@ -40,8 +40,8 @@ void StepSparks(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     FollowOwner(prim);
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        ++part.m_tick;
         for (int i = 0; i < kSparkCount; ++i)
             Twinkle(part, i);
     }
@@ -50,13 +50,13 @@ void StepSparks(CEffectPrim& prim)
 // Textures 0 and 2 point the other way than the rest.
 bool IsMirrored(const CEffectPrim& prim, const Spark& spark)
 {
-    const int seenAt = ToInt(spark.direction - prim.m_layers[0].m_mode);
+    const int seenAt = ToInt(spark.direction - prim.m_parts[0].m_hold);
     const bool facesViewer = (seenAt > -80 && seenAt < 70) || seenAt < -270 || seenAt > 270;
     return facesViewer != IsOneOf(spark.texture, 0.0f, 2.0f);
 }
 
 // Puts the spark on its circle around the part's middle, at the height that its step gave it.
-C3dVector& PlaceSpark(PRIM_LAYER& part, int index)
+C3dVector& PlaceSpark(PRIM_PART& part, int index)
 {
     constexpr float kOrbit = 4;
     C3dVector& place = Bubble(part, index);
@@ -67,10 +67,10 @@ C3dVector& PlaceSpark(PRIM_LAYER& part, int index)
 void RenderSparks(CEffectPrim& prim, QuadWriter& out)
 {
     Tint colour{100, 100, 255};
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        if (part.m_done[4] == 1)
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        if (part.m_vertexFlags[4] == 1)
             colour = {255, 20, 20}; // for the later parts too
-        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_radius);
+        const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale);
         for (int i = 0; i < kSparkCount; ++i) {
             const Spark spark = SparkOf(part, i);
             const C3dVector& place = PlaceSpark(part, i);
@@ -90,16 +90,16 @@ void RenderSparkHalos(CEffectPrim& prim, QuadWriter& out)
     constexpr Scheme kBlue{{{100, 100, 255}, {0, 0, 120}, {0, 0, 120}}};
     constexpr Scheme kGrey{{{90, 90, 80}, {60, 60, 50}, {30, 30, 20}}};
     constexpr Scheme kRed{{{255, 100, 100}, {120, 0, 0}, {120, 0, 0}}};
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int kind = part.m_done[4];
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int kind = part.m_vertexFlags[4];
         const Scheme& scheme = kind == 0 ? kBlue : kind == 1 ? kGrey : kRed;
         for (int pass = 0; pass < 3; ++pass) {
-            const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_radius * kScales[pass]);
+            const Quad square = FacingSquare(prim, kFixedSquareAngle, part.m_scale * kScales[pass]);
             for (int i = 0; i < kSparkCount; ++i) {
                 const Spark spark = SparkOf(part, i);
                 const C3dVector& place = PlaceSpark(part, i);
                 out.DrawQuad(Moved(IsMirrored(prim, spark) ? Mirrored(square) : square, place),
-                             {.alpha = std::min(ToInt(spark.brightness), part.m_age),
+                             {.alpha = std::min(ToInt(spark.brightness), part.m_tick),
                               .colour = scheme.passes[pass],
                               .texture = ToInt(spark.texture)});
             }

@@ -8,7 +8,7 @@ using enum BlendKind;
 
 constexpr float kFenceBase = -1;
 
-// Entries of m_widths.
+// Entries of m_values.
 constexpr int kHalfLength = 0;
 constexpr int kHalfWidth = 1;
 constexpr int kWallHeight = 2; // as the step leaves it
@@ -17,9 +17,9 @@ constexpr int kBandLength = 3; // 90
 constexpr int kStyle = 4;      // 90
 
 // The lower corners of a rectangle, from (a, b) round by (a, -b), (-a, -b) and (-a, b).
-Quad FenceCorners(const PRIM_LAYER& part)
+Quad FenceCorners(const PRIM_PART& part)
 {
-    const float a = part.m_widths[kHalfLength], b = part.m_widths[kHalfWidth];
+    const float a = part.m_values[kHalfLength], b = part.m_values[kHalfWidth];
     return {{{a, kFenceBase, b}, {a, kFenceBase, -b}, {-a, kFenceBase, -b}, {-a, kFenceBase, b}}};
 }
 
@@ -29,22 +29,22 @@ void DrawFence(QuadWriter& out, const Quad& corners, float height, const QuadSty
         out.DrawQuad(WallOn(corners[i], corners[(i + 1) % corners.size()], height), style);
 }
 
-// 64: a turned fence whose walls rise over 90 ticks and then breathe between 0.3 and 1 of m_height. It fades after
-// the tick in m_mode.
+// 64: a turned fence whose walls rise over 90 ticks and then breathe between 0.3 and 1 of m_radius. It fades after
+// the tick in m_hold.
 
 void StepBreathingFence(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        const int tick = ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
-        Turn(part.m_arc, 1);
-        if (tick > part.m_mode)
+        Turn(part.m_spin, 1);
+        if (tick > part.m_hold)
             Lower(part.m_alpha, 2);
-        float height = GetSin(part.m_arc) * part.m_height * 0.35f + part.m_height * 0.65f;
+        float height = GetSin(part.m_spin) * part.m_radius * 0.35f + part.m_radius * 0.65f;
         if (tick < 90)
             height *= GetSin(tick);
-        part.m_widths[kWallHeight] = height;
+        part.m_values[kWallHeight] = height;
     }
 }
 
@@ -56,15 +56,15 @@ void RenderBreathingFence(CEffectPrim& prim, QuadWriter& out)
     };
     constexpr Kind kKinds[] = {{{255, 255, 255}, Add}, {{235, 255, 235}, Alpha}, {{80, 80, 80}, Alpha}};
     constexpr int kCrossed = 2;
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const int kind = ToInt(part.m_widths[kColourKind]);
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const int kind = ToInt(part.m_values[kColourKind]);
         const Kind* row = ElementAt(kKinds, kind);
         if (!row)
             continue;
         Quad corners = FenceCorners(part);
         for (C3dVector& corner : corners)
-            corner = TurnedY(corner, part.m_startAngle);
-        const float height = part.m_widths[kWallHeight];
+            corner = TurnedY(corner, part.m_angle);
+        const float height = part.m_values[kWallHeight];
         const QuadStyle style{.alpha = part.m_alpha, .colour = row->colour, .blend = row->blend};
         DrawFence(out, corners, height, style);
         if (kind != kCrossed)
@@ -77,12 +77,12 @@ void RenderBreathingFence(CEffectPrim& prim, QuadWriter& out)
 }
 
 // 90: a square fence in parts 0 and 1 that stands while its owner does and sinks once it moves; parts 2 and 3 are a
-// short band of light that runs round it, at m_radius along the fence.
+// short band of light that runs round it, at m_scale along the fence.
 
 constexpr int kOldestTick = 29000;
-constexpr int kNotSinking = 2000; // m_mode above this: the walls have yet to sink
+constexpr int kNotSinking = 2000; // m_hold above this: the walls have yet to sink
 
-bool IsBand(const CEffectPrim& prim, const PRIM_LAYER& part)
+bool IsBand(const CEffectPrim& prim, const PRIM_PART& part)
 {
     return prim.IndexOf(part) >= 2;
 }
@@ -99,40 +99,40 @@ void StepSinkingFence(CEffectPrim& prim)
 {
     const C3dVector& owner = prim.Owner().m_pos;
     const bool ownerMoved = owner.x != prim.m_pos.x || owner.z != prim.m_pos.z;
-    for (PRIM_LAYER& part : ActiveParts(prim)) {
-        int tick = ++part.m_age;
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        int tick = ++part.m_tick;
         if (tick > kOldestTick)
-            tick = part.m_age = kOldestTick;
+            tick = part.m_tick = kOldestTick;
         else if (tick <= 0)
             continue;
-        const float side = part.m_widths[kHalfLength];
+        const float side = part.m_values[kHalfLength];
         if (IsBand(prim, part)) {
-            part.m_radius += 0.5f;
-            if (part.m_radius > 8 * side)
-                part.m_radius -= 8 * side;
+            part.m_scale += 0.5f;
+            if (part.m_scale > 8 * side)
+                part.m_scale -= 8 * side;
         }
-        const float style = part.m_widths[kStyle];
-        if (style >= 20 && tick > 200 && ownerMoved && part.m_mode > kNotSinking)
-            part.m_mode = static_cast<int16_t>(tick);
-        const float height = part.m_height;
-        if (tick > part.m_mode)
-            part.m_widths[kWallHeight] = GetSin(SinkingAngle(style, tick, part.m_mode)) * height;
+        const float style = part.m_values[kStyle];
+        if (style >= 20 && tick > 200 && ownerMoved && part.m_hold > kNotSinking)
+            part.m_hold = static_cast<int16_t>(tick);
+        const float height = part.m_radius;
+        if (tick > part.m_hold)
+            part.m_values[kWallHeight] = GetSin(SinkingAngle(style, tick, part.m_hold)) * height;
         else
-            part.m_widths[kWallHeight] = tick < 90 ? GetSin(tick) * height : height;
+            part.m_values[kWallHeight] = tick < 90 ? GetSin(tick) * height : height;
     }
     FollowOwner(prim);
 }
 
 // The band starts `along` the side from that side's first corner and runs on round the corner, by a whole number of
 // units, when it is longer than what is left of the side.
-void RenderRunningBand(const PRIM_LAYER& part, QuadWriter& out, const QuadStyle& style)
+void RenderRunningBand(const PRIM_PART& part, QuadWriter& out, const QuadStyle& style)
 {
     const Quad corners = FenceCorners(part);
-    const float a = part.m_widths[kHalfLength];
-    const float s = part.m_radius;
+    const float a = part.m_values[kHalfLength];
+    const float s = part.m_scale;
     const int side = s < 2 * a ? 0 : s < 4 * a ? 1 : s < 6 * a ? 2 : 3;
     const float along = s - 2 * a * side;
-    const float height = part.m_widths[kWallHeight];
+    const float height = part.m_values[kWallHeight];
     const auto pointOn = [&](int index, float distance) {
         const C3dVector& from = corners[index % 4];
         const C3dVector& to = corners[(index + 1) % 4];
@@ -141,7 +141,7 @@ void RenderRunningBand(const PRIM_LAYER& part, QuadWriter& out, const QuadStyle&
         return length > 0 ? from + span * (distance / length) : from;
     };
     const float sideLength = (corners[(side + 1) % 4] - corners[side]).Length();
-    const float end = along + part.m_widths[kBandLength];
+    const float end = along + part.m_values[kBandLength];
     out.DrawQuad(WallOn(pointOn(side, along), pointOn(side, std::min(end, sideLength)), height), style);
     if (end > sideLength) {
         const int overhang = ToInt(end - sideLength);
@@ -151,14 +151,14 @@ void RenderRunningBand(const PRIM_LAYER& part, QuadWriter& out, const QuadStyle&
 
 void RenderSinkingFence(CEffectPrim& prim, QuadWriter& out)
 {
-    for (PRIM_LAYER& part : VisibleParts(prim)) {
-        const bool isBlue = part.m_widths[kStyle] >= 10;
+    for (PRIM_PART& part : VisibleParts(prim)) {
+        const bool isBlue = part.m_values[kStyle] >= 10;
         if (IsBand(prim, part)) {
             RenderRunningBand(part, out,
                               {.alpha = part.m_alpha, .colour = isBlue ? Tint{50, 50, 250} : Tint{150, 250, 150}});
             continue;
         }
-        DrawFence(out, FenceCorners(part), part.m_widths[kWallHeight],
+        DrawFence(out, FenceCorners(part), part.m_values[kWallHeight],
                   {.alpha = part.m_alpha, .colour = isBlue ? Tint{100, 100, 250} : Tint{200, 250, 200}});
     }
 }

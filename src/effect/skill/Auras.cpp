@@ -56,18 +56,18 @@ struct Burst {
 void LaunchBurstGlow(CVorEffect& effect, const Burst& row)
 {
     CEffectPrim& glow = LaunchFor(effect, 16, 40);
-    glow.m_dirMatrix = TurnedBy(RandBelow(360));
+    glow.m_matrix = TurnedBy(RandBelow(360));
     const float out = 2 + RandBelow(7);
-    glow.m_extraOffset = C3dVector{0, 0, out} * glow.m_dirMatrix;
-    glow.m_dirMatrix = PitchedBy(90);
-    glow.m_distance = RandFraction(20, 50, 60);
-    glow.m_width = RandFraction(30, 60, 10);
+    glow.m_anchorOffset = C3dVector{0, 0, out} * glow.m_matrix;
+    glow.m_matrix = PitchedBy(90);
+    glow.m_speed = RandFraction(20, 50, 60);
+    glow.m_radius = RandFraction(30, 60, 10);
     glow.m_height = 0.2f;
     SetColour(glow, row.glowRed, row.glowGreen, row.glowBlue);
     FadeInOver(glow, 20, 180);
     FadeOutOver(glow, 20);
     glow.SetTexture("effect\\ac_center2.tga");
-    glow.m_layers[0].m_active = 0;
+    glow.m_parts[0].m_active = 0;
 }
 
 // The owner is tinted for 150 ticks, while glows rise round it.

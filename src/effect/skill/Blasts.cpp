@@ -14,15 +14,15 @@ void MakeBash(CVorEffect& effect)
     PlaySoundAtEffect(effect, "effect\\EF_Bash.wav");
     CEffectPrim& flash = LaunchFor(effect, 4, 40);
     flash.m_flags |= 0x1;
-    flash.m_extraOffset.y = kLift;
-    flash.m_radius = 100;
+    flash.m_anchorOffset.y = kLift;
+    flash.m_distance = 100;
     FadeInOver(flash, 6, 170);
     FadeOutOver(flash, 10);
     flash.SetTexture("effect\\alpha_down.tga");
 
     for (int i = 0; i < 20; ++i) {
         CEffectPrim& streak = LaunchFor(effect, 3, 40);
-        streak.m_extraOffset.y = kLift;
+        streak.m_anchorOffset.y = kLift;
         streak.m_angle = RandBelow(360);
         streak.m_angleSpeed = RandFraction(10, 60, 10);
         streak.m_angleAccel = Braking(streak, streak.m_angleSpeed, 1 / 1.5f);
@@ -30,7 +30,7 @@ void MakeBash(CVorEffect& effect)
         streak.m_height = 20 + RandBelow(40);
         streak.m_heightSpeed = RandFraction(20, 30, 10);
         FadeInOver(streak, 10, 200);
-        FadeOutOver(streak, streak.m_life / 3);
+        FadeOutOver(streak, streak.m_lifetime / 3);
         streak.SetTexture("EFFECT\\alpha_center.tga");
     }
 }
@@ -46,7 +46,7 @@ void LaunchBlastRing(CVorEffect& effect, int lifetime)
 {
     CEffectPrim& ring = LaunchGroundRing(effect, lifetime, "effect\\ring_yellow.tga");
     ring.m_renderFlags |= RenderFlags::kLateBit;
-    ring.m_lowerRadius = 12;
+    ring.m_grow = 12;
     Swell(ring, 1.75f);
     ring.InitTrail();
 }
@@ -78,16 +78,16 @@ void MakeSteal(CVorEffect& effect)
     for (int i = 0; i < 10; ++i) {
         CEffectPrim& spark = LaunchFor(effect, 6, effect.m_lifeTime);
         spark.m_angle = RandBelow(360);
-        spark.m_angle2 = RandBelow(100) - 50;
+        spark.m_pitch = RandBelow(100) - 50;
         RotateYX(spark);
-        spark.m_drift = C3dVector{0, 0, 4.0f + RandBelow(4)} * spark.m_dirMatrix;
-        spark.m_extraOffset = spark.m_drift + C3dVector{0, -10, 0};
-        spark.m_dirMatrix = TurnedBy(ToInt(spark.m_angle)); // it flies level
+        spark.m_sway = C3dVector{0, 0, 4.0f + RandBelow(4)} * spark.m_matrix;
+        spark.m_anchorOffset = spark.m_sway + C3dVector{0, -10, 0};
+        spark.m_matrix = TurnedBy(ToInt(spark.m_angle)); // it flies level
         SetSpeed(spark, RandFraction(50, 50, 100), 0.5f);
         SetBackSpeed(spark, -RandFraction(60, 90, 100), 2);
         spark.m_size = RandFraction(100, 100, 100);
-        spark.m_sizeSpeed = -spark.m_size / spark.m_life;
-        FadeOutOver(spark, spark.m_life / 3);
+        spark.m_sizeSpeed = -spark.m_size / spark.m_lifetime;
+        FadeOutOver(spark, spark.m_lifetime / 3);
         spark.SetSprAndAct("이팩트\\particle7"_ko);
         spark.InitTrail();
     }
@@ -98,8 +98,8 @@ void MakeBigExplosion(CVorEffect& effect)
     if (effect.m_frame != 0)
         return;
     CEffectPrim& blast = LaunchBlast(effect, 250);
-    blast.m_radius = 13.5f;
-    blast.m_extraOffset.y = -10;
+    blast.m_distance = 13.5f;
+    blast.m_anchorOffset.y = -10;
     blast.m_angle = 2;
     blast.m_alpha = 100;
 }

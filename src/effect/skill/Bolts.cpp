@@ -61,11 +61,11 @@ CEffectPrim* DropArrow(CVorEffect& effect, std::string_view soundStem)
     const C3dVector start{25.0f + RandBelow(10), -60, 15.0f + RandBelow(10)};
     const C3dVector aim{RandBelow(4) - 2.0f, 0, RandBelow(4) - 2.0f};
     arrow.m_flags = kLandAndReport;
-    arrow.m_extraOffset = start;
+    arrow.m_anchorOffset = start;
     effect.m_angle = arrow.m_angle = -AngleBetween(start.x, start.z, aim.x, aim.z);
-    effect.m_angle2 = arrow.m_angle2 = AngleBetween(start.y, std::hypot(start.x, start.z), 0, 0);
+    effect.m_angle2 = arrow.m_pitch = AngleBetween(start.y, std::hypot(start.x, start.z), 0, 0);
     RotateXY(arrow);
-    arrow.m_distance = -2.75f;
+    arrow.m_speed = -2.75f;
     FadeOutOver(arrow, 20);
     return &arrow;
 }
@@ -76,9 +76,9 @@ void RingLandedArrow(CVorEffect& effect, std::string_view texture)
         return;
     effect.m_state = 0;
     CEffectPrim& ring = LaunchGroundRing(effect, 30, texture);
-    ring.m_radiusSpeed = 1.2f;
-    ring.m_radiusAccel = -2 * ring.m_radiusSpeed / (ring.m_life + 40);
-    ring.m_lowerRadius = 10;
+    ring.m_distanceSpeed = 1.2f;
+    ring.m_distanceAccel = -2 * ring.m_distanceSpeed / (ring.m_lifetime + 40);
+    ring.m_grow = 10;
     FadeInOver(ring, 10);
     FadeOutOver(ring, 10);
     ring.InitTrail();
@@ -87,7 +87,7 @@ void RingLandedArrow(CVorEffect& effect, std::string_view texture)
 void MakeIceArrows(CVorEffect& effect)
 {
     if (CEffectPrim* arrow = DropArrow(effect, "effect\\EF_IceArrow")) {
-        arrow->m_width = 11.5f;
+        arrow->m_radius = 11.5f;
         arrow->m_height = 3.8f;
         arrow->SetTexture("effect\\icearrow.tga");
     }
@@ -98,13 +98,13 @@ void LaunchArrowSpark(CVorEffect& effect)
 {
     CEffectPrim& spark = LaunchFor(effect, 5, 6 + RandBelow(24));
     spark.m_angle = effect.m_angle - 20 + RandBelow(40);
-    spark.m_angle2 = effect.m_angle2 - 10 + RandBelow(20);
+    spark.m_pitch = effect.m_angle2 - 10 + RandBelow(20);
     RotateXY(spark);
-    spark.m_extraOffset = effect.m_targetPos;
-    spark.m_distance = RandFraction(60, 90, 100);
-    spark.m_speed = spark.m_distance / spark.m_life / -1.5f; // divided in this order, to the last bit
+    spark.m_anchorOffset = effect.m_targetPos;
+    spark.m_speed = RandFraction(60, 90, 100);
+    spark.m_accel = spark.m_speed / spark.m_lifetime / -1.5f; // divided in this order, to the last bit
     spark.m_size = RandFraction(20, 30, 100);
-    spark.m_sizeSpeed = -spark.m_size / spark.m_life;
+    spark.m_sizeSpeed = -spark.m_size / spark.m_lifetime;
     spark.m_fadeOutTick = 0;
     spark.SetSprAndAct("이팩트\\particle4"_ko);
     spark.InitTrail();
@@ -113,7 +113,7 @@ void LaunchArrowSpark(CVorEffect& effect)
 void MakeFireArrows(CVorEffect& effect)
 {
     if (CEffectPrim* arrow = DropArrow(effect, "effect\\EF_FireArrow")) {
-        arrow->m_width = 14;
+        arrow->m_radius = 14;
         arrow->m_height = 3.5f;
         arrow->m_actDelay = 1;
         arrow->AddTextureSeries("effect\\불화살%d.tga"_ko, 1, 6);
@@ -139,17 +139,17 @@ void MakeSoulStrike(CVorEffect& effect, std::string_view sprite)
     const C3dVector& target = effect.m_targetPos;
     const auto& roll = kRolls[effect.m_level - 1];
     CEffectPrim& bolt = LaunchFor(effect, 8, 40);
-    bolt.m_extraOffset.y = -10;
-    bolt.m_radius = bolt.GetDistance(target.x, target.z);
+    bolt.m_anchorOffset.y = -10;
+    bolt.m_distance = bolt.GetDistance(target.x, target.z);
     bolt.TurnTo(target.x, target.z);
     bolt.m_angle = -bolt.m_heading;
-    bolt.m_distance = bolt.m_radius / bolt.m_life;
+    bolt.m_speed = bolt.m_distance / bolt.m_lifetime;
     SetBackSpeed(bolt, 3.5f, 2);
-    bolt.m_angle2Speed = -2;
-    bolt.m_angle2Accel = Braking(bolt, bolt.m_angle2Speed, 2);
-    bolt.m_spin = roll.base + roll.step * number;
-    bolt.m_dirMatrix = TurnedBy(ToInt(bolt.m_angle));
-    bolt.m_spinAxis = bolt.m_drift = C3dVector{0, 0, 1} * bolt.m_dirMatrix;
+    bolt.m_pitchSpeed = -2;
+    bolt.m_pitchAccel = Braking(bolt, bolt.m_pitchSpeed, 2);
+    bolt.m_roll = roll.base + roll.step * number;
+    bolt.m_matrix = TurnedBy(ToInt(bolt.m_angle));
+    bolt.m_axis = bolt.m_sway = C3dVector{0, 0, 1} * bolt.m_matrix;
     bolt.m_size = 2.75f;
     bolt.SetSprAndAct(sprite);
     bolt.m_trailLength = 12;
@@ -165,11 +165,11 @@ void MakeNapalmBeat(CVorEffect& effect)
         PlaySoundAtEffect(effect, "effect\\EF_NapalmBeat.wav");
     CEffectPrim& burst = LaunchFor(effect, 0, 30);
     const int distance = 10 + RandBelow(50);
-    burst.m_extraOffset = PixelsAroundBody(RandBelow(360), distance);
-    burst.m_width = burst.m_height = 20 + RandBelow(40);
+    burst.m_anchorOffset = PixelsAroundBody(RandBelow(360), distance);
+    burst.m_radius = burst.m_height = 20 + RandBelow(40);
     FadeInOver(burst, 10);
     FadeOutOver(burst, 10);
-    burst.m_loopAct = false;
+    burst.m_actLoop = false;
     burst.m_actDelay = 2;
     burst.AddTextureSeries("effect\\폭발%d.TGA"_ko, 1, 8);
 }

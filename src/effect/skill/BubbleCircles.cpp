@@ -56,15 +56,15 @@ void MakeBubbleJet(CVorEffect& effect, int flag)
         prim.AddTexture(FormatString(kBubbles, number));
     const int angle = Wrap(AngleBetween(effect.m_pos, effect.m_targetPos) + 195, 360);
     for (int k = 0; k < kPartCount; ++k) {
-        PRIM_LAYER& part = prim.m_layers[k];
+        PRIM_PART& part = prim.m_parts[k];
         part.m_active = 1;
-        part.m_age = -8 * k;
-        part.m_height = 30;
-        part.m_startAngle = static_cast<int16_t>(angle);
-        part.m_arc = 315;
+        part.m_tick = -8 * k;
+        part.m_radius = 30;
+        part.m_angle = static_cast<int16_t>(angle);
+        part.m_spin = 315;
         part.m_alpha = 0;
-        part.m_radius = 3 - 0.1f * static_cast<float>(k);
-        part.m_tilt = static_cast<int16_t>(70 - 5 * k);
+        part.m_scale = 3 - 0.1f * static_cast<float>(k);
+        part.m_count = static_cast<int16_t>(70 - 5 * k);
         part.m_offset.y = 0;
         part.m_extra[0] = part.m_extra[2] = 0;
         part.m_extra[6] = flag == 1 ? 7 : 0;
@@ -87,12 +87,12 @@ void MakeBeginSpellCircle(CVorEffect& effect, int kind)
         prim.AddTextureSeries(kBubbles, 1, kBubbleFrames);
     prim.m_size = 0;
     for (int k = 0; k < kPartCount; ++k)
-        SetRing(prim.m_layers[k], {.spin = 360,
-                                   .radius = 23,
-                                   .angle = kAngles[k],
-                                   .scale = 4.3f,
-                                   .count = kLeans[k],
-                                   .hold = static_cast<int8_t>(kind)});
+        SetRing(prim.m_parts[k], {.spin = 360,
+                                  .radius = 23,
+                                  .angle = kAngles[k],
+                                  .scale = 4.3f,
+                                  .count = kLeans[k],
+                                  .hold = static_cast<int8_t>(kind)});
 }
 
 struct BubbleJet {

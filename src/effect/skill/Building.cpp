@@ -60,40 +60,40 @@ CEffectPrim& LaunchStandard(CVorEffect& effect, int primId, std::initializer_lis
 {
     CEffectPrim& prim = effect.LaunchPrim(primId);
     prim.m_renderFlags = RenderFlags::kOwnBlend;
-    prim.m_life = effect.m_lifeTime;
+    prim.m_lifetime = effect.m_lifeTime;
     prim.SetTextures(textures);
     return prim;
 }
 
 void SwitchOffParts(CEffectPrim& prim)
 {
-    for (PRIM_LAYER& part : prim.m_layers)
+    for (PRIM_PART& part : prim.m_parts)
         part.m_active = 0;
 }
 
-PRIM_LAYER& SolePart(CEffectPrim& prim)
+PRIM_PART& SolePart(CEffectPrim& prim)
 {
     SwitchOffParts(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
+    part.m_tick = 0;
     return part;
 }
 
-PRIM_LAYER& SetRing(PRIM_LAYER& part, const RingRow& row)
+PRIM_PART& SetRing(PRIM_PART& part, const RingRow& row)
 {
     part.m_active = 1;
-    part.m_age = row.tick;
-    part.m_arc = row.spin;
-    part.m_height = row.radius;
-    part.m_startAngle = row.angle;
+    part.m_tick = row.tick;
+    part.m_spin = row.spin;
+    part.m_radius = row.radius;
+    part.m_angle = row.angle;
     part.m_alpha = row.alpha;
-    part.m_radius = row.scale;
-    part.m_tilt = row.count;
-    part.m_mode = row.hold;
+    part.m_scale = row.scale;
+    part.m_count = row.count;
+    part.m_hold = row.hold;
     part.m_offset.y = 0;
-    part.m_widths.fill(row.values);
-    part.m_done.fill(row.vertexFlags);
+    part.m_values.fill(row.values);
+    part.m_vertexFlags.fill(row.vertexFlags);
     return part;
 }
 
@@ -101,19 +101,19 @@ void SetRings(CEffectPrim& prim, std::initializer_list<RingRow> rows)
 {
     size_t index = 0;
     for (const RingRow& row : rows)
-        SetRing(prim.m_layers.at(index++), row);
+        SetRing(prim.m_parts.at(index++), row);
 }
 
-void StartBentStreak(PRIM_LAYER& part, int bend)
+void StartBentStreak(PRIM_PART& part, int bend)
 {
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = 100;
+    part.m_tick = 0;
+    part.m_scale = 100;
     if (bend == 0)
-        part.m_widths[0] = static_cast<float>(-15 - RandBelow(11));
+        part.m_values[0] = static_cast<float>(-15 - RandBelow(11));
     else if (bend == 1)
-        part.m_widths[0] = static_cast<float>(15 + RandBelow(11));
-    part.m_widths[1] = static_cast<float>(RandBelow(200));
+        part.m_values[0] = static_cast<float>(15 + RandBelow(11));
+    part.m_values[1] = static_cast<float>(RandBelow(200));
 }
 
 void PlaySoundAtOwner(CVorEffect& effect, std::string_view name, float height)

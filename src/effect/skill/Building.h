@@ -60,13 +60,13 @@ struct RingRow {
 
 void SwitchOffParts(CEffectPrim& prim);
 // Part 0 alone is on, from its first tick.
-PRIM_LAYER& SolePart(CEffectPrim& prim);
+PRIM_PART& SolePart(CEffectPrim& prim);
 // Switches the part on.
-PRIM_LAYER& SetRing(PRIM_LAYER& part, const RingRow& row);
+PRIM_PART& SetRing(PRIM_PART& part, const RingRow& row);
 // Parts 0, 1 and so on.
 void SetRings(CEffectPrim& prim, std::initializer_list<RingRow> rows);
 // Switches a streak on at full size; bend 0 curls it one way, bend 1 the other, any other leaves it straight.
-void StartBentStreak(PRIM_LAYER& part, int bend);
+void StartBentStreak(PRIM_PART& part, int bend);
 
 // Sounds. The height is the sound's y; the distance over the ground is always that from the player.
 

@@ -13,13 +13,13 @@ using enum EffectId;
 
 // A new primitive's parts are off, at tick 0 and alpha 0: the builders switch on those they use.
 
-// The four angles of a part's point n (0 to 3) are m_widths 4n to 4n + 3.
-float& PointAngle(PRIM_LAYER& part, int point, int angle)
+// The four angles of a part's point n (0 to 3) are m_values 4n to 4n + 3.
+float& PointAngle(PRIM_PART& part, int point, int angle)
 {
-    return part.m_widths[4 * point + angle];
+    return part.m_values[4 * point + angle];
 }
 
-void SetRandomAngles(PRIM_LAYER& part, int point)
+void SetRandomAngles(PRIM_PART& part, int point)
 {
     for (int angle = 0; angle < 4; ++angle)
         PointAngle(part, point, angle) = static_cast<float>(RandBelow(360));
@@ -76,13 +76,13 @@ void MakeShockBurst(CVorEffect& effect, std::string_view texture)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 98, {texture});
     prim.m_size = 0;
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = 5;
+    part.m_tick = 0;
+    part.m_scale = 5;
     part.m_offset = effect.m_targetPos;
-    part.m_arc = static_cast<int16_t>(RandBelow(360));
-    part.m_tilt = static_cast<int16_t>(Wrap(AngleBetween(effect.m_pos, effect.m_targetPos) + 90, 360));
+    part.m_spin = static_cast<int16_t>(RandBelow(360));
+    part.m_count = static_cast<int16_t>(Wrap(AngleBetween(effect.m_pos, effect.m_targetPos) + 90, 360));
 }
 
 // Two rounds, ten ticks apart, of four rings that start 20 ticks after each other.
@@ -99,16 +99,16 @@ void MakeShockPair(CVorEffect& effect, std::string_view texture, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 132, {texture});
     prim.m_size = 1;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_age = -20 * i;
-        part.m_arc = static_cast<int16_t>(RandBelow(360));
-        part.m_height = 10;
-        part.m_startAngle = static_cast<int16_t>(RandBelow(360));
+        part.m_tick = -20 * i;
+        part.m_spin = static_cast<int16_t>(RandBelow(360));
+        part.m_radius = 10;
+        part.m_angle = static_cast<int16_t>(RandBelow(360));
         part.m_alpha = 200;
-        part.m_widths[4] = 10;
-        part.m_widths[3] = static_cast<float>(i);
-        part.m_widths[5] = static_cast<float>(kind);
+        part.m_values[4] = 10;
+        part.m_values[3] = static_cast<float>(i);
+        part.m_values[5] = static_cast<float>(kind);
     }
 }
 
@@ -133,11 +133,11 @@ void MakeStars(CVorEffect& effect, const StarBurst& look, int count, int kind)
     if (look.size >= 0)
         prim.m_size = look.size;
     for (int i = 0; i < std::min(count, kPartCount); ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
         if (look.startsNow)
-            part.m_age = 0;
-        part.m_radius = look.scale;
+            part.m_tick = 0;
+        part.m_scale = look.scale;
         for (int point = 0; point < 4; ++point) {
             Bubble(part, point).y = static_cast<float>(-RandBelow(10));
             PointAngle(part, point, 0) = 10;
@@ -145,7 +145,7 @@ void MakeStars(CVorEffect& effect, const StarBurst& look, int count, int kind)
             PointAngle(part, point, 2) = static_cast<float>(RandBelow(5));
             PointAngle(part, point, 3) = static_cast<float>(RandBelow(360));
         }
-        part.m_done[4] = static_cast<int8_t>(kind);
+        part.m_vertexFlags[4] = static_cast<int8_t>(kind);
     }
 }
 
@@ -170,8 +170,8 @@ void MakeSparkleDisc2(CVorEffect& effect, std::string_view texture, int kind)
     CEffectPrim& prim = *effect.m_curPrim;
     prim.m_size = kind == 1 ? 15 : kind == 2 ? 17 : kind == 3 ? 18 : 4;
     for (int i = 0; i < 2; ++i) {
-        prim.m_layers[i].m_radius = kind == 3 ? 24 : 15;
-        prim.m_layers[i].m_alpha = 200;
+        prim.m_parts[i].m_scale = kind == 3 ? 24 : 15;
+        prim.m_parts[i].m_alpha = 200;
     }
 }
 
@@ -215,10 +215,10 @@ void BuildGhostLight(CVorEffect& effect, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 29, {GhostTexture(kind)});
     prim.m_size = kind == 2 ? 7 : 0;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = kind == 3 ? i == 0 : kind == 7 ? i < 2 : 1;
-        part.m_height = kind == 3 ? 0.6f : 0.15f;
-        part.m_radius = IsOneOf(kind, 1, 4, 5, 6) ? 2.4f : kind == 3 ? 3.2f : 0.8f;
+        part.m_radius = kind == 3 ? 0.6f : 0.15f;
+        part.m_scale = IsOneOf(kind, 1, 4, 5, 6) ? 2.4f : kind == 3 ? 3.2f : 0.8f;
         for (int point = 0; point < 4; ++point) {
             const C2dVector spread = MoteSpread(kind);
             C3dVector& place = Bubble(part, point);
@@ -236,9 +236,9 @@ void BuildGhostLight(CVorEffect& effect, int kind)
             else if (kind == 6)
                 height = static_cast<float>(-40 - RandBelow(40));
         }
-        part.m_done[0] = MoteStyle(kind);
-        std::fill_n(part.m_done.begin() + 1, 4, 0);
-        part.m_done[5] = static_cast<int8_t>(kind);
+        part.m_vertexFlags[0] = MoteStyle(kind);
+        std::fill_n(part.m_vertexFlags.begin() + 1, 4, 0);
+        part.m_vertexFlags[5] = static_cast<int8_t>(kind);
     }
 }
 
@@ -253,10 +253,10 @@ void MakeWhiteLightRays(CVorEffect& effect, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 130, {"effect\\whitelight.tga"});
     prim.m_size = 0;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = kind != 1 || i == 0;
-        part.m_height = 0.15f;
-        part.m_radius = 2.4f;
+        part.m_radius = 0.15f;
+        part.m_scale = 2.4f;
         for (int point = 0; point < 4; ++point) {
             C3dVector& place = Bubble(part, point);
             const bool isCentred = point == 0 && kind == 1;
@@ -265,10 +265,10 @@ void MakeWhiteLightRays(CVorEffect& effect, int kind)
             place.y = 0;
             SetRandomAngles(part, point);
         }
-        std::fill_n(part.m_done.begin() + 7, 8, 0);
-        part.m_done[0] = static_cast<int8_t>(kind);
-        std::fill_n(part.m_done.begin() + 1, 4, 0);
-        part.m_done[5] = kind == 2 ? 10 : 8;
+        std::fill_n(part.m_vertexFlags.begin() + 7, 8, 0);
+        part.m_vertexFlags[0] = static_cast<int8_t>(kind);
+        std::fill_n(part.m_vertexFlags.begin() + 1, 4, 0);
+        part.m_vertexFlags[5] = kind == 2 ? 10 : 8;
     }
 }
 
@@ -280,17 +280,17 @@ void MakeWhiteLightRing(CVorEffect& effect, std::string_view texture, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 111, {texture});
     prim.m_size = 0;
     for (int i = 0; i < 2; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_height = 0.07f;
-        part.m_radius = 1 + 0.1f * static_cast<float>(RandBelow(11));
-        part.m_age = 0;
+        part.m_radius = 0.07f;
+        part.m_scale = 1 + 0.1f * static_cast<float>(RandBelow(11));
+        part.m_tick = 0;
         for (int point = 0; point < 3; ++point) {
             Bubble(part, point) = effect.m_targetPos;
             SetRandomAngles(part, point);
         }
-        part.m_widths[12] = part.m_widths[13] = part.m_widths[14] = 0;
-        part.m_widths[15] = kind == 2 ? 4 : kind == 3 ? static_cast<float>(1 + RandBelow(3)) : 0;
+        part.m_values[12] = part.m_values[13] = part.m_values[14] = 0;
+        part.m_values[15] = kind == 2 ? 4 : kind == 3 ? static_cast<float>(1 + RandBelow(3)) : 0;
     }
 }
 
@@ -303,13 +303,13 @@ void MakeWhiteLightOrb(CVorEffect& effect, std::string_view texture)
     prim.m_size = 0;
     // The id is carried whole: as a float in the target point, ids above 2^24 would name another actor.
     prim.m_targetId = effect.m_targetId;
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = 2.5f;
-    part.m_widths[13] = part.m_widths[14] = part.m_widths[15] = 0;
+    part.m_tick = 0;
+    part.m_scale = 2.5f;
+    part.m_values[13] = part.m_values[14] = part.m_values[15] = 0;
     for (int i = 0; i < 4; ++i)
-        part.m_widths[i] = static_cast<float>(RandBelow(360));
+        part.m_values[i] = static_cast<float>(RandBelow(360));
     part.m_extra[0] = part.m_extra[5] = 0;
     part.m_extra[3] = -30 * GetSin(90);
     part.m_extra[4] = -20 * GetSin(0) - 40;
@@ -331,18 +331,18 @@ void MakeTwirl(CVorEffect& effect, std::string_view texture, int size)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 50, {texture});
     prim.m_size = static_cast<float>(size);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_arc = 315;
-    part.m_height = static_cast<float>(25 + RandBelow(10));
-    part.m_startAngle = static_cast<int16_t>(RandBelow(360));
+    part.m_tick = 0;
+    part.m_spin = 315;
+    part.m_radius = static_cast<float>(25 + RandBelow(10));
+    part.m_angle = static_cast<int16_t>(RandBelow(360));
     part.m_alpha = static_cast<int16_t>(50 - RandBelow(10));
-    part.m_tilt = 90;
-    part.m_mode = static_cast<int16_t>(RandBelow(360));
+    part.m_count = 90;
+    part.m_hold = static_cast<int16_t>(RandBelow(360));
     part.m_offset.y = 0;
-    part.m_widths.fill(0);
-    part.m_done.fill(0);
+    part.m_values.fill(0);
+    part.m_vertexFlags.fill(0);
 }
 
 struct Stars {

@@ -205,7 +205,7 @@ MsgArg CVorEffect::OnEffectMsg(CGameObject* sender, EffectMsg msg, const MsgArgs
         break;
     case EffectMsg::SetState:
         if (m_curPrim && InRange(args[0].Int(), Raw(EffectId::FireOrb), Raw(EffectId::StoneOrb)))
-            m_curPrim->m_variant = args[1].Int();
+            m_curPrim->m_state = args[1].Int();
         break;
     case EffectMsg::Attach:
         break;

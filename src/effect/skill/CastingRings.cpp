@@ -161,14 +161,14 @@ void MakeSpellRing(CVorEffect& effect, int alphaBase, std::string_view texture, 
     const bool isStaggered = effect.m_lifeTime <= kLongestShortCast;
     const float height = kind == 2 ? 25 : kind == 22 ? 15 : 20;
     for (int i = 0; i < kPartCount; ++i) {
-        SetRing(prim.m_layers[i], {.tick = isStaggered ? -5 * i : 0,
-                                   .spin = kClosed,
-                                   .radius = height - i,
-                                   .angle = (180 + 90 * i) % 360,
-                                   .alpha = isStaggered ? 0 : alphaBase + 135 - 45 * i,
-                                   .scale = 4.1f,
-                                   .count = 80,
-                                   .hold = kind});
+        SetRing(prim.m_parts[i], {.tick = isStaggered ? -5 * i : 0,
+                                  .spin = kClosed,
+                                  .radius = height - i,
+                                  .angle = (180 + 90 * i) % 360,
+                                  .alpha = isStaggered ? 0 : alphaBase + 135 - 45 * i,
+                                  .scale = 4.1f,
+                                  .count = 80,
+                                  .hold = kind});
     }
 }
 
@@ -196,18 +196,18 @@ void MakeFourRingCircle(CVorEffect& effect, std::string_view texture, int preset
                         {.spin = kOpen, .radius = 27, .angle = 0, .scale = 6, .count = 60}});
     } else {
         // An unknown layout switches the rings on and keeps their size, lean and start as the primitive made them.
-        for (PRIM_LAYER& part : prim.m_layers) {
+        for (PRIM_PART& part : prim.m_parts) {
             SetRing(part, {.spin = kOpen,
-                           .radius = part.m_height,
-                           .angle = part.m_startAngle,
-                           .scale = part.m_radius,
-                           .count = part.m_tilt,
-                           .hold = part.m_mode});
+                           .radius = part.m_radius,
+                           .angle = part.m_angle,
+                           .scale = part.m_scale,
+                           .count = part.m_count,
+                           .hold = part.m_hold});
         }
     }
-    for (PRIM_LAYER& part : prim.m_layers) {
-        part.m_extra[0] = part.m_tilt;
-        part.m_extra[1] = part.m_height;
+    for (PRIM_PART& part : prim.m_parts) {
+        part.m_extra[0] = part.m_count;
+        part.m_extra[1] = part.m_radius;
     }
 }
 
@@ -224,6 +224,6 @@ void MakeTripleRingWide(CVorEffect& effect, std::string_view texture)
         return;
     CEffectPrim& prim = LaunchTripleRing(effect, texture, 50, {12.9f, 13.1f, 13.3f});
     prim.m_size = 0;
-    for (PRIM_LAYER& part : ActiveParts(prim))
-        part.m_mode = 1;
+    for (PRIM_PART& part : ActiveParts(prim))
+        part.m_hold = 1;
 }

@@ -14,18 +14,18 @@ void MakeDriftingSparks(CVorEffect& effect)
     CEffectPrim& spark = LaunchFor(effect, 5, 140);
     spark.m_flags |= 0x4 | kPrimSwingAlpha;
     effect.m_lifeTime = 140;
-    spark.m_distance = RandFraction(15, 35, 100);
+    spark.m_speed = RandFraction(15, 35, 100);
     spark.m_angle = RandBelow(360);
-    spark.m_angle2 = RandBelow(360);
+    spark.m_pitch = RandBelow(360);
     RotateYX(spark);
     const float distance = 2 + RandBelow(13);
-    spark.m_extraOffset = C3dVector{0, 0, distance} * spark.m_dirMatrix + C3dVector{0, -10, 0};
-    spark.m_interval = 5 + RandBelow(25);
+    spark.m_anchorOffset = C3dVector{0, 0, distance} * spark.m_matrix + C3dVector{0, -10, 0};
+    spark.m_period = 5 + RandBelow(25);
     spark.m_size = RandFraction(30, 70, 100);
     spark.m_alpha = 0;
     spark.m_alphaMax = 80;
     spark.m_alphaSpeed = spark.m_alphaMax / 1.5f;
-    spark.m_useAlphaKeys = true;
+    spark.m_alphaKeys = true;
     spark.m_keyIndex = 0;
     spark.AddKey(40, 120, 200);
     spark.AddKey(100, 0, 80);
@@ -41,17 +41,17 @@ void MakeSandDust(CVorEffect& effect)
         return;
     CEffectPrim& grain = effect.LaunchPrim(0);
     grain.m_flags = 0x8;
-    grain.m_life = effect.m_lifeTime - RandBelow(100);
-    grain.m_distance = RandFraction(260, 300, 100);
+    grain.m_lifetime = effect.m_lifeTime - RandBelow(100);
+    grain.m_speed = RandFraction(260, 300, 100);
     grain.m_angle = 130 + RandBelow(15);
-    grain.m_width = grain.m_height = 30;
-    grain.m_extraOffset.x = RandBelow(640) - 500;
-    grain.m_extraOffset.y = RandBelow(50) - 240;
-    grain.m_interval = 10 + RandBelow(10);
+    grain.m_radius = grain.m_height = 30;
+    grain.m_anchorOffset.x = RandBelow(640) - 500;
+    grain.m_anchorOffset.y = RandBelow(50) - 240;
+    grain.m_period = 10 + RandBelow(10);
     grain.m_alpha = 128;
-    FadeOutOver(grain, grain.m_life / 3);
+    FadeOutOver(grain, grain.m_lifetime / 3);
     grain.SetTexture("effect\\sand1.bmp");
-    grain.m_layers[0].m_active = 0;
+    grain.m_parts[0].m_active = 0;
 }
 
 // Flakes fall around the player, wherever the owner is, until the last 160 ticks, so that the last can land.
@@ -63,19 +63,19 @@ void MakeSnowfall(CVorEffect& effect)
         return;
     for (int i = 0; i < 2; ++i) {
         CEffectPrim& flake = LaunchFor(effect, 21, 320);
-        flake.m_basePos = effect.m_pos;
-        flake.m_dirMatrix = TurnedBy(RandBelow(360));
+        flake.m_anchor = effect.m_pos;
+        flake.m_matrix = TurnedBy(RandBelow(360));
         const float ground = GroundHeight(effect.m_pos.x, effect.m_pos.z);
         const float away = RandBelow(300) - 300;
-        flake.m_extraOffset = C3dVector{0, ground - 100, away} * flake.m_dirMatrix;
-        flake.m_dirMatrix = PitchedBy(90);
-        flake.m_distance = -0.5f;
-        flake.m_speed = 0;
+        flake.m_anchorOffset = C3dVector{0, ground - 100, away} * flake.m_matrix;
+        flake.m_matrix = PitchedBy(90);
+        flake.m_speed = -0.5f;
+        flake.m_accel = 0;
         flake.m_size = RandFraction(25, 15, 50);
-        flake.m_spinSpeed = 0;
+        flake.m_rollSpeed = 0;
         flake.m_alpha = 0;
         flake.m_alphaSpeed = flake.m_alphaMax / 10;
-        FadeOutOver(flake, flake.m_life / 5);
+        FadeOutOver(flake, flake.m_lifetime / 5);
         flake.SetSprAndAct("이팩트\\ef_snow"_ko);
         flake.InitTrail();
     }
@@ -85,16 +85,16 @@ void LaunchCoin(CVorEffect& effect)
 {
     CEffectPrim& coin = LaunchFor(effect, 6, 40 + RandBelow(30));
     coin.m_angle = 30 * RandBelow(12);
-    coin.m_dirMatrix = TurnedBy(ToInt(coin.m_angle));
+    coin.m_matrix = TurnedBy(ToInt(coin.m_angle));
     const float distance = 2 + RandBelow(2);
-    coin.m_extraOffset = C3dVector{0, 0, distance} * coin.m_dirMatrix + C3dVector{0, -10, 0};
-    coin.m_distance = RandFraction(50, 50, 100);
-    coin.m_speed = coin.m_distance / coin.m_life / -3.5f;
-    coin.m_vSpeed = -RandFraction(50, 100, 25);
-    coin.m_vAccel = -4 * coin.m_vSpeed / coin.m_life;
+    coin.m_anchorOffset = C3dVector{0, 0, distance} * coin.m_matrix + C3dVector{0, -10, 0};
+    coin.m_speed = RandFraction(50, 50, 100);
+    coin.m_accel = coin.m_speed / coin.m_lifetime / -3.5f;
+    coin.m_backSpeed = -RandFraction(50, 100, 25);
+    coin.m_backAccel = -4 * coin.m_backSpeed / coin.m_lifetime;
     coin.m_size = 2;
-    FadeOutOver(coin, coin.m_life / 3);
-    coin.m_bounceSound = 1;
+    FadeOutOver(coin, coin.m_lifetime / 3);
+    coin.m_variant = 1;
     coin.m_actDelay = 1;
     coin.SetSprAndAct("이팩트\\동전"_ko);
     coin.m_trailLength = 2;
@@ -116,15 +116,15 @@ bool MakeCoinDrop(CVorEffect& effect)
 CEffectPrim& LaunchSpiralSpark(CVorEffect& effect, float distanceSpeed, float backSpeed, float angleSpeed)
 {
     CEffectPrim& spark = LaunchFor(effect, 7, 300);
-    spark.m_radius = 0.1f;
-    spark.m_radiusSpeed = distanceSpeed;
-    spark.m_vSpeed = backSpeed;
+    spark.m_distance = 0.1f;
+    spark.m_distanceSpeed = distanceSpeed;
+    spark.m_backSpeed = backSpeed;
     spark.m_angle = 2;
     spark.m_angleSpeed = angleSpeed;
     spark.m_angleAccel = -0.01f;
     spark.m_size = 1.2f;
-    spark.m_dirMatrix = TurnedBy(2);
-    spark.m_extraOffset = C3dVector{0, -30, spark.m_radius} * spark.m_dirMatrix;
+    spark.m_matrix = TurnedBy(2);
+    spark.m_anchorOffset = C3dVector{0, -30, spark.m_distance} * spark.m_matrix;
     spark.SetSprAndAct(kSpark);
     return spark;
 }
@@ -135,7 +135,7 @@ void MakeSpiralSparks(CVorEffect& effect)
         return;
     effect.m_lifeTime = 200;
     CEffectPrim& spark = LaunchSpiralSpark(effect, 0.2f, 0.1f, 15);
-    spark.m_vAccel = 0.005f;
+    spark.m_backAccel = 0.005f;
     spark.InitTrail();
 }
 
@@ -148,9 +148,9 @@ void MakeSpiralSparkStream(CVorEffect& effect)
     effect.m_lifeTime = 500 - effect.m_frame;
     CEffectPrim& spark = LaunchSpiralSpark(effect, 0.15f, 0.15f, 8);
     spark.InitTrail();
-    spark.m_useRadiusKeys = true;
+    spark.m_distanceKeys = true;
     spark.m_keyIndex = 0;
-    spark.AddKey(95, -0.15f, spark.m_radiusAccel);
+    spark.AddKey(95, -0.15f, spark.m_distanceAccel);
 }
 
 const EffectRows kRows{

@@ -20,9 +20,9 @@ CEffectPrim* KeepMarker(CVorEffect& effect, std::string_view texture)
     CEffectPrim* ring = nullptr;
     if (effect.m_frame == 0) {
         ring = &LaunchFor(effect, 15, kMarkerLife);
-        ring->m_spin = 90;
+        ring->m_roll = 90;
         ring->m_angle = 0;
-        ring->m_width = ring->m_height = 4;
+        ring->m_radius = ring->m_height = 4;
         ring->SetTexture(texture);
     }
     effect.m_pos.y = GroundHeight(effect.m_pos.x, effect.m_pos.z) - 2;
@@ -63,10 +63,10 @@ void LaunchStatusIcon(CVorEffect& effect, int status, const std::string& picture
     CEffectPrim& icon = LaunchFor(effect, 0, kEndless);
     icon.m_flags = 4;
     icon.m_curMotion = 0;
-    icon.m_width = icon.m_height = 16;
-    icon.m_extraOffset = {static_cast<float>(at.x), static_cast<float>(at.y), 0};
-    icon.m_layers[0].m_active = kTimerMode;
-    icon.m_layers[0].m_startAngle = static_cast<int16_t>(status);
+    icon.m_radius = icon.m_height = 16;
+    icon.m_anchorOffset = {static_cast<float>(at.x), static_cast<float>(at.y), 0};
+    icon.m_parts[0].m_active = kTimerMode;
+    icon.m_parts[0].m_angle = static_cast<int16_t>(status);
     icon.SetTextures({picture, "effect\\white02.bmp"});
 }
 

@@ -16,18 +16,18 @@ float Tenths(int span, float least)
 }
 
 // What the flakes of primitive 59 share: they fade in where the builder put them and drift by their kind.
-void StartFlake(PRIM_LAYER& part, float drift, int style)
+void StartFlake(PRIM_PART& part, float drift, int style)
 {
-    part.m_widths[8] = 0;
+    part.m_values[8] = 0;
     part.m_alpha = 0;
-    part.m_startAngle = 0;
-    part.m_widths[1] = 0;
-    part.m_widths[2] = static_cast<float>(RandBelow(20)) * 0.01f + drift;
-    part.m_arc = 0;
-    part.m_done[0] = 0;
-    part.m_done[1] = 1;
-    part.m_done[2] = static_cast<int8_t>(style);
-    part.m_widths[7] = 0;
+    part.m_angle = 0;
+    part.m_values[1] = 0;
+    part.m_values[2] = static_cast<float>(RandBelow(20)) * 0.01f + drift;
+    part.m_spin = 0;
+    part.m_vertexFlags[0] = 0;
+    part.m_vertexFlags[1] = 1;
+    part.m_vertexFlags[2] = static_cast<int8_t>(style);
+    part.m_values[7] = 0;
 }
 
 CEffectPrim& LaunchFlakes(CVorEffect& effect, std::string_view first, std::string_view second)
@@ -53,14 +53,14 @@ void MakeFlakeBurst(CVorEffect& effect, std::string_view texture, int kind)
         pieces ? LaunchFlakes(effect, texture, texture) : LaunchFlakes(effect, "effect\\pok1.tga", "effect\\pok3.tga");
     const int style = kind == 0 || kind == 2 ? 11 : kind == 3 ? 18 : 1;
     for (int k = 0; k < kPartCount; ++k) {
-        PRIM_LAYER& part = prim.m_layers[k];
+        PRIM_PART& part = prim.m_parts[k];
         part.m_active = pieces && k >= 2 ? 0 : 1;
-        part.m_age = 0;
+        part.m_tick = 0;
         const int reach = pieces ? 9 : 3;
         if (pieces && k < 2)
-            part.m_radius = Tenths(11, 2);
+            part.m_scale = Tenths(11, 2);
         else if (!pieces)
-            part.m_radius = Tenths(10, 1.5f);
+            part.m_scale = Tenths(10, 1.5f);
         part.m_offset.x = effect.m_pos.x + static_cast<float>(RandBelow(2 * reach + 1) - reach);
         part.m_offset.z = effect.m_pos.z + static_cast<float>(RandBelow(2 * reach + 1) - reach);
         part.m_offset.y = effect.m_pos.y - 6;
@@ -75,16 +75,16 @@ void MakeThrowStreaks(CVorEffect& effect, int kind, std::string_view texture)
         return;
     CEffectPrim& prim = effect.LaunchPrim(56);
     prim.m_renderFlags = RenderFlags::kLate;
-    prim.m_life = effect.m_lifeTime;
+    prim.m_lifetime = effect.m_lifeTime;
     prim.SetTexture(texture);
     const int bend = static_cast<int16_t>(kind) % 10;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         StartBentStreak(part, bend);
-        part.m_height = Tenths(6, 0.5f);
-        part.m_widths[2] = static_cast<float>(RandBelow(31) + 40);
-        part.m_done[0] = static_cast<int8_t>(10 + RandBelow(3));
-        part.m_widths[3] = Tenths(11, 1);
-        part.m_tilt = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
+        part.m_radius = Tenths(6, 0.5f);
+        part.m_values[2] = static_cast<float>(RandBelow(31) + 40);
+        part.m_vertexFlags[0] = static_cast<int8_t>(10 + RandBelow(3));
+        part.m_values[3] = Tenths(11, 1);
+        part.m_count = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
         part.m_alpha = 0;
     }
 }
@@ -123,21 +123,21 @@ void MakeTetraVortex(CVorEffect& effect, int kind)
     if (flashing)
         prim.AddTextureSeries("effect\\tv-%d.bmp", 1, 8);
     prim.m_size = 0;
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = effect.m_param[0] > 0 ? effect.m_param[0] : 30;
+    part.m_tick = 0;
+    part.m_scale = effect.m_param[0] > 0 ? effect.m_param[0] : 30;
     part.m_extra[4] = effect.m_pos.y - 10;
-    part.m_done[2] = static_cast<int8_t>(flashing ? VortexBand(effect.m_effectId) : 17);
-    part.m_arc = flashing ? 120 : 135;
-    part.m_widths[10] = flashing ? 1 : 0;
-    part.m_widths[8] = 0;
+    part.m_vertexFlags[2] = static_cast<int8_t>(flashing ? VortexBand(effect.m_effectId) : 17);
+    part.m_spin = flashing ? 120 : 135;
+    part.m_values[10] = flashing ? 1 : 0;
+    part.m_values[8] = 0;
     part.m_alpha = 200;
     part.m_offset = effect.m_targetPos;
     part.m_offset.y -= 35;
-    part.m_startAngle = static_cast<int16_t>(RandBelow(360));
-    part.m_done[0] = 0;
-    part.m_done[4] = static_cast<int8_t>(kind);
+    part.m_angle = static_cast<int16_t>(RandBelow(360));
+    part.m_vertexFlags[0] = 0;
+    part.m_vertexFlags[4] = static_cast<int8_t>(kind);
 }
 
 // As many orbs as the x of the target point says, five at most, spread evenly round the circle.
@@ -150,25 +150,25 @@ void MakeFrostOrbs(CVorEffect& effect)
     const int count = std::min(ToInt(asked), kMostOrbs);
     for (int i = 0; i < count; ++i) {
         CEffectPrim& prim = LaunchStandard(effect, 145);
-        PRIM_LAYER& first = prim.m_layers[0];
+        PRIM_PART& first = prim.m_parts[0];
         first.m_active = 1;
         for (int w = 0; w < 6; ++w)
-            first.m_widths[w] = static_cast<float>(RandBelow(360));
-        first.m_widths[6] = 360 * static_cast<float>(i) / asked;
-        first.m_widths[7] = -15;
-        first.m_radius = 1;
-        first.m_widths[10] = 0;
-        first.m_done[0] = 1;
-        first.m_widths[8] = static_cast<float>(RandBelow(360));
+            first.m_values[w] = static_cast<float>(RandBelow(360));
+        first.m_values[6] = 360 * static_cast<float>(i) / asked;
+        first.m_values[7] = -15;
+        first.m_scale = 1;
+        first.m_values[10] = 0;
+        first.m_vertexFlags[0] = 1;
+        first.m_values[8] = static_cast<float>(RandBelow(360));
         first.m_alpha = 0;
         prim.SetTextures({"effect\\thunder_center.bmp", "effect\\freeze_a.bmp"});
         for (int k = 0; k < kPartCount; ++k) {
-            PRIM_LAYER& part = prim.m_layers[k];
-            part.m_age = -20 * k;
-            part.m_arc = static_cast<int16_t>(RandBelow(360));
-            part.m_height = 3;
-            part.m_startAngle = static_cast<int16_t>(RandBelow(360));
-            part.m_tilt = 200;
+            PRIM_PART& part = prim.m_parts[k];
+            part.m_tick = -20 * k;
+            part.m_spin = static_cast<int16_t>(RandBelow(360));
+            part.m_radius = 3;
+            part.m_angle = static_cast<int16_t>(RandBelow(360));
+            part.m_count = 200;
         }
     }
 }
@@ -221,10 +221,10 @@ void MakeSnowFlurry(CVorEffect& effect, int kind)
         return;
     CEffectPrim& prim = LaunchFlakes(effect, "effect\\E9_snow03.tga", "effect\\E9_snow02.tga");
     const int style = kind == 0 ? 11 : kind == 1 || kind == 2 ? 1 : kind == 3 ? 13 : 0;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_radius = Tenths(6, 1.5f);
+        part.m_tick = 0;
+        part.m_scale = Tenths(6, 1.5f);
         const float distance = static_cast<float>(RandBelow(41));
         const int around = RandBelow(360);
         part.m_offset.x = effect.m_pos.x + GetCos(around) * distance;

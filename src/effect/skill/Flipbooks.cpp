@@ -31,11 +31,11 @@ void MakeWaterBurst(CVorEffect& effect)
     prim.AddTextureSeries("effect\\W_B_water_%02d.tga", 0, 30);
     prim.AddTextureSeries("effect\\W_bubble%02d.tga", 1, 27);
     prim.AddTextureSeries("effect\\W_A_water_%02d.tga", 0, 30);
-    PRIM_LAYER& part = SolePart(prim);
+    PRIM_PART& part = SolePart(prim);
     part.m_alpha = 230;
     part.m_offset.z = 0;
-    part.m_radius = SizeFrom(effect, 20, 40);
-    part.m_startAngle = static_cast<int16_t>(effect.m_param[1] < 360 ? ToInt(effect.m_param[1]) : 0); // no lower bound
+    part.m_scale = SizeFrom(effect, 20, 40);
+    part.m_angle = static_cast<int16_t>(effect.m_param[1] < 360 ? ToInt(effect.m_param[1]) : 0); // no lower bound
 }
 
 // Kinds 0 and 1 turn, kind 2 stands still in the angle of the map.
@@ -50,20 +50,20 @@ void MakeDustPlume(CVorEffect& effect, int kind, int angle)
         prim.AddTextureSeries("effect\\W_c_%02d.tga", 0, 51);
     else
         prim.AddTextureSeries("effect\\dust%02d.bmp", 1, 9);
-    PRIM_LAYER& part = SolePart(prim);
+    PRIM_PART& part = SolePart(prim);
     if (kind == 2) {
-        part.m_radius = SizeFrom(effect, 5, 20);
-        part.m_startAngle = AngleFrom(effect, 45);
-        part.m_widths[2] = 1;
+        part.m_scale = SizeFrom(effect, 5, 20);
+        part.m_angle = AngleFrom(effect, 45);
+        part.m_values[2] = 1;
     } else {
-        part.m_radius = 18;
-        part.m_startAngle = static_cast<int16_t>(angle);
-        part.m_widths[2] = 0;
+        part.m_scale = 18;
+        part.m_angle = static_cast<int16_t>(angle);
+        part.m_values[2] = 0;
     }
     part.m_alpha = 200;
-    part.m_tilt = static_cast<int16_t>(RandBelow(360));
-    part.m_widths[0] = -2;
-    part.m_widths[1] = 0;
+    part.m_count = static_cast<int16_t>(RandBelow(360));
+    part.m_values[0] = -2;
+    part.m_values[1] = 0;
 }
 
 void MakeSpinIcon(CVorEffect& effect, std::string_view texture, int kind)
@@ -72,13 +72,13 @@ void MakeSpinIcon(CVorEffect& effect, std::string_view texture, int kind)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 147, {texture});
     prim.m_size = 0;
-    PRIM_LAYER& part = SolePart(prim);
+    PRIM_PART& part = SolePart(prim);
     const int16_t asked = static_cast<int16_t>(kind);
-    part.m_radius = asked == 1 || asked == 2 ? 21 : 13;
-    part.m_done[4] = static_cast<int8_t>(asked == 1 ? 6 : asked == 2 ? 7 : 5);
-    part.m_widths.fill(0);
+    part.m_scale = asked == 1 || asked == 2 ? 21 : 13;
+    part.m_vertexFlags[4] = static_cast<int8_t>(asked == 1 ? 6 : asked == 2 ? 7 : 5);
+    part.m_values.fill(0);
     part.m_alpha = 0;
-    part.m_done[0] = 0;
+    part.m_vertexFlags[0] = 0;
 }
 
 void MakeWaterSplash(CVorEffect& effect, std::string_view first, std::string_view second)
@@ -86,21 +86,21 @@ void MakeWaterSplash(CVorEffect& effect, std::string_view first, std::string_vie
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = LaunchStandard(effect, 148, {first, second});
-    PRIM_LAYER& part = SolePart(prim);
-    part.m_radius = SizeFrom(effect, 5, 20);
-    part.m_startAngle = AngleFrom(effect, 45);
-    part.m_tilt = static_cast<int16_t>(RandBelow(360));
-    part.m_widths[0] = -2;
-    part.m_widths[1] = 0;
+    PRIM_PART& part = SolePart(prim);
+    part.m_scale = SizeFrom(effect, 5, 20);
+    part.m_angle = AngleFrom(effect, 45);
+    part.m_count = static_cast<int16_t>(RandBelow(360));
+    part.m_values[0] = -2;
+    part.m_values[1] = 0;
 }
 
 // The last six decimal digits of the number, as rrggbb, each a share of the colour in hundredths.
-void SetPercentColour(PRIM_LAYER& part, float number)
+void SetPercentColour(PRIM_PART& part, float number)
 {
     const int digits = static_cast<int>(std::fmod(std::trunc(number), 1'000'000.0f));
-    part.m_done[10] = static_cast<int8_t>(digits / 10'000);
-    part.m_done[11] = static_cast<int8_t>(digits / 100 % 100);
-    part.m_done[12] = static_cast<int8_t>(digits % 100);
+    part.m_vertexFlags[10] = static_cast<int8_t>(digits / 10'000);
+    part.m_vertexFlags[11] = static_cast<int8_t>(digits / 100 % 100);
+    part.m_vertexFlags[12] = static_cast<int8_t>(digits % 100);
 }
 
 // One drop in ten is water, the others frost; the map gives their spread, turn and colour.
@@ -113,16 +113,16 @@ void MakeSplashDroplets(CVorEffect& effect)
     const bool water = RandBelow(10) == 0;
     CEffectPrim& prim = LaunchStandard(effect, 150, {water ? "effect\\waterp1.tga" : "effect\\freeze_a_small.bmp"});
     prim.m_size = 4;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         const int turn = ToInt(effect.m_param[1]) % 360;
-        part.m_arc = static_cast<int16_t>(turn);
+        part.m_spin = static_cast<int16_t>(turn);
         effect.m_param[0] = std::max(effect.m_param[0], kLeastSpread);
-        part.m_tilt = static_cast<int16_t>(ToInt(effect.m_param[0]));
-        const float spread = static_cast<float>(part.m_tilt) / 10;
+        part.m_count = static_cast<int16_t>(ToInt(effect.m_param[0]));
+        const float spread = static_cast<float>(part.m_count) / 10;
         SetPercentColour(part, effect.m_param[2]);
         part.m_active = 1;
-        part.m_height = 0.05f;
-        part.m_radius = spread * (water ? 7 : 4.5f);
+        part.m_radius = 0.05f;
+        part.m_scale = spread * (water ? 7 : 4.5f);
         // Each bubble's place, then its four wander angles.
         for (int n = 0; n < 4; ++n) {
             const float x = static_cast<float>(RandBelow(45) - 22) * spread;
@@ -130,9 +130,9 @@ void MakeSplashDroplets(CVorEffect& effect)
             const float z = static_cast<float>(RandBelow(11) - 5) * spread;
             Bubble(part, n) = {x * GetCos(turn) - z * GetSin(turn), y, x * GetSin(turn) + z * GetCos(turn)};
             for (int k = 0; k < 4; ++k)
-                part.m_widths[4 * n + k] = static_cast<float>(RandBelow(360));
+                part.m_values[4 * n + k] = static_cast<float>(RandBelow(360));
         }
-        part.m_done[0] = 2;
+        part.m_vertexFlags[0] = 2;
     }
 }
 
@@ -145,17 +145,17 @@ void MakeLightBeam(CVorEffect& effect, std::string_view texture, int direction)
     prim.m_size = 0;
     // The id of the actor that the rings fall on is carried whole: as a float, ids above 2^24 would name another.
     prim.m_targetId = effect.m_targetId;
-    PRIM_LAYER& part = SolePart(prim);
-    part.m_radius = 2.5f;
-    part.m_widths[10] = effect.m_targetPos.y;
-    part.m_widths[13] = part.m_widths[14] = part.m_widths[15] = 0;
+    PRIM_PART& part = SolePart(prim);
+    part.m_scale = 2.5f;
+    part.m_values[10] = effect.m_targetPos.y;
+    part.m_values[13] = part.m_values[14] = part.m_values[15] = 0;
     for (int i = 0; i < 4; ++i)
-        part.m_widths[i] = static_cast<float>(RandBelow(360));
+        part.m_values[i] = static_cast<float>(RandBelow(360));
     part.m_extra[0] = 5; // the radius of the circle
     part.m_extra[3] = -30 * GetSin(90);
     part.m_extra[4] = -20 * GetSin(0) - 40;
     part.m_extra[5] = 0;
-    part.m_done[0] = static_cast<int8_t>(direction);
+    part.m_vertexFlags[0] = static_cast<int8_t>(direction);
 }
 
 struct SpinCounter {

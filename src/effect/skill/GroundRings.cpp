@@ -16,12 +16,12 @@ constexpr int kClosed = 360; // the sweep of a whole ring
 void SetPillarRings(CEffectPrim& prim, float height, int lean, int hold)
 {
     for (int i = 0; i < kPartCount; ++i) {
-        SetRing(prim.m_layers[i], {.spin = kClosed,
-                                   .radius = height,
-                                   .angle = 90 * i,
-                                   .scale = static_cast<float>(i + 1),
-                                   .count = lean,
-                                   .hold = hold});
+        SetRing(prim.m_parts[i], {.spin = kClosed,
+                                  .radius = height,
+                                  .angle = 90 * i,
+                                  .scale = static_cast<float>(i + 1),
+                                  .count = lean,
+                                  .hold = hold});
     }
 }
 
@@ -44,7 +44,7 @@ void MakeRingPillar2(CVorEffect& effect, std::string_view texture, int kind)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 31, {texture});
     prim.m_size = 0;
-    prim.m_speed = kSlowRings;
+    prim.m_accel = kSlowRings;
     SetPillarRings(prim, 25, 80, kind);
 }
 
@@ -61,13 +61,13 @@ void MakeGroundRing(CVorEffect& effect, std::string_view texture, int kind)
         prim.m_size = 6;
     const bool isWide = kind <= 1 && kind != 0;
     for (int i = 0; i < kPartCount; ++i) {
-        SetRing(prim.m_layers[i], {.tick = 30 * i,
-                                   .spin = kClosed,
-                                   .radius = 120,
-                                   .angle = 90 * i,
-                                   .alpha = isWide ? 70 : 50,
-                                   .scale = (isWide ? 11 : 2) + 0.5f * static_cast<float>(i),
-                                   .count = 89});
+        SetRing(prim.m_parts[i], {.tick = 30 * i,
+                                  .spin = kClosed,
+                                  .radius = 120,
+                                  .angle = 90 * i,
+                                  .alpha = isWide ? 70 : 50,
+                                  .scale = (isWide ? 11 : 2) + 0.5f * static_cast<float>(i),
+                                  .count = 89});
     }
 }
 
@@ -81,14 +81,14 @@ void MakeRisingRing(CVorEffect& effect, std::string_view texture, int kind)
     if (kind != 0)
         return;
     for (int i = 0; i < kPartCount; ++i) {
-        SetRing(prim.m_layers[i], {.tick = 200,
-                                   .spin = kClosed,
-                                   .radius = 120,
-                                   .angle = 90 * i,
-                                   .alpha = 40,
-                                   .scale = 6 + 0.5f * static_cast<float>(i),
-                                   .count = 83 - i,
-                                   .hold = 1});
+        SetRing(prim.m_parts[i], {.tick = 200,
+                                  .spin = kClosed,
+                                  .radius = 120,
+                                  .angle = 90 * i,
+                                  .alpha = 40,
+                                  .scale = 6 + 0.5f * static_cast<float>(i),
+                                  .count = 83 - i,
+                                  .hold = 1});
     }
 }
 
@@ -137,20 +137,20 @@ void MakeRingRipple(CVorEffect& effect, std::string_view texture, int kind)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 64, {texture});
     prim.m_size = 1;
-    PRIM_LAYER& part = SolePart(prim);
-    part.m_arc = RandBelow(360);
-    part.m_startAngle = 0;
-    part.m_widths[2] = 0;
-    part.m_widths[3] = static_cast<float>(kind);
+    PRIM_PART& part = SolePart(prim);
+    part.m_spin = RandBelow(360);
+    part.m_angle = 0;
+    part.m_values[2] = 0;
+    part.m_values[3] = static_cast<float>(kind);
     const RippleKind* row = FindRow(kRippleKinds, &RippleKind::kind, kind);
     if (!row)
         return;
-    part.m_height = row->radius;
+    part.m_radius = row->radius;
     if (row->alpha >= 0) {
         part.m_alpha = row->alpha;
-        part.m_mode = row->hold;
+        part.m_hold = row->hold;
     }
-    part.m_widths[0] = part.m_widths[1] = row->rise;
+    part.m_values[0] = part.m_values[1] = row->rise;
 }
 
 // Primitive 110 reads this height as the sign that its rings stand at their own offset.
@@ -170,16 +170,16 @@ void MakeHeartRingPoint(CVorEffect& effect, std::string_view texture, float x, f
     };
     constexpr Ring kRings[] = {{12, 2.3f, 86}, {25, 2, 90}};
     for (int i = 0; i < 2; ++i) {
-        PRIM_LAYER& part = SetRing(prim.m_layers[i], {.spin = kClosed,
-                                                      .radius = kRings[i].radius,
-                                                      .angle = RandBelow(360),
-                                                      .scale = kRings[i].scale,
-                                                      .count = kRings[i].lean,
-                                                      .hold = hold,
-                                                      .vertexFlags = kPointFlags});
+        PRIM_PART& part = SetRing(prim.m_parts[i], {.spin = kClosed,
+                                                    .radius = kRings[i].radius,
+                                                    .angle = RandBelow(360),
+                                                    .scale = kRings[i].scale,
+                                                    .count = kRings[i].lean,
+                                                    .hold = hold,
+                                                    .vertexFlags = kPointFlags});
         part.m_offset = {x, kOwnPlaceMarker, z};
     }
-    prim.m_layers[2].m_active = prim.m_layers[3].m_active = 0;
+    prim.m_parts[2].m_active = prim.m_parts[3].m_active = 0;
 }
 
 struct HeartPoint {
@@ -216,13 +216,13 @@ void MakeRingTornado(CVorEffect& effect, std::string_view texture, int kind)
     for (int p = 0; p < kPartCount; ++p) {
         const int angle = RandBelow(360);
         const int alpha = RandBelow(100);
-        PRIM_LAYER& part = SetRing(
-            prim.m_layers[p],
+        PRIM_PART& part = SetRing(
+            prim.m_parts[p],
             {.spin = kClosed, .radius = static_cast<float>(15 + p), .angle = angle, .alpha = alpha, .count = 80});
         const float base = 2.0f * static_cast<float>(effect.m_frame) + 0.5f * static_cast<float>(p + 1);
         part.m_extra[0] = base;
         const float wobble = 0.1f * static_cast<float>(RandBelow(21));
-        part.m_radius = p % 2 == 0 ? base - wobble : base + wobble;
+        part.m_scale = p % 2 == 0 ? base - wobble : base + wobble;
     }
 }
 
@@ -291,30 +291,30 @@ void MakeRingFountain(CVorEffect& effect, std::string_view texture, int kind)
     const FountainSpray spray = FountainSprayOf(kind);
     const int sprayHold = InRange(kind, 10, 19) ? -1 : kind >= 20 ? 2170 : 2415;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         const auto step = static_cast<float>(i % 2);
         part.m_active = 1;
-        part.m_age = 0;
+        part.m_tick = 0;
         if (i < 2) {
-            part.m_height = jet.radius + step;
+            part.m_radius = jet.radius + step;
             part.m_alpha = jet.alpha;
-            part.m_mode = holdOf(jet.hold);
-            part.m_widths[0] = jet.rise + 0.4f * step;
+            part.m_hold = holdOf(jet.hold);
+            part.m_values[0] = jet.rise + 0.4f * step;
         } else {
-            part.m_height = spray.radius + step;
-            part.m_radius = spray.scale + spray.scaleStep * step;
+            part.m_radius = spray.radius + step;
+            part.m_scale = spray.scale + spray.scaleStep * step;
             part.m_alpha = 15;
-            part.m_mode = holdOf(sprayHold);
-            part.m_widths[0] = spray.rise;
-            part.m_widths[3] = spray.top;
+            part.m_hold = holdOf(sprayHold);
+            part.m_values[0] = spray.rise;
+            part.m_values[3] = spray.top;
         }
-        part.m_widths[1] = part.m_widths[0];
-        part.m_widths[4] = static_cast<float>(kind);
+        part.m_values[1] = part.m_values[0];
+        part.m_values[4] = static_cast<float>(kind);
     }
 }
 
 // Sets where a ring of a cone drifts to, in m_extra 3 and 5, and where it starts.
-void SetConeDrift(PRIM_LAYER& part, float driftX, float driftZ, float startX, float startZ)
+void SetConeDrift(PRIM_PART& part, float driftX, float driftZ, float startX, float startZ)
 {
     part.m_extra[3] = driftX;
     part.m_extra[5] = driftZ;
@@ -331,10 +331,10 @@ void MakeRingCone(CVorEffect& effect, std::string_view texture, int kind)
     if (!InRange(kind, 0, 4))
         return;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = kind >= 3 && i >= 2 ? 0 : 1;
-        part.m_age = 0;
-        part.m_arc = RandBelow(360);
+        part.m_tick = 0;
+        part.m_spin = RandBelow(360);
         if (kind == 0) {
             const float driftX = static_cast<float>(RandBelow(40) - 20);
             const float driftZ = static_cast<float>(RandBelow(40) - 20);
@@ -358,7 +358,7 @@ void MakeRingCone(CVorEffect& effect, std::string_view texture, int kind)
                 SetConeDrift(part, 0, -6, 0, 6);
             part.m_alpha = 100;
         }
-        part.m_widths[0] = static_cast<float>(kind);
+        part.m_values[0] = static_cast<float>(kind);
     }
 }
 
@@ -370,27 +370,27 @@ void MakeMagicCirclePlate(CVorEffect& effect, std::string_view texture, int kind
     CEffectPrim& prim = LaunchStandard(effect, 26, {texture});
     const bool isSized = kind == 4 || kind == 14; // by the map that places it
     prim.m_size = isSized ? 111 : kind == 5 ? 112 : 110;
-    PRIM_LAYER& plate = SolePart(prim);
+    PRIM_PART& plate = SolePart(prim);
     if (kind == 2 || kind == 3)
-        plate.m_radius = kUsualScale;
+        plate.m_scale = kUsualScale;
     else if (isSized)
-        plate.m_radius = effect.m_param[0] > 0 ? effect.m_param[0] : kUsualScale;
+        plate.m_scale = effect.m_param[0] > 0 ? effect.m_param[0] : kUsualScale;
     else
-        plate.m_radius = 30;
+        plate.m_scale = 30;
     if (isSized || kind == 5) {
-        plate.m_startAngle = 0;
+        plate.m_angle = 0;
         plate.m_alpha = 250;
-        plate.m_widths[0] = -0.5f;
+        plate.m_values[0] = -0.5f;
     } else if (kind == 0 || kind == 2) {
-        plate.m_startAngle = 0;
+        plate.m_angle = 0;
         plate.m_alpha = 200;
-        plate.m_widths[0] = -0.5f;
+        plate.m_values[0] = -0.5f;
     } else {
-        plate.m_startAngle = 358;
+        plate.m_angle = 358;
         plate.m_alpha = 50;
-        plate.m_widths[0] = -0.4f;
+        plate.m_values[0] = -0.4f;
     }
-    plate.m_widths[4] = static_cast<float>(kind);
+    plate.m_values[4] = static_cast<float>(kind);
 }
 
 // Four glowing parts hover 2 × step above the circle, each point turning from an angle of its own.
@@ -402,18 +402,18 @@ void MakeMagicCircleGlow(CVorEffect& effect, std::string_view texture, int step,
     prim.m_size = 0;
     const C3dVector above{0, static_cast<float>(-2 * step), 0};
     constexpr int kPointOrder[] = {2, 0, 3, 1}; // as Vec counts them
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_height = 0.15f;
-        part.m_radius = 1;
+        part.m_radius = 0.15f;
+        part.m_scale = 1;
         for (int v = 0; v < 4; ++v)
-            part.m_widths[v] = static_cast<float>(RandBelow(360));
+            part.m_values[v] = static_cast<float>(RandBelow(360));
         for (int n = 0; n < 4; ++n) {
             part.Vec(kPointOrder[n]) = above;
-            part.m_widths[4 + n] = static_cast<float>(RandBelow(360));
+            part.m_values[4 + n] = static_cast<float>(RandBelow(360));
         }
-        part.m_done[0] = 1;
-        part.m_done[1] = kind == 2 ? 2 : 0;
+        part.m_vertexFlags[0] = 1;
+        part.m_vertexFlags[1] = kind == 2 ? 2 : 0;
     }
 }
 
@@ -425,14 +425,14 @@ void MakeSafetyLine(CVorEffect& effect, std::string_view texture, int kind)
     SwitchOffParts(prim);
     const int lines = kind == 1 ? 1 : 2;
     for (int i = 0; i < lines; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_age = RandBelow(11); // up to 10 ticks ahead
+        part.m_tick = RandBelow(11); // up to 10 ticks ahead
         if (kind == 0)
-            part.m_radius = static_cast<float>(5 + RandBelow(6));
+            part.m_scale = static_cast<float>(5 + RandBelow(6));
         else if (kind == 1)
-            part.m_radius = 3 + 0.1f * static_cast<float>(RandBelow(20));
-        part.m_widths[8] = 0;
+            part.m_scale = 3 + 0.1f * static_cast<float>(RandBelow(20));
+        part.m_values[8] = 0;
         part.m_alpha = 0;
         part.m_offset.x = effect.m_pos.x;
         part.m_offset.z = effect.m_pos.z;
@@ -440,11 +440,11 @@ void MakeSafetyLine(CVorEffect& effect, std::string_view texture, int kind)
             part.m_extra[4] = effect.m_pos.y;
         else if (kind == 1)
             part.m_extra[4] = effect.m_pos.y - 5;
-        part.m_arc = 45;
-        part.m_done[0] = 0;
-        part.m_done[2] = 2;
-        part.m_done[1] = static_cast<int8_t>(kind);
-        part.m_widths[7] = 0;
+        part.m_spin = 45;
+        part.m_vertexFlags[0] = 0;
+        part.m_vertexFlags[2] = 2;
+        part.m_vertexFlags[1] = static_cast<int8_t>(kind);
+        part.m_values[7] = 0;
     }
 }
 
@@ -453,14 +453,14 @@ void MakeSparkleDiscAt(CVorEffect& effect, std::string_view texture)
     CEffectPrim& prim = LaunchStandard(effect, 28, {texture});
     prim.m_size = 4;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = i < 2 ? 1 : 0;
         if (i >= 2)
             continue;
-        part.m_radius = 46;
+        part.m_scale = 46;
         part.m_alpha = 25;
-        part.m_widths[0] = -1;
-        part.m_tilt = i == 0 ? 0 : 180;
+        part.m_values[0] = -1;
+        part.m_count = i == 0 ? 0 : 180;
     }
 }
 
@@ -480,18 +480,18 @@ void MakeGrandCross(CVorEffect& effect, int alpha, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 34, {isWhite ? "effect\\ring_white.tga" : "effect\\ring_black.tga"});
     prim.m_size = isWhite ? 1 : 12;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_arc = 90;
-        part.m_height = 120;
+        part.m_tick = 0;
+        part.m_spin = 90;
+        part.m_radius = 120;
         part.m_alpha = static_cast<int16_t>(alpha);
-        part.m_radius = 19.9f;
-        part.m_tilt = 90;
-        part.m_done[4] = static_cast<int8_t>(kind);
-        part.m_startAngle = kCrossArms[i].angle;
-        part.m_done[0] = kCrossArms[i].cornerX;
-        part.m_done[1] = kCrossArms[i].cornerZ;
+        part.m_scale = 19.9f;
+        part.m_count = 90;
+        part.m_vertexFlags[4] = static_cast<int8_t>(kind);
+        part.m_angle = kCrossArms[i].angle;
+        part.m_vertexFlags[0] = kCrossArms[i].cornerX;
+        part.m_vertexFlags[1] = kCrossArms[i].cornerZ;
     }
 }
 
@@ -502,17 +502,17 @@ void MakeGrandCrossRing(CVorEffect& effect, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 37, {kind == 0 ? "effect\\ring_yellow.tga" : "effect\\ring_black.tga"});
     prim.m_size = 1;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = i < 2 ? 1 : 0;
         if (i >= 2)
             continue;
-        part.m_age = 0;
-        part.m_height = 60;
-        part.m_startAngle = 90 * i;
+        part.m_tick = 0;
+        part.m_radius = 60;
+        part.m_angle = 90 * i;
         part.m_alpha = 0;
-        part.m_widths[0] = 24;
-        part.m_widths[1] = 3.2f;
-        part.m_widths[2] = 0;
+        part.m_values[0] = 24;
+        part.m_values[1] = 3.2f;
+        part.m_values[2] = 0;
     }
 }
 

@@ -56,25 +56,25 @@ void MakeSparkleShower(CVorEffect& effect, const Shower& shower)
     prim.m_size = 0;
     prim.m_pos = effect.m_pos;
     const C3dVector& centre = effect.m_pos;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = 0;
+        part.m_tick = 0;
         const int scale = RandBelow(10);
         const int x = RandBelow(13);
         const int z = RandBelow(13);
         const int speed = RandBelow(40);
-        part.m_radius = shower.scaleBase + 0.1f * scale;
-        part.m_widths[8] = 0;
+        part.m_scale = shower.scaleBase + 0.1f * scale;
+        part.m_values[8] = 0;
         part.m_alpha = 0;
         part.m_offset = {centre.x - 6 + x, centre.y, centre.z - 6 + z};
-        part.m_startAngle = 0;
-        part.m_widths[1] = 0;
-        part.m_widths[2] = shower.speedBase + 0.01f * speed;
-        part.m_arc = 0;
-        part.m_done[0] = 0;
-        part.m_done[1] = shower.flag;
-        part.m_done[2] = 11;
-        part.m_widths[7] = 0;
+        part.m_angle = 0;
+        part.m_values[1] = 0;
+        part.m_values[2] = shower.speedBase + 0.01f * speed;
+        part.m_spin = 0;
+        part.m_vertexFlags[0] = 0;
+        part.m_vertexFlags[1] = shower.flag;
+        part.m_vertexFlags[2] = 11;
+        part.m_values[7] = 0;
     }
 }
 
@@ -86,12 +86,12 @@ void MakeRisingRings(CVorEffect& effect, std::string_view texture, float size, i
     for (int i = 0; i < 3; ++i) {
         RingRow row = Turning(kLiftByTwo, 25 * i, 0, 2 + i, hold, 1);
         row.tick = -apart * i;
-        SetRing(prim.m_layers[i], row);
+        SetRing(prim.m_parts[i], row);
     }
-    PRIM_LAYER& last = prim.m_layers[3];
+    PRIM_PART& last = prim.m_parts[3];
     last.m_active = 0;
-    last.m_age = 0;
-    last.m_mode = static_cast<int16_t>(lastHold);
+    last.m_tick = 0;
+    last.m_hold = static_cast<int16_t>(lastHold);
 }
 
 CEffectPrim& LaunchRings(CVorEffect& effect, int primId, std::string_view texture, float size)
@@ -197,10 +197,10 @@ void MakeWarpRings(CVorEffect& effect, std::string_view texture)
         return;
     PlaySoundAtEffect(effect, kTeleportSound);
     CEffectPrim& prim = LaunchRings(effect, 60, texture, 4.0f);
-    SetRing(prim.m_layers[3], Turning(20, 0, 2.4f, 84, 60));
-    SetRing(prim.m_layers[2], Turning(45, 90, 2.2f, 86, 60));
-    SetRing(prim.m_layers[1], Turning(70, 180, 2.0f, 88, 60));
-    SetRing(prim.m_layers[0], Turning(180, 270, 1.8f, 90, 58));
+    SetRing(prim.m_parts[3], Turning(20, 0, 2.4f, 84, 60));
+    SetRing(prim.m_parts[2], Turning(45, 90, 2.2f, 86, 60));
+    SetRing(prim.m_parts[1], Turning(70, 180, 2.0f, 88, 60));
+    SetRing(prim.m_parts[0], Turning(180, 270, 1.8f, 90, 58));
 }
 
 // The rings stay where the owner stood when they were laid.
@@ -221,8 +221,8 @@ void MakeTeleportRings(CVorEffect& effect, std::string_view texture, int spread)
         const Ring& ring = kRings[i];
         RingRow row = Turning(60.0f * spread + ring.height, ring.angle, ring.scale - 2.0f * spread, 90 - i, 0);
         row.alpha = ring.alpha;
-        PRIM_LAYER& part = SetRing(prim.m_layers[i], row);
-        part.m_done[1] = static_cast<int8_t>(ToInt(part.m_height));
+        PRIM_PART& part = SetRing(prim.m_parts[i], row);
+        part.m_vertexFlags[1] = static_cast<int8_t>(ToInt(part.m_radius));
     }
 }
 
@@ -287,7 +287,7 @@ bool MakeGlassWallPillars(CVorEffect& effect, std::string_view texture, int /*ki
             PlaySoundAtEffect(effect, kGlassWallSound);
         CEffectPrim& prim = LaunchRings(effect, 60, texture, 16.0f);
         for (int i = 0; i < 3; ++i)
-            SetRing(prim.m_layers[i], Turning(pillar.radii[i], RandomAngle(), pillar.scales[i], pillar.lean, 3080));
+            SetRing(prim.m_parts[i], Turning(pillar.radii[i], RandomAngle(), pillar.scales[i], pillar.lean, 3080));
     }
     return effect.m_frame != effect.m_lifeTime;
 }
@@ -340,7 +340,7 @@ void LaunchNestedRings(CVorEffect& effect, int primId, std::string_view texture,
     CEffectPrim& prim = LaunchRings(effect, primId, texture, size);
     for (int i = 0; i < kPartCount; ++i) {
         const float scale = row.scale + 2.5f * i;
-        SetRing(prim.m_layers[i], Turning(scale, (row.angle + 90 * i) % 360, scale, row.leans[i], 0));
+        SetRing(prim.m_parts[i], Turning(scale, (row.angle + 90 * i) % 360, scale, row.leans[i], 0));
     }
 }
 
@@ -355,11 +355,11 @@ void MakeParticleFountain(CVorEffect& effect, std::string_view texture)
         LaunchNestedRings(effect, 65, texture, 4.0f, 1);
     if (effect.m_frame == 0) {
         CEffectPrim& column = effect.LaunchPrim(12);
-        column.m_life = kEndless;
+        column.m_lifetime = kEndless;
         column.m_flags |= 1;
-        column.m_radius = 15;
-        column.m_extraOffset.y -= 1.5f;
-        column.m_angle2 = 90;
+        column.m_distance = 15;
+        column.m_anchorOffset.y -= 1.5f;
+        column.m_pitch = 90;
         FadeInOver(column, 10, 128);
         FadeOutOver(column, 10);
         column.InitTrail();
@@ -369,17 +369,17 @@ void MakeParticleFountain(CVorEffect& effect, std::string_view texture)
         return;
     constexpr int kParticleLife = 70;
     CEffectPrim& particle = LaunchFor(effect, 7, kParticleLife);
-    particle.m_radius = 4.5f + 0.75f * static_cast<float>(RandBelow(200) / 100);
-    particle.m_radiusSpeed = 0.0005f;
+    particle.m_distance = 4.5f + 0.75f * static_cast<float>(RandBelow(200) / 100);
+    particle.m_distanceSpeed = 0.0005f;
     const int angle = RandBelow(360);
     particle.m_angle = angle;
     const bool forward = RandBelow(2) == 0;
     const float turn = 0.1f * RandBelow(11);
     particle.m_angleSpeed = forward ? 2.5f - turn : turn - 2.5f;
-    particle.m_vSpeed = -0.3f;
-    particle.m_vAccel = particle.m_vSpeed / kParticleLife / -1.5f;
-    particle.m_dirMatrix = TurnedBy(angle);
-    particle.m_extraOffset = C3dVector{0, 0, particle.m_radius} * particle.m_dirMatrix;
+    particle.m_backSpeed = -0.3f;
+    particle.m_backAccel = particle.m_backSpeed / kParticleLife / -1.5f;
+    particle.m_matrix = TurnedBy(angle);
+    particle.m_anchorOffset = C3dVector{0, 0, particle.m_distance} * particle.m_matrix;
     particle.m_size = 0.7f;
     FadeOutOver(particle, kParticleLife / 3);
     particle.SetSprAndAct("이팩트\\particle1"_ko);

@@ -65,8 +65,8 @@ struct DriftingMote {
 CEffectPrim& LaunchDriftingMote(CVorEffect& effect, const DriftingMote& kind)
 {
     CEffectPrim& mote = LaunchFor(effect, 5, kind.lifetime);
-    mote.m_extraOffset = PointAround(kind.leastReach, kind.reachSpan, kind.lift);
-    mote.m_dirMatrix = PitchedBy(kind.pitch);
+    mote.m_anchorOffset = PointAround(kind.leastReach, kind.reachSpan, kind.lift);
+    mote.m_matrix = PitchedBy(kind.pitch);
     SetSpeed(mote, RandFraction(kind.leastSpeed, kind.speedSpan, 100), 0.5f);
     FadeInOver(mote, 10);
     FadeOutOver(mote, kind.lifetime / 5);
@@ -89,7 +89,7 @@ void MakeDetoxication(CVorEffect& effect)
                                                     .speedSpan = 30,
                                                     .sprite = "이팩트\\particle2"_ko});
     mote.m_size = RandFraction(40, 50, 100);
-    mote.m_spinSpeed = 3;
+    mote.m_rollSpeed = 3;
     mote.InitTrail();
 }
 
@@ -101,7 +101,7 @@ void MakeBlessing(CVorEffect& effect)
         CEffectPrim& disc = LaunchGroundRing(effect, effect.m_lifeTime, kSoftLight);
         disc.m_flags |= 0x1;
         disc.m_renderFlags |= RenderFlags::kLateBit;
-        disc.m_radius = 10;
+        disc.m_distance = 10;
         SetColour(disc, 32, 176, 232);
         FadeInOver(disc, 30, 100);
         FadeOutOver(disc, 30);
@@ -111,7 +111,7 @@ void MakeBlessing(CVorEffect& effect)
         CEffectPrim& figure = LaunchFor(effect, 5, effect.m_lifeTime);
         figure.m_actDelay = 2;
         figure.m_alpha = 200 - 6 * effect.m_frame;
-        figure.m_extraOffset.y = kOverhead;
+        figure.m_anchorOffset.y = kOverhead;
         figure.SetSprAndAct("이팩트\\축복"_ko);
         figure.InitTrail();
     }
@@ -144,12 +144,12 @@ void MakeYellowRingSparks(CVorEffect& effect)
     if (IsDue(effect.m_frame, 20)) {
         constexpr float kPi = 3.141592f; // its own, not that of GetRadian
         CEffectPrim& ring = LaunchYellowRing(effect, 200, "EFFECT\\RING_YELLOW.TGA");
-        ring.m_dirMatrix.MakeXRotation(ring.m_angle2 / 180 * kPi);
+        ring.m_matrix.MakeXRotation(ring.m_pitch / 180 * kPi);
         ring.m_renderFlags |= RenderFlags::kLateBit;
-        ring.m_radius = 2;
-        ring.m_lowerRadius = 10;
+        ring.m_distance = 2;
+        ring.m_grow = 10;
         SetDistanceSpeed(ring, 1.25f, 0.5f);
-        FadeOutOver(ring, ring.m_life / 2);
+        FadeOutOver(ring, ring.m_lifetime / 2);
         ring.InitTrail();
     }
     if (IsDue(effect.m_frame, 2)) {
@@ -165,24 +165,24 @@ void MakeYellowRingColumn(CVorEffect& effect)
 {
     if (effect.m_frame == 0) {
         CEffectPrim& ring = LaunchYellowRing(effect, 128, "effect\\ring_yellow.tga");
-        ring.m_dirMatrix = PitchedBy(90);
+        ring.m_matrix = PitchedBy(90);
         ring.m_size = 7;
-        FadeOutOver(ring, ring.m_life / 3);
+        FadeOutOver(ring, ring.m_lifetime / 3);
         ring.InitTrail();
 
         CEffectPrim& column = LaunchTube(effect, effect.m_lifeTime, 6, 0, kSoftLight);
         column.m_heightSpeed = 2;
         column.m_heightAccel = Braking(column, 2, 1 / 1.5f);
-        column.m_heightMax = 50;
+        column.m_limit = 50;
         column.m_alpha = 128;
-        FadeOutOver(column, column.m_life / 3);
+        FadeOutOver(column, column.m_lifetime / 3);
     }
     if (IsDue(effect.m_frame, MoteRhythm())) {
         CEffectPrim& streak = LaunchFor(effect, 16, 50);
-        streak.m_extraOffset = PointAround(2, 5);
-        streak.m_dirMatrix = PitchedBy(90);
-        streak.m_distance = 2;
-        streak.m_width = 7;
+        streak.m_anchorOffset = PointAround(2, 5);
+        streak.m_matrix = PitchedBy(90);
+        streak.m_speed = 2;
+        streak.m_radius = 7;
         streak.m_height = 0.25f;
         streak.SetTexture(kSoftLight);
     }

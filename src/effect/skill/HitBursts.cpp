@@ -24,9 +24,9 @@ void LaunchFlashRing(CVorEffect& effect, const FlashRing& shape)
 {
     CEffectPrim& ring = LaunchFor(effect, 4, shape.lifetime);
     ring.m_flags |= 0x1;
-    ring.m_extraOffset.y = -40;
-    ring.m_radius = shape.distance;
-    ring.m_radiusSpeed = shape.distanceSpeed;
+    ring.m_anchorOffset.y = -40;
+    ring.m_distance = shape.distance;
+    ring.m_distanceSpeed = shape.distanceSpeed;
     ring.m_alpha = 0;
     ring.m_alphaMax = shape.alphaMax;
     ring.m_alphaSpeed = shape.alphaMax / shape.alphaTicks;
@@ -39,11 +39,11 @@ void LaunchOpeningGlow(CVorEffect& effect, int lifetime)
 {
     CEffectPrim& ring = LaunchFor(effect, 4, lifetime);
     ring.m_fadeOutTick = 0;
-    ring.m_extraOffset.y = -20;
+    ring.m_anchorOffset.y = -20;
     ring.m_spread = 10;
-    ring.m_lowerRadius = 10;
-    ring.m_radiusSpeed = 7;
-    ring.m_radiusAccel = 7.0f / (lifetime + 40) * -2;
+    ring.m_grow = 10;
+    ring.m_distanceSpeed = 7;
+    ring.m_distanceAccel = 7.0f / (lifetime + 40) * -2;
     ring.SetTexture("effect\\alpha_center.tga");
 }
 
@@ -52,7 +52,7 @@ enum class SparkLook { Shrinking, Dark };
 void FinishSpark(CEffectPrim& spark, SparkLook look)
 {
     if (look == SparkLook::Shrinking)
-        spark.m_sizeSpeed = -(spark.m_size / spark.m_life);
+        spark.m_sizeSpeed = -(spark.m_size / spark.m_lifetime);
     else
         SetColour(spark, 20, 20, 20);
     spark.m_fadeOutTick = 0;
@@ -65,11 +65,11 @@ void FinishSpark(CEffectPrim& spark, SparkLook look)
 void AimSpark(CEffectPrim& spark, float angle)
 {
     spark.m_angle = angle;
-    spark.m_angle2 = RandBelow(100) - 50;
+    spark.m_pitch = RandBelow(100) - 50;
     RotateYX(spark);
     const float out = 4 + RandBelow(4);
-    spark.m_drift = C3dVector{0, 0, out} * spark.m_dirMatrix;
-    spark.m_extraOffset = spark.m_drift + kSparkLift;
+    spark.m_sway = C3dVector{0, 0, out} * spark.m_matrix;
+    spark.m_anchorOffset = spark.m_sway + kSparkLift;
 }
 
 void LaunchForwardSpark(CVorEffect& effect, int facing, SparkLook look)
@@ -77,7 +77,7 @@ void LaunchForwardSpark(CVorEffect& effect, int facing, SparkLook look)
     CEffectPrim& spark = effect.LaunchPrim(5);
     AimSpark(spark, facing + RandBelow(80) - 40);
     const float speed = RandFraction(60, 90, 100);
-    spark.m_life = 6 + RandBelow(24);
+    spark.m_lifetime = 6 + RandBelow(24);
     SetSpeed(spark, speed, 0.5f);
     spark.m_size = RandFraction(60, 100, 100);
     FinishSpark(spark, look);
@@ -88,11 +88,11 @@ void LaunchBackwardSpark(CVorEffect& effect, int facing, SparkLook look)
 {
     CEffectPrim& spark = effect.LaunchPrim(6);
     AimSpark(spark, facing + RandBelow(80) + 140);
-    spark.m_dirMatrix = TurnedBy(ToInt(spark.m_angle));
-    spark.m_life = 6 + RandBelow(24);
+    spark.m_matrix = TurnedBy(ToInt(spark.m_angle));
+    spark.m_lifetime = 6 + RandBelow(24);
     SetSpeed(spark, RandFraction(60, 90, 100), 0.5f);
-    spark.m_vSpeed = -RandFraction(30, 90, 100);
-    spark.m_vAccel = -(spark.m_vSpeed / spark.m_life * 2);
+    spark.m_backSpeed = -RandFraction(30, 90, 100);
+    spark.m_backAccel = -(spark.m_backSpeed / spark.m_lifetime * 2);
     spark.m_size = RandFraction(60, 100, 100);
     FinishSpark(spark, look);
 }
@@ -106,8 +106,8 @@ struct SparkRing {
 void LaunchSparkRing(CVorEffect& effect, const SparkRing& shape)
 {
     CEffectPrim& ring = LaunchHitRing(effect, shape.lifetime, shape.texture);
-    ring.m_upperRadius = shape.upper;
-    ring.m_lowerRadius = shape.lower;
+    ring.m_level = shape.upper;
+    ring.m_grow = shape.lower;
     ring.m_height = shape.height;
     ring.m_fadeOutTick = shape.lifetime - shape.lifetime / 2;
 }
@@ -142,23 +142,23 @@ void MakeBashRing(CVorEffect& effect)
                                 .fadesLastThird = true};
         for (int i = 0; i < 5; ++i) {
             CEffectPrim& spark = LaunchGlowSpark(effect, closing);
-            spark.m_interval = -1;
-            spark.m_velocity.x = effect.Owner().m_pos.x;
-            spark.m_velocity.y = effect.Owner().m_pos.z;
+            spark.m_period = -1;
+            spark.m_tip.x = effect.Owner().m_pos.x;
+            spark.m_tip.y = effect.Owner().m_pos.z;
         }
     }
     FollowOwner(effect);
     if (effect.m_frame == 50) {
         CEffectPrim& ring = LaunchFor(effect, 15, 30);
-        ring.m_spin = 90;
-        ring.m_widthSpeed = ring.m_heightSpeed = 1.5f;
-        ring.m_extraOffset.y = -7;
-        ring.m_widthAccel = ring.m_heightAccel = 0.15f;
+        ring.m_roll = 90;
+        ring.m_radiusSpeed = ring.m_heightSpeed = 1.5f;
+        ring.m_anchorOffset.y = -7;
+        ring.m_radiusAccel = ring.m_heightAccel = 0.15f;
         ring.m_alpha = 150;
         ring.m_fadeOutTick = 20;
-        ring.m_eventTick = 15;
-        ring.m_altWidthSpeed = ring.m_altHeightSpeed = 0.5f;
-        ring.m_altWidthAccel = ring.m_altHeightAccel = -1 / 30.0f;
+        ring.m_changeTick = 15;
+        ring.m_nextRadiusSpeed = ring.m_nextHeightSpeed = 0.5f;
+        ring.m_nextRadiusAccel = ring.m_nextHeightAccel = -1 / 30.0f;
         ring.InitTrail();
         ring.SetTexture("effect\\ring_liner.tga");
     }
@@ -196,22 +196,22 @@ void MakeAdrenalineRush(CVorEffect& effect)
         return;
     for (int i = 0; i < 20; ++i) {
         CEffectPrim& spark = LaunchGlowSpark(effect, {.lifetime = 80, .leastSpread = 5, .heightSpeed = {50, 20, 13}});
-        spark.m_eventTick = 40;
-        spark.m_altSpeed = RandFraction(15, 10, 10);
-        spark.m_altAccel = 0;
-        spark.m_altHeightSpeed = 0;
+        spark.m_changeTick = 40;
+        spark.m_nextSpeed = RandFraction(15, 10, 10);
+        spark.m_nextAccel = 0;
+        spark.m_nextHeightSpeed = 0;
     }
     for (const int angle : {0, 90, 180, 270}) {
         CEffectPrim& mote = LaunchFor(effect, 7, 100);
-        mote.m_radius = 7;
-        mote.m_vSpeed = -0.1f;
-        mote.m_vAccel = -0.002f;
+        mote.m_distance = 7;
+        mote.m_backSpeed = -0.1f;
+        mote.m_backAccel = -0.002f;
         mote.m_angle = angle;
         mote.m_angleAccel = 0.2f;
         mote.m_angleSpeed = 0.2f * effect.m_frame + 0.3f;
         mote.m_size = 1.2f;
-        mote.m_dirMatrix = TurnedBy(angle);
-        FadeOutOver(mote, mote.m_life / 10);
+        mote.m_matrix = TurnedBy(angle);
+        FadeOutOver(mote, mote.m_lifetime / 10);
         mote.SetSprAndAct(kSpark);
         mote.InitTrail();
     }
@@ -291,7 +291,7 @@ float Draw(const DrawnValue& value)
 CEffectPrim& LaunchGlowSpark(CVorEffect& effect, const GlowSpark& shape)
 {
     CEffectPrim& spark = LaunchFor(effect, 3, shape.lifetime);
-    spark.m_extraOffset.y = -40;
+    spark.m_anchorOffset.y = -40;
     spark.m_angle = RandBelow(360);
     spark.m_angleSpeed = RandFraction(10, 60, 10);
     spark.m_angleAccel = spark.m_angleSpeed / shape.lifetime / -1.5f;
@@ -313,15 +313,15 @@ CEffectPrim& LaunchSlantRing(CVorEffect& effect, const SlantRing& shape)
     Rand(); // drawn, and of no use
     CEffectPrim& ring = LaunchFor(effect, 13, 12);
     ring.m_angle = Wrap(shape.angle, 360);
-    ring.m_angle2 = -90;
+    ring.m_pitch = -90;
     RotateXY(ring);
-    ring.m_velocity = shape.tip * ring.m_dirMatrix;
-    ring.m_offset += ring.m_velocity;
-    ring.m_extraOffset = {static_cast<float>(across / shape.acrossDivisor),
-                          static_cast<float>((up + 1) / 2 + shape.upBase), 0};
+    ring.m_tip = shape.tip * ring.m_matrix;
+    ring.m_offset += ring.m_tip;
+    ring.m_anchorOffset = {static_cast<float>(across / shape.acrossDivisor),
+                           static_cast<float>((up + 1) / 2 + shape.upBase), 0};
     SetSpeed(ring, 0.4f, 0.5f);
-    ring.m_upperRadius = shape.upper;
-    ring.m_lowerRadius = shape.lower;
+    ring.m_level = shape.upper;
+    ring.m_grow = shape.lower;
     ring.m_height = 3.5f;
     FadeOutOver(ring, 6);
     ring.SetTexture(shape.texture);

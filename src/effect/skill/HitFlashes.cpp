@@ -11,8 +11,8 @@ constexpr float kFlashLift = -20; // pixels
 // It has lost half its speed by the end of its life.
 void SlowDown(CEffectPrim& prim, float speed)
 {
-    prim.m_distance = speed;
-    prim.m_speed = -0.5f * speed / prim.m_life;
+    prim.m_speed = speed;
+    prim.m_accel = -0.5f * speed / prim.m_lifetime;
 }
 
 // Speeds are in hundredths. A level spark starts out along its pitch but flies over the ground.
@@ -20,14 +20,14 @@ CEffectPrim& LaunchSpark(CVorEffect& effect, int primId, int angle, int leastSpe
 {
     CEffectPrim& spark = effect.LaunchPrim(primId);
     spark.m_angle = angle - 40 + RandBelow(80);
-    spark.m_angle2 = RandBelow(100) - 50;
+    spark.m_pitch = RandBelow(100) - 50;
     RotateYX(spark);
-    spark.m_drift = C3dVector{0, 0, 4.0f + RandBelow(4)} * spark.m_dirMatrix;
-    spark.m_extraOffset = spark.m_drift + kChest;
+    spark.m_sway = C3dVector{0, 0, 4.0f + RandBelow(4)} * spark.m_matrix;
+    spark.m_anchorOffset = spark.m_sway + kChest;
     if (level)
-        spark.m_dirMatrix.MakeYRotation(GetRadian(ToInt(spark.m_angle)));
+        spark.m_matrix.MakeYRotation(GetRadian(ToInt(spark.m_angle)));
     const float speed = RandFraction(leastSpeed, speedSpan, 100);
-    spark.m_life = 6 + RandBelow(24);
+    spark.m_lifetime = 6 + RandBelow(24);
     SlowDown(spark, speed);
     spark.m_size = RandFraction(60, 100, 100);
     spark.m_fadeOutTick = 0;
@@ -41,7 +41,7 @@ void LaunchShrinkingSparks(CVorEffect& effect, int count, int leastSpeed, int sp
 {
     for (int i = 0; i < count; ++i) {
         CEffectPrim& spark = LaunchSpark(effect, 5, FacingAngle(effect), leastSpeed, speedSpan);
-        spark.m_sizeSpeed = -spark.m_size / spark.m_life;
+        spark.m_sizeSpeed = -spark.m_size / spark.m_lifetime;
     }
 }
 
@@ -50,11 +50,11 @@ void LaunchShrinkingSparks(CVorEffect& effect, int count, int leastSpeed, int sp
 CEffectPrim& LaunchHitRing(CVorEffect& effect, int lifetime, std::string_view texture)
 {
     CEffectPrim& ring = effect.LaunchPrim(13);
-    ring.m_life = lifetime;
+    ring.m_lifetime = lifetime;
     ring.m_angle = FacingAngle(effect);
-    ring.m_angle2 = -90;
+    ring.m_pitch = -90;
     RotateXY(ring);
-    ring.m_extraOffset = kChest;
+    ring.m_anchorOffset = kChest;
     SlowDown(ring, 0.7f);
     ring.SetTexture(texture);
     return ring;
@@ -69,8 +69,8 @@ struct LensRing {
 void LaunchLensRing(CVorEffect& effect, const LensRing& shape)
 {
     CEffectPrim& ring = LaunchHitRing(effect, 15, "effect\\lens2.tga");
-    ring.m_lowerRadius = shape.lowerRadius;
-    ring.m_upperRadius = shape.upperRadius;
+    ring.m_grow = shape.lowerRadius;
+    ring.m_level = shape.upperRadius;
     ring.m_heightSpeed = shape.heightSpeed;
     ring.m_heightAccel = shape.heightAccel;
     ring.m_fadeOutTick = 10;
@@ -81,8 +81,8 @@ void MakeRingSparkBurst(CVorEffect& effect)
     if (effect.m_frame != 0)
         return;
     CEffectPrim& ring = LaunchHitRing(effect, 10, "effect\\ring_blue.tga");
-    ring.m_upperRadius = 10;
-    ring.m_lowerRadius = 5;
+    ring.m_level = 10;
+    ring.m_grow = 5;
     ring.m_height = 3.5f;
     ring.m_fadeOutTick = 5;
     if (IsMinEffect())
@@ -93,8 +93,8 @@ void MakeRingSparkBurst(CVorEffect& effect)
         LaunchSpark(effect, 5, facing, 60, 90);
     for (int i = 0; i < 2; ++i) {
         CEffectPrim& spark = LaunchSpark(effect, 6, facing + 180, 60, 90, true);
-        spark.m_vSpeed = -RandFraction(30, 90, 100);
-        spark.m_vAccel = -2 * spark.m_vSpeed / spark.m_life;
+        spark.m_backSpeed = -RandFraction(30, 90, 100);
+        spark.m_backAccel = -2 * spark.m_backSpeed / spark.m_lifetime;
     }
 }
 
@@ -140,15 +140,15 @@ void MakeCrossedFlashes(CVorEffect& effect)
     const int roll = RandBelow(360);
     for (int turn : {0, 90}) {
         CEffectPrim& flash = effect.LaunchPrim(0);
-        flash.m_life = 17;
+        flash.m_lifetime = 17;
         flash.m_fadeOutTick = 9;
-        flash.m_extraOffset.y = kFlashLift;
-        flash.m_spin = roll + turn;
-        flash.m_spinSpeed = -5;
-        flash.m_spinAccel = flash.m_spinSpeed / flash.m_life / -1.5f;
-        flash.m_width = row.leastWidth + RandBelow(5);
+        flash.m_anchorOffset.y = kFlashLift;
+        flash.m_roll = roll + turn;
+        flash.m_rollSpeed = -5;
+        flash.m_rollAccel = flash.m_rollSpeed / flash.m_lifetime / -1.5f;
+        flash.m_radius = row.leastWidth + RandBelow(5);
         flash.m_height = row.leastHeight + RandBelow(row.heightSpan);
-        flash.m_widthSpeed = -flash.m_width / flash.m_life;
+        flash.m_radiusSpeed = -flash.m_radius / flash.m_lifetime;
         flash.m_heightSpeed = row.heightSpeed;
         flash.m_heightAccel = 0.5f;
         flash.SetTexture("effect\\lens2.tga");
@@ -162,13 +162,13 @@ void MakeBlueRings(CVorEffect& effect)
         return;
 
     CEffectPrim& skirt = effect.LaunchPrim(13);
-    skirt.m_life = kLifetime;
+    skirt.m_lifetime = kLifetime;
     skirt.SetTexture("effect\\ring_blue.tga");
-    skirt.m_speed = -0.00007f;
+    skirt.m_accel = -0.00007f;
     skirt.m_angleSpeed = -10;
-    skirt.m_upperRadius = 6;
-    skirt.m_upperRadiusSpeed = 0.08f;
-    skirt.m_lowerRadius = 5;
+    skirt.m_level = 6;
+    skirt.m_levelSpeed = 0.08f;
+    skirt.m_grow = 5;
     skirt.m_height = 6.5f;
     skirt.m_heightSpeed = -0.1f;
     skirt.m_alpha = 5;
@@ -177,11 +177,11 @@ void MakeBlueRings(CVorEffect& effect)
     skirt.m_fadeOutTick = kLifetime - kLifetime / 5;
 
     CEffectPrim& column = effect.LaunchPrim(13);
-    column.m_life = kLifetime;
+    column.m_lifetime = kLifetime;
     column.SetTexture("effect\\ring_blue.tga");
     column.m_spread = 45;
     column.m_angleSpeed = 10;
-    column.m_upperRadius = column.m_lowerRadius = 4.5f;
+    column.m_level = column.m_grow = 4.5f;
     column.m_heightSpeed = 2.5f;
     column.m_heightAccel = -2 * column.m_heightSpeed / kLifetime;
     column.m_alpha = 160;
@@ -218,16 +218,16 @@ void MakeHitFlash(CVorEffect& effect)
         const int angle = 360 / kFlashes * i;
         CEffectPrim& flash = effect.LaunchPrim(0);
         flash.m_flags = kPrimStandsOnAnchor;
-        flash.m_life = 10 + RandBelow(20);
-        flash.m_angle = flash.m_spin = angle - 15 + RandBelow(30);
+        flash.m_lifetime = 10 + RandBelow(20);
+        flash.m_angle = flash.m_roll = angle - 15 + RandBelow(30);
         SlowDown(flash, RandFraction(5, 45, 10));
-        flash.m_width = 5 + RandBelow(15);
+        flash.m_radius = 5 + RandBelow(15);
         flash.m_height = 20 + RandBelow(20);
-        flash.m_widthSpeed = -flash.m_width / flash.m_life;
+        flash.m_radiusSpeed = -flash.m_radius / flash.m_lifetime;
         flash.m_heightSpeed = 1.5f;
         flash.m_heightAccel = 0.25f;
         const int gap = RandBelow(5);
-        flash.m_extraOffset = {GetSin(angle) * gap, -GetCos(angle) * gap + kFlashLift, 0};
+        flash.m_anchorOffset = {GetSin(angle) * gap, -GetCos(angle) * gap + kFlashLift, 0};
         flash.m_alpha = 0;
         flash.m_alphaSpeed = flash.m_alphaMax / 8;
         flash.SetTexture(i % 2 == 0 ? "effect\\lens1.tga" : "effect\\lens2.tga");

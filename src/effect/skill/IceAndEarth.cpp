@@ -20,9 +20,9 @@ C3dVector UnderCircle(int angle, float radius, float depth)
 CEffectPrim& LaunchRisingBlock(CVorEffect& effect, std::string_view texture, const Block& shape)
 {
     CEffectPrim& block = LaunchBlock(effect, texture, shape);
-    block.m_distance = 3;
-    block.m_speed = -0.15f;
-    block.m_interval = 20;
+    block.m_speed = 3;
+    block.m_accel = -0.15f;
+    block.m_period = 20;
     FadeOutOver(block, 10);
     return block;
 }
@@ -52,7 +52,7 @@ void MakeIceBlocks(CVorEffect& effect, int8_t kind)
                                             .height = RandFraction(150, 30, 10),
                                             .angle = RandBelow(360),
                                             .pitch = 75 + RandBelow(30)});
-    block.m_layers[0].m_done[0] = kind;
+    block.m_parts[0].m_vertexFlags[0] = kind;
     effect.m_workVec -= effect.m_targetPos2;
 }
 
@@ -120,13 +120,13 @@ void MakeEarthSpikeRise(CVorEffect& effect, bool ofIce)
                                              .angle = RandBelow(360),
                                              .pitch = 80 + RandBelow(20)});
     centre.m_flags = 0x3;
-    centre.m_distance = 1;
-    centre.m_speed = 0.01f;
+    centre.m_speed = 1;
+    centre.m_accel = 0.01f;
     centre.m_alpha = 250;
-    centre.m_interval = 15;
-    centre.m_eventTick = 12;
-    centre.m_altSpeed = -1.2f;
-    centre.m_altAccel = 0;
+    centre.m_period = 15;
+    centre.m_changeTick = 12;
+    centre.m_nextSpeed = -1.2f;
+    centre.m_nextAccel = 0;
 
     for (int sector = 60; sector <= 360; sector += 60) {
         const int lean = std::min(sector - 60 + RandBelow(sector), 360);
@@ -138,25 +138,25 @@ void MakeEarthSpikeRise(CVorEffect& effect, bool ofIce)
                                                 .height = 20,
                                                 .angle = lean,
                                                 .pitch = 100});
-        spike.m_distance = 1.5f;
-        spike.m_speed = 0;
+        spike.m_speed = 1.5f;
+        spike.m_accel = 0;
         spike.m_alpha = 250;
-        spike.m_interval = 2;
+        spike.m_period = 2;
     }
 }
 
 void LaunchIceShard(CVorEffect& effect, int angle, bool isLong)
 {
     CEffectPrim& shard = LaunchFor(effect, 2, 15);
-    shard.m_angle = shard.m_spin = angle - 15 + RandBelow(60);
+    shard.m_angle = shard.m_roll = angle - 15 + RandBelow(60);
     shard.m_height = isLong ? 100 + RandBelow(10) : 45 + RandBelow(5);
-    shard.m_width = isLong ? 10 : 4;
+    shard.m_radius = isLong ? 10 : 4;
     const int extraSpeed = RandBelow(45) / 10;
     SetSpeed(shard, (isLong ? 12.8f : 4.8f) + extraSpeed, 1 / 1.5f);
-    shard.m_extraOffset = PixelsAroundBody(angle, RandBelow(5));
+    shard.m_anchorOffset = PixelsAroundBody(angle, RandBelow(5));
     RotateXY(shard);
-    shard.m_modelMatrix = shard.m_dirMatrix;
-    shard.m_interval = 20;
+    shard.m_matrix2 = shard.m_matrix;
+    shard.m_period = 20;
     shard.m_alpha = 200;
     FadeOutOver(shard, 10);
     shard.SetTexture(kIce);
@@ -172,13 +172,13 @@ void MakeIceShardBurst(CVorEffect& effect)
     if (effect.m_frame != 0 && effect.m_frame != 7)
         return;
     CEffectPrim& puff = LaunchFor(effect, 0, 25);
-    puff.m_distance = 0.85f;
+    puff.m_speed = 0.85f;
     puff.m_angle = RandBelow(40) - 20;
-    puff.m_width = puff.m_height = 1;
-    puff.m_widthSpeed = puff.m_heightSpeed = 6;
-    puff.m_eventTick = 10;
-    puff.m_altWidthSpeed = puff.m_altHeightSpeed = 0.5f;
-    FadeOutOver(puff, puff.m_life / 3);
+    puff.m_radius = puff.m_height = 1;
+    puff.m_radiusSpeed = puff.m_heightSpeed = 6;
+    puff.m_changeTick = 10;
+    puff.m_nextRadiusSpeed = puff.m_nextHeightSpeed = 0.5f;
+    FadeOutOver(puff, puff.m_lifetime / 3);
     puff.SetTexture("effect\\smoke.tga");
 }
 
@@ -189,23 +189,23 @@ void MakeBlueYellowRings(CVorEffect& effect)
         CEffectPrim& cone = LaunchTube(effect, 20 - tick, 3, 3.5f, "effect\\ring_blue.tga");
         cone.m_angle = FacingAngle(effect) + 20 * tick;
         RotateXY(cone);
-        cone.m_upperRadius = 8;
-        cone.m_upperRadiusSpeed = cone.m_lowerRadiusSpeed = 0.5f;
-        cone.m_upperRadiusAccel = cone.m_lowerRadiusAccel = -0.03f;
+        cone.m_level = 8;
+        cone.m_levelSpeed = cone.m_growSpeed = 0.5f;
+        cone.m_levelAccel = cone.m_growAccel = -0.03f;
         cone.m_alpha = 240 - 7 * tick;
-        FadeOutOver(cone, cone.m_life / 2);
+        FadeOutOver(cone, cone.m_lifetime / 2);
     }
     if (tick != 0)
         return;
     CEffectPrim& ring = LaunchGroundRing(effect, 50, "effect\\ring_yellow.tga");
     ring.m_renderFlags |= RenderFlags::kLateBit;
-    ring.m_radius = 8;
-    ring.m_radiusSpeed = 0.7f;
-    ring.m_radiusAccel = -ring.m_radiusSpeed / 30;
-    ring.m_lowerRadius = 5;
-    ring.m_eventTick = 20;
-    ring.m_altSpeed = 0.08f;
-    ring.m_altAccel = 0;
+    ring.m_distance = 8;
+    ring.m_distanceSpeed = 0.7f;
+    ring.m_distanceAccel = -ring.m_distanceSpeed / 30;
+    ring.m_grow = 5;
+    ring.m_changeTick = 20;
+    ring.m_nextSpeed = 0.08f;
+    ring.m_nextAccel = 0;
     ring.m_alpha = 45;
     ring.m_fadeOutTick = 35;
     ring.InitTrail();
@@ -229,13 +229,13 @@ CEffectPrim& LaunchBlock(CVorEffect& effect, std::string_view texture, const Blo
 {
     CEffectPrim& block = LaunchFor(effect, 9, shape.lifetime);
     block.m_flags |= 0x1;
-    block.m_extraOffset = shape.start;
+    block.m_anchorOffset = shape.start;
     block.m_size = shape.size;
     block.m_height = shape.height;
     block.m_angle = shape.angle;
-    block.m_angle2 = shape.pitch;
+    block.m_pitch = shape.pitch;
     RotateXY(block);
-    block.m_modelMatrix = block.m_dirMatrix;
+    block.m_matrix2 = block.m_matrix;
     block.SetTexture(texture);
     return block;
 }

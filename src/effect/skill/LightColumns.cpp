@@ -13,10 +13,10 @@ constexpr std::string_view kColumnTexture = "effect\\white02.bmp";
 constexpr std::string_view kStrandTexture = "effect\\elec1.tga";
 
 // Zeroes all but the first of the part's values and flags.
-void ClearTail(PRIM_LAYER& part)
+void ClearTail(PRIM_PART& part)
 {
-    std::fill(part.m_widths.begin() + 1, part.m_widths.end(), 0.0f);
-    std::fill(part.m_done.begin() + 1, part.m_done.end(), int8_t{0});
+    std::fill(part.m_values.begin() + 1, part.m_values.end(), 0.0f);
+    std::fill(part.m_vertexFlags.begin() + 1, part.m_vertexFlags.end(), int8_t{0});
 }
 
 // How the four parts of one column of light start. Each random number is drawn afresh for each part.
@@ -38,22 +38,22 @@ CEffectPrim* LaunchColumn(CVorEffect& effect, int primId, const Column& column, 
     CEffectPrim& prim = LaunchStandard(effect, primId, {kColumnTexture});
     prim.m_size = 0;
     SwitchOffParts(prim);
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = -(column.delay + RandBelow(column.delaySpan));
-        part.m_height = column.radius;
+        part.m_tick = -(column.delay + RandBelow(column.delaySpan));
+        part.m_radius = column.radius;
         part.m_alpha = 125 + RandBelow(column.alphaSpan);
-        part.m_tilt = RandBelow(360); // which way it leans
-        part.m_radius = static_cast<float>(column.width + RandBelow(column.widthSpan));
-        part.m_widths[0] = 0;
+        part.m_count = RandBelow(360); // which way it leans
+        part.m_scale = static_cast<float>(column.width + RandBelow(column.widthSpan));
+        part.m_values[0] = 0;
         if (column.growth >= 0)
             part.m_extra[0] = column.growth + 0.1f * static_cast<float>(RandBelow(7));
         part.m_offset = effect.m_pos;
         if (column.length > 0)
             part.m_extra[1] = column.length;
         ClearTail(part);
-        part.m_done[0] = 0;
-        part.m_mode = kind;
+        part.m_vertexFlags[0] = 0;
+        part.m_hold = kind;
     }
     return &prim;
 }
@@ -69,11 +69,11 @@ void PreGrow(CEffectPrim& prim, int points)
 {
     constexpr int kSteps = 10;
     constexpr float kRise = 6, kHighest = 180;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         for (int step = 0; step < kSteps; ++step) {
-            part.m_widths[0] = std::min(part.m_widths[0] + kRise, kHighest);
+            part.m_values[0] = std::min(part.m_values[0] + kRise, kHighest);
             for (int k = points; k >= 1; --k)
-                part.m_widths[k] = part.m_widths[k - 1];
+                part.m_values[k] = part.m_values[k - 1];
         }
     }
 }
@@ -108,8 +108,8 @@ void MakeWhiteColumnTurned(CVorEffect& effect, int kind)
     prim->m_offset = effect.m_targetPos;
     prim->m_pos = effect.m_pos;
     const int away = AngleBetween(effect.m_targetPos, effect.m_pos);
-    for (PRIM_LAYER& part : prim->m_layers)
-        part.m_tilt = Wrap(away + RandBelow(121) - 60, 360);
+    for (PRIM_PART& part : prim->m_parts)
+        part.m_count = Wrap(away + RandBelow(121) - 60, 360);
 }
 
 // Four strands fanned 45 degrees apart from the angle base, one primitive in each of four ticks from the first.
@@ -122,22 +122,22 @@ void LaunchStrands(CVorEffect& effect, int firstTick, int kind, int angleBase, f
     prim.m_size = 0;
     SwitchOffParts(prim);
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_height = 0.1f;
+        part.m_tick = 0;
+        part.m_radius = 0.1f;
         part.m_alpha = 0;
-        part.m_tilt = 45 * i + angleBase;
-        part.m_radius = 0;
-        part.m_widths[0] = 0;
+        part.m_count = 45 * i + angleBase;
+        part.m_scale = 0;
+        part.m_values[0] = 0;
         part.m_extra[0] = 0.01f * static_cast<float>(RandBelow(11));
         part.m_offset = effect.m_pos;
         part.m_offset.y -= lift;
         part.m_extra[1] = 20;
         ClearTail(part);
-        part.m_done[0] = 0;
-        part.m_mode = kind;
-        part.m_arc = 0;
+        part.m_vertexFlags[0] = 0;
+        part.m_hold = kind;
+        part.m_spin = 0;
     }
 }
 
@@ -166,19 +166,19 @@ void MakeLightningBeam(CVorEffect& effect, int kind)
     prim.m_size = 0;
     const int towards = AngleBetween(effect.m_pos, effect.m_targetPos);
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_height = 0.1f;
+        part.m_tick = 0;
+        part.m_radius = 0.1f;
         part.m_alpha = 0;
-        part.m_tilt = towards;
-        part.m_radius = 0;
-        part.m_widths[0] = static_cast<float>(180 * i % 360); // the two strands twist about each other
+        part.m_count = towards;
+        part.m_scale = 0;
+        part.m_values[0] = static_cast<float>(180 * i % 360); // the two strands twist about each other
         part.m_extra[0] = 0.2f + 0.01f * static_cast<float>(RandBelow(6));
         part.m_offset = effect.m_pos;
         part.m_extra[1] = 20;
         ClearTail(part);
-        part.m_mode = kind;
+        part.m_hold = kind;
     }
 }
 
@@ -196,13 +196,13 @@ void MakeLightBurst(CVorEffect& effect, std::string_view texture, int kind)
         return;
     const bool isSmall = kind == 1;
     for (int i = 0; i < (isSmall ? kPartCount : 1); ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_height = isSmall ? 0.08f + 0.005f * static_cast<float>(RandBelow(11))
+        part.m_radius = isSmall ? 0.08f + 0.005f * static_cast<float>(RandBelow(11))
                                 : 0.1f + 0.01f * static_cast<float>(RandBelow(16));
-        part.m_radius =
+        part.m_scale =
             isSmall ? 2 + 0.05f * static_cast<float>(RandBelow(11)) : 3 + 0.1f * static_cast<float>(RandBelow(11));
-        part.m_age = -RandBelow(26);
+        part.m_tick = -RandBelow(26);
         part.m_alpha = 0;
         part.m_extra[4] = static_cast<float>(-RandBelow(8));
         const int heading = RandBelow(360);
@@ -210,8 +210,8 @@ void MakeLightBurst(CVorEffect& effect, std::string_view texture, int kind)
         part.m_extra[3] = speed * GetCos(heading);
         part.m_extra[5] = speed * GetSin(heading);
         for (int v = 0; v < 4; ++v)
-            part.m_widths[v] = static_cast<float>(RandBelow(360));
-        part.m_done[0] = isSmall ? 2 : 1;
+            part.m_values[v] = static_cast<float>(RandBelow(360));
+        part.m_vertexFlags[0] = isSmall ? 2 : 1;
     }
 }
 
@@ -223,22 +223,22 @@ void MakePopCloud(CVorEffect& effect, std::string_view texture, int angleBase)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 94, {texture});
     prim.m_size = 0;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_radius = 2.5f + 0.2f * static_cast<float>(RandBelow(11));
+        part.m_scale = 2.5f + 0.2f * static_cast<float>(RandBelow(11));
         part.m_alpha = 0;
         int heading = angleBase + RandBelow(90);
         if (heading > 359)
             heading -= 360;
-        part.m_age = -RandBelow(11);
-        part.m_tilt = heading;
-        part.m_height = 0.03f;
+        part.m_tick = -RandBelow(11);
+        part.m_count = heading;
+        part.m_radius = 0.03f;
         part.m_extra[3] = 4 * GetCos(heading);
         part.m_extra[5] = 4 * GetSin(heading);
         part.m_extra[4] = 0;
         part.m_offset.y = -4;
         for (int v = 0; v < 4; ++v)
-            part.m_widths[v] = static_cast<float>(RandBelow(360));
+            part.m_values[v] = static_cast<float>(RandBelow(360));
     }
 }
 
@@ -249,14 +249,14 @@ void MakeWhiteFlare(CVorEffect& effect, std::string_view texture)
     CEffectPrim& prim = LaunchStandard(effect, 114, {texture});
     prim.m_size = 5;
     SwitchOffParts(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_radius = 1.6f;
-    part.m_tilt = RandBelow(360);
-    part.m_startAngle = RandBelow(360);
+    part.m_scale = 1.6f;
+    part.m_count = RandBelow(360);
+    part.m_angle = RandBelow(360);
     part.m_alpha = 0;
-    part.m_widths[0] = -12;
-    part.m_done[0] = static_cast<int8_t>(RandBelow(31));
+    part.m_values[0] = -12;
+    part.m_vertexFlags[0] = static_cast<int8_t>(RandBelow(31));
 }
 
 void MakeWhiteSparksTinted(CVorEffect& effect)
@@ -423,20 +423,20 @@ void MakeThunderFlash(CVorEffect& effect, std::string_view texture)
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = LaunchStandard(effect, 81, {texture});
-    prim.m_textureCount = 2; // the second picture is never given
-    for (PRIM_LAYER& part : prim.m_layers) {
+    prim.m_actFrameCount = 2; // the second picture is never given
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = 0;
+        part.m_tick = 0;
         part.m_alpha = 40;
-        part.m_radius = 1;
-        part.m_widths[3] = 10;
-        part.m_tilt = RandBelow(360);
-        part.m_startAngle = RandBelow(360);
-        part.m_arc = RandBelow(360);
-        part.m_height = static_cast<float>(1 + RandBelow(2));
+        part.m_scale = 1;
+        part.m_values[3] = 10;
+        part.m_count = RandBelow(360);
+        part.m_angle = RandBelow(360);
+        part.m_spin = RandBelow(360);
+        part.m_radius = static_cast<float>(1 + RandBelow(2));
         const bool isBright = RandBelow(2) == 0;
-        part.m_widths[0] = part.m_widths[1] = isBright ? 105 : 55;
-        part.m_widths[2] = isBright ? 255 : 225;
+        part.m_values[0] = part.m_values[1] = isBright ? 105 : 55;
+        part.m_values[2] = isBright ? 255 : 225;
     }
 }
 
@@ -448,32 +448,32 @@ void MakeWhiteFlash(CVorEffect& effect, int kind)
     FollowOwner(effect);
     effect.m_pos.y -= 9;
     CEffectPrim& prim = LaunchStandard(effect, 43, {kind == 4 ? "effect\\white03.bmp" : "effect\\white01.bmp"});
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
         part.m_offset = effect.m_targetPos;
         switch (kind) {
         case 2:
-            part.m_age = -2 * RandBelow(26);
-            part.m_done[0] = 2;
-            part.m_widths[1] = 2.5f;
+            part.m_tick = -2 * RandBelow(26);
+            part.m_vertexFlags[0] = 2;
+            part.m_values[1] = 2.5f;
             break;
         case 3:
         case 4:
-            part.m_age = kind == 3 ? -70 - RandBelow(30) : -30 - RandBelow(20);
-            part.m_done[0] = static_cast<int8_t>(3 + RandBelow(3));
-            part.m_widths[1] = kind == 3 ? 4.0f : 3.0f;
+            part.m_tick = kind == 3 ? -70 - RandBelow(30) : -30 - RandBelow(20);
+            part.m_vertexFlags[0] = static_cast<int8_t>(3 + RandBelow(3));
+            part.m_values[1] = kind == 3 ? 4.0f : 3.0f;
             break;
         default:
-            part.m_age = -70 - RandBelow(30);
-            part.m_done[0] = 0;
-            part.m_widths[1] = 3.5f;
+            part.m_tick = -70 - RandBelow(30);
+            part.m_vertexFlags[0] = 0;
+            part.m_values[1] = 3.5f;
         }
-        part.m_radius = 12;
-        part.m_widths[0] = 1.5f;
-        part.m_tilt = RandBelow(360);
-        part.m_arc = RandBelow(360);
-        part.m_startAngle = RandBelow(360);
-        part.m_widths[2] = static_cast<float>(RandBelow(360));
+        part.m_scale = 12;
+        part.m_values[0] = 1.5f;
+        part.m_count = RandBelow(360);
+        part.m_spin = RandBelow(360);
+        part.m_angle = RandBelow(360);
+        part.m_values[2] = static_cast<float>(RandBelow(360));
         part.m_alpha = 0;
     }
 }
@@ -486,26 +486,26 @@ void MakeStormSwirl(CVorEffect& effect, std::string_view texture, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 103, {texture});
     prim.m_size = 0;
     SwitchOffParts(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_height = 40;
+    part.m_tick = 0;
+    part.m_radius = 40;
     part.m_alpha = 0;
-    part.m_startAngle = RandBelow(360);
-    part.m_radius = 2;
-    part.m_widths[0] = 50;
-    part.m_widths[1] = 5;
-    part.m_done[0] = 10;
-    part.m_done[4] = static_cast<int8_t>(kind);
-    part.m_done[5] = 0;
+    part.m_angle = RandBelow(360);
+    part.m_scale = 2;
+    part.m_values[0] = 50;
+    part.m_values[1] = 5;
+    part.m_vertexFlags[0] = 10;
+    part.m_vertexFlags[4] = static_cast<int8_t>(kind);
+    part.m_vertexFlags[5] = 0;
     if (kind == kTight) {
-        part.m_height = 14;
-        part.m_widths[0] = 70;
-        part.m_done[0] = 14;
-        part.m_radius = 0;
-        part.m_done[5] = 1;
+        part.m_radius = 14;
+        part.m_values[0] = 70;
+        part.m_vertexFlags[0] = 14;
+        part.m_scale = 0;
+        part.m_vertexFlags[5] = 1;
     } else if (kind == 2) {
-        part.m_done[5] = 10;
+        part.m_vertexFlags[5] = 10;
     }
 }
 
@@ -519,13 +519,13 @@ void MakeCloudSwirl(CVorEffect& effect, int kind)
     for (int i = 0; i < kPartCount; ++i) {
         const auto step = static_cast<float>(i);
         const float jitter = ring.jitter * static_cast<float>(ring.jitter > 0 ? RandBelow(101) : 0);
-        SetRing(prim.m_layers[i], {.spin = 30,
-                                   .radius = ring.radius + ring.radiusStep * step,
-                                   .angle = 90 * i,
-                                   .scale = ring.width + ring.widthStep * step + jitter,
-                                   .count = 80 + RandBelow(21),
-                                   .hold = kind <= 1 ? 1 : 2,
-                                   .values = 1});
+        SetRing(prim.m_parts[i], {.spin = 30,
+                                  .radius = ring.radius + ring.radiusStep * step,
+                                  .angle = 90 * i,
+                                  .scale = ring.width + ring.widthStep * step + jitter,
+                                  .count = 80 + RandBelow(21),
+                                  .hold = kind <= 1 ? 1 : 2,
+                                  .values = 1});
     }
 }
 
@@ -537,21 +537,21 @@ void MakeGlowDisc(CVorEffect& effect, std::string_view texture)
     prim.m_size = 0;
     prim.m_pos = effect.m_pos;
     SwitchOffParts(prim);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = 1;
-    part.m_widths[8] = 0;
+    part.m_tick = 0;
+    part.m_scale = 1;
+    part.m_values[8] = 0;
     part.m_alpha = 0;
     part.m_offset = effect.m_pos;
-    part.m_startAngle = 0;
-    part.m_widths[1] = 0;
-    part.m_widths[2] = 0.01f * static_cast<float>(RandBelow(20)) + 0.1f;
-    part.m_arc = 45;
-    part.m_done[0] = 0; // the first texture
-    part.m_done[1] = 1;
-    part.m_done[2] = 1;
-    part.m_widths[7] = 0;
+    part.m_angle = 0;
+    part.m_values[1] = 0;
+    part.m_values[2] = 0.01f * static_cast<float>(RandBelow(20)) + 0.1f;
+    part.m_spin = 45;
+    part.m_vertexFlags[0] = 0; // the first texture
+    part.m_vertexFlags[1] = 1;
+    part.m_vertexFlags[2] = 1;
+    part.m_values[7] = 0;
 }
 
 void MakeCenterGlowPillar(CVorEffect& effect, std::string_view texture, int slot, int kind)
@@ -563,14 +563,14 @@ void MakeCenterGlowPillar(CVorEffect& effect, std::string_view texture, int slot
     const bool isPrompt = kind == 2 || kind == 3 || kind == 6;
     const int slotTurn = kind == 3 ? 7 : 22;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_widths[4] = static_cast<float>(kind);
-        part.m_age = isPrompt ? 0 : -kRisingDelay;
-        part.m_radius = 2;
-        part.m_tilt = static_cast<int16_t>(slotTurn * slot + 90 * i);
-        part.m_startAngle = RandBelow(360);
+        part.m_values[4] = static_cast<float>(kind);
+        part.m_tick = isPrompt ? 0 : -kRisingDelay;
+        part.m_scale = 2;
+        part.m_count = static_cast<int16_t>(slotTurn * slot + 90 * i);
+        part.m_angle = RandBelow(360);
         part.m_alpha = 0;
-        part.m_widths[0] = -12;
+        part.m_values[0] = -12;
     }
 }

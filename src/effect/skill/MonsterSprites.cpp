@@ -23,17 +23,17 @@ void MakeMavkaSwarm(CVorEffect& effect, int kind)
         return;
     CEffectPrim& swarm = LaunchFor(effect, 152, effect.m_lifeTime);
     swarm.m_size = 0.3f;
-    for (PRIM_LAYER& part : swarm.m_layers) {
-        part.m_age = 0;
+    for (PRIM_PART& part : swarm.m_parts) {
+        part.m_tick = 0;
         part.m_active = 1;
         part.m_offset.x = part.m_offset.y = 0;
         part.m_extra[3] = part.m_extra[4] = part.m_extra[6] = part.m_extra[7] = 0;
-        part.m_startAngle = 0;
-        part.m_tilt = 0;
-        part.m_radius = 2;
-        for (float& angle : std::span(part.m_widths).first(12))
+        part.m_angle = 0;
+        part.m_count = 0;
+        part.m_scale = 2;
+        for (float& angle : std::span(part.m_values).first(12))
             angle = static_cast<float>(RandBelow(360));
-        part.m_done[0] = static_cast<int8_t>(kind);
+        part.m_vertexFlags[0] = static_cast<int8_t>(kind);
     }
     swarm.m_alpha = 0;
     swarm.SetSprAndAct("몬스터\\mavka"_ko);
@@ -156,18 +156,18 @@ void MakeMonsterSpriteRing(CVorEffect& effect, int kind)
     if (f >= SpriteCount(kind))
         return;
     CEffectPrim& monster = LaunchFor(effect, 153, effect.m_lifeTime - f);
-    PRIM_LAYER& first = monster.m_layers[0];
+    PRIM_PART& first = monster.m_parts[0];
     first.m_active = 1;
-    first.m_age = 0;
+    first.m_tick = 0;
     const Placing placing = PlaceMonster(kind, f);
     monster.m_size = placing.size;
     monster.m_pos = effect.Owner().m_pos;
     monster.m_pos.x += GetSin(placing.angle) * placing.distance;
     monster.m_pos.z += GetCos(placing.angle) * placing.distance;
     monster.m_pos.y = GroundHeight(monster.m_pos.x, monster.m_pos.z);
-    first.m_done[0] = static_cast<int8_t>(StyleOf(kind));
-    first.m_done[2] = kind == 15 ? 1 : 0;
-    monster.m_layers[1].m_done[1] = static_cast<int8_t>(RandBelow(3));
+    first.m_vertexFlags[0] = static_cast<int8_t>(StyleOf(kind));
+    first.m_vertexFlags[2] = kind == 15 ? 1 : 0;
+    monster.m_parts[1].m_vertexFlags[1] = static_cast<int8_t>(RandBelow(3));
     monster.m_alpha = 0;
     const MonsterLook look = LookOf(kind);
     monster.SetSprAndAct(FormatString("몬스터\\%s"_ko, look.sprite));
@@ -187,16 +187,16 @@ void MakeCharEffectSprite(CVorEffect& effect, int kind)
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& sprite = LaunchStandard(effect, 168);
-    sprite.m_life = effect.m_lifeTime - effect.m_frame;
+    sprite.m_lifetime = effect.m_lifeTime - effect.m_frame;
     sprite.m_flags |= kPrimActColours;
-    PRIM_LAYER& first = sprite.m_layers[0];
+    PRIM_PART& first = sprite.m_parts[0];
     first.m_active = 1;
-    first.m_age = 0;
-    first.m_done[0] = static_cast<int8_t>(kind);
+    first.m_tick = 0;
+    first.m_vertexFlags[0] = static_cast<int8_t>(kind);
     sprite.m_size = 1;
     sprite.m_pos = effect.m_pos;
     sprite.m_alpha = 0;
-    sprite.m_layers[1].m_done[1] = static_cast<int8_t>(RandBelow(3));
+    sprite.m_parts[1].m_vertexFlags[1] = static_cast<int8_t>(RandBelow(3));
     sprite.SetSprAndAct("이팩트\\charEffect"_ko);
     sprite.m_actDelay = 4;
     StartSprite(sprite);
@@ -242,18 +242,18 @@ void MakeFlyingSprite(CVorEffect& effect, int kind)
     if (effect.m_frame > 1)
         return;
     CEffectPrim& sprite = LaunchStandard(effect, 167);
-    sprite.m_extraOffset.y = 0;
+    sprite.m_anchorOffset.y = 0;
     sprite.m_flags |= kPrimActColours;
     sprite.m_actDelay = 4;
-    sprite.m_loopAct = false;
+    sprite.m_actLoop = false;
     sprite.SetSprAndAct(kind == 20 ? "이팩트\\m_ef05"_ko : "이팩트\\m_ef03"_ko);
     for (int k = 0; k < kPartCount; ++k) {
-        PRIM_LAYER& part = sprite.m_layers[k];
+        PRIM_PART& part = sprite.m_parts[k];
         part.m_active = 1;
-        part.m_startAngle = static_cast<int16_t>(45 * k + 180 * effect.m_frame);
-        part.m_widths[0] = 0.3f;
-        part.m_offset = {5 * GetCos(part.m_startAngle), -5, 5 * GetSin(part.m_startAngle)};
-        part.m_done[0] = static_cast<int8_t>(kind == 9 ? 0 : kind == 10 ? 1 : 4);
+        part.m_angle = static_cast<int16_t>(45 * k + 180 * effect.m_frame);
+        part.m_values[0] = 0.3f;
+        part.m_offset = {5 * GetCos(part.m_angle), -5, 5 * GetSin(part.m_angle)};
+        part.m_vertexFlags[0] = static_cast<int8_t>(kind == 9 ? 0 : kind == 10 ? 1 : 4);
     }
     StartSprite(sprite);
 }

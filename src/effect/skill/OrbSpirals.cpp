@@ -10,7 +10,7 @@ constexpr int kStarPoints = 8;
 CEffectPrim& LaunchSprite(CVorEffect& effect, int lifetime, const C3dVector& offset, std::string_view sprite)
 {
     CEffectPrim& prim = LaunchFor(effect, 5, lifetime);
-    prim.m_extraOffset = offset;
+    prim.m_anchorOffset = offset;
     prim.SetSprAndAct(sprite);
     return prim;
 }
@@ -31,7 +31,7 @@ void CircleOrbs(CVorEffect& effect, int alpha, bool withShadow)
     const int angle = ToInt(effect.m_frame * -5.0f);
 
     CEffectPrim& orb = LaunchSprite(effect, 20, OnCircle(angle, 15, kOrbLift), "이팩트\\Sight"_ko);
-    orb.m_accelVec.y = 0.1f;
+    orb.m_step.y = 0.1f;
     orb.m_actDelay = 3;
     orb.m_size = 2.5f;
     orb.m_sizeSpeed = -0.1f;
@@ -91,10 +91,10 @@ void MakeOrbSpiral(CVorEffect& effect)
 void SetStarFlight(CEffectPrim& prim, int wave, float sine, float cosine)
 {
     prim.m_flags |= 0x400;
-    prim.m_velocity = {sine, 0, -cosine};
-    prim.m_accelVec = {};
+    prim.m_tip = {sine, 0, -cosine};
+    prim.m_step = {};
     prim.m_params = {0.5f * sine, 0, -0.5f * cosine, -0.004f, 0, 0.004f};
-    prim.m_eventTick = 35 - wave;
+    prim.m_changeTick = 35 - wave;
     prim.m_alpha = 2 * (75 - wave);
     prim.m_fadeOutTick = 65 - wave;
 }
@@ -130,9 +130,9 @@ void MakeSightRasher(CVorEffect& effect)
     }
     if (wave == 10) {
         CEffectPrim& ring = LaunchGroundRing(effect, 30, "effect\\ring_yellow.tga");
-        ring.m_radiusSpeed = 2.5f;
-        ring.m_radiusAccel = ring.m_radiusSpeed / ring.m_life / -1.5f;
-        ring.m_lowerRadius = -10;
+        ring.m_distanceSpeed = 2.5f;
+        ring.m_distanceAccel = ring.m_distanceSpeed / ring.m_lifetime / -1.5f;
+        ring.m_grow = -10;
         ring.m_alpha = 150;
         FadeOutOver(ring, 10);
         ring.InitTrail();

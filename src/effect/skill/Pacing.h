@@ -1,4 +1,4 @@
-// How builders time a primitive's fades, slow it down and point it. Most of these read m_life, so set that first.
+// How builders time a primitive's fades, slow it down and point it. Most of these read m_lifetime, so set that first.
 #pragma once
 
 #include "effect/skill/Building.h"
@@ -6,7 +6,7 @@
 inline CEffectPrim& LaunchFor(CVorEffect& effect, int primId, int lifetime)
 {
     CEffectPrim& prim = effect.LaunchPrim(primId);
-    prim.m_life = lifetime;
+    prim.m_lifetime = lifetime;
     return prim;
 }
 
@@ -20,32 +20,32 @@ inline void FadeInOver(CEffectPrim& prim, int ticks, float peak = 254)
 
 inline void FadeOutOver(CEffectPrim& prim, int lastTicks)
 {
-    prim.m_fadeOutTick = prim.m_life - lastTicks;
+    prim.m_fadeOutTick = prim.m_lifetime - lastTicks;
 }
 
 // The acceleration that takes this share off a speed during the primitive's life. At 2 it comes back as fast as it
 // left.
 inline float Braking(const CEffectPrim& prim, float speed, float share)
 {
-    return -share * speed / prim.m_life;
+    return -share * speed / prim.m_lifetime;
 }
 
 inline void SetSpeed(CEffectPrim& prim, float speed, float lostShare)
 {
-    prim.m_distance = speed;
-    prim.m_speed = Braking(prim, speed, lostShare);
+    prim.m_speed = speed;
+    prim.m_accel = Braking(prim, speed, lostShare);
 }
 
 inline void SetBackSpeed(CEffectPrim& prim, float speed, float lostShare)
 {
-    prim.m_vSpeed = speed;
-    prim.m_vAccel = Braking(prim, speed, lostShare);
+    prim.m_backSpeed = speed;
+    prim.m_backAccel = Braking(prim, speed, lostShare);
 }
 
 inline void SetDistanceSpeed(CEffectPrim& prim, float speed, float lostShare)
 {
-    prim.m_radiusSpeed = speed;
-    prim.m_radiusAccel = Braking(prim, speed, lostShare);
+    prim.m_distanceSpeed = speed;
+    prim.m_distanceAccel = Braking(prim, speed, lostShare);
 }
 
 inline void SetColour(CEffectPrim& prim, int red, int green, int blue)
@@ -84,7 +84,7 @@ inline C3dVector PixelsAroundBody(int degrees, int distance)
 inline CEffectPrim& LaunchGroundRing(CVorEffect& effect, int lifetime, std::string_view texture)
 {
     CEffectPrim& ring = LaunchFor(effect, 12, lifetime);
-    ring.m_angle2 = 90;
+    ring.m_pitch = 90;
     ring.SetTexture(texture);
     return ring;
 }
@@ -93,7 +93,7 @@ inline CEffectPrim& LaunchGroundRing(CVorEffect& effect, int lifetime, std::stri
 inline CEffectPrim& LaunchTube(CVorEffect& effect, int lifetime, float radius, float height, std::string_view texture)
 {
     CEffectPrim& tube = LaunchFor(effect, 13, lifetime);
-    tube.m_upperRadius = tube.m_lowerRadius = radius;
+    tube.m_level = tube.m_grow = radius;
     tube.m_height = height;
     tube.SetTexture(texture);
     return tube;
@@ -106,9 +106,9 @@ inline CEffectPrim& LaunchOrbitingMote(CVorEffect& effect, int lifetime, float d
     CEffectPrim& mote = LaunchFor(effect, 7, lifetime);
     const int angle = RandBelow(360);
     mote.m_angle = angle;
-    mote.m_radius = distance;
-    mote.m_dirMatrix = TurnedBy(angle);
-    mote.m_extraOffset = C3dVector{0, 0, distance} * mote.m_dirMatrix;
+    mote.m_distance = distance;
+    mote.m_matrix = TurnedBy(angle);
+    mote.m_anchorOffset = C3dVector{0, 0, distance} * mote.m_matrix;
     mote.m_size = size;
     FadeOutOver(mote, lifetime / 3);
     mote.SetSprAndAct(sprite);

@@ -15,11 +15,11 @@ enum class Parts { First, All };
 CEffectPrim& LaunchCluster(CVorEffect& effect, int primId, std::string_view texture, Parts parts)
 {
     CEffectPrim& prim = LaunchStandard(effect, primId, {texture});
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         const bool on = parts == Parts::All || prim.IndexOf(part) == 0;
         part.m_active = on ? 1 : 0;
         if (on)
-            part.m_age = 0;
+            part.m_tick = 0;
     }
     return prim;
 }
@@ -38,24 +38,24 @@ void MakeFlashSprite(CVorEffect& effect, int kind, std::string_view texture)
 {
     if (!FollowAndStart(effect))
         return;
-    PRIM_LAYER& part = LaunchCluster(effect, 154, texture, Parts::First).m_layers[0];
-    part.m_radius = 100;
-    part.m_widths[0] = 50;
-    part.m_height = 5;
-    part.m_widths[2] = 80;
-    part.m_tilt = ToTarget(effect);
+    PRIM_PART& part = LaunchCluster(effect, 154, texture, Parts::First).m_parts[0];
+    part.m_scale = 100;
+    part.m_values[0] = 50;
+    part.m_radius = 5;
+    part.m_values[2] = 80;
+    part.m_count = ToTarget(effect);
     part.m_alpha = 0;
-    part.m_done[0] = static_cast<int8_t>(kind);
+    part.m_vertexFlags[0] = static_cast<int8_t>(kind);
 }
 
 // A heading near the target and its goal, then a pitch of 180 and its goal.
-void AimSpark(PRIM_LAYER& part, int first)
+void AimSpark(PRIM_PART& part, int first)
 {
-    const int toward = part.m_tilt;
-    part.m_widths[first] = static_cast<float>(toward);
+    const int toward = part.m_count;
+    part.m_values[first] = static_cast<float>(toward);
     for (int i = 1; i <= 2; ++i)
-        part.m_widths[first + i] = static_cast<float>(Wrap(toward - 45 + RandBelow(91), 360));
-    part.m_widths[first + 3] = part.m_widths[first + 4] = 180;
+        part.m_values[first + i] = static_cast<float>(Wrap(toward - 45 + RandBelow(91), 360));
+    part.m_values[first + 3] = part.m_values[first + 4] = 180;
 }
 
 // Two sparks a part, on ticks 0, 10 and 20; the wide ones fly slower in all four parts.
@@ -65,17 +65,17 @@ void LaunchWanderingSparks(CVorEffect& effect, std::string_view texture, int kin
     if (!IsOneOf(effect.m_frame, 0, 10, 20))
         return;
     CEffectPrim& prim = LaunchCluster(effect, wide ? 170 : 155, texture, wide ? Parts::All : Parts::First);
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         if (!part.IsActive())
             continue;
-        part.m_height = wide ? 0.4f + 0.001f * static_cast<float>(RandBelow(21)) : 0.8f + Hundredths(21);
-        part.m_radius = 3 + 0.1f * static_cast<float>(RandBelow(21));
-        part.m_tilt = ToTarget(effect);
+        part.m_radius = wide ? 0.4f + 0.001f * static_cast<float>(RandBelow(21)) : 0.8f + Hundredths(21);
+        part.m_scale = 3 + 0.1f * static_cast<float>(RandBelow(21));
+        part.m_count = ToTarget(effect);
         part.m_extra.points[1] = part.m_offset = {0, -5, 0};
         AimSpark(part, 0);
         AimSpark(part, 5);
-        part.m_widths[12] = part.m_widths[13] = 0;
-        part.m_done[0] = static_cast<int8_t>(kind);
+        part.m_values[12] = part.m_values[13] = 0;
+        part.m_vertexFlags[0] = static_cast<int8_t>(kind);
     }
 }
 
@@ -95,17 +95,17 @@ void MakeBobbingIcon(CVorEffect& effect, std::string_view texture, int flag)
         return;
     CEffectPrim& prim = LaunchCluster(effect, 156, texture, Parts::First);
     prim.m_size = 0;
-    PRIM_LAYER& part = prim.m_layers[0];
-    part.m_radius = 6;
-    part.m_widths[8] = 0;
+    PRIM_PART& part = prim.m_parts[0];
+    part.m_scale = 6;
+    part.m_values[8] = 0;
     part.m_alpha = 120;
     part.m_offset.x = effect.m_pos.x;
     part.m_offset.z = effect.m_pos.z;
     part.m_extra[4] = effect.m_pos.y - 6;
-    part.m_startAngle = static_cast<int16_t>(RandBelow(360));
-    part.m_arc = 45;
-    part.m_done[0] = 0;
-    part.m_done[1] = flag == 1 ? 1 : 0;
+    part.m_angle = static_cast<int16_t>(RandBelow(360));
+    part.m_spin = 45;
+    part.m_vertexFlags[0] = 0;
+    part.m_vertexFlags[1] = flag == 1 ? 1 : 0;
 }
 
 void MakeFallingBits(CVorEffect& effect, std::string_view texture)
@@ -114,14 +114,14 @@ void MakeFallingBits(CVorEffect& effect, std::string_view texture)
     if (effect.m_frame >= 1000 || !IsDue(effect.m_frame, 10))
         return;
     CEffectPrim& prim = LaunchCluster(effect, 157, texture, Parts::All);
-    for (PRIM_LAYER& part : prim.m_layers) {
-        part.m_height = 2.5f + Hundredths(51);
-        part.m_radius = 7 + 0.1f * static_cast<float>(RandBelow(31));
-        part.m_arc = static_cast<int16_t>(RandBelow(360));
-        part.m_widths[0] = static_cast<float>(RandBelow(33));
+    for (PRIM_PART& part : prim.m_parts) {
+        part.m_radius = 2.5f + Hundredths(51);
+        part.m_scale = 7 + 0.1f * static_cast<float>(RandBelow(31));
+        part.m_spin = static_cast<int16_t>(RandBelow(360));
+        part.m_values[0] = static_cast<float>(RandBelow(33));
         part.m_offset.y = static_cast<float>(RandBelow(21) - 80);
         part.m_alpha = 0;
-        part.m_done[0] = static_cast<int8_t>(RandBelow(3));
+        part.m_vertexFlags[0] = static_cast<int8_t>(RandBelow(3));
     }
 }
 
@@ -132,19 +132,19 @@ void MakeHomingMotes(CVorEffect& effect, std::string_view texture, int kind)
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = LaunchCluster(effect, 159, texture, Parts::All);
-    for (PRIM_LAYER& part : prim.m_layers) {
-        part.m_age = -RandBelow(101);
-        part.m_radius = 4;
+    for (PRIM_PART& part : prim.m_parts) {
+        part.m_tick = -RandBelow(101);
+        part.m_scale = 4;
         part.m_alpha = 0;
         const int up = RandBelow(360);
         const int around = RandBelow(360);
-        part.m_tilt = static_cast<int16_t>(up);
-        part.m_startAngle = static_cast<int16_t>(around);
-        part.m_widths[0] = -5;
-        part.m_widths[1] = 0.5f;
-        part.m_widths[4] = 0;
-        part.m_done[0] = part.m_done[1] = 0;
-        part.m_done[2] = static_cast<int8_t>(kind);
+        part.m_count = static_cast<int16_t>(up);
+        part.m_angle = static_cast<int16_t>(around);
+        part.m_values[0] = -5;
+        part.m_values[1] = 0.5f;
+        part.m_values[4] = 0;
+        part.m_vertexFlags[0] = part.m_vertexFlags[1] = 0;
+        part.m_vertexFlags[2] = static_cast<int8_t>(kind);
         part.m_offset = {kStart * GetCos(up) * GetCos(around), kStart * GetCos(up) * GetSin(around) - 5,
                          kStart * GetSin(up)};
     }
@@ -156,20 +156,20 @@ void MakeKindGlow(CVorEffect& effect, std::string_view texture, int kind)
         return;
     CEffectPrim& prim = LaunchCluster(effect, 160, texture, Parts::First);
     prim.m_size = 0;
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     const bool tree = kind == 30 || kind == 31;
-    part.m_radius = tree ? 36 : 5;
+    part.m_scale = tree ? 36 : 5;
     part.m_extra[4] = tree ? effect.m_pos.y : effect.m_pos.y - 10;
-    part.m_done[1] = static_cast<int8_t>(kind == 30 ? 19 : kind == 31 ? 21 : 2);
-    part.m_widths[9] = 0;
-    part.m_arc = 135;
-    part.m_widths[8] = 0;
+    part.m_vertexFlags[1] = static_cast<int8_t>(kind == 30 ? 19 : kind == 31 ? 21 : 2);
+    part.m_values[9] = 0;
+    part.m_spin = 135;
+    part.m_values[8] = 0;
     part.m_alpha = 0;
     part.m_offset.x = effect.m_pos.x;
     part.m_offset.z = effect.m_pos.z;
-    part.m_startAngle = static_cast<int16_t>(RandBelow(360));
-    part.m_done[0] = 0;
-    part.m_done[4] = static_cast<int8_t>(kind);
+    part.m_angle = static_cast<int16_t>(RandBelow(360));
+    part.m_vertexFlags[0] = 0;
+    part.m_vertexFlags[4] = static_cast<int8_t>(kind);
 }
 
 // Rings of frames: the parts of the primitives launched on the first ticks stand 30 degrees apart.
@@ -190,12 +190,12 @@ CEffectPrim& LaunchFrameParts(CVorEffect& effect, std::string_view texture, cons
 {
     CEffectPrim& prim = LaunchCluster(effect, kind.primId, texture, Parts::All);
     for (int k = 0; k < kPartCount; ++k) {
-        PRIM_LAYER& part = prim.m_layers[k];
-        part.m_tilt = static_cast<int16_t>(30 * (4 * effect.m_frame + k));
-        part.m_widths[1] = 0;
-        part.m_radius = kind.scale;
+        PRIM_PART& part = prim.m_parts[k];
+        part.m_count = static_cast<int16_t>(30 * (4 * effect.m_frame + k));
+        part.m_values[1] = 0;
+        part.m_scale = kind.scale;
         if (kind.radius > 0)
-            part.m_height = kind.radius;
+            part.m_radius = kind.radius;
         part.m_alpha = static_cast<int16_t>(kind.alpha);
     }
     return prim;
@@ -208,8 +208,8 @@ void LaunchFrameRing(CVorEffect& effect, std::string_view texture, const FramePa
         return;
     CEffectPrim& prim = LaunchFrameParts(effect, texture, kind);
     if (&kind == &kDoubleCountdown) {
-        for (PRIM_LAYER& part : prim.m_layers)
-            part.m_widths[10] = 0;
+        for (PRIM_PART& part : prim.m_parts)
+            part.m_values[10] = 0;
     }
 }
 
@@ -240,9 +240,9 @@ void MakeScrollingFrameParts(CVorEffect& effect, std::string_view texture)
         return;
     for (const auto& [kind, speed, band] : {std::tuple{&kScrollingSmall, 0.01f, 0}, {&kScrollingLarge, 0.015f, 1}}) {
         CEffectPrim& prim = LaunchFrameParts(effect, texture, *kind);
-        for (PRIM_LAYER& part : prim.m_layers) {
-            part.m_widths[2] = speed;
-            part.m_widths[3] = static_cast<float>(band);
+        for (PRIM_PART& part : prim.m_parts) {
+            part.m_values[2] = speed;
+            part.m_values[3] = static_cast<float>(band);
         }
     }
 }
@@ -323,12 +323,12 @@ void MakeTurningLayers(CVorEffect& effect, std::string_view texture, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 161, {texture});
     prim.m_size = kind == 1 ? 15 : kind == 2 ? 17 : kind == 3 ? 18 : 4;
     for (int k = 0; k < 2; ++k) {
-        PRIM_LAYER& part = prim.m_layers[k];
+        PRIM_PART& part = prim.m_parts[k];
         part.m_active = 1;
-        part.m_radius = kind == 3 ? 24 : 15;
-        part.m_age = 0;
-        part.m_tilt = static_cast<int16_t>(180 * k);
+        part.m_scale = kind == 3 ? 24 : 15;
+        part.m_tick = 0;
+        part.m_count = static_cast<int16_t>(180 * k);
         part.m_alpha = 200;
-        part.m_widths[0] = -1;
+        part.m_values[0] = -1;
     }
 }

@@ -18,7 +18,7 @@ struct FallingSprite {
     int radiusSpan; // the speed of the fall is radiusStep × (2 + a draw below radiusSpan)
     int sizeBase;
     float sizeDivisor;
-    int8_t style; // m_done 0
+    int8_t style; // m_vertexFlags 0
     int alpha;
 };
 
@@ -30,14 +30,14 @@ constexpr FallingSprite kArrowPetal{124, 0.15f, 3, 22, 70, 0, 250};
 CEffectPrim& LaunchFalling(CVorEffect& effect, const FallingSprite& kind)
 {
     CEffectPrim& prim = LaunchFor(effect, kind.primId, effect.m_lifeTime);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_height = kind.radiusStep * static_cast<float>(2 + RandBelow(kind.radiusSpan));
+    part.m_radius = kind.radiusStep * static_cast<float>(2 + RandBelow(kind.radiusSpan));
     prim.m_size = static_cast<float>(kind.sizeBase + RandBelow(6)) / kind.sizeDivisor;
     for (int v = 0; v < 4; ++v)
-        part.m_widths[v] = static_cast<float>(RandBelow(360));
+        part.m_values[v] = static_cast<float>(RandBelow(360));
     part.m_extra.points[1] = effect.m_pos;
-    part.m_done[0] = kind.style;
+    part.m_vertexFlags[0] = kind.style;
     prim.m_alpha = static_cast<float>(kind.alpha);
     return prim;
 }
@@ -48,11 +48,11 @@ void FinishSprite(CEffectPrim& prim, int action, PlayMode mode)
     prim.SetMotionSpeed(action, mode);
     prim.InitTrail();
     for (int i = 1; i < kPartCount; ++i)
-        prim.m_layers[i].m_active = 0;
+        prim.m_parts[i].m_active = 0;
 }
 
 // Somewhere in a square of 300 units, 200 above the owner.
-void PlaceHighAbove(const CVorEffect& effect, PRIM_LAYER& part)
+void PlaceHighAbove(const CVorEffect& effect, PRIM_PART& part)
 {
     constexpr float kHeight = 200;
     part.m_extra[3] = effect.m_pos.x + static_cast<float>(RandBelow(300) - 150);
@@ -71,7 +71,7 @@ void MakeCherryPetals(CVorEffect& effect)
     if (effect.m_frame % 2 != 0 || effect.m_frame >= kShower)
         return;
     CEffectPrim& petal = LaunchFalling(effect, kPetal);
-    PlaceHighAbove(effect, petal.m_layers[0]);
+    PlaceHighAbove(effect, petal.m_parts[0]);
     petal.SetSprAndAct(kSakura);
     FinishSprite(petal, RandBelow(3), PlayMode::Loop);
 }
@@ -84,7 +84,7 @@ void MakeMapleLeaves(CVorEffect& effect)
     if (effect.m_frame % 2 != 0 || effect.m_frame >= kShower)
         return;
     CEffectPrim& leaf = LaunchFalling(effect, kLeaf);
-    PlaceHighAbove(effect, leaf.m_layers[0]);
+    PlaceHighAbove(effect, leaf.m_parts[0]);
     leaf.SetAct("이팩트\\단풍.act"_ko);
     leaf.SetSpr("이팩트\\단풍.spr"_ko);
     FinishSprite(leaf, 0, PlayMode::Loop);
@@ -101,7 +101,7 @@ void MakePetalArrow(CVorEffect& effect)
         PlaySoundAtEffect(effect, fmt::format("effect\\EF_FireArrow{}.wav", 1 + RandBelow(3)));
     CEffectPrim& petal = LaunchFalling(effect, kArrowPetal);
     const int around = RandBelow(360);
-    PRIM_LAYER& part = petal.m_layers[0];
+    PRIM_PART& part = petal.m_parts[0];
     part.m_extra[3] = effect.m_pos.x + 8 * GetCos(around);
     part.m_extra[5] = effect.m_pos.z + 8 * GetSin(around);
     petal.SetSprAndAct(kSakura);
@@ -116,18 +116,18 @@ void MakeGhostsAndBats(CVorEffect& effect, int kind)
     if (effect.m_frame >= kFlock)
         return;
     CEffectPrim& flier = LaunchFor(effect, 84, effect.m_lifeTime);
-    PRIM_LAYER& part = flier.m_layers[0];
-    part.m_age = 0;
+    PRIM_PART& part = flier.m_parts[0];
+    part.m_tick = 0;
     part.m_active = 1;
     flier.m_size = 1.5f;
     part.m_offset = effect.m_pos;
-    part.m_startAngle = 0;
-    part.m_tilt = 0;
-    part.m_done[0] = kind == kSwarming ? 2 : 1;
-    part.m_widths[1] = kind == kSwarming && effect.m_frame == 0 ? 250 : static_cast<float>(30 - 3 * effect.m_frame);
-    part.m_done[2] = static_cast<int8_t>(kind);
-    part.m_radius = 16;
-    part.m_height = 4;
+    part.m_angle = 0;
+    part.m_count = 0;
+    part.m_vertexFlags[0] = kind == kSwarming ? 2 : 1;
+    part.m_values[1] = kind == kSwarming && effect.m_frame == 0 ? 250 : static_cast<float>(30 - 3 * effect.m_frame);
+    part.m_vertexFlags[2] = static_cast<int8_t>(kind);
+    part.m_scale = 16;
+    part.m_radius = 4;
     flier.m_alpha = 0;
     if (kind == 0)
         flier.SetSprAndAct("이팩트\\유령"_ko);
@@ -146,27 +146,27 @@ void LaunchStreamSpark(CVorEffect& effect, int roll, bool fromTarget)
     const C3dVector& from = effect.m_pos;
     const C3dVector& target = effect.m_targetPos;
     if (fromTarget) {
-        spark.m_extraOffset = {target.x - from.x, -10, target.z - from.z};
-        spark.m_radius = spark.GetDistance((from.x + target.x) / 2, (from.z + target.z) / 2);
+        spark.m_anchorOffset = {target.x - from.x, -10, target.z - from.z};
+        spark.m_distance = spark.GetDistance((from.x + target.x) / 2, (from.z + target.z) / 2);
         spark.TurnTo(2 * from.x - target.x, 2 * from.z - target.z); // away from the target
     } else {
-        spark.m_extraOffset = {0, -10, 0};
-        spark.m_radius = spark.GetDistance(from.x, from.z);
+        spark.m_anchorOffset = {0, -10, 0};
+        spark.m_distance = spark.GetDistance(from.x, from.z);
         const auto x = static_cast<float>(RandBelow(7) - 3);
         const auto z = static_cast<float>(RandBelow(7) - 3);
         spark.TurnTo(from.x + x, from.z + z);
     }
     spark.m_angle = -spark.m_heading;
-    const auto life = static_cast<float>(spark.m_life);
-    spark.m_distance = 2 * spark.m_radius / life;
-    spark.m_vSpeed = 2;
-    spark.m_vAccel = -2 * spark.m_vSpeed / life;
-    spark.m_angle2Speed = -2;
-    spark.m_angle2Accel = -2 * spark.m_angle2Speed / life;
-    spark.m_spin = static_cast<float>(roll);
-    spark.m_dirMatrix = TurnedBy(ToInt(spark.m_angle));
-    spark.m_drift = C3dVector{0, 0, 1} * spark.m_dirMatrix;
-    spark.m_spinAxis = spark.m_drift;
+    const auto life = static_cast<float>(spark.m_lifetime);
+    spark.m_speed = 2 * spark.m_distance / life;
+    spark.m_backSpeed = 2;
+    spark.m_backAccel = -2 * spark.m_backSpeed / life;
+    spark.m_pitchSpeed = -2;
+    spark.m_pitchAccel = -2 * spark.m_pitchSpeed / life;
+    spark.m_roll = static_cast<float>(roll);
+    spark.m_matrix = TurnedBy(ToInt(spark.m_angle));
+    spark.m_sway = C3dVector{0, 0, 1} * spark.m_matrix;
+    spark.m_axis = spark.m_sway;
     if (fromTarget) {
         const int red = 160 + RandBelow(81);
         SetColour(spark, red, 160 + RandBelow(81), 255);
@@ -240,15 +240,15 @@ void LaunchAngelRings(CVorEffect& effect, int turn)
     CEffectPrim& rings = LaunchStandard(effect, 75, {"effect\\ring_blue.tga"});
     rings.m_size = 4;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = rings.m_layers[i];
+        PRIM_PART& part = rings.m_parts[i];
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_height = 2;
+        part.m_tick = 0;
         part.m_radius = 2;
-        part.m_startAngle = 90 * i + turn;
+        part.m_scale = 2;
+        part.m_angle = 90 * i + turn;
         part.m_alpha = 0;
-        part.m_widths[0] = 1;
-        part.m_done[0] = 0;
+        part.m_values[0] = 1;
+        part.m_vertexFlags[0] = 0;
     }
 }
 
@@ -261,13 +261,13 @@ void MakeAngel(CVorEffect& effect, int kind)
     const int tick = effect.m_frame;
     if (tick == 0 || (isWings && tick <= kLastFlap && tick % 3 == 0)) {
         CEffectPrim& angel = LaunchFor(effect, 85, effect.m_lifeTime);
-        PRIM_LAYER& part = angel.m_layers[0];
-        part.m_age = 0;
+        PRIM_PART& part = angel.m_parts[0];
+        part.m_tick = 0;
         part.m_active = 1;
         angel.m_size = 1;
         part.m_offset = effect.m_pos - C3dVector{0, 40, 0};
-        part.m_done[0] = static_cast<int8_t>(kind);
-        part.m_done[1] = static_cast<int8_t>(tick);
+        part.m_vertexFlags[0] = static_cast<int8_t>(kind);
+        part.m_vertexFlags[1] = static_cast<int8_t>(tick);
         angel.m_alpha = 0;
         if (const AngelSprite* sprite = FindRow(kAngelSprites, &AngelSprite::kind, kind)) {
             angel.SetSprAndAct(sprite->stem);
@@ -275,7 +275,7 @@ void MakeAngel(CVorEffect& effect, int kind)
             part.m_offset.y = effect.m_pos.y - sprite->lift;
         }
         FinishSprite(angel, 0, PlayMode::Once);
-        angel.m_loopAct = true;
+        angel.m_actLoop = true;
         angel.m_curAction = 0;
     }
     if (kind != 0 && kind != 10)
@@ -296,20 +296,20 @@ void MakeEarthSpike(CVorEffect& effect)
     for (int i = 0; i < 4; ++i) {
         CEffectPrim& spike = LaunchFor(effect, 117, effect.m_lifeTime);
         spike.m_flags = 1;
-        spike.m_extraOffset = {0, 10, 0};
+        spike.m_anchorOffset = {0, 10, 0};
         spike.m_size = RandFraction(300, 50, 100);
         spike.m_height = 18;
         spike.m_angle = static_cast<float>(RandBelow(360));
-        spike.m_angle2 = static_cast<float>(60 + RandBelow(40));
+        spike.m_pitch = static_cast<float>(60 + RandBelow(40));
         RotateXY(spike);
-        spike.m_modelMatrix = spike.m_dirMatrix;
-        spike.m_distance = 1;
-        spike.m_speed = 0.01f;
+        spike.m_matrix2 = spike.m_matrix;
+        spike.m_speed = 1;
+        spike.m_accel = 0.01f;
         spike.m_alpha = 20;
-        spike.m_interval = 15;
-        spike.m_eventTick = 12;
-        spike.m_altSpeed = -1.2f;
-        spike.m_altAccel = 0;
+        spike.m_period = 15;
+        spike.m_changeTick = 12;
+        spike.m_nextSpeed = -1.2f;
+        spike.m_nextAccel = 0;
         FadeOutOver(spike, 10);
         spike.SetTexture(i < 2 ? "effect\\stone.bmp" : "effect\\ice.tga");
     }

@@ -14,7 +14,7 @@ namespace {
 
 using enum EffectId;
 
-constexpr int kModeIndex = 2; // of m_done: how the primitive shows the picture
+constexpr int kModeIndex = 2; // of m_vertexFlags: how the primitive shows the picture
 
 // The standard launch with every part off.
 CEffectPrim& LaunchPicture(CVorEffect& effect, int primId, std::string_view texture)
@@ -25,11 +25,11 @@ CEffectPrim& LaunchPicture(CVorEffect& effect, int primId, std::string_view text
     return prim;
 }
 
-PRIM_LAYER& StartFirstPart(CEffectPrim& prim)
+PRIM_PART& StartFirstPart(CEffectPrim& prim)
 {
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
+    part.m_tick = 0;
     return part;
 }
 
@@ -57,7 +57,7 @@ struct PlateKind {
     float scale;
     float lift; // the height is the effect's y less this
     int8_t mode;
-    float style; // m_widths 10
+    float style; // m_values 10
     int spin;    // -1 for a random one
 };
 
@@ -126,41 +126,41 @@ void MakeFloatingSymbol(CVorEffect& effect, std::string_view texture, int kind)
     else if (kind == 8)
         chosen = fmt::format("effect\\spell_{:02}.bmp", 1 + RandBelow(8));
     CEffectPrim& prim = LaunchPicture(effect, 47, chosen);
-    PRIM_LAYER& part = StartFirstPart(prim);
-    part.m_radius = kind == 1 ? 5 : kind == 4 ? 15 : kind == 6 ? 8 : kind == 9 ? 1.5f : 3;
-    part.m_widths[8] = 0;
+    PRIM_PART& part = StartFirstPart(prim);
+    part.m_scale = kind == 1 ? 5 : kind == 4 ? 15 : kind == 6 ? 8 : kind == 9 ? 1.5f : 3;
+    part.m_values[8] = 0;
     part.m_alpha = 200;
     part.m_offset.x = effect.m_pos.x;
     part.m_offset.z = effect.m_pos.z;
     part.m_extra[4] = effect.m_pos.y - 6;
-    part.m_startAngle = RandBelow(360);
-    part.m_arc = 45;
-    part.m_done[0] = 0;
-    part.m_done[kModeIndex] = 2;
-    part.m_widths[7] = 0;
+    part.m_angle = RandBelow(360);
+    part.m_spin = 45;
+    part.m_vertexFlags[0] = 0;
+    part.m_vertexFlags[kModeIndex] = 2;
+    part.m_values[7] = 0;
     switch (kind) {
     case 4:
-        part.m_widths[9] = 10;
+        part.m_values[9] = 10;
         break;
     case 2:
         for (int i = 1; i < kPartCount; ++i) {
-            prim.m_layers[i].m_active = 1;
-            prim.m_layers[i].m_alpha = 0;
+            prim.m_parts[i].m_active = 1;
+            prim.m_parts[i].m_alpha = 0;
         }
         break;
     case 3:
-        part.m_done[kModeIndex] = 3;
+        part.m_vertexFlags[kModeIndex] = 3;
         break;
     case 5:
     case 6:
-        part.m_done[kModeIndex] = 4;
+        part.m_vertexFlags[kModeIndex] = 4;
         break;
     case 7:
-        part.m_done[kModeIndex] = 7;
+        part.m_vertexFlags[kModeIndex] = 7;
         break;
     case 9:
-        part.m_done[kModeIndex] = 9;
-        part.m_done[3] = 6;
+        part.m_vertexFlags[kModeIndex] = 9;
+        part.m_vertexFlags[3] = 6;
         break;
     default:
         break;
@@ -186,37 +186,37 @@ void MakeIconPicture(CVorEffect& effect, std::string_view texture, int buildTick
     const bool isItem = kind == 2 || buildTick > 0;
     const std::string picture = isItem ? ItemPicture(kind) : std::string(texture);
     CEffectPrim& prim = LaunchPicture(effect, 68, picture);
-    PRIM_LAYER& part = StartFirstPart(prim);
+    PRIM_PART& part = StartFirstPart(prim);
     if (buildTick > 0) {
-        part.m_radius = 5;
-        part.m_widths[0] = 1;
-        part.m_done[4] = 4;
+        part.m_scale = 5;
+        part.m_values[0] = 1;
+        part.m_vertexFlags[4] = 4;
     } else {
-        part.m_radius = kind == 3 ? 7 : 18;
-        part.m_widths[0] = 0;
-        part.m_done[4] = 1;
+        part.m_scale = kind == 3 ? 7 : 18;
+        part.m_values[0] = 0;
+        part.m_vertexFlags[4] = 1;
     }
     part.m_alpha = 0;
-    part.m_done[0] = 0;
-    std::fill(part.m_widths.begin() + 1, part.m_widths.end(), 0.0f);
-    part.m_done[5] = 0;
+    part.m_vertexFlags[0] = 0;
+    std::fill(part.m_values.begin() + 1, part.m_values.end(), 0.0f);
+    part.m_vertexFlags[5] = 0;
 }
 
 void MakeFreezePicture(CVorEffect& effect, std::string_view texture)
 {
     if (!FollowAndStart(effect))
         return;
-    PRIM_LAYER& part = StartFirstPart(LaunchPicture(effect, 131, texture));
-    part.m_radius = 24;
+    PRIM_PART& part = StartFirstPart(LaunchPicture(effect, 131, texture));
+    part.m_scale = 24;
     part.m_alpha = 0;
-    part.m_done[0] = 0;
-    part.m_done[4] = 1;
-    std::fill(part.m_widths.begin(), part.m_widths.end(), 0.0f);
+    part.m_vertexFlags[0] = 0;
+    part.m_vertexFlags[4] = 1;
+    std::fill(part.m_values.begin(), part.m_values.end(), 0.0f);
 }
 
 struct SprayStyle {
-    float spread; // m_widths 0
-    int8_t look;  // m_done 0
+    float spread; // m_values 0
+    int8_t look;  // m_vertexFlags 0
 };
 
 // Four pictures thrown out towards the target, a little above the owner's foot. The spray stays where it was
@@ -228,19 +228,19 @@ void LaunchSpray(CVorEffect& effect, std::string_view texture, float speed, Spra
     FollowOwner(effect);
     effect.m_pos.y -= 12;
     CEffectPrim& prim = LaunchPicture(effect, 43, texture);
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
         part.m_offset = effect.m_targetPos;
-        part.m_age = -18 - RandBelow(30);
-        part.m_radius = 12;
-        part.m_widths[0] = style.spread;
-        part.m_tilt = RandBelow(360);
-        part.m_arc = RandBelow(360);
-        part.m_startAngle = RandBelow(360);
-        part.m_widths[2] = static_cast<float>(RandBelow(360));
-        part.m_widths[1] = speed;
+        part.m_tick = -18 - RandBelow(30);
+        part.m_scale = 12;
+        part.m_values[0] = style.spread;
+        part.m_count = RandBelow(360);
+        part.m_spin = RandBelow(360);
+        part.m_angle = RandBelow(360);
+        part.m_values[2] = static_cast<float>(RandBelow(360));
+        part.m_values[1] = speed;
         part.m_alpha = 0;
-        part.m_done[0] = style.look;
+        part.m_vertexFlags[0] = style.look;
     }
 }
 
@@ -475,20 +475,20 @@ void MakePicturePlate(CVorEffect& effect, std::string_view texture, int kind)
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = LaunchPicture(effect, 82, texture);
-    PRIM_LAYER& part = StartFirstPart(prim);
+    PRIM_PART& part = StartFirstPart(prim);
     const PlateKind plate = PlateKindOf(effect, kind);
-    part.m_radius = plate.scale;
+    part.m_scale = plate.scale;
     part.m_extra[4] = effect.m_pos.y - plate.lift;
-    part.m_done[kModeIndex] = plate.mode;
-    part.m_widths[10] = plate.style;
-    part.m_arc = plate.spin < 0 ? RandBelow(360) : plate.spin;
-    part.m_widths[8] = 0;
+    part.m_vertexFlags[kModeIndex] = plate.mode;
+    part.m_values[10] = plate.style;
+    part.m_spin = plate.spin < 0 ? RandBelow(360) : plate.spin;
+    part.m_values[8] = 0;
     part.m_alpha = 0;
     part.m_offset.x = effect.m_pos.x;
     part.m_offset.z = effect.m_pos.z;
-    part.m_startAngle = RandBelow(360);
-    part.m_done[0] = 0;
-    part.m_done[4] = static_cast<int8_t>(kind == 4 ? 1 : kind);
+    part.m_angle = RandBelow(360);
+    part.m_vertexFlags[0] = 0;
+    part.m_vertexFlags[4] = static_cast<int8_t>(kind == 4 ? 1 : kind);
 }
 
 void MakeSoulLetters(CVorEffect& effect)
@@ -505,14 +505,14 @@ void MakeSoulLetters(CVorEffect& effect)
                              {"effect\\soul_k.tga", "effect\\soul_n.tga", "effect\\soul_i.tga", "effect\\soul_l.tga"});
     prim.m_size = 0;
     for (int p = 0; p < kPartCount; ++p) {
-        PRIM_LAYER& part = prim.m_layers[p];
+        PRIM_PART& part = prim.m_parts[p];
         part.m_active = 1;
-        part.m_done[0] = static_cast<int8_t>(p); // its letter
-        part.m_done[4] = 2;
-        part.m_radius = 5;
+        part.m_vertexFlags[0] = static_cast<int8_t>(p); // its letter
+        part.m_vertexFlags[4] = 2;
+        part.m_scale = 5;
         part.m_alpha = 0;
-        std::fill(part.m_widths.begin() + 1, part.m_widths.begin() + 11, 0.0f);
-        part.m_age = (isFirstWord ? -60 : -120) + 20 * p; // one letter after another
-        part.m_widths[0] = isFirstWord ? -4.0f - 6.0f * static_cast<float>(p) : 22.0f - 6.0f * static_cast<float>(p);
+        std::fill(part.m_values.begin() + 1, part.m_values.begin() + 11, 0.0f);
+        part.m_tick = (isFirstWord ? -60 : -120) + 20 * p; // one letter after another
+        part.m_values[0] = isFirstWord ? -4.0f - 6.0f * static_cast<float>(p) : 22.0f - 6.0f * static_cast<float>(p);
     }
 }

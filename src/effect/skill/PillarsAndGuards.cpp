@@ -18,9 +18,9 @@ void MakeLightPillar(CVorEffect& effect, int level)
     CEffectPrim& prim = LaunchStandard(effect, 71, {"effect\\fullb.tga", "effect\\white02.bmp"});
     prim.m_renderFlags |= RenderFlags::kLateBit;
     effect.m_pos.y -= 9;
-    PRIM_LAYER& pillar = SolePart(prim);
-    pillar.m_radius = level == 0 ? 50.0f : static_cast<float>(140 - 10 * level);
-    pillar.m_done[0] = level == 0 ? 0 : 1;
+    PRIM_PART& pillar = SolePart(prim);
+    pillar.m_scale = level == 0 ? 50.0f : static_cast<float>(140 - 10 * level);
+    pillar.m_vertexFlags[0] = level == 0 ? 0 : 1;
     pillar.m_alpha = 0;
 }
 
@@ -36,11 +36,11 @@ void MakePoisonPillar(CVorEffect& effect, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 72, {kind == 0 ? "effect\\poison_f.bmp" : "effect\\white02.bmp"});
     prim.m_renderFlags |= RenderFlags::kLateBit;
     effect.m_pos.y -= 9;
-    PRIM_LAYER& pillar = SolePart(prim);
-    pillar.m_radius = 30;
-    pillar.m_height = 0;
+    PRIM_PART& pillar = SolePart(prim);
+    pillar.m_scale = 30;
+    pillar.m_radius = 0;
     pillar.m_alpha = 0;
-    pillar.m_done[10] = static_cast<int8_t>(kind);
+    pillar.m_vertexFlags[10] = static_cast<int8_t>(kind);
 }
 
 void MakeRisingFlash(CVorEffect& effect, std::string_view texture)
@@ -51,10 +51,10 @@ void MakeRisingFlash(CVorEffect& effect, std::string_view texture)
     FollowOwner(effect);
     CEffectPrim& prim = LaunchStandard(effect, 74, {texture});
     effect.m_pos.y -= 10;
-    PRIM_LAYER& flash = SolePart(prim);
-    flash.m_radius = 8;
+    PRIM_PART& flash = SolePart(prim);
+    flash.m_scale = 8;
     flash.m_alpha = 0;
-    flash.m_arc = 360;
+    flash.m_spin = 360;
 }
 
 void MakeShield(CVorEffect& effect, std::string_view sound, std::string_view texture, std::string_view second,
@@ -65,12 +65,12 @@ void MakeShield(CVorEffect& effect, std::string_view sound, std::string_view tex
     PlaySoundAtEffect(effect, sound);
     CEffectPrim& prim = LaunchStandard(effect, 61, {texture, second});
     prim.m_size = 11.0f;
-    PRIM_LAYER& shield = SolePart(prim);
-    shield.m_height = radius;
+    PRIM_PART& shield = SolePart(prim);
+    shield.m_radius = radius;
     shield.m_alpha = 0;
-    shield.m_radius = 1;
-    shield.m_widths[0] = 0;
-    shield.m_done[0] = static_cast<int8_t>(style);
+    shield.m_scale = 1;
+    shield.m_values[0] = 0;
+    shield.m_vertexFlags[0] = static_cast<int8_t>(style);
 }
 
 // Kinds 2 and 3 are shields of other colours.
@@ -92,9 +92,9 @@ struct Disc {
     float size;
     int parts;
     int spin;
-    float lift;  // m_widths[0]
-    int lean;    // m_tilt, per part
-    float climb; // m_widths[1], per part
+    float lift;  // m_values[0]
+    int lean;    // m_count, per part
+    float climb; // m_values[1], per part
 };
 
 constexpr Disc kFlashDisc{104, RenderFlags::kLate, 0, 1, 180, 0, 0, 0};
@@ -107,21 +107,21 @@ void LaunchDisc(CVorEffect& effect, std::string_view texture, const Disc& disc)
     prim.m_renderFlags = disc.renderFlags;
     prim.m_size = disc.size;
     for (int c = 0; c < kPartCount; ++c) {
-        PRIM_LAYER& part = prim.m_layers[c];
+        PRIM_PART& part = prim.m_parts[c];
         part.m_active = c < disc.parts ? 1 : 0;
         if (!part.m_active)
             continue;
-        part.m_age = 0;
-        part.m_height = 8;
-        part.m_alpha = 0;
+        part.m_tick = 0;
         part.m_radius = 8;
-        part.m_arc = static_cast<int16_t>(disc.spin);
+        part.m_alpha = 0;
+        part.m_scale = 8;
+        part.m_spin = static_cast<int16_t>(disc.spin);
         if (disc.parts > 1) {
-            part.m_widths[0] = disc.lift;
-            part.m_tilt = static_cast<int16_t>(disc.lean * c);
+            part.m_values[0] = disc.lift;
+            part.m_count = static_cast<int16_t>(disc.lean * c);
         }
         if (disc.climb != 0)
-            part.m_widths[1] = disc.climb * c;
+            part.m_values[1] = disc.climb * c;
     }
 }
 
@@ -152,23 +152,23 @@ void MakeWings(CVorEffect& effect, std::string_view texture)
     CEffectPrim& prim = LaunchStandard(effect, 76, {texture});
     prim.m_size = 4.0f;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& wing = prim.m_layers[i];
+        PRIM_PART& wing = prim.m_parts[i];
         wing.m_active = i < 2 ? 1 : 0;
         if (!wing.m_active)
             continue;
-        wing.m_age = 0;
-        wing.m_height = 10;
-        wing.m_radius = 2;
-        wing.m_widths[0] = -8;
-        wing.m_startAngle = 0;
-        wing.m_arc = 0;
+        wing.m_tick = 0;
+        wing.m_radius = 10;
+        wing.m_scale = 2;
+        wing.m_values[0] = -8;
+        wing.m_angle = 0;
+        wing.m_spin = 0;
         wing.m_alpha = 200;
-        wing.m_tilt = 0;
+        wing.m_count = 0;
     }
-    // The wings set their root's height from part 1's m_mode on every tick: -9 - 0.17 × (m_mode - 115). Left at 0
+    // The wings set their root's height from part 1's m_hold on every tick: -9 - 0.17 × (m_hold - 115). Left at 0
     // it would lie 10 below the ground, where nothing of the wings shows; 109 keeps it 8 above the foot, as laid.
     constexpr int16_t kRootAtLaunchHeight = 109;
-    prim.m_layers[1].m_mode = kRootAtLaunchHeight;
+    prim.m_parts[1].m_hold = kRootAtLaunchHeight;
 }
 
 struct Ivy {
@@ -176,7 +176,7 @@ struct Ivy {
     bool delayed; // each petal waits up to 19 ticks
     float radius;
     float scale;
-    float lift; // m_widths[0]
+    float lift; // m_values[0]
     int alpha;
 };
 
@@ -191,16 +191,16 @@ void MakeIvy(CVorEffect& effect, std::string_view texture, int base, float size,
     CEffectPrim& prim = LaunchStandard(effect, ivy.primId, {texture});
     prim.m_size = size;
     for (int o = 0; o < kPartCount; ++o) {
-        PRIM_LAYER& petal = prim.m_layers[o];
+        PRIM_PART& petal = prim.m_parts[o];
         petal.m_active = 1;
-        petal.m_age = ivy.delayed ? -RandBelow(20) : 0;
-        petal.m_height = ivy.radius + 0.2f * RandBelow(11);
-        petal.m_startAngle = static_cast<int16_t>(RandBelow(360));
-        petal.m_tilt = static_cast<int16_t>(base + 45 * o);
-        petal.m_arc = static_cast<int16_t>(180 + RandBelow(91));
-        petal.m_widths[1] = static_cast<float>(3 + RandBelow(4));
-        petal.m_radius = ivy.scale;
-        petal.m_widths[0] = ivy.lift;
+        petal.m_tick = ivy.delayed ? -RandBelow(20) : 0;
+        petal.m_radius = ivy.radius + 0.2f * RandBelow(11);
+        petal.m_angle = static_cast<int16_t>(RandBelow(360));
+        petal.m_count = static_cast<int16_t>(base + 45 * o);
+        petal.m_spin = static_cast<int16_t>(180 + RandBelow(91));
+        petal.m_values[1] = static_cast<float>(3 + RandBelow(4));
+        petal.m_scale = ivy.scale;
+        petal.m_values[0] = ivy.lift;
         petal.m_alpha = static_cast<int16_t>(ivy.alpha);
     }
 }
@@ -223,12 +223,12 @@ void IvyBursts(CVorEffect& effect, std::string_view texture, int kind)
         MakeIvyBurst(effect, texture, base, kind);
 }
 
-// One ray of light: its turn about two axes in m_widths[first] and [first + 2], and its alpha in [alphaIndex].
-void AimRay(PRIM_LAYER& part, int first, int alphaIndex)
+// One ray of light: its turn about two axes in m_values[first] and [first + 2], and its alpha in [alphaIndex].
+void AimRay(PRIM_PART& part, int first, int alphaIndex)
 {
-    part.m_widths[first] = static_cast<float>(RandBelow(360));
-    part.m_widths[first + 2] = static_cast<float>(RandBelow(180));
-    part.m_widths[alphaIndex] = 230;
+    part.m_values[first] = static_cast<float>(RandBelow(360));
+    part.m_values[first + 2] = static_cast<float>(RandBelow(180));
+    part.m_values[alphaIndex] = 230;
 }
 
 // Three rays of light from the middle of each part, each turned at random.
@@ -239,18 +239,18 @@ void MakeLightRays(CVorEffect& effect, std::string_view texture)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 115, {texture});
     prim.m_size = 0;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_height = 1;
-        part.m_radius = 2.5f + 0.1f * RandBelow(6);
-        part.m_age = 0;
+        part.m_radius = 1;
+        part.m_scale = 2.5f + 0.1f * RandBelow(6);
+        part.m_tick = 0;
         part.m_extra.points[1] = {};
         AimRay(part, 0, 12);
         part.m_offset = {};
         AimRay(part, 4, 13);
         part.m_extra.points[2] = {};
         AimRay(part, 8, 14);
-        part.m_widths[15] = static_cast<float>(1 + RandBelow(3));
+        part.m_values[15] = static_cast<float>(1 + RandBelow(3));
     }
 }
 
@@ -269,27 +269,27 @@ void MakeIvyFlight(CVorEffect& effect, int primId)
     CEffectPrim& prim = LaunchStandard(effect, primId, {"effect\\blue_ivy.bmp"});
     prim.m_size = 0;
     prim.m_offset = to;
-    PRIM_LAYER& shot = prim.m_layers[0];
+    PRIM_PART& shot = prim.m_parts[0];
     shot.m_active = 1;
-    shot.m_age = -15;
+    shot.m_tick = -15;
     const float x = to.x - from.x;
     const float z = to.z - from.z;
-    shot.m_height = MathSqrt(x * x + z * z);
-    shot.m_radius = 2 + 0.4f * effect.m_level;
-    shot.m_widths[8] = 0;
+    shot.m_radius = MathSqrt(x * x + z * z);
+    shot.m_scale = 2 + 0.4f * effect.m_level;
+    shot.m_values[8] = 0;
     shot.m_alpha = 5;
     shot.m_offset = {from.x, from.y - 8, from.z};
-    shot.m_startAngle = 0;
-    shot.m_widths[1] = 2;
+    shot.m_angle = 0;
+    shot.m_values[1] = 2;
     // With the target on the owner there is no way to climb along: the shot stays level.
-    shot.m_widths[2] = shot.m_height > 0 ? shot.m_widths[1] / shot.m_height * (to.y - from.y) : 0;
-    shot.m_arc = 0;
-    shot.m_done[0] = shot.m_done[1] = 0;
-    shot.m_done[2] = 1;
-    shot.m_widths[7] = 0;
+    shot.m_values[2] = shot.m_radius > 0 ? shot.m_values[1] / shot.m_radius * (to.y - from.y) : 0;
+    shot.m_spin = 0;
+    shot.m_vertexFlags[0] = shot.m_vertexFlags[1] = 0;
+    shot.m_vertexFlags[2] = 1;
+    shot.m_values[7] = 0;
     for (int i = 1; i < kPartCount; ++i) {
-        prim.m_layers[i].m_active = 1;
-        prim.m_layers[i].m_alpha = 0;
+        prim.m_parts[i].m_active = 1;
+        prim.m_parts[i].m_alpha = 0;
     }
 }
 
@@ -327,19 +327,19 @@ void MakeMagnumRings(CVorEffect& effect, std::string_view texture)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 73, {texture});
     prim.m_size = 5.0f;
-    for (PRIM_LAYER& part : prim.m_layers)
+    for (PRIM_PART& part : prim.m_parts)
         part.m_active = 0;
     for (int l = 0; l < 2; ++l) {
-        PRIM_LAYER& ring = prim.m_layers[l];
+        PRIM_PART& ring = prim.m_parts[l];
         ring.m_active = 1;
-        ring.m_age = 0;
-        ring.m_arc = 360;
-        ring.m_height = 20 - 0.7f * (f - kFirst);
-        ring.m_startAngle = static_cast<int16_t>(6 * f + 9 * l - 150);
+        ring.m_tick = 0;
+        ring.m_spin = 360;
+        ring.m_radius = 20 - 0.7f * (f - kFirst);
+        ring.m_angle = static_cast<int16_t>(6 * f + 9 * l - 150);
         ring.m_alpha = 0;
-        ring.m_radius = 5 + 0.2f * (f - kFirst);
-        ring.m_tilt = static_cast<int16_t>(120 - 2 * f - 8 * l);
-        ring.m_mode = static_cast<int16_t>(l);
+        ring.m_scale = 5 + 0.2f * (f - kFirst);
+        ring.m_count = static_cast<int16_t>(120 - 2 * f - 8 * l);
+        ring.m_hold = static_cast<int16_t>(l);
     }
 }
 

@@ -11,10 +11,10 @@ void LaunchGlassPanel(CVorEffect& effect, const C3dVector& place, int angle, flo
 {
     CEffectPrim& panel = LaunchFor(effect, 15, effect.m_lifeTime);
     panel.m_flags = 0x28;
-    panel.m_extraOffset = place;
+    panel.m_anchorOffset = place;
     panel.m_angle = angle;
-    panel.m_width = halfWidth;
-    panel.m_flipInterval = 50;
+    panel.m_radius = halfWidth;
+    panel.m_reversePeriod = 50;
     panel.m_height = 40;
     panel.m_heightSpeed = 0.25f;
     FadeInOver(panel, 6, 180);
@@ -53,9 +53,9 @@ void MakeTeleportation(CVorEffect& effect)
 CEffectPrim& LaunchFloorRing(CVorEffect& effect, int lifetime, float width)
 {
     CEffectPrim& ring = LaunchGroundRing(effect, lifetime, kBlueRing);
-    ring.m_extraOffset.y = -1;
-    ring.m_lowerRadius = width;
-    ring.m_dirMatrix = PitchedBy(90);
+    ring.m_anchorOffset.y = -1;
+    ring.m_grow = width;
+    ring.m_matrix = PitchedBy(90);
     return ring;
 }
 
@@ -93,8 +93,8 @@ void MakePortalRings(CVorEffect& effect)
 CEffectPrim& LaunchPondPanel(CVorEffect& effect, int lifetime, int angle, float distance, std::string_view texture)
 {
     CEffectPrim& panel = LaunchFor(effect, 15, lifetime);
-    panel.m_dirMatrix = TurnedBy(angle);
-    panel.m_extraOffset = C3dVector{0, 0, distance} * panel.m_dirMatrix;
+    panel.m_matrix = TurnedBy(angle);
+    panel.m_anchorOffset = C3dVector{0, 0, distance} * panel.m_matrix;
     panel.SetTexture(texture);
     return panel;
 }
@@ -106,32 +106,32 @@ void MakePondWater(CVorEffect& effect)
         for (const int angle : kSides) {
             CEffectPrim& water = LaunchPondPanel(effect, 130, angle, 12.2f, "effect\\pond_water.bmp");
             water.m_flags = 0x2;
-            water.m_extraOffset.y -= 2;
-            water.m_modelMatrix = TurnedBy(angle + 90);
-            water.m_angle = static_cast<float>(angle + 90); // the panel rebuilds m_modelMatrix from it every tick
+            water.m_anchorOffset.y -= 2;
+            water.m_matrix2 = TurnedBy(angle + 90);
+            water.m_angle = static_cast<float>(angle + 90); // the panel rebuilds m_matrix2 from it every tick
             water.m_alpha = 120;
-            water.m_width = 5;
+            water.m_radius = 5;
             water.m_height = 2.7f;
         }
     }
     if (IsDue(effect.m_frame, 10)) {
         for (const int angle : kSides) {
             CEffectPrim& ripple = LaunchPondPanel(effect, 30, angle, 13.8f, "effect\\alpha_down.tga");
-            ripple.m_modelMatrix.MakeZRotation(GetRadian(90)).AppendYRotation(GetRadian(angle + 90));
-            ripple.m_spin = 90; // and these keep that turn when the panel rebuilds it
+            ripple.m_matrix2.MakeZRotation(GetRadian(90)).AppendYRotation(GetRadian(angle + 90));
+            ripple.m_roll = 90; // and these keep that turn when the panel rebuilds it
             ripple.m_angle = static_cast<float>(angle + 90);
             ripple.m_alpha = 100;
             ripple.m_fadeOutTick = 0;
-            ripple.m_width = 5.5f;
+            ripple.m_radius = 5.5f;
             ripple.m_height = 1;
         }
     }
     if (IsDue(effect.m_frame, 20)) {
         CEffectPrim& ring = LaunchGroundRing(effect, 25, "effect\\alpha_center.tga");
-        ring.m_radius = 13;
+        ring.m_distance = 13;
         ring.m_spread = 10;
         ring.m_size = 1.25f;
-        ring.m_dirMatrix = PitchedBy(90);
+        ring.m_matrix = PitchedBy(90);
         SetDistanceSpeed(ring, 0.25f, 1);
         ring.m_alpha = 100;
         ring.m_fadeOutTick = 0;
@@ -147,15 +147,15 @@ void MakeLockOn(CVorEffect& effect)
             square.m_flags |= 0x800;
             square.m_angle = angle;
             square.m_angleSpeed = 4.5f;
-            square.m_spin = 90;
-            square.m_width = square.m_height = 30;
-            square.m_widthSpeed = square.m_heightSpeed = -1;
-            square.m_eventTick = 20;
-            square.m_altWidthSpeed = square.m_altHeightSpeed = 0;
-            square.m_altWidthAccel = square.m_altHeightAccel = 0;
+            square.m_roll = 90;
+            square.m_radius = square.m_height = 30;
+            square.m_radiusSpeed = square.m_heightSpeed = -1;
+            square.m_changeTick = 20;
+            square.m_nextRadiusSpeed = square.m_nextHeightSpeed = 0;
+            square.m_nextRadiusAccel = square.m_nextHeightAccel = 0;
             SetColour(square, 250, 150, 150);
             square.m_greenSpeed = square.m_blueSpeed = -15;
-            square.m_colorHoldTicks = 20;
+            square.m_colorHold = 20;
             square.SetTexture("effect\\LockOn128.tga");
         }
     }
@@ -171,26 +171,26 @@ void MakeClosingRings(CVorEffect& effect)
     if (effect.m_frame == 0) {
         CEffectPrim& disc = LaunchGroundRing(effect, 158, "effect\\alpha_down.tga");
         disc.m_flags |= 0x1;
-        disc.m_radius = 15;
-        disc.m_extraOffset.y = -1;
+        disc.m_distance = 15;
+        disc.m_anchorOffset.y = -1;
         FadeInOver(disc, 10, 128);
         FadeOutOver(disc, 10);
         disc.InitTrail();
     }
     if (effect.m_frame < 117 && IsDue(effect.m_frame, 28)) {
         CEffectPrim& ring = LaunchFloorRing(effect, 80, 4);
-        ring.m_radius = 14;
-        ring.m_radiusSpeed = -0.15f;
+        ring.m_distance = 14;
+        ring.m_distanceSpeed = -0.15f;
         FadeInOver(ring, 20, 200);
         ring.m_alpha = 5;
         ring.AddKey(20, 0);
-        FadeOutOver(ring, ring.m_life / 5);
+        FadeOutOver(ring, ring.m_lifetime / 5);
         ring.InitTrail();
     }
     if (IsDue(effect.m_frame, 10)) {
         const int reach = RandBelow(200) / 100; // 0 or 1
         CEffectPrim& mote = LaunchOrbitingMote(effect, 130, 5 + 0.75f * reach, 0.7f, "이팩트\\particle1"_ko);
-        mote.m_radiusSpeed = 0.0005f;
+        mote.m_distanceSpeed = 0.0005f;
         mote.m_angleSpeed = 2;
         SetBackSpeed(mote, -0.2f, 1 / 1.5f);
         mote.InitTrail();

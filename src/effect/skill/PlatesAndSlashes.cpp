@@ -22,20 +22,20 @@ void MakeFireworks(CVorEffect& effect)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 52, {"effect\\pok1.tga", "effect\\pok3.tga", "effect\\pok2.tga"});
     effect.m_pos.x -= 15;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = -300 - RandBelow(50);
-        part.m_startAngle = static_cast<int16_t>(RandBelow(360));
+        part.m_tick = -300 - RandBelow(50);
+        part.m_angle = static_cast<int16_t>(RandBelow(360));
         for (int point = 0; point < 4; ++point)
             Bubble(part, point) = effect.m_pos;
         part.m_alpha = 0;
-        part.m_height = 2;
-        part.m_done[0] = static_cast<int8_t>(RandBelow(5));
-        part.m_done[1] = part.m_done[3] = 0;
-        part.m_done[2] = static_cast<int8_t>(20 * RandBelow(4));
-        part.m_radius = 0.4f + 0.004f * static_cast<float>(RandBelow(100));
-        part.m_arc = static_cast<int16_t>(RandBelow(360));
-        part.m_tilt = static_cast<int16_t>(RandBelow(360));
+        part.m_radius = 2;
+        part.m_vertexFlags[0] = static_cast<int8_t>(RandBelow(5));
+        part.m_vertexFlags[1] = part.m_vertexFlags[3] = 0;
+        part.m_vertexFlags[2] = static_cast<int8_t>(20 * RandBelow(4));
+        part.m_scale = 0.4f + 0.004f * static_cast<float>(RandBelow(100));
+        part.m_spin = static_cast<int16_t>(RandBelow(360));
+        part.m_count = static_cast<int16_t>(RandBelow(360));
     }
 }
 
@@ -53,7 +53,7 @@ struct MagicPlate {
     std::string_view texture;
     float size;
     float radius;
-    int8_t style; // m_done[0]
+    int8_t style; // m_vertexFlags[0]
 };
 
 constexpr MagicPlate kGreenPlate{"effect\\magic_green.tga", 9, 2, 0};
@@ -66,15 +66,15 @@ void BuildPlate(CVorEffect& effect, const MagicPlate& plate, int angle)
     CEffectPrim& prim = LaunchStandard(effect, 75, {plate.texture});
     prim.m_size = plate.size;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_height = plate.radius;
-        part.m_startAngle = static_cast<int16_t>(90 * i + angle);
+        part.m_tick = 0;
+        part.m_radius = plate.radius;
+        part.m_angle = static_cast<int16_t>(90 * i + angle);
         part.m_alpha = 0;
-        part.m_radius = 2;
-        part.m_widths[0] = 1;
-        part.m_done[0] = plate.style;
+        part.m_scale = 2;
+        part.m_values[0] = 1;
+        part.m_vertexFlags[0] = plate.style;
     }
 }
 
@@ -110,21 +110,21 @@ void MakeWedding(CVorEffect& effect, std::string_view texture, int kind)
         PlaySoundAtEffect(effect, "effect\\wedding.wav");
     CEffectPrim& prim = LaunchStandard(effect, 78, {texture});
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_height = 0.3f + 0.01f * static_cast<float>(RandBelow(31));
-        part.m_startAngle = static_cast<int16_t>(RandBelow(360));
-        part.m_tilt = static_cast<int16_t>(45 * i);
+        part.m_tick = 0;
+        part.m_radius = 0.3f + 0.01f * static_cast<float>(RandBelow(31));
+        part.m_angle = static_cast<int16_t>(RandBelow(360));
+        part.m_count = static_cast<int16_t>(45 * i);
         part.m_alpha = 0;
         for (int k = 0; k < 3; ++k)
-            part.m_widths[k] = static_cast<float>(RandBelow(360));
+            part.m_values[k] = static_cast<float>(RandBelow(360));
         const int x = RandBelow(101) - 50;
         const int y = -110 - RandBelow(50);
         const int z = RandBelow(101) - 50;
         part.m_offset = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-        part.m_radius = 0.25f + 0.01f * static_cast<float>(RandBelow(26));
-        part.m_arc = 0;
+        part.m_scale = 0.25f + 0.01f * static_cast<float>(RandBelow(26));
+        part.m_spin = 0;
     }
 }
 
@@ -146,14 +146,14 @@ void MakeSpinningPicture(CVorEffect& effect, std::string_view texture, int kind)
     const SpinningLook& look = listed ? *listed : kPlainSpinning;
     CEffectPrim& prim = LaunchStandard(effect, 39, {texture});
     prim.m_size = look.size;
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_radius = look.scale;
-    part.m_startAngle = static_cast<int16_t>(look.angle);
+    part.m_scale = look.scale;
+    part.m_angle = static_cast<int16_t>(look.angle);
     part.m_alpha = static_cast<int16_t>(look.alpha);
-    part.m_tilt = static_cast<int16_t>(RandBelow(360));
-    part.m_widths[0] = -2;
-    part.m_widths[4] = static_cast<float>(kind);
+    part.m_count = static_cast<int16_t>(RandBelow(360));
+    part.m_values[0] = -2;
+    part.m_values[4] = static_cast<float>(kind);
 }
 
 // Turned by the x of the effect's target, which the launcher sets to the walker's direction.
@@ -163,17 +163,17 @@ void MakeFootprint(CVorEffect& effect, std::string_view texture, int kind)
         return;
     CEffectPrim& prim = effect.LaunchPrim(67);
     prim.m_renderFlags = RenderFlags::kAlpha;
-    prim.m_life = effect.m_lifeTime;
+    prim.m_lifetime = effect.m_lifeTime;
     prim.SetTexture(texture);
     prim.m_size = kind == 1 ? 100 : 0;
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = kind == 1 ? 6 : 5;
-    part.m_tilt = 0;
-    part.m_startAngle = static_cast<int16_t>(ToInt(effect.m_targetPos.x));
+    part.m_tick = 0;
+    part.m_scale = kind == 1 ? 6 : 5;
+    part.m_count = 0;
+    part.m_angle = static_cast<int16_t>(ToInt(effect.m_targetPos.x));
     part.m_alpha = 150;
-    part.m_widths[0] = -0.2f;
+    part.m_values[0] = -0.2f;
 }
 
 // Four quarters of a wave, turned by `angle`.
@@ -184,11 +184,11 @@ void MakeShockwave(CVorEffect& effect, int angle)
     CEffectPrim& prim = LaunchStandard(effect, 54, {"effect\\shockwave_c.bmp"});
     effect.m_pos.y -= 9;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_radius = 100;
-        part.m_tilt = static_cast<int16_t>(90 * i + angle);
+        part.m_tick = 0;
+        part.m_scale = 100;
+        part.m_count = static_cast<int16_t>(90 * i + angle);
         part.m_alpha = 0;
     }
 }
@@ -202,19 +202,19 @@ void MakeSlash(CVorEffect& effect, int side)
         return;
     CEffectPrim& prim = effect.LaunchPrim(55);
     prim.m_renderFlags |= RenderFlags::kLateBit;
-    prim.m_life = effect.m_lifeTime;
+    prim.m_lifetime = effect.m_lifeTime;
     prim.SetTexture("effect\\slash01.tga");
     effect.m_pos.y -= 9;
     const float sign = side == 0 ? -1.0f : 1.0f;
     const auto facing = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_radius = 100;
-        part.m_height = 1;
-        part.m_widths[0] = sign * (15 + 2.5f * static_cast<float>(i));
-        part.m_tilt = facing;
+        part.m_tick = 0;
+        part.m_scale = 100;
+        part.m_radius = 1;
+        part.m_values[0] = sign * (15 + 2.5f * static_cast<float>(i));
+        part.m_count = facing;
         part.m_alpha = 0;
     }
 }

@@ -34,11 +34,11 @@ void MakeMagicPlates(CVorEffect& effect)
         for (const bool across : {false, true}) {
             CEffectPrim& plate = LaunchFor(effect, 15, kLifetime);
             plate.m_flags = 0x28;
-            plate.m_flipInterval = 50;
+            plate.m_reversePeriod = 50;
             const float out = side * row.distance;
-            plate.m_extraOffset = (across ? C3dVector{out, 0, 0} : C3dVector{0, 0, out}) * turn;
+            plate.m_anchorOffset = (across ? C3dVector{out, 0, 0} : C3dVector{0, 0, out}) * turn;
             plate.m_angle = across ? facing : facing + 90;
-            plate.m_width = row.distance;
+            plate.m_radius = row.distance;
             plate.m_height = 15;
             plate.m_heightSpeed = 0.25f;
             if (row.fadesIn)
@@ -91,20 +91,20 @@ void MakeYellowRingPulse(CVorEffect& effect)
     CEffectPrim& ring = LaunchFor(effect, 13, 60);
     ring.m_angleSpeed = 1.5f;
     ring.m_angleAccel = 0.03f;
-    ring.m_upperRadius = 10.5f;
-    ring.m_lowerRadiusSpeed = ring.m_upperRadiusSpeed = -0.12f;
-    ring.m_lowerRadiusAccel = ring.m_upperRadiusAccel = 0.003f;
-    ring.m_lowerRadius = ring.m_height = 7.5f;
+    ring.m_level = 10.5f;
+    ring.m_growSpeed = ring.m_levelSpeed = -0.12f;
+    ring.m_growAccel = ring.m_levelAccel = 0.003f;
+    ring.m_grow = ring.m_height = 7.5f;
     ring.m_alpha = 240;
     FadeOutOver(ring, 30);
     if (effect.m_frame == 0) {
-        ring.m_life = effect.m_lifeTime;
-        ring.m_lowerRadiusSpeed = ring.m_lowerRadiusAccel = 0;
+        ring.m_lifetime = effect.m_lifeTime;
+        ring.m_growSpeed = ring.m_growAccel = 0;
         ring.m_angleSpeed = 1.5f;
-        ring.m_upperRadius = 11;
-        ring.m_lowerRadius = 7.5f;
-        ring.m_upperRadiusSpeed = ring.m_upperRadiusAccel = 0;
-        FadeOutOver(ring, ring.m_life / 10);
+        ring.m_level = 11;
+        ring.m_grow = 7.5f;
+        ring.m_levelSpeed = ring.m_levelAccel = 0;
+        FadeOutOver(ring, ring.m_lifetime / 10);
     }
     ring.SetTexture("effect\\ring_yellow.tga");
 }
@@ -118,10 +118,10 @@ void MakeRedRingPulse(CVorEffect& effect, bool white)
         const int inner = 4 - band;
         CEffectPrim& ring = LaunchFor(effect, 13, effect.m_lifeTime);
         ring.m_angleSpeed = -3;
-        ring.m_upperRadius = band + 3;
-        ring.m_lowerRadius = band + 1.5f;
+        ring.m_level = band + 3;
+        ring.m_grow = band + 1.5f;
         ring.m_height = 2 * inner * (inner + 1) + 3.5f;
-        ring.m_spinSpeed = -0.5f;
+        ring.m_rollSpeed = -0.5f;
         ring.m_alpha = 240 - 7 * effect.m_frame;
         ring.SetTexture(white ? "effect\\ring_white.tga" : "effect\\magic_red.tga");
     }
@@ -141,8 +141,8 @@ void MakeCurseMark(CVorEffect& effect)
     CEffectPrim& mark = LaunchFor(effect, 15, 9999);
     mark.m_angle = 0;
     mark.m_angleSpeed = 4.5f;
-    mark.m_extraOffset.y -= 30;
-    mark.m_width = mark.m_height = 4;
+    mark.m_anchorOffset.y -= 30;
+    mark.m_radius = mark.m_height = 4;
     mark.SetTexture("effect\\curse.bmp");
 }
 
@@ -153,15 +153,15 @@ bool MakeKingsGrace(CVorEffect& effect)
         return true;
     for (const int start : {0, 360, 720, 1080}) {
         CEffectPrim& ring = LaunchStandard(effect, 171, {"effect\\lg_kings_grace.tga"});
-        PRIM_LAYER& part = ring.m_layers[0];
+        PRIM_PART& part = ring.m_parts[0];
         part.m_active = 1;
-        part.m_widths.fill(0);
-        part.m_widths[6] = start / 4.0f;
-        part.m_widths[7] = -8;
-        part.m_radius = 8;
-        part.m_done[0] = 1;
+        part.m_values.fill(0);
+        part.m_values[6] = start / 4.0f;
+        part.m_values[7] = -8;
+        part.m_scale = 8;
+        part.m_vertexFlags[0] = 1;
         part.m_alpha = 0;
-        part.m_age = 0;
+        part.m_tick = 0;
     }
     return true;
 }
@@ -202,15 +202,15 @@ void MakeFlashBurst(CVorEffect& effect, int kind)
     if (!look->sound.empty())
         PlaySoundAtEffect(effect, look->sound);
     CEffectPrim& flash = LaunchFor(effect, 15, 57);
-    flash.m_widthSpeed = flash.m_heightSpeed = 1.5f;
-    flash.m_widthAccel = flash.m_heightAccel = 1.5f / 14;
-    flash.m_velocity.y = -0.5f;
-    flash.m_spin = 90;
-    flash.m_eventTick = look->isShort ? 10 : 17;
+    flash.m_radiusSpeed = flash.m_heightSpeed = 1.5f;
+    flash.m_radiusAccel = flash.m_heightAccel = 1.5f / 14;
+    flash.m_tip.y = -0.5f;
+    flash.m_roll = 90;
+    flash.m_changeTick = look->isShort ? 10 : 17;
     flash.m_fadeOutTick = look->isShort ? 30 : 40;
     SetColour(flash, look->red, look->green, look->blue);
-    flash.m_altWidthSpeed = flash.m_altHeightSpeed = 0.1f;
-    flash.m_altWidthAccel = flash.m_altHeightAccel = 0.1f / 30;
-    flash.m_extraOffset.y = -5;
+    flash.m_nextRadiusSpeed = flash.m_nextHeightSpeed = 0.1f;
+    flash.m_nextRadiusAccel = flash.m_nextHeightAccel = 0.1f / 30;
+    flash.m_anchorOffset.y = -5;
     flash.SetTexture("effect\\fashasha.tga");
 }

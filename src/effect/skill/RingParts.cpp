@@ -6,10 +6,10 @@
 
 namespace {
 
-void ClearRings(PRIM_LAYER& part)
+void ClearRings(PRIM_PART& part)
 {
-    part.m_widths.fill(0);
-    part.m_done.fill(0);
+    part.m_values.fill(0);
+    part.m_vertexFlags.fill(0);
 }
 
 // Two fans of electric rings that turn opposite ways by their `turn`.
@@ -21,20 +21,20 @@ void MakeElecRings(CVorEffect& effect, int turn)
     prim.m_size = 0;
     const int lean = Wrap(ToInt(effect.Owner().m_heading - 90), 360);
     for (int k = 0; k < kPartCount; ++k) {
-        PRIM_LAYER& part = prim.m_layers[k];
+        PRIM_PART& part = prim.m_parts[k];
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_height = 0.1f;
+        part.m_tick = 0;
+        part.m_radius = 0.1f;
         part.m_alpha = static_cast<int16_t>(k == 0 ? 250 : 140 - 30 * k);
-        part.m_tilt = static_cast<int16_t>(lean);
-        part.m_radius = 20;
+        part.m_count = static_cast<int16_t>(lean);
+        part.m_scale = 20;
         part.m_extra[0] = static_cast<float>(RandBelow(11)) * 0.01f;
         part.m_offset = effect.m_pos;
         part.m_offset.y -= 10;
         part.m_extra[1] = 20;
         ClearRings(part);
-        part.m_mode = static_cast<int16_t>(turn);
-        part.m_arc = 0;
+        part.m_hold = static_cast<int16_t>(turn);
+        part.m_spin = 0;
     }
 }
 
@@ -66,40 +66,40 @@ void StartRingBurst(CVorEffect& effect, std::string_view texture, int kind, bool
     SizeRingBurst(prim, kind, aimed);
     const C3dVector toTarget = effect.m_targetPos - effect.m_pos;
     for (int k = 0; k < kPartCount; ++k) {
-        PRIM_LAYER& part = prim.m_layers[k];
+        PRIM_PART& part = prim.m_parts[k];
         part.m_active = 1;
-        part.m_arc = 360;
-        part.m_startAngle = static_cast<int16_t>(90 * k);
+        part.m_spin = 360;
+        part.m_angle = static_cast<int16_t>(90 * k);
         if (kind == 11) {
             part.m_alpha = 50;
-            part.m_height = static_cast<float>(20 * k + 60);
+            part.m_radius = static_cast<float>(20 * k + 60);
         } else if (kind == 12 && !aimed) {
             part.m_alpha = 130;
-            part.m_height = static_cast<float>(30 * k + 30);
+            part.m_radius = static_cast<float>(30 * k + 30);
         } else {
             part.m_alpha = 150;
-            part.m_height = 120;
+            part.m_radius = 120;
         }
         part.m_offset.y = 0;
         float spread = 5;
         if (kind == 10) {
-            part.m_age = RandBelow(100);
+            part.m_tick = RandBelow(100);
             spread = static_cast<float>(RandBelow(41));
         } else if (kind == 12 && !aimed) {
-            part.m_age = RandBelow(50) + 50;
+            part.m_tick = RandBelow(50) + 50;
             spread = static_cast<float>(RandBelow(17));
         } else if (kind == 11) {
-            part.m_age = RandBelow(40) + 60;
+            part.m_tick = RandBelow(40) + 60;
             spread = static_cast<float>(RandBelow(31)) * 0.1f + 6;
         } else {
-            part.m_age = RandBelow(40) + 60;
+            part.m_tick = RandBelow(40) + 60;
         }
         const int around = RandBelow(360);
         part.m_offset.x = GetCos(around) * spread;
         part.m_offset.z = GetSin(around) * spread;
-        part.m_radius = static_cast<float>(RandBelow(11)) * 0.015f + 0.15f;
-        part.m_mode = 0;
-        part.m_tilt = 90;
+        part.m_scale = static_cast<float>(RandBelow(11)) * 0.015f + 0.15f;
+        part.m_hold = 0;
+        part.m_count = 90;
         ClearRings(part);
         part.m_extra.points[2] = aimed ? toTarget : C3dVector{};
     }
@@ -117,10 +117,10 @@ void MakeRingFan(CVorEffect& effect, int alphaBase, std::string_view texture, in
     prim.m_size = 4;
     SetRingFan(prim, alphaBase, kind == 2 ? 25 : kind == 22 ? 15 : 20, 4.1f, kind);
     for (int k = 0; k < kPartCount; ++k) {
-        PRIM_LAYER& part = prim.m_layers[k];
+        PRIM_PART& part = prim.m_parts[k];
         if (effect.m_lifeTime <= kStaggeredUpTo) {
             part.m_alpha = 0;
-            part.m_age = -5 * k;
+            part.m_tick = -5 * k;
         }
     }
 }
@@ -133,20 +133,20 @@ void MakeFreezingStick(CVorEffect& effect, std::string_view texture, int flag)
     CEffectPrim& prim = LaunchStandard(effect, 141, {texture});
     prim.m_size = 0;
     for (int k = 0; k < kPartCount; ++k) {
-        PRIM_LAYER& part = prim.m_layers[k];
+        PRIM_PART& part = prim.m_parts[k];
         part.m_active = 1;
-        part.m_age = -10 * k;
-        part.m_radius = 20;
-        part.m_done[2] = 2;
+        part.m_tick = -10 * k;
+        part.m_scale = 20;
+        part.m_vertexFlags[2] = 2;
         part.m_extra[4] = effect.m_pos.y - 30 + static_cast<float>(10 * k);
-        part.m_arc = 215;
-        part.m_widths[8] = 0;
+        part.m_spin = 215;
+        part.m_values[8] = 0;
         part.m_alpha = 255;
         part.m_offset.x = effect.m_pos.x;
         part.m_offset.z = effect.m_pos.z;
-        part.m_startAngle = 0;
-        part.m_done[0] = 0;
-        part.m_done[4] = static_cast<int8_t>(flag);
+        part.m_angle = 0;
+        part.m_vertexFlags[0] = 0;
+        part.m_vertexFlags[4] = static_cast<int8_t>(flag);
     }
 }
 
@@ -203,25 +203,25 @@ void MakeRingPulse(CVorEffect& effect, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 63, {"effect\\ring_white.tga"});
     prim.m_size = kind == 1 ? 8 : kind == 2 ? 6 : 4;
     for (int k = 0; k < 3; ++k)
-        SetRing(prim.m_layers[k], {.tick = -10 * k,
-                                   .spin = 360,
-                                   .radius = kLiftByTwo,
-                                   .angle = 25 * k,
-                                   .count = k + 2,
-                                   .hold = 100,
-                                   .vertexFlags = 1});
-    prim.m_layers[3].m_mode = 4;
+        SetRing(prim.m_parts[k], {.tick = -10 * k,
+                                  .spin = 360,
+                                  .radius = kLiftByTwo,
+                                  .angle = 25 * k,
+                                  .count = k + 2,
+                                  .hold = 100,
+                                  .vertexFlags = 1});
+    prim.m_parts[3].m_hold = 4;
 }
 
 void SetRingFan(CEffectPrim& prim, int alphaBase, float outerRadius, float scale, int kind)
 {
     constexpr int kAngles[kPartCount] = {180, 270, 0, 90};
     for (int k = 0; k < kPartCount; ++k)
-        SetRing(prim.m_layers[k], {.spin = 360,
-                                   .radius = outerRadius - static_cast<float>(k),
-                                   .angle = kAngles[k],
-                                   .alpha = alphaBase + 45 * (3 - k),
-                                   .scale = scale,
-                                   .count = 80,
-                                   .hold = static_cast<int8_t>(kind)});
+        SetRing(prim.m_parts[k], {.spin = 360,
+                                  .radius = outerRadius - static_cast<float>(k),
+                                  .angle = kAngles[k],
+                                  .alpha = alphaBase + 45 * (3 - k),
+                                  .scale = scale,
+                                  .count = 80,
+                                  .hold = static_cast<int8_t>(kind)});
 }

@@ -15,13 +15,13 @@ CEffectPrim* LaunchSparkle(CVorEffect& effect)
     if (!IsDue(effect.m_frame, 2))
         return nullptr;
     CEffectPrim& sparkle = LaunchFor(effect, 16, kSparkleLife);
-    sparkle.m_dirMatrix = TurnedBy(RandBelow(360));
+    sparkle.m_matrix = TurnedBy(RandBelow(360));
     const float distance = static_cast<float>(3 + RandBelow(7));
-    sparkle.m_extraOffset = C3dVector{0, 0, distance} * sparkle.m_dirMatrix;
-    sparkle.m_extraOffset.y -= 20;
-    sparkle.m_dirMatrix = C3dMatrix().MakeXRotation(GetRadian(-90));
-    sparkle.m_speed = 0.015f;
-    sparkle.m_width = RandFraction(30, 60, 10);
+    sparkle.m_anchorOffset = C3dVector{0, 0, distance} * sparkle.m_matrix;
+    sparkle.m_anchorOffset.y -= 20;
+    sparkle.m_matrix = C3dMatrix().MakeXRotation(GetRadian(-90));
+    sparkle.m_accel = 0.015f;
+    sparkle.m_radius = RandFraction(30, 60, 10);
     sparkle.m_height = 0.18f;
     FadeInOver(sparkle, 20, 200);
     FadeOutOver(sparkle, 20);
@@ -32,7 +32,7 @@ void Finish(CEffectPrim& sparkle, int red, int green, int blue)
 {
     SetColour(sparkle, red, green, blue);
     sparkle.SetTexture("effect\\ac_center2.tga");
-    sparkle.m_layers[0].m_active = 0;
+    sparkle.m_parts[0].m_active = 0;
 }
 
 } // namespace

@@ -26,13 +26,13 @@ CEffectPrim* LaunchFist(CVorEffect& effect)
     const C3dVector& target = effect.m_targetPos;
     CEffectPrim& fist = LaunchFor(effect, 5, kFistLife);
     fist.m_flags |= 0x100;
-    fist.m_extraOffset = {0, -15, 0};
+    fist.m_anchorOffset = {0, -15, 0};
     fist.TurnTo(target.x, target.z);
     fist.m_angle = -fist.m_heading;
     if (fist.m_heading < 0)
         fist.m_heading += 360;
-    fist.m_distance = -(fist.GetDistance(target.x, target.z) / static_cast<float>(fist.m_life));
-    fist.m_dirMatrix = TurnedBy(ToInt(fist.m_angle));
+    fist.m_speed = -(fist.GetDistance(target.x, target.z) / static_cast<float>(fist.m_lifetime));
+    fist.m_matrix = TurnedBy(ToInt(fist.m_angle));
     fist.m_size = 1;
     fist.m_actDelay = 1;
     if (effect.m_frame == 0)

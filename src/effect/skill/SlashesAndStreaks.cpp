@@ -58,20 +58,20 @@ void MakeStreakLines(CVorEffect& effect, int kind)
     prim.m_renderFlags = RenderFlags::kLate;
     const int side = kind % 10;
     const int direction = DirectionToTarget(effect);
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_radius = 100;
+        part.m_tick = 0;
+        part.m_scale = 100;
         if (side == 0)
-            part.m_widths[0] = static_cast<float>(-(15 + RandBelow(11)));
+            part.m_values[0] = static_cast<float>(-(15 + RandBelow(11)));
         else if (side == 1)
-            part.m_widths[0] = static_cast<float>(15 + RandBelow(11));
-        part.m_widths[1] = static_cast<float>(RandBelow(200));
-        part.m_height = range.radius + 0.1f * RandBelow(range.radiusSteps);
-        part.m_widths[2] = static_cast<float>(range.length + RandBelow(31));
-        part.m_done[0] = static_cast<int8_t>(range.style + RandBelow(3));
-        part.m_widths[3] = range.speed + 0.1f * RandBelow(range.speedSteps);
-        part.m_tilt = static_cast<int16_t>(direction);
+            part.m_values[0] = static_cast<float>(15 + RandBelow(11));
+        part.m_values[1] = static_cast<float>(RandBelow(200));
+        part.m_radius = range.radius + 0.1f * RandBelow(range.radiusSteps);
+        part.m_values[2] = static_cast<float>(range.length + RandBelow(31));
+        part.m_vertexFlags[0] = static_cast<int8_t>(range.style + RandBelow(3));
+        part.m_values[3] = range.speed + 0.1f * RandBelow(range.speedSteps);
+        part.m_count = static_cast<int16_t>(direction);
         part.m_alpha = 0;
     }
 }
@@ -81,11 +81,11 @@ void StartBlades(CEffectPrim& prim, const CVorEffect& effect, bool scaled, auto&
 {
     const C3dVector& centre = effect.m_pos;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& blade = prim.m_layers[i];
+        PRIM_PART& blade = prim.m_parts[i];
         blade.m_active = 1;
         blade.m_alpha = 0;
         if (scaled)
-            blade.m_radius = 20;
+            blade.m_scale = 20;
         blade.m_offset = {centre.x, centre.y - 10 + RandBelow(5), centre.z};
         shape(blade, i);
     }
@@ -96,14 +96,14 @@ void StartCurrents(CEffectPrim& prim, const CVorEffect& effect, auto&& shape)
 {
     const C3dVector& centre = effect.m_pos;
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& current = prim.m_layers[i];
+        PRIM_PART& current = prim.m_parts[i];
         current.m_active = 1;
-        current.m_age = 0;
+        current.m_tick = 0;
         current.m_alpha = 0;
         current.m_offset = {centre.x, centre.y - 10, centre.z};
-        current.m_startAngle = 0;
-        current.m_tilt = static_cast<int16_t>(i);
-        current.m_done[0] = current.m_done[1] = 0;
+        current.m_angle = 0;
+        current.m_count = static_cast<int16_t>(i);
+        current.m_vertexFlags[0] = current.m_vertexFlags[1] = 0;
         shape(current);
     }
 }
@@ -115,11 +115,11 @@ void MakeSlashFan(CVorEffect& effect, int angle)
     CEffectPrim& prim = LaunchStandard(effect, 92, {"effect\\purpleslash.tga"});
     prim.m_size = 0;
     const int delay = RandBelow(6);
-    StartBlades(prim, effect, true, [&](PRIM_LAYER& blade, int i) {
-        blade.m_age = i - 28 - delay;
-        blade.m_startAngle = static_cast<int16_t>(angle);
-        blade.m_widths[1] = 0.8f;
-        blade.m_done[0] = blade.m_done[1] = 0;
+    StartBlades(prim, effect, true, [&](PRIM_PART& blade, int i) {
+        blade.m_tick = i - 28 - delay;
+        blade.m_angle = static_cast<int16_t>(angle);
+        blade.m_values[1] = 0.8f;
+        blade.m_vertexFlags[0] = blade.m_vertexFlags[1] = 0;
     });
 }
 
@@ -127,12 +127,12 @@ void MakeWindSlash(CVorEffect& effect, std::string_view texture)
 {
     if (!FollowAndStart(effect))
         return;
-    StartBlades(LaunchAimed(effect, 119, texture), effect, true, [](PRIM_LAYER& blade, int i) {
-        blade.m_age = i - 3;
-        blade.m_startAngle = 0;
-        blade.m_tilt = static_cast<int16_t>(i);
-        blade.m_widths[1] = 0.8f;
-        blade.m_done[0] = blade.m_done[3] = 0;
+    StartBlades(LaunchAimed(effect, 119, texture), effect, true, [](PRIM_PART& blade, int i) {
+        blade.m_tick = i - 3;
+        blade.m_angle = 0;
+        blade.m_count = static_cast<int16_t>(i);
+        blade.m_values[1] = 0.8f;
+        blade.m_vertexFlags[0] = blade.m_vertexFlags[3] = 0;
     });
 }
 
@@ -144,15 +144,15 @@ void MakeWindBurst(CVorEffect& effect, std::string_view texture)
     if (!IsDuring(effect, 0, 4))
         return;
     const C3dVector shift = kShifts[effect.m_frame];
-    StartBlades(LaunchAimed(effect, 126, texture), effect, true, [&](PRIM_LAYER& blade, int i) {
+    StartBlades(LaunchAimed(effect, 126, texture), effect, true, [&](PRIM_PART& blade, int i) {
         blade.m_offset.x += shift.x;
         blade.m_offset.z += shift.z;
-        blade.m_age = i - 3;
-        blade.m_startAngle = static_cast<int16_t>(RandBelow(360));
-        blade.m_tilt = static_cast<int16_t>(i);
-        blade.m_widths[1] = 1.5f;
-        blade.m_done[0] = 0;
-        blade.m_done[3] = 1;
+        blade.m_tick = i - 3;
+        blade.m_angle = static_cast<int16_t>(RandBelow(360));
+        blade.m_count = static_cast<int16_t>(i);
+        blade.m_values[1] = 1.5f;
+        blade.m_vertexFlags[0] = 0;
+        blade.m_vertexFlags[3] = 1;
     });
 }
 
@@ -162,15 +162,15 @@ void MakeEnergyBurst(CVorEffect& effect, int kind)
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = LaunchFor(effect, 120, effect.m_lifeTime);
-    prim.m_textureCount = 0;
+    prim.m_actFrameCount = 0;
     prim.m_size = 0;
     prim.m_offset = effect.m_targetPos;
     prim.m_pos = effect.m_pos;
-    StartBlades(prim, effect, false, [&](PRIM_LAYER& blade, int i) {
-        blade.m_age = i - 3;
-        blade.m_startAngle = 0;
-        blade.m_widths[1] = 0.8f;
-        blade.m_done[0] = static_cast<int8_t>(kind);
+    StartBlades(prim, effect, false, [&](PRIM_PART& blade, int i) {
+        blade.m_tick = i - 3;
+        blade.m_angle = 0;
+        blade.m_values[1] = 0.8f;
+        blade.m_vertexFlags[0] = static_cast<int8_t>(kind);
     });
 }
 
@@ -179,11 +179,11 @@ void MakeWindCurrent(CVorEffect& effect, std::string_view texture, int parity)
 {
     if (!FollowAndStart(effect))
         return;
-    StartCurrents(LaunchAimed(effect, 125, texture), effect, [&](PRIM_LAYER& current) {
-        current.m_radius = 10 + 0.5f * RandBelow(11);
-        current.m_widths[1] = 1 + 0.1f * RandBelow(21);
-        current.m_done[2] = static_cast<int8_t>(parity);
-        current.m_done[3] = 1;
+    StartCurrents(LaunchAimed(effect, 125, texture), effect, [&](PRIM_PART& current) {
+        current.m_scale = 10 + 0.5f * RandBelow(11);
+        current.m_values[1] = 1 + 0.1f * RandBelow(21);
+        current.m_vertexFlags[2] = static_cast<int8_t>(parity);
+        current.m_vertexFlags[3] = 1;
     });
 }
 
@@ -195,13 +195,13 @@ void MakeRingWave(CVorEffect& effect, std::string_view texture)
     CEffectPrim& prim = LaunchStandard(effect, 121, {texture});
     prim.m_size = 4.0f;
     prim.m_offset = effect.m_targetPos;
-    prim.m_extraOffset = effect.m_targetPos2;
+    prim.m_anchorOffset = effect.m_targetPos2;
     const float smaller = effect.m_targetPos2.y != 0 ? 0 : 1;
     SetRings(prim, {{.spin = 315, .radius = 13, .scale = 2.4f + smaller, .count = 55},
                     {.spin = 315, .radius = 11, .angle = 90, .scale = 2.6f + smaller, .count = 50},
                     {.spin = 315, .radius = 9, .angle = 180, .scale = 2.8f + smaller, .count = 45}});
-    prim.m_layers[3].m_widths.fill(0);
-    prim.m_layers[3].m_done.fill(0);
+    prim.m_parts[3].m_values.fill(0);
+    prim.m_parts[3].m_vertexFlags.fill(0);
 }
 
 struct Streaks {
@@ -209,13 +209,13 @@ struct Streaks {
     int lifetime;
     int lastTick;
     std::string_view texture;
-    int delayBase, delaySpan; // m_age = -(base + a draw below span)
+    int delayBase, delaySpan; // m_tick = -(base + a draw below span)
     float scatter, scatterStep;
     float radius, radiusStep; // with a draw below 11 when the step is not 0
     float speed, speedStep;
     bool byDistance; // the length adds the distance to the target
     float length, lengthStep;
-    float fade; // m_widths[4]
+    float fade; // m_values[4]
 };
 
 const Streaks kStreaks[] = {
@@ -234,23 +234,23 @@ void MakeStreaks(CVorEffect& effect, const Streaks& row)
     const int direction = DirectionToTarget(effect);
     const float distance = DistanceToTarget(effect);
     const C3dVector& centre = effect.m_pos;
-    for (PRIM_LAYER& streak : prim.m_layers) {
+    for (PRIM_PART& streak : prim.m_parts) {
         streak.m_active = 1;
-        streak.m_age = -(row.delayBase + RandBelow(row.delaySpan));
-        streak.m_startAngle = static_cast<int16_t>(direction);
+        streak.m_tick = -(row.delayBase + RandBelow(row.delaySpan));
+        streak.m_angle = static_cast<int16_t>(direction);
         streak.m_alpha = 0;
         const int x = RandBelow(100);
         const int z = RandBelow(100);
         streak.m_offset = {centre.x - row.scatter + row.scatterStep * x, centre.y,
                            centre.z - row.scatter + row.scatterStep * z};
-        streak.m_widths[1] = 0.15f * RandBelow(100);
-        streak.m_offset.x -= GetSin(direction) * streak.m_widths[1];
-        streak.m_offset.z -= GetCos(direction) * streak.m_widths[1];
+        streak.m_values[1] = 0.15f * RandBelow(100);
+        streak.m_offset.x -= GetSin(direction) * streak.m_values[1];
+        streak.m_offset.z -= GetCos(direction) * streak.m_values[1];
         streak.m_extra.points[0] = {streak.m_offset.x, centre.y, streak.m_offset.z};
-        streak.m_height = row.radius + (row.radiusStep != 0 ? row.radiusStep * RandBelow(11) : 0);
-        streak.m_widths[0] = row.speed + row.speedStep * RandBelow(100);
-        streak.m_radius = (row.byDistance ? distance : row.length) + row.lengthStep * RandBelow(100);
-        streak.m_widths[4] = row.fade;
+        streak.m_radius = row.radius + (row.radiusStep != 0 ? row.radiusStep * RandBelow(11) : 0);
+        streak.m_values[0] = row.speed + row.speedStep * RandBelow(100);
+        streak.m_scale = (row.byDistance ? distance : row.length) + row.lengthStep * RandBelow(100);
+        streak.m_values[4] = row.fade;
     }
 }
 
@@ -279,10 +279,10 @@ void MakeMagicTarget(CVorEffect& effect)
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = LaunchStandard(effect, 112, {"effect\\magic_target.tga"});
-    for (PRIM_LAYER& part : prim.m_layers)
+    for (PRIM_PART& part : prim.m_parts)
         part.m_active = 0;
-    prim.m_layers[0].m_active = 1;
-    prim.m_layers[0].m_startAngle = 0;
+    prim.m_parts[0].m_active = 1;
+    prim.m_parts[0].m_angle = 0;
 }
 
 void MakeRingSpiral(CVorEffect& effect, std::string_view texture)
@@ -292,7 +292,7 @@ void MakeRingSpiral(CVorEffect& effect, std::string_view texture)
     CEffectPrim& prim = LaunchStandard(effect, 113, {texture});
     prim.m_size = 4.0f;
     for (int j = 0; j < kPartCount; ++j)
-        SetRing(prim.m_layers[j],
+        SetRing(prim.m_parts[j],
                 {.spin = 315, .radius = 15, .angle = RandBelow(360), .scale = 20 - 0.5f * j, .count = 50});
 }
 
@@ -430,12 +430,12 @@ void MakeSonicWave(CVorEffect& effect, int kind)
 {
     if (!FollowAndStart(effect))
         return;
-    StartBlades(LaunchAimed(effect, 86, "effect\\purpleslash.tga"), effect, true, [&](PRIM_LAYER& blade, int i) {
-        blade.m_age = i - 28;
-        blade.m_startAngle = 0;
-        blade.m_widths[1] = 0.8f;
-        blade.m_done[0] = 0;
-        blade.m_done[1] = static_cast<int8_t>(kind);
+    StartBlades(LaunchAimed(effect, 86, "effect\\purpleslash.tga"), effect, true, [&](PRIM_PART& blade, int i) {
+        blade.m_tick = i - 28;
+        blade.m_angle = 0;
+        blade.m_values[1] = 0.8f;
+        blade.m_vertexFlags[0] = 0;
+        blade.m_vertexFlags[1] = static_cast<int8_t>(kind);
     });
 }
 
@@ -444,11 +444,11 @@ void MakeWindKick(CVorEffect& effect, std::string_view texture, int kind)
     if (!FollowAndStart(effect))
         return;
     const bool narrow = kind >= 2;
-    StartCurrents(LaunchAimed(effect, 122, texture), effect, [&](PRIM_LAYER& kick) {
-        kick.m_radius = narrow ? 6.0f : 25.0f;
-        kick.m_done[3] = narrow ? 2 : 0;
-        kick.m_widths[1] = 2;
-        kick.m_done[2] = static_cast<int8_t>(kind % 2);
-        kick.m_done[4] = narrow ? 1 : 0;
+    StartCurrents(LaunchAimed(effect, 122, texture), effect, [&](PRIM_PART& kick) {
+        kick.m_scale = narrow ? 6.0f : 25.0f;
+        kick.m_vertexFlags[3] = narrow ? 2 : 0;
+        kick.m_values[1] = 2;
+        kick.m_vertexFlags[2] = static_cast<int8_t>(kind % 2);
+        kick.m_vertexFlags[4] = narrow ? 1 : 0;
     });
 }

@@ -11,14 +11,14 @@ using enum EffectId;
 constexpr int kRepeats = 20; // calls in one step: the builder acts once, so twenty primitives appear together
 
 // The fields that every particle of these builders shares.
-PRIM_LAYER& StartParticle(PRIM_LAYER& part)
+PRIM_PART& StartParticle(PRIM_PART& part)
 {
     part.m_active = 1;
     part.m_alpha = 0;
-    part.m_startAngle = 0;
-    part.m_arc = 0;
-    part.m_widths[7] = 0;
-    part.m_done[0] = 0;
+    part.m_angle = 0;
+    part.m_spin = 0;
+    part.m_values[7] = 0;
+    part.m_vertexFlags[0] = 0;
     return part;
 }
 
@@ -36,36 +36,36 @@ void MakeThunderShower(CVorEffect& effect)
         return;
     CEffectPrim& prim = LaunchParticles(effect, {"effect\\thunder_center.bmp"});
     const C3dVector& centre = effect.m_pos;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         StartParticle(part);
-        part.m_age = RandBelow(10) - 10;
-        part.m_radius = 0.1f + 0.03f * RandBelow(16);
+        part.m_tick = RandBelow(10) - 10;
+        part.m_scale = 0.1f + 0.03f * RandBelow(16);
         const int x = RandBelow(9);
         const int z = RandBelow(9);
         part.m_offset = {centre.x - 4 + x, centre.y, centre.z - 4 + z};
-        part.m_widths[1] = 0.01f * RandBelow(10);
-        part.m_widths[2] = 0.2f + 0.01f * RandBelow(40);
-        part.m_widths[8] = 0;
-        part.m_done[1] = 0;
-        part.m_done[2] = 10;
+        part.m_values[1] = 0.01f * RandBelow(10);
+        part.m_values[2] = 0.2f + 0.01f * RandBelow(40);
+        part.m_values[8] = 0;
+        part.m_vertexFlags[1] = 0;
+        part.m_vertexFlags[2] = 10;
     }
 }
 
 // Four sparkles that rise from somewhere within `reach` of the centre, 6 above it.
 void SpreadSparkles(CEffectPrim& prim, const C3dVector& centre, float scale, float scaleStep, int reach, int8_t style)
 {
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         StartParticle(part);
-        part.m_age = 0;
-        part.m_radius = scale + scaleStep * RandBelow(10);
+        part.m_tick = 0;
+        part.m_scale = scale + scaleStep * RandBelow(10);
         const int x = RandBelow(2 * reach + 1);
         const int z = RandBelow(2 * reach + 1);
         part.m_offset = {centre.x - reach + x, centre.y - 6, centre.z - reach + z};
-        part.m_widths[1] = 0;
-        part.m_widths[2] = 0.1f + 0.01f * RandBelow(20);
-        part.m_widths[8] = 0;
-        part.m_done[1] = 1;
-        part.m_done[2] = style;
+        part.m_values[1] = 0;
+        part.m_values[2] = 0.1f + 0.01f * RandBelow(20);
+        part.m_values[8] = 0;
+        part.m_vertexFlags[1] = 1;
+        part.m_vertexFlags[2] = style;
     }
 }
 
@@ -124,34 +124,34 @@ std::string_view OrbTexture(int kind)
 
 // Where orb `index` of `count` circles, its size, and its look. The launcher sends the count in m_targetPos.x; above
 // 5 and 10 the first orbs stand for five more each.
-void ShapeOrb(PRIM_LAYER& orb, int kind, int index, float count)
+void ShapeOrb(PRIM_PART& orb, int kind, int index, float count)
 {
     const float beyond = count - static_cast<float>(index);
-    orb.m_widths[7] = -15;
-    orb.m_widths[10] = 0;
-    orb.m_done[0] = 0;
+    orb.m_values[7] = -15;
+    orb.m_values[10] = 0;
+    orb.m_vertexFlags[0] = 0;
     if (kind == 1) {
-        orb.m_widths[6] = 72.0f * index;
-        orb.m_widths[7] = -14;
-        orb.m_radius = 1.3f;
-        orb.m_widths[10] = 1;
+        orb.m_values[6] = 72.0f * index;
+        orb.m_values[7] = -14;
+        orb.m_scale = 1.3f;
+        orb.m_values[10] = 1;
     } else if (kind == 3) {
-        orb.m_widths[6] = count <= kMostOrbs ? 360.0f * index / count : 72.0f * index;
-        orb.m_radius = count > kMostOrbs && beyond >= 6 ? 2.0f : 1.0f;
-        orb.m_done[0] = 1;
+        orb.m_values[6] = count <= kMostOrbs ? 360.0f * index / count : 72.0f * index;
+        orb.m_scale = count > kMostOrbs && beyond >= 6 ? 2.0f : 1.0f;
+        orb.m_vertexFlags[0] = 1;
     } else {
-        orb.m_widths[6] = 72.0f * index;
-        orb.m_radius = 2.0f;
+        orb.m_values[6] = 72.0f * index;
+        orb.m_scale = 2.0f;
         if (count > 10)
-            orb.m_done[0] = beyond >= 11 ? 21 : 20;
+            orb.m_vertexFlags[0] = beyond >= 11 ? 21 : 20;
         else if (count > kMostOrbs && beyond >= 6)
-            orb.m_done[0] = 20;
+            orb.m_vertexFlags[0] = 20;
         if (kind >= kFirstElementKind) {
-            orb.m_widths[6] += static_cast<float>(RandBelow(360));
-            if (orb.m_widths[6] >= 360)
-                orb.m_widths[6] -= 360;
-            orb.m_done[0] = static_cast<int8_t>(kind);
-            orb.m_radius = 6.0f;
+            orb.m_values[6] += static_cast<float>(RandBelow(360));
+            if (orb.m_values[6] >= 360)
+                orb.m_values[6] -= 360;
+            orb.m_vertexFlags[0] = static_cast<int8_t>(kind);
+            orb.m_scale = 6.0f;
         }
     }
 }
@@ -165,14 +165,14 @@ void MakeElementBalls(CVorEffect& effect, int kind)
     for (int index = 0; index < orbs; ++index) {
         CEffectPrim& prim = LaunchFor(effect, 32, effect.m_lifeTime);
         prim.m_renderFlags = RenderFlags::kOwnBlend;
-        PRIM_LAYER& orb = prim.m_layers[0];
+        PRIM_PART& orb = prim.m_parts[0];
         orb.m_active = 1;
         for (int i = 0; i < 6; ++i)
-            orb.m_widths[i] = static_cast<float>(RandBelow(360));
+            orb.m_values[i] = static_cast<float>(RandBelow(360));
         ShapeOrb(orb, kind, index, count);
-        orb.m_widths[8] = static_cast<float>(RandBelow(360));
+        orb.m_values[8] = static_cast<float>(RandBelow(360));
         orb.m_alpha = 0;
-        orb.m_age = 0;
+        orb.m_tick = 0;
         prim.SetTexture(OrbTexture(kind));
     }
 }
@@ -184,22 +184,22 @@ void MakeStormParticles(CVorEffect& effect)
     const float spread = effect.m_param[0] > 1 ? effect.m_param[0] : 50;
     CEffectPrim& prim = LaunchStandard(effect, 127, {"effect\\썬더스톰파티클.tga"_ko});
     prim.m_size = 0;
-    PRIM_LAYER& first = prim.m_layers[0];
+    PRIM_PART& first = prim.m_parts[0];
     first.m_active = 1;
-    first.m_age = 0;
-    first.m_radius = 1;
+    first.m_tick = 0;
+    first.m_scale = 1;
     first.m_alpha = 0;
     first.m_extra[3] = first.m_extra[5] = 0;
     first.m_extra[4] = -spread;
-    first.m_startAngle = 0;
-    first.m_widths[1] = 1;
-    first.m_arc = static_cast<int16_t>(RandBelow(360));
-    first.m_done[0] = 0;
-    first.m_done[2] = 2;
-    first.m_done[4] = static_cast<int8_t>(std::clamp(ToInt(spread), 0, INT8_MAX)); // as far as it holds
+    first.m_angle = 0;
+    first.m_values[1] = 1;
+    first.m_spin = static_cast<int16_t>(RandBelow(360));
+    first.m_vertexFlags[0] = 0;
+    first.m_vertexFlags[2] = 2;
+    first.m_vertexFlags[4] = static_cast<int8_t>(std::clamp(ToInt(spread), 0, INT8_MAX)); // as far as it holds
     for (int i = 1; i < kPartCount; ++i) {
-        prim.m_layers[i].m_active = 1;
-        prim.m_layers[i].m_alpha = 0;
+        prim.m_parts[i].m_active = 1;
+        prim.m_parts[i].m_alpha = 0;
     }
 }
 
@@ -258,17 +258,17 @@ void LaunchLensGlints(CVorEffect& effect, std::string_view texture, const LensGl
 {
     CEffectPrim& prim = LaunchStandard(effect, 44, {texture});
     effect.m_pos.y -= 9;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = glints.firstTick - RandBelow(glints.tickSpread);
-        part.m_radius = -10;
-        part.m_widths[0] = glints.growth;
-        part.m_tilt = static_cast<int16_t>(RandBelow(360));
-        part.m_arc = static_cast<int16_t>(RandBelow(360));
-        part.m_widths[1] = glints.fade;
+        part.m_tick = glints.firstTick - RandBelow(glints.tickSpread);
+        part.m_scale = -10;
+        part.m_values[0] = glints.growth;
+        part.m_count = static_cast<int16_t>(RandBelow(360));
+        part.m_spin = static_cast<int16_t>(RandBelow(360));
+        part.m_values[1] = glints.fade;
         part.m_alpha = 0;
-        part.m_done[0] = static_cast<int8_t>(glints.style);
-        part.m_done[1] = static_cast<int8_t>(glints.spread);
+        part.m_vertexFlags[0] = static_cast<int8_t>(glints.style);
+        part.m_vertexFlags[1] = static_cast<int8_t>(glints.spread);
     }
 }
 
@@ -281,15 +281,15 @@ void MakeThunderSparks(CVorEffect& effect)
     prim.m_pos = effect.m_pos;
     prim.m_offset = effect.m_targetPos;
     const C3dVector& target = effect.m_targetPos;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         StartParticle(part);
-        part.m_age = RandBelow(10) - 40;
-        part.m_radius = 0.1f + 0.05f * RandBelow(16);
+        part.m_tick = RandBelow(10) - 40;
+        part.m_scale = 0.1f + 0.05f * RandBelow(16);
         part.m_offset = {target.x, target.y - 8, target.z};
-        part.m_widths[1] = 0.75f + 0.01f * RandBelow(50);
-        part.m_widths[2] = 0.01f * RandBelow(200) - 1;
-        part.m_widths[8] = 0;
-        part.m_done[1] = 0;
-        part.m_done[2] = 2;
+        part.m_values[1] = 0.75f + 0.01f * RandBelow(50);
+        part.m_values[2] = 0.01f * RandBelow(200) - 1;
+        part.m_values[8] = 0;
+        part.m_vertexFlags[1] = 0;
+        part.m_vertexFlags[2] = 2;
     }
 }

@@ -25,7 +25,7 @@ struct SpriteKind {
     int delay = 2;     // ticks a frame
     int delaySpan = 0; // and up to this many less one more, at random
     bool loop = false;
-    float lift = 0;         // m_extraOffset.y
+    float lift = 0;         // m_anchorOffset.y
     bool plain = false;     // sorted with the alpha-blended quads, not in the scene's own blend
     bool ownColours = true; // of the act file
     int alpha = -1;         // -1 leaves it
@@ -194,9 +194,9 @@ int FacingAction(const CVorEffect& effect, const FacingActions& actions)
 
 void ApplyMonsterImage(CEffectPrim& sprite, const MonsterImage& image)
 {
-    sprite.m_extraOffset.y = -1;
+    sprite.m_anchorOffset.y = -1;
     sprite.m_renderFlags = RenderFlags::kOwnBlend;
-    sprite.m_loopAct = true;
+    sprite.m_actLoop = true;
     sprite.m_flags = 0;
     sprite.m_actDelay = image.delay + RandUpTo(image.delaySpan);
     sprite.m_alpha = static_cast<float>(image.alpha + RandUpTo(image.alphaSpan));
@@ -210,8 +210,8 @@ void ApplyKind(CVorEffect& effect, CEffectPrim& sprite, const SpriteKind& row)
         ApplyMonsterImage(sprite, *image);
     } else {
         sprite.m_actDelay = row.delay + RandUpTo(row.delaySpan);
-        sprite.m_loopAct = row.loop;
-        sprite.m_extraOffset.y = row.lift;
+        sprite.m_actLoop = row.loop;
+        sprite.m_anchorOffset.y = row.lift;
         if (row.plain)
             sprite.m_renderFlags = RenderFlags::kAlpha;
         if (!row.ownColours)
@@ -252,11 +252,11 @@ void MakeSpriteEffect(CVorEffect& effect, int kind)
     if (effect.m_frame != buildTick || !row)
         return;
     CEffectPrim& sprite = LaunchFor(effect, 5, effect.m_lifeTime);
-    sprite.m_extraOffset.y = 0;
+    sprite.m_anchorOffset.y = 0;
     sprite.m_renderFlags |= RenderFlags::kLateBit;
     sprite.m_flags |= kPrimActColours;
     sprite.m_actDelay = 2;
-    sprite.m_loopAct = false;
+    sprite.m_actLoop = false;
     sprite.m_alphaSpeed = 0;
     ApplyKind(effect, sprite, *row);
     sprite.InitTrail();
@@ -270,9 +270,9 @@ void MakeFestiveSprite(CVorEffect& effect, int kind)
     PlaySoundAtEffect(effect, "effect\\vallentine.wav");
     CEffectPrim& sprite = LaunchFor(effect, 5, effect.m_lifeTime);
     sprite.m_flags |= kPrimActColours;
-    sprite.m_extraOffset.y = 0;
+    sprite.m_anchorOffset.y = 0;
     sprite.m_actDelay = 2;
-    sprite.m_loopAct = false;
+    sprite.m_actLoop = false;
     int action = 0;
     if (kind == 2) {
         sprite.SetSprAndAct("이팩트\\05vallentine"_ko);
@@ -311,9 +311,9 @@ void MakeSpriteHit(CVorEffect& effect, int kind)
     if (kind == 0)
         PlaySoundAtEffect(effect, "effect\\mon_침투경.wav"_ko);
     CEffectPrim& sprite = LaunchFor(effect, 46, effect.m_lifeTime);
-    PRIM_LAYER& first = sprite.m_layers[0];
+    PRIM_PART& first = sprite.m_parts[0];
     first.m_active = 1;
-    first.m_height = 0;
+    first.m_radius = 0;
     first.m_extra.points[1] = effect.m_targetPos;
     if (const HitSprite* row = FindRow(kHitSprites, &HitSprite::kind, kind)) {
         sprite.SetSprAndAct(row->stem);
@@ -324,7 +324,7 @@ void MakeSpriteHit(CVorEffect& effect, int kind)
         } else {
             sprite.m_actDelay = 6;
             sprite.m_size = 1.0f;
-            sprite.m_loopAct = false;
+            sprite.m_actLoop = false;
             sprite.m_flags |= kPrimActColours;
         }
     }
@@ -332,20 +332,20 @@ void MakeSpriteHit(CVorEffect& effect, int kind)
     sprite.SetMotionSpeed(FacingAction(effect, {0, 1, 2, 3}), PlayMode::Once);
     sprite.InitTrail();
     for (int i = 1; i < kPartCount; ++i)
-        sprite.m_layers[i].m_active = 0;
+        sprite.m_parts[i].m_active = 0;
 }
 
 // The sprite keeps the place where it was made.
 CEffectPrim& LaunchStandingSprite(CVorEffect& effect, float size, float lift, int8_t stays)
 {
     CEffectPrim& sprite = LaunchFor(effect, 51, effect.m_lifeTime);
-    PRIM_LAYER& first = sprite.m_layers[0];
+    PRIM_PART& first = sprite.m_parts[0];
     first.m_active = 1;
-    first.m_age = 0;
-    first.m_height = 0;
+    first.m_tick = 0;
+    first.m_radius = 0;
     sprite.m_size = size;
     first.m_extra.points[1] = effect.m_pos + C3dVector{0, lift, 0};
-    first.m_done[4] = stays;
+    first.m_vertexFlags[4] = stays;
     return sprite;
 }
 
@@ -353,7 +353,7 @@ void FinishStandingSprite(CEffectPrim& sprite)
 {
     sprite.InitTrail();
     for (int i = 1; i < kPartCount; ++i)
-        sprite.m_layers[i].m_active = 0;
+        sprite.m_parts[i].m_active = 0;
 }
 
 // Moves to its owner only when it is made.
@@ -382,7 +382,7 @@ void MakeStopSprite(CVorEffect& effect, int kind)
         sprite.m_alpha = 100;
         sprite.SetSprAndAct("이팩트\\cconfine"_ko);
         sprite.m_actDelay = 12;
-        sprite.m_loopAct = false;
+        sprite.m_actLoop = false;
         sprite.m_flags = kPrimHoldLastFrame;
     } else {
         sprite.m_alpha = 200;

@@ -17,9 +17,9 @@ void MakeAqua(CVorEffect& effect)
         return;
     PlaySoundAtEffect(effect, "effect\\EF_Aqua.wav");
     CEffectPrim& water = LaunchSprite(effect, effect.m_lifeTime, "이팩트\\성수뜨기"_ko);
-    water.m_extraOffset.y = -20;
+    water.m_anchorOffset.y = -20;
     water.m_actDelay = 2;
-    water.m_loopAct = false;
+    water.m_actLoop = false;
     water.InitTrail();
 }
 
@@ -31,7 +31,7 @@ void MakeThunderStorm(CVorEffect& effect)
     CEffectPrim& storm = LaunchSprite(effect, effect.m_lifeTime, "이팩트\\썬더스톰"_ko);
     storm.m_renderFlags |= RenderFlags::kLateBit;
     storm.m_flags |= kPrimActColours;
-    storm.m_extraOffset.y = -4.5f;
+    storm.m_anchorOffset.y = -4.5f;
     storm.m_actDelay = 2;
     storm.m_size = 2.5f;
     storm.InitTrail();
@@ -52,7 +52,7 @@ void MakeTorchFire(CVorEffect& effect)
         return;
     CEffectPrim& flame = LaunchFor(effect, 5, effect.m_lifeTime);
     flame.m_flags |= kPrimActColours;
-    flame.m_extraOffset.y = -10;
+    flame.m_anchorOffset.y = -10;
     ClampFlameParams(effect);
     flame.m_size = effect.m_param[0];
     flame.m_actDelay = ToInt(effect.m_param[1]);
@@ -67,7 +67,7 @@ void MakeChristmasSprite(CVorEffect& effect)
         return;
     CEffectPrim& sprite = LaunchFor(effect, 5, 125);
     sprite.m_flags |= kPrimActColours;
-    sprite.m_extraOffset.y = -10;
+    sprite.m_anchorOffset.y = -10;
     ClampFlameParams(effect);
     sprite.m_actDelay = ToInt(effect.m_param[1]);
     sprite.SetSprAndAct("이팩트\\크리스마스"_ko);
@@ -85,7 +85,7 @@ void MakePoisonHit(CVorEffect& effect)
     splash.m_size = 1.5f;
     splash.m_actDelay = 2;
     splash.m_flags |= kPrimActColours;
-    splash.m_loopAct = false;
+    splash.m_actLoop = false;
     splash.InitTrail();
 }
 
@@ -93,16 +93,16 @@ void MakePoisonHit(CVorEffect& effect)
 void LaunchSmokePuff(CVorEffect& effect, const C3dVector& offset)
 {
     CEffectPrim& puff = effect.LaunchPrim(5, offset);
-    puff.m_life = effect.m_lifeTime;
-    puff.m_spinSpeed = 0.75f;
+    puff.m_lifetime = effect.m_lifeTime;
+    puff.m_rollSpeed = 0.75f;
     const int tilt = 75 + RandBelow(30);
     const int turn = RandBelow(360);
-    puff.m_dirMatrix = PitchedBy(tilt);
-    puff.m_dirMatrix.AppendYRotation(GetRadian(turn));
-    puff.m_extraOffset.y = -9;
-    puff.m_distance = RandFraction(3, 3, 10);
+    puff.m_matrix = PitchedBy(tilt);
+    puff.m_matrix.AppendYRotation(GetRadian(turn));
+    puff.m_anchorOffset.y = -9;
+    puff.m_speed = RandFraction(3, 3, 10);
     puff.m_size = 1.5f;
-    FadeOutOver(puff, puff.m_life / 3);
+    FadeOutOver(puff, puff.m_lifetime / 3);
     puff.SetSprAndAct("이팩트\\굴뚝연기"_ko);
     puff.InitTrail();
 }
@@ -131,15 +131,15 @@ void MakeFireRing(CVorEffect& effect)
     if (effect.m_frame != 0)
         return;
     CEffectPrim& ring = LaunchFor(effect, 0, 30);
-    ring.m_extraOffset.y = -20;
-    ring.m_width = ring.m_height = 10;
-    ring.m_widthSpeed = ring.m_heightSpeed = 5.7f;
-    ring.m_spin = roll;
-    ring.m_spinSpeed = -18;
-    ring.m_spinAccel = ring.m_spinSpeed / ring.m_life / -2.5f;
-    FadeOutOver(ring, ring.m_life / 2);
+    ring.m_anchorOffset.y = -20;
+    ring.m_radius = ring.m_height = 10;
+    ring.m_radiusSpeed = ring.m_heightSpeed = 5.7f;
+    ring.m_roll = roll;
+    ring.m_rollSpeed = -18;
+    ring.m_rollAccel = ring.m_rollSpeed / ring.m_lifetime / -2.5f;
+    FadeOutOver(ring, ring.m_lifetime / 2);
     ring.SetTexture("effect\\FireRing.tga");
-    ring.m_layers[0].m_active = 0;
+    ring.m_parts[0].m_active = 0;
 }
 
 const EffectRows kRows{

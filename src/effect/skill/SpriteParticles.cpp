@@ -30,17 +30,17 @@ void LaunchSpiralSpark(CVorEffect& effect, const SpiralSparks& kind)
     CEffectPrim& spark = LaunchFor(effect, 5, kind.placed ? kSparkLife : kRisingLife);
     const int turn = RandBelow(360);
     if (kind.placed) {
-        spark.m_dirMatrix = TurnedBy(turn);
+        spark.m_matrix = TurnedBy(turn);
         const float out = 2 + RandBelow(6);
-        spark.m_extraOffset = C3dVector{0, 0, out} * spark.m_dirMatrix;
+        spark.m_anchorOffset = C3dVector{0, 0, out} * spark.m_matrix;
     }
-    spark.m_dirMatrix = PitchedBy(90);
+    spark.m_matrix = PitchedBy(90);
     SetSpeed(spark, Draw(kind.speed), 0.5f);
     spark.m_size = Draw(kind.size);
-    spark.m_spinSpeed = 3;
+    spark.m_rollSpeed = 3;
     spark.m_alpha = kind.alpha;
     spark.m_alphaSpeed = spark.m_alphaMax / 10;
-    FadeOutOver(spark, spark.m_life / 5);
+    FadeOutOver(spark, spark.m_lifetime / 5);
     spark.SetSprAndAct("이팩트\\particle3"_ko);
     spark.InitTrail();
 }
@@ -95,7 +95,7 @@ void MakeDarkBreath(CVorEffect& effect)
         return;
     CEffectPrim& breath = LaunchFor(effect, 5, 65);
     breath.m_renderFlags += RenderFlags::kLateBit;
-    breath.m_extraOffset.y -= 20;
+    breath.m_anchorOffset.y -= 20;
     breath.m_size = 0.8f;
     breath.m_actDelay = 1;
     breath.m_green = breath.m_blue = 0;
@@ -111,9 +111,9 @@ void MakeHitParticles(CVorEffect& effect, int count, int red, int blue)
         return;
     for (int k = 0; k < count; ++k) {
         CEffectPrim& spark = LaunchFor(effect, 8, 60);
-        spark.m_extraOffset = {0, -10, 0};
+        spark.m_anchorOffset = {0, -10, 0};
         ArcToTarget(spark, effect.m_targetPos, 2, 2);
-        spark.m_spin = -90 + 90 * k;
+        spark.m_roll = -90 + 90 * k;
         SetColour(spark, red, 100, blue);
         spark.m_size = 1.7f;
         spark.SetSprAndAct(kSpark);
@@ -130,13 +130,13 @@ bool MakeAspersio(CVorEffect& effect)
     if (IsDue(effect.m_frame, 5) && IsDuring(effect, 61, 139)) {
         effect.m_lifeTime = 400;
         CEffectPrim& drop = LaunchFor(effect, 7, 40);
-        drop.m_radius = 1.5f;
-        drop.m_vSpeed = 0.19f;
-        drop.m_vAccel = 0.01f;
+        drop.m_distance = 1.5f;
+        drop.m_backSpeed = 0.19f;
+        drop.m_backAccel = 0.01f;
         drop.m_angle = RandBelow(360);
         drop.m_size = 1.2f;
-        drop.m_dirMatrix = TurnedBy(ToInt(drop.m_angle));
-        drop.m_extraOffset = C3dVector{0, -30, drop.m_radius} * drop.m_dirMatrix;
+        drop.m_matrix = TurnedBy(ToInt(drop.m_angle));
+        drop.m_anchorOffset = C3dVector{0, -30, drop.m_distance} * drop.m_matrix;
         drop.m_fadeOutTick = 30;
         drop.SetSprAndAct(kSpark);
         drop.InitTrail();
@@ -156,7 +156,7 @@ void MakeSpearVolley(CVorEffect& effect)
     PlaySoundAtEffect(effect, "effect\\EF_FireBall.wav");
     CEffectPrim& spear = LaunchFor(effect, 5, 15);
     spear.m_flags |= 0x120;
-    spear.m_extraOffset = {0, -15, 0};
+    spear.m_anchorOffset = {0, -15, 0};
     FlyToTarget(spear, effect.m_targetPos);
     spear.m_size = 1;
     spear.m_actDelay = 1;

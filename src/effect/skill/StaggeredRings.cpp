@@ -13,16 +13,16 @@ void MakeStaggeredRings(CVorEffect& effect, std::string_view texture, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 132, {texture});
     prim.m_size = 1;
     for (int j = 0; j < kPartCount; ++j) {
-        PRIM_LAYER& part = prim.m_layers[j];
+        PRIM_PART& part = prim.m_parts[j];
         part.m_active = 1;
-        part.m_age = -20 * j;
-        part.m_arc = static_cast<int16_t>(RandBelow(360));
-        part.m_startAngle = static_cast<int16_t>(RandBelow(360));
-        part.m_height = 10;
+        part.m_tick = -20 * j;
+        part.m_spin = static_cast<int16_t>(RandBelow(360));
+        part.m_angle = static_cast<int16_t>(RandBelow(360));
+        part.m_radius = 10;
         part.m_alpha = 100;
-        part.m_widths[4] = 10;
-        part.m_widths[3] = static_cast<float>(j);
-        part.m_widths[5] = static_cast<float>(kind);
+        part.m_values[4] = 10;
+        part.m_values[3] = static_cast<float>(j);
+        part.m_values[5] = static_cast<float>(kind);
     }
 }
 
@@ -36,12 +36,12 @@ void MakeWaterOrb(CVorEffect& effect, std::string_view texture)
     CEffectPrim& prim = LaunchStandard(effect, 60, {texture});
     prim.m_size = 16;
     for (int j = 0; j < 3; ++j)
-        SetRing(prim.m_layers[j], {.spin = 360,
-                                   .radius = kShells[j].radius,
-                                   .angle = RandBelow(360),
-                                   .scale = kShells[j].scale,
-                                   .count = 90,
-                                   .hold = 3080});
+        SetRing(prim.m_parts[j], {.spin = 360,
+                                  .radius = kShells[j].radius,
+                                  .angle = RandBelow(360),
+                                  .scale = kShells[j].scale,
+                                  .count = 90,
+                                  .hold = 3080});
 }
 
 // Beams of cloud from around the effect towards its target point, spread `across` wide, each starting late.
@@ -55,24 +55,24 @@ void StrikeClouds(CVorEffect& effect, float across)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 69, {"effect\\cloud11.tga"});
     prim.m_size = 0;
-    prim.m_extraOffset = effect.m_targetPos;
+    prim.m_anchorOffset = effect.m_targetPos;
     const float step = across / 100;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = -RandBelow(20);
-        part.m_startAngle = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
+        part.m_tick = -RandBelow(20);
+        part.m_angle = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
         part.m_alpha = 0;
         part.m_offset.x = effect.m_pos.x - across / 2 + step * static_cast<float>(RandBelow(100));
         part.m_offset.z = effect.m_pos.z - across / 2 + step * static_cast<float>(RandBelow(100));
         part.m_offset.y = effect.m_pos.y;
-        part.m_widths[1] = 0.15f * static_cast<float>(RandBelow(100));
-        part.m_offset.x -= GetCos(part.m_startAngle) * part.m_widths[1];
-        part.m_offset.z -= GetSin(part.m_startAngle) * part.m_widths[1];
+        part.m_values[1] = 0.15f * static_cast<float>(RandBelow(100));
+        part.m_offset.x -= GetCos(part.m_angle) * part.m_values[1];
+        part.m_offset.z -= GetSin(part.m_angle) * part.m_values[1];
         part.Vec(1) = part.m_offset; // where the beam's far end starts
-        part.m_height = 0.25f;
-        part.m_widths[0] = 8 + 0.04f * static_cast<float>(RandBelow(100));
-        part.m_radius = 20 + 0.2f * static_cast<float>(RandBelow(100));
-        part.m_widths[4] = 4;
+        part.m_radius = 0.25f;
+        part.m_values[0] = 8 + 0.04f * static_cast<float>(RandBelow(100));
+        part.m_scale = 20 + 0.2f * static_cast<float>(RandBelow(100));
+        part.m_values[4] = 4;
     }
 }
 
@@ -93,15 +93,15 @@ void MakeLineBurst(CVorEffect& effect, int kind)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 56, {kind >= 10 ? "effect\\line3y.tga" : "effect\\line3.tga"});
     const int bend = kind % 10;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         StartBentStreak(part, bend);
         if (kind < 10) {
-            part.m_height = 0.3f + 0.1f * static_cast<float>(RandBelow(4));
-            part.m_widths[2] = static_cast<float>(20 + RandBelow(31));
-            part.m_done[0] = static_cast<int8_t>(30 + RandBelow(3));
-            part.m_widths[3] = 1.5f + 0.1f * static_cast<float>(RandBelow(21));
+            part.m_radius = 0.3f + 0.1f * static_cast<float>(RandBelow(4));
+            part.m_values[2] = static_cast<float>(20 + RandBelow(31));
+            part.m_vertexFlags[0] = static_cast<int8_t>(30 + RandBelow(3));
+            part.m_values[3] = 1.5f + 0.1f * static_cast<float>(RandBelow(21));
         }
-        part.m_tilt = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
+        part.m_count = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
         part.m_alpha = 0;
     }
 }

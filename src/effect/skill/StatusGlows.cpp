@@ -20,9 +20,9 @@ constexpr AgilityChange kAgilityChanges[]{
 void LaunchAgilityPicture(CVorEffect& effect, const AgilityChange& change)
 {
     CEffectPrim& picture = LaunchFor(effect, 0, effect.m_lifeTime);
-    picture.m_width = 40;
+    picture.m_radius = 40;
     if (change.isLoss) {
-        picture.m_extraOffset.y = -80;
+        picture.m_anchorOffset.y = -80;
         picture.m_angle = 180;
         picture.m_height = 10;
         SetSpeed(picture, 1, 1);
@@ -33,24 +33,24 @@ void LaunchAgilityPicture(CVorEffect& effect, const AgilityChange& change)
     FadeInOver(picture, 15, 200);
     FadeOutOver(picture, 15);
     picture.SetTexture(change.picture);
-    picture.m_layers[0].m_active = change.mode;
+    picture.m_parts[0].m_active = change.mode;
 }
 
 void LaunchAgilityStreak(CVorEffect& effect, const AgilityChange& change)
 {
     CEffectPrim& streak = LaunchFor(effect, 16, 50);
-    streak.m_extraOffset = PointAround(2, 7, change.isLoss ? -20 : 0);
-    streak.m_dirMatrix = PitchedBy(change.isLoss ? -90 : 90);
+    streak.m_anchorOffset = PointAround(2, 7, change.isLoss ? -20 : 0);
+    streak.m_matrix = PitchedBy(change.isLoss ? -90 : 90);
     if (change.isLoss)
-        streak.m_speed = 0.015f;
+        streak.m_accel = 0.015f;
     else
-        streak.m_distance = RandFraction(20, 50, 100);
-    streak.m_width = RandFraction(30, 60, 10);
+        streak.m_speed = RandFraction(20, 50, 100);
+    streak.m_radius = RandFraction(30, 60, 10);
     streak.m_height = 0.18f;
     FadeInOver(streak, 20, 200);
     FadeOutOver(streak, 20);
     streak.SetTexture("effect\\ac_center2.tga");
-    streak.m_layers[0].m_active = change.mode;
+    streak.m_parts[0].m_active = change.mode;
 }
 
 void MakeAgilityChange(CVorEffect& effect)
@@ -82,20 +82,20 @@ void MakeEndure(CVorEffect& effect)
         PlaySoundAtEffect(effect, "effect\\EF_Endure.wav");
         CEffectPrim& emblem = LaunchEndurePicture(effect, effect.m_lifeTime, "effect\\endure.tga");
         emblem.m_flags |= kHoldSizeAfterPeriod;
-        emblem.m_extraOffset.y = -20;
-        emblem.m_width = emblem.m_height = 150;
-        emblem.m_widthSpeed = emblem.m_heightSpeed = -5;
-        emblem.m_interval = emblem.m_life - 35;
-        emblem.m_widthAccel = emblem.m_heightAccel = -emblem.m_widthSpeed / emblem.m_interval;
+        emblem.m_anchorOffset.y = -20;
+        emblem.m_radius = emblem.m_height = 150;
+        emblem.m_radiusSpeed = emblem.m_heightSpeed = -5;
+        emblem.m_period = emblem.m_lifetime - 35;
+        emblem.m_radiusAccel = emblem.m_heightAccel = -emblem.m_radiusSpeed / emblem.m_period;
     }
     if (effect.m_frame < 50) {
         CEffectPrim& glint = LaunchEndurePicture(effect, 40, "effect\\alpha_down.tga");
         const int angle = RandBelow(360);
-        glint.m_angle = glint.m_spin = angle;
+        glint.m_angle = glint.m_roll = angle;
         SetSpeed(glint, -4, 1);
-        glint.m_width = RandFraction(60, 100, 100);
+        glint.m_radius = RandFraction(60, 100, 100);
         glint.m_height = 30 + RandBelow(20);
-        glint.m_extraOffset = PixelsAroundBody(angle, 100 + RandBelow(40));
+        glint.m_anchorOffset = PixelsAroundBody(angle, 100 + RandBelow(40));
     }
 }
 

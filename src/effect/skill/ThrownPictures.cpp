@@ -11,12 +11,12 @@ namespace {
 using enum EffectId;
 
 // Indices into part 0 of the flying pictures.
-constexpr int kSpeedIndex = 1;  // of m_widths: units a tick
-constexpr int kClimbIndex = 2;  // of m_widths: height a tick
+constexpr int kSpeedIndex = 1;  // of m_values: units a tick
+constexpr int kClimbIndex = 2;  // of m_values: height a tick
 constexpr int kHeightIndex = 4; // of m_extra
-constexpr int kStepsIndex = 1;  // of m_done: ticks until it arrives
-constexpr int kModeIndex = 2;   // of m_done: how the primitive shows the picture
-constexpr int kStyleIndex = 3;  // of m_done: a variant of the mode
+constexpr int kStepsIndex = 1;  // of m_vertexFlags: ticks until it arrives
+constexpr int kModeIndex = 2;   // of m_vertexFlags: how the primitive shows the picture
+constexpr int kStyleIndex = 3;  // of m_vertexFlags: a variant of the mode
 
 CEffectPrim& LaunchPicture(CVorEffect& effect, int primId, std::string_view texture)
 {
@@ -29,8 +29,8 @@ CEffectPrim& LaunchPicture(CVorEffect& effect, int primId, std::string_view text
 void StartTrailParts(CEffectPrim& prim)
 {
     for (int i = 1; i < kPartCount; ++i) {
-        prim.m_layers[i].m_active = 1;
-        prim.m_layers[i].m_alpha = 0;
+        prim.m_parts[i].m_active = 1;
+        prim.m_parts[i].m_alpha = 0;
     }
 }
 
@@ -62,37 +62,37 @@ void MakeThrownItem(CVorEffect& effect, std::string_view texture, int kind)
     prim.m_offset = effect.m_targetPos;
     const float distance = FlightDistance(effect);
     const float speed = kind == 2 ? 2 : kind == 3 ? 3 : distance / kFlightTicks;
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_height = distance;
-    part.m_radius = kind == 2 ? 2 : kind == 3 ? 4 : 3;
-    part.m_widths[8] = 0;
+    part.m_tick = 0;
+    part.m_radius = distance;
+    part.m_scale = kind == 2 ? 2 : kind == 3 ? 4 : 3;
+    part.m_values[8] = 0;
     part.m_alpha = 255;
     part.m_offset = {effect.m_pos.x, 0, effect.m_pos.z};
     part.m_extra[kHeightIndex] = effect.m_pos.y - 8;
-    part.m_startAngle = 0;
-    part.m_widths[kSpeedIndex] = speed;
-    part.m_widths[kClimbIndex] = Climb(effect, speed, distance);
-    part.m_arc = kind == 3 ? 330 : 0;
-    part.m_done[0] = 0;
-    part.m_widths[7] = 0;
+    part.m_angle = 0;
+    part.m_values[kSpeedIndex] = speed;
+    part.m_values[kClimbIndex] = Climb(effect, speed, distance);
+    part.m_spin = kind == 3 ? 330 : 0;
+    part.m_vertexFlags[0] = 0;
+    part.m_values[7] = 0;
     if (kind == 0) {
-        part.m_done[kModeIndex] = 8;
+        part.m_vertexFlags[kModeIndex] = 8;
     } else if (kind == 1) {
-        part.m_done[kModeIndex] = 9;
-        part.m_done[kStyleIndex] = static_cast<int8_t>(effect.m_level);
+        part.m_vertexFlags[kModeIndex] = 9;
+        part.m_vertexFlags[kStyleIndex] = static_cast<int8_t>(effect.m_level);
     } else if (kind >= 10) {
-        part.m_done[kModeIndex] = 9;
-        part.m_done[kStyleIndex] = 4;
+        part.m_vertexFlags[kModeIndex] = 9;
+        part.m_vertexFlags[kStyleIndex] = 4;
     } else if (kind == 2) {
-        part.m_done[kModeIndex] = 0;
+        part.m_vertexFlags[kModeIndex] = 0;
     } else if (kind == 3) {
-        part.m_done[kModeIndex] = 15;
+        part.m_vertexFlags[kModeIndex] = 15;
     }
     for (int steps = 0; steps < kMaxSteps; ++steps) {
         if (static_cast<float>(steps) * speed > distance) {
-            part.m_done[kStepsIndex] = static_cast<int8_t>(steps);
+            part.m_vertexFlags[kStepsIndex] = static_cast<int8_t>(steps);
             break;
         }
     }
@@ -111,19 +111,19 @@ void MakeBoomerangShield(CVorEffect& effect, std::string_view texture)
     CEffectPrim& prim = LaunchPicture(effect, 42, texture);
     prim.m_offset = effect.m_targetPos;
     const float distance = FlightDistance(effect);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_height = distance;
-    part.m_radius = 7;
-    part.m_widths[8] = 0;
+    part.m_tick = 0;
+    part.m_radius = distance;
+    part.m_scale = 7;
+    part.m_values[8] = 0;
     part.m_alpha = 255;
     part.m_offset = effect.m_pos - C3dVector{0, 8, 0};
-    part.m_startAngle = 0;
-    part.m_widths[kSpeedIndex] = kSpeed;
-    part.m_widths[kClimbIndex] = Climb(effect, kSpeed, distance);
-    part.m_arc = 0;
-    part.m_done[0] = part.m_done[1] = part.m_done[2] = 0;
+    part.m_angle = 0;
+    part.m_values[kSpeedIndex] = kSpeed;
+    part.m_values[kClimbIndex] = Climb(effect, kSpeed, distance);
+    part.m_spin = 0;
+    part.m_vertexFlags[0] = part.m_vertexFlags[1] = part.m_vertexFlags[2] = 0;
     StartTrailParts(prim);
 }
 
@@ -138,19 +138,19 @@ void MakeBoomerangShield2(CVorEffect& effect, std::string_view texture)
     if (effect.m_frame == 0)
         PlaySoundAtEffect(effect, kBoomerangSound);
     CEffectPrim& prim = LaunchPicture(effect, 116, texture);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = 5;
-    part.m_widths[8] = 0;
+    part.m_tick = 0;
+    part.m_scale = 5;
+    part.m_values[8] = 0;
     part.m_alpha = 25;
     const int heading = RandBelow(360);
-    part.m_startAngle = static_cast<int16_t>(heading);
-    part.m_widths[kSpeedIndex] = kSpeed;
+    part.m_angle = static_cast<int16_t>(heading);
+    part.m_values[kSpeedIndex] = kSpeed;
     part.m_offset = {effect.m_pos.x - kStart * GetCos(heading), effect.m_pos.y - 8,
                      effect.m_pos.z - kStart * GetSin(heading)};
-    part.m_arc = 0;
-    part.m_done[0] = part.m_done[2] = 0;
+    part.m_spin = 0;
+    part.m_vertexFlags[0] = part.m_vertexFlags[2] = 0;
     StartTrailParts(prim);
 }
 
@@ -181,24 +181,24 @@ void MakeThrownPotion(CVorEffect& effect, int kind)
         return;
     const std::string picture = PotionPicture(kind);
     CEffectPrim& prim = picture.empty() ? LaunchStandard(effect, 123) : LaunchStandard(effect, 123, {picture});
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_widths[7] = 3;
-        part.m_arc = static_cast<int16_t>(RandBelow(360));
+        part.m_tick = 0;
+        part.m_values[7] = 3;
+        part.m_spin = static_cast<int16_t>(RandBelow(360));
         part.m_alpha = 0;
-        part.m_done[0] = 0;
-        part.m_startAngle = static_cast<int16_t>(effect.m_lifeTime - 50);
+        part.m_vertexFlags[0] = 0;
+        part.m_angle = static_cast<int16_t>(effect.m_lifeTime - 50);
         const int dx = RandBelow(2 * kSpread) - kSpread;
         const int dz = RandBelow(2 * kSpread) - kSpread;
         const float x = effect.m_pos.x + static_cast<float>(dx), z = effect.m_pos.z + static_cast<float>(dz);
         const int lift = RandBelow(66);
         part.m_offset = {x, GroundHeight(x, z) - 5 - static_cast<float>(lift), z};
         for (int i = 0; i < 4; ++i)
-            part.m_widths[i] = static_cast<float>(RandBelow(360));
-        part.m_radius = 3 + 0.1f * static_cast<float>(RandBelow(11));
-        part.m_widths[8] = static_cast<float>(RandBelow(360));
-        part.m_done[kModeIndex] = 7;
+            part.m_values[i] = static_cast<float>(RandBelow(360));
+        part.m_scale = 3 + 0.1f * static_cast<float>(RandBelow(11));
+        part.m_values[8] = static_cast<float>(RandBelow(360));
+        part.m_vertexFlags[kModeIndex] = 7;
     }
 }
 
@@ -209,22 +209,22 @@ void MakeFallingPicture(CVorEffect& effect, std::string_view texture, int kind)
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = LaunchPicture(effect, 87, texture);
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = kind == 0 ? 12 : kind == 4 ? 14 : 8;
+    part.m_tick = 0;
+    part.m_scale = kind == 0 ? 12 : kind == 4 ? 14 : 8;
     part.m_alpha = 0;
     part.m_extra[3] = part.m_extra[5] = 0;
     part.m_extra[kHeightIndex] = kind == 0 ? -115 : kind == 4 ? static_cast<float>(-115 - RandBelow(56)) : -80;
-    part.m_startAngle = 0;
-    part.m_widths[1] = 3;
-    part.m_arc = static_cast<int16_t>(RandBelow(360));
-    part.m_done[0] = 0;
+    part.m_angle = 0;
+    part.m_values[1] = 3;
+    part.m_spin = static_cast<int16_t>(RandBelow(360));
+    part.m_vertexFlags[0] = 0;
     const bool isStyled = InRange(kind, 1, 3);
-    part.m_done[kModeIndex] = isStyled ? 9 : 7;
+    part.m_vertexFlags[kModeIndex] = isStyled ? 9 : 7;
     if (isStyled)
-        part.m_done[kStyleIndex] = kStyles[kind];
-    part.m_done[4] = static_cast<int8_t>(kind);
+        part.m_vertexFlags[kStyleIndex] = kStyles[kind];
+    part.m_vertexFlags[4] = static_cast<int8_t>(kind);
     StartTrailParts(prim);
 }
 
@@ -352,11 +352,11 @@ void MakeExplosionPicture(CVorEffect& effect, std::string_view texture, int star
         if (presetKind == kind)
             prim.m_size = size;
     }
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = startTick;
-    part.m_radius = kind == 3 ? 13 : 15;
-    part.m_widths[0] = kind == 3 ? static_cast<float>(-5 - RandBelow(6)) : -5;
-    part.m_tilt = 0;
+    part.m_tick = startTick;
+    part.m_scale = kind == 3 ? 13 : 15;
+    part.m_values[0] = kind == 3 ? static_cast<float>(-5 - RandBelow(6)) : -5;
+    part.m_count = 0;
     part.m_alpha = 0;
 }

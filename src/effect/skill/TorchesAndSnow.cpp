@@ -12,9 +12,9 @@ using enum EffectId;
 
 // Indices into a part.
 constexpr int kGroundIndex = 4;   // of m_extra: the height it stands at
-constexpr int kTextureIndex = 2;  // of m_done: the picture of a flake; 4 makes a torch flicker
-constexpr int kKindIndex = 4;     // of m_done
-constexpr int kFlickerLevels = 4; // as m_done[kTextureIndex] of a torch
+constexpr int kTextureIndex = 2;  // of m_vertexFlags: the picture of a flake; 4 makes a torch flicker
+constexpr int kKindIndex = 4;     // of m_vertexFlags
+constexpr int kFlickerLevels = 4; // as m_vertexFlags[kTextureIndex] of a torch
 
 struct TorchKind {
     std::string_view textures; // a series numbered from 01
@@ -38,20 +38,20 @@ void MakeTorchSet(CVorEffect& effect, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 128);
     prim.AddTextureSeries(look.textures, 1, look.count);
     prim.m_size = 0;
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = effect.m_param[0] > 0 ? effect.m_param[0] : 20;
+    part.m_tick = 0;
+    part.m_scale = effect.m_param[0] > 0 ? effect.m_param[0] : 20;
     part.m_extra[kGroundIndex] = effect.m_pos.y - 10;
-    part.m_done[kTextureIndex] = kFlickerLevels;
-    part.m_arc = 135;
-    part.m_widths[8] = part.m_widths[10] = 0;
+    part.m_vertexFlags[kTextureIndex] = kFlickerLevels;
+    part.m_spin = 135;
+    part.m_values[8] = part.m_values[10] = 0;
     part.m_alpha = static_cast<int16_t>(look.alpha);
     part.m_offset.x = effect.m_pos.x;
     part.m_offset.z = effect.m_pos.z;
-    part.m_startAngle = static_cast<int16_t>(RandBelow(360));
-    part.m_done[0] = 0;
-    part.m_done[kKindIndex] = static_cast<int8_t>(kind);
+    part.m_angle = static_cast<int16_t>(RandBelow(360));
+    part.m_vertexFlags[0] = 0;
+    part.m_vertexFlags[kKindIndex] = static_cast<int8_t>(kind);
 }
 
 // How the target point faces the effect, turned by `turn`.
@@ -70,20 +70,20 @@ void MakeRedTorch(CVorEffect& effect, int kind)
     prim.AddTextureSeries(kTorchKinds[1].textures, 1, kTorchKinds[1].count);
     prim.m_size = 0;
     prim.m_offset = effect.m_targetPos;
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = 12;
+    part.m_tick = 0;
+    part.m_scale = 12;
     part.m_extra[kGroundIndex] = effect.m_pos.y - 12;
-    part.m_done[kTextureIndex] = kFlickerLevels;
-    part.m_widths[8] = part.m_widths[10] = 0;
-    part.m_arc = 135;
+    part.m_vertexFlags[kTextureIndex] = kFlickerLevels;
+    part.m_values[8] = part.m_values[10] = 0;
+    part.m_spin = 135;
     part.m_alpha = 0;
-    part.m_tilt = TurnedFacing(effect, 180);
+    part.m_count = TurnedFacing(effect, 180);
     part.m_offset = {effect.m_targetPos.x, effect.m_pos.y - 12, effect.m_targetPos.z};
-    part.m_startAngle = static_cast<int16_t>(RandBelow(360));
-    part.m_done[0] = 0;
-    part.m_done[kKindIndex] = static_cast<int8_t>(kind);
+    part.m_angle = static_cast<int16_t>(RandBelow(360));
+    part.m_vertexFlags[0] = 0;
+    part.m_vertexFlags[kKindIndex] = static_cast<int8_t>(kind);
 }
 
 constexpr KindRow kTorches[] = {
@@ -109,22 +109,22 @@ void MakeSnowFlakes(CVorEffect& effect, int kind)
         effect, 134,
         {"effect\\E9_snow.tga", "effect\\E9_snow01.tga", "effect\\E9_snow02.tga", "effect\\E9_snow03.tga"});
     prim.m_size = 0;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_radius = 2.5f + 0.08f * static_cast<float>(RandBelow(21));
+        part.m_tick = 0;
+        part.m_scale = 2.5f + 0.08f * static_cast<float>(RandBelow(21));
         part.m_extra[kGroundIndex] = effect.m_pos.y - 12;
-        part.m_done[kTextureIndex] = static_cast<int8_t>(RandBelow(4));
-        part.m_widths[10] = 0;
-        part.m_arc = static_cast<int16_t>(RandBelow(360));
-        part.m_widths[8] = 0;
+        part.m_vertexFlags[kTextureIndex] = static_cast<int8_t>(RandBelow(4));
+        part.m_values[10] = 0;
+        part.m_spin = static_cast<int16_t>(RandBelow(360));
+        part.m_values[8] = 0;
         part.m_alpha = 0;
         prim.m_offset = effect.m_targetPos;
-        part.m_tilt = TurnedFacing(effect, 160 + RandBelow(41));
+        part.m_count = TurnedFacing(effect, 160 + RandBelow(41));
         part.m_offset = {effect.m_targetPos.x, effect.m_pos.y - 12, effect.m_targetPos.z};
-        part.m_startAngle = static_cast<int16_t>(RandBelow(360));
-        part.m_done[0] = 3;
-        part.m_done[kKindIndex] = static_cast<int8_t>(kind);
-        part.m_done[5] = static_cast<int8_t>(60 - RandBelow(21));
+        part.m_angle = static_cast<int16_t>(RandBelow(360));
+        part.m_vertexFlags[0] = 3;
+        part.m_vertexFlags[kKindIndex] = static_cast<int8_t>(kind);
+        part.m_vertexFlags[5] = static_cast<int8_t>(60 - RandBelow(21));
     }
 }

@@ -16,14 +16,14 @@ void MakeRemoveTrapSparks(CVorEffect& effect)
         return;
     for (int i = 0; i < 12; ++i) {
         CEffectPrim& spark = LaunchFor(effect, 7, 50);
-        spark.m_radiusSpeed = 0.2f;
+        spark.m_distanceSpeed = 0.2f;
         Rand(); // drawn, and of no use
-        spark.m_vSpeed = -2;
-        spark.m_vAccel = RandBelow(10) / 1000.0f + 0.08f;
+        spark.m_backSpeed = -2;
+        spark.m_backAccel = RandBelow(10) / 1000.0f + 0.08f;
         spark.m_angle = RandBelow(360);
         spark.m_size = 0.8f;
-        spark.m_dirMatrix = TurnedBy(ToInt(spark.m_angle));
-        spark.m_extraOffset = C3dVector{0, 0, spark.m_radius} * spark.m_dirMatrix;
+        spark.m_matrix = TurnedBy(ToInt(spark.m_angle));
+        spark.m_anchorOffset = C3dVector{0, 0, spark.m_distance} * spark.m_matrix;
         spark.m_fadeOutTick = 35;
         spark.SetSprAndAct("이팩트\\particle1"_ko);
         spark.InitTrail();
@@ -39,9 +39,9 @@ void MakeShockwaveTrap(CVorEffect& effect)
     CEffectPrim& core = LaunchFor(effect, 15, 20);
     core.m_flags |= 0x40 | 0x400;
     core.m_renderFlags += kAddedBlend;
-    core.m_width = core.m_height = 3.5f;
+    core.m_radius = core.m_height = 3.5f;
     FlyToTarget(core, effect.m_targetPos);
-    core.m_extraOffset.y = -5;
+    core.m_anchorOffset.y = -5;
     core.m_alpha = 170;
     core.SetTexture("effect\\thunder_center.bmp");
 
@@ -49,10 +49,10 @@ void MakeShockwaveTrap(CVorEffect& effect)
     ball.m_flags = 0x40;
     ball.m_flags |= 0x400;
     ball.m_renderFlags += kAddedBlend;
-    ball.m_loopAct = true;
-    ball.m_width = ball.m_height = 4.5f;
+    ball.m_actLoop = true;
+    ball.m_radius = ball.m_height = 4.5f;
     FlyToTarget(ball, effect.m_targetPos);
-    ball.m_extraOffset.y = -5;
+    ball.m_anchorOffset.y = -5;
     ball.m_actDelay = 1;
     ball.SetTextures({"effect\\thunder_ball_a.bmp", "effect\\thunder_ball_b.bmp", "effect\\thunder_ball_c.bmp",
                       "effect\\thunder_ball_d.bmp", "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"});
@@ -66,11 +66,11 @@ void MakeThunderBlast(CVorEffect& effect, bool soft)
         CEffectPrim& flash = LaunchFor(effect, 15, 10);
         flash.m_flags |= 0x40;
         flash.m_renderFlags += kAddedBlend + RenderFlags::kLateBit;
-        flash.m_extraOffset.y = -5;
-        flash.m_widthSpeed = flash.m_heightSpeed = 2.5f;
-        flash.m_eventTick = 10;
-        flash.m_altWidthSpeed = flash.m_altHeightSpeed = 0;
-        flash.m_altWidthAccel = flash.m_altHeightAccel = 0;
+        flash.m_anchorOffset.y = -5;
+        flash.m_radiusSpeed = flash.m_heightSpeed = 2.5f;
+        flash.m_changeTick = 10;
+        flash.m_nextRadiusSpeed = flash.m_nextHeightSpeed = 0;
+        flash.m_nextRadiusAccel = flash.m_nextHeightAccel = 0;
         flash.m_fadeOutTick = 1;
         flash.SetTexture(soft ? "effect\\pokjuk_d.bmp" : "effect\\thunder_pang.bmp");
     }
@@ -78,9 +78,9 @@ void MakeThunderBlast(CVorEffect& effect, bool soft)
         CEffectPrim& plasma = LaunchFor(effect, 15, 300);
         plasma.m_flags |= 0x40;
         plasma.m_renderFlags += RenderFlags::kLateBit + kAddedBlend;
-        plasma.m_extraOffset.y = -5;
-        plasma.m_loopAct = true;
-        plasma.m_width = plasma.m_height = 7.5f;
+        plasma.m_anchorOffset.y = -5;
+        plasma.m_actLoop = true;
+        plasma.m_radius = plasma.m_height = 7.5f;
         plasma.m_actDelay = 1;
         if (soft)
             plasma.SetTextures({"effect\\twirl_soft.bmp", "effect\\thunder_ball_b.bmp", "effect\\twirl_soft.bmp",
@@ -102,13 +102,13 @@ void MakeFlasherBurst(CVorEffect& effect)
     CEffectPrim& flash = LaunchFor(effect, 15, 70);
     flash.m_flags = 0x41;
     flash.m_renderFlags += kAddedBlend;
-    flash.m_extraOffset.y = -10;
-    flash.m_width = flash.m_height = 20;
+    flash.m_anchorOffset.y = -10;
+    flash.m_radius = flash.m_height = 20;
     FadeInOver(flash, 6, 200);
-    flash.m_useAlphaKeys = true;
+    flash.m_alphaKeys = true;
     flash.AddKey(40, 120, 200);
     flash.AddKey(100, 0, 80); // beyond its life
-    flash.m_fadeOutTick = flash.m_life;
+    flash.m_fadeOutTick = flash.m_lifetime;
     flash.SetTexture("effect\\thunder_center.bmp");
     for (int i = 0; i < 20; ++i)
         LaunchGlowSpark(effect, {.lifetime = 70,
@@ -127,26 +127,26 @@ void LaunchBeatStreak(CVorEffect& effect)
     CEffectPrim& streak = LaunchFor(effect, 16, 20);
     streak.m_renderFlags += RenderFlags::kLateBit;
     streak.m_angle = effect.Owner().m_heading;
-    streak.m_dirMatrix = TurnedBy(ToInt(streak.m_angle));
+    streak.m_matrix = TurnedBy(ToInt(streak.m_angle));
     const int around = RandBelow(360);
-    streak.m_velocity = C3dVector{0, 0, 15} * streak.m_dirMatrix;
-    streak.m_offset += streak.m_velocity;
-    streak.m_extraOffset = {GetSin(around) * 3.5f, -7, GetCos(around) * -3.5f};
-    streak.m_distance = -1.2f;
-    streak.m_speed = -0.1f;
-    streak.m_width = RandFraction(20, 40, 10);
+    streak.m_tip = C3dVector{0, 0, 15} * streak.m_matrix;
+    streak.m_offset += streak.m_tip;
+    streak.m_anchorOffset = {GetSin(around) * 3.5f, -7, GetCos(around) * -3.5f};
+    streak.m_speed = -1.2f;
+    streak.m_accel = -0.1f;
+    streak.m_radius = RandFraction(20, 40, 10);
     streak.m_height = 0.2f;
-    streak.m_widthSpeed = 0.1f;
-    streak.m_widthAccel = -0.01f;
+    streak.m_radiusSpeed = 0.1f;
+    streak.m_radiusAccel = -0.01f;
     streak.m_alpha = 0;
     streak.m_alphaMax = 250;
-    streak.m_eventTick = 10;
-    streak.m_altSpeed = -0.3f;
-    streak.m_altAccel = 0.001f;
+    streak.m_changeTick = 10;
+    streak.m_nextSpeed = -0.3f;
+    streak.m_nextAccel = 0.001f;
     streak.m_alphaSpeed = streak.m_alphaMax * 0.5f;
     FadeOutOver(streak, 2);
     streak.SetTexture("effect\\ac_center2.tga");
-    streak.m_layers[0].m_active = 0;
+    streak.m_parts[0].m_active = 0;
 }
 
 void MakeBlitzBeat(CVorEffect& effect)

@@ -22,9 +22,9 @@ CEffectPrim& LaunchGroundPlate(CVorEffect& effect, std::string_view sound)
 
 void ShapeGroundPlate(CEffectPrim& plate)
 {
-    plate.m_width = plate.m_height = 3.5f;
-    plate.m_velocity.y = -25.0f / plate.m_life;
-    plate.m_extraOffset.y = -5;
+    plate.m_radius = plate.m_height = 3.5f;
+    plate.m_tip.y = -25.0f / plate.m_lifetime;
+    plate.m_anchorOffset.y = -5;
 }
 
 void MakeWaterOutRing(CVorEffect& effect)
@@ -32,7 +32,7 @@ void MakeWaterOutRing(CVorEffect& effect)
     if (effect.m_frame != 0)
         return;
     CEffectPrim& water = LaunchGroundPlate(effect, kWaterSound);
-    water.m_loopAct = true;
+    water.m_actLoop = true;
     ShapeGroundPlate(water);
     water.m_actDelay = 5;
     water.SetTextures({"effect\\water_out_a.bmp", "effect\\water_out_b.bmp", "effect\\water_out_c.bmp"});
@@ -55,9 +55,9 @@ void MakeWaterBall(CVorEffect& effect)
     PlaySoundAtEffect(effect, kWaterSound);
     CEffectPrim& ball = LaunchFor(effect, 8, 40);
     ball.SetSprAndAct("이팩트\\Waterball"_ko);
-    ball.m_extraOffset = {0, -10, 0};
+    ball.m_anchorOffset = {0, -10, 0};
     ArcToTarget(ball, effect.m_targetPos, 1, 3.5f);
-    ball.m_spin = 0;
+    ball.m_roll = 0;
     ball.m_size = 0.75f;
     ball.m_trailLength = 12;
     ball.InitTrail();
@@ -68,7 +68,7 @@ CEffectPrim& LaunchWideningRing(CVorEffect& effect, int lifetime, float speed, f
     CEffectPrim& ring = LaunchGroundRing(effect, lifetime, texture);
     ring.m_renderFlags += RenderFlags::kLateBit;
     SetDistanceSpeed(ring, speed, 0.5f);
-    ring.m_lowerRadius = grow;
+    ring.m_grow = grow;
     return ring;
 }
 
@@ -132,7 +132,7 @@ void MakeFrostDiverStones(CVorEffect& effect)
                                           .angle = angle,
                                           .pitch = pitch});
         SetSpeed(stone, 3, 2);
-        stone.m_interval = 6;
+        stone.m_period = 6;
         stone.m_fadeOutTick = 30;
     }
     effect.m_workVec -= effect.m_targetPos2;
@@ -149,9 +149,9 @@ void MakeStoneShards(CVorEffect& effect)
             effect, kStone,
             {.lifetime = 1000, .start = kPlaces[i], .size = 0.9f, .height = 25, .angle = 720 - 120 * i, .pitch = 75});
         stone.m_renderFlags += RenderFlags::kLateBit;
-        stone.m_distance = 3.5f;
-        stone.m_speed = 0.001f;
-        stone.m_interval = 10;
+        stone.m_speed = 3.5f;
+        stone.m_accel = 0.001f;
+        stone.m_period = 10;
         stone.m_fadeOutTick = 990;
     }
 }
@@ -185,12 +185,12 @@ void MakeEarthSpikeStones(CVorEffect& effect)
             stone.m_flags |= 0x2;
             stone.m_params[1] = -1;
             stone.m_params[4] = -0.01f;
-            stone.m_distance = 1;
-            stone.m_speed = 0.01f;
-            stone.m_eventTick = 11;
-            stone.m_altSpeed = -1.2f;
-            stone.m_altAccel = 0;
-            stone.m_interval = 14;
+            stone.m_speed = 1;
+            stone.m_accel = 0.01f;
+            stone.m_changeTick = 11;
+            stone.m_nextSpeed = -1.2f;
+            stone.m_nextAccel = 0;
+            stone.m_period = 14;
         }
     }
 }
@@ -213,10 +213,10 @@ bool MakeStormGust(CVorEffect& effect)
                                               .height = 20,
                                               .angle = angle,
                                               .pitch = 100});
-            shard.m_distance = 1.5f;
-            shard.m_speed = 0;
+            shard.m_speed = 1.5f;
+            shard.m_accel = 0;
             shard.m_alpha = 250;
-            shard.m_interval = 3;
+            shard.m_period = 3;
             FadeOutOver(shard, 10);
         }
     }

@@ -14,9 +14,9 @@ using enum EffectId;
 // A new primitive's parts are off, at tick 0 and alpha 0: the builders switch on those they use.
 
 // Indices into a part.
-constexpr int kFacingIndex = 0;  // of m_done: 1 turns a waterfall's or a spray's width from x to z
-constexpr int kStyleIndex = 4;   // of m_widths: the look of a link
-constexpr int kWaterPoints = 20; // of m_widths: the heights down a sheet of water
+constexpr int kFacingIndex = 0;  // of m_vertexFlags: 1 turns a waterfall's or a spray's width from x to z
+constexpr int kStyleIndex = 4;   // of m_values: the look of a link
+constexpr int kWaterPoints = 20; // of m_values: the heights down a sheet of water
 
 void SetSheets(CEffectPrim& prim, int set)
 {
@@ -33,12 +33,12 @@ CEffectPrim& LaunchSheets(CVorEffect& effect, int facing, int set)
 {
     CEffectPrim& prim = LaunchStandard(effect, 79);
     SetSheets(prim, set);
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_done[kFacingIndex] = static_cast<int8_t>(facing);
+        part.m_tick = 0;
+        part.m_vertexFlags[kFacingIndex] = static_cast<int8_t>(facing);
         for (int k = 0; k < kWaterPoints; ++k)
-            part.m_widths[k] = 40.0f * static_cast<float>(k);
+            part.m_values[k] = 40.0f * static_cast<float>(k);
     }
     return prim;
 }
@@ -51,12 +51,12 @@ void MakeWaterfall(CVorEffect& effect, int facing, int width, int set)
     CEffectPrim& prim = LaunchSheets(effect, facing, set);
     const auto style = static_cast<int8_t>(ToInt(effect.m_param[0]) & 0xFF);
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_alpha = 80;
-        part.m_height = static_cast<float>(80 - 13 * i);
-        part.m_done[1] = 0;
-        part.m_done[2] = style;
-        part.m_radius = static_cast<float>((width == 0 ? 36 : 18) + i);
+        part.m_radius = static_cast<float>(80 - 13 * i);
+        part.m_vertexFlags[1] = 0;
+        part.m_vertexFlags[2] = style;
+        part.m_scale = static_cast<float>((width == 0 ? 36 : 18) + i);
         part.m_offset.z = static_cast<float>(i - 1);
     }
 }
@@ -68,20 +68,20 @@ void MakeWaterfallCurtain(CVorEffect& effect, int facing, int reach, int set)
         return;
     CEffectPrim& prim = LaunchSheets(effect, facing, set);
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_alpha = 120;
-        part.m_radius = static_cast<float>(36 + i);
-        part.m_done[2] = 10;
+        part.m_scale = static_cast<float>(36 + i);
+        part.m_vertexFlags[2] = 10;
         part.m_offset.z = 0.25f * static_cast<float>(i) - 1;
-        part.m_done[1] = 1;
+        part.m_vertexFlags[1] = 1;
         if (reach == 0) {
-            part.m_height = static_cast<float>(80 - 13 * i);
+            part.m_radius = static_cast<float>(80 - 13 * i);
         } else if (reach == 1) {
-            part.m_height = static_cast<float>(30 - 6 * i);
+            part.m_radius = static_cast<float>(30 - 6 * i);
         } else if (reach == 10) {
-            part.m_height = 0;
+            part.m_radius = 0;
             part.m_alpha = 70;
-            part.m_done[1] = 10;
+            part.m_vertexFlags[1] = 10;
         }
     }
 }
@@ -94,23 +94,23 @@ void MakeWaterSpray(CVorEffect& effect, int facing, int width)
     const bool isDrop = RandBelow(10) == 0;
     CEffectPrim& prim = LaunchStandard(effect, 80, {isDrop ? "effect\\waterp1.tga" : "effect\\freeze_a_small.bmp"});
     prim.m_size = 4;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_height = 0.05f;
-        part.m_done[11] = static_cast<int8_t>(facing);
-        part.m_done[12] = static_cast<int8_t>(width);
-        part.m_radius = isDrop ? 7 : 4.5f;
+        part.m_radius = 0.05f;
+        part.m_vertexFlags[11] = static_cast<int8_t>(facing);
+        part.m_vertexFlags[12] = static_cast<int8_t>(width);
+        part.m_scale = isDrop ? 7 : 4.5f;
         for (int droplet = 0; droplet < 4; ++droplet) {
             C3dVector& place = Bubble(part, droplet);
             place.x = static_cast<float>(width == 0 ? RandBelow(45) - 22 : RandBelow(23) - 11);
             place.y = static_cast<float>(RandBelow(30));
             place.z = static_cast<float>(RandBelow(11) - 5);
             for (int k = 0; k < 4; ++k)
-                part.m_widths[4 * droplet + k] = static_cast<float>(RandBelow(360));
+                part.m_values[4 * droplet + k] = static_cast<float>(RandBelow(360));
             if (facing == 1)
                 std::swap(place.x, place.z);
         }
-        part.m_done[0] = 2;
+        part.m_vertexFlags[0] = 2;
     }
 }
 
@@ -134,14 +134,14 @@ void SetRisingLayers(CVorEffect& effect, CEffectPrim& prim, int layers, const C3
 {
     effect.m_targetPos = effect.m_pos - rise;
     for (int i = 0; i < layers; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_radius = 0;
-        part.m_widths[0] = part.m_height;
-        part.m_startAngle = static_cast<int16_t>(25 * i);
+        part.m_scale = 0;
+        part.m_values[0] = part.m_radius;
+        part.m_angle = static_cast<int16_t>(25 * i);
         part.Vec(1) = effect.m_pos;
         part.Vec(3) = effect.m_targetPos;
-        part.m_done[0] = static_cast<int8_t>(kind);
+        part.m_vertexFlags[0] = static_cast<int8_t>(kind);
     }
 }
 
@@ -152,10 +152,10 @@ void MakeUpperGlow(CVorEffect& effect, std::string_view texture, int kind)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 129, {texture});
     for (int i = 0; i < kLayers; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
-        part.m_age = 0;
+        PRIM_PART& part = prim.m_parts[i];
+        part.m_tick = 0;
         part.m_alpha = 30;
-        part.m_height = 3 + 0.5f * static_cast<float>(i);
+        part.m_radius = 3 + 0.5f * static_cast<float>(i);
     }
     SetRisingLayers(effect, prim, kLayers, {0, 40, 0}, kind);
 }
@@ -167,15 +167,15 @@ void MakeCenterGlow(CVorEffect& effect, std::string_view texture)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 93, {texture});
     const auto facing = static_cast<int16_t>(ToInt(360 - CameraLongitude()));
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
+    part.m_tick = 0;
     part.m_alpha = 0;
-    part.m_radius = 50;
-    part.m_arc = 180;
-    part.m_startAngle = 0;
-    part.m_mode = facing;
-    part.m_tilt = facing;
+    part.m_scale = 50;
+    part.m_spin = 180;
+    part.m_angle = 0;
+    part.m_hold = facing;
+    part.m_count = facing;
 }
 
 constexpr std::string_view kHealSound = "_heal_effect.wav";
@@ -188,16 +188,16 @@ void MakeHealSparkle(CVorEffect& effect)
     PlaySoundAtEffect(effect, kHealSound, kSoundHeight);
     CEffectPrim& prim = LaunchStandard(effect, 58, {"effect\\pikapika2.bmp"});
     prim.m_size = 0;
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
-    part.m_radius = 10;
+    part.m_tick = 0;
+    part.m_scale = 10;
     part.m_offset = effect.m_pos - C3dVector{0, 12, 0};
-    part.m_widths[6] = 0.02f;
-    part.m_arc = static_cast<int16_t>(RandBelow(360));
-    part.m_done[0] = 0;
-    part.m_done[2] = 1;
-    part.m_widths[8] = static_cast<float>(RandBelow(360));
+    part.m_values[6] = 0.02f;
+    part.m_spin = static_cast<int16_t>(RandBelow(360));
+    part.m_vertexFlags[0] = 0;
+    part.m_vertexFlags[2] = 1;
+    part.m_values[8] = static_cast<float>(RandBelow(360));
 }
 
 struct CloudRing {
@@ -220,18 +220,18 @@ void MakeHealCloud(CVorEffect& effect)
     prim.m_size = 4;
     for (int i = 0; i < kPartCount; ++i) {
         const CloudRing& ring = kHealClouds[i];
-        PRIM_LAYER& part = prim.m_layers[i];
+        PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_height = 8;
+        part.m_tick = 0;
+        part.m_radius = 8;
         part.m_alpha = 0;
-        part.m_tilt = 90;
-        part.m_mode = 0;
-        part.m_done.fill(0);
-        part.m_arc = static_cast<int16_t>(ring.spin);
-        part.m_startAngle = static_cast<int16_t>(ring.angle);
-        part.m_radius = ring.scale;
-        part.m_widths.fill(ring.height);
+        part.m_count = 90;
+        part.m_hold = 0;
+        part.m_vertexFlags.fill(0);
+        part.m_spin = static_cast<int16_t>(ring.spin);
+        part.m_angle = static_cast<int16_t>(ring.angle);
+        part.m_scale = ring.scale;
+        part.m_values.fill(ring.height);
     }
     PlaySoundAtEffect(effect, kHealSound);
 }
@@ -250,13 +250,13 @@ void MakeLink(CVorEffect& effect, const LinkLook& look)
     if (!FollowAndStart(effect))
         return;
     CEffectPrim& prim = LaunchStandard(effect, 38, {look.texture});
-    PRIM_LAYER& part = prim.m_layers[0];
+    PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
-    part.m_age = 0;
+    part.m_tick = 0;
     part.m_alpha = static_cast<int16_t>(look.alpha);
-    part.m_radius = 0;
-    part.m_height = look.radius;
-    part.m_widths[kStyleIndex] = look.style;
+    part.m_scale = 0;
+    part.m_radius = look.radius;
+    part.m_values[kStyleIndex] = look.style;
     part.Vec(1) = effect.m_pos;
     // The id is carried whole, beside the target point: as a float, ids above 2^24 would name another actor.
     prim.m_targetId = effect.m_targetId;
@@ -366,10 +366,10 @@ void MakeCloudPuff(CVorEffect& effect, std::string_view texture, int kind)
     CEffectPrim& prim = LaunchStandard(effect, 66, {texture});
     const PuffKind look = PuffKindOf(kind);
     for (int i = 0; i < kPartCount; ++i) {
-        PRIM_LAYER& part = prim.m_layers[i];
-        part.m_age = i == kLastLayer ? 180 : 0;
+        PRIM_PART& part = prim.m_parts[i];
+        part.m_tick = i == kLastLayer ? 180 : 0;
         part.m_alpha = static_cast<int16_t>(look.alpha);
-        part.m_height = i == kLastLayer ? look.lastRadius : look.firstRadius + look.radiusStep * static_cast<float>(i);
+        part.m_radius = i == kLastLayer ? look.lastRadius : look.firstRadius + look.radiusStep * static_cast<float>(i);
     }
     const C3dVector rise = kind == 10 ? C3dVector{15, 60, 15} : C3dVector{70, 300, 70};
     SetRisingLayers(effect, prim, kPartCount, rise, kind);

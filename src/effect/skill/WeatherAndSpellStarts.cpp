@@ -88,27 +88,27 @@ void MakeWeatherParticle(CVorEffect& effect, int kind)
     static constexpr std::string_view kClouds[] = {"effect\\cloud4.tga", "effect\\cloud1.tga", "effect\\cloud2.tga"};
     prim.SetTexture(kind == kFog ? kFogs[pick] : kClouds[pick]);
     prim.m_textures.resize(3, nullptr); // the other two frames show nothing
-    prim.m_textureCount = 3;
-    for (PRIM_LAYER& part : prim.m_layers) {
+    prim.m_actFrameCount = 3;
+    for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
-        part.m_age = 0;
-        part.m_widths[7] = static_cast<float>(kind);
-        part.m_arc = 45;
+        part.m_tick = 0;
+        part.m_values[7] = static_cast<float>(kind);
+        part.m_spin = 45;
         if (kind == 0) {
             constexpr float kRainTop = -152;
-            part.m_widths[6] = kRainTop;
+            part.m_values[6] = kRainTop;
             if (kRainTop < effect.m_pos.y)
-                part.m_age = 300;
+                part.m_tick = 300;
         }
         part.m_alpha = 0;
-        part.m_done[0] = 0;
-        part.m_startAngle = static_cast<int16_t>(300 + RandBelow(200));
+        part.m_vertexFlags[0] = 0;
+        part.m_angle = static_cast<int16_t>(300 + RandBelow(200));
         part.m_offset = WeatherPlace(effect.m_pos, kind);
         for (int i = 0; i < 4; ++i)
-            part.m_widths[i] = static_cast<float>(RandBelow(360));
-        part.m_radius = static_cast<float>(kind == kFog ? 35 + RandBelow(10) : 30 + RandBelow(20));
-        part.m_widths[8] = static_cast<float>(RandBelow(360));
-        part.m_done[2] = WeatherStyle(kind);
+            part.m_values[i] = static_cast<float>(RandBelow(360));
+        part.m_scale = static_cast<float>(kind == kFog ? 35 + RandBelow(10) : 30 + RandBelow(20));
+        part.m_values[8] = static_cast<float>(RandBelow(360));
+        part.m_vertexFlags[2] = WeatherStyle(kind);
     }
 }
 
@@ -175,15 +175,15 @@ void MakeAsuraFlames(CVorEffect& effect, int kind, bool second)
     prim.m_size = 0;
     const float sign = second ? 1.0f : -1.0f;
     for (int k = 0; k < kPartCount; ++k) {
-        PRIM_LAYER& flame = prim.m_layers[k];
+        PRIM_PART& flame = prim.m_parts[k];
         flame = {};
         flame.m_active = 1;
-        flame.m_age = second ? -40 - 20 * k : -40 + 20 * k;
+        flame.m_tick = second ? -40 - 20 * k : -40 + 20 * k;
         flame.m_alpha = 0;
-        flame.m_done[0] = static_cast<int8_t>(k);
-        flame.m_radius = large ? 24.0f : 18.0f;
-        flame.m_widths[0] = sign * (large ? 8.0f + 16 * k : 6.0f + 12 * k);
-        flame.m_done[4] = large ? 3 : 0;
+        flame.m_vertexFlags[0] = static_cast<int8_t>(k);
+        flame.m_scale = large ? 24.0f : 18.0f;
+        flame.m_values[0] = sign * (large ? 8.0f + 16 * k : 6.0f + 12 * k);
+        flame.m_vertexFlags[4] = large ? 3 : 0;
     }
 }
 
@@ -246,12 +246,12 @@ void MakeSoulChange(CVorEffect& effect)
     if (effect.m_frame % 2 != 0)
         return;
     CEffectPrim& mote = LaunchFor(effect, 16, kMoteLife);
-    mote.m_dirMatrix = TurnedBy(RandBelow(360));
+    mote.m_matrix = TurnedBy(RandBelow(360));
     const int away = 2 + RandBelow(7);
-    mote.m_extraOffset = C3dVector{0, 0, static_cast<float>(away)} * mote.m_dirMatrix;
-    mote.m_dirMatrix = PitchedBy(90);
-    mote.m_distance = RandFraction(20, 50, 100);
-    mote.m_width = RandFraction(20, 100, 10);
+    mote.m_anchorOffset = C3dVector{0, 0, static_cast<float>(away)} * mote.m_matrix;
+    mote.m_matrix = PitchedBy(90);
+    mote.m_speed = RandFraction(20, 50, 100);
+    mote.m_radius = RandFraction(20, 100, 10);
     mote.m_height = 0.1f + 0.1f * RandBelow(4);
     FadeInOver(mote, 20, 60);
     FadeOutOver(mote, 20);
