@@ -294,10 +294,8 @@ void CMagnumBreak::BuildDome()
             CParticle* patch = AllocParticle(m_pos.x, m_pos.y, m_pos.z, RenderFlags::kAlpha);
             if (!patch)
                 continue;
-            patch->m_effectType = m_typeId;
             patch->m_subIndex = elevation;
             patch->m_index = azimuth;
-            patch->m_kind = 1;
             patch->m_scale = 0; // radius
             patch->m_speed = 1.15f;
             patch->m_fparam[0] = 1.15f / static_cast<float>(m_life) * -0.5f;
