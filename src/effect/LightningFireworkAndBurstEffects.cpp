@@ -103,7 +103,8 @@ void CElectricEffect::PlaceSegment(CParticle& particle)
         }
         m_segStart = ends[0];
         m_segEnd = ends[1];
-        m_heading = (WholeDegreeDirection(m_segStart.x - m_segEnd.x, m_segStart.z - m_segEnd.z) + 90) % 360;
+        m_heading = static_cast<int16_t>(
+            (WholeDegreeDirection(m_segStart.x - m_segEnd.x, m_segStart.z - m_segEnd.z) + 90) % 360);
     }
     if (s < 1 || s > 18)
         return;

@@ -6,6 +6,7 @@
 #include "effect/EffectKernels.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class CSpriteParticle;
@@ -32,7 +33,7 @@ private:
     void Step(CParticle& particle);
     void PlaceSegment(CParticle& particle);
 
-    int m_heading = 0; // of the segment placed last, degrees
+    int16_t m_heading = 0; // of the segment placed last, degrees
     C3dVector m_segStart;
     C3dVector m_segEnd;
     RibbonJoint m_tube;
