@@ -11,6 +11,15 @@ void StartBillboardStep(CEffectPrim& prim)
     FollowOwner(prim);
 }
 
+// Spins back by the step and comes round once it passes 0. An angle above 359 is left to come down on its own: the
+// landing glow's window reads the angle itself.
+void SpinBack(int16_t& angle, int step)
+{
+    angle = static_cast<int16_t>(angle - step);
+    if (angle < 0)
+        angle += 360;
+}
+
 // 58
 void StepHoveringGlow(CEffectPrim& prim)
 {
@@ -19,7 +28,10 @@ void StepHoveringGlow(CEffectPrim& prim)
     if (!part.IsActive())
         return;
     const int tick = ++part.m_tick;
-    Turn(part.m_values[kBreathingAngle], 3.0f);
+    float& pulse = part.m_values[kBreathingAngle];
+    pulse += 3;
+    if (pulse >= 360)
+        pulse -= 360;
     if (tick <= 20)
         part.m_alpha += 4; // past 255 too: only the low byte is drawn
     if (tick >= 101)
@@ -36,7 +48,7 @@ void StepTwinklingSparks(CEffectPrim& prim)
         const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
-        Turn(part.m_spin, -5);
+        SpinBack(part.m_spin, 5);
         if (tick == 1) {
             part.m_angle = static_cast<int16_t>(RandBelow(360));
         } else if (tick <= 10) {
@@ -75,7 +87,7 @@ void StepLandingGlow(CEffectPrim& prim)
 
     const int kind = glow.m_vertexFlags[4];
     const auto move = [&] {
-        Turn(glow.m_spin, -15);
+        SpinBack(glow.m_spin, 15);
         glow.Vec(2).y += glow.m_values[1];
     };
     if (kind == kLandingKind) {
