@@ -29,7 +29,8 @@ void StepHalfDome(CEffectPrim& prim)
             part.m_alpha += 20;
         if (tick >= 27) {
             part.m_values[0] += 0.1f;
-            Lower(part.m_alpha, 6);
+            if (part.m_alpha > 0) // only while it shows
+                Lower(part.m_alpha, 6);
         }
     }
 }
