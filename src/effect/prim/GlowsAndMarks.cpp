@@ -74,7 +74,6 @@ void RenderGroundMark(CEffectPrim& prim, QuadWriter& out)
     const C3dGround* ground = CurrentGround();
     if (!ground)
         return;
-    const CTexture* texture = TexMgr().GetTexture("effect\\magic_target.tga");
     const Point first = WorldToCell(prim.m_pos.x, prim.m_pos.z) - Point{3, 3};
     const struct {
         float scaleGrowth;
@@ -82,19 +81,21 @@ void RenderGroundMark(CEffectPrim& prim, QuadWriter& out)
     } passes[] = {{0, {170, 153, 153, 255}}, {0.1f, {85, 153, 153, 255}}}; // the second fainter and a little smaller
     for (const PRIM_PART& part : ActiveParts(prim)) {
         const float c = GetCos(part.m_angle), s = GetSin(part.m_angle);
-        for (const auto& pass : passes) {
-            const float scale = part.m_radius + pass.scaleGrowth;
-            // A scale above 1 spreads the coordinates past the picture's edges, which shows the mark smaller.
-            const auto uvAt = [&](int column, int row) {
-                const float x = column - kMiddle, y = row - kMiddle;
-                return C2dVector{((x * c + y * s) * scale + kMiddle) / kCells,
-                                 ((y * c - x * s) * scale + kMiddle) / kCells};
-            };
-            for (int row = 0; row < kCells; ++row) {
-                for (int column = 0; column < kCells; ++column) {
-                    ground->DrawCellTexture(
-                        out.View(), first + Point{column, row}, pass.colour, texture,
-                        {uvAt(column, row), uvAt(column + 1, row), uvAt(column, row + 1), uvAt(column + 1, row + 1)});
+        // A scale above 1 spreads the coordinates past the picture's edges, which shows the mark smaller.
+        const auto uvAt = [&](float scale, int column, int row) {
+            const float x = column - kMiddle, y = row - kMiddle;
+            return C2dVector{((x * c + y * s) * scale + kMiddle) / kCells,
+                             ((y * c - x * s) * scale + kMiddle) / kCells};
+        };
+        // Each cell is painted twice in turn.
+        for (int row = 0; row < kCells; ++row) {
+            for (int column = 0; column < kCells; ++column) {
+                for (const auto& pass : passes) {
+                    const float scale = part.m_radius + pass.scaleGrowth;
+                    ground->DrawCellTexture(out.View(), first + Point{column, row}, pass.colour,
+                                            TexMgr().GetTexture("effect\\magic_target.tga"),
+                                            {uvAt(scale, column, row), uvAt(scale, column + 1, row),
+                                             uvAt(scale, column, row + 1), uvAt(scale, column + 1, row + 1)});
                 }
             }
         }
