@@ -39,10 +39,20 @@ constexpr SquareLook kSquareLooks[] = {
     {4, {255, 50, 50}},   {5, {50, 255, 50}},   {6, {250, 100, 100}, true}, {7, {5, 5, 255}, true},
 };
 
+// The corners at the angle and 90, 180 and 270 degrees on, taken from the tables as they stand: the tables hold 360
+// too, whose sine is not quite that of 0.
+Quad SquareFrom(int angle, float radius)
+{
+    Quad square;
+    for (int k = 0; k < 4; ++k)
+        square[k] = {radius * GetCos(angle + 90 * k), 0, radius * GetSin(angle + 90 * k)};
+    return square;
+}
+
 // Standing in the vertical plane of a direction.
 Quad UprightSquare(int angle, float radius, int facing)
 {
-    Quad square = SquareAt(angle, radius);
+    Quad square = SquareFrom(angle, radius);
     const C3dVector across = Direction(facing);
     for (C3dVector& corner : square)
         corner = {corner.x * across.x, corner.z, corner.x * across.z};
@@ -61,7 +71,7 @@ void RenderOutwardSquares(CEffectPrim& prim, QuadWriter& out)
             part.m_offset +
             C3dVector{level * GetCos(part.m_count), part.m_scale * GetSin(part.m_spin), level * GetSin(part.m_count)};
         const float size = part.m_values[kSquareSize];
-        const Quad square = kind == kSpinningSquare ? FacingSquare(prim, part.m_angle, size)
+        const Quad square = kind == kSpinningSquare ? Oriented(prim, SquareFrom(part.m_angle, size))
                                                     : UprightSquare(part.m_angle, size, ToInt(part.m_values[kFacing]));
         out.DrawQuad(Moved(square, place),
                      {.alpha = part.m_alpha, .colour = look->colour, .absolute = true, .flat = look->flat});

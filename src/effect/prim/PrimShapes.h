@@ -137,9 +137,23 @@ int SideAngle(const C3dVector& from, const C3dVector& to);
 // From the axis of a tube to its skin, `around` degrees from the side.
 C3dVector TubeOffset(int side, int around, float radius);
 
-// Calls draw(quad, face) for each face of a tube, with the corners previous start, start, end, previous end.
-template <class Draw> void WalkTube(const BandEdge& axis, int side, float radius, int faces, Draw draw)
+// Calls draw(quad, face) for each face of a tube, with the corners previous start, start, end, previous end. The way
+// round runs from 0 to 360 itself, whose sine in the tables is not quite that of 0. `lift` is added to the height of
+// each point's offset from the axis.
+template <class Draw> void WalkTube(const BandEdge& axis, int side, float radius, int faces, Draw draw, float lift = 0)
 {
-    WalkBand(
-        {.strips = faces}, [&](int around, int) { return axis.MovedBy(TubeOffset(side, around, radius)); }, draw);
+    const int step = Divide(360, faces);
+    if (step <= 0)
+        return;
+    const auto edgeAt = [&](int around) {
+        C3dVector offset = TubeOffset(side, around, radius);
+        offset.y += lift;
+        return axis.MovedBy(offset);
+    };
+    BandEdge previous = edgeAt(0);
+    for (int face = 0; face < faces; ++face) {
+        const BandEdge edge = edgeAt(face + 1 == faces ? 360 : (face + 1) * step);
+        draw(Quad{previous.base, edge.base, edge.top, previous.top}, face);
+        previous = edge;
+    }
 }

@@ -11,6 +11,21 @@ template <class EdgeAt> void DrawBand(QuadWriter& out, const PRIM_PART& part, co
     WalkBand(walk, edgeAt, [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
 }
 
+// A point of a band whose foot stands on the circle at the height footY and whose top reaches `size` further along the
+// lean; the lean is added to the foot's place.
+BandEdge BandPoint(int angle, float radius, float size, int lean, float footY)
+{
+    const float c = GetCos(angle), s = GetSin(angle);
+    const C3dVector foot{radius * c, footY, radius * s};
+    const float outwards = GetCos(lean) * size;
+    return {foot, {foot.x + outwards * c, footY - GetSin(lean) * size, foot.z + outwards * s}};
+}
+
+float SizeAt(const PRIM_PART& part, int index)
+{
+    return part.m_values[std::min(index, kRingPoints - 1)];
+}
+
 // 62: m_radius lifts the band's foot; m_hold is its mode. Its sweep opens by 3 degrees a tick, up to 180 in mode 2
 // and 120 otherwise.
 enum OpeningMode { kQuickFade = 1, kSlowFade = 2, kLasting = 3 };
@@ -51,8 +66,9 @@ void RenderOpeningBands(CEffectPrim& prim, QuadWriter& out)
         // The step is a 21st of the sweep but the index stops at 20, so a full ring closes with a longer strip.
         const BandWalk walk{
             .start = part.m_angle, .sweep = part.m_spin, .strips = 21, .lastIndex = 20, .includesEnd = false};
-        const C3dVector lift{0, -part.m_radius, 0};
-        DrawBand(out, part, walk, [&](int angle, int index) { return RingEdge(part, angle, index).MovedBy(lift); });
+        DrawBand(out, part, walk, [&](int angle, int index) {
+            return BandPoint(angle, part.m_scale, SizeAt(part, index), part.m_count, -part.m_radius);
+        });
     }
 }
 
@@ -77,14 +93,14 @@ void StepFlashingBands(CEffectPrim& prim)
     }
 }
 
-// At most 21 strips for each of four parts: never near the 256 quads a call may queue.
+// A part has at most 39 strips, so three parts stay below the 256 triangles after which a call would leave out the
+// next part: the limit never cuts.
 void RenderFlashingBands(CEffectPrim& prim, QuadWriter& out)
 {
-    constexpr C3dVector kFoot{0, -3, 0};
+    constexpr float kFootY = -3;
     for (const PRIM_PART& part : VisibleParts(prim)) {
-        DrawBand(out, part, BandWalk::Of(part), [&](int angle, int) {
-            return LeaningEdge(angle, part.m_scale, part.m_radius, part.m_count).MovedBy(kFoot);
-        });
+        DrawBand(out, part, BandWalk::Of(part),
+                 [&](int angle, int) { return BandPoint(angle, part.m_scale, part.m_radius, part.m_count, kFootY); });
     }
 }
 
@@ -105,7 +121,9 @@ void RenderGroundBands(CEffectPrim& prim, QuadWriter& out)
     for (const PRIM_PART& part : ActiveParts(prim)) {
         const BandWalk walk{
             .start = part.m_angle, .sweep = part.m_spin, .strips = 10, .lastIndex = 20, .closes = false, .passes = 10};
-        DrawBand(out, part, walk, [&](int angle, int index) { return RingEdge(part, angle, index); });
+        DrawBand(out, part, walk, [&](int angle, int index) {
+            return BandPoint(angle, part.m_scale, SizeAt(part, index), part.m_count, 0);
+        });
     }
 }
 

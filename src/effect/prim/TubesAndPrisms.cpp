@@ -90,8 +90,7 @@ void RenderBeam(CEffectPrim& prim, QuadWriter& out)
                             : kind == 4 ? Style{{55, 55, 255}, {55, 55, 255}, true}
                             : kind == 5 ? Style{{55, 55, 55}, {55, 55, 55}, true}
                                         : Style{{255, 255, 55}, {255, 255, 200}};
-        const C3dVector lift{0, -part.m_values[0], 0};
-        const BandEdge axis{part.Vec(0) + lift, part.Vec(1) + lift};
+        const BandEdge axis{part.Vec(0), part.Vec(1)};
         const int side = Wrap(part.m_angle + 90, 360);
         const float radius = part.m_radius;
         const struct {
@@ -105,7 +104,9 @@ void RenderBeam(CEffectPrim& prim, QuadWriter& out)
                                  .blend = pass.blend,
                                  .absolute = true,
                                  .flat = style.flat};
-            WalkTube(axis, side, pass.radius, kFaces, [&](const Quad& face, int) { out.DrawQuad(face, quad); });
+            WalkTube(
+                axis, side, pass.radius, kFaces, [&](const Quad& face, int) { out.DrawQuad(face, quad); },
+                -part.m_values[0]);
         }
     }
 }

@@ -123,29 +123,39 @@ void StepSinkingFence(CEffectPrim& prim)
     FollowOwner(prim);
 }
 
-// The band starts `along` the side from that side's first corner and runs on round the corner, by a whole number of
-// units, when it is longer than what is left of the side.
+// The band runs round the fence from (a, b) by (a, -b), (-a, -b) and (-a, b), its place measured in units of a: each
+// side 2a long. When it is longer than what is left of its side, it is cut at the corner and goes on along the next
+// side by the whole units of the overhang.
 void RenderRunningBand(const PRIM_PART& part, QuadWriter& out, const QuadStyle& style)
 {
-    const Quad corners = FenceCorners(part);
-    const float a = part.m_values[kHalfLength];
-    const float s = part.m_scale;
-    const int side = s < 2 * a ? 0 : s < 4 * a ? 1 : s < 6 * a ? 2 : 3;
-    const float along = s - 2 * a * side;
-    const float height = part.m_values[kWallHeight];
-    const auto pointOn = [&](int index, float distance) {
-        const C3dVector& from = corners[index % 4];
-        const C3dVector& to = corners[(index + 1) % 4];
-        const C3dVector span = to - from;
-        const float length = span.Length();
-        return length > 0 ? from + span * (distance / length) : from;
+    struct Side {
+        bool alongZ; // else along x
+        float fixed; // the other coordinate, which is also where the next side starts
+        float start; // where the band starts on it
+        int sign;    // the way it runs
+        float corner;
     };
-    const float sideLength = (corners[(side + 1) % 4] - corners[side]).Length();
-    const float end = along + part.m_values[kBandLength];
-    out.DrawQuad(WallOn(pointOn(side, along), pointOn(side, std::min(end, sideLength)), height), style);
-    if (end > sideLength) {
-        const int overhang = ToInt(end - sideLength);
-        out.DrawQuad(WallOn(corners[(side + 1) % 4], pointOn(side + 1, overhang), height), style);
+    const float a = part.m_values[kHalfLength], b = part.m_values[kHalfWidth];
+    const float s = part.m_scale, length = part.m_values[kBandLength];
+    const Side sides[] = {{true, a, b - s, -1, -b},
+                          {false, -b, a - (s - 2 * a), -1, -a},
+                          {true, -a, (s - 4 * a) - b, 1, b},
+                          {false, b, (s - 6 * a) - a, 1, a}};
+    const auto pointOn = [](const Side& side, float at) {
+        return side.alongZ ? C3dVector{side.fixed, kFenceBase, at} : C3dVector{at, kFenceBase, side.fixed};
+    };
+    const int index = s < 2 * a ? 0 : s < 4 * a ? 1 : s < 6 * a ? 2 : 3;
+    const Side& side = sides[index];
+    const float height = part.m_values[kWallHeight];
+    float end = side.start + side.sign * length;
+    const float overhang = (end - side.corner) * side.sign;
+    if (overhang > 0)
+        end = side.corner;
+    out.DrawQuad(WallOn(pointOn(side, side.start), pointOn(side, end), height), style);
+    if (overhang > 0) {
+        const Side& next = sides[(index + 1) % 4];
+        out.DrawQuad(WallOn(pointOn(next, side.fixed), pointOn(next, side.fixed + next.sign * ToInt(overhang)), height),
+                     style);
     }
 }
 
