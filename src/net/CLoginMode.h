@@ -35,6 +35,11 @@ public:
     CHARACTER_INFO* FindCharacter(int slot);
     int GetLastCharSlot() const; // -1 without characters
 
+    // Whether the connection list, or the sub-connections of one connection, is offered. The lists are the client
+    // information's; a list that is not offered leaves the connection chosen before.
+    bool ReadConnectionList() const; // false without connections
+    bool ReadSubConnectionList(int connectionIndex) const;
+
     // The character window's menu, at the pointer: MarkSlot, MoveToSlot and Rename, whose choice goes back to that
     // window as a click. False when there is nothing to offer.
     bool ShowCharSelectWnd(std::span<const ButtonId> entries);

@@ -123,8 +123,12 @@ void CLoginMode::OnChangeState(int)
     case LoginState::Licence:
         return ShowLicence();
     case LoginState::ChooseConnection:
+        if (!ReadConnectionList())
+            return StartOver();
         return ShowConnections({Config().connections.begin(), Config().connections.end()}, LoginMsg::SelectConnection);
     case LoginState::ChooseSubConnection:
+        if (!ReadSubConnectionList(Session().m_account.connectionIndex))
+            return StartOver();
         return ShowConnections(SubConnectionsOf(Session().m_account.connectionIndex), LoginMsg::SelectSubConnection);
     case LoginState::EnterAccount:
         return EnterAccountStep();
@@ -166,10 +170,19 @@ void CLoginMode::OnChangeState(int)
     }
 }
 
+bool CLoginMode::ReadConnectionList() const
+{
+    return !Config().connections.empty() && !Config().hideAccountList;
+}
+
+// Offered even when the index names no connection: the list is then empty, and the player goes back from it.
+bool CLoginMode::ReadSubConnectionList(int) const
+{
+    return !Config().hideAccountList;
+}
+
 void CLoginMode::ShowConnections(const std::vector<CONNECTION_ENTRY>& entries, LoginMsg reply)
 {
-    if (entries.empty() || Config().hideAccountList)
-        return StartOver();
     TextLines lines, balloons;
     for (const CONNECTION_ENTRY& entry : entries) {
         lines.push_back(entry.display);

@@ -51,4 +51,5 @@ const std::string& GetUserCountLabel(uint32_t userCount);
 std::map<int, std::string> SexJobNames(int sex);
 // Into the session's job-name table, for the session's sex.
 void SetSexJobNames();
-void SetSexAndJobNames(int sex);
+// Always true.
+bool SetSexAndJobNames(int sex);

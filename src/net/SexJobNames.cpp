@@ -112,8 +112,9 @@ void SetSexJobNames()
         Session().Tables().spriteNames.jobNames[job] = name;
 }
 
-void SetSexAndJobNames(int sex)
+bool SetSexAndJobNames(int sex)
 {
     Session().SetSex(sex);
     SetSexJobNames();
+    return true;
 }

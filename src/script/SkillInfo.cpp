@@ -20,6 +20,13 @@ constexpr IdSet kSkillsWithoutCasterEffect = {
 };
 // clang-format on
 
+// Texts that the skill tables keep for as long as the tables last.
+std::vector<std::string>& SkillTextBuffers()
+{
+    static std::vector<std::string> buffers;
+    return buffers;
+}
+
 template <class Answer> Answer Ask(std::string_view function, std::initializer_list<LuaArg> args, Answer answer)
 {
     if (CLuaBridge::Exists())
@@ -74,4 +81,9 @@ bool IsShiftTargetSkill(int skillId)
 bool IsCasterEffectSkill(int skillId)
 {
     return !Contains(kSkillsWithoutCasterEffect, skillId);
+}
+
+void ReleaseSkillTextBuffers()
+{
+    SkillTextBuffers().clear();
 }

@@ -43,3 +43,6 @@ bool IsLevelUseSkill(int skillId);
 bool IsShiftTargetSkill(int skillId);
 // Whether its use effect is launched on the caster when its damage is shown.
 bool IsCasterEffectSkill(int skillId);
+
+// Frees the texts kept for the skill tables; the session does it whenever it loads its tables.
+void ReleaseSkillTextBuffers();

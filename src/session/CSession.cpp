@@ -15,6 +15,7 @@
 #include "script/CItemInfoMgr.h"
 #include "script/CLuaBridge.h"
 #include "script/Messages.h"
+#include "script/SkillInfo.h"
 #include "session/ChatBanLog.h"
 #include "session/ChatCommands.h"
 #include "session/DataTables.h"
@@ -135,6 +136,7 @@ void CSession::ReloadLanguageTables()
     LoadXmlTables();
     LoadMapNameTable();
     LoadItemTables();
+    ReleaseSkillTextBuffers();
 }
 
 void CSession::LoadNavigationScripts()

@@ -15,17 +15,18 @@ Rect ScaleRectToScreen(const Rect& rect, Size screen)
     return Rect::FromEdges(x(rect.x), y(rect.y), x(rect.Right()), y(rect.Bottom()));
 }
 
-void ScaleMapPositions(Size screen)
+int ScaleMapPositions(Size screen)
 {
     MapPositions& positions = Session().Tables().mapPositions;
     if (std::exchange(positions.scaled, true))
-        return;
+        return 1;
     for (MapPositions::ByName& group : positions.groups) {
         for (auto& [name, rect] : group)
             rect = ScaleRectToScreen(rect, screen);
     }
     for (auto& [group, rect] : positions.groupBounds)
         rect = ScaleRectToScreen(rect, screen);
+    return 1;
 }
 
 bool LoadMapObjLightTable()

@@ -36,8 +36,8 @@ struct DataTables {
 
 // From a layout for 1280 x 1024 to the screen, below a title bar.
 Rect ScaleRectToScreen(const Rect& rect, Size screen);
-// Only the first call scales.
-void ScaleMapPositions(Size screen);
+// Only the first call scales. Answers 1.
+int ScaleMapPositions(Size screen);
 
 bool LoadMapObjLightTable();
 // Whether the models of a map are lit; true for a map that is not listed.

@@ -6,6 +6,8 @@
 #include "net/LoginRecords.h"
 #include "session/PlayerState.h"
 #include "support/WindowPlay.h"
+#include "ui/controls/UIListBox.h"
+#include "ui/login/UISelectServerWnd.h"
 
 #include <filesystem>
 #include <fstream>
@@ -124,6 +126,46 @@ TEST_F(AtLogin, TheCharacterMenuOffersWhatTheWindowAsksAndHandsTheChoiceBack)
     ClickText(*this, WindowId::Menu, GetMsgString(2164));
     Frames();
     EXPECT_EQ(PacketView(LastSent()).Id(), 0x08D4) << "the marked character moves";
+}
+
+// A connection without sub-connections is offered as its own only one; a hidden or empty list is passed by.
+TEST_F(AtLogin, TheConnectionListsAreOfferedUnlessHiddenOrEmpty)
+{
+    struct Case {
+        bool hidden = false;
+        int connections = 1;
+        int subConnections = 0;
+        int listed = -1; // lines of the connection list, then of the sub-connection list; -1: none shown
+        int subListed = -1;
+    };
+    const auto listed = [] {
+        const auto* window = WindowMgr().GetWindow<UISelectServerWnd>(WindowId::SelectServer);
+        return window ? window->List().LineCount() : -1;
+    };
+    for (const Case& c :
+         {Case{.listed = 1, .subListed = 1}, Case{.connections = 2, .subConnections = 3, .listed = 2, .subListed = 3},
+          Case{.hidden = true, .subConnections = 2}, Case{.connections = 0}}) {
+        m_configure = [c](ClientInfo& config) {
+            config.serviceType = Thailand;
+            config.hideAccountList = c.hidden;
+            const ConnectionInfo first = config.connections.at(0);
+            config.connections.assign(c.connections, first);
+            for (ConnectionInfo& connection : config.connections)
+                connection.subConnections.assign(c.subConnections, CONNECTION_ENTRY(first));
+        };
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(Mode().ReadConnectionList(), c.listed >= 0);
+        EXPECT_EQ(Mode().ReadSubConnectionList(9), !c.hidden) << "an index past the list still offers it, empty";
+        EXPECT_EQ(listed(), c.listed);
+        if (c.listed < 0) {
+            EXPECT_EQ(Mode().CurrentState(), LoginState::EnterAccount);
+            continue;
+        }
+        Press(Key::Return);
+        Frames();
+        EXPECT_EQ(Mode().CurrentState(), LoginState::ChooseSubConnection);
+        EXPECT_EQ(listed(), c.subListed);
+    }
 }
 
 // A socket bound to a free loopback port, and that port. It refuses connections until it listens.
