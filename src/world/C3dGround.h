@@ -71,9 +71,23 @@ public:
     // The corners of the ground cell that holds it, at the attribute cell's heights.
     bool GetAttrCellQuad(Point cell, std::array<C3dVector, 4>& corners) const;
 
-private:
     static constexpr int kNoSurface = -1;
 
+    // Surfaces are indices into the ground's own list; kNoSurface where there is none.
+    struct Cell {
+        std::array<float, 4> heights{};   // at the corners (x, z), (x + 1, z), (x, z + 1), (x + 1, z + 1)
+        std::array<C3dVector, 4> corners; // the same corners at height 0
+        int top = kNoSurface;
+        int nextColumnWall = kNoSurface;
+        int nextRowWall = kNoSurface;
+        int lastFrameDrawn = -1;
+        Rgb colour; // of the light on the cell, which models take on
+    };
+
+    // Null off the grid.
+    const Cell* GetCellAddress(int x, int y) const;
+
+private:
     struct Surface {
         std::array<C3dVector, 4> positions;
         std::array<Argb, 4> colours;
@@ -86,16 +100,6 @@ private:
         const CTexture* page = nullptr;
         std::array<LightmapCoords, 4> coords;
         std::array<Argb, 4> samples; // one for each attribute cell
-    };
-
-    struct Cell {
-        std::array<float, 4> heights{};   // at the corners (x, z), (x + 1, z), (x, z + 1), (x + 1, z + 1)
-        std::array<C3dVector, 4> corners; // the same corners at height 0
-        int top = kNoSurface;
-        int nextColumnWall = kNoSurface;
-        int nextRowWall = kNoSurface;
-        int lastFrameDrawn = -1;
-        Rgb colour; // of the light on the cell, which models take on
     };
 
     class Builder;

@@ -127,6 +127,11 @@ bool CWorld::RemoveSkill(uint32_t id)
     return RemoveGameObject(m_skills.FindObject(id));
 }
 
+bool CWorld::UnlinkActor(CGameActor* actor)
+{
+    return actor && m_actors.Remove(*actor);
+}
+
 void CWorld::RemoveAllObjects()
 {
     // An object may leave another behind as it goes.

@@ -85,6 +85,9 @@ public:
     bool RemoveSkill(uint32_t id);
     // The player and the effect manager's effects too.
     void RemoveAllObjects();
+    // Takes the actor off the actor list only: it is not deleted, and goes on running and being drawn. False when it
+    // was not on the list.
+    bool UnlinkActor(CGameActor* actor);
 
     // The scene
 

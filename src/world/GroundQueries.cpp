@@ -36,6 +36,11 @@ std::span<const C3dGround::Cell> C3dGround::CellsOfRow(int y, int firstX, int la
                                       static_cast<size_t>(lastX - firstX + 1));
 }
 
+const C3dGround::Cell* C3dGround::GetCellAddress(int x, int y) const
+{
+    return Contains({x, y}) ? &m_cells[y * m_width + x] : nullptr;
+}
+
 HeightRange C3dGround::GetCellHeightRange(Point cell) const
 {
     return Contains(cell) ? HeightsOf(m_cells[cell.y * m_width + cell.x]) : HeightRange{};

@@ -3,6 +3,7 @@
 
 #include "base/Handle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -29,6 +30,22 @@ public:
                 m_byId[id].push_back(entry);
             }
         }
+    }
+
+    // Drops the object's first entry without touching the object; false when it has none.
+    bool Remove(const T& object)
+    {
+        const auto isIt = [&](const Entry& entry) { return entry.typed == &object; };
+        const auto found = std::find_if(m_inOrder.begin(), m_inOrder.end(), isIt);
+        if (found == m_inOrder.end())
+            return false;
+        std::vector<Entry>& filed = m_byId[found->id];
+        if (const auto byId = std::find_if(filed.begin(), filed.end(), isIt); byId != filed.end())
+            filed.erase(byId);
+        if (filed.empty())
+            m_byId.erase(found->id);
+        m_inOrder.erase(found);
+        return true;
     }
 
     // Of several with one id, the one that came first.

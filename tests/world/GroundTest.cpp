@@ -142,6 +142,20 @@ TEST_F(InWorld, TheCellUnderThePointerIsFoundAndMarked)
     }
 }
 
+TEST_F(OnFlatMap, ACellIsFoundByColumnAndRowAndNoneOffTheGrid)
+{
+    m_map.Cell({5, 7}).heights.fill(-3);
+    m_map.Cell({7, 5}).topSurface = -1;
+    Enter();
+    const C3dGround& ground = *World().Ground();
+    ASSERT_TRUE(ground.GetCellAddress(5, 7) && ground.GetCellAddress(7, 5));
+    EXPECT_EQ(ground.GetCellAddress(5, 7)->heights[3], -3);
+    EXPECT_EQ(ground.GetCellAddress(7, 5)->top, C3dGround::kNoSurface);
+    const int width = ground.Width(), height = ground.Height();
+    for (auto [x, y] : {std::pair{-1, 1}, {width, 0}, {0, height}, {0, -1}})
+        EXPECT_EQ(ground.GetCellAddress(x, y), nullptr) << x << ", " << y;
+}
+
 TEST_F(OnFlatMap, ARayStraightDownFindsItsCellNearTheEdgeOfALeaf)
 {
     m_map = FlatMap(64);

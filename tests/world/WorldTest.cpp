@@ -88,6 +88,28 @@ TEST_F(InWorld, OnlyThePlayersOwnIdFindsThePlayer)
     EXPECT_FALSE(World().Player() || World().GetGameActorByAid(own) || !World().Objects().IsEmpty());
 }
 
+TEST_F(InWorld, AnUnlinkedActorIsFoundNoMoreButGoesOnRunning)
+{
+    struct Visitor : CGameActor {
+        bool OnProcess() override { return ++m_steps, true; }
+        int m_steps = 0;
+    };
+    constexpr uint32_t kId = 4'000'123;
+    Visitor& first = World().AddActor(kId, std::make_unique<Visitor>());
+    Visitor& second = World().AddActor(kId, std::make_unique<Visitor>());
+    EXPECT_FALSE(World().UnlinkActor(nullptr));
+    EXPECT_TRUE(World().UnlinkActor(&first));
+    EXPECT_EQ(World().FindActor(kId), &second);
+    EXPECT_THAT(World().Actors(), testing::Not(testing::Contains(static_cast<CGameActor*>(&first))));
+    EXPECT_FALSE(World().UnlinkActor(&first));
+
+    World().ProcessObjects();
+    EXPECT_EQ(first.m_steps, 1) << "still the world's";
+    EXPECT_TRUE(World().RemoveActor(kId));
+    EXPECT_FALSE(World().RemoveActor(kId)) << "the unlinked one is not removed by its id";
+    EXPECT_EQ(first.m_steps, 1);
+}
+
 TEST(IdIndex, FindsTheFirstLivingObjectOfAnId)
 {
     CGameObject first, second;

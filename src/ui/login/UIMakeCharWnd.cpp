@@ -91,16 +91,23 @@ void UIMakeCharWnd::CreateControls()
                 {"btn_cancel", ButtonId::Cancel, {104, buttonTop}},
                 {"scroll1left", ButtonId::Right, {20, 80}, GetMsgString(kMsgTurnLeft), 0, kOnePicture},
                 {"scroll1right", ButtonId::Left, {110, 80}, GetMsgString(kMsgTurnRight), 0, kOnePicture}});
-    m_styleBar = AddSlider(190, kHairStyles, std::max(m_character.look.headStyle - 1, 0));
-    m_colourBar = AddSlider(230, kHairColours, std::max(m_character.look.headPalette, 0));
+    m_styleBar = AddSlider(190);
+    m_colourBar = AddSlider(230);
+    ResetScrollRanges();
+    m_styleBar->SetPos(std::max(m_character.look.headStyle - 1, 0));
+    m_colourBar->SetPos(std::max(m_character.look.headPalette, 0));
 }
 
-UIScrollBar* UIMakeCharWnd::AddSlider(int y, int choices, int chosen)
+void UIMakeCharWnd::ResetScrollRanges()
+{
+    m_styleBar->SetRange(kHairStyles - 1, 1, kHairStyles);
+    m_colourBar->SetRange(kHairColours - 1, 1, kHairColours);
+}
+
+UIScrollBar* UIMakeCharWnd::AddSlider(int y)
 {
     UIScrollBar* bar = AddChild(std::make_unique<UIScrollBar>());
     bar->CreateBar({10, y}, Orientation::Horizontal, 130);
-    bar->SetRange(choices - 1, 1, choices);
-    bar->SetPos(chosen);
     return bar;
 }
 

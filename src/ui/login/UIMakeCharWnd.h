@@ -21,7 +21,8 @@ protected:
 
 private:
     void CreateControls();
-    UIScrollBar* AddSlider(int y, int choices, int chosen);
+    void ResetScrollRanges(); // of both bars
+    UIScrollBar* AddSlider(int y);
     int Slide(UIScrollBar& bar, int steps);
     void Confirm();
     void RememberChoices();
