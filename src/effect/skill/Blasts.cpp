@@ -25,7 +25,7 @@ void MakeBash(CVorEffect& effect)
         streak.m_anchorOffset.y = kLift;
         streak.m_angle = RandBelow(360);
         streak.m_angleSpeed = RandFraction(10, 60, 10);
-        streak.m_angleAccel = Braking(streak, streak.m_angleSpeed, 1 / 1.5f);
+        streak.m_angleAccel = streak.m_angleSpeed / streak.m_lifetime / -1.5f;
         streak.m_spread = RandFraction(5, 25, 10);
         streak.m_height = 20 + RandBelow(40);
         streak.m_heightSpeed = RandFraction(20, 30, 10);

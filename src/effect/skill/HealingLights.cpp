@@ -22,7 +22,8 @@ CEffectPrim& LaunchHealColumn(CVorEffect& effect, float radius, float height, fl
 void LaunchHealMote(CVorEffect& effect, int lifetime, std::string_view sprite)
 {
     CEffectPrim& mote = LaunchOrbitingMote(effect, lifetime, 3, 0.55f, sprite);
-    SetBackSpeed(mote, -1.2f, 1 / 1.5f);
+    mote.m_backSpeed = -1.2f;
+    mote.m_backAccel = mote.m_backSpeed / mote.m_lifetime / -1.5f;
     mote.InitTrail();
 }
 
@@ -172,7 +173,7 @@ void MakeYellowRingColumn(CVorEffect& effect)
 
         CEffectPrim& column = LaunchTube(effect, effect.m_lifeTime, 6, 0, kSoftLight);
         column.m_heightSpeed = 2;
-        column.m_heightAccel = Braking(column, 2, 1 / 1.5f);
+        column.m_heightAccel = column.m_heightSpeed / column.m_lifetime / -1.5f;
         column.m_limit = 50;
         column.m_alpha = 128;
         FadeOutOver(column, column.m_lifetime / 3);

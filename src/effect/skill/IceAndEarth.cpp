@@ -152,7 +152,8 @@ void LaunchIceShard(CVorEffect& effect, int angle, bool isLong)
     shard.m_height = isLong ? 100 + RandBelow(10) : 45 + RandBelow(5);
     shard.m_radius = isLong ? 10 : 4;
     const int extraSpeed = RandBelow(45) / 10;
-    SetSpeed(shard, (isLong ? 12.8f : 4.8f) + extraSpeed, 1 / 1.5f);
+    shard.m_speed = (isLong ? 12.8f : 4.8f) + extraSpeed;
+    shard.m_accel = shard.m_speed / shard.m_lifetime / -1.5f;
     shard.m_anchorOffset = PixelsAroundBody(angle, RandBelow(5));
     RotateXY(shard);
     shard.m_matrix2 = shard.m_matrix;

@@ -192,7 +192,8 @@ void MakeClosingRings(CVorEffect& effect)
         CEffectPrim& mote = LaunchOrbitingMote(effect, 130, 5 + 0.75f * reach, 0.7f, "이팩트\\particle1"_ko);
         mote.m_distanceSpeed = 0.0005f;
         mote.m_angleSpeed = 2;
-        SetBackSpeed(mote, -0.2f, 1 / 1.5f);
+        mote.m_backSpeed = -0.2f;
+        mote.m_backAccel = mote.m_backSpeed / mote.m_lifetime / -1.5f;
         mote.InitTrail();
     }
 }
