@@ -41,7 +41,8 @@ void MakeIceBlocks(CVorEffect& effect, int8_t kind)
     }
     if (effect.m_state != 0)
         return;
-    if (effect.GetDistance(target.x - effect.m_workVec.x, target.z - effect.m_workVec.z) <= 2.5f)
+    const C3dVector place = effect.m_pos + effect.m_workVec;
+    if (C2dVector{target.x - place.x, target.z - place.z}.Length() <= 2.5f)
         effect.m_state = 1;
     const int angle = RandBelow(360);
     const float radius = RandFraction(5, 10, 10);
