@@ -312,7 +312,7 @@ CEffectPrim& LaunchSlantRing(CVorEffect& effect, const SlantRing& shape)
     const int up = RandBelow(20);
     Rand(); // drawn, and of no use
     CEffectPrim& ring = LaunchFor(effect, 13, 12);
-    ring.m_angle = Wrap(shape.angle, 360);
+    ring.m_angle = shape.angle;
     ring.m_pitch = -90;
     RotateXY(ring);
     ring.m_tip = shape.tip * ring.m_matrix;

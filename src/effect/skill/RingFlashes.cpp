@@ -74,7 +74,7 @@ void MakeSonicBlowFlash(CVorEffect& effect)
     if (effect.m_frame != 0)
         return;
     PlaySoundAtEffect(effect, "effect\\assasin_sonicblow.wav");
-    LaunchSlantRing(effect, {.angle = ToInt(180 - effect.Owner().m_heading),
+    LaunchSlantRing(effect, {.angle = FacingAngle(effect),
                              .tip = {0, -2, 0},
                              .acrossDivisor = 4,
                              .upBase = -11,

@@ -30,8 +30,10 @@ void MakeRemoveTrapSparks(CVorEffect& effect)
     }
 }
 
-void MakeShockwaveTrap(CVorEffect& effect)
+// Soft draws the core, and every second picture of the ball, as a gentle twirl.
+void MakeShockwaveTrap(CVorEffect& effect, bool soft)
 {
+    constexpr std::string_view kSoft = "effect\\twirl_soft.bmp";
     if (effect.m_frame != 0)
         return;
     PlaySoundAtEffect(effect, "effect\\hunter_shockwavetrap.wav");
@@ -43,7 +45,7 @@ void MakeShockwaveTrap(CVorEffect& effect)
     FlyToTarget(core, effect.m_targetPos);
     core.m_anchorOffset.y = -5;
     core.m_alpha = 170;
-    core.SetTexture("effect\\thunder_center.bmp");
+    core.SetTexture(soft ? kSoft : "effect\\thunder_center.bmp");
 
     CEffectPrim& ball = LaunchFor(effect, 15, 20);
     ball.m_flags = 0x40;
@@ -54,8 +56,12 @@ void MakeShockwaveTrap(CVorEffect& effect)
     FlyToTarget(ball, effect.m_targetPos);
     ball.m_anchorOffset.y = -5;
     ball.m_actDelay = 1;
-    ball.SetTextures({"effect\\thunder_ball_a.bmp", "effect\\thunder_ball_b.bmp", "effect\\thunder_ball_c.bmp",
-                      "effect\\thunder_ball_d.bmp", "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"});
+    if (soft)
+        ball.SetTextures({kSoft, "effect\\thunder_ball_b.bmp", kSoft, "effect\\thunder_ball_d.bmp", kSoft,
+                          "effect\\thunder_ball_f.bmp"});
+    else
+        ball.SetTextures({"effect\\thunder_ball_a.bmp", "effect\\thunder_ball_b.bmp", "effect\\thunder_ball_c.bmp",
+                          "effect\\thunder_ball_d.bmp", "effect\\thunder_ball_e.bmp", "effect\\thunder_ball_f.bmp"});
 }
 
 // A flash every 20 ticks, and at tick 10 a ball of plasma that stays. Soft draws the same in gentler pictures.
@@ -175,7 +181,7 @@ void MakeBlitzBeat(CVorEffect& effect)
 
 const EffectRows kRows{
     {EffectId::RemoveTrapSparks, 70, MakeRemoveTrapSparks},
-    {EffectId::ShockwaveTrap, 250, MakeShockwaveTrap},
+    {EffectId::ShockwaveTrap, 250, [](CVorEffect& effect) { MakeShockwaveTrap(effect, false); }},
     {EffectId::ThunderBlast, 250, [](CVorEffect& effect) { MakeThunderBlast(effect, false); }},
     {EffectId::ThunderBlast2, 250, [](CVorEffect& effect) { MakeThunderBlast(effect, true); }},
     {EffectId::FlasherBurst, 250, MakeFlasherBurst},
