@@ -112,6 +112,16 @@ TEST_F(FlashesAurasAndCopies, EachYellowCopyStandsHalfwayBetweenTheLastAndTheOwn
     EXPECT_EQ(Owner().m_colour.value & 0xFFFFFF, 0xC8C800u);
 }
 
+TEST_F(FlashesAurasAndCopies, YellowCopiesOfATargetOnTheOwnerStayOnTheOwner)
+{
+    m_effect = Play(YellowHalluCopy);
+    m_effect->m_targetPos = Owner().m_pos;
+    Tick(6); // copies at ticks 0 and 5
+    ASSERT_EQ(Copies().size(), 2u);
+    for (const CPcCopy* copy : Copies())
+        EXPECT_EQ(copy->m_pos, Owner().m_pos);
+}
+
 TEST_F(FlashesAurasAndCopies, AfterImagesFlickerWithoutCopiesOrComeEveryTickWhenQuick)
 {
     m_effect = Play(BlurCopies);

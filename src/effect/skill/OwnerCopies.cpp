@@ -138,7 +138,10 @@ void MakeYellowHalluCopy(CVorEffect& effect)
         copy->m_pos = effect.m_targetPos;
         copy->SendMsg(&effect, ActorMsg::SetCopyColour, 200, 200, 0);
     }
-    effect.m_targetPos += between * 0.5f;
+    // Along the way to the owner by half the distance. Once a copy stands on the owner there is no way left to go.
+    const float length = between.Length();
+    if (length > 0)
+        effect.m_targetPos += between / length * (length / 2);
 }
 
 // The owner takes the colour, and leaves a copy of itself in it every `period` ticks.
