@@ -58,8 +58,9 @@ Argb GetItemNameColor(const ITEM_INFO& item)
 {
     if (!item.m_isIdentified)
         return Argb(0xFFAAAAAA);
+    // The card colour comes as it is, with no alpha of its own.
     if (const Rgb colour = item.GetNameColor(); colour.value != 0)
-        return ToArgb(colour);
+        return Argb(colour.value);
     return Argb(item.m_equipState == kBoundToCharacter ? 0xFFFFFF00 : 0xFFFFFFFF);
 }
 
