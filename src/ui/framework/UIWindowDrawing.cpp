@@ -220,12 +220,11 @@ void UIWindow::DrawSprite(Point at, const SpriteLayer& layer, const SpritePalett
     if (!picture.texture)
         return;
 
-    const float scaleX = scale * layer.scaleX;
-    const float scaleY = scale * layer.scaleY;
-    float left = layer.offset.x * scaleX;
-    float right = (layer.offset.x + layer.image->DrawnWidth() - 1) * scaleX;
-    const float top = layer.offset.y * scaleY;
-    const float bottom = (layer.offset.y + layer.image->DrawnHeight() - 1) * scaleY;
+    // Offset, then scale, then the layer's own factor: in single precision the order shows in the last bit.
+    float left = layer.offset.x * scale * layer.scaleX;
+    float right = (layer.offset.x + layer.image->DrawnWidth() - 1) * scale * layer.scaleX;
+    const float top = layer.offset.y * scale * layer.scaleY;
+    const float bottom = (layer.offset.y + layer.image->DrawnHeight() - 1) * scale * layer.scaleY;
     if (layer.isMirrored && angle == 0)
         std::swap(left, right);
 

@@ -233,6 +233,33 @@ TEST_F(WindowTree, ASpriteTurnedByLessThanADegreeIsNotMirrored)
     EXPECT_EQ(sprites, 1);
 }
 
+TEST_F(WindowTree, ASpriteCornerMultipliesItsOffsetByTheScaleAndThenByTheLayersFactor)
+{
+    SPR_IMG image;
+    image.width = image.height = 10;
+    image.indices.assign(100, 1);
+    const SpritePalette palette{};
+    ProbeWnd* window = Add({0, 0, 50, 50});
+    const int offset = -60;
+    const float scale = 0.0137f;
+    const float factor = 1.3f;
+    window->onDraw = [&] {
+        window->DrawSprite({}, {.image = &image, .offset = {offset, 0}, .scaleX = factor}, palette, Argb(0x80FFFFFF),
+                           scale);
+    };
+    Frames();
+    const float left = offset * scale * factor;
+    ASSERT_NE(left, offset * (scale * factor)) << "the two orders must round apart for this to show anything";
+    int sprites = 0;
+    for (const QueuedPrimitive& quad : Drawn()) {
+        if (quad.vertices[0].colour == Argb(0x80FFFFFF)) {
+            ++sprites;
+            EXPECT_EQ(quad.vertices[0].x, 0.5f + left);
+        }
+    }
+    EXPECT_EQ(sprites, 1);
+}
+
 TEST_F(WindowTree, AVerticalTextIsCentredInTheColumnOfItsWidestCharacterTagIncluded)
 {
     struct : PaintObserver {
