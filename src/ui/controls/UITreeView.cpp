@@ -67,6 +67,8 @@ TREE_NODE* UITreeView::AddNode(TREE_NODE* parent, TREE_NODE node, bool atFront)
 {
     if (TREE_NODE* sibling = FindChild(parent, node.id, node.kind))
         return sibling;
+    // Toggle buttons come from the tree alone; ones the caller left in the record may belong to another node.
+    node.collapsedButton = node.expandedButton = nullptr;
     node.handle = ++m_lastHandle;
     node.name.resize(CutToBytes(node.name, TREE_NODE::kMostNameBytes).size());
     TREE_NODE& added = Attach(parent ? *parent : m_root, std::make_unique<TREE_NODE>(std::move(node)), atFront);

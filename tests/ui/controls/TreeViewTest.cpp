@@ -37,6 +37,22 @@ struct Tree : Panel {
     bool IsShown(const TREE_NODE* node) { return Frames(), node->textButton->Position() != kOffScreen; }
 };
 
+TEST_F(Tree, ANodeHandedInWithAnothersToggleButtonsGetsItsOwn)
+{
+    TREE_NODE given{.id = 7, .name = "Purse", .isExpanded = true, .isContainer = true};
+    given.collapsedButton = m_bag->collapsedButton;
+    given.expandedButton = m_bag->expandedButton;
+    TREE_NODE* purse = m_tree->AddNode(m_pocket, std::move(given));
+    EXPECT_EQ(purse->expandedButton, nullptr);
+    Node(purse, 8, "Coin");
+    ASSERT_NE(purse->expandedButton, nullptr);
+    EXPECT_NE(purse->expandedButton, m_bag->expandedButton);
+    EXPECT_TRUE(m_tree->RemoveChild(purse, 8));
+    ASSERT_TRUE(IsShown(m_apple));
+    Click(m_bag->expandedButton->GetGlobalCoor({3, 3}));
+    EXPECT_FALSE(IsShown(m_apple)) << "the bag's own buttons still work";
+}
+
 TEST_F(Tree, NodesOpenCloseAndScroll)
 {
     EXPECT_EQ(Node(m_bag, 4, "Again"), m_apple);
