@@ -4,6 +4,7 @@
 #include "graphics/CDC.h"
 #include "graphics/CRenderer.h"
 #include "graphics/CTextDC.h"
+#include "graphics/Math3d.h"
 #include "resource/BitmapRes.h"
 #include "ui/framework/PaintObserver.h"
 #include "ui/framework/UIWindow.h"
@@ -228,12 +229,20 @@ void UIWindow::DrawSprite(Point at, const SpriteLayer& layer, const SpritePalett
     if (layer.isMirrored && angle == 0)
         std::swap(left, right);
 
-    const float x = m_position.x + at.x + 0.5f;
-    const float y = m_position.y + at.y + 0.5f;
-    PRIM_QUAD quad = PRIM_QUAD::OfRect(x + left, y + top, x + right, y + bottom);
+    // Each corner is placed from the base point and then moved by half a pixel, in that order.
+    constexpr float kPixelCentre = 0.5f;
+    const auto baseX = static_cast<float>(m_position.x + at.x);
+    const auto baseY = static_cast<float>(m_position.y + at.y);
+    PRIM_QUAD quad = PRIM_QUAD::OfRect(left, top, right, bottom);
+    const int degrees = ToInt(angle);
+    const float c = angle == 0 ? 1 : GetCos(degrees);
+    const float s = angle == 0 ? 0 : GetSin(degrees);
+    for (ScreenVertex& corner : quad.vertices) {
+        const float cx = corner.x, cy = corner.y;
+        corner.x = (angle == 0 ? baseX + cx : baseX + cx * c - cy * s) + kPixelCentre;
+        corner.y = (angle == 0 ? baseY + cy : baseY + cx * s + cy * c) + kPixelCentre;
+    }
     quad.SetTexture(picture.texture, picture.uv).SetColour(colour);
-    if (angle != 0)
-        quad.Rotate(ToInt(angle), x, y);
     m_spriteQuads.push_back(quad);
 }
 

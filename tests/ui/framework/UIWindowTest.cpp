@@ -233,14 +233,16 @@ TEST_F(WindowTree, ASpriteTurnedByLessThanADegreeIsNotMirrored)
     EXPECT_EQ(sprites, 1);
 }
 
-TEST_F(WindowTree, ASpriteCornerMultipliesItsOffsetByTheScaleAndThenByTheLayersFactor)
+// In single precision the order of the sums shows in the last bit: the offset is scaled, then the layer's factor is
+// applied, the base point added and half a pixel last.
+TEST_F(WindowTree, ASpriteCornerScalesItsOffsetThenAddsTheBaseThenHalfAPixel)
 {
     SPR_IMG image;
     image.width = image.height = 10;
     image.indices.assign(100, 1);
     const SpritePalette palette{};
-    ProbeWnd* window = Add({0, 0, 50, 50});
-    const int offset = -60;
+    ProbeWnd* window = Add({8, 0, 50, 50});
+    const int offset = -27;
     const float scale = 0.0137f;
     const float factor = 1.3f;
     window->onDraw = [&] {
@@ -248,13 +250,14 @@ TEST_F(WindowTree, ASpriteCornerMultipliesItsOffsetByTheScaleAndThenByTheLayersF
                            scale);
     };
     Frames();
-    const float left = offset * scale * factor;
-    ASSERT_NE(left, offset * (scale * factor)) << "the two orders must round apart for this to show anything";
+    const float left = (8 + offset * scale * factor) + 0.5f;
+    ASSERT_NE(left, 8.5f + offset * scale * factor) << "these numbers must round apart for the test to show anything";
+    ASSERT_NE(left, (8 + offset * (scale * factor)) + 0.5f);
     int sprites = 0;
     for (const QueuedPrimitive& quad : Drawn()) {
         if (quad.vertices[0].colour == Argb(0x80FFFFFF)) {
             ++sprites;
-            EXPECT_EQ(quad.vertices[0].x, 0.5f + left);
+            EXPECT_EQ(quad.vertices[0].x, left);
         }
     }
     EXPECT_EQ(sprites, 1);
