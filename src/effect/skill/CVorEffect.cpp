@@ -90,11 +90,28 @@ bool CVorEffect::OnProcess()
         ErrorMsg(fmt::format("Invalid Effect Id {}", Raw(m_effectId)));
         return false;
     }
-    const EffectRow* row = FindEffectRow(m_effectId);
-    if (row && !row->step.Run(*this))
+    const int id = Raw(m_effectId);
+    const bool goesOn = id >= 300 && id <= 373 ? OnProcessGroup300() : id >= 491 ? OnProcessGroup491() : RunStep();
+    if (!goesOn)
         return false;
     m_frame = Saturate(int64_t{m_frame} + 1);
     return m_frame < m_lifeTime;
+}
+
+bool CVorEffect::RunStep()
+{
+    const EffectRow* row = FindEffectRow(m_effectId);
+    return !row || row->step.Run(*this);
+}
+
+bool CVorEffect::OnProcessGroup300()
+{
+    return RunStep();
+}
+
+bool CVorEffect::OnProcessGroup491()
+{
+    return RunStep();
 }
 
 void CVorEffect::Render(const C3dMatrix& view)

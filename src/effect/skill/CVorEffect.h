@@ -56,6 +56,9 @@ public:
 
     void Init(CRenderObject& owner, EffectId id, const C3dVector& offset);
     bool OnProcess() override;
+    // The steps of ids 300 to 373, and of ids 491 and above; false ends the effect. An id with no step goes on.
+    virtual bool OnProcessGroup300();
+    virtual bool OnProcessGroup491();
     void Render(const C3dMatrix& view) override;
 
     CRenderObject& Owner() const { return *m_owner; }
@@ -78,6 +81,7 @@ protected:
 
 private:
     void LoadStr();
+    bool RunStep(); // the step in the id's row
     void OnLevelMsg(const MsgArgs& args);
 
     std::vector<Handle<CEffectPrim>> m_primList;
