@@ -80,7 +80,8 @@ void UIMessageBox::OnProcess()
     if (const int left = MillisecondsLeft(); left < 0) {
         m_endTime.reset();
         Answer(ButtonId::Yes);
-    } else if (std::exchange(m_secondsLeft, WholeSeconds(left)) != m_secondsLeft) {
+    } else if (const int seconds = WholeSeconds(left); seconds != m_secondsLeft) {
+        m_secondsLeft = seconds;
         ShowText(CountdownText(m_format, m_secondsLeft), kUsualBytesPerLine);
     }
 }
