@@ -3,16 +3,17 @@
 
 #include "graphics/CRenderer.h"
 
-SpritePlacement::SpritePlacement(const CEffectPrim& prim, const C3dMatrix& view, const C3dVector& position, float size)
-    : m_spr(prim.GetSpr()), m_roll(prim.m_roll), m_distance(view.DepthOf(position))
+SpritePlacement::SpritePlacement(const CEffectPrim& prim, const C3dMatrix& view, const C3dVector& position, float size,
+                                 Product product)
+    : m_spr(prim.GetSpr()), m_roll(prim.m_roll), m_distance(view.DepthOf(position)), m_size(size), m_product(product)
 {
     const CActRes* act = prim.GetAct();
     if (!m_spr || !act || !(m_distance >= kNearPlane))
         return;
     float rhw = 0;
     Renderer().ProjectPoint(position, view, m_x, m_y, rhw);
-    m_scale = Renderer().GetProjectedSize(rhw) * size;
-    if (std::isfinite(m_x + m_y + m_scale + m_roll))
+    m_projected = Renderer().GetProjectedSize(rhw);
+    if (std::isfinite(m_x + m_y + m_projected * size + m_roll))
         m_layers = act->GetMotion(prim.m_curAction, prim.m_curMotion).layers;
 }
 
@@ -22,11 +23,15 @@ std::optional<SPRITE_QUAD> SpritePlacement::Place(const ACT_LAYER& layer) const
     if (!image)
         return std::nullopt;
 
-    const float across = m_scale * layer.scaleX, down = m_scale * layer.scaleY;
-    SPRITE_QUAD quad{.top = m_y + down * layer.y,
-                     .left = m_x + across * layer.x,
-                     .bottom = m_y + down * (static_cast<float>(layer.y) + image->DrawnHeight()),
-                     .right = m_x + across * (static_cast<float>(layer.x) + image->DrawnWidth()),
+    const auto reach = [&](float offset, float zoom) {
+        return m_product == Product::OffsetFirst ? offset * m_size * zoom * m_projected
+                                                 : m_projected * m_size * zoom * offset;
+    };
+    const float x = static_cast<float>(layer.x), y = static_cast<float>(layer.y);
+    SPRITE_QUAD quad{.top = m_y + reach(y, layer.scaleY),
+                     .left = m_x + reach(x, layer.scaleX),
+                     .bottom = m_y + reach(y + image->DrawnHeight(), layer.scaleY),
+                     .right = m_x + reach(x + image->DrawnWidth(), layer.scaleX),
                      .colour = layer.colour,
                      .angle = layer.angle + m_roll,
                      .image = image};

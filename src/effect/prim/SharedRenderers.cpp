@@ -12,7 +12,8 @@ void RenderTrailSprites(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr float kLift = 0.0001f;
     for (const PRIM_TRAIL& element : prim.Trail()) {
-        const SpritePlacement sprite(prim, out.View(), element.m_pos, element.m_size);
+        const SpritePlacement sprite(prim, out.View(), element.m_pos, element.m_size,
+                                     SpritePlacement::Product::OffsetFirst);
         sprite.ForEachLayer([&](const ACT_LAYER& layer, const SPRITE_QUAD& quad) {
             const Argb colour = prim.m_flags & kPrimActColours ? layer.colour : element.m_argb;
             sprite.Queue(quad.Nearer(kLift).Coloured(colour), prim.m_renderFlags);
