@@ -13,10 +13,12 @@
 
 class CGameActor;
 class CMousePointer;
+class CRenderObject;
 class CView;
 class CWorld;
 
 class UIPlayerGage;
+class UIWindow;
 struct C3dVector;
 struct ITEM_INFO;
 
@@ -135,7 +137,7 @@ public:
     void SetFollowTimes(int64_t lastWalkTime, int64_t lostTime); // -1 keeps a time
     bool IsPickupRequested(uint32_t itemId) const;
     void RemovePickupRequest(uint32_t itemId);
-    void ShowPointerAt(float x, float z, bool red);
+    MsgArg ShowPointerAt(float x, float z, bool red); // the marker's answer
     void HidePointer(int afterFrames);
 
     // Dragging (Drag.cpp)
@@ -150,6 +152,11 @@ public:
 
     // What floats over actors and the minimap (NameBalloons.cpp, Overlays.cpp, Minimap.cpp)
 
+    void FillHoverBalloon(const CGameActor& actor);
+    void FillTargetBalloon(const CGameActor& actor);
+    void RefreshTargetBalloon(); // with the marker under the target
+    static Bgr GetNameColour(int job, uint32_t id);
+    void PlaceBalloon(UIWindow& window, const CRenderObject& subject) const;
     void MakeEmblemWnd(CGameActor& actor, uint32_t guildId, int emblemVersion);
     void MakeWordDisplayWnd(CGameActor& actor);
     void RefreshPlayerGauge();

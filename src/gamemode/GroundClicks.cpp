@@ -122,10 +122,9 @@ void CGameMode::SetFollowTimes(int64_t lastWalkTime, int64_t lostTime)
         m_follow.lostTime = static_cast<uint32_t>(lostTime);
 }
 
-void CGameMode::ShowPointerAt(float x, float z, bool red)
+MsgArg CGameMode::ShowPointerAt(float x, float z, bool red)
 {
-    if (m_mousePointer)
-        m_mousePointer->SendMsg(nullptr, ActorMsg::PlacePointer, x, z, red);
+    return m_mousePointer ? m_mousePointer->SendMsg(nullptr, ActorMsg::PlacePointer, x, z, red) : MsgArg{};
 }
 
 void CGameMode::HidePointer(int afterFrames)

@@ -147,7 +147,7 @@ const MessageHandlers kHandlers{
 
     {GameMsg::SetAttackLock, OnSetAttackLock},
     {GameMsg::SetPointer,
-     [](Mode mode, Args args) { mode.ShowPointerAt(args[0].Float(), args[1].Float(), args[2].Bool()); }},
+     [](Mode mode, Args args) { return mode.ShowPointerAt(args[0].Float(), args[1].Float(), args[2].Bool()); }},
     {GameMsg::HidePointer, [](Mode mode, Args args) { mode.HidePointer(args[0].Int()); }},
     {GameMsg::AddStandCell, [](Mode mode, Args args) { mode.m_standCells[args[0].UInt()] = CellOf(args); }},
     {GameMsg::DelStandCell, [](Mode mode, Args args) { mode.m_standCells.erase(args[0].UInt()); }},

@@ -41,37 +41,6 @@ UINameBalloonText& MakeNameBalloon(NameBalloon& balloon, BalloonPlacement placem
     return *balloon.window;
 }
 
-// Only player characters have their names where the player chose.
-void PlaceBalloon(UIWindow& balloon, const CRenderObject& subject, BalloonPlacement chosen)
-{
-    constexpr int kOverhang = 3;
-    const auto across = [&](int pixels) { return ToInt(subject.m_screenScale * ScaleToScreenWidth(pixels)); };
-    const auto down = [&](int pixels) { return ToInt(subject.m_screenScale * ScaleToScreenHeight(pixels)); };
-
-    Point offset;
-    switch (subject.m_effectGate ? chosen : BalloonPlacement::Below) {
-    case BalloonPlacement::Below:
-        offset = {0, down(20)};
-        break;
-    case BalloonPlacement::Above:
-        offset = {0, down(-100)};
-        break;
-    case BalloonPlacement::UpperLeft:
-        offset = {across(-30), down(-25) - balloon.Height() / 2};
-        break;
-    case BalloonPlacement::UpperRight:
-        offset = {across(30), down(-25) - balloon.Height() / 2};
-        break;
-    }
-    const auto keptOnScreen = [](int64_t at, int room) {
-        return Saturate(std::min<int64_t>(std::max<int64_t>(at, -kOverhang), room + kOverhang));
-    };
-    const Size screen = ScreenSize();
-    balloon.Move(
-        {keptOnScreen(int64_t{subject.m_screenPos.x} + offset.x - balloon.Width() / 2, screen.width - balloon.Width()),
-         keptOnScreen(int64_t{subject.m_screenPos.y} + offset.y, screen.height - balloon.Height())});
-}
-
 // Until the server has told the name the balloon keeps what it showed, and it lasts while it is renewed.
 void FillBalloon(CGameMode& mode, NameBalloon& balloon, const CGameActor& actor, const NameLook& look)
 {
@@ -85,14 +54,14 @@ void FillBalloon(CGameMode& mode, NameBalloon& balloon, const CGameActor& actor,
     window.SetNameInfo({GetShownName(mode, actor), names.party, names.guild, names.position},
                        !IsPcJob(actor.GetDisplayJob()));
     window.SetEmblem(look.emblem);
-    PlaceBalloon(window, actor, mode.m_balloons.placement);
+    mode.PlaceBalloon(window, actor);
 }
 
 NameLook PlainLook(const CGameActor& actor)
 {
     const bool showsEmblem = actor.GetGuildId() != 0 && Session().m_options.showEmblem;
     return {.emblem = showsEmblem ? EmblemFileName(actor.GetGuildId(), actor.GetEmblemVersion()) : std::string(),
-            .colour = GetNameColour(actor.GetDisplayJob(), actor.Gid())};
+            .colour = CGameMode::GetNameColour(actor.GetDisplayJob(), actor.Gid())};
 }
 
 bool IsBrazilianStaff(uint32_t id)
@@ -134,7 +103,7 @@ void ShowItemName(CGameMode& mode, uint32_t id)
     window.m_secondColour = kBlack;
     window.SetName(item->Label());
     window.SetEmblem({});
-    PlaceBalloon(window, *item, mode.m_balloons.placement);
+    mode.PlaceBalloon(window, *item);
 }
 
 // Game masters go unmarked, and only they see the marks of those who hide.
@@ -159,7 +128,7 @@ void ExpireNameBalloon(CGameMode& mode, NameBalloon& balloon)
     if (!subject)
         subject = mode.World().FindItem(id);
     if (subject)
-        PlaceBalloon(*balloon.window, *subject, mode.m_balloons.placement);
+        mode.PlaceBalloon(*balloon.window, *subject);
 }
 
 void ShowHoverBalloon(CGameMode& mode, uint32_t id)
@@ -173,26 +142,67 @@ void ShowHoverBalloon(CGameMode& mode, uint32_t id)
     if (actor->GetDisplayJob() == kWarpPortalJob)
         return;
 
-    FillBalloon(mode, mode.m_balloons.hover, *actor, HoverLook(*actor));
+    mode.FillHoverBalloon(*actor);
     const bool isOtherCharacter = !actor->IsLocalPlayer() && IsPcJob(actor->GetDisplayJob());
     if (mode.m_chat.isCopyName && isOtherCharacter && IsAdminAID(Session().m_account.aid))
         return WindowMgr().SelectWhisperName(mode.GetActorName(id));
 }
 
-void RefreshTargetBalloon(CGameMode& mode)
+void CGameMode::FillHoverBalloon(const CGameActor& actor)
 {
-    if (mode.m_follow.actorId == 0 && !mode.m_input.attackLock)
-        return mode.HidePointer(0);
-    const uint32_t id = mode.m_follow.actorId != 0 ? mode.m_follow.actorId : mode.m_input.lastClickedActorId;
-    const CGameActor* actor = mode.FindActor(id);
+    FillBalloon(*this, m_balloons.hover, actor, HoverLook(actor));
+}
+
+void CGameMode::FillTargetBalloon(const CGameActor& actor)
+{
+    FillBalloon(*this, m_balloons.target, actor, PlainLook(actor));
+}
+
+void CGameMode::RefreshTargetBalloon()
+{
+    if (m_follow.actorId == 0 && !m_input.attackLock)
+        return HidePointer(0);
+    const uint32_t id = m_follow.actorId != 0 ? m_follow.actorId : m_input.lastClickedActorId;
+    const CGameActor* actor = FindActor(id);
     if (!actor)
         return;
 
-    FillBalloon(mode, mode.m_balloons.target, *actor, PlainLook(*actor));
+    FillTargetBalloon(*actor);
     if (actor->GetDisplayJob() == kWarpPortalJob)
-        mode.HidePointer(0);
+        HidePointer(0);
     else
-        mode.ShowPointerAt(actor->m_pos.x, actor->m_pos.z, false);
+        ShowPointerAt(actor->m_pos.x, actor->m_pos.z, false);
+}
+
+// Only player characters have their names where the player chose.
+void CGameMode::PlaceBalloon(UIWindow& balloon, const CRenderObject& subject) const
+{
+    constexpr int kOverhang = 3;
+    const auto across = [&](int pixels) { return ToInt(subject.m_screenScale * ScaleToScreenWidth(pixels)); };
+    const auto down = [&](int pixels) { return ToInt(subject.m_screenScale * ScaleToScreenHeight(pixels)); };
+
+    Point offset;
+    switch (subject.m_effectGate ? m_balloons.placement : BalloonPlacement::Below) {
+    case BalloonPlacement::Below:
+        offset = {0, down(20)};
+        break;
+    case BalloonPlacement::Above:
+        offset = {0, down(-100)};
+        break;
+    case BalloonPlacement::UpperLeft:
+        offset = {across(-30), down(-25) - balloon.Height() / 2};
+        break;
+    case BalloonPlacement::UpperRight:
+        offset = {across(30), down(-25) - balloon.Height() / 2};
+        break;
+    }
+    const auto keptOnScreen = [](int64_t at, int room) {
+        return Saturate(std::min<int64_t>(std::max<int64_t>(at, -kOverhang), room + kOverhang));
+    };
+    const Size screen = ScreenSize();
+    balloon.Move(
+        {keptOnScreen(int64_t{subject.m_screenPos.x} + offset.x - balloon.Width() / 2, screen.width - balloon.Width()),
+         keptOnScreen(int64_t{subject.m_screenPos.y} + offset.y, screen.height - balloon.Height())});
 }
 
 std::string GetShownName(const CGameMode& mode, const CGameActor& actor)
@@ -201,7 +211,7 @@ std::string GetShownName(const CGameMode& mode, const CGameActor& actor)
     return isHidden ? "??????" : mode.GetActorName(actor.Gid());
 }
 
-Bgr GetNameColour(int job, uint32_t id)
+Bgr CGameMode::GetNameColour(int job, uint32_t id)
 {
     if (IsYellowAID(id))
         return Bgr(0x00FFFF);

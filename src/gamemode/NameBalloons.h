@@ -12,11 +12,9 @@ constexpr int kWarpPortalJob = 45;
 // that it did show is put over the actor under the pointer for this pass.
 void ExpireNameBalloon(CGameMode& mode, NameBalloon& balloon);
 void ShowHoverBalloon(CGameMode& mode, uint32_t id); // of an actor, the player or an item on the ground
-void RefreshTargetBalloon(CGameMode& mode);          // with the marker under the target
 
 // Question marks for one who hides where players fight.
 std::string GetShownName(const CGameMode& mode, const CGameActor& actor);
-Bgr GetNameColour(int job, uint32_t id);
 
 void LoadNameBalloonPos(CGameMode& mode);
 void SaveNameBalloonPos(const CGameMode& mode);

@@ -109,7 +109,7 @@ void ActInWorld(InputPass& pass)
     if (MayActInWorld(pass.mode)) {
         HandleWorldClick(pass);
         ProcessGroundClick(pass);
-        RefreshTargetBalloon(pass.mode);
+        pass.mode.RefreshTargetBalloon();
     } else if (pass.pick && pass.claim == MouseClaim::Free) {
         ShowHoverBalloon(pass.mode, pass.pick->id);
     }

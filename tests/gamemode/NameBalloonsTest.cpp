@@ -91,7 +91,7 @@ TEST_F(NameBalloons, AWarpPortalIsNamedOnlyAsATargetAndHasNoMarkerUnderIt)
 
     Mode().ShowPointerAt(portal.m_pos.x, portal.m_pos.z, false);
     Mode().m_follow.actorId = kNpcId;
-    RefreshTargetBalloon(Mode());
+    Mode().RefreshTargetBalloon();
     ASSERT_TRUE(Mode().m_balloons.target.window);
     EXPECT_EQ(Mode().m_balloons.target.window->Lines().front(), "To the caves");
     EXPECT_FALSE(Mode().m_mousePointer->m_visible);
