@@ -120,6 +120,7 @@ bool CSession::LoadTables()
     InitJobSpriteNames();
     InitJobDisplayNames();
     InitShadowFactors();
+    InitSkillEffectTables();
     InitChatCommandTable();
     InitPlayerDefaults();
     ResetForLogin();

@@ -5,6 +5,7 @@
 // ActorOption.h.
 #pragma once
 
+#include "base/MsgArg.h"
 #include "base/Singleton.h"
 #include "core/CommandLine.h"
 #include "session/ActorOption.h"
@@ -161,6 +162,10 @@ public:
     OwnShopState m_ownShop;
     StorageState m_storage;
     SkillLists m_skills;
+    // By skill id 0..5300, the effect shown when a skill's damage shows: on the struck actor (2) and on the one who
+    // used the skill (3); -1 for none. Built once with the other tables.
+    std::vector<int> m_skillTable2;
+    std::vector<int> m_skillTable3;
     ShortcutState m_shortcuts;
     SkillCooltimeList m_skillCooltimes;
 
@@ -533,6 +538,7 @@ public:
     // Chat commands (ChatCommands.cpp).
     // Builds the table of command words, once the messages are loaded.
     void InitChatCommandTable();
+    void InitSkillEffectTables();
     // For the commands that take no arguments. The word must be in lower case.
     ChatCommand GetChatCommandId(std::string_view word) const;
     // "/mineffect" and "/str+" with its kin act here already.
@@ -590,8 +596,9 @@ public:
     void RefreshItemWnds();
     void RefreshHpSpDisplay();
     void RefreshSkillWnds();
-    void RefreshHomunSkillWnds();
-    void RefreshMerSkillWnds();
+    // Both answer what the shortcut window, told last, answered.
+    MsgArg RefreshHomunSkillWnds();
+    MsgArg RefreshMerSkillWnds();
     void RefreshSkillTree(); // after a change of job
     void RefreshHomunInfoWnd();
     void RefreshMerInfoWnd();

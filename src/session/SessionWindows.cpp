@@ -56,14 +56,16 @@ void CSession::RefreshSkillWnds()
     Reload({WindowId::SkillTree, WindowId::Shortcut, WindowId::QuickSlot});
 }
 
-void CSession::RefreshHomunSkillWnds()
+MsgArg CSession::RefreshHomunSkillWnds()
 {
-    Reload({WindowId::HomunSkillList, WindowId::Shortcut});
+    SendToWindow(WindowId::HomunSkillList, WindowMsg::RefreshItems);
+    return SendToWindow(WindowId::Shortcut, WindowMsg::RefreshItems);
 }
 
-void CSession::RefreshMerSkillWnds()
+MsgArg CSession::RefreshMerSkillWnds()
 {
-    Reload({WindowId::MerSkillList, WindowId::Shortcut});
+    SendToWindow(WindowId::MerSkillList, WindowMsg::RefreshItems);
+    return SendToWindow(WindowId::Shortcut, WindowMsg::RefreshItems);
 }
 
 void CSession::RefreshSkillTree()

@@ -6,6 +6,7 @@
 #include "effect/EffectId.h"
 #include "resource/SoundMgr.h"
 #include "script/CLuaBridge.h"
+#include "session/CSession.h"
 #include "session/IdSet.h"
 
 namespace {
@@ -346,16 +347,41 @@ SkillUseInfo GetSkillCastInfo(int skillId, int element, int casterJob)
     return info;
 }
 
+namespace {
+
+template <size_t count> std::vector<int> MakeEffectTable(const EffectRow (&rows)[count])
+{
+    constexpr int kSkillIds = 5301;
+    std::vector<int> table(kSkillIds, Raw(None));
+    for (int skillId = 0; skillId < kSkillIds; ++skillId) {
+        if (const EffectRow* row = RowOf(rows, skillId))
+            table[skillId] = Raw(row->effect);
+    }
+    return table;
+}
+
+EffectId EffectAt(const std::vector<int>& table, int skillId)
+{
+    const int* effect = ElementAt(table, skillId);
+    return effect ? EffectId{*effect} : None;
+}
+
+} // namespace
+
+void CSession::InitSkillEffectTables()
+{
+    m_skillTable3 = MakeEffectTable(kAttackerEffects);
+    m_skillTable2 = MakeEffectTable(kHitEffects);
+}
+
 EffectId GetSkillTableValue(int skillId)
 {
-    const EffectRow* row = RowOf(kAttackerEffects, skillId);
-    return row ? row->effect : None;
+    return EffectAt(Session().m_skillTable3, skillId);
 }
 
 EffectId GetSkillTableValue2(int skillId)
 {
-    const EffectRow* row = RowOf(kHitEffects, skillId);
-    return row ? row->effect : None;
+    return EffectAt(Session().m_skillTable2, skillId);
 }
 
 bool LaunchesOnSkillNotice(int skillId)

@@ -46,8 +46,10 @@ TEST_F(Client, AScriptsMotionSurvivesOnlyRowsThatNameNone)
     EXPECT_EQ(Numbers(GetSkillUseInfo(57)), std::pair(144, 2));
 }
 
-TEST(SkillTables, TheEffectsOfADamageAreFixedPerSkill)
+TEST_F(Client, TheEffectsOfADamageAreSetPerSkillWithTheTables)
 {
+    EXPECT_EQ(Session().m_skillTable2.size(), 5301u);
+    EXPECT_EQ(Session().m_skillTable3.size(), 5301u);
     // Skill id and effect id.
     constexpr std::pair<int, int> kOnAttacker[] = {{7, 16},   {50, 16},  {53, 16},   {13, 15},   {80, 96},
                                                    {341, 93}, {664, 89}, {667, 454}, {678, 454}, {724, 1053},

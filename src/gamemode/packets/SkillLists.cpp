@@ -14,12 +14,15 @@ constexpr size_t kSkillRecordSize = 37;
 struct SkillOwner {
     SkillList SkillLists::*list;
     bool (CSession::*add)(const SKILL_INFO&, bool refresh);
-    void (CSession::*refresh)();
+    void (*refresh)(CSession&);
 };
 
-constexpr SkillOwner kPlayer{&SkillLists::player, &CSession::AddPlayerSkill, &CSession::RefreshSkillWnds};
-constexpr SkillOwner kHomunculus{&SkillLists::homunculus, &CSession::AddHomunSkill, &CSession::RefreshHomunSkillWnds};
-constexpr SkillOwner kMercenary{&SkillLists::mercenary, &CSession::AddMerSkill, &CSession::RefreshMerSkillWnds};
+constexpr SkillOwner kPlayer{&SkillLists::player, &CSession::AddPlayerSkill,
+                             [](CSession& session) { session.RefreshSkillWnds(); }};
+constexpr SkillOwner kHomunculus{&SkillLists::homunculus, &CSession::AddHomunSkill,
+                                 [](CSession& session) { session.RefreshHomunSkillWnds(); }};
+constexpr SkillOwner kMercenary{&SkillLists::mercenary, &CSession::AddMerSkill,
+                                [](CSession& session) { session.RefreshMerSkillWnds(); }};
 
 void ReadLevel(SKILL_INFO& skill, int id, const ByteView& values)
 {
@@ -56,7 +59,7 @@ template <const SkillOwner& kOwner> void Zc_SkillList(CGameMode& mode, const Pac
         session.UpdateIdRange(skill);
         (session.*kOwner.add)(skill, false);
     }
-    (session.*kOwner.refresh)();
+    kOwner.refresh(session);
 }
 
 template <const SkillOwner& kOwner> void Zc_SkillInfoUpdate(CGameMode& mode, const PacketView& packet)
@@ -68,7 +71,7 @@ template <const SkillOwner& kOwner> void Zc_SkillInfoUpdate(CGameMode& mode, con
     skill.m_upgradable = packet.U8(10) != 0;
     session.UpdateIdRange(skill);
     (session.*kOwner.add)(skill, true);
-    (session.*kOwner.refresh)();
+    kOwner.refresh(session);
 }
 
 void Zc_GuildSkillList(CGameMode& mode, const PacketView& packet)
