@@ -83,6 +83,8 @@ CVorEffect* CAbleToMakeEffect::RestartEffect(EffectId id)
 
 void CAbleToMakeEffect::ResetEffectFields()
 {
+    m_effectState1 = -1;
+    m_effectState2 = 0;
     m_launched127 = false;
     m_specialEffect1 = m_specialEffect2 = nullptr;
 }

@@ -24,10 +24,14 @@ public:
     void StopEffect(EffectId id); // the oldest of that id
     void StopEffects(EffectId id);
     CVorEffect* RestartEffect(EffectId id); // StopEffects, then LaunchEffect
-    // Forgets the two held effects and that 127 was asked for; the effects themselves live on, and stay listed.
+    // Forgets the two held effects, the two state words and that 127 was asked for; the effects themselves live on,
+    // and stay listed.
     void ResetEffectFields();
 
     bool m_launched127 = false; // effect 127 was asked for once, even while effects were off
+    // Kept for the objects that carry effects; this class itself never reads them.
+    int32_t m_effectState1 = -1;
+    int32_t m_effectState2 = 0;
 
 protected:
     MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override;

@@ -83,6 +83,7 @@ void ResetInteraction(CGameMode& mode)
 
     // The windows behind these are gone.
     mode.m_balloons = {};
+    mode.m_balloons.notice.time = mode.m_balloons.notice2.time = now;
     mode.m_playerGauge = nullptr;
     LoadNameBalloonPos(mode);
 }

@@ -143,6 +143,8 @@ private:
     MakeCharParams m_makeCharParams{5, 5, 5, 5, 5, 5, 0, 1};
 
     std::vector<SERVER_INFO> m_servers;
+    int m_selectedServer = 0;     // the row last chosen in the server list, -1 included
+    int m_subConnectionIndex = 0; // the row last chosen in the sub-connection list
     std::vector<CHARACTER_INFO> m_chars;
     std::vector<CHARACTER_INFO> m_pagedChars; // of a list whose last page is still to come
     std::vector<OfferedMap> m_mapStates;

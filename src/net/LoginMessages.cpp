@@ -80,10 +80,12 @@ MsgArg CLoginMode::OnMsg(int msg, const MsgArgs& args)
         ChooseConnection(args[0].Int());
         break;
     case LoginMsg::SelectSubConnection:
+        m_subConnectionIndex = args[0].Int();
         SelectSubConnection(Session().m_account.connectionIndex, args[0].Int());
         GoTo(LoginState::EnterAccount);
         break;
     case LoginMsg::SelectServer:
+        m_selectedServer = args[0].Int();
         SelectServer(args[0].Int());
         break;
     case LoginMsg::SelectMap:
