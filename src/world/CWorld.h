@@ -42,6 +42,8 @@ public:
     bool IsLoadingModels() const;
     // Blocks until the thread has made every far model; the next step places them all.
     void WaitForModels();
+    // Lets the thread finish the model it is making and drops the far models not made or not yet placed.
+    void StopLazyLoad();
     // Posed, and lit by the map's light; null when the model is missing or empty. To show one that you own, add it to
     // SceneRoot(), and remove it before it goes.
     std::unique_ptr<C3dActor> MakeModelInstance(const WORLD_MODEL& placement) const;

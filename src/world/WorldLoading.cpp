@@ -214,10 +214,15 @@ void CWorld::MakePlayer()
     m_playerActor = m_player.Get();
 }
 
+void CWorld::StopLazyLoad()
+{
+    m_lazyLoader.reset();
+}
+
 void CWorld::ClearScene()
 {
     m_modelReader.reset();
-    m_lazyLoader.reset();
+    StopLazyLoad();
     RemoveAllObjects();
     ClearSceneTree();
     m_models.clear();
