@@ -237,17 +237,22 @@ void UIItemIdentifyWnd::OnLBtnDown(Point at)
 {
     if (at.y <= 16)
         return UIFrameWnd::OnLBtnDown(at);
-    if (WindowMgr().Replay().IsPlayback())
-        return;
+    if (!WindowMgr().Replay().IsPlayback())
+        SelectAt(at);
+}
+
+// Also on the title strip, where no entry lies: a double click there chooses nothing.
+void UIItemIdentifyWnd::OnLBtnDblClk(Point at)
+{
+    SelectAt(at);
+    SendMsg(this, WindowMsg::Command, ButtonId::Ok);
+}
+
+void UIItemIdentifyWnd::SelectAt(Point at)
+{
     const int selected = EntryAt(at).value_or(-1);
     if (std::exchange(m_selected, selected) != selected)
         Invalidate();
-}
-
-void UIItemIdentifyWnd::OnLBtnDblClk(Point at)
-{
-    OnLBtnDown(at);
-    SendMsg(this, WindowMsg::Command, ButtonId::Ok);
 }
 
 void UIItemIdentifyWnd::OnDraw()

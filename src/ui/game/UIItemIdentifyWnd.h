@@ -36,6 +36,7 @@ private:
     void Answer(bool isOk);
     void Restore(const Bytes& state);
     std::optional<int> EntryAt(Point at) const;
+    void SelectAt(Point at);
     std::string Title() const;
     void DrawEntry(int entry, int y);
 

@@ -106,3 +106,17 @@ TEST_F(ChoiceList, SavedStateRebuildsTheListThroughItsPacket)
 }
 
 } // namespace
+
+TEST_F(ChoiceList, ADoubleClickChoosesWhatItHits)
+{
+    OfferInventory(0x0177, 2);
+    Pick(WindowId::ItemIdentify, 0);
+    DoubleClick(List(WindowId::ItemIdentify).GetGlobalCoor({60, 8}));
+    Frames();
+    EXPECT_THAT(Sent(0x0178), IsEmpty()) << "the title strip holds no entry";
+    EXPECT_EQ(List(WindowId::ItemIdentify).Selected(), -1);
+
+    DoubleClick(List(WindowId::ItemIdentify).GetGlobalCoor({60, 34 + 32 + 10}));
+    Frames();
+    EXPECT_TRUE(WasSent(Packet(0x0178).U16(3)));
+}
