@@ -201,8 +201,6 @@ void UIPetInfoWnd::OnDraw()
     DrawLowerCorners(Blit::Keyed);
     constexpr int kFirstPetJob = 1000, kLastPetJob = 3998;
     const bool isKnownPet = pet.job >= kFirstPetJob && pet.job <= kLastPetJob;
-    if (isKnownPet)
-        DrawIllustration(GetPetIllustName(pet.job));
     if (pet.renamed)
         DrawGivenName(pet.name);
     TextOut({5, 2}, GetMsgString(kMsgPetTitle));
@@ -215,6 +213,8 @@ void UIPetInfoWnd::OnDraw()
     TextOut({145, 89}, GetMsgString(PetIntimacyWord(pet.intimacy, Session().GetJobWithMount())));
     if (!isKnownPet)
         return;
+    // Drawn after the texts: a wide picture covers those beside it.
+    DrawIllustration(GetPetIllustName(pet.job));
     FillRect(kCommandBox, Bgr{0xFAE6E6});
     TextOutCentered({kCommandTextCentre - kCommandBox.width / 2, 48}, "< Command >", kCommandBox.width);
     TextOut({100, 119}, GetMsgString(kMsgAccessory));
