@@ -87,6 +87,11 @@ MsgArg UIStorageListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
 void UIStorageListWnd::DrawRows(int nameWidth, int countLeft)
 {
     DrawCellBacks();
+    // The ground of the name column is laid again over the rows, up to 16 pixels short of the right edge.
+    constexpr int kNameGroundLeft = 72;
+    FillRect({kNameGroundLeft, kGridOrigin.y, (Width() - kGridOrigin.x) / kCellSize * kCellSize - kCellSize,
+              kCellSize * RowCount()},
+             BodyColour());
     DrawIcons();
     for (const Cell& cell : ShownCells())
         DrawItemNameColored(*this, cell.at + Point{40, 12}, nameWidth, m_itemList[cell.position]);
