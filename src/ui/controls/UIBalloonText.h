@@ -34,7 +34,7 @@ public:
     void AddColorText(std::string_view line, Bgr colour);
     void SetLineText(std::string_view line, int index = -1); // -1 is the last; the size stays
     void SetFontHeight(int height);
-    void SetFontStyle(int fontStyle) { m_fontStyle = fontStyle; } // before the text
+    void SetFontStyle(int fontStyle) { m_fontStyle = static_cast<int16_t>(fontStyle); } // before the text
     void SetBackColor(Argb colour) { m_backColour = colour; }
     void FitToLines();
 
@@ -47,8 +47,8 @@ protected:
 private:
     std::vector<Bgr> m_lineColours;
     Argb m_backColour{0x66000000};
-    int m_fontStyle = 0;
-    int m_fittedStyle = 0; // the font style that the size was last fitted in
+    int16_t m_fontStyle = 0;
+    int16_t m_fittedStyle = 0; // the font style that the size was last fitted in
 };
 
 // Shows only its first line, with the colour codes in it and without the frame.
