@@ -35,10 +35,11 @@ public:
     CHARACTER_INFO* FindCharacter(int slot);
     int GetLastCharSlot() const; // -1 without characters
 
-    // Whether the connection list, or the sub-connections of one connection, is offered. The lists are the client
-    // information's; a list that is not offered leaves the connection chosen before.
+    // Whether the connection list, or the sub-connections of one connection, is offered. The connections are the
+    // client information's; a list that is not offered leaves the connection chosen before.
     bool ReadConnectionList() const; // false without connections
-    bool ReadSubConnectionList(int connectionIndex) const;
+    // Takes the sub-connections of that connection in, unless a list is held from before.
+    bool ReadSubConnectionList(int connectionIndex);
 
     // The character window's menu, at the pointer: MarkSlot, MoveToSlot and Rename, whose choice goes back to that
     // window as a click. False when there is nothing to offer.
@@ -145,6 +146,8 @@ private:
     std::vector<SERVER_INFO> m_servers;
     int m_selectedServer = 0;     // the row last chosen in the server list, -1 included
     int m_subConnectionIndex = 0; // the row last chosen in the sub-connection list
+    // The sub-connection list as offered; a choice from it empties it, so that the next connection brings its own.
+    std::vector<CONNECTION_ENTRY> m_subConnections;
     std::vector<CHARACTER_INFO> m_chars;
     std::vector<CHARACTER_INFO> m_pagedChars; // of a list whose last page is still to come
     std::vector<OfferedMap> m_mapStates;

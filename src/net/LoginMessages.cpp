@@ -81,6 +81,7 @@ MsgArg CLoginMode::OnMsg(int msg, const MsgArgs& args)
         break;
     case LoginMsg::SelectSubConnection:
         m_subConnectionIndex = args[0].Int();
+        m_subConnections.clear();
         SelectSubConnection(Session().m_account.connectionIndex, args[0].Int());
         GoTo(LoginState::EnterAccount);
         break;

@@ -129,7 +129,7 @@ void CLoginMode::OnChangeState(int)
     case LoginState::ChooseSubConnection:
         if (!ReadSubConnectionList(Session().m_account.connectionIndex))
             return StartOver();
-        return ShowConnections(SubConnectionsOf(Session().m_account.connectionIndex), LoginMsg::SelectSubConnection);
+        return ShowConnections(m_subConnections, LoginMsg::SelectSubConnection);
     case LoginState::EnterAccount:
         return EnterAccountStep();
     case LoginState::ConnectAccountServer:
@@ -176,8 +176,10 @@ bool CLoginMode::ReadConnectionList() const
 }
 
 // Offered even when the index names no connection: the list is then empty, and the player goes back from it.
-bool CLoginMode::ReadSubConnectionList(int) const
+bool CLoginMode::ReadSubConnectionList(int connectionIndex)
 {
+    if (m_subConnections.empty())
+        m_subConnections = SubConnectionsOf(connectionIndex);
     return !Config().hideAccountList;
 }
 

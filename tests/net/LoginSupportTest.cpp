@@ -168,6 +168,36 @@ TEST_F(AtLogin, TheConnectionListsAreOfferedUnlessHiddenOrEmpty)
     }
 }
 
+// The sub-connection list is taken in once and let go by the choice, so the next connection offers its own.
+TEST_F(AtLogin, EachConnectionOffersItsOwnSubConnections)
+{
+    m_configure = [](ClientInfo& config) {
+        config.serviceType = Thailand;
+        const ConnectionInfo first = config.connections.at(0);
+        config.connections.assign(2, first);
+        config.connections[0].subConnections.assign(2, CONNECTION_ENTRY(first));
+        config.connections[1].subConnections.assign(3, CONNECTION_ENTRY(first));
+    };
+    ASSERT_TRUE(Start());
+    const auto listed = [] {
+        const auto* window = WindowMgr().GetWindow<UISelectServerWnd>(WindowId::SelectServer);
+        return window ? window->List().LineCount() : -1;
+    };
+    SendToLogin(LoginMsg::SelectConnection, 0);
+    Frames();
+    EXPECT_EQ(listed(), 2);
+    Press(Key::Return);
+    Frames();
+    ASSERT_EQ(Mode().CurrentState(), LoginState::EnterAccount);
+
+    SendToLogin(LoginMsg::AcceptNotice); // the log-in window's cancel button
+    Frames();
+    SendToLogin(LoginMsg::SelectConnection, 1);
+    Frames();
+    ASSERT_EQ(Mode().CurrentState(), LoginState::ChooseSubConnection);
+    EXPECT_EQ(listed(), 3);
+}
+
 // A socket bound to a free loopback port, and that port. It refuses connections until it listens.
 std::pair<int, uint16_t> BindLoopback()
 {
