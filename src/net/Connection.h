@@ -87,6 +87,9 @@ public:
     // modal box runs the pump again. A length field below 4 cannot be framed and empties the queues.
     bool RecvPacket(Bytes& packet);
 
+    // The length of a request with this id: its fixed length, or the fixed part of a variable one.
+    static size_t GetPacketSize(uint16_t id) { return GetRequestLenInfo(id).length; }
+
     // For good: the replay chooser has been opened.
     void DisableSending() { m_sendingDisabled = true; }
 

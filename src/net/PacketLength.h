@@ -24,11 +24,6 @@ PACKET_LEN_INFO GetPacketLenInfo(uint16_t id);
 // The same for a packet that the client sends.
 PACKET_LEN_INFO GetRequestLenInfo(uint16_t id);
 
-inline size_t GetPacketSize(uint16_t id)
-{
-    return GetRequestLenInfo(id).length;
-}
-
 inline bool IsFixedSizePacket(uint16_t id)
 {
     return GetPacketLenInfo(id).framing == Framing::Fixed;

@@ -99,7 +99,7 @@ TEST(PacketLength, TheTableIsWhole)
     EXPECT_EQ(std::tuple(fixed, variable, recorded), std::tuple(988, 217, 550));
     for (auto [id, size] :
          {std::pair{0x0001, 4u}, {0x0069, 47u}, {0x022d, 19u}, {0x02bf, 12u}, {0x09c5, 1042u}, {0x0a13, 2u}})
-        EXPECT_EQ(GetPacketSize(id), size) << id;
+        EXPECT_EQ(CVorConnection::GetPacketSize(id), size) << id;
 }
 
 TEST(PacketBuilder, TheTableFramesARequest)
