@@ -62,8 +62,8 @@ int UICommandListWnd::HitTest(Point at) const
 {
     if (at.x < 0 || at.y <= 16 || at.y >= kRowHeight * m_visibleRows + kListTop)
         return -1;
-    const int index = kColumns * m_scroller.First() + kColumns * ((at.y - kListTop) / kRowHeight) +
-                      at.x / std::max(Width() / kColumns, 1);
+    const int index =
+        kColumns * m_scroller.First() + kColumns * ((at.y - kListTop) / kRowHeight) + at.x / (Width() / kColumns);
     return index < EntryCount() ? index : -1;
 }
 
