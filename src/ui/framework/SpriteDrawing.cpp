@@ -41,6 +41,9 @@ Rect BoundsOf(const SpriteLayer& layer)
             ToInt(layer.scaleX * layer.image->DrawnWidth()), ToInt(layer.scaleY * layer.image->DrawnHeight())};
 }
 
+// The equipment window's figure lays each picture at the image's own size and offset, whatever its layer's scale.
+enum class LayerSize { Scaled, OfImage };
+
 // One sprite of a character in one pose.
 struct Part {
     const CSprRes* sprite = nullptr;
@@ -69,7 +72,7 @@ struct Part {
     }
 
     void Draw(UIWindow& window, Point feet, float scale, const CPaletteRes* palette = nullptr,
-              std::optional<size_t> onlyLayer = {}) const
+              std::optional<size_t> onlyLayer = {}, LayerSize size = LayerSize::Scaled) const
     {
         if (!sprite || !motion || !window.Surface())
             return;
@@ -78,6 +81,10 @@ struct Part {
             if (*onlyLayer >= layers.size())
                 return;
             layers = {layers[*onlyLayer]};
+        }
+        if (size == LayerSize::OfImage) {
+            for (SpriteLayer& layer : layers)
+                layer.scaleX = layer.scaleY = 1;
         }
         window.Surface()->DrawSpriteCached(window.LocalBounds(), layers,
                                            palette ? palette->Palette() : sprite->Palette(),
@@ -144,7 +151,8 @@ std::array<Headgear, 3> HeadgearsInOrder(const CharacterLook& look, HeadgearOrde
 }
 
 // Only the first layer of a robe's motion is its picture.
-void DrawRobe(UIWindow& window, Point feet, const CharacterLook& look, int action, int motion, float scale)
+void DrawRobe(UIWindow& window, Point feet, const CharacterLook& look, int action, int motion, float scale,
+              LayerSize size = LayerSize::Scaled)
 {
     if (look.robe <= 0)
         return;
@@ -153,7 +161,7 @@ void DrawRobe(UIWindow& window, Point feet, const CharacterLook& look, int actio
     for (const SpriteFile file : {Spr, Act})
         if (const std::string name = path(file); name.empty() || !ResMgr().IsExist(name))
             return;
-    Part::Load(path, action, motion).Draw(window, feet, scale, nullptr, 0);
+    Part::Load(path, action, motion).Draw(window, feet, scale, nullptr, 0, size);
 }
 
 } // namespace
@@ -260,14 +268,15 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         return isOnePictureEach ? std::optional(index) : std::nullopt;
     };
 
-    DrawRobe(window, feet, look, action, motion, isPaperDoll ? 1 : GetBabyJobScale(look.job));
+    const LayerSize size = isPaperDoll ? LayerSize::OfImage : LayerSize::Scaled;
+    DrawRobe(window, feet, look, action, motion, isPaperDoll ? 1 : GetBabyJobScale(look.job), size);
     body.Draw(window, feet, scale,
               Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""),
-              layer(0));
+              layer(0), size);
     head.Draw(
         window, feet, scale,
         Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""),
-        layer(1));
+        layer(1), size);
     const std::array gears = HeadgearsInOrder(look, order);
     std::optional<Part> lowerExtra; // the paper doll lays it last
     for (const Headgear& headgear : gears) {
@@ -283,7 +292,7 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         }
         gear = gear.On(head);
         gear.shift.y -= IsTallHat(headgear, order) ? kTallHatLift : 0;
-        gear.Draw(window, feet, scale, nullptr, layer(0));
+        gear.Draw(window, feet, scale, nullptr, layer(0), size);
         if (const std::string_view extraName = ExtraPartOf(headgear, order); !extraName.empty()) {
             const Part extra =
                 Part::Load([&](SpriteFile file) { return GetAccessoryPath2(file, sex, extraName); }, action, motion)
@@ -291,9 +300,9 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
             if (isPaperDoll && headgear.slot == HeadSlot::Lower)
                 lowerExtra = extra;
             else
-                extra.Draw(window, feet, scale, nullptr, layer(0));
+                extra.Draw(window, feet, scale, nullptr, layer(0), size);
         }
     }
     if (lowerExtra)
-        lowerExtra->Draw(window, feet, scale, nullptr, layer(0));
+        lowerExtra->Draw(window, feet, scale, nullptr, layer(0), size);
 }

@@ -2,11 +2,14 @@
 // picture, and when the window is painted again.
 #include "base/CodePage.h"
 #include "graphics/CDC.h"
+#include "resource/ActRes.h"
+#include "sample/kit/Writers.h"
 #include "session/CSession.h"
 #include "session/PlayerState.h"
 #include "session/SpritePaths.h"
 #include "support/Client.h"
 #include "support/PlainActor.h"
+#include "support/TempFolder.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/SpriteDrawing.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -35,6 +38,30 @@ TEST_F(EquipFigure, TheHelmsSecondPictureComesOnlyWithTheMiddleSlot)
     look = {.sex = kFemale, .accessory3 = 290};
     DrawCharacter(*window, {50, 100}, look, 0, HeadgearOrder::PaperDoll);
     EXPECT_GT(helmPixels(), before) << "worn in the middle";
+}
+
+TEST_F(EquipFigure, APictureKeepsItsImageSizeWhateverItsLayersScale)
+{
+    constexpr Size kImage{10, 10};
+    sample::SpriteData sprite;
+    sprite.palette[1] = Argb(0xFFE0C080);
+    sprite.paletteImages.push_back({kImage, Bytes(kImage.width * kImage.height, 1)});
+    ActData act;
+    act.actions.push_back({.motions = {{.layers = {{.x = -5, .y = -10, .spriteIndex = 0, .scaleX = 2, .scaleY = 2}}}}});
+    const std::string stem = "data/sprite/" + FromUtf8("악세사리/여/여_헬름", CodePage::Korean);
+    m_folder.Write(stem + ".spr", sample::WriteSpr(sprite));
+    m_folder.Write(stem + ".act", sample::WriteAct(act));
+    UIWindow* window = WindowMgr().MakeWindow(WindowId::Equip);
+    Frames();
+    ASSERT_TRUE(window);
+    const auto helmPixels = [&] { return std::ranges::count(window->Surface()->Pixels().Pixels(), Argb(0xFFE0C080)); };
+
+    auto before = helmPixels();
+    DrawCharacter(*window, {50, 100}, {.sex = kFemale, .accessory3 = 290}, 0, HeadgearOrder::PaperDoll);
+    EXPECT_EQ(helmPixels() - before, kImage.width * kImage.height);
+    before = helmPixels();
+    DrawCharacter(*window, {150, 100}, {.sex = kFemale, .accessory3 = 290}, 0, HeadgearOrder::World);
+    EXPECT_EQ(helmPixels() - before, 4 * kImage.width * kImage.height) << "the world's figures scale it";
 }
 
 TEST_F(EquipFigure, ABabyKeepsItsPicturesSizeOnThePaperDollAlone)
