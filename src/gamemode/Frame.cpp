@@ -102,21 +102,10 @@ void ServeModalWindow()
     WindowMgr().OnProcess();
 }
 
-// So that no building hides the player.
-void MarkSeeThroughModels(CGameMode& mode)
-{
-    constexpr float kChestHeight = 23;
-    if (const CGameActor* player = CurrentPlayerActor()) {
-        const Point chest = player->m_screenPos - Point{0, ToInt(kChestHeight * Renderer().GetYRatio())};
-        mode.World().MarkSeeThroughModels(Renderer().UnProject(chest.x, chest.y, mode.View().ViewMatrix()));
-    }
-}
-
 void Draw(CGameMode& mode)
 {
     Renderer().ClearToBackground();
     ActorPickTree().Clear();
-    MarkSeeThroughModels(mode);
     mode.View().OnRender();
     DrawMapArrows(mode);
     UpdateNpcIllustration(mode);

@@ -81,6 +81,16 @@ bool DrawsCursorToIt(const PICK_BOX& pick, int waitingSkill)
     return (options.monsterSnap && InRange(pick.job, 1001, 3998)) || (options.itemSnap && pick.kind == PickKind::Item);
 }
 
+// So that no building hides the player.
+void MarkSeeThroughModels(CGameMode& mode)
+{
+    constexpr float kChestHeight = 23;
+    if (const CGameActor* player = CurrentPlayerActor()) {
+        const Point chest = player->m_screenPos - Point{0, ToInt(kChestHeight * Renderer().GetYRatio())};
+        mode.World().MarkSeeThroughModels(Renderer().UnProject(chest.x, chest.y, mode.View().ViewMatrix()));
+    }
+}
+
 void SnapCursor(const InputPass& pass)
 {
     CGameMode& mode = pass.mode;
@@ -138,6 +148,7 @@ void ProcessInput(CGameMode& mode)
     if (!WindowMgr().IsOpen(WindowId::Exchange))
         OpenActorMenu(pass);
     SnapCursor(pass);
+    MarkSeeThroughModels(mode);
     ActInWorld(pass);
 
     if (Mouse().Right() == ButtonState::Pressed)
