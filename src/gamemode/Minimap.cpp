@@ -90,12 +90,17 @@ private:
     UvRect m_window;
 };
 
-// Interface pictures are never drawn from a reduced copy.
 const CTexture* Picture(std::string_view name)
+{
+    return TexMgr().GetTexture("유저인터페이스\\"_ko + std::string(name));
+}
+
+// The map's picture is never drawn from a reduced copy; the marks follow the texture setting.
+const CTexture* FullSizePicture(std::string_view name)
 {
     const int reduction = TexMgr().Reduction();
     TexMgr().SetReduction(1);
-    const CTexture* texture = TexMgr().GetTexture("유저인터페이스\\"_ko + std::string(name));
+    const CTexture* texture = Picture(name);
     TexMgr().SetReduction(reduction);
     return texture;
 }
@@ -261,7 +266,8 @@ void DrawMapArrows(CGameMode& mode)
     const MinimapOptions& options = WindowMgr().m_layout.minimap;
     const MinimapView view({attr->Width(), attr->Height()}, player->GetCell(), options.zoom);
 
-    DrawScreenQuad(view.Square(), options.colour, Picture(MinimapPictureName(mode.GetMapName())), view.Window());
+    DrawScreenQuad(view.Square(), options.colour, FullSizePicture(MinimapPictureName(mode.GetMapName())),
+                   view.Window());
 
     DrawPlayerArrow(view, *player);
     DrawPings(view);
