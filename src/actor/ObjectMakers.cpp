@@ -133,45 +133,47 @@ void SetMarkShown(CRenderObject& mark, bool shown)
         effect->m_shown = shown;
 }
 
-void AddCorpse(const C3dVector& position, std::string_view spr, std::string_view act, int action, int motion,
-               float heading)
+CGameObject* AddCorpse(const C3dVector& position, std::string_view spr, std::string_view act, int action, int motion,
+                       float heading)
 {
     CCorpse* corpse = Spawn<CCorpse>();
     if (!corpse)
-        return;
+        return nullptr;
     corpse->SetSpr(spr);
     corpse->SetAct(act);
     corpse->m_pos = position;
     corpse->m_baseAction = corpse->m_curAction = action;
     corpse->m_curMotion = motion;
     corpse->m_heading = heading;
+    return corpse;
 }
 
-void AddGrannyCorpse(const C3dVector& position, float facing, std::string_view modelName)
+CGameObject* AddGrannyCorpse(const C3dVector& position, float facing, std::string_view modelName)
 {
-    Spawn<CGrannyCorpse3d>(modelName, position, facing);
+    return Spawn<CGrannyCorpse3d>(modelName, position, facing);
 }
 
-void LaunchArrow(const C3dVector& from, const C3dVector& to, float delay)
+CGameObject* LaunchArrow(const C3dVector& from, const C3dVector& to, float delay)
 {
-    Spawn<CArrowEffect>(from, to, nullptr, delay, 0);
+    return Spawn<CArrowEffect>(from, to, nullptr, delay, 0);
 }
 
-void LaunchMonsterProjectile(const C3dVector& from, CRenderObject* target, float delay, int shooterJob)
+CGameObject* LaunchMonsterProjectile(const C3dVector& from, CRenderObject* target, float delay, int shooterJob)
 {
-    if (target)
-        Spawn<CArrowEffect>(from, target->m_pos, target, delay, shooterJob);
+    return target ? Spawn<CArrowEffect>(from, target->m_pos, target, delay, shooterJob) : nullptr;
 }
 
-void LaunchMandraAttack(const C3dVector& at, int monsterJob, float delay)
+CGameObject* LaunchMandraAttack(const C3dVector& at, int monsterJob, float delay)
 {
-    Spawn<CMandraAttackEffect>(at, monsterJob, delay);
+    return Spawn<CMandraAttackEffect>(at, monsterJob, delay);
 }
 
-void MakeDummyEffectLauncher(const C3dVector& position, EffectId effect, int life, int extra)
+CGameObject* MakeDummyEffectLauncher(const C3dVector& position, EffectId effect, int life, int extra)
 {
-    if (CDummyEffectLauncher* launcher = Spawn<CDummyEffectLauncher>())
+    CDummyEffectLauncher* launcher = Spawn<CDummyEffectLauncher>();
+    if (launcher)
         launcher->Start(position, effect, life, extra);
+    return launcher;
 }
 
 std::vector<CRenderObject*> MakeNumberEffect(const C3dVector& position, int value, Argb colour, uint32_t attach)
@@ -198,4 +200,10 @@ CRenderObject* MakeBlowEffect(const C3dVector& position)
     if (blow)
         blow->SendMsg(nullptr, ActorMsg::StartBlow, &position);
     return blow;
+}
+
+CGameObject* AddWorldObject(std::unique_ptr<CGameObject> object)
+{
+    CWorld* world = CurrentWorld();
+    return world && object ? &world->AddObject(std::move(object)) : nullptr;
 }
