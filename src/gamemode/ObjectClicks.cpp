@@ -148,7 +148,8 @@ void PointAtFighter(InputPass& pass, const CGameActor& actor, bool isMonster)
     const uint32_t id = actor.Gid();
     const bool isAttackable = IsAttackable(mode, actor, isMonster);
 
-    if (!input.isPressSpent)
+    // Over a monster the cursor waits until the button of a click is let go.
+    if (!isMonster || !input.isPressSpent)
         pass.cursor = CursorOverActor(mode, actor, isAttackable, isMonster);
     // A player that may be fought takes the mouse even from a held button, so walking stops there.
     if (isMonster)
@@ -267,14 +268,16 @@ void PointAtMercenary(InputPass& pass, const CGameActor& actor)
 {
     CGameMode& mode = pass.mode;
     const bool isOwn = Session().IsMyMercenaryId(actor.Gid());
-    const bool isAttackable = AimsAtPlayers(mode) || (!isOwn && (IsFightingMap(mode.World()) || actor.m_pickTag != 0));
+    const bool isFair = IsFightingMap(mode.World()) || actor.m_pickTag != 0;
+    const bool isAttackable = AimsAtPlayers(mode) || (!isOwn && isFair);
     pass.cursor = CursorOverActor(mode, actor, isAttackable);
     if (isAttackable && actor.m_state != ActorState::Dead)
         pass.claim = MouseClaim::Taken;
     if (!IsEitherPressed())
         return;
     pass.cursor = CursorAction::Normal; // a click on a companion leaves the plain cursor
-    if (isAttackable && (!isOwn || mode.m_targeting.clickState == ClickState::Anybody))
+    // A skill for anybody may be aimed at one's own, and then the map's rules count for it too.
+    if ((AimsAtPlayers(mode) || isFair) && (!isOwn || mode.m_targeting.clickState == ClickState::Anybody))
         Strike(pass, actor.Gid(), AttackMode::WhileHeld);
 }
 
@@ -314,11 +317,17 @@ bool UpdateAttackLock(InputPass& pass)
     return true;
 }
 
-// Until the mouse moves it stays on the actor it last pointed at, even when another steps in front.
+bool IsPickedKind(const InputPass& pass, PickKind kind)
+{
+    return pass.pick && pass.pick->kind == kind;
+}
+
+// Until the mouse moves it stays on the actor it last pointed at, even when another steps in front. Only a companion
+// in front of the attack target is pointed at instead.
 const CGameActor* FindRememberedActor(const InputPass& pass)
 {
     WorldInput& input = pass.mode.m_input;
-    if (input.isContinuousAttack || (pass.pick && IsOneOf(pass.pick->kind, PickKind::Pet, PickKind::Companion)))
+    if (input.isContinuousAttack || (input.attackTargetId != 0 && IsPickedKind(pass, PickKind::Companion)))
         return nullptr;
     uint32_t& id = input.attackTargetId != 0 ? input.attackTargetId : input.pressedActorId;
     const CGameActor* actor = id != 0 ? pass.mode.FindActor(id) : nullptr;
@@ -341,6 +350,11 @@ void HandleWorldClick(InputPass& pass)
         input.pressedActorId = input.attackTargetId = 0;
     if (pass.claim != MouseClaim::Free || (!pass.pick && !input.attackLock))
         return;
+    // A pet in front of the attack target hides it: no name and no action.
+    if (!input.isContinuousAttack && input.attackTargetId != 0 && IsPickedKind(pass, PickKind::Pet)) {
+        pass.cursor = CursorAction::Normal;
+        return;
+    }
 
     if (const CGameActor* actor = FindRememberedActor(pass)) {
         ShowHoverBalloon(mode, actor->Gid());
