@@ -149,7 +149,7 @@ struct SKILL_UNIT_ENTRY_INFO {
     int unitType = 0;
     int x = 0;
     int y = 0;
-    bool visible = false; // to everybody, not just to the creator's party
+    int visible = 0; // not 0: to everybody, not just to the creator's party
     int range = 0;
     int level = 0;
 };

@@ -312,7 +312,7 @@ int RestoreReplayGroup4000(CSession& session, ByteView bytes)
     return ReadGroup(kSocialGroup, bytes, [&](const TaggedChunk& chunk) {
         switch (chunk.tag) {
         case kSocialInviteRefusal:
-            session.m_options.refusePartyInvites = chunk.data.U8(0) != 0;
+            session.m_options.refusePartyInvites = chunk.data.U8(0);
             break;
         case kSocialMapFlag:
             session.m_map.property18 = chunk.Bool();

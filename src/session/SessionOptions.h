@@ -37,16 +37,17 @@ struct SessionOptions {
     bool shopping = false;           // /shopping
     bool mouseExclusive = true;
 
-    bool skillFailMsg = true;        // /skillfail
-    bool loginOutMsg = true;         // /loginout
-    bool noTalkMsg = false;          // /notalkmsg
-    bool noTalkMsg2 = false;         // /notalkmsg2
-    bool noTrade = false;            // /notrade
-    bool battleChat = false;         // /battlechat
-    bool autoSaveChat = false;       // /autosavechat
-    bool autoReply = false;          // /automsg
-    bool equipOpen = false;          // /eqopen; confirmed by the server
-    bool refusePartyInvites = false; // /refuse; confirmed by the server
+    bool skillFailMsg = true;  // /skillfail
+    bool loginOutMsg = true;   // /loginout
+    bool noTalkMsg = false;    // /notalkmsg
+    bool noTalkMsg2 = false;   // /notalkmsg2
+    bool noTrade = false;      // /notrade
+    bool battleChat = false;   // /battlechat
+    bool autoSaveChat = false; // /autosavechat
+    bool autoReply = false;    // /automsg
+    bool equipOpen = false;    // /eqopen; confirmed by the server
+
+    uint8_t refusePartyInvites = 0; // /refuse; the server's byte as it confirmed it, not 0 while refusing
 
     bool homunUserAI = false; // /hoai
     bool merUserAI = false;   // /merai

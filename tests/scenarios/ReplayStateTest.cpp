@@ -92,7 +92,7 @@ TEST_F(ReplayedState, ThePartysSwitchesAndTheCompanionsOrdersComeBack)
 {
     CSession& s = Session();
     std::vector<Value> values{
-        Bind("refusing invitations", s.m_options.refusePartyInvites, 1),
+        Bind("refusing invitations", s.m_options.refusePartyInvites, 2), // the server's byte, kept whole
         Bind("map switch", s.m_map.property18, 1),
         Bind("homunculus cell x", s.m_homun.orders.cell.x, 41),
         Bind("homunculus cell y", s.m_homun.orders.cell.y, 42),

@@ -69,7 +69,7 @@ void Zc_SkillUnitEntry(CGameMode& mode, const PacketView& packet)
     const bool mayHaveText = packet.Id() == 0x01c9;
     ByteReader in(packet.Sub(2));
     SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, false);
-    entry.visible = true;
+    entry.visible = 1;
     if (mayHaveText && packet.U8(16) == 1)
         PaintGraffiti(mode.World(), entry, packet.Text(17, kTextSize));
     else
@@ -82,7 +82,7 @@ void Zc_RangedSkillUnitEntry(CGameMode& mode, const PacketView& packet)
     ByteReader in(packet.Sub(4));
     SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, packet.Id() != 0x08c7);
     entry.range = in.U8();
-    entry.visible = in.U8() != 0;
+    entry.visible = in.U8();
     if (packet.Id() == 0x09ca)
         entry.level = in.U8();
     if (entry.unitType != kGraffitiType)

@@ -67,7 +67,7 @@ void Zc_PartyOptions(CGameMode&, const PacketView& packet)
 void Zc_PartyInviteSetting(CGameMode&, const PacketView& packet)
 {
     constexpr int kMsgRefusing = 1325, kMsgAccepting = 1326;
-    Session().m_options.refusePartyInvites = packet.U8(2) != 0;
+    Session().m_options.refusePartyInvites = packet.U8(2);
     PrintChatMsg(packet.U8(2) ? kMsgRefusing : kMsgAccepting, kChatPaleYellow);
 }
 
