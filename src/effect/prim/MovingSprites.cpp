@@ -269,7 +269,8 @@ void StepCompanion(CEffectPrim& prim)
     FinishSpriteStep(prim);
 }
 
-// A puff keeps its kind in m_vertexFlags[0]. A [1] other than 0 makes it faint, and the fainter the higher it is.
+// A puff keeps its kind in m_vertexFlags[0], read signed. A [1] other than 0, read unsigned, makes it faint, and the
+// fainter the higher it is.
 constexpr int kDensePuff = 10;
 constexpr int kUnseenPuff = 11;
 
@@ -293,7 +294,7 @@ void FadePuffIn(float& alpha, int kind, int faintness, int tick)
 
 void RiseAsPuff(CEffectPrim& prim, PRIM_PART& part)
 {
-    const int kind = part.m_vertexFlags[0], faintness = part.m_vertexFlags[1];
+    const int kind = part.m_vertexFlags[0], faintness = static_cast<uint8_t>(part.m_vertexFlags[1]);
     const int tick = ++part.m_tick;
     part.m_offset.y -= 0.1f;
     part.Vec(2) = part.m_offset;
