@@ -231,7 +231,9 @@ void CRenderObject::RenderBody(const C3dMatrix& view, bool substitute)
         anyDrawn = true;
         box.Grow(*quad);
         const int flags = RenderLayerExtras(*quad, palette, static_cast<float>(layer.angle) + m_layerAngle);
-        QueueSprite(m_sprJob == kFlatJob ? quad->Nearer(-0.0000003f) : *quad, palette, flags, anchor);
+        if (m_sprJob == kFlatJob)
+            *quad = quad->Nearer(-0.0000003f); // its flash lies on it too
+        QueueSprite(*quad, palette, flags, anchor);
         RenderFlashCopies(*quad, palette);
     }
     FinishDrawing(anchor, box, anyDrawn);

@@ -211,6 +211,19 @@ TEST_F(Sprites, LooksAddCopiesAndChangeTheSize)
     EXPECT_EQ(Body(actor).at(0).blend, (BlendPair{Blend::SrcAlpha, Blend::One}));
 }
 
+TEST_F(Sprites, AFigurePaintedOnTheGroundLiesBehindItsNeighboursWithItsFlash)
+{
+    PlainActor& actor = Spawn();
+    actor.m_lookFlags = kLookFlash;
+    actor.m_lookCount = 2;
+    const float upright = Body(actor).at(0).vertices[0].rhw;
+    actor.m_sprJob = 565;
+    const auto quads = Body(actor);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_NEAR(quads[0].vertices[0].rhw, upright - 0.0000003f, 1e-8);
+    EXPECT_EQ(quads[1].vertices[0].rhw, quads[0].vertices[0].rhw) << "the flash over it";
+}
+
 TEST_F(Sprites, LookCountsShapeTheCopies)
 {
     PlainActor& actor = Spawn();
