@@ -60,6 +60,8 @@ private:
     void PursueSkill();
     void PursueGroundSkill();
     void PursueSkillOnUnit();
+    static bool IsInRange(float distance, int rangeInCells);
+    // In range, or standing on the destination.
     bool HasArrived(float distance, int rangeInCells) const;
     // Makes the cell from which a point is in range the destination. False when that changes nothing.
     bool HeadForRangeOf(const C3dVector& point, int rangeInCells);

@@ -258,9 +258,14 @@ void CPlayer::ProcessPendingAction()
     }
 }
 
+bool CPlayer::IsInRange(float distance, int rangeInCells)
+{
+    return distance <= rangeInCells * 5.0f + 5.5f;
+}
+
 bool CPlayer::HasArrived(float distance, int rangeInCells) const
 {
-    return distance <= rangeInCells * 5.0f + 5.5f || GetCell() == m_destination;
+    return IsInRange(distance, rangeInCells) || GetCell() == m_destination;
 }
 
 bool CPlayer::HeadForRangeOf(const C3dVector& point, int rangeInCells)
@@ -379,7 +384,8 @@ void CPlayer::PursueSkillOnUnit()
         range = std::max(Session().m_status.attackRange, kLeastRange);
 
     const int job = unit->GetJob();
-    if (!HasArrived(GetDistance(unit->m_pos.x, unit->m_pos.z), range)) {
+    // Standing where it was heading is not enough: the unit itself must be in range.
+    if (!IsInRange(GetDistance(unit->m_pos.x, unit->m_pos.z), range)) {
         if ((m_state != Attack || IsOneOf(job, 141, 143, 152)) && HeadForRangeOf(unit->m_pos, range))
             SendMove(m_destination);
     } else if (IsAttackableUnit(job) && m_request.skillId == 0) {

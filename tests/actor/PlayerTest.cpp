@@ -120,6 +120,22 @@ TEST_F(LocalPlayer, StrikesAWallOfIceAtTheBlowsPace)
     EXPECT_THAT(Sent(kActionRequest), SizeIs(2));
 }
 
+// Unlike an attack or a skill on an actor, a skill on a unit waits for the unit to be in range, wherever it stands.
+TEST_F(LocalPlayer, ASkillOnAUnitOutOfRangeIsNotCastFromTheDestination)
+{
+    constexpr uint32_t kUnitId = 701;
+    constexpr int kFireWall = 135;
+    Session().m_status.attackRange = 1; // a skill this short is cast from five cells
+    CSkill& unit = Mode().World().AddSkill(kUnitId, std::make_unique<CSkill>(kUnitId));
+    SKILL_UNIT_ENTRY_INFO entry{kUnitId, static_cast<int>(kOtherPlayerId), kFireWall, kStart.x + 10, kStart.y, true};
+    unit.SendMsg(nullptr, ActorMsg::EnterUnit, &entry);
+    Tell(ActorMsg::RequestMove, kStart.x, kStart.y);
+    Player().SendMsg(nullptr, ActorMsg::RequestSkillOnUnit, kUnitId, 5, 1);
+    Frames();
+    EXPECT_THAT(Sent(0x083c), IsEmpty());
+    EXPECT_THAT(Sent(kMoveRequest), SizeIs(1));
+}
+
 TEST_F(LocalPlayer, TurnsItsHeadBeforeItsBody)
 {
     const struct {
