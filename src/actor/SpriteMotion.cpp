@@ -162,7 +162,7 @@ void CRenderObject::PlayMotionSounds()
     }
     for (next = std::max(next, 0); next <= m_curMotion && next < count; ++next)
         PlayMotionSound(next);
-    m_lastSound = {m_baseAction, std::clamp(m_curMotion, -1, count)};
+    m_lastSound = {m_baseAction, m_curMotion};
 }
 
 void CRenderObject::PlayMotionSound(int motion) const
