@@ -151,8 +151,12 @@ void UIBasicInfoWnd::UpdateLayout(int height)
     Resize({Width(), height});
     PlaceStrip();
 
+    // In the title bar the name is cut with an ellipsis; the panel shows it whole, clipped by the label.
     m_name->Resize({Width() - (isFull ? 20 : 30), 15});
-    m_name->SetTextWithEllipsis(Session().GetPlayerName());
+    if (isFull)
+        m_name->SetText(Session().GetPlayerName());
+    else
+        m_name->SetTextWithEllipsis(Session().GetPlayerName());
     m_name->Move(isFull ? Point{kMargin, 22} : Point{17, 3});
 
     const bool gainsJobLevels = Session().m_status.jobLevel < JobLevelCap(Session().GetJobWithMount());

@@ -90,6 +90,17 @@ TEST_F(StatusWindows, BothLayoutsShowThePlayersNumbers)
     }
 }
 
+TEST_F(StatusWindows, OnlyTheStripCutsALongName)
+{
+    const std::string name(24, 'W');
+    Session().SetPlayerName(name);
+    UIWindow& window = Open(WindowId::BasicInfo);
+    EXPECT_THAT(TextsOf(window), Contains(name));
+    Command(ButtonId::Minimize);
+    ASSERT_EQ(window.Height(), UIBasicInfoWnd::kCompactHeight);
+    EXPECT_THAT(TextsOf(window), Contains(testing::AllOf(testing::StartsWith("WWW"), EndsWith("..."))));
+}
+
 TEST_F(StatusWindows, AnExperienceGaugeGoesAtItsCap)
 {
     constexpr Point kBase{85, 89}, kJob{85, 101}, kBaseAtCap{-200, 78}, kJobAtCap{-200, 88};
