@@ -30,7 +30,6 @@ void Follow(UIWindow& marker, const CGameActor* actor, Point& lastActorPlace)
 UIEmblemWnd::UIEmblemWnd()
 {
     Create(kMarkerSize);
-    ClearDC();
 }
 
 void UIEmblemWnd::OnProcess()
@@ -49,7 +48,6 @@ MsgArg UIEmblemWnd::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
     if (msg == WindowMsg::SetActor) {
         m_actorId = args[0].UInt();
         m_emblem = GetGraffitiFileName(args[1].Int(), args[2].Int());
-        Invalidate();
     }
     return {};
 }
@@ -57,7 +55,6 @@ MsgArg UIEmblemWnd::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
 UIWordDisplayWnd::UIWordDisplayWnd()
 {
     Create(kMarkerSize);
-    ClearDC();
 }
 
 void UIWordDisplayWnd::OnProcess()

@@ -24,13 +24,15 @@ void UIResizer::SetColors(Bgr line, Bgr background)
     Invalidate();
 }
 
+// A grip with a picture is only its picture; the colours are for the line look.
 void UIResizer::OnDraw()
 {
-    ClearDC(m_background);
-    if (m_picture.empty())
-        FillRect({0, 0, Width(), 2}, m_lineColour);
-    else
+    if (!m_picture.empty()) {
         DrawPicture({}, m_picture);
+        return;
+    }
+    ClearDC(m_background);
+    FillRect({0, 0, Width(), 2}, m_lineColour);
 }
 
 void UIResizer::OnLBtnDown(Point at)
