@@ -53,14 +53,14 @@ void UIRechargeGage::OnDraw()
 
 void UIPcGage::SetHp(int hp, int maxHp)
 {
-    if (std::exchange(m_hp, {hp, maxHp}) != m_hp)
-        Invalidate();
+    m_hp = {hp, maxHp};
+    Invalidate();
 }
 
 void UIPcGage::SetSp(int sp, int maxSp)
 {
-    if (std::exchange(m_sp, {sp, maxSp}) != m_sp)
-        Invalidate();
+    m_sp = {sp, maxSp};
+    Invalidate();
 }
 
 void UIPcGage::OnDraw()
@@ -87,7 +87,7 @@ void UIMonsterGage::OnDraw()
     DrawEmptyRows(1);
     const float percent = m_hp.maximum > 0 ? m_hp.ExactPercent() : 0;
     FillRect({1, 1, ToInt(percent * (Width() - 2) / 100), Height() - 2},
-             percent < kLowPercent ? m_colours.firstLow : m_colours.first);
+             percent < m_lowThreshold ? m_colours.firstLow : m_colours.first);
 }
 
 void UIPlayerGage::OnDraw()

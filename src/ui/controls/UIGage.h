@@ -60,6 +60,8 @@ class UIMonsterGage : public UIPcGage {
 public:
     UIMonsterGage();
 
+    int m_lowThreshold = kLowPercent; // percent
+
     void OnDraw() override;
 };
 
