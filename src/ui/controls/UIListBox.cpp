@@ -167,11 +167,13 @@ int UIListBox::ShiftBy(int pixels)
 // The view follows by one line at most, and the arrow keys only in their own direction.
 void UIListBox::Select(int line, Follow follow)
 {
-    SetSelection(ClampToLines(line));
+    SetSelection(line);
     if (follow != Follow::Down && m_selection < m_topLine)
         SendMsg(nullptr, WindowMsg::ScrollRows, -1);
     else if (follow != Follow::Up && m_selection >= m_topLine + VisibleRows())
         SendMsg(nullptr, WindowMsg::ScrollRows, 1);
+    Invalidate();
+    UpdateScrollBar();
 }
 
 MsgArg UIListBox::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
@@ -191,13 +193,14 @@ MsgArg UIListBox::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         return ShiftBy(kShiftPage);
     case WindowMsg::KeyUp:
     case WindowMsg::KeyDown:
+        // Up only stops at the first line.
         if (msg == WindowMsg::KeyUp)
-            Select(Saturate(int64_t{m_selection} - 1), Follow::Up);
+            Select(std::max(Saturate(int64_t{m_selection} - 1), 0), Follow::Up);
         else
-            Select(Saturate(int64_t{m_selection} + 1), Follow::Down);
+            Select(ClampToLines(Saturate(int64_t{m_selection} + 1)), Follow::Down);
         return {};
     case WindowMsg::Select:
-        Select(args[0].Int());
+        Select(ClampToLines(args[0].Int()));
         return {};
     default:
         return UIWindow::OnMsg(sender, msg, args);
@@ -207,6 +210,7 @@ MsgArg UIListBox::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 void UIListBox::OnLBtnDown(Point at)
 {
     SetSelection(HitTestLine(at));
+    Invalidate();
 }
 
 void UIListBox::OnLBtnDblClk(Point)
