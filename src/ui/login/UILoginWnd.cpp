@@ -107,10 +107,13 @@ void UILoginWnd::OnCommand(ButtonId id, const MsgArgs& args)
 
 MsgArg UILoginWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
-    if (msg == WindowMsg::ComboSelected && m_isSiteListOpen && ElementAt(m_siteNames, args[0].Int()))
-        ChooseSite(args[0].Int());
-    else if (msg == WindowMsg::ShowCancelButton)
+    if (msg == WindowMsg::ComboSelected) {
+        if (m_isSiteListOpen && ElementAt(m_siteNames, args[0].Int()))
+            ChooseSite(args[0].Int());
+        Invalidate();
+    } else if (msg == WindowMsg::ShowCancelButton) {
         FindButton(ButtonId::Cancel)->Place(kLastButton);
+    }
     return UIFrameWnd::OnMsg(sender, msg, args);
 }
 
