@@ -174,13 +174,6 @@ void UIHotKeyWnd::OnLBtnDown(Point at)
         Invalidate();
 }
 
-void UIHotKeyWnd::Deselect()
-{
-    m_selected = -1;
-    if (m_prompt)
-        m_prompt->SetShow(false);
-}
-
 void UIHotKeyWnd::ShowPrompt(int message, Bgr colour)
 {
     UITransBalloonText* prompt = m_prompt.Get();
@@ -200,7 +193,7 @@ void UIHotKeyWnd::SelectSet(int set)
 {
     if (set != m_set || m_pageCount == 0) {
         m_tabs->SetSelected(set);
-        Deselect();
+        m_selected = -1;
         m_set = set;
         m_page = 1;
         const int count = GetOriginalHotKeyCount(set);
@@ -261,21 +254,24 @@ KeyClass UIHotKeyWnd::CheckDuplicate()
     return KeyClass::Escape;
 }
 
-void UIHotKeyWnd::OnKeyInput(KeyClass code)
+// True when the key became the chosen entry's pending binding.
+bool UIHotKeyWnd::OnKeyInput(KeyClass code)
 {
     ShowPrompt(kMsgPrompt, kWhite);
     if (m_selected == -1)
-        return;
+        return false;
     code = ClassifyKey(code);
     if (code == KeyClass::Usable)
         code = CheckDuplicate();
     if (IsRetired())
-        return;
+        return false;
     switch (code) {
     case KeyClass::LoneModifier:
-        return ShowPrompt(kMsgLoneModifier, kRefusal);
+        ShowPrompt(kMsgLoneModifier, kRefusal);
+        return false;
     case KeyClass::Reserved:
-        return ShowPrompt(kMsgReserved, kRefusal);
+        ShowPrompt(kMsgReserved, kRefusal);
+        return false;
     case KeyClass::Escape: {
         const HOTKEY_ENTRY entry = GetEntry(m_set, SelectedEntry());
         HOTKEY_INFO chosen{.actionName = entry.info.actionName};
@@ -285,10 +281,11 @@ void UIHotKeyWnd::OnKeyInput(KeyClass code)
             LuaBridge().Call("GetKeyDes", {chosen.key, chosen.modifier}, chosen.keyText);
         }
         SetPendingKey(m_set, entry.index, chosen);
-        return Invalidate();
+        Invalidate();
+        return true;
     }
     default:
-        return;
+        return false;
     }
 }
 
@@ -340,7 +337,7 @@ void UIHotKeyWnd::OnCommand(ButtonId id, const MsgArgs& args)
         WindowMgr().DeleteWindow(WindowId::HotKey);
         break;
     case ButtonId::Cancel:
-        Deselect();
+        m_selected = -1;
         for (std::map<int, HOTKEY_INFO>& pending : m_pending)
             pending.clear();
         Invalidate();
@@ -374,10 +371,8 @@ MsgArg UIHotKeyWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         SelectSet(args[0].Int());
         return {};
     }
-    if (msg == WindowMsg::HotKeyInput) {
-        OnKeyInput(args[0].As<KeyClass>());
-        return {};
-    }
+    if (msg == WindowMsg::HotKeyInput)
+        return OnKeyInput(args[0].As<KeyClass>());
     if (msg == WindowMsg::Closing)
         OnDestroy();
     return UIFrameWnd::OnMsg(sender, msg, args);

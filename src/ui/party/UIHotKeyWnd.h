@@ -51,8 +51,7 @@ private:
     void SelectSet(int set);
     void UpdatePageButtons();
     void ShowPrompt(int message, Bgr colour);
-    void Deselect();
-    void OnKeyInput(KeyClass code);
+    bool OnKeyInput(KeyClass code);
     KeyClass ClassifyKey(KeyClass code) const;
     KeyClass CheckDuplicate();
     void SetPendingKey(int set, int index, const HOTKEY_INFO& info);

@@ -189,8 +189,8 @@ MsgArg UISubChatHisWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
         break;
     case WindowMsg::ApplyLayout:
         if (AdoptLayout(args[0])) {
-            Resize(m_layout->rect.Extent());
             Move(m_layout->rect.Origin());
+            Resize(m_layout->rect.Extent());
         }
         break;
     case WindowMsg::AddChatLine: {
