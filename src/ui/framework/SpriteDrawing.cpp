@@ -41,7 +41,8 @@ Rect BoundsOf(const SpriteLayer& layer)
             ToInt(layer.scaleX * layer.image->DrawnWidth()), ToInt(layer.scaleY * layer.image->DrawnHeight())};
 }
 
-// The equipment window's figure lays each picture at the image's own size and offset, whatever its layer's scale.
+// The equipment window's figure and the skill window's lay each picture at the image's own size and offset, whatever
+// its layer's scale.
 enum class LayerSize { Scaled, OfImage };
 
 // One sprite of a character in one pose.
@@ -243,10 +244,12 @@ void DrawBodyAndHead(UIWindow& window, Point anchor, const CharacterLook& look, 
     const Part head =
         Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action, motion).On(body);
     body.Draw(window, anchor, 1,
-              Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""), 0);
+              Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""), 0,
+              LayerSize::OfImage);
     head.Draw(
         window, anchor, 1,
-        Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""), 1);
+        Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""), 1,
+        LayerSize::OfImage);
 }
 
 void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action, HeadgearOrder order, int motion,

@@ -37,8 +37,9 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
 // them: lower, upper, middle, one picture of each part at its own size and no extra pictures. The character choice lays
 // them as the world does, but ties the tall hats and the extra pictures to their slots.
 enum class HeadgearOrder { World, PaperDoll, Record, Selection };
-// Only the body's first picture and then the head's second, at their own size, each in its palette: the small figure of
-// the skill window. `anchor` is where the clips' offsets count from.
+// Only the body's first picture and then the head's second, each at the image's own size and offset whatever its
+// layer's scale, each in its palette: the small figure of the skill window. `anchor` is where the clips' offsets count
+// from.
 void DrawBodyAndHead(UIWindow& window, Point anchor, const CharacterLook& look, int action, int motion);
 // With `animatedSince`, a headgear that has several frames for each of the body's plays them from then on.
 void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action = 0,

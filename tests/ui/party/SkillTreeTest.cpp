@@ -1,10 +1,16 @@
 // The skill window: its tabs, planning raises in the tree and in the list, applying and resetting them.
 #include "graphics/CDC.h"
+#include "resource/ActRes.h"
+#include "sample/kit/Writers.h"
 #include "session/CSession.h"
+#include "session/SpritePaths.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/UINewSkillListWnd.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -214,6 +220,43 @@ TEST_F(SkillTree, TheTreeIsPaintedAgainWhenItsFigureOrItsCellsChange)
         Frames();
         EXPECT_LT(marked(), row.width) << "not painted after a change";
     }
+}
+
+// The sitting figure lays its body's picture at the image's own size and offset from its corner, whatever the scale of
+// the picture's layer.
+TEST_F(SkillTree, TheFigureKeepsItsImageSizeWhateverItsLayersScale)
+{
+    constexpr Size kImage{10, 10};
+    constexpr Argb kBodyColour{0xFF2C5A7E};
+    sample::SpriteData sprite;
+    sprite.palette[1] = kBodyColour;
+    sprite.paletteImages.push_back({kImage, Bytes(kImage.width * kImage.height, 1)});
+    ActData act;
+    act.actions.resize(24);
+    act.actions[23].motions = {{.layers = {{.x = -5, .y = -10, .spriteIndex = 0, .scaleX = 2, .scaleY = 2}}}};
+    const auto onDisk = [](std::string name) {
+        std::ranges::replace(name, '\\', '/');
+        return "data/sprite/" + name;
+    };
+    CharacterLook& look = Session().m_player.look;
+    look.headStyle = look.headStyle == 1 ? 2 : 1; // a head the world has not loaded
+    m_folder.Write(onDisk(GetBodyPath(SpriteFile::Spr, look.job, look.sex)), sample::WriteSpr(sprite));
+    m_folder.Write(onDisk(GetBodyPath(SpriteFile::Act, look.job, look.sex)), sample::WriteAct(act));
+    act.actions[23].motions = {{}}; // and no head over it
+    m_folder.Write(onDisk(GetHeadPath(SpriteFile::Act, look.sex, look.headStyle)), sample::WriteAct(act));
+
+    UINewSkillListWnd& window = Open();
+    ASSERT_TRUE(window.IsTreeMode());
+    const Image& pixels = window.Surface()->Pixels();
+    int left = pixels.Width(), top = pixels.Height(), right = 0, bottom = 0;
+    for (int y = 0; y < pixels.Height(); ++y)
+        for (int x = 0; x < pixels.Width(); ++x)
+            if (pixels.At({x, y}) == kBodyColour) {
+                left = std::min(left, x), top = std::min(top, y);
+                right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+            }
+    EXPECT_EQ(Rect::FromEdges(left, top, right, bottom),
+              (Rect{48 - 5, window.Height() - 25 - 10, kImage.width, kImage.height}));
 }
 
 } // namespace
