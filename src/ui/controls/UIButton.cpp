@@ -154,10 +154,12 @@ void UIButton::TrackMouseLeave(Point onScreen)
         SetState(State::Normal);
 }
 
+UIColorButton::UIColorButton() : m_hoverColour(GetColorChip(6, 2)), m_normalColour(GetColorChip(18, 2)) {}
+
 void UIColorButton::OnDraw()
 {
     ClearDC(GetColorChip(22, 2));
-    FillRect({1, 1, Width() - 2, Height() - 2}, GetColorChip(GetState() == State::Normal ? 18 : 6, 2));
+    FillRect({1, 1, Width() - 2, Height() - 2}, GetState() == State::Normal ? m_normalColour : m_hoverColour);
     const int sunk = GetState() == State::Pressed ? 1 : 0;
     TextOutShadow({(Width() - GetTextWidth(GetTextStr())) / 2 + sunk, (Height() - 12) / 2 + sunk}, GetTextStr());
 }
@@ -171,7 +173,6 @@ void UIBitmapButton::SetBitmapName(std::string_view name, Look look)
     // A picture of a look that the button does not have only widens it.
     if (std::string* picture = ElementAt(m_pictures, Raw(look)))
         *picture = name;
-    Invalidate();
 }
 
 void UIBitmapButton::SetBitmapNames(std::string_view stem, const ButtonEndings& endings)

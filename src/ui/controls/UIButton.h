@@ -58,10 +58,15 @@ public:
     void OnDraw() override { ClearDC(); }
 };
 
-// A captioned box in the skin's colours.
+// A captioned box in the skin's colours, as they were when the button was made.
 class UIColorButton : public UIButton {
 public:
+    UIColorButton();
     void OnDraw() override;
+
+private:
+    Bgr m_hoverColour;
+    Bgr m_normalColour;
 };
 
 // A picture for each state. UIFrameWnd::AddButton is the usual way to one.

@@ -217,11 +217,15 @@ void UIEditCtrl3::MoveVertically(int step)
     LayOut();
     const int caret = m_selection.caret;
     const int index = LineOf(caret);
-    const Line* other = ElementAt(m_lines, index + step);
+    // Up on the first of several lines goes to its start; Down on the last line stays.
+    const bool isUpFromTop = step < 0 && index == 0 && CountOf(m_lines) > 1;
+    const Line* other = isUpFromTop ? &m_lines[0] : ElementAt(m_lines, index + step);
     if (!other)
         return;
     const bool isStepBack = m_lastMove.step == -step && m_lastMove.to == caret;
-    const int target = isStepBack ? m_lastMove.from : OffsetNearest(*other, XOf(m_lines[index], caret));
+    const int target = isStepBack    ? m_lastMove.from
+                       : isUpFromTop ? other->start
+                                     : OffsetNearest(*other, XOf(m_lines[index], caret));
     m_lastMove = {.step = step, .from = caret, .to = target};
     m_isAtLineEnd = target != other->start;
     MoveCaretTo(target);

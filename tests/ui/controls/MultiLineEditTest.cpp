@@ -48,6 +48,10 @@ TEST_F(MultiLine, UpAndDownKeepTheColumn)
     EXPECT_EQ(After("1\r\n123|4", {Key::Up}), "1|\r\n1234");
     EXPECT_EQ(After("1\r\n123|4", {Key::Up, Key::Down}), "1\r\n123|4");
     EXPECT_EQ(After("12|\r\n", {Key::Down, Key::Down}), "12\r\n|");
+    EXPECT_EQ(After("12|34\r\n1234", {Key::Up}), "|1234\r\n1234") << "the first line has no line above";
+    EXPECT_EQ(After("12|34\r\n1234", {Key::Up, Key::Down}), "12|34\r\n1234");
+    EXPECT_EQ(After("1234\r\n12|34", {Key::Down}), "1234\r\n12|34");
+    EXPECT_EQ(After("12|34", {Key::Up}), "12|34");
 
     const std::string wrapped(30, '0');
     const size_t lineLength = After("|" + wrapped, {Key::End}).find('|');
