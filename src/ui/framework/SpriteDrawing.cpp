@@ -41,8 +41,8 @@ Rect BoundsOf(const SpriteLayer& layer)
             ToInt(layer.scaleX * layer.image->DrawnWidth()), ToInt(layer.scaleY * layer.image->DrawnHeight())};
 }
 
-// The equipment window's figure and the skill window's lay each picture at the image's own size and offset, whatever
-// its layer's scale.
+// The figures of the equipment window, the skill window and the choice of characters to keep lay each picture at the
+// image's own size and offset, whatever its layer's scale.
 enum class LayerSize { Scaled, OfImage };
 
 // One sprite of a character in one pose.
@@ -258,7 +258,8 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
     constexpr int kTallHatLift = 7;
     const int sex = look.sex;
     const int style = ValidHeadStyle(look.headStyle);
-    // The paper doll lays each picture at its own size, a baby's too, and so does the choice of characters to keep.
+    // The paper doll lays each picture at the image's own size and offset, a baby's too, whatever its layer's scale,
+    // and so does the choice of characters to keep.
     const bool isPaperDoll = order == HeadgearOrder::PaperDoll;
     const bool isOnePictureEach = isPaperDoll || order == HeadgearOrder::Record;
     const float scale = isOnePictureEach ? 1 : GetBabyJobScale(look.job);
@@ -271,8 +272,8 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         return isOnePictureEach ? std::optional(index) : std::nullopt;
     };
 
-    const LayerSize size = isPaperDoll ? LayerSize::OfImage : LayerSize::Scaled;
-    DrawRobe(window, feet, look, action, motion, isPaperDoll ? 1 : GetBabyJobScale(look.job), size);
+    const LayerSize size = isOnePictureEach ? LayerSize::OfImage : LayerSize::Scaled;
+    DrawRobe(window, feet, look, action, motion, scale, size);
     body.Draw(window, feet, scale,
               Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""),
               layer(0), size);

@@ -34,8 +34,8 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
 // In the world the middle headgear lies under the upper and the lower one; the equipment window's figure lays the lower
 // one first and the extra picture of a lower headgear over everything, one picture of each part at the image's own size
 // and offset, whatever its layer's scale. The choice of the characters to keep lays them as a character record lists
-// them: lower, upper, middle, one picture of each part at its own size and no extra pictures. The character choice lays
-// them as the world does, but ties the tall hats and the extra pictures to their slots.
+// them: lower, upper, middle, one picture of each part, its robe's too, the same way, and no extra pictures. The
+// character choice lays them as the world does, but ties the tall hats and the extra pictures to their slots.
 enum class HeadgearOrder { World, PaperDoll, Record, Selection };
 // Only the body's first picture and then the head's second, each at the image's own size and offset whatever its
 // layer's scale, each in its palette: the small figure of the skill window. `anchor` is where the clips' offsets count

@@ -3,9 +3,12 @@
 #include "graphics/CDC.h"
 #include "net/LoginMsg.h"
 #include "net/LoginRecords.h"
+#include "resource/ActRes.h"
+#include "sample/kit/Writers.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/DataTables.h"
+#include "session/SpritePaths.h"
 #include "support/Client.h"
 #include "support/StageMode.h"
 #include "support/WindowPlay.h"
@@ -14,7 +17,9 @@
 #include "ui/party/UIChangeNameWnd.h"
 #include "ui/party/UISelCharForUServerWnd.h"
 
+#include <algorithm>
 #include <map>
+#include <ranges>
 
 namespace {
 
@@ -250,6 +255,61 @@ TEST_F(CharacterChoice, OnlyTheSecondHeadgearOfATallLookIsLifted)
     for (const auto& [tall, plain, lifted] : cases) {
         EXPECT_EQ(drawn(tall[0], tall[1], tall[2]) != drawn(plain[0], plain[1], plain[2]), lifted)
             << tall[0] << " " << tall[1] << " " << tall[2];
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A slot's body and robe lie at their images' own size and offset from the picture's place, whatever their layers'
+// scale and a baby's size.
+TEST_F(CharacterChoice, EachPictureOfASlotKeepsItsImageSize)
+{
+    constexpr Size kImage{10, 10};
+    constexpr Argb kBodyColour{0xFF2C5A7E}, kRobeColour{0xFF7E2C5A};
+    constexpr int kNovice = 0, kBabyNovice = 4023, kCloak = 1;
+    const auto write = [&](std::string stem, Argb colour, Point offset) {
+        sample::SpriteData sprite;
+        sprite.palette[1] = colour;
+        sprite.paletteImages.push_back({kImage, Bytes(kImage.width * kImage.height, 1)});
+        ActData act;
+        act.actions.push_back(
+            {.motions = {{.layers = {{.x = offset.x, .y = offset.y, .spriteIndex = 0, .scaleX = 2, .scaleY = 2}}}}});
+        std::ranges::replace(stem, '\\', '/');
+        m_folder.Write(stem + ".spr", sample::WriteSpr(sprite));
+        m_folder.Write(stem + ".act", sample::WriteAct(act));
+    };
+    const auto stem = [](std::string name) { return name.substr(0, name.size() - 4); };
+    // Below the feet, clear of the head, and the robe clear of the body.
+    constexpr Point kBodyOffset{-5, 20}, kRobeOffset{-5, 40};
+    write("data/sprite/" + stem(GetBodyPath(SpriteFile::Spr, kNovice, kFemale)), kBodyColour, kBodyOffset);
+    write("data/" + stem(GetRobePath(SpriteFile::Spr, kBabyNovice, kFemale, kCloak, false)), kRobeColour, kRobeOffset);
+
+    const struct {
+        CharacterLook look;
+        Argb colour;
+        Point offset;
+    } cases[] = {
+        {{.job = kNovice, .sex = kFemale}, kBodyColour, kBodyOffset},
+        {{.job = kBabyNovice, .sex = kFemale, .robe = kCloak}, kRobeColour, kRobeOffset},
+    };
+    for (const auto& [look, colour, offset] : cases) {
+        WindowMgr().DeleteWindow(WindowId::SelectCharAfterMerge);
+        Frames();
+        m_characters[0] = {.gid = 100, .name = "Hero", .look = look};
+        Session().m_roster.mergeCount = 1;
+        UIWindow* window = WindowMgr().MakeWindow(WindowId::SelectCharAfterMerge);
+        Frames();
+        const Image& pixels = window->Surface()->Pixels();
+        int left = pixels.Width(), top = pixels.Height(), right = 0, bottom = 0;
+        for (int y = 0; y < pixels.Height(); ++y)
+            for (int x = 0; x < pixels.Width(); ++x)
+                if (pixels.At({x, y}) == colour) {
+                    left = std::min(left, x), top = std::min(top, y);
+                    right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+                }
+        EXPECT_EQ(Rect::FromEdges(left, top, right, bottom), Rect::Of(Point{68, 191} + offset, kImage)) << look.job;
     }
 }
 
