@@ -339,10 +339,15 @@ bool CNpc::StartAction(ActorState action)
 void CNpc::StartStanding()
 {
     m_farDepth = false;
-    RegisterStandCell();
-    const int performance = std::exchange(m_petPerformance, 0);
-    if (performance == 0) {
-        SetMotionSpeed(kMonsterStand, PlayMode::Loop);
+    SetMotionSpeed(kMonsterStand, PlayMode::Loop);
+    if (const int performance = std::exchange(m_petPerformance, 0); performance != 0) {
+        const Performance* row = ElementAt(kPerformances, int64_t{performance} - 1);
+        SetMotionSpeed(row ? row->action : kFirstSpecialAction, PlayMode::Once);
+        if (row && Session().IsMyPetId(m_gid)) {
+            const int hunger = GetPetHungerLevel(Session().m_pet.hunger);
+            SendToGame(GameMsg::PetAct, GetPetTalkEntry(GetDisplayJob(), row->situation, hunger));
+        }
+    } else {
         if (m_state != ActorState::Stand)
             m_petTalkTime = Now();
         // A companion that has come to a halt is done with the player's order to move.
@@ -350,14 +355,8 @@ void CNpc::StartStanding()
             if (fighter->id == m_gid)
                 fighter->orders.hasCell = false;
         }
-        return;
     }
-    const Performance* row = ElementAt(kPerformances, int64_t{performance} - 1);
-    SetMotionSpeed(row ? row->action : kFirstSpecialAction, PlayMode::Once);
-    if (row && Session().IsMyPetId(m_gid)) {
-        const int hunger = GetPetHungerLevel(Session().m_pet.hunger);
-        SendToGame(GameMsg::PetAct, GetPetTalkEntry(GetDisplayJob(), row->situation, hunger));
-    }
+    RegisterStandCell();
 }
 
 void CNpc::StartAttack()
