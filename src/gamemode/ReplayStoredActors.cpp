@@ -238,7 +238,7 @@ int LoadStoredActors(CGameMode& mode, ByteView bytes)
     return ReadGroup(kActorGroup, bytes, [&](const TaggedChunk& chunk) {
         const StoredPacket* stored = FindRow(kStoredPackets, &StoredPacket::tag, chunk.tag);
         const PacketView packet(chunk.data);
-        if (stored && stored->Holds(packet.Id()))
+        if (stored && stored->Holds(GetPacketId(packet)))
             DispatchPacket(mode, packet);
     });
 }

@@ -144,7 +144,7 @@ bool CEntryQueueMgr::HandlePacket(const PacketView& packet)
         {0x08e1, &CEntryQueueMgr::OnForward},     {0x090e, &CEntryQueueMgr::ClearSelection},
     };
     for (const Handler& handler : kHandlers) {
-        if (handler.id == packet.Id()) {
+        if (handler.id == GetPacketId(packet)) {
             (this->*handler.handle)(packet);
             return true;
         }

@@ -107,10 +107,10 @@ void CLoginMode::Ac_AcceptLogin(const PacketView& packet)
 void CLoginMode::Ac_RefuseLogin(const PacketView& packet)
 {
     constexpr size_t kTextSize = 19;
-    if (packet.Id() == 0x083E)
+    if (GetPacketId(packet) == 0x083E)
         RefuseLogin(packet.Text(6, kTextSize), packet.I32(2));
     else
-        RefuseLogin(packet.Id() == 0x006A ? packet.Text(3, kTextSize) : "", packet.U8(2));
+        RefuseLogin(GetPacketId(packet) == 0x006A ? packet.Text(3, kTextSize) : "", packet.U8(2));
 }
 
 void CLoginMode::RefuseLogin(std::string_view text, int code)

@@ -190,7 +190,7 @@ bool CLoginMode::HandlePacket(const PacketView& packet)
         {0x09A5, &Mode::Ac_RefuseLogin},
         {0x09C2},
     };
-    const Handler* row = FindRow(kHandlers, &Handler::id, packet.Id());
+    const Handler* row = FindRow(kHandlers, &Handler::id, GetPacketId(packet));
     if (row && row->handle && packet.HasFixedPart())
         (this->*row->handle)(packet);
     return row != nullptr;

@@ -144,7 +144,7 @@ bool CVorConnection::RecvPacket(Bytes& packet)
     const PacketView head(m_received.Unread());
     if (head.Size() < kPacketIdSize)
         return false;
-    const PACKET_LEN_INFO info = GetPacketLenInfo(head.Id());
+    const PACKET_LEN_INFO info = GetPacketLenInfo(GetPacketId(head));
     size_t length = info.length;
     if (info.framing != Framing::Fixed) {
         if (head.Size() < kVariableHeaderSize)

@@ -69,9 +69,9 @@ void CLoginMode::Hc_SecondPwdState(const PacketView& packet)
 
 void CLoginMode::Hc_SecondPwdResult(const PacketView& packet)
 {
-    const Answer& answer = *FindRow(kAnswers, &Answer::packetId, packet.Id());
+    const Answer& answer = *FindRow(kAnswers, &Answer::packetId, GetPacketId(packet));
     const int result = packet.U16(2);
-    if (packet.Id() != kSwitchedOn)
+    if (GetPacketId(packet) != kSwitchedOn)
         Session().m_pin.seed = packet.U32(4);
     const int* message = ElementAt(answer.messages, result);
     if (!message || *message == 0)
@@ -81,9 +81,9 @@ void CLoginMode::Hc_SecondPwdResult(const PacketView& packet)
     if (result != 0)
         return GoTo(LoginState::ChooseChar);
 
-    if (packet.Id() == kSwitchedOff)
+    if (GetPacketId(packet) == kSwitchedOff)
         Session().m_pin.mode = PinMode::SwitchedOff;
     auto* characters = WindowMgr().GetWindow<UISelectCharWnd>(WindowId::SelectChar);
-    if (characters && IsOneOf(packet.Id(), kSwitchedOff, kSwitchedOn))
-        characters->ShowButton(ButtonId::CheckPin, packet.Id() == kSwitchedOff);
+    if (characters && IsOneOf(GetPacketId(packet), kSwitchedOff, kSwitchedOn))
+        characters->ShowButton(ButtonId::CheckPin, GetPacketId(packet) == kSwitchedOff);
 }

@@ -50,7 +50,7 @@ TEST_F(AtLogin, ALaunchersTokenSkipsTheWindowOnce)
     Press(Key::Return);
     Frames(2);
     const PacketView request(LastSent());
-    EXPECT_EQ(request.Id(), 0x0825);
+    EXPECT_EQ(GetPacketId(request), 0x0825);
     EXPECT_EQ(request.U8(8), 31);
     EXPECT_EQ(request.Text(9, 51), "marrow");
     EXPECT_EQ(request.Text(92), "TOKEN");

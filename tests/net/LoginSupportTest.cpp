@@ -125,7 +125,7 @@ TEST_F(AtLogin, TheCharacterMenuOffersWhatTheWindowAsksAndHandsTheChoiceBack)
     WhenBox(*this, ButtonId::Yes);
     ClickText(*this, WindowId::Menu, GetMsgString(2164));
     Frames();
-    EXPECT_EQ(PacketView(LastSent()).Id(), 0x08D4) << "the marked character moves";
+    EXPECT_EQ(GetPacketId(LastSent()), 0x08D4) << "the marked character moves";
 }
 
 // A connection without sub-connections is offered as its own only one; a hidden or empty list is passed by.

@@ -191,14 +191,14 @@ std::vector<uint16_t> InGame::SentIds() const
 {
     std::vector<uint16_t> ids;
     for (const Bytes& packet : m_record.sent)
-        ids.push_back(PacketView(packet).Id());
+        ids.push_back(GetPacketId(packet));
     return ids;
 }
 
 std::vector<Bytes> InGame::Sent(uint16_t id) const
 {
     std::vector<Bytes> packets = m_record.sent;
-    std::erase_if(packets, [id](const Bytes& packet) { return PacketView(packet).Id() != id; });
+    std::erase_if(packets, [id](const Bytes& packet) { return GetPacketId(packet) != id; });
     return packets;
 }
 
@@ -211,7 +211,7 @@ PacketView InGame::LastSent(uint16_t id) const
 {
     PacketView last;
     for (const Bytes& packet : m_record.sent) {
-        if (PacketView(packet).Id() == id)
+        if (GetPacketId(packet) == id)
             last = packet;
     }
     return last;

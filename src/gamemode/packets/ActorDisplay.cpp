@@ -31,14 +31,14 @@ void Zc_Emotion(CGameMode& mode, const PacketView& packet)
 
 void Zc_ShopTitle(CGameMode& mode, const PacketView& packet)
 {
-    const ActorMsg msg = packet.Id() == 0x0131 ? ActorMsg::ShowShopTitle : ActorMsg::ShowBuyingStoreTitle;
+    const ActorMsg msg = GetPacketId(packet) == 0x0131 ? ActorMsg::ShowShopTitle : ActorMsg::ShowBuyingStoreTitle;
     TellOther(mode, packet.U32(2), msg, packet.Text(6, kTitleSize));
 }
 
 void Zc_ShopTitleRemove(CGameMode& mode, const PacketView& packet)
 {
     TellOther(mode, packet.U32(2),
-              packet.Id() == 0x0132 ? ActorMsg::RemoveShopTitle : ActorMsg::RemoveBuyingStoreTitle);
+              GetPacketId(packet) == 0x0132 ? ActorMsg::RemoveShopTitle : ActorMsg::RemoveBuyingStoreTitle);
 }
 
 void Zc_ActorFont(CGameMode& mode, const PacketView& packet)
@@ -176,7 +176,7 @@ void Zc_ActorHp2(CGameMode& mode, const PacketView& packet)
 
 void Zc_PartyMemberHp(CGameMode& mode, const PacketView& packet)
 {
-    const bool isWide = packet.Id() == 0x080e;
+    const bool isWide = GetPacketId(packet) == 0x080e;
     const uint32_t id = packet.U32(2);
     if (isWide ? Session().IsMyCompanionId(id) : Session().IsMyMercenaryId(id))
         return;

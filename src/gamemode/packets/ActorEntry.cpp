@@ -211,10 +211,10 @@ void ReadPlace(ByteReader& in, Entry& entry)
 
 std::optional<Entry> ReadEntry(const PacketView& packet)
 {
-    Entry entry{*FindRow(kLayouts, &Layout::id, packet.Id())};
+    Entry entry{*FindRow(kLayouts, &Layout::id, GetPacketId(packet))};
     ByteReader in(packet);
     in.Skip(entry.Since(Named) ? 4 : 2);
-    if (entry.Since(Named) || IsOneOf(packet.Id(), 0x0078, 0x007c, 0x022c))
+    if (entry.Since(Named) || IsOneOf(GetPacketId(packet), 0x0078, 0x007c, 0x022c))
         entry.type = ObjectType{in.U8()};
     entry.look.id = in.I32();
     if (entry.Since(CharId))

@@ -128,7 +128,7 @@ void Zc_LastingState(CGameMode& mode, const PacketView& packet)
 
 void Zc_ActorState(CGameMode& mode, const PacketView& packet)
 {
-    const bool isWide = packet.Id() == 0x0229;
+    const bool isWide = GetPacketId(packet) == 0x0229;
     const uint32_t id = packet.U32(2);
     const int bodyState = packet.I16(6);
     const uint32_t healthState = packet.U16(8);
@@ -169,8 +169,8 @@ void Zc_CountEffect(CGameMode& mode, const PacketView& packet)
     CGameActor* actor = mode.FindActorOrPlayer(id);
     if (!actor || !Session().m_options.effectOn)
         return;
-    const bool isShield = packet.Id() == 0x0440;
-    const bool replaces = packet.Id() != 0x01e1;
+    const bool isShield = GetPacketId(packet) == 0x0440;
+    const bool replaces = GetPacketId(packet) != 0x01e1;
     const int job = actor->GetDisplayJob();
     const EffectId effect = isShield      ? SpiritSpheres
                             : job == 4038 ? ElementBalls1

@@ -41,7 +41,7 @@ PacketHandler FindPacketHandler(uint16_t id)
 
 bool DispatchPacket(CGameMode& mode, const PacketView& packet)
 {
-    const PacketHandler handler = FindPacketHandler(packet.Id());
+    const PacketHandler handler = FindPacketHandler(GetPacketId(packet));
     if (handler && packet.HasFixedPart())
         handler(mode, packet);
     return handler != nullptr;

@@ -34,7 +34,7 @@ bool OpensFight(const CGameActor& actor, const ATTACK_INFO& attack)
 
 ATTACK_INFO ReadAttack(const PacketView& packet)
 {
-    const bool isWide = packet.Id() != 0x008a;
+    const bool isWide = GetPacketId(packet) != 0x008a;
     ByteReader in(packet.Sub(6));
     ATTACK_INFO attack;
     attack.targetId = in.U32();
@@ -42,7 +42,7 @@ ATTACK_INFO ReadAttack(const PacketView& packet)
     attack.attackMotionTime = in.I32();
     attack.attackedMotionTime = in.I32();
     attack.damage = isWide ? in.I32() : in.I16();
-    if (packet.Id() == 0x08c8)
+    if (GetPacketId(packet) == 0x08c8)
         attack.critical = in.U8() != 0;
     attack.hitCount = in.U16();
     attack.type = AttackType{in.U8()};

@@ -11,10 +11,10 @@ void Zc_ItemEntry(CGameMode& mode, const PacketView& packet)
 {
     ByteReader in(packet.Sub(2));
     ITEM_ENTRY_INFO entry;
-    entry.dropped = packet.Id() != 0x009d;
+    entry.dropped = GetPacketId(packet) != 0x009d;
     entry.id = in.I32();
     entry.name = std::to_string(in.U16());
-    if (packet.Id() == 0x084b)
+    if (GetPacketId(packet) == 0x084b)
         entry.itemType = in.U16();
     entry.identified = in.U8() != 0;
     entry.x = in.I16();
@@ -66,7 +66,7 @@ SKILL_UNIT_ENTRY_INFO ReadUnit(ByteReader& in, bool hasWideType)
 
 void Zc_SkillUnitEntry(CGameMode& mode, const PacketView& packet)
 {
-    const bool mayHaveText = packet.Id() == 0x01c9;
+    const bool mayHaveText = GetPacketId(packet) == 0x01c9;
     ByteReader in(packet.Sub(2));
     SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, false);
     entry.visible = 1;
@@ -80,10 +80,10 @@ void Zc_RangedSkillUnitEntry(CGameMode& mode, const PacketView& packet)
 {
     constexpr int kGraffitiType = 176;
     ByteReader in(packet.Sub(4));
-    SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, packet.Id() != 0x08c7);
+    SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, GetPacketId(packet) != 0x08c7);
     entry.range = in.U8();
     entry.visible = in.U8();
-    if (packet.Id() == 0x09ca)
+    if (GetPacketId(packet) == 0x09ca)
         entry.level = in.U8();
     if (entry.unitType != kGraffitiType)
         PlaceUnit(mode.World(), entry, true);

@@ -56,9 +56,9 @@ void StoreNewTotal(CGameMode& mode, ITEM_INFO item)
 
 void Zc_ItemPickupAck(CGameMode& mode, const PacketView& packet)
 {
-    const bool isRecent = IsOneOf(packet.Id(), 0x02d4, 0x0990);
+    const bool isRecent = IsOneOf(GetPacketId(packet), 0x02d4, 0x0990);
     ByteReader in(packet.Sub(2));
-    ITEM_INFO item = ReadItem(in, packet.Id() == 0x0990);
+    ITEM_INFO item = ReadItem(in, GetPacketId(packet) == 0x0990);
     const int result = in.U8();
     // The older layouts end before these.
     item.m_timeLimit = in.U32();

@@ -81,7 +81,7 @@ void Zc_FeedResult(CGameMode& mode, const PacketView& packet)
 {
     constexpr int kFedAction = 29;
     constexpr int kDisappointment = 4;
-    const bool isPet = packet.Id() == 0x01a3;
+    const bool isPet = GetPacketId(packet) == 0x01a3;
     if (packet.U8(2) != 0) {
         if (isPet)
             LetPetRemark(mode, PetSituation::Fed);

@@ -38,7 +38,7 @@ void Zc_PlayerMove(CGameMode& mode, const PacketView& packet)
 
 void Zc_StopMove(CGameMode& mode, const PacketView& packet)
 {
-    const bool keepsMotion = packet.Id() == 0x08cd;
+    const bool keepsMotion = GetPacketId(packet) == 0x08cd;
     if (CGameActor* actor = mode.FindActorOrPlayer(packet.U32(2)))
         actor->SendMsg(nullptr, ActorMsg::WalkFromHere, packet.U16(6), packet.U16(8), 0, keepsMotion);
 }

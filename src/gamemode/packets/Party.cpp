@@ -91,7 +91,7 @@ void Zc_PartyInviteAck(CGameMode&, const PacketView& packet)
     constexpr int kMsgRefused = 2060, kMsgJoined = 2061, kMsgNamingResult = 1388;
     constexpr ResultLine kFailures[] = {{0, 80}, {3, 83}, {4, 608}, {5, 1324}, {7, 71}, {9, 1871}};
     const std::string name = packet.Text(2, kNameSize);
-    const int result = packet.Id() == 0x00fd ? packet.U8(26) : packet.I32(26);
+    const int result = GetPacketId(packet) == 0x00fd ? packet.U8(26) : packet.I32(26);
     ShowChat();
     if (result == kRefused)
         PrintChat(name + GetMsgString(kMsgRefused), kChatRed);

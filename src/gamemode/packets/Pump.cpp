@@ -48,7 +48,7 @@ void HandlePackets(CGameMode& mode, bool isRecording)
         if (isRecording)
             ReplayMgr().RecordPacket(bytes, kRecordTimed);
         // Nothing tells where a packet of an unknown kind ends, so what came with it is lost too.
-        if (packet.Id() == kUiEventPacketId || !DispatchPacket(mode, packet))
+        if (GetPacketId(packet) == kUiEventPacketId || !DispatchPacket(mode, packet))
             Connection().ResetQueues();
     }
 }
@@ -136,8 +136,8 @@ void Zc_Challenge(CGameMode&, const PacketView& packet)
     };
     constexpr Answer kOddAnswers[] = {{0x0367, 0x02c4}, {0x0931, 0x0940}, {0x0932, 0x095b}};
     constexpr uint16_t kUsualDistance = 0x2a;
-    const Answer* odd = FindRow(kOddAnswers, &Answer::id, packet.Id());
-    SendPacket(Packet::Unframed(odd ? odd->answer : packet.Id() + kUsualDistance));
+    const Answer* odd = FindRow(kOddAnswers, &Answer::id, GetPacketId(packet));
+    SendPacket(Packet::Unframed(odd ? odd->answer : GetPacketId(packet) + kUsualDistance));
 }
 
 void Ignore(CGameMode&, const PacketView&) {}

@@ -56,11 +56,11 @@ SKILL_HIT_INFO ReadSkillHit(const PacketView& packet)
     hit.startTime = in.U32();
     hit.attackMotionTime = in.I32();
     hit.attackedMotionTime = in.I32();
-    if (packet.Id() == 0x0115) {
+    if (GetPacketId(packet) == 0x0115) {
         hit.x = in.I16();
         hit.y = in.I16();
     }
-    hit.damage = packet.Id() == 0x01de ? in.I32() : in.I16();
+    hit.damage = GetPacketId(packet) == 0x01de ? in.I32() : in.I16();
     hit.level = in.I16();
     hit.hitCount = in.I16();
     hit.type = AttackType{in.U8()};
@@ -73,7 +73,7 @@ void Zc_SkillDamage(CGameMode& mode, const PacketView& packet)
     const SKILL_HIT_INFO hit = ReadSkillHit(packet);
     const uint32_t sourceId = packet.U32(4);
     const uint32_t targetId = packet.U32(8);
-    const bool hasExtras = packet.Id() == 0x01de;
+    const bool hasExtras = GetPacketId(packet) == 0x01de;
     if (hasExtras && hit.skillId == kWolfDash && IsPlayerId(targetId))
         return;
 
@@ -89,7 +89,7 @@ void Zc_SkillDamage(CGameMode& mode, const PacketView& packet)
                     {mode, hit.skillId, sourceId, targetId, source, mode.FindActorOrPlayer(targetId), hit.level});
     if (!Session().IsMonsterActor(source))
         ShoutSkill(mode, hit.skillId, source, hit.level);
-    else if (packet.Id() != 0x0115 && source != mode.Player())
+    else if (GetPacketId(packet) != 0x0115 && source != mode.Player())
         PlayMonsterSkillMotion(*source, hit.skillId);
 }
 
@@ -195,7 +195,7 @@ void Zc_SkillUse(CGameMode& mode, const PacketView& packet)
     constexpr int kRest = 244;
     ByteReader in(packet.Sub(2));
     SkillScene scene{mode, in.U16()};
-    scene.amount = packet.Id() == 0x09cb ? in.I32() : in.I16();
+    scene.amount = GetPacketId(packet) == 0x09cb ? in.I32() : in.I16();
     scene.targetId = in.U32();
     scene.sourceId = in.U32();
     const bool succeeded = in.U8() != 0;
@@ -340,7 +340,7 @@ void Zc_SkillCast(CGameMode& mode, const PacketView& packet)
     // A script's error opens a box, behind which either may leave.
     const BusyScope keepsCaster(*cast.source);
     const BusyScope keepsTarget(cast.target ? *cast.target : *cast.source);
-    if (const bool isQuiet = packet.Id() == 0x07fb && packet.U8(24) != 0; !isQuiet)
+    if (const bool isQuiet = GetPacketId(packet) == 0x07fb && packet.U8(24) != 0; !isQuiet)
         AnnounceCast(cast);
     if (cast.amount != 0)
         ShowCast(cast, packet.I32(16));

@@ -348,8 +348,8 @@ void ReadTimes(StatusReport& report, ByteView fields, bool hasTotal)
 void Zc_StatusEffect(CGameMode& mode, const PacketView& packet)
 {
     StatusReport report{.actorId = packet.U32(4), .status = packet.I16(2), .on = packet.U8(8) != 0};
-    if (packet.Id() != 0x0196)
-        ReadTimes(report, packet.Sub(9), packet.Id() == 0x0983);
+    if (GetPacketId(packet) != 0x0196)
+        ReadTimes(report, packet.Sub(9), GetPacketId(packet) == 0x0983);
     ApplyStatusEffect(mode, report);
 }
 
@@ -357,7 +357,7 @@ void Zc_StatusEffect(CGameMode& mode, const PacketView& packet)
 void Zc_RunningStatusEffect(CGameMode& mode, const PacketView& packet)
 {
     StatusReport report{.actorId = packet.U32(2), .status = packet.I16(6)};
-    ReadTimes(report, packet.Sub(8), packet.Id() == 0x0984);
+    ReadTimes(report, packet.Sub(8), GetPacketId(packet) == 0x0984);
     ApplyStatusEffect(mode, report);
 }
 

@@ -310,7 +310,7 @@ void UIItemIdentifyWnd::Restore(const Bytes& state)
         } else if (chunk->tag == m_kind.firstTag + kDataTag) {
             // The list handler makes this window again by its id, so it is looked up afresh afterwards.
             const PacketView packet(chunk->data);
-            if (CGameMode* mode = ModeMgr().GetGameMode(); mode && packet.Id() == m_kind.listPacket)
+            if (CGameMode* mode = ModeMgr().GetGameMode(); mode && GetPacketId(packet) == m_kind.listPacket)
                 DispatchPacket(*mode, packet);
         }
     }

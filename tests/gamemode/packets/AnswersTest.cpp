@@ -117,7 +117,7 @@ TEST_F(Answers, AFriendRequestIsRefusedForThePlayerWhoTakesNoOffers)
     Session().m_options.noTrade = true;
     Receive(request);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::JoinFriendAccept));
-    EXPECT_EQ(LastSent().Id(), 0x0208) << "the refusal";
+    EXPECT_EQ(GetPacketId(LastSent()), 0x0208) << "the refusal";
     Session().m_options.noTrade = false;
     Receive(request);
     EXPECT_EQ(MessagesTo(WindowId::JoinFriendAccept, WindowMsg::SetFriendRequest).at(0).args[2].Text(), "Bo");
@@ -163,7 +163,7 @@ TEST_F(Answers, AShopIsSetUpWithItsSlotsKeptInRangeButNotFromAChatRoom)
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::VendingSetup));
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::BuyingStoreSetup)) << "not beside a vending set-up";
     EXPECT_THAT(m_boxTexts, ElementsAre(GetMsgString(587), GetMsgString(587)));
-    EXPECT_EQ(LastSent().Id(), 0x0817);
+    EXPECT_EQ(GetPacketId(LastSent()), 0x0817);
 
     WindowMgr().DeleteWindow(WindowId::VendingSetup);
     WindowMgr().MakeWindow(WindowId::ChatRoom);
@@ -171,7 +171,7 @@ TEST_F(Answers, AShopIsSetUpWithItsSlotsKeptInRangeButNotFromAChatRoom)
     Receive(Packet(0x012d).U16(5));
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingSetup));
     EXPECT_THAT(m_boxTexts, ElementsAre(GetMsgString(587)));
-    EXPECT_EQ(LastSent().Id(), 0x012e) << "the room is left";
+    EXPECT_EQ(GetPacketId(LastSent()), 0x012e) << "the room is left";
 }
 
 TEST_F(Answers, ACashShopPacketClosesAnOpenCashShop)
