@@ -104,8 +104,9 @@ MsgArg UIFrameWnd::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
         return *moved;
     }
     if (msg == WindowMsg::Submit || msg == WindowMsg::Cancel) {
+        // None is pressed too: the handlers take it for no button, and some record the press for a replay.
         const ButtonId id = msg == WindowMsg::Submit ? m_enterButton : m_cancelButton;
-        if (!IsOneOf(id, ButtonId::None, ButtonId{0}))
+        if (id != ButtonId{0})
             SendMsg(this, WindowMsg::Command, id);
     } else if (msg == WindowMsg::Command) {
         OnCommand(args[0].As<ButtonId>(), args);

@@ -228,12 +228,15 @@ TEST_F(FrameWindows, TheGripResizesInStepsAndTheSizeComesBackFolded)
     EXPECT_EQ(again.FullHeight(), 166);
 }
 
-TEST_F(FrameWindows, ReturnAndCancelPressOnlyButtonsThatWereNamed)
+// Until a window names its buttons, Return and Cancel press None, which its handler takes for no button.
+TEST_F(FrameWindows, ReturnAndCancelPressTheButtonsTheWindowNamed)
 {
     ListWnd& window = Open(WindowId::Bank, {300, 300, 280, 134});
     Press(Key::Return);
-    EXPECT_THAT(window.commands, IsEmpty());
+    window.SendMsg(nullptr, WindowMsg::Cancel);
+    EXPECT_THAT(window.commands, ElementsAre(ButtonId::None, ButtonId::None));
 
+    window.commands.clear();
     window.AddOkCancel();
     Press(Key::Return);
     window.SendMsg(nullptr, WindowMsg::Cancel);

@@ -1,5 +1,6 @@
 #include "base/Chunks.h"
 #include "base/CodePage.h"
+#include "base/Numeric.h"
 #include "replay/CReplayMgr.h"
 #include "script/CForbiddenWordList.h"
 #include "script/ItemTables.h"
@@ -7,6 +8,7 @@
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIListBox.h"
+#include "ui/framework/ReplayLink.h"
 #include "ui/framework/UIWindowMgr.h"
 
 using testing::ElementsAre;
@@ -247,6 +249,35 @@ TEST_F(NpcTalk, OnlyARunningPlaybackPutsThePlaceholderInTheTextLine)
         ReplayMgr().SetState(kReplayIdle);
         EXPECT_EQ(line.GetText(), shown) << state;
     }
+}
+
+// With no answer offered, Enter presses no button: the talk only records the press for a replay.
+TEST_F(NpcTalk, EnterWithoutAnAnswerIsRecordedAndAnswersNothing)
+{
+    struct Recorder : ReplayLink {
+        bool IsRecording() const override { return true; }
+        void Record(std::span<const uint8_t> packet, bool) override
+        {
+            records.emplace_back(packet.begin(), packet.end());
+        }
+        std::vector<Bytes> records;
+    } recorder;
+    Frames(25);
+    Receive(Packet(0x00b4).U32(kNpcId).Append("Hello."));
+    ASSERT_TRUE(AnswerButtons().empty());
+    ReplayLink& previous = WindowMgr().Replay();
+    WindowMgr().SetReplayLink(&recorder);
+    Press(Key::Return);
+    WindowMgr().SetReplayLink(&previous);
+
+    std::vector<int> pressed;
+    for (const Bytes& record : recorder.records) {
+        if (ByteView(record).U16(2) == Raw(UiEvent::Command) && ByteView(record).U32(6) == Raw(WindowId::SayDialog))
+            pressed.push_back(static_cast<int>(ByteView(record).U32(10)));
+    }
+    EXPECT_THAT(pressed, ElementsAre(Raw(ButtonId::None)));
+    EXPECT_TRUE(Sent(0x00b9).empty());
+    EXPECT_TRUE(Sent(0x0146).empty());
 }
 
 } // namespace
