@@ -29,9 +29,11 @@ void Zc_FriendList(CGameMode&, const PacketView& packet)
 
 void Zc_FriendAddAck(CGameMode&, const PacketView& packet)
 {
-    constexpr ResultLine kResults[] = {{0, 821, kChatCyan}, {1, 822}, {2, 819}, {3, 820}};
+    constexpr ResultLine kNamed[] = {{0, 821, kChatCyan}, {1, 822}, {3, 820}};
+    constexpr ResultLine kListFull[] = {{2, 819}}; // names nobody
     ShowChat();
-    TellResult(kResults, packet.U16(2), {packet.Text(12, kNameSize)});
+    if (!TellResult(kNamed, packet.U16(2), {packet.Text(12, kNameSize)}))
+        TellResult(kListFull, packet.U16(2));
     if (packet.U16(2) == 0) {
         AddFriend(packet.Sub(4), true);
         Session().RefreshMessengerGroupWnd();
