@@ -37,7 +37,8 @@ public:
 
     // Whether the connection list, or the sub-connections of one connection, is offered. The connections are the
     // client information's; a list that is not offered leaves the connection chosen before.
-    bool ReadConnectionList() const; // false without connections
+    // Takes the connections in, unless they are held from before.
+    bool ReadConnectionList(); // false without connections
     // Takes the sub-connections of that connection in, unless a list is held from before.
     bool ReadSubConnectionList(int connectionIndex);
 
@@ -146,6 +147,8 @@ private:
     std::vector<SERVER_INFO> m_servers;
     int m_selectedServer = 0;     // the row last chosen in the server list, -1 included
     int m_subConnectionIndex = 0; // the row last chosen in the sub-connection list
+    // The connection list as offered, held for as long as the mode runs.
+    std::vector<CONNECTION_ENTRY> m_connections;
     // The sub-connection list as offered; a choice from it empties it, so that the next connection brings its own.
     std::vector<CONNECTION_ENTRY> m_subConnections;
     std::vector<CHARACTER_INFO> m_chars;

@@ -125,7 +125,7 @@ void CLoginMode::OnChangeState(int)
     case LoginState::ChooseConnection:
         if (!ReadConnectionList())
             return StartOver();
-        return ShowConnections({Config().connections.begin(), Config().connections.end()}, LoginMsg::SelectConnection);
+        return ShowConnections(m_connections, LoginMsg::SelectConnection);
     case LoginState::ChooseSubConnection:
         if (!ReadSubConnectionList(Session().m_account.connectionIndex))
             return StartOver();
@@ -170,9 +170,14 @@ void CLoginMode::OnChangeState(int)
     }
 }
 
-bool CLoginMode::ReadConnectionList() const
+bool CLoginMode::ReadConnectionList()
 {
-    return !Config().connections.empty() && !Config().hideAccountList;
+    if (m_connections.empty()) {
+        if (Config().connections.empty())
+            return false;
+        m_connections.assign(Config().connections.begin(), Config().connections.end());
+    }
+    return !Config().hideAccountList;
 }
 
 // Offered even when the index names no connection: the list is then empty, and the player goes back from it.
