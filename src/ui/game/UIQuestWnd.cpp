@@ -9,6 +9,7 @@
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIStatic.h"
 #include "ui/controls/UITab.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/social/QuestRequests.h"
 
@@ -201,6 +202,7 @@ void UIQuestWnd::OnDraw()
     DrawTitleBar(GetMsgString(kMsgTitle), true);
     if (IsCollapsed())
         return;
+    FillRect({0, kTitleBarHeight, Width(), Height() - kChromeHeight}, BodyColour()); // the ground behind the rows
     DrawFrame(false);
     for (int y = kLeftBorderTop; y < kLeftBorderTop + Height() - kShortHeight; y += kBorderTile)
         DrawPicture({0, y}, "basic_interface\\itemwin_left.bmp");

@@ -223,19 +223,31 @@ void UIItemBaseWnd::OnDraw()
     DrawIcons();
 }
 
-void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBorder, int footHeight)
+void DrawItemWindowBorders(UIFrameWnd& window, bool withLeftBorder, int footHeight)
 {
     constexpr std::string_view kLeft = "basic_interface\\itemwin_left.bmp";
     constexpr std::string_view kRight = "basic_interface\\itemwin_right.bmp";
     constexpr int kTop = UIFrameWnd::kTitleBarHeight;
     const int bodyHeight = window.Height() - kTop - footHeight;
-    window.FillRect({0, kTop, window.Width(), bodyHeight}, BodyColour());
     const int right = window.Width() - PictureSize(kRight).width;
     for (int y = kTop; y < kTop + bodyHeight; y += kBorderTile) {
         if (withLeftBorder)
             window.DrawPicture({0, y}, kLeft);
         window.DrawPicture({right, y}, kRight);
     }
+}
+
+void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBorder, int footHeight)
+{
+    constexpr int kTop = UIFrameWnd::kTitleBarHeight;
+    constexpr int kCell = UIItemBaseWnd::kCellSize;
+    const int width = window.Width();
+    const int bodyHeight = window.Height() - kTop - footHeight;
+    DrawItemWindowBorders(window, withLeftBorder, footHeight);
+    // The ground shows left of the first column and below the last whole row, where it runs over the right border to
+    // 4 pixels from the edge; the cells cover the rest.
+    window.FillRect({kBorderWidth, kTop, (width - 60) % kCell, bodyHeight}, BodyColour());
+    window.FillRect({kBorderWidth, kTop + kCell * (bodyHeight / kCell), width - 24, bodyHeight % kCell}, BodyColour());
     window.DrawButtonBar(buttonBarStyle);
 }
 

@@ -8,10 +8,12 @@
 
 class UIStaticText;
 
-// The body of an item window under its title bar: the ground, the side borders and the button bar. Lists that are
-// no item grid wear it too.
+// The body of an item window under its title bar: the side borders, the ground where no cell lies and the button bar.
+// Lists that are no item grid wear it too.
 // `footHeight` is what the body leaves free above the bottom edge: by default the plain button bar.
 void DrawItemWindowBody(UIFrameWnd& window, int buttonBarStyle, bool withLeftBorder = true, int footHeight = 21);
+// The side borders alone, every 8 pixels down the body.
+void DrawItemWindowBorders(UIFrameWnd& window, bool withLeftBorder = true, int footHeight = 21);
 
 // The egg of a pet that is out stays in its list but takes no cell.
 bool IsHiddenItem(const ITEM_INFO& item);

@@ -9,6 +9,7 @@
 #include "script/Messages.h"
 #include "ui/controls/UIButton.h"
 #include "ui/framework/ItemDrawing.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/item/MerchantLists.h"
 
 #include <fmt/format.h>
@@ -78,9 +79,11 @@ void UIMerchantItemLogWnd::OnDraw()
     DrawTitleBar({}, false);
     if (IsCollapsed())
         return;
-    DrawFrame();
-    DrawCellBacks();
     const int w = Width();
+    FillRect({0, kTitleBarHeight, w, Height() - kChromeHeight}, BodyColour()); // the whole ground, under the borders
+    DrawItemWindowBorders(*this);
+    DrawButtonBar(m_altButtonBar);
+    DrawCellBacks();
     for (const Cell& cell : ShownCells()) {
         const ITEM_INFO& item = m_itemList[cell.position];
         const int textTop = cell.at.y + 12;
