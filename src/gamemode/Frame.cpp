@@ -37,7 +37,8 @@ void PlayRepeatSounds(CGameMode& mode)
         if (sound.actorId == 0) {
             SoundMgr().PlayWave(sound.waveName);
         } else if (const CGameActor* actor = mode.FindActor(sound.actorId)) {
-            const C3dVector offset = PlayerPosition() - actor->m_pos;
+            // Relative to the listener, like every other sound from the world.
+            const C3dVector offset = actor->m_pos - PlayerPosition();
             SoundMgr().PlayWave(sound.waveName, offset.x, 0, offset.z);
         }
     }

@@ -375,9 +375,14 @@ TEST_F(InGame, ARepeatingSoundWaitsForItsActor)
     Mode().m_repeatSounds.push_back({.waveName = "drip.wav", .actorId = kNpcId, .period = 100, .nextTime = Now()});
     Wait(150);
     EXPECT_THAT(SoundNames(), IsEmpty());
-    SpawnNpc(kNpcId, {30, 32});
+    const CGameActor& npc = SpawnNpc(kNpcId, {30, 32});
     Wait(200);
     EXPECT_THAT(SoundNames(), ElementsAre("drip.wav", "drip.wav"));
+    // It comes from the actor's side of the player.
+    const C3dVector offset = npc.m_pos - Player().m_pos;
+    ASSERT_NE(offset.x, 0);
+    EXPECT_EQ(m_record.sounds[0].x, offset.x);
+    EXPECT_EQ(m_record.sounds[0].z, offset.z);
 }
 
 TEST_F(InGame, AShakeIsShortUsualOrAsLongAsAskedFromTheUsualLengthOn)
