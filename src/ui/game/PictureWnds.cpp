@@ -5,6 +5,7 @@
 #include "graphics/CDC.h"
 #include "resource/SprRes.h"
 #include "script/ItemTables.h"
+#include "script/Messages.h"
 #include "ui/framework/ItemNameDrawing.h"
 #include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -73,13 +74,22 @@ void UIMonsterDisplayWnd::OnDraw()
     Surface()->DrawSpriteCached(kBox, layers, sprite->Palette(), {}, 1);
 }
 
+void UICardItemIllustWnd::OnCreate(int width, int height)
+{
+    constexpr int kMsgNoCard = 527; // names no item, so that the first card asked for is always new
+    UIPictureWnd::OnCreate(width, height);
+    m_card.m_itemName = GetMsgString(kMsgNoCard);
+}
+
+// The card is told apart by the text of its id, as it was asked for.
 bool UICardItemIllustWnd::ShowPicture(const MsgArgs& args)
 {
-    const int itemId = ParseInt(args[0].Text());
-    if (!IsCardItem(itemId) || itemId == m_card.GetItemId())
-        return false;
-    m_card.SetItemId(itemId);
+    const std::string& cardId = args[0].Text();
     m_card.m_isIdentified = args[1].Bool();
+    const int itemId = ParseInt(cardId);
+    if (!IsCardItem(itemId) || cardId == m_card.m_itemName)
+        return false;
+    m_card.m_itemName = cardId;
     m_picture = "cardBmp\\" + GetCardEntry(itemId).illustration + ".bmp";
     return true;
 }

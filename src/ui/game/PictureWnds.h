@@ -29,6 +29,7 @@ private:
 // Asking for the card that it shows closes it.
 class UICardItemIllustWnd : public UIPictureWnd {
 public:
+    void OnCreate(int width, int height) override;
     void OnDraw() override;
 
 protected:

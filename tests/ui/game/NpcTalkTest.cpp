@@ -227,6 +227,12 @@ TEST_F(NpcTalk, AskingForTheCardShownClosesItsPicture)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::CardIllust));
 
     Frames(1);
+    UIWindow& again = Open(WindowId::CardIllust);
+    again.SendMsg(nullptr, WindowMsg::ShowPicture, "04002", 1);
+    again.SendMsg(nullptr, WindowMsg::ShowPicture, "4002", 1);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::CardIllust)) << "another text names another card";
+
+    Frames(1);
     Open(WindowId::CardIllust).SendMsg(nullptr, WindowMsg::ShowPicture, "501", 1);
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::CardIllust)) << "not a card";
 }
