@@ -49,8 +49,7 @@ void RenderArchSpark(CEffectPrim& prim, QuadWriter& out)
         if (square[0].y > 0)
             continue;
         if (part.m_tick < kScatterTicks) {
-            CGameActor* receiver = prim.m_targetId != 0 ? GetGameActorByAid(prim.m_targetId) : nullptr;
-            if (receiver)
+            if (CGameActor* receiver = GetGameActorByAid(prim.m_targetId))
                 SendToEffect(receiver->LaunchEffect(EffectId::WhiteLightRing), EffectMsg::SetTarget, &place);
         }
         out.DrawQuad(square, {.alpha = ToInt(part.m_values[kSparkBrightness]), .colour = {125, 125, 255}});
