@@ -16,17 +16,33 @@ template <class Change> void ChangeItem(int index, Change change)
     Session().UpdateInventoryItem(item);
 }
 
-template <WindowId kList> void Zc_CandidateList(CGameMode& mode, const PacketView& packet)
+// The three candidate lists differ only in their window; the card's list also names the card being inserted.
+void ShowCandidates(CGameMode& mode, WindowId list, const PacketView& packet)
 {
-    WindowMgr().MakeAndSend(kList, WindowMsg::Clear);
-    if (kList == WindowId::ItemComposition)
-        SendToWindow(kList, WindowMsg::SetCard, mode.m_compositionCardIndex);
+    WindowMgr().MakeAndSend(list, WindowMsg::Clear);
+    if (list == WindowId::ItemComposition)
+        SendToWindow(list, WindowMsg::SetCard, mode.m_compositionCardIndex);
     for (const ByteView& entry : packet.Records(4, 2)) {
         const int index = entry.U16(0);
         if (Session().IsInInventory(index))
-            SendToWindow(kList, WindowMsg::AddListIndex, Session().GetInventoryItem(index).m_itemName, index);
+            SendToWindow(list, WindowMsg::AddListIndex, Session().GetInventoryItem(index).m_itemName, index);
     }
-    SendToWindow(kList, WindowMsg::Refresh);
+    SendToWindow(list, WindowMsg::Refresh);
+}
+
+void Zc_IdentifyList(CGameMode& mode, const PacketView& packet)
+{
+    ShowCandidates(mode, WindowId::ItemIdentify, packet);
+}
+
+void Zc_CompositionList(CGameMode& mode, const PacketView& packet)
+{
+    ShowCandidates(mode, WindowId::ItemComposition, packet);
+}
+
+void Zc_PetEggList(CGameMode& mode, const PacketView& packet)
+{
+    ShowCandidates(mode, WindowId::PetEggList, packet);
 }
 
 void Zc_IdentifyResult(CGameMode&, const PacketView& packet)
@@ -167,21 +183,11 @@ void Zc_MakeList2(CGameMode&, const PacketView& packet)
 }
 
 const PacketHandlers kHandlers{
-    {0x0177, Zc_CandidateList<WindowId::ItemIdentify>},
-    {0x017b, Zc_CandidateList<WindowId::ItemComposition>},
-    {0x01a6, Zc_CandidateList<WindowId::PetEggList>},
-    {0x0179, Zc_IdentifyResult},
-    {0x017d, Zc_CompositionResult},
-    {0x0188, Zc_RefineResult},
-    {0x0223, Zc_ItemResultNotice},
-    {0x01a3, Zc_FeedResult},
-    {0x022f, Zc_FeedResult},
-    {0x018d, Zc_MakeList},
-    {0x01fc, Zc_RepairList},
-    {0x01fe, Zc_RepairResult},
-    {0x0221, Zc_RefineList},
-    {0x01ad, Zc_ArrowList},
-    {0x025a, Zc_MakeList2},
+    {0x0177, Zc_IdentifyList},     {0x017b, Zc_CompositionList},   {0x01a6, Zc_PetEggList},
+    {0x0179, Zc_IdentifyResult},   {0x017d, Zc_CompositionResult}, {0x0188, Zc_RefineResult},
+    {0x0223, Zc_ItemResultNotice}, {0x01a3, Zc_FeedResult},        {0x022f, Zc_FeedResult},
+    {0x018d, Zc_MakeList},         {0x01fc, Zc_RepairList},        {0x01fe, Zc_RepairResult},
+    {0x0221, Zc_RefineList},       {0x01ad, Zc_ArrowList},         {0x025a, Zc_MakeList2},
 };
 
 } // namespace
