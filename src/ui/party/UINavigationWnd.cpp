@@ -250,8 +250,8 @@ void UINavigationWnd::OnCreate(int, int)
                                                                          .listHeight = kKindListHeight});
     for (int kind = 0; kind < 4; ++kind)
         m_kindCombo->AddItem(GetMsgString(kMsgKinds + kind), Bgr::Of(100, 100, 100));
-    m_searchEdit = AddChild<UIEditCtrl>(
-        {65, 18, 226, 18}, EditStyle{.maxLength = 60, .hasFrame = true, .isDisabled = Replay().IsPlayback()});
+    m_searchEdit =
+        AddChild<UIEditCtrl>({65, 18, 226, 18}, EditStyle{.maxLength = 60, .isDisabled = Replay().IsPlayback()});
     m_searchEdit->SetText(GetMsgString(kMsgSearchHint));
 
     const bool options[] = {NaviMgr().m_options.paidLinks, NaviMgr().m_options.scrolls, NaviMgr().m_options.escorts};
@@ -286,7 +286,7 @@ void UINavigationWnd::UpdateLayout()
             minimize->Move({Width() - 28, 3});
             minimize->SetToolTip(GetMsgString(kMsgMinimizeShrunkTip));
         }
-        ShowView();
+        ShowLists();
         return;
     }
     const bool wide = IsWide();
@@ -313,7 +313,7 @@ void UINavigationWnd::UpdateLayout()
     m_buttons[kStart]->Move({w - 77, h - 37});
     m_buttons[kWideButton]->Move({w - 224, h - 22});
     m_buttons[kFolderButton]->Move({w - 31, 18});
-    ShowView();
+    ShowLists();
     m_kindCombo->Move({6, 18});
     m_searchEdit->Move({65, 18});
     m_options[1]->Move({w - 136, h - 37});
@@ -322,7 +322,7 @@ void UINavigationWnd::UpdateLayout()
     InvalidateAll();
 }
 
-void UINavigationWnd::ShowView()
+void UINavigationWnd::ShowLists()
 {
     for (UIWindow* child : {static_cast<UIWindow*>(m_routeList), static_cast<UIWindow*>(m_guideList),
                             m_buttons[kRouteButton], m_buttons[kListButton]})
@@ -658,7 +658,7 @@ void UINavigationWnd::OnCommand(ButtonId id, const MsgArgs& args)
     case ButtonId::GuideView:
     case ButtonId::ResultView:
         NaviMgr().m_view.listMode = id == ButtonId::GuideView ? 1 : 0;
-        ShowView();
+        ShowLists();
         break;
     case ButtonId::Close:
         CloseGuide();
@@ -705,7 +705,7 @@ void UINavigationWnd::Start()
         result = navi.ComputeRoute(target.x, target.y);
         if (result >= 0) {
             navi.m_view.listMode = 1;
-            ShowView();
+            ShowLists();
             FillGuideList();
             navi.Host().MarkWorldMapRoute();
         }
@@ -746,7 +746,7 @@ void UINavigationWnd::Search()
     navi.m_searchText = text;
     navi.ApplySearch();
     navi.m_view.listMode = 0;
-    ShowView();
+    ShowLists();
     navi.Host().MarkWorldMapSteps();
 }
 

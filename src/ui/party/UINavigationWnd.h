@@ -31,7 +31,7 @@ public:
     void FillGuideList();
     void UpdateGuideText(int guideMode);
     void UpdateLayout();
-    void ShowView();
+    void ShowLists();
     void SetHeight(int height);
     // A route file of the "Navigationdata" folder, by its place in the list last shown.
     bool LoadNavigationData(int index);
