@@ -24,8 +24,14 @@ size_t Formula::Read(ByteView bytes)
     companions.clear();
     for (const bool wantsString : {false, true}) {
         const uint16_t next = bytes.U16(at);
-        if (IsCodeOf(companions.data(), next) && (next == String::kCode) == wantsString)
-            at += ReadAnyOf(companions.emplace_back(), bytes.Sub(at));
+        if (!IsCodeOf(companions.data(), next) || (next == String::kCode) != wantsString)
+            continue;
+        const size_t occupied = ReadAnyOf(companions.emplace_back(), bytes.Sub(at));
+        // A text result without data is no result: it is neither counted nor written back.
+        if (const String* result = std::get_if<String>(&companions.back()); result && result->text.empty())
+            companions.pop_back();
+        else
+            at += occupied;
     }
     return at;
 }

@@ -67,12 +67,13 @@ struct Worksheet : Container<Worksheet> {
                 uint16_t firstColumn = 0;
                 uint16_t endColumn = 0;
                 uint16_t height = 255; // twips
-                uint32_t reserved = 0;
+                uint16_t reserved1 = 0;
+                uint16_t reserved2 = 0;
                 uint32_t optionsAndXf = 0;
 
                 static void Fields(auto& r, auto& visit)
                 {
-                    visit(r.index, r.firstColumn, r.endColumn, r.height, r.reserved, r.optionsAndXf);
+                    visit(r.index, r.firstColumn, r.endColumn, r.height, r.reserved1, r.reserved2, r.optionsAndXf);
                 }
             };
 
