@@ -48,7 +48,7 @@ void ReadField(const TaggedChunk& chunk, const FieldMember& member)
                    },
                    [&](ByteField field) {
                        if (chunk.data.Size() > 0)
-                           *field.value = field.isSigned ? chunk.data.I8(0) : chunk.data.U8(0);
+                           *field.value = chunk.data.U8(0);
                    },
                    [&](ByteFlagField field) {
                        if (chunk.data.Size() > 0)

@@ -11,10 +11,9 @@
 
 class CSession;
 
-// A one-byte field of a wider member.
+// A one-byte field of a wider member, which holds it as 0 to 255 as the packets give it.
 struct ByteField {
     int* value;
-    bool isSigned = true;
 };
 // A zero-padded text of fixed width.
 struct FixedTextField {

@@ -88,7 +88,7 @@ constexpr GroupField kGroup1000Fields[] = {
      [](S& s) -> FieldMember {
          return FixedTextField{&s.m_viewPlayer.name, kViewedNameWidth};
      }},
-    {1082, [](S& s) -> FieldMember { return ByteField{.value = &s.m_player.team, .isSigned = false}; }},
+    {1082, [](S& s) -> FieldMember { return ByteField{&s.m_player.team}; }},
     {1083, [](S& s) -> FieldMember { return &s.m_map.worldValues[0]; }},
     {1084, [](S& s) -> FieldMember { return &s.m_map.worldValues[1]; }},
     {1085, [](S& s) -> FieldMember { return ByteField{&s.m_player.enterByte}; }},
