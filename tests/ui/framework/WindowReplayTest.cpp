@@ -63,6 +63,19 @@ TEST_F(WindowSections, AChunkOfAnotherTagIsPassedOverWhole)
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::SayDialog));
 }
 
+// The opening chunk holds nothing: whatever length a writer gave it, the section's chunks follow its header.
+TEST_F(WindowSections, TheChunksFollowTheOpeningHeaderWhateverItsLength)
+{
+    const Bytes inner = ChunkWriter().Mark(20108).Take();
+    const Bytes section = ChunkWriter().Chunk(20000, inner).Mark(20001).Take();
+    EXPECT_EQ(Load(section), static_cast<int>(section.size()));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::Inventory));
+
+    const Bytes options = ChunkWriter().Chunk(25000, ChunkWriter().U32(25010, 7).Take()).Mark(25001).Take();
+    EXPECT_EQ(WindowMgr().LoadUiOptions(options), static_cast<int>(options.size()));
+    EXPECT_EQ(WindowMgr().m_layout.dragAll, 7);
+}
+
 TEST_F(WindowSections, EachSectionIsKnownByItsOpeningTag)
 {
     UIWindowMgr& manager = WindowMgr();
