@@ -11,15 +11,6 @@ void StartBillboardStep(CEffectPrim& prim)
     FollowOwner(prim);
 }
 
-// Spins back by the step and comes round once it passes 0. An angle above 359 is left to come down on its own: the
-// landing glow's window reads the angle itself.
-void SpinBack(int16_t& angle, int step)
-{
-    angle = static_cast<int16_t>(angle - step);
-    if (angle < 0)
-        angle += 360;
-}
-
 // 58
 void StepHoveringGlow(CEffectPrim& prim)
 {

@@ -72,7 +72,7 @@ void StepAimedSprite(CEffectPrim& prim)
     }
     if (IsDue(tick, isClose ? 1 : 3))
         PushTrailEchoes(prim);
-    Turn(head.m_spin, -15);
+    SpinBack(head.m_spin, 15);
     if (tick == 1)
         AimPart(head, prim.m_offset);
     FlyOn(head);
@@ -90,7 +90,7 @@ void StepStraightSprite(CEffectPrim& prim)
     const int tick = head.m_tick;
     if (IsDue(tick, 3))
         PushTrailEchoes(prim);
-    Turn(head.m_spin, -15);
+    SpinBack(head.m_spin, 15);
     if (tick <= 5)
         Raise(head.m_alpha, 45);
     if (tick >= 15)
@@ -111,7 +111,7 @@ void StepSinkingSprite(CEffectPrim& prim)
     if (tick <= 10)
         head.m_alpha += 20;
     if (tick < head.m_vertexFlags[4]) {
-        Turn(head.m_spin, -15);
+        SpinBack(head.m_spin, 15);
         head.Vec(2).y += head.m_values[kSpeed];
         head.m_offset = prim.m_pos + head.Vec(2);
     } else {

@@ -61,7 +61,8 @@ void RenderArchSpark(CEffectPrim& prim, QuadWriter& out)
 void StepGroundMark(CEffectPrim& prim)
 {
     for (PRIM_PART& part : ActiveParts(prim)) {
-        Turn(part.m_angle, 1);
+        if (++part.m_angle >= 360)
+            part.m_angle -= 360;
         part.m_radius = GetSin(part.m_angle) * 0.5f + 1.5f;
     }
 }

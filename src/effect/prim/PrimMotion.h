@@ -38,6 +38,15 @@ template <class T> void Turn(T& angle, SameAs<T> step = 0)
     angle = static_cast<T>(turned >= 360 ? turned - 360 : turned < 0 ? turned + 360 : turned);
 }
 
+// Spins back by the step and comes round once it passes 0. An angle above 359 is left to come down on its own: some
+// steps read the angle itself.
+inline void SpinBack(int16_t& angle, int step)
+{
+    angle = static_cast<int16_t>(angle - step);
+    if (angle < 0)
+        angle += 360;
+}
+
 inline void Accelerate(float& value, float& speed, float accel)
 {
     speed += accel;
