@@ -66,7 +66,7 @@ std::string GetAccessoryPath(SpriteFile file, int sex, int headStyle, int access
     constexpr int kFittedHelmet = 185;
     constexpr int kLastFittedStyle = 27;
     const std::string_view name = GetAccessoryName(accessory);
-    if (name.empty() || (accessory == kFittedHelmet && headStyle > kLastFittedStyle))
+    if (accessory == 0 || name.empty() || (accessory == kFittedHelmet && headStyle > kLastFittedStyle))
         return {};
     if (accessory == kFittedHelmet)
         return Path("악세사리\\{0}\\{0}_벨무트{1}.{2}"_ko, GetSexName(sex), GetHairNumber(headStyle, sex),
