@@ -180,6 +180,28 @@ TEST_F(PassingObjects, AGroundMarkerCoversItsSkillsSquare)
     EXPECT_EQ(cellsDrawn(1), 2 * 2) << "the earlier markers are gone";
 }
 
+TEST_F(PassingObjects, ATurningGroundMarkerTurnsItsPictureWhole)
+{
+    CGroundScope& scope = World().Spawn<CGroundScope>();
+    scope.SendMsg(nullptr, ActorMsg::PlaceScope, sample::kYardStart.x, sample::kYardStart.y);
+    scope.SendMsg(nullptr, ActorMsg::SetScopeEnd, Now() + 10000);
+    scope.SendMsg(nullptr, ActorMsg::SetScopeSkill, 85);
+    Frames(20); // about 0.75 radians
+    float lowest = 1;
+    float highest = 0;
+    for (const QueuedPrimitive& primitive : Drawn()) {
+        if (!primitive.textureName.ends_with("magic_target.tga"))
+            continue;
+        for (const ScreenVertex& vertex : primitive.vertices) {
+            lowest = std::min({lowest, vertex.u, vertex.v});
+            highest = std::max({highest, vertex.u, vertex.v});
+        }
+    }
+    // The square's corners, turned, lie outside the picture: the texture is not squeezed into them.
+    EXPECT_LT(lowest, -0.1f);
+    EXPECT_GT(highest, 1.1f);
+}
+
 TEST_F(PassingObjects, AMapEffectSourceCountsWhileFarAndLaunchesWhenThePlayerComes)
 {
     const C3dVector player = PlayerPosition();
