@@ -135,10 +135,21 @@ void UIMessageBoxAutoreturn::SetMessage(std::string_view text, int countdownMs)
 void UIMessageBoxAutoreturn::OnProcess()
 {
     UIMessageBox::OnProcess();
-    m_progress->SetValue(static_cast<float>(Divide((int64_t{m_totalMs} - MillisecondsLeft()) * 100, m_totalMs)));
+    if (IsCountingDown())
+        m_progress->SetValue(static_cast<float>(Divide((int64_t{m_totalMs} - MillisecondsLeft()) * 100, m_totalMs)));
 }
 
 void UIMessageBoxAutoreturn::OnDraw()
 {
     DrawPicture({}, "win_msgbox.bmp");
+}
+
+MsgArg UIMessageBoxAutoreturn::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
+{
+    return UIFrameWnd::OnMsg(sender, msg, args);
+}
+
+void UIMessageBoxAutoreturn::OnCommand(ButtonId id, const MsgArgs&)
+{
+    WindowMgr().SetModalResult(id);
 }

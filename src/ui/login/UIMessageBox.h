@@ -23,6 +23,7 @@ protected:
     void SetUp(std::string_view text, int countdownMs, Size size, bool modal);
     void AddTextView(const Rect& bounds, int bytesPerLine);
     int MillisecondsLeft() const;
+    bool IsCountingDown() const { return m_endTime.has_value(); }
 
 private:
     void AddAnswerButtons(const MessageBoxStyle& style);
@@ -45,6 +46,11 @@ public:
 
     void OnProcess() override;
     void OnDraw() override;
+
+protected:
+    // Only the keys and the buttons: it keeps its text, and records nothing for a replay.
+    MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
+    void OnCommand(ButtonId id, const MsgArgs& args) override;
 
 private:
     UIBarGraph2* m_progress = nullptr;
