@@ -8,10 +8,10 @@
 #include "net/Send.h"
 #include "replay/CReplayMgr.h"
 #include "script/Messages.h"
+#include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "session/TextRules.h"
 #include "ui/controls/UIButton.h"
-#include "ui/framework/GameLinks.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -74,9 +74,10 @@ template <WindowId id> void Toggle()
     WindowMgr().ToggleWindow(id);
 }
 
+// The guild page for a guild id above 0, the guild helper for any other.
 void ToggleGuild()
 {
-    WindowMgr().ToggleWindow(PlayerHasGuild() ? WindowId::Guild : WindowId::GuildHelper);
+    WindowMgr().ToggleWindow(GuildInfo().m_guildId > 0 ? WindowId::Guild : WindowId::GuildHelper);
 }
 
 void ToggleRecorder()
