@@ -448,7 +448,7 @@ void CRainbowEffect::Update()
 // Band b lies between 1 - (b + 1) / 20 and 1 - b / 20 of the radius, twice as high as wide.
 void CRainbowEffect::PlaceArcPoint(CParticle& particle)
 {
-    const int band = std::clamp(particle.m_subIndex, 0, kBands - 1);
+    const int band = particle.m_subIndex;
     const int at = static_cast<int>(static_cast<float>(9 * particle.m_index) + particle.m_angle) % 360;
     const int yaw = particle.m_iparam[1];
     const float radius = particle.m_scale;
