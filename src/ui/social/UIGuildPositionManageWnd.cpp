@@ -83,7 +83,7 @@ void UIGuildPositionManageWnd::Arrange()
     m_percentTexts.HideAll();
     for (int row = 0; row < kVisibleRows; ++row) {
         RowControls& controls = m_rows[static_cast<size_t>(row)];
-        const GUILD_POSITION_INFO* position = PositionOfRow(row);
+        const GUILD_POSITION_INFO* position = GetPositionAt(m_scroller.First() + row);
         if (!controls.name) {
             if (position) {
                 m_nameTexts.Show(row, {kNameX, ControlY(row)}, position->m_name, true);
@@ -142,16 +142,14 @@ void UIGuildPositionManageWnd::OnRBtnDown(Point at)
     SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, kTable, m_scroller, at));
 }
 
-GUILD_POSITION_INFO* UIGuildPositionManageWnd::PositionOfRow(int row)
+GUILD_POSITION_INFO* UIGuildPositionManageWnd::GetPositionAt(int n)
 {
-    const int index = m_scroller.First() + row;
-    return index >= 0 && index < static_cast<int>(m_positions.size()) ? &m_positions[static_cast<size_t>(index)]
-                                                                      : nullptr;
+    return n >= 0 && n < static_cast<int>(m_positions.size()) ? &m_positions[static_cast<size_t>(n)] : nullptr;
 }
 
 void UIGuildPositionManageWnd::Change(int row, const std::function<void(GUILD_POSITION_INFO&)>& edit)
 {
-    GUILD_POSITION_INFO* position = PositionOfRow(row);
+    GUILD_POSITION_INFO* position = GetPositionAt(m_scroller.First() + row);
     if (!position)
         return;
     edit(*position);

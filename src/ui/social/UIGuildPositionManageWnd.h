@@ -40,8 +40,8 @@ private:
 
     void Arrange();
     void ReloadFromStore();
-    // The position shown in a row, which an edit of that row changes.
-    GUILD_POSITION_INFO* PositionOfRow(int row);
+    // The n-th position of the page's list; null when there is none.
+    GUILD_POSITION_INFO* GetPositionAt(int n);
     void Change(int row, const std::function<void(GUILD_POSITION_INFO&)>& edit);
     void OnRightToggled(UIWindow* box, bool state);
     void OnEditReported(UIWindow* edit, ButtonId id);
