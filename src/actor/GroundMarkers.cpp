@@ -89,8 +89,9 @@ void CGroundScope::Render(const C3dMatrix& view)
     const auto uvAt = [&](int column, int row) {
         const float x = static_cast<float>(column) / m_size - 0.5f;
         const float y = static_cast<float>(row) / m_size - 0.5f;
-        // A turned corner reaches beyond the picture; the circle inside it keeps its shape.
-        return C2dVector{x * cosine - y * sine + 0.5f, x * sine + y * cosine + 0.5f};
+        // A turned corner reaches beyond the picture, which would repeat there.
+        return C2dVector{std::clamp(x * cosine - y * sine + 0.5f, 0.0f, 1.0f),
+                         std::clamp(x * sine + y * cosine + 0.5f, 0.0f, 1.0f)};
     };
 
     const CTexture* texture = TexMgr().GetTexture("effect\\magic_target.tga");

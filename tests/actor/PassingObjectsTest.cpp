@@ -180,7 +180,7 @@ TEST_F(PassingObjects, AGroundMarkerCoversItsSkillsSquare)
     EXPECT_EQ(cellsDrawn(1), 2 * 2) << "the earlier markers are gone";
 }
 
-TEST_F(PassingObjects, ATurningGroundMarkerTurnsItsPictureWhole)
+TEST_F(PassingObjects, ATurningGroundMarkerKeepsItsCornersOnThePicture)
 {
     CGroundScope& scope = World().Spawn<CGroundScope>();
     scope.SendMsg(nullptr, ActorMsg::PlaceScope, sample::kYardStart.x, sample::kYardStart.y);
@@ -197,9 +197,10 @@ TEST_F(PassingObjects, ATurningGroundMarkerTurnsItsPictureWhole)
             highest = std::max({highest, vertex.u, vertex.v});
         }
     }
-    // The square's corners, turned, lie outside the picture: the texture is not squeezed into them.
-    EXPECT_LT(lowest, -0.1f);
-    EXPECT_GT(highest, 1.1f);
+    // Turned, the square's corners reach past the picture, where the renderer would repeat it: copies of the circle
+    // would show in them.
+    EXPECT_EQ(lowest, 0);
+    EXPECT_EQ(highest, 1);
 }
 
 TEST_F(PassingObjects, AMapEffectSourceCountsWhileFarAndLaunchesWhenThePlayerComes)
