@@ -82,6 +82,16 @@ public:
 
     void Remove(T& object) { object.Retire(); }
 
+    // Whether the object is one of this list's and not yet removed.
+    bool Holds(const T& object) const
+    {
+        for (const std::unique_ptr<T>& owned : m_objects) {
+            if (owned.get() == &object)
+                return !object.IsRetired();
+        }
+        return false;
+    }
+
     // Removes everything, and deletes what can be deleted now.
     void Clear()
     {

@@ -105,7 +105,8 @@ std::vector<CSkill*> CWorld::Skills() const
 
 bool CWorld::RemoveGameObject(CGameObject* object)
 {
-    if (!object)
+    // Not ours to remove: an object that another owner keeps, or one already gone.
+    if (!object || !m_objects.Holds(*object))
         return false;
     m_objects.Remove(*object);
     m_objects.Collect();

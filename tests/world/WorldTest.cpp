@@ -275,3 +275,14 @@ TEST_F(OnFlatMap, LeavingWhileModelsLoadIsSafe)
 }
 
 } // namespace
+
+TEST_F(InWorld, AnObjectThatTheWorldDoesNotHoldIsLeftAlone)
+{
+    int living = 0;
+    Probe outside(living, [] { return true; });
+    Handle<Probe> handle(&outside);
+    EXPECT_FALSE(World().RemoveGameObject(&outside));
+    EXPECT_TRUE(handle.Get());
+    Probe& inside = World().Spawn<Probe>(living, [] { return true; });
+    EXPECT_TRUE(World().RemoveGameObject(&inside));
+}
