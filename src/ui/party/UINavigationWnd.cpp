@@ -575,8 +575,9 @@ MsgArg UINavigationWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
 {
     switch (msg) {
     case WindowMsg::Submit:
-        if (sender == m_searchEdit) {
-            Search();
+        // Return in the search line is the search button, recorded for a replay as the button is.
+        if (sender == m_searchEdit && !m_searchEdit->GetText().empty()) {
+            OnCommand(ButtonId::Search, MsgArgs(ButtonId::Search));
             return {};
         }
         break;

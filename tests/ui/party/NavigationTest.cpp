@@ -5,6 +5,7 @@
 #include "support/WindowPlay.h"
 #include "ui/controls/UIComboControls.h"
 #include "ui/controls/UIListBox.h"
+#include "ui/framework/ReplayLink.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/UINavigationWnd.h"
 
@@ -125,6 +126,31 @@ TEST_F(Navigation, ASearchListsWhatWasFoundAndStartGuides)
     EXPECT_EQ(NaviMgr().m_guideMode, 2);
     EXPECT_EQ(NaviMgr().m_view.listMode, 1);
     EXPECT_THAT(TextsOf(window), Contains("The guide"));
+}
+
+// A search started with Return must reach a recording as the search button does, or a replay would not search.
+TEST_F(Navigation, ReturnInTheSearchLineIsRecordedAsTheSearchButton)
+{
+    struct Recorder : ReplayLink {
+        bool IsRecording() const override { return true; }
+        void Record(std::span<const uint8_t> packet, bool) override
+        {
+            records.emplace_back(packet.begin(), packet.end());
+        }
+        std::vector<Bytes> records;
+    };
+    UINavigationWnd& window = Window();
+    Click(MiddleOf(window) + Point{0, -69}); // the search line
+    Type("cave");
+    ReplayLink& previous = WindowMgr().Replay();
+    Recorder byKey, byButton;
+    WindowMgr().SetReplayLink(&byKey);
+    Press(Key::Return);
+    WindowMgr().SetReplayLink(&byButton);
+    ClickButton(*this, window, ButtonId::Search);
+    WindowMgr().SetReplayLink(&previous);
+    ASSERT_FALSE(byButton.records.empty());
+    EXPECT_THAT(byKey.records, Contains(byButton.records.back())) << "the button's own record";
 }
 
 TEST_F(Navigation, AnNpcFoundInAnotherCaseShowsItsFigureNameAndPlace)
