@@ -10,6 +10,8 @@
 #include "gamemode/GameState.h"
 
 #include <memory>
+#include <source_location>
+#include <string_view>
 
 class CGameActor;
 class CMousePointer;
@@ -100,6 +102,14 @@ public:
     static std::unique_ptr<CGameActor> CreateNpcActor(int job);
     // The sex that a job implies, else the one given.
     static int GetSexByJob(int job, int sex);
+    // The first or second class, 0 to 25, that a later job grew out of; any other job stays as it is.
+    static int GetBaseJobClass(int job);
+    // Log files in the client folder and a formatted chat line, for chasing a fault on a player's machine
+    // (DebugLog.h). Nothing in normal play uses them. WriteDebugLog adds the place in the source, the date and the
+    // time; PrintChatF cuts the line at 2,048 bytes.
+    static void AppendLogLine(std::string_view fileName, std::string_view text, bool withTime);
+    static void WriteDebugLog(std::string_view text, std::source_location where = std::source_location::current());
+    template <class... Args> static void PrintChatF(std::string_view format, const Args&... args);
     // Gives somebody other than the player its level's aura and the lasting looks of its state bits.
     void SetActorState(uint32_t id, uint32_t option, int level, uint32_t stateBits);
 

@@ -7,18 +7,21 @@
 
 #include <fmt/format.h>
 
-void AppendLogLine(std::string_view fileName, std::string_view text, bool withTime)
+void CGameMode::AppendLogLine(std::string_view fileName, std::string_view text, bool withTime)
 {
-    const std::tm time = LocalTime();
+    const int64_t moment = WallTimeMilliseconds();
+    const std::tm time = LocalTime(static_cast<std::time_t>(moment / 1000));
     const std::string stamp =
-        fmt::format(" [{:2} : {:2} : {:2} : {:2}] ", time.tm_hour, time.tm_min, time.tm_sec, Now() % 1000);
+        fmt::format(" [{:2} : {:2} : {:2} : {:2}] ", time.tm_hour, time.tm_min, time.tm_sec, moment % 1000);
     AppendToFile(fileName, fmt::format("{}{}\r\n", text, withTime ? stamp : ""));
 }
 
-void WriteDebugLog(std::string_view text, std::source_location where)
+void CGameMode::WriteDebugLog(std::string_view text, std::source_location where)
 {
     const std::string_view path = where.file_name();
+    const int64_t moment = WallTimeMilliseconds();
+    const std::tm time = LocalTime(static_cast<std::time_t>(moment / 1000));
     const std::string line = fmt::format("{:<30}({:04}) {}.{:03} {}\n", path.substr(path.rfind('/') + 1), where.line(),
-                                         FormatTime("%y-%m-%d %H:%M:%S", LocalTime()), Now() % 1000, text);
+                                         FormatTime("%y-%m-%d %H:%M:%S", time), moment % 1000, text);
     AppendToFile("mylog(Apr 15 2014).txt", line);
 }

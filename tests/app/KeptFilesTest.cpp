@@ -30,7 +30,7 @@ protected:
         Session().m_options.skinName = skin;
         WindowMgr().m_layout[LayoutId::Item].rect.x = inventoryX;
         Session().SetShortcutLabel(std::string(label), 0);
-        WriteDebugLog(std::string(label) + " was put on the bar");
+        CGameMode::WriteDebugLog(std::string(label) + " was put on the bar");
         Stop();
     }
 

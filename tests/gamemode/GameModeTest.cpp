@@ -401,8 +401,8 @@ TEST_F(InGame, AShakeIsShortUsualOrAsLongAsAskedFromTheUsualLengthOn)
 
 TEST_F(Client, LogLinesAreAppended)
 {
-    AppendLogLine("trace.txt", "one", false);
-    AppendLogLine("trace.txt", "two", false);
+    CGameMode::AppendLogLine("trace.txt", "one", false);
+    CGameMode::AppendLogLine("trace.txt", "two", false);
     EXPECT_EQ(LoadTextFile("trace.txt", FileRoot::Client), "one\r\ntwo\r\n");
 }
 

@@ -37,8 +37,8 @@ TEST_F(SmallServices, AnEquipmentDragIsNamedByWhatIsWornThere)
 
 TEST_F(SmallServices, AFormattedChatLineIsCutAtItsBuffer)
 {
-    PrintChatF("%d of %s", 3, "them");
-    PrintChatF("%s", std::string(3000, 'a'));
+    CGameMode::PrintChatF("%d of %s", 3, "them");
+    CGameMode::PrintChatF("%s", std::string(3000, 'a'));
     ASSERT_EQ(m_chatLines.size(), 2u);
     EXPECT_EQ(m_chatLines[0], (ChatLine{"3 of them", kChatSalmon}));
     EXPECT_EQ(m_chatLines[1].text.size(), 2048u);

@@ -39,7 +39,7 @@ int CGameMode::GetSexByJob(int job, int sex)
     return IsOneOf(job, 20, 4021, 4043, 4069, 4076, 4105) ? kFemale : sex;
 }
 
-int GetBaseJobClass(int job)
+int CGameMode::GetBaseJobClass(int job)
 {
     constexpr int kFirstBranch[] = {7, 9, 11, 8, 10, 12};
     constexpr int kSecondBranch[] = {14, 16, 19, 20, 15, 18, 17};

@@ -41,8 +41,5 @@ struct ResultLine {
 // Tells the row of that code, its message formatted with the arguments. False when the code has no row.
 bool TellResult(std::span<const ResultLine> rows, int code, std::initializer_list<MsgArg> args = {});
 
-// The first or second class, 0 to 25, that a later job grew out of; any other job stays as it is.
-int GetBaseJobClass(int job);
-
 // Before the map changes: holds a recording or a playback, which the next map's settings take up again.
 void HoldReplayForMapChange();

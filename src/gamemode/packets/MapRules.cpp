@@ -35,7 +35,7 @@ void Zc_MapProperty(CGameMode& mode, const PacketView& packet)
     map.property18 = MapHas(18);
     mode.World().m_guildWarFlag |= MapHas(kGuildWar);
     mode.World().m_battleFieldFlag |= MapHas(kBattlefield);
-    if (GetBaseJobClass(Session().m_player.look.job) == kStarJob && !MapHas(kAllowsStarSkills))
+    if (CGameMode::GetBaseJobClass(Session().m_player.look.job) == kStarJob && !MapHas(kAllowsStarSkills))
         PrintChatMsg(kMsgNoStarSkills, kChatPaleCyan);
     if (MapHas(kHasWarning))
         PrintChatMsg(kMsgWarning, kChatPaleCyan);

@@ -99,5 +99,5 @@ TEST(JobClasses, LaterJobsGoBackToTheirBaseClass)
     const std::pair<int, int> cases[] = {{7, 7},    {4001, 0},  {4014, 4014}, {4021, 20}, {4036, 4036}, {4045, 23},
                                          {4057, 8}, {4101, 12}, {4079, 17},   {4104, 19}, {4212, 25},   {4080, 4080}};
     for (auto [job, base] : cases)
-        EXPECT_EQ(GetBaseJobClass(job), base) << job;
+        EXPECT_EQ(CGameMode::GetBaseJobClass(job), base) << job;
 }
