@@ -11,7 +11,7 @@ namespace {
 void Widen(float& first, float& last, int minimum)
 {
     const int size = ToInt(last - first);
-    if (size < 0 || size >= minimum)
+    if (size >= minimum)
         return;
     const int margin = (minimum - size) / 2;
     first -= margin;
