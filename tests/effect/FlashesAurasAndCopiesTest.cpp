@@ -141,6 +141,17 @@ TEST_F(FlashesAurasAndCopies, AfterImagesFlickerWithoutCopiesOrComeEveryTickWhen
     EXPECT_EQ(Copies().size(), 4u);
 }
 
+TEST_F(FlashesAurasAndCopies, ATintedOwnerTakesHalfOfEachSumOfTintAndColour)
+{
+    // Each sum is cut to a whole number before it is halved: 100 - 0.5 gives 49, 101 + 0.5 gives 50.
+    Owner().m_savedColour = Argb(255, 1, 2, 3);
+    Owner().m_tint = Argb(255, 100, 101, 0);
+    m_effect = Play(HalluCopies);
+    m_effect->m_pos = {-0.5f, 0.5f, 4};
+    Tick();
+    EXPECT_EQ(Owner().m_colour.value & 0xFFFFFF, 0x313202u) << std::hex << Owner().m_colour.value;
+}
+
 TEST_F(FlashesAurasAndCopies, StatusIconsStandInAColumnDownTheRightEdgeInPassOrder)
 {
     // By pass: 90 and 250 in the second, 97 in the third, 93 in the fourth, 17 in the last; 90 is listed twice.

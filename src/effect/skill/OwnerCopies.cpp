@@ -19,12 +19,12 @@ Colour Asked(const CVorEffect& effect)
     return {ToInt(effect.m_pos.x), ToInt(effect.m_pos.y), ToInt(effect.m_pos.z)};
 }
 
-// Halfway between the tint that the owner carries and the colour asked for.
+// Halfway between the tint that the owner carries and the colour asked for; each sum is cut to a whole number first.
 Colour Mixed(const CVorEffect& effect)
 {
     const Argb tint = effect.Owner().m_tint;
-    const Colour asked = Asked(effect);
-    return {(tint.R() + asked.red) >> 1, (tint.G() + asked.green) >> 1, (tint.B() + asked.blue) >> 1};
+    const C3dVector& asked = effect.m_pos;
+    return {ToInt(tint.R() + asked.x) >> 1, ToInt(tint.G() + asked.y) >> 1, ToInt(tint.B() + asked.z) >> 1};
 }
 
 bool IsTinted(const CVorEffect& effect)

@@ -48,6 +48,12 @@ bool IsReserved(std::string_view name)
     return false;
 }
 
+bool IsKoreanTrailByte(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return (value >= 0x41 && value <= 0x5A) || (value >= 0x61 && value <= 0x7A) || (value >= 0x81 && value <= 0xFE);
+}
+
 } // namespace
 
 bool UIChangeNameWnd::IsNameWidthBelow(std::string_view name, int limit)
@@ -55,8 +61,10 @@ bool UIChangeNameWnd::IsNameWidthBelow(std::string_view name, int limit)
     int width = 0;
     for (size_t at = 0; at < name.size(); ++at) {
         const auto byte = static_cast<unsigned char>(name[at]);
-        if (IsLeadByte(name[at], CodePage::Korean) && at + 1 < name.size()) {
-            width += 2;
+        if (IsLeadByte(name[at], CodePage::Korean)) {
+            // The lead byte counts nothing, its trail byte two; a byte that cannot follow a lead is broken.
+            if (at + 1 < name.size() && IsKoreanTrailByte(name[at + 1]))
+                width += 2;
             ++at;
         } else if (byte < 0x80) {
             ++width;

@@ -199,6 +199,9 @@ TEST_F(CharacterChoice, NameWidthCountsDoubleByteCharactersTwice)
     const std::string twelveHangul = std::string(24, '\xB0'); // lead and trail bytes alike
     EXPECT_FALSE(UIChangeNameWnd::IsNameWidthBelow(twelveHangul, 24));
     EXPECT_TRUE(UIChangeNameWnd::IsNameWidthBelow(twelveHangul.substr(0, 22), 24));
+    // A lead byte before a byte that cannot trail it makes a broken pair, which is not drawn.
+    EXPECT_TRUE(UIChangeNameWnd::IsNameWidthBelow("\xB0 \xB0\xB0", 3));
+    EXPECT_FALSE(UIChangeNameWnd::IsNameWidthBelow("\xB0\x41\xB0\xB0", 4));
 }
 
 } // namespace
