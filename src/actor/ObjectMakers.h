@@ -46,4 +46,3 @@ CGameObject* AddWorldObject(std::unique_ptr<CGameObject> object);
 
 // An effect that goes from one actor to another. A value other than -1 becomes its level.
 bool LaunchActorEffect(EffectId effect, CGameActor* source, CGameActor* target, int value = -1);
-void PlayItemUseEffect(int itemId, uint32_t actorId);

@@ -6,6 +6,7 @@
 #include "base/Numeric.h"
 #include "effect/EffectId.h"
 #include "effect/EffectMsg.h"
+#include "gamemode/CGameMode.h"
 #include "resource/SoundMgr.h"
 #include "script/Messages.h"
 #include "session/IdSet.h"
@@ -120,7 +121,7 @@ bool LaunchActorEffect(EffectId effect, CGameActor* source, CGameActor* target, 
     return launched != nullptr;
 }
 
-void PlayItemUseEffect(int itemId, uint32_t actorId)
+void CGameMode::PlayItemUseEffect(int itemId, uint32_t actorId)
 {
     constexpr int kJobItem = 12563;
     CGameActor* actor = GetGameActorByAid(actorId);

@@ -178,6 +178,8 @@ public:
     void RefreshStatusIcons(uint32_t actorId); // only the player has them
     static bool CheckItemCount(int itemId);    // the inventory holds at least one
     bool HasEscapeItem() const;
+    // What an item used looks like on its user, the player or anybody in sight (UseEffects.cpp).
+    static void PlayItemUseEffect(int itemId, uint32_t actorId);
 
 protected:
     MsgArg OnMsg(int msg, const MsgArgs& args) override;

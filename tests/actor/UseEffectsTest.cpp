@@ -5,6 +5,7 @@
 #include "base/Numeric.h"
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
+#include "gamemode/CGameMode.h"
 #include "support/WithEffects.h"
 
 namespace {
@@ -17,11 +18,11 @@ TEST_F(UseEffects, AnItemUsedAgainRestartsItsEffect)
 {
     const auto potion = [] { return EffectMgr().FindEffect(static_cast<int>(kOwnerId), Raw(YellowPotion)); };
     ASSERT_TRUE(IsMapEffect(YellowPotion));
-    PlayItemUseEffect(503, kOwnerId);
+    CGameMode::PlayItemUseEffect(503, kOwnerId);
     StepMapEffects(3);
     ASSERT_TRUE(potion());
     ASSERT_GT(potion()->Age(), 0);
-    PlayItemUseEffect(503, kOwnerId);
+    CGameMode::PlayItemUseEffect(503, kOwnerId);
     ASSERT_TRUE(potion());
     EXPECT_EQ(potion()->Age(), 0);
 }
@@ -34,13 +35,13 @@ TEST_F(UseEffects, ItemsGiveTheirRowsEffectOrNothing)
                                 {12031, ItemSleep},
                                 {555, WhitePotion},
                                 {11575, HealLight}}) {
-        PlayItemUseEffect(item, kOwnerId);
+        CGameMode::PlayItemUseEffect(item, kOwnerId);
         EXPECT_TRUE(Owner().HasEffect(effect) || EffectMgr().HasEffect(static_cast<int>(kOwnerId), Raw(effect)))
             << item;
     }
     const int before = CountEffectObjects();
-    PlayItemUseEffect(12040, kOwnerId);
-    PlayItemUseEffect(12101, kOwnerId);
+    CGameMode::PlayItemUseEffect(12040, kOwnerId);
+    CGameMode::PlayItemUseEffect(12101, kOwnerId);
     EXPECT_EQ(CountEffectObjects(), before);
 }
 

@@ -59,12 +59,12 @@ TEST_F(SmallServices, TheJobCharmTellsThePlayerWhetherItSuitsTheJob)
     for (auto [job, message] : {std::pair{4054, 1796}, {4112, 1796}, {4053, 1795}, {4113, 1795}}) {
         m_chatLines.clear();
         Player().SetJob(job);
-        PlayItemUseEffect(kJobCharm, kPlayerId);
+        CGameMode::PlayItemUseEffect(kJobCharm, kPlayerId);
         EXPECT_THAT(m_chatLines, testing::ElementsAre(ChatLine{GetMsgString(message), Bgr(0xFFFF00)})) << job;
         EXPECT_FALSE(GetMsgString(message).empty());
     }
     m_chatLines.clear();
-    PlayItemUseEffect(kJobCharm, SpawnMonster(kMonsterId, kStart + Point{2, 0}).Gid());
+    CGameMode::PlayItemUseEffect(kJobCharm, SpawnMonster(kMonsterId, kStart + Point{2, 0}).Gid());
     EXPECT_TRUE(m_chatLines.empty());
 }
 

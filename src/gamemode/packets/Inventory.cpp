@@ -99,7 +99,7 @@ void Zc_UseItemAck2(CGameMode& mode, const PacketView& packet)
         return;
     if (IsPlayerId(userId))
         KeepOnly(packet.U16(2), packet.U16(10));
-    PlayItemUseEffect(packet.U16(4), userId);
+    CGameMode::PlayItemUseEffect(packet.U16(4), userId);
 }
 
 struct EquipAnswer {
