@@ -56,6 +56,15 @@ TEST_F(RingVariant, ACastingBandBrighterThanItsFadeInKeepsItsAlpha)
     }
 }
 
+TEST_F(RingVariant, ARipplingWallComesRoundOnlyAfterAFullTurn)
+{
+    for (auto [start, after] : {std::pair<int16_t, int>{-100, -95}, {355, 0}, {358, 3}}) {
+        PRIM_PART& part = StartPart(57, {.m_angle = start, .m_vertexFlags = {0, 10}});
+        Tick();
+        EXPECT_EQ(part.m_angle, after) << start;
+    }
+}
+
 TEST_F(RingVariant, ARipplingWallHangsBelowItsRingForANegativePeak)
 {
     PRIM_PART& wall = StartPart(57, {.m_alpha = 100, .m_vertexFlags = {0, -20}});

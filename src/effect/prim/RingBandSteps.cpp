@@ -12,7 +12,9 @@ void StepRipplingWalls(CEffectPrim& prim)
     constexpr float kRipple = 0.3f;
     for (PRIM_PART& part : ActiveParts(prim)) {
         const int index = prim.IndexOf(part);
-        Turn(part.m_angle, static_cast<int16_t>(5 - index));
+        part.m_angle = static_cast<int16_t>(part.m_angle + 5 - index); // only a full turn comes back round
+        if (part.m_angle >= 360)
+            part.m_angle -= 360;
         const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
