@@ -130,7 +130,7 @@ void CView::StartShake(int duration, const ShakeAmplitude& amplitude)
     m_shake.end = Now() + (duration == kUsualShake   ? kUsualShakeMs
                            : duration == kShortShake ? kShortShakeMs
                                                      : duration);
-    m_shake.amplitude = amplitude;
+    m_shake.amplitude = m_shake.running = amplitude;
 }
 
 void CView::UpdateShake()
@@ -147,7 +147,7 @@ void CView::UpdateShake()
     if (std::exchange(m_shake.hasStepped, true))
         return;
 
-    const ShakeAmplitude& amplitude = m_shake.amplitude;
+    const ShakeAmplitude& amplitude = m_shake.running;
     const float sign = std::exchange(m_shake.sign, -m_shake.sign);
     const int longitude = ToInt(m_current.longitude);
     m_current.lookAt.x += GetCos(longitude) * (Jitter(10) + sign * amplitude.lookAt);
@@ -198,9 +198,9 @@ void CView::DrawScenery()
         for (C3dActor* model : leaf.Models()) {
             if (!model->ClaimFrame(Renderer().FrameCount()))
                 continue;
+            const Visibility seen = isCrossing ? frustum.TestOrientedBox(model->OrientedBox()) : Visibility::Inside;
             if (FrameTicks() > 0)
                 model->AdvanceAnimation();
-            const Visibility seen = isCrossing ? frustum.TestOrientedBox(model->OrientedBox()) : Visibility::Inside;
             if (seen != Visibility::Outside)
                 model->Render(m_viewMatrix, seen == Visibility::Crossing);
         }

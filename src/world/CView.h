@@ -82,6 +82,7 @@ private:
         bool hasStepped = true; // in this frame
         uint32_t end = 0;
         ShakeAmplitude amplitude;
+        ShakeAmplitude running; // taken when the shake starts; a later SetShakeAmplitude waits for the next one
         float sign = 1;
     };
 

@@ -4,8 +4,25 @@
 #include "graphics/CRenderer.h"
 #include "world/CSceneNode.h"
 
-#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A box whose centre lies `side` from a plane and whose shadow on its normal reaches `radius` either way. Unless it
+// is wholly inside the plane it crosses it, and unless it reaches inside at all it is outside (also for a view that
+// is not a number).
+bool Sees(float side, float radius, Visibility& visibility)
+{
+    if (side > radius)
+        return true;
+    if (side > -radius) {
+        visibility = Visibility::Crossing;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void CViewFrustum::Build(const C3dMatrix& view, const CSceneNode& root)
 {
@@ -22,9 +39,6 @@ void CViewFrustum::Build(const C3dMatrix& view, const CSceneNode& root)
                  plane.SideOf(view.translation)};
     }
 
-    m_hasFinitePlanes = std::ranges::all_of(m_planes, [](const C3dPlane& plane) {
-        return std::isfinite(plane.normal.x) && std::isfinite(plane.normal.y) && std::isfinite(plane.normal.z);
-    });
     m_fullyVisible.clear();
     m_partlyVisible.clear();
     CollectLeaves(root, false);
@@ -32,21 +46,14 @@ void CViewFrustum::Build(const C3dMatrix& view, const CSceneNode& root)
 
 Visibility CViewFrustum::TestBox(const AxisBox& box) const
 {
-    if (!m_hasFinitePlanes)
-        return TestOrientedBox({.halfSize = box.HalfSize(), .centre = box.Centre()});
-    // With finite normals the shadow of an upright box on a normal is exactly that of the same box unturned, and
-    // needs no products with its axes.
     const C3dVector halfSize = box.HalfSize(), centre = box.Centre();
     Visibility visibility = Visibility::Inside;
     for (const C3dPlane& plane : m_planes) {
         const C3dVector& normal = plane.normal;
         const float radius =
-            std::abs(normal.x) * halfSize.x + std::abs(normal.y) * halfSize.y + std::abs(normal.z) * halfSize.z;
-        const float side = plane.SideOf(centre);
-        if (side <= -radius)
+            std::abs(normal.x * halfSize.x) + std::abs(normal.y * halfSize.y) + std::abs(normal.z * halfSize.z);
+        if (!Sees(plane.SideOf(centre), radius, visibility))
             return Visibility::Outside;
-        if (side <= radius)
-            visibility = Visibility::Crossing;
     }
     return visibility;
 }
@@ -55,11 +62,8 @@ Visibility CViewFrustum::TestOrientedBox(const C3dOrientedBox& box) const
 {
     Visibility visibility = Visibility::Inside;
     for (const C3dPlane& plane : m_planes) {
-        const float radius = ProjectedRadius(box, plane.normal), side = plane.SideOf(box.centre);
-        if (side <= -radius)
+        if (!Sees(plane.SideOf(box.centre), ProjectedRadius(box, plane.normal), visibility))
             return Visibility::Outside;
-        if (side <= radius)
-            visibility = Visibility::Crossing;
     }
     return visibility;
 }

@@ -26,7 +26,6 @@ private:
     void CollectLeaves(const CSceneNode& node, bool isInside);
 
     std::array<C3dPlane, 6> m_planes;
-    bool m_hasFinitePlanes = false;
     std::vector<const CSceneNode*> m_fullyVisible;
     std::vector<const CSceneNode*> m_partlyVisible;
 };
