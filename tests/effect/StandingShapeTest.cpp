@@ -161,6 +161,15 @@ TEST_F(StandingShape, ABreathingFenceRisesThenBreathesAndMayCrossItself)
     EXPECT_THAT(Alphas(Draw()), ElementsAre(128, 128, 128, 128, 255, 255));
 }
 
+TEST_F(StandingShape, ABreathingFencesPhaseComesRoundOnlyAfterAFullTurn)
+{
+    for (auto [start, after] : {std::pair<int16_t, int>{-100, -99}, {358, 359}, {359, 0}}) {
+        PRIM_PART& fence = StartPart(64, {.m_alpha = 128, .m_hold = 1000, .m_spin = start, .m_radius = 10});
+        Tick();
+        EXPECT_EQ(fence.m_spin, after) << start;
+    }
+}
+
 TEST_F(StandingShape, AFenceOfMovingStyleSinksWhenItsOwnerSteps)
 {
     PRIM_PART& fence = StartPart(90, {.m_alpha = 100, .m_hold = 3000, .m_radius = 10});
@@ -219,6 +228,16 @@ TEST_F(StandingShape, APrismClosesItsFiveFacesAndHalfOfThemBreathe)
     EXPECT_FLOAT_EQ(breathing.m_radius, 4.5f);
 }
 
+TEST_F(StandingShape, APrismsStyleIsAByteOfUpTo255)
+{
+    for (auto [style, alpha] : {std::pair{5, 10}, {13, 11}, {200, 11}}) {
+        PRIM_PART& prism = StartPart(66, {.m_alpha = 10});
+        prism.m_vertexFlags[0] = static_cast<int8_t>(style);
+        Tick();
+        EXPECT_EQ(prism.m_alpha, alpha) << style;
+    }
+}
+
 TEST_F(StandingShape, ABeamHasAnInnerAndAnOuterTube)
 {
     for (const auto& [style, outer, flat] : {std::tuple{3.0f, 4.0f, false}, {4, 2.25f, true}, {1, 2.25f, false}}) {
@@ -272,6 +291,24 @@ TEST_F(StandingShape, AHalfDomeFollowsItsOwnerOrSpins)
     EXPECT_EQ(spinning.m_angle, 310);
     EXPECT_THAT(Draw(), SizeIs(2 * 45));
     EXPECT_EQ(following.m_scale, 2);
+}
+
+TEST_F(StandingShape, TheAnglesOfDomesWingsAndRaysComeRoundOnlyAfterAFullTurn)
+{
+    Owner().m_heading = -300;
+    PRIM_PART& dome = StartPart(61, {});
+    Tick();
+    EXPECT_EQ(dome.m_angle, -30) << "facing";
+    PRIM_PART& wing = StartPart(76, {.m_count = -10});
+    Tick();
+    EXPECT_EQ(wing.m_count, -9) << "flap phase";
+    PRIM_PART& ray = StartPart(81, {.m_spin = 5, .m_radius = -10});
+    Tick();
+    EXPECT_EQ(ray.m_spin, -5) << "tip phase";
+    ray.m_radius = 20;
+    ray.m_spin = 350;
+    Tick();
+    EXPECT_EQ(ray.m_spin, 10);
 }
 
 TEST_F(StandingShape, BladesFadeFromTheirEleventhTickUntilTheyAreGone)

@@ -9,6 +9,14 @@ namespace {
 
 using enum BlendKind;
 
+// Adds the step and comes round once the angle reaches 360. An angle below 0 stays there: only a full turn wraps.
+void TurnForward(int16_t& angle, int step = 0)
+{
+    angle = static_cast<int16_t>(angle + step);
+    if (angle >= 360)
+        angle -= 360;
+}
+
 // 61: three shells of tiles on the side of the owner that m_angle faces. m_radius is the dome's radius; m_values[0]
 // swells the outer shell.
 
@@ -24,7 +32,7 @@ void StepHalfDome(CEffectPrim& prim)
             part.m_angle += 10;
         else if (owner)
             part.m_angle = static_cast<int16_t>(ToInt(owner->m_heading + 270));
-        Turn(part.m_angle);
+        TurnForward(part.m_angle);
         if (tick < 10 && part.m_alpha < 100)
             part.m_alpha += 20;
         if (tick >= 27) {
@@ -127,7 +135,7 @@ void StepWings(CEffectPrim& prim)
     const CGameActor* player = CurrentPlayerActor();
     for (PRIM_PART& part : ActiveParts(prim)) {
         ++part.m_tick;
-        Turn(part.m_count, 1);
+        TurnForward(part.m_count, 1);
         part.m_values[0] = -9.0f - 0.17f * (prim.m_parts[1].m_hold - 115);
         part.m_spin = static_cast<int16_t>(ToInt(GetSin(part.m_count) * 20 + 20));
         if (player)
@@ -180,7 +188,7 @@ void StepRays(CEffectPrim& prim)
         if (tick >= 501 && part.m_alpha > 0)
             --part.m_alpha;
         part.m_spin = static_cast<int16_t>(ToInt(part.m_spin + part.m_radius));
-        Turn(part.m_spin);
+        TurnForward(part.m_spin);
     }
 }
 

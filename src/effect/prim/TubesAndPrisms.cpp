@@ -20,7 +20,7 @@ void StepPrisms(CEffectPrim& prim)
         const int tick = ++part.m_tick;
         if (part.m_angle >= 360)
             part.m_angle -= 360;
-        const int style = part.m_vertexFlags[kPrismStyle];
+        const int style = static_cast<uint8_t>(part.m_vertexFlags[kPrismStyle]); // a byte of 0..255
         if (style >= 11) {
             if (tick <= 40)
                 ++part.m_alpha;

@@ -38,7 +38,9 @@ void StepBreathingFence(CEffectPrim& prim)
         const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
-        Turn(part.m_spin, 1);
+        part.m_spin = static_cast<int16_t>(part.m_spin + 1); // comes round only after a full turn
+        if (part.m_spin >= 360)
+            part.m_spin -= 360;
         if (tick > part.m_hold)
             Lower(part.m_alpha, 2);
         float height = GetSin(part.m_spin) * part.m_radius * 0.35f + part.m_radius * 0.65f;
