@@ -3,6 +3,7 @@
 #include "actor/Surroundings.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "core/ClientInfo.h"
 #include "core/ResMgr.h"
 #include "graphics/Primitives.h"
 #include "resource/ImfRes.h"
@@ -453,7 +454,7 @@ void CPc::RenderFigure(const C3dMatrix& view)
 
     if (!m_visible || !m_visible2)
         UpdateScreenPos(view);
-    else if (IsOperatorJob(m_gid))
+    else if (IsYellowAID(m_gid) && IsOperatorJob(m_gid)) // the second uniform
         Drawing(*this, view).DrawBodyAlone();
     else if (m_hasPlainBody)
         RenderBody(view);

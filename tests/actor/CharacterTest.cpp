@@ -13,6 +13,8 @@
 #include "session/ActorOption.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "ui/controls/UIGage.h"
+#include "ui/framework/ScreenLayout.h"
 #include "world/CWorld.h"
 
 using testing::IsEmpty;
@@ -216,6 +218,32 @@ TEST_F(Figures, AGameMasterWearsTheUniform)
     EXPECT_EQ(FileOf(pc, Body), "인간족\\몸통\\남\\운영자_남.spr"_ko);
     EXPECT_EQ(FileOf(pc, Weapon), "인간족\\운영자\\운영자_남_검.spr"_ko);
     EXPECT_EQ(FileOf(pc, Trail), "");
+}
+
+TEST_F(Figures, OnlyAListedGameMasterWearsTheSecondUniformAlone)
+{
+    constexpr uint32_t kSecondUniformId = 2919549;
+    Config().serviceType = ServiceType::Korea;
+    ACTOR_ENTRY_INFO entry{{.id = kSecondUniformId, .job = 1, .sex = kMale, .speed = 150, .hair = 2}, 35, 32, kSouth};
+    CPc& pc = Mode().World().AddActor(entry.id, std::make_unique<CPc>());
+    pc.SendMsg(nullptr, ActorMsg::EnterStandingPacked, &entry, 0);
+    Frames();
+    EXPECT_TRUE(CornerOf(pc, Head)) << "not a game master here";
+
+    Config().connection.yellowAids.push_back(kSecondUniformId);
+    Frames();
+    EXPECT_TRUE(CornerOf(pc, Body));
+    EXPECT_FALSE(CornerOf(pc, Head));
+}
+
+TEST_F(Figures, AGaugeFirstHangsAFixedDistanceUnderTheFeet)
+{
+    CPc& pc = SpawnSwordsman();
+    pc.m_screenScale = 2;
+    pc.SendMsg(nullptr, ActorMsg::ShowHpGauge, 50, 100);
+    ASSERT_TRUE(pc.GetHpGauge());
+    const Point underFoot{-30, ScaleToScreenHeight(12)};
+    EXPECT_EQ(pc.GetHpGauge()->Position(), pc.m_screenPos + underFoot);
 }
 
 TEST_F(Figures, AnyLookIsSafe)

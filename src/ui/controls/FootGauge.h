@@ -3,6 +3,7 @@
 
 #include "actor/CGameActor.h"
 #include "ui/controls/UIGage.h"
+#include "ui/framework/ScreenLayout.h"
 #include "ui/framework/UIWindowMgr.h"
 
 constexpr Size kOneBarGaugeSize{60, 5};
@@ -24,10 +25,11 @@ template <class Gauge> void CloseFootGauge(Handle<Gauge>& gauge)
         WindowMgr().PostDeleteWnd(open);
 }
 
+// Until the actor's next step places it by its size on the screen, it hangs a fixed distance under the feet.
 inline void ShowHpUnderFoot(const CGameActor& actor, Handle<UIPcGage>& handle, int hp, int maxHp)
 {
     UIPcGage& gauge = OpenFootGauge(handle);
     gauge.SetHp(hp, maxHp);
     gauge.SetSp(0, 0);
-    actor.PlaceUnderFoot(gauge);
+    gauge.Move(actor.m_screenPos + Point{-gauge.Width() / 2, ScaleToScreenHeight(12)});
 }
