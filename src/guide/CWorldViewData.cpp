@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <span>
 
 namespace {
@@ -99,15 +98,11 @@ bool CWorldViewData::Load(CLuaBridge& bridge)
     m_searchMarks.clear();
     m_groups.clear();
     m_isScaled = false;
-    const CLuaBridge::Quiet quiet(bridge);
-    for (std::string_view script : kScripts) {
-        if (!bridge.LoadFile(script)) {
-            const std::string& error = bridge.LastError();
-            ErrorMsg(fmt::format("{}\n{}", script, error.empty() ? "cannot be read" : error));
+    // The bridge itself shows what went wrong inside a script or a call; the loader adds which row it was reading.
+    for (std::string_view script : kScripts)
+        if (!bridge.LoadFile(script))
             return false;
-        }
-    }
-    const auto failed = [&](const std::string& text) { ErrorMsg(text + '\n' + bridge.LastError()); };
+    const auto failed = [](const std::string& text) { ErrorMsg(text); };
 
     for (int g = 1; g <= kMostRows; ++g) {
         std::optional<std::string> name, mapTable, fieldTable, image;

@@ -1,4 +1,5 @@
 // The world map's data read from small scripts of a test: groups, fields and maps, their hit tests and marks.
+#include "base/CodePage.h"
 #include "guide/CWorldViewData.h"
 #include "script/CLuaBridge.h"
 #include "support/Client.h"
@@ -101,15 +102,28 @@ TEST_F(WorldView, WithoutGroupsTheSettingsAreStillRead)
     EXPECT_FALSE(Load());
     EXPECT_EQ(WorldViewData().Look().routeColour.value, 0x04010203u);
     EXPECT_EQ(WorldViewData().Look().selectBoxColour, selectBox);
-    EXPECT_TRUE(m_record.nativeBoxes.empty()) << "a missing setting is no error";
+    // Only the bridge tells of the missing function; the loader adds nothing.
+    ASSERT_EQ(m_record.nativeBoxes.size(), 1u);
+    EXPECT_EQ(m_record.nativeBoxes[0].caption, "Get_Worldview_info_SelectBox_Color");
 }
 
-TEST_F(WorldView, AScriptThatCannotRunEndsTheLoadingWithOneBox)
+TEST_F(WorldView, AScriptThatCannotRunEndsTheLoadingWithTheBridgesBox)
 {
     WriteScript("worldviewdata_f", "function queryWorld_List(");
     EXPECT_FALSE(Load());
     EXPECT_TRUE(WorldViewData().Groups().empty());
-    EXPECT_EQ(m_record.nativeBoxes.size(), 1u);
+    ASSERT_EQ(m_record.nativeBoxes.size(), 1u);
+    EXPECT_EQ(m_record.nativeBoxes[0].caption, "Lua Files\\worldviewdata\\worldviewdata_f");
+}
+
+TEST_F(WorldView, AFailedGroupCallShowsTheLuaErrorAndThenTheLoadersLine)
+{
+    WriteScript("worldviewdata_Info", "function queryWorld_List(g) error('no list') end");
+    Load();
+    EXPECT_TRUE(WorldViewData().Groups().empty());
+    ASSERT_EQ(m_record.nativeBoxes.size(), 2u);
+    EXPECT_EQ(m_record.nativeBoxes[0].caption, "queryWorld_List");
+    EXPECT_EQ(m_record.nativeBoxes[1], (NativeBox{"Error", "queryWorld_List // Line 1 읽기 실패"_kotext}));
 }
 
 TEST_F(WorldView, TheMarkPictureFollowsTheLevelAndTheNpcs)
