@@ -361,6 +361,15 @@ void UISkillListWnd::OnRBtnUp(Point)
     SendMsg(this, WindowMsg::OpenContextMenu);
 }
 
+// As the item windows: a page less one row, three at most, and nothing while every row is in view.
+void UISkillListWnd::OnWheel(int notches)
+{
+    if (!m_scroller.IsScrollable())
+        return;
+    const int step = std::min(m_rowCount - 1, 3);
+    SendMsg(m_scroller.Bar(), WindowMsg::ScrollRows, notches < 0 ? step : -step);
+}
+
 void UISkillListWnd::OpenMenu()
 {
     m_menu.Clear();

@@ -27,6 +27,7 @@ public:
     void OnMouseHover(Point at) override;
     void OnRBtnDown(Point at) override;
     void OnRBtnUp(Point at) override;
+    void OnWheel(int notches) override;
 
     const std::list<SKILL_INFO>& Skills() const { return m_skills; }
     int RowCount() const { return m_rowCount; }
