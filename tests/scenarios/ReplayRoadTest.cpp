@@ -207,3 +207,24 @@ TEST_F(ReplayRoad, ATypedNameNamesTheFileAndIsNotTakenTwice)
 }
 
 } // namespace
+
+namespace {
+
+// A press below the files leaves no line chosen, and the information of the file chosen before goes with it.
+TEST_F(ReplayRoad, APressBelowTheFilesEmptiesTheFileInformation)
+{
+    Record();
+    Connection().Disconnect();
+    ReplayMgr().SetState(kReplayLoaded);
+    SendToGame(GameMsg::ReplayQuit);
+    UntilOpen(WindowId::SelectReplayData);
+    auto* chooser = WindowMgr().GetWindow<UISelectReplayDataWnd>(WindowId::SelectReplayData);
+    const std::string character = "Character: " + Session().GetPlayerName();
+    ASSERT_THAT(TextsOf(chooser), testing::Contains(character));
+
+    Click(MiddleOf(chooser->List()));
+    EXPECT_EQ(chooser->List().Selection(), UIListBox::kNoLine);
+    EXPECT_THAT(TextsOf(chooser), testing::Not(testing::Contains(character)));
+}
+
+} // namespace

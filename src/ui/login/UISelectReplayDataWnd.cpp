@@ -98,8 +98,10 @@ void UISelectReplayDataWnd::OnDraw()
 void UISelectReplayDataWnd::ShowFileInfo()
 {
     std::array<std::string, kInfoLines> texts;
-    ReplayFileList().Select(m_list->Selection());
-    if (ReplayFileList().Selected() >= 0) {
+    // No line chosen in the list shows nothing, whatever file the file list chose before.
+    const int chosen = m_list->Selection();
+    ReplayFileList().Select(chosen);
+    if (chosen >= 0) {
         if (ReplayFileList().Open(kReplayRead) == 1) {
             ReplayMgr().CloseFile();
             texts = DescribeOpenedFile();
