@@ -34,7 +34,7 @@ protected:
     void OnCommand(ButtonId id, const MsgArgs& args) override;
 
 private:
-    enum class MenuCommand { Kick, MakeOwner, Settings, Details, SaveLog, AddFriend };
+    enum class MenuCommand { Kick = 0, MakeOwner = 1, Settings = 2, Details = 3, SaveLog = 11, AddFriend = 21 };
 
     void SetRoom(const CHAT_ROOM_INFO& room);
     void SendTypedLine();
