@@ -377,6 +377,15 @@ TEST_F(StandingShape, ATumblingSquareFallsThreeTimes)
     EXPECT_TRUE(piece.IsActive());
 }
 
+TEST_F(StandingShape, ATumblingSquaresTiltComesRoundOnlyAfterAFullTurn)
+{
+    for (auto [start, after] : {std::pair<int16_t, int>{-10, -8}, {357, 359}, {358, 0}}) {
+        PRIM_PART& piece = StartPart(78, {.m_count = start, .m_offset = {0, -110, 0}});
+        Tick();
+        EXPECT_EQ(piece.m_count, after) << start;
+    }
+}
+
 TEST_F(StandingShape, AStripScrollsItsTilesAndTheirTextures)
 {
     PRIM_PART& strip = StartPart(79, {.m_alpha = 100, .m_radius = 80, .m_scale = 20});
