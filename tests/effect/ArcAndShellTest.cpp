@@ -254,6 +254,22 @@ TEST_F(ArcAndShell, ShellsStayBesideTheBearerAsItTurns)
     EXPECT_EQ(dome.m_alpha, 10);
 }
 
+TEST_F(ArcAndShell, TheAnglesOfShellsComeRoundOnlyAfterAFullTurn)
+{
+    for (int primId : {105, 106, 114}) {
+        PRIM_PART& shell = StartPart(primId, {.m_alpha = 10, .m_angle = -10, .m_count = -10});
+        Tick();
+        EXPECT_EQ(shell.m_count, -9) << primId;
+        shell.m_count = 359;
+        Tick();
+        EXPECT_EQ(shell.m_count, 0) << primId;
+    }
+    EXPECT_EQ(Started().m_parts[0].m_angle, -8) << "the box's spin";
+    PRIM_PART& square = StartPart(132, {.m_alpha = 10, .m_spin = -10, .m_radius = 10});
+    Tick();
+    EXPECT_EQ(square.m_spin, -9);
+}
+
 TEST_F(ArcAndShell, ACrystalBoxHasSixShadedFaces)
 {
     PRIM_PART& box = StartPart(114, {.m_vertexFlags = {-56}, .m_scale = 4});
@@ -282,6 +298,7 @@ TEST_F(ArcAndShell, SwellingSquaresTakeTheirColourAndFlatnessFromTheirKind)
     } kinds[] = {{2, 0, 1, {100, 105, 255, 105}, true},
                  {8, 3, 1, {100, 255, 255, 255}, true},
                  {9, 1, 1, {100, 5, 5, 255}, false},
+                 {2.5f, 0, 1, {100, 105, 105, 255}, false},
                  {3, 5, 0, {}, false}};
     for (const auto& [kind, shade, quads, colour, flat] : kinds) {
         PRIM_PART& square = StartPart(132, {.m_alpha = 100, .m_radius = 10});

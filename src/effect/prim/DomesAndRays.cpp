@@ -9,14 +9,6 @@ namespace {
 
 using enum BlendKind;
 
-// Adds the step and comes round once the angle reaches 360. An angle below 0 stays there: only a full turn wraps.
-void TurnForward(int16_t& angle, int step = 0)
-{
-    angle = static_cast<int16_t>(angle + step);
-    if (angle >= 360)
-        angle -= 360;
-}
-
 // 61: three shells of tiles on the side of the owner that m_angle faces. m_radius is the dome's radius; m_values[0]
 // swells the outer shell.
 

@@ -18,9 +18,7 @@ void StepTumblingSquares(CEffectPrim& prim)
     constexpr float kFadeHeight = -10;
     constexpr int kFadeInTicks = 60;
     for (PRIM_PART& part : ActiveParts(prim)) {
-        part.m_count = static_cast<int16_t>(part.m_count + 2); // comes round only after a full turn
-        if (part.m_count >= 360)
-            part.m_count -= 360;
+        TurnForward(part.m_count, 2);
         ++part.m_tick;
         C3dVector& piece = part.m_offset;
         piece.y += part.m_scale;

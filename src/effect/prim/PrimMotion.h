@@ -38,6 +38,14 @@ template <class T> void Turn(T& angle, SameAs<T> step = 0)
     angle = static_cast<T>(turned >= 360 ? turned - 360 : turned < 0 ? turned + 360 : turned);
 }
 
+// Adds the step and comes round once the angle reaches 360. An angle below 0 stays there: only a full turn wraps.
+template <class T> void TurnForward(T& angle, SameAs<T> step = 0)
+{
+    angle = static_cast<T>(angle + step);
+    if (angle >= 360)
+        angle -= 360;
+}
+
 // Spins back by the step and comes round once it passes 0. An angle above 359 is left to come down on its own: some
 // steps read the angle itself.
 inline void SpinBack(int16_t& angle, int step)

@@ -93,7 +93,7 @@ void StepSideFunnel(CEffectPrim& prim)
     for (PRIM_PART& part : ActiveParts(prim)) {
         ++part.m_tick;
         if (prim.IndexOf(part) < 2)
-            Turn(part.m_count, 1);
+            TurnForward(part.m_count, 1);
         KeepBesideBearer(prim, part, 5);
         if (part.m_alpha < 40)
             part.m_alpha += 5;
@@ -148,7 +148,7 @@ void StepSweepingDome(CEffectPrim& prim)
             if (part.m_alpha >= fading)
                 part.m_alpha = static_cast<int16_t>(std::max(fading, 0));
         }
-        Turn(part.m_count, 1);
+        TurnForward(part.m_count, 1);
         KeepBesideBearer(prim, part, 1);
     }
 }
@@ -186,8 +186,8 @@ bool StepCrystalBox(CEffectPrim& prim)
     PRIM_PART& part = prim.m_parts[0];
     if (part.m_alpha < 140)
         part.m_alpha += 2;
-    Turn(part.m_count, 1);
-    Turn(part.m_angle, 1);
+    TurnForward(part.m_count, 1);
+    TurnForward(part.m_angle, 1);
     return true;
 }
 
@@ -223,7 +223,7 @@ void StepSwellingSquares(CEffectPrim& prim)
     FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         ++part.m_tick;
-        Turn(part.m_spin, 1);
+        TurnForward(part.m_spin, 1);
         part.m_radius *= 1.02f;
         if (part.m_radius > kFadingSize)
             part.m_alpha -= 3;
@@ -265,7 +265,8 @@ void RenderSwellingSquares(CEffectPrim& prim, QuadWriter& out)
         const int* shade = ElementAt(kShades, ToInt(part.m_values[kShade]));
         if (part.m_tick <= 0 || !(size > 0) || !shade)
             continue;
-        const int kind = ToInt(part.m_values[kColourKind]);
+        const float kindValue = part.m_values[kColourKind];
+        const int kind = kindValue == static_cast<float>(ToInt(kindValue)) ? ToInt(kindValue) : 0; // 2.5 is no kind
         const SquareColour* listed = FindRow(kSquareColours, &SquareColour::kind, kind);
         const SquareColour& row = listed ? *listed : kPlainSquareColour;
         const int v = kind == kGreyKind && ToInt(part.m_values[kShade]) == kWhiteShade ? 255 : *shade;

@@ -38,9 +38,7 @@ void StepBreathingFence(CEffectPrim& prim)
         const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
-        part.m_spin = static_cast<int16_t>(part.m_spin + 1); // comes round only after a full turn
-        if (part.m_spin >= 360)
-            part.m_spin -= 360;
+        TurnForward(part.m_spin, 1);
         if (tick > part.m_hold)
             Lower(part.m_alpha, 2);
         float height = GetSin(part.m_spin) * part.m_radius * 0.35f + part.m_radius * 0.65f;
