@@ -178,6 +178,32 @@ TEST_F(Cluster, AnArcIsLaidOutOnceAndFadesAlongItsLength)
     EXPECT_THAT(Draw(), IsEmpty()) << "a ribbon has nothing to reach to without the tube";
 }
 
+TEST_F(Cluster, ARibbonMeetsTheTubeWhereItsLastFaceCloses)
+{
+    constexpr int kSegments = 18;
+    PRIM_PART& arc = Start(135, {.m_alpha = 200, .m_radius = 3, .m_scale = 20});
+    arc.m_extra[0] = 0.5f;
+    arc.m_extra[1] = 20;
+    Tick();
+    m_prim->m_parts[1] = arc;
+    m_prim->m_parts[1].m_scale = 25;
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(3 * kSegments + kSegments));
+    const auto sharedCorners = [](const QueuedPrimitive& a, const QueuedPrimitive& b) {
+        int shared = 0;
+        for (const ScreenVertex& corner : a.vertices) {
+            shared += std::ranges::any_of(b.vertices, [&](const ScreenVertex& other) {
+                return corner.x == other.x && corner.y == other.y && corner.rhw == other.rhw;
+            });
+        }
+        return shared;
+    };
+    for (int segment = 0; segment < kSegments; ++segment) {
+        const QueuedPrimitive& lastFace = drawn[3 * segment + 2];
+        EXPECT_GE(sharedCorners(drawn[3 * kSegments + segment], lastFace), 2) << "segment " << segment + 1;
+    }
+}
+
 TEST_F(Cluster, AHiddenArcStillShakesSoTheNextLooksTheSame)
 {
     PRIM_PART& arc = Start(135, {.m_alpha = 0, .m_tick = 1, .m_scale = 20});

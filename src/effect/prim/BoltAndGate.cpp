@@ -9,6 +9,8 @@ constexpr int kArcHeight = 0;
 constexpr int kPointCount = 1;
 
 constexpr int kLastSegment = 18;
+// Where the tube's last face closes, and the ribbons join it. The tables' sine of 360 is not quite that of 0.
+constexpr int kSeam = 360;
 
 void LayOutArc(PRIM_PART& part)
 {
@@ -89,7 +91,7 @@ void RenderBoltTube(CEffectPrim& prim, QuadWriter& out)
         for (int i = 1; i <= kLastSegment && i < part.m_extra[kPointCount]; ++i) {
             const BandEdge axis{points[i], points[i + 1]};
             const int side = SideAngle(axis.base, axis.top);
-            const BandEdge seam = axis.MovedBy(TubeOffset(side, 0, part.m_radius));
+            const BandEdge seam = axis.MovedBy(TubeOffset(side, kSeam, part.m_radius));
             if (index == 0) {
                 DrawArcTube(out, part, axis, side, i);
                 leader[i] = seam;
