@@ -103,8 +103,8 @@ bool StrPlayer::Load(std::string_view name, std::string_view textureFolder)
 void StrPlayer::Rewind()
 {
     const bool hasEmptyBackdrop = !m_layers.empty() && m_strRes->Layers()[0].keys.empty();
-    m_doneLayers = 0;
-    m_layersToFinish = CountOf(m_layers) - hasEmptyBackdrop;
+    m_strDoneLayers = 0;
+    m_strLayersToFinish = CountOf(m_layers) - hasEmptyBackdrop;
     for (Layer& layer : m_layers)
         layer.key = 0;
 }
@@ -131,7 +131,7 @@ void StrPlayer::StepLayer(Layer& layer, const STR_LAYER& source, int frame)
         key = &source.keys[++layer.key];
         if (key == &source.keys.back()) {
             layer.key = kFinished;
-            ++m_doneLayers;
+            ++m_strDoneLayers;
         }
     }
 

@@ -14,7 +14,7 @@ public:
     // The layers keep their looks until the next step. The caller starts its frames from 0 again.
     void Rewind();
     // Whether every layer has passed its last key. One with fewer than two keys never does.
-    bool IsFinished() const { return m_doneLayers >= m_layersToFinish; }
+    bool IsFinished() const { return m_strDoneLayers >= m_strLayersToFinish; }
     // The highest frame number of any key: a caller that must end can end after it, whatever the layers say.
     int LastKeyFrame() const { return m_lastKeyFrame; }
     // Call it with 0, 1, 2 and so on: keys are met by their exact frame.
@@ -36,7 +36,7 @@ private:
     ResRef<CEZeffectRes> m_strRes;
     std::string m_textureFolder;
     std::vector<Layer> m_layers;
-    int m_doneLayers = 0;
-    int m_layersToFinish = 0;
+    int m_strDoneLayers = 0;
+    int m_strLayersToFinish = 0;
     int m_lastKeyFrame = 0;
 };
