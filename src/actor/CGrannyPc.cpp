@@ -259,18 +259,34 @@ void CGrannyPc::StartSkill()
     m_attackFrame = 6;
 }
 
+// As a character of sprites steps, but a ritual goes the common way.
 bool CGrannyPc::ProcessState()
 {
-    if (!IsOneOf(m_state, ActorState::Dead, ActorState::Sit))
+    using enum ActorState;
+    if (!IsOneOf(m_state, Attack, Skill, Dead, Sit, Casting))
         return CGameActor::ProcessState();
     ProcessFreeze();
     if (!ProcessFadeOut())
         return false;
-    if (m_state == ActorState::Dead) { // lies still in its last pose
+    switch (m_state) {
+    case Attack:
+    case Skill:
+        ProcessMotion();
+        if (m_motionDone)
+            SetAction(Stand);
+        break;
+    case Casting:
+        WatchTarget();
+        break;
+    case Dead: // lies still in its last pose
         m_sequence.Stop();
         m_motionFrozen = false;
+        ProcessMotion();
+        break;
+    default:
+        ProcessMotion();
+        break;
     }
-    ProcessMotion();
     return true;
 }
 

@@ -255,6 +255,16 @@ TEST_F(ModelActor, ACharacterIsFiveModelsThatActAsOne)
     }
 }
 
+// The mark of a cast still running is what makes the attack that ends it a counter.
+TEST_F(ModelActor, ACharacterStillCastingKeepsItsMarkAsOneOfSpritesDoes)
+{
+    CGrannyPc& character = Enter(std::make_unique<CGrannyPc>(), 1);
+    character.SetAction(ActorState::Casting);
+    character.m_castStarted = true;
+    Frames();
+    EXPECT_TRUE(character.m_castStarted);
+}
+
 TEST_F(ModelActor, AMaleMonkHoldsTheFirstFrameOfHisSkill)
 {
     constexpr int kMonkJob = 15;
