@@ -254,7 +254,7 @@ void CSkill::KeepUp(const UnitUpkeep& upkeep)
         break;
     case UpkeepKind::ManagerOnce:
         if (m_managerEffect == EffectId::None && MakeAimedMapEffect(m_gid, effect, m_pos, 0))
-            m_managerEffect = effect;
+            m_managerEffect = m_markerEffect = effect;
         break;
     case UpkeepKind::ManagerRepeat:
         if (IsDue(effect, upkeep.lead))

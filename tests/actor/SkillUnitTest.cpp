@@ -154,6 +154,18 @@ TEST_F(SkillUnit, ATrapLiesStillUntilItIsSprung)
     EXPECT_GT(trap.TrapModel()->AnimationTime(), 0);
 }
 
+// The effect that the manager made for the unit is also the one that a sprung unit shows.
+TEST_F(SkillUnit, AManagersEffectBecomesTheUnitsMarker)
+{
+    constexpr int kPoisonCloud = 224;
+    CSkill& unit = Place(kPoisonCloud, true);
+    Frames(2);
+    ASSERT_TRUE(HasMapEffect(kUnitId, EffectId::CloudKill));
+    unit.SendMsg(nullptr, ActorMsg::ChangeUnitType, kSprung);
+    Frames();
+    EXPECT_EQ(CountEffects(EffectId::CloudKill), 1);
+}
+
 TEST_F(SkillUnit, EveryTypeIsSafeAndTheSampleHasWhatItAsksFor)
 {
     for (int type = 125; type <= 262; ++type)
