@@ -204,8 +204,11 @@ void CEntryQueueMgr::OnReady(const PacketView& packet)
 {
     m_queueName = NameField(packet.Text(2, kNameWidth));
     m_entryName = NameField(packet.Text(26, kNameWidth));
-    if (WindowMgr().DeleteWindow(WindowId::EntryQueueRequest))
+    // A second notice only takes the call away, even when a box keeps the window from closing yet.
+    if (WindowMgr().IsOpen(WindowId::EntryQueueRequest)) {
+        WindowMgr().DeleteWindow(WindowId::EntryQueueRequest);
         return;
+    }
     WindowMgr().MakeWindow(WindowId::EntryQueueRequest);
     PlaySound("se_btg_ready.wav");
     PrintChat(ChatText(kMsgReady), kNoticeColour);

@@ -226,6 +226,27 @@ TEST_F(EntryQueue, ASecondEntryNoticeOnlyClosesTheCall)
     EXPECT_EQ(Queue().EntryName(), "west camp");
 }
 
+// With a real box up the call cannot close yet; the second notice still plays nothing and writes nothing.
+class EntryQueueUnderABox : public EntryQueue {
+protected:
+    EntryQueueUnderABox() { m_allWindowsReal = true; }
+};
+
+TEST_F(EntryQueueUnderABox, ASecondEntryNoticeWhileABoxIsUpStaysSilent)
+{
+    List();
+    Ready();
+    const size_t lines = ChatTexts().size();
+    WhenModal([&] {
+        Receive(Packet(0x08df).Text("ridge", 24).Text("west camp", 24));
+        EXPECT_EQ(SoundNames().size(), 1u);
+        EXPECT_EQ(ChatTexts().size(), lines);
+        WindowMgr().SetModalResult(ButtonId::Ok);
+    });
+    WindowMgr().ErrorMsg("busy");
+    EXPECT_EQ(Queue().EntryName(), "west camp");
+}
+
 TEST_F(EntryQueue, EnteringAnswersYesAndClosesBothWindows)
 {
     List();
