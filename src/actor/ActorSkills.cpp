@@ -79,8 +79,7 @@ EffectId SparkOfSkill(int skill)
 
 ActorMsg DisplayOfSkill(const SKILL_HIT_INFO& skill)
 {
-    constexpr int kAlwaysCritical = 170;
-    if (skill.skillId == kAlwaysCritical)
+    if (skill.type == AttackType::Critical)
         return ActorMsg::CriticalHit;
     if (IsOneOf(skill.type, AttackType::Endured, AttackType::MultipleEndured))
         return ActorMsg::EnduredHit;
@@ -387,13 +386,18 @@ void CGameActor::ShowTargetSkill(const SKILL_HIT_INFO& skill)
     SendToEffect(useEffect, EffectMsg::SetLevel, count);
     SendToEffect(useEffect, EffectMsg::SetTarget, &point);
 
-    HIT_INFO hit = FirstHitOf(*this, skill);
+    // This one always lands as a single critical blow, whatever the server calls it.
+    constexpr int kAlwaysCritical = 170;
+    SKILL_HIT_INFO blow = skill;
+    if (id == kAlwaysCritical)
+        blow.type = AttackType::Critical;
+    HIT_INFO hit = FirstHitOf(*this, blow);
     hit.dueTime += ArrowDelayMs(GetDisplayJob()) + ExtraDelayMs(id);
-    const bool showsTotal = count > 1 || IsComboSkill(id) || AlwaysShowsTotal(id);
+    const bool showsTotal = HitCountOf(blow) > 1 || IsComboSkill(id) || AlwaysShowsTotal(id);
     target->SendMsg(this, IsComboSkill(id) ? ActorMsg::QueueComboHit : ActorMsg::QueueHit, &hit,
                     showsTotal ? hit.damage : 0);
     ShowFlourish(*this, *target, id);
-    QueueFurtherHits(*this, *target, skill, hit);
+    QueueFurtherHits(*this, *target, blow, hit);
 }
 
 void CGameActor::ShowGroundSkill(const GROUND_SKILL_INFO& skill)

@@ -178,28 +178,27 @@ void VeilScreen(CGameActor& actor, EffectId veil, bool on)
 void ApplyHealthState(CGameActor& actor)
 {
     const auto has = [&](uint32_t bits) { return (actor.m_healthState & bits) != 0; };
+    const auto sound = [&](uint32_t bits, const char* name) {
+        if (has(bits))
+            PlaySoundAt(name, actor.m_pos);
+    };
     if (has(kHealthHeavyPoison))
         LockColour(actor, Rgb::Of(255, 50, 255));
     else if (has(kHealthPoison) && !actor.HasEffect(EffectId::DoubleFlashBurst))
         LockColour(actor, Rgb::Of(255, 128, 255));
+    sound(kHealthPoison | kHealthHeavyPoison, "_poison.wav");
+    VeilScreen(actor, EffectId::PoisonPillar, has(kHealthPoison | kHealthHeavyPoison));
+
+    Tell(actor, has(kHealthCurse) ? ActorMsg::ShowCurse : ActorMsg::RemoveCurse);
     if (has(kHealthCurse))
         LockColour(actor, Rgb::Of(200, 50, 50));
-
-    VeilScreen(actor, EffectId::PoisonPillar, has(kHealthPoison | kHealthHeavyPoison));
-    VeilScreen(actor, EffectId::LightPillar, has(kHealthBlind));
-    Tell(actor, has(kHealthCurse) ? ActorMsg::ShowCurse : ActorMsg::RemoveCurse);
+    sound(kHealthCurse, "_curse.wav");
+    sound(kHealthSilence, "_silence.wav");
     Tell(actor, has(kHealthSilence) ? ActorMsg::ShowSilence : ActorMsg::RemoveSilence);
     Tell(actor, has(kHealthGuarded) ? ActorMsg::ShowGuardMark : ActorMsg::RemoveGuardMark);
-
-    constexpr std::pair<uint32_t, const char*> kSounds[] = {{kHealthPoison | kHealthHeavyPoison, "_poison.wav"},
-                                                            {kHealthCurse, "_curse.wav"},
-                                                            {kHealthSilence, "_silence.wav"},
-                                                            {kHealthConfusion, "_confusion.wav"},
-                                                            {kHealthBlind, "_blind.wav"}};
-    for (const auto& [bits, sound] : kSounds) {
-        if (has(bits))
-            PlaySoundAt(sound, actor.m_pos);
-    }
+    sound(kHealthConfusion, "_confusion.wav");
+    sound(kHealthBlind, "_blind.wav");
+    VeilScreen(actor, EffectId::LightPillar, has(kHealthBlind));
 }
 
 std::optional<ActorMsg> AuraOfLevel(int job, int level)

@@ -329,6 +329,22 @@ TEST_F(Actors, SkillHitsWaitForTheirSpellAndCombosShowOnlyTheTotal)
     EXPECT_EQ(Marks(MarkKind::BlueBurst).size(), 1u);
 }
 
+TEST_F(Actors, TheAlwaysCriticalSkillLandsAsOneCriticalBlowWhateverItsCount)
+{
+    PlainActor& caster = Spawn(kKnightJob);
+    PlainActor& monster = Spawn(kMonsterJob, kHere + Point{0, 2});
+    const SKILL_HIT_INFO skill{.skillId = 170,
+                               .damage = 300,
+                               .type = AttackType::Multiple,
+                               .targetId = monster.Gid(),
+                               .hitCount = 3,
+                               .attackMotionTime = kNormalAttackTime};
+    caster.SendMsg(nullptr, ActorMsg::TargetSkill, &skill);
+    Wait(1000);
+    EXPECT_EQ(Digits(MarkKind::CriticalDamage), "300");
+    EXPECT_EQ(Digits(MarkKind::SkillDamage), "");
+}
+
 TEST_F(Actors, DeadCharacterLiesUntilRevived)
 {
     const Handle<CGameActor> knight = &Spawn(kKnightJob);
