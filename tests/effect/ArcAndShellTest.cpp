@@ -524,6 +524,14 @@ TEST_F(ArcAndShell, ShapesCycleTexturesAndRunAlongTheLineWithEchoes)
     traveller.m_vertexFlags[5] = 0; // without a travel time it stays at the start
     const C3dVector start = corner + C3dVector{0, -12, 0};
     EXPECT_TRUE(HasCorners(Draw()[0], {start, start, start, start}));
+    traveller.m_vertexFlags[5] = -10; // a negative time runs a layer of negative age forwards
+    traveller.m_tick = -4;
+    const C3dVector ahead = corner + C3dVector{8, -12, 0};
+    EXPECT_TRUE(HasCorners(Draw()[0], {ahead, ahead, ahead, ahead}));
+
+    traveller.m_spin = -10;
+    Tick();
+    EXPECT_EQ(traveller.m_spin, -9) << "only a full turn comes round";
 }
 
 } // namespace

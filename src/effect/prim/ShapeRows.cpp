@@ -142,7 +142,7 @@ void StepTravellingShape(CEffectPrim& prim)
 {
     StoreCameraAngles(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
-        Turn(part.m_spin, 1);
+        TurnForward(part.m_spin, 1);
         ++part.m_tick;
         FadeInThenOut(part, {.inEnd = 10, .in = 25, .outStart = 40, .out = 5});
     }
@@ -161,9 +161,9 @@ void RenderTravellingShape(CEffectPrim& prim, QuadWriter& out)
     for (const PRIM_PART& part : VisibleParts(prim)) {
         const Quad shape =
             FacingShape(prim, part, part.m_scale * (1 + 0.05f * GetSin(ToInt(part.m_values[kBreathingAngle]))));
-        const float speed = travelTicks > 0 ? DistanceToPoint(prim, part) / travelTicks : 0;
+        const float speed = travelTicks != 0 ? DistanceToPoint(prim, part) / travelTicks : 0;
         for (int i = 0; i <= kEchoes; ++i) {
-            const float travelled = travelTicks > 0 ? std::max(speed * part.m_tick - 2 * i, 0.0f) : 0;
+            const float travelled = travelTicks != 0 ? std::max(speed * part.m_tick - 2 * i, 0.0f) : 0;
             const int alpha = i == 0 ? part.m_alpha : std::max(part.m_alpha - 100 - 20 * i, 0);
             out.DrawQuad(Moved(shape, AlongTheLine(prim, part, travelled)),
                          {.alpha = alpha, .colour = *colour, .texture = part.m_vertexFlags[0], .absolute = true});
