@@ -79,6 +79,43 @@ TEST_F(Cluster, WanderingSpritesBringTheirCountAndAngleBackUnder360)
     EXPECT_EQ(part.m_angle, 10);
 }
 
+TEST_F(Cluster, AnglesThatOnlyGrowComeRoundOnlyAfterAFullTurn)
+{
+    // Each is kept below 360; one that starts below 0 is left to come up on its own.
+    const struct {
+        int id;
+        int index; // of m_values, where `angle` is null
+        int16_t PRIM_PART::*angle;
+        float after;
+        PRIM_PART start = {};
+    } cases[] = {
+        {137, 0, &PRIM_PART::m_angle, -99},
+        {138, 6, nullptr, -99},
+        {138, 8, nullptr, -95},
+        {143, 0, &PRIM_PART::m_angle, -94},
+        {143, 0, &PRIM_PART::m_count, -97},
+        {145, 6, nullptr, -99, {.m_tick = 1}},
+        {145, 0, &PRIM_PART::m_spin, -99, {.m_tick = 1}},
+        {146, 0, &PRIM_PART::m_angle, -100},
+        {149, 0, &PRIM_PART::m_angle, -97},
+        {159, 0, &PRIM_PART::m_count, -91, {.m_vertexFlags = {1}}},
+        {159, 0, &PRIM_PART::m_angle, -100, {.m_vertexFlags = {1}}},
+        {160, 8, nullptr, -99},
+        {161, 0, &PRIM_PART::m_count, -97},
+    };
+    SetRandSource([] { return 0; });
+    for (const auto& [id, index, angle, after, start] : cases) {
+        PRIM_PART& part = Start(id, start);
+        if (angle)
+            part.*angle = -100;
+        else
+            part.m_values[index] = -100;
+        Tick();
+        EXPECT_EQ(angle ? part.*angle : part.m_values[index], after) << id << " " << index;
+    }
+    SetRandSource({});
+}
+
 TEST_F(Cluster, FogStartsAgainOnTheGroundNearItsOwner)
 {
     PRIM_PART& fog = Start(33, {.m_angle = 20, .m_offset = {9000, 0, 9000}});

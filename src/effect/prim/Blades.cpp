@@ -118,8 +118,8 @@ void StepHomingMote(PRIM_PART& part)
         brakingTicks = 0;
     }
     if (state == kBraking) {
-        Turn(part.m_count, 9);
-        Turn(part.m_angle);
+        TurnForward(part.m_count, 9);
+        TurnForward(part.m_angle);
         if (++brakingTicks > 9)
             state = kOrbiting;
         Lower(part.m_alpha, 2);

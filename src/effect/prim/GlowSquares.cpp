@@ -57,12 +57,12 @@ void Orbit(PRIM_PART& part, int ticksPerDegree, float wobble, float radius)
 {
     WanderPairs(part, 3);
     if (IsDue(part.m_tick, ticksPerDegree))
-        Turn(part.m_values[kOrbitAngle], 1);
+        TurnForward(part.m_values[kOrbitAngle], 1);
     const int angle = ToInt(part.m_values[kOrbitAngle]);
     part.m_offset = {WanderSine(part, 0) * wobble + GetSin(angle) * radius,
                      WanderSine(part, 2) * wobble + part.m_values[kOrbitHeight],
                      WanderSine(part, 1) * wobble + GetCos(angle) * radius};
-    Turn(part.m_values[kBreathingAngle], 5 + RandBelow(5));
+    TurnForward(part.m_values[kBreathingAngle], 5 + RandBelow(5));
 }
 
 void StepOrbitingGlow(CEffectPrim& prim)
@@ -116,7 +116,7 @@ constexpr int kPanelSize = 12;
 
 void StepPanel(PRIM_PART& part)
 {
-    Turn(part.m_spin, 1);
+    TurnForward(part.m_spin, 1);
     part.m_radius *= 1.02f;
     if (part.m_radius > 6 && (part.m_count -= 3) <= 0) {
         part.m_radius = 3;
@@ -190,8 +190,8 @@ void StepTurningFrames(CEffectPrim& prim)
     FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         if (part.m_values[kStillness] == 0) {
-            Turn(part.m_angle, 6);
-            Turn(part.m_count, 3);
+            TurnForward(part.m_angle, 6);
+            TurnForward(part.m_count, 3);
         }
         if (IsDue(++part.m_tick, 4) && ++part.m_values[kFrame] >= prim.m_actFrameCount)
             part.m_values[kFrame] -= prim.m_actFrameCount;
@@ -221,7 +221,7 @@ void RenderCrossfadeSquare(CEffectPrim& prim, QuadWriter& out)
 void StepTwoLayers(CEffectPrim& prim)
 {
     for (PRIM_PART& part : std::span(prim.m_parts).first(2)) {
-        Turn(part.m_count, 3);
+        TurnForward(part.m_count, 3);
         if (++part.m_tick + 25 > prim.m_lifetime)
             Lower(part.m_alpha, 8);
     }
@@ -303,7 +303,7 @@ void StepDiamond(CEffectPrim& prim)
         Raise(part.m_alpha, isBright ? 8 : 3, isBright ? 255 : 60);
     }
     part.m_alpha = std::clamp<int16_t>(part.m_alpha, 0, 255);
-    Turn(part.m_values[kBreathingAngle], 1);
+    TurnForward(part.m_values[kBreathingAngle], 1);
     part.m_offset = {prim.m_pos.x, part.m_extra[4], prim.m_pos.z};
 }
 

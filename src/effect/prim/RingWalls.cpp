@@ -30,7 +30,7 @@ void DrawWall(CEffectPrim& prim, QuadWriter& out, const PRIM_PART& part, const C
 void StepRisingRing(CEffectPrim& prim)
 {
     for (PRIM_PART& part : ActiveParts(prim)) {
-        Turn(part.m_angle, 1);
+        TurnForward(part.m_angle, 1);
         if (++part.m_tick > 124) {
             Lower(part.m_alpha, 15);
             Lower(part.m_radius, 5);
@@ -133,7 +133,7 @@ void StepPulses(CEffectPrim& prim)
     constexpr float kShoulder[] = {0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
     for (PRIM_PART& part : ActiveParts(prim)) {
         part.Vec(1) += Direction(Wrap(part.m_angle - 15, 360));
-        Turn(part.m_angle);
+        TurnForward(part.m_angle);
         if (part.m_tick++ < 9)
             Raise(part.m_alpha, 25, 250);
         else if ((part.m_alpha -= 10) < 0)
@@ -166,7 +166,7 @@ void StepTurningWalls(CEffectPrim& prim)
 {
     FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
-        Turn(part.m_angle, 3);
+        TurnForward(part.m_angle, 3);
         if (part.m_tick++ < 29)
             Raise(part.m_alpha, 3, 100);
         if (part.m_tick + 46 > prim.m_lifetime)
