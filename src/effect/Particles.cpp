@@ -42,14 +42,14 @@ void CParticle::Reset()
     MakeUnitQuad();
 }
 
-void CParticle::SetColor(int r, int g, int b)
+void CParticle::SetColor(int16_t r, int16_t g, int16_t b)
 {
     if (r != -1)
-        m_red = static_cast<int16_t>(r);
+        m_red = r;
     if (g != -1)
-        m_green = static_cast<int16_t>(g);
+        m_green = g;
     if (b != -1)
-        m_blue = static_cast<int16_t>(b);
+        m_blue = b;
 }
 
 void CParticle::SetTexture(std::string_view name)

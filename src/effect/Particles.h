@@ -38,7 +38,7 @@ public:
 
     void Reset();
     // -1 keeps a channel.
-    void SetColor(int r, int g, int b);
+    void SetColor(int16_t r, int16_t g, int16_t b);
     // The default texture when the file cannot be loaded.
     void SetTexture(std::string_view name);
     void SetTexture(const CTexture* texture) { m_texture = texture; }

@@ -81,8 +81,6 @@ void CSpriteParticle::UpdateAndRender()
         if (!image)
             continue;
         const SpriteTexture picture = renderer.GetSpriteTexture(*image, m_spr->Palette());
-        if (!picture)
-            continue;
         if (m_flags & kParticleFlagActColours) {
             SetColor(layer.colour.R(), layer.colour.G(), layer.colour.B());
             m_alpha = layer.colour.A();
