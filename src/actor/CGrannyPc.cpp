@@ -295,6 +295,7 @@ bool CGrannyPc::OnProcess()
     ProcessOptionSparkles();
     ProcessDelayedMessages();
     PlaceOverheadWindows();
+    PlaceHpGauge();
     if (m_hpGauge)
         PlaceUnderFoot(*m_hpGauge);
     ProcessColour();

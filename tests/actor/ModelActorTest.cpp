@@ -265,6 +265,18 @@ TEST_F(ModelActor, ACharacterStillCastingKeepsItsMarkAsOneOfSpritesDoes)
     EXPECT_TRUE(character.m_castStarted);
 }
 
+TEST_F(ModelActor, ACharactersHpGaugeHidesWhenItIsCloaked)
+{
+    constexpr uint32_t kCloaked = 0x2;
+    Session().m_options.monsterHp = true;
+    CGrannyPc& character = Enter(std::make_unique<CGrannyPc>(), 1);
+    character.SendMsg(nullptr, ActorMsg::ShowMonsterHp, 50, 100, 0);
+    ASSERT_TRUE(character.m_overhead.hpGaugeWnd);
+    character.m_option = kCloaked;
+    Frames();
+    EXPECT_FALSE(character.m_overhead.hpGaugeWnd->GetShow());
+}
+
 TEST_F(ModelActor, AMaleMonkHoldsTheFirstFrameOfHisSkill)
 {
     constexpr int kMonkJob = 15;
