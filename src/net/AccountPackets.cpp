@@ -25,7 +25,6 @@ constexpr int kMsgPleaseWait = 121;
 constexpr int kMsgConnecting = 122;
 constexpr int kRefusalKeepsConnection = 18;
 
-// A "%s" in the message takes the packet's text, mostly the end of a ban.
 constexpr CodeMessage kRefusals[] = {
     {0, 6},       {1, 267},     {2, 8},       {4, 266},     {5, 310},     {6, 449},     {7, 439},     {8, 681},
     {9, 703},     {10, 704},    {11, 705},    {12, 706},    {13, 707},    {14, 708},    {15, 709},    {18, 1381},
@@ -117,8 +116,12 @@ void CLoginMode::RefuseLogin(std::string_view text, int code)
 {
     if (code != kRefusalKeepsConnection)
         Connection().Disconnect();
-    if (!RefuseInOwnWords(text, code))
-        TellWithCode(FormatMsg(MessageOfCode(kRefusals, code, kMsgAccessDenied), text), code);
+    if (!RefuseInOwnWords(text, code)) {
+        // Only these messages take the packet's text, mostly the end of a ban; the others stand as they are.
+        const bool takesText = IsOneOf(code, 6, 100, 101, 5012);
+        const int message = MessageOfCode(kRefusals, code, kMsgAccessDenied);
+        TellWithCode(takesText ? FormatMsg(message, text) : GetMsgString(message), code);
+    }
     ModeMgr().Quit();
 }
 

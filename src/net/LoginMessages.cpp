@@ -62,6 +62,7 @@ MsgArg CLoginMode::OnMsg(int msg, const MsgArgs& args)
         break;
     case LoginMsg::AccountTimeout:
         StartOverAfter(kMsgConnectFailed);
+        m_stateStartTime = Now();
         break;
     case LoginMsg::Disconnect:
         Connection().Disconnect();

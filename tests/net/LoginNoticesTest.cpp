@@ -37,6 +37,21 @@ TEST_F(AtLogin, ARefusalOpensTheAccountPageOnlyWhenThePlayerAgrees)
     }
 }
 
+TEST_F(AtLogin, OnlyTheRefusalsThatNameADateFillTheirMessageWithIt)
+{
+    std::string messages;
+    for (int id = 0; id <= 449; ++id)
+        messages += id == 9 || id == 449 ? "Refused %s#" : "#";
+    m_folder.Write("data/msgStringTable.txt", messages);
+    for (const auto& [code, text] : {std::pair{3, "Refused %s(3)"}, {6, "Refused May 3(6)"}}) {
+        RestartAs(ServiceType::America);
+        LoadMsgStringTable();
+        AnswerBox();
+        Receive(Packet(0x006A).U8(code).Text("May 3", 20));
+        EXPECT_EQ(m_boxes.back(), text);
+    }
+}
+
 TEST_F(AtLogin, TheShutdownNoticeTellsTheEndOfPlayInLocalTime)
 {
     setenv("TZ", "UTC", 1);

@@ -27,9 +27,7 @@ Point AddIn16Bits(Point at, Point step)
 
 void DrawPiece(const Rect& area, std::string_view name)
 {
-    const CTexture* texture = TexMgr().GetTexture(UIPath(name));
-    if (!texture)
-        return;
+    const CTexture* texture = TexMgr().GetTexture(UIPath(name)); // the default one when the file is missing
     PRIM_QUAD quad = PRIM_QUAD::OfPixels(area.x, area.y, area.width, area.height).SetTexture(texture);
     for (ScreenVertex& vertex : quad.vertices)
         vertex.z = kTitleDepth;
