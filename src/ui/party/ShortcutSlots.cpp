@@ -77,7 +77,7 @@ void UseItem(const ITEM_INFO& item, bool asksFirst)
         else
             SendToGame(GameMsg::UseItem, item.m_itemIndex);
     } else if (IsAmmunitionLike(type)) {
-        if (item.m_location == kAmmunitionLocation) {
+        if (item.m_wearLocation == kAmmunitionLocation) {
             SendToGame(GameMsg::TakeOffEquip, kTakeOffAmmunition);
             SendToGame(GameMsg::WearEquipArrow, item.m_itemIndex, item.m_location);
         }

@@ -366,4 +366,26 @@ TEST_F(Shortcuts, ItemDroppedOverACoolingSkillTakesItsSlotWithoutTheWipe)
     EXPECT_THAT(Wipes(), testing::IsEmpty());
 }
 
+
+TEST_F(Shortcuts, AmmunitionIsPutOnByItsWornWordAndUnlearnedSkillsStayOffTheBar)
+{
+    // Ammunition in the inventory carries 0x8000 as its worn word; the wearable word alone does not count.
+    for (auto [index, location, worn, wears] : {std::tuple{4, 0x8000, 0, false}, {5, 0, 0x8000, true}}) {
+        ITEM_INFO arrow = Item(index, 1750 + index, 100, 10);
+        arrow.m_location = location;
+        arrow.m_wearLocation = worn;
+        Session().AddInventoryItem(arrow);
+        Session().m_shortcuts.slots[0] = {.isSkill = false, .id = static_cast<uint32_t>(1750 + index)};
+        Bar().SendMsg(nullptr, WindowMsg::RefreshItems);
+        ClearRecords();
+        DoubleClick(BarCell(0));
+        EXPECT_EQ(Sent(0x0998).size(), wears ? 1u : 0u) << index;
+        Wait(2500);
+    }
+
+    Session().AddPlayerSkill(Skill(5, 0), false);
+    DropSkill(5, 1, BarCell(4));
+    EXPECT_EQ(Held(4).id, 0u);
+}
+
 } // namespace
