@@ -23,6 +23,7 @@ constexpr int kMsgTitle = 283;
 constexpr int kMsgPoints = 284;
 constexpr int kMsgPassive = 286;
 constexpr int kSitAction = 23;
+constexpr int kPointsFromBottom = 23;
 constexpr Bgr kFrameLine{0xC3C3C3};
 constexpr Bgr kUnlearned = Bgr::Of(120, 120, 120);
 constexpr Bgr kTreeText{0x666666};
@@ -40,8 +41,8 @@ CBitmapRes* SkillIcon(const SKILL_INFO& skill)
     return icon ? icon : FindPicture(kStandInIcon);
 }
 
-// A bar of three pictures: the ends, and a middle repeated in 5-pixel steps between them. The bottom bar counts its
-// middles by the picture's width, the top bar by the step.
+// A bar of three pictures: the ends, and a middle repeated in 5-pixel steps between them, laid last so that it runs
+// over the right end. The bottom bar counts its middles by the picture's width, the top bar by the step.
 void DrawBar(UIWindow& window, std::string_view stem, int left, int y, bool fromBottom)
 {
     constexpr int kStep = 5;
@@ -49,11 +50,11 @@ void DrawBar(UIWindow& window, std::string_view stem, int left, int y, bool from
     const std::string leftName = base + "_left.bmp", middleName = base + "_mid.bmp", rightName = base + "_right.bmp";
     const auto top = [&](const std::string& name) { return fromBottom ? y - PictureSize(name).height : y; };
     window.DrawPicture({left, top(leftName)}, leftName);
+    window.DrawPicture({window.Width() - PictureSize(rightName).width, top(rightName)}, rightName);
     const int per = fromBottom ? std::max(PictureSize(middleName).width, 1) : kStep;
     const int count = (window.Width() - left - 24 + per - 1) / per;
     for (int piece = 0; piece < count; ++piece)
         window.DrawPicture({left + 12 + kStep * piece, top(middleName)}, middleName);
-    window.DrawPicture({window.Width() - PictureSize(rightName).width, top(rightName)}, rightName);
 }
 
 } // namespace
@@ -71,13 +72,14 @@ void UINewSkillListWnd::OnDraw()
     DrawRoundBox({left + 2, 2, Width() - left - 4, Height() - 4}, kFrameLine);
     DrawBars();
     DrawTitle();
-    DrawPoints();
+    const int pointsEnd = DrawPoints();
     if (IsTreeMode()) {
         DrawTree();
         DrawCharacter();
     } else {
         DrawList();
     }
+    DrawHeldPoints(pointsEnd);
     m_isFullRedraw = false;
 }
 
@@ -95,19 +97,26 @@ void UINewSkillListWnd::DrawTitle()
     TextOut({40, 5}, title, {.colour = kBlack, .height = 12});
 }
 
-void UINewSkillListWnd::DrawPoints()
+int UINewSkillListWnd::DrawPoints()
 {
     const TextStyle style{.height = 12};
-    const Point at{IsTreeMode() ? 80 : 30, Height() - 23};
+    const int x = IsTreeMode() ? 80 : 30;
     const std::string text = FormatMsg(kMsgPoints, m_freePoints);
-    TextOut(at, text, style);
+    TextOut({x, Height() - kPointsFromBottom}, text, style);
+    return x + GetTextWidth(text, style);
+}
+
+// While raises are planned: the session's points after the free ones, which turn blue.
+void UINewSkillListWnd::DrawHeldPoints(int pointsEnd)
+{
+    const TextStyle style{.height = 12};
     const int held = Session().m_status.skillPoint;
     if (m_freePoints >= held)
         return;
-    const int end = at.x + GetTextWidth(text, style);
-    TextOut({end, at.y}, fmt::format(" / {}", held), style);
+    const int y = Height() - kPointsFromBottom;
+    TextOut({pointsEnd, y}, fmt::format(" / {}", held), style);
     const std::string free = std::to_string(m_freePoints);
-    TextOut({end - GetTextWidth(free, style), at.y}, free, {.colour = kRaised, .height = 12});
+    TextOut({pointsEnd - GetTextWidth(free, style), y}, free, {.colour = kRaised, .height = 12});
 }
 
 void UINewSkillListWnd::DrawList()

@@ -335,8 +335,11 @@ void UINewSkillListWnd::UpdateButtons()
         close->Move({Width() - 16, 5});
     m_apply->Move({Width() - gap - 100, Height() - 27});
     m_reset->Move({Width() - gap - 50, Height() - 27});
-    m_apply->SetEnabled(m_areRaisesPlanned);
-    m_reset->SetEnabled(m_areRaisesPlanned);
+    // Disabled, they go back to their normal look; enabled, they keep the look that the pointer gives them.
+    for (UIBitmapButton* button : {m_apply, m_reset}) {
+        if (!m_areRaisesPlanned || button->m_isDisabled)
+            button->SetEnabled(m_areRaisesPlanned);
+    }
     m_descriptionBox->Move({Width() - 130, 5});
     for (UIBitmapButton* button : m_raiseButtons)
         button->Move(kHidden);
@@ -530,6 +533,8 @@ void UINewSkillListWnd::TrackDescription(Point at, bool counts)
             description && description->GetShow())
             manager.SetWindowShow(WindowId::SkillDescribe, false);
     };
+    if (!IsInSkillArea(at))
+        return void(manager.SetWindowShow(WindowId::SkillDescribe, false));
     if (!counts || m_hoverCell == -1 || !Session().m_options.showSkillDescription)
         return hide();
     const SKILL_INFO skill = GetSkillAt(m_hoverCell, false);

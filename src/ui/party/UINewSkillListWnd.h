@@ -88,7 +88,8 @@ private:
 
     void DrawBars();
     void DrawTitle();
-    void DrawPoints();
+    int DrawPoints(); // gives where its text ends
+    void DrawHeldPoints(int pointsEnd);
     void DrawList();
     void DrawTree();
     void DrawTreeCell(const SKILL_INFO& skill, int position);

@@ -366,7 +366,6 @@ TEST_F(Shortcuts, ItemDroppedOverACoolingSkillTakesItsSlotWithoutTheWipe)
     EXPECT_THAT(Wipes(), testing::IsEmpty());
 }
 
-
 TEST_F(Shortcuts, AmmunitionIsPutOnByItsWornWordAndUnlearnedSkillsStayOffTheBar)
 {
     // Ammunition in the inventory carries 0x8000 as its worn word; the wearable word alone does not count.
