@@ -273,6 +273,21 @@ TEST_F(Cluster, TheGateCyclesItsFourLoops)
     EXPECT_TRUE(HasCorners(Draw()[2], {{{5, -10, 0}, {-5, -10, 0}, {-5, -20, 0}, {5, -20, 0}}}));
 }
 
+TEST_F(Cluster, TheGateRoofReachesBackSquareToItsLine)
+{
+    constexpr int16_t kAngle = 30;
+    constexpr float kSize = 10;
+    Start(142, {.m_alpha = 255, .m_angle = kAngle, .m_scale = kSize}, 117);
+    const C3dVector end = Direction(kAngle) * kSize * 0.5f;
+    const C3dVector depth = C3dVector{-GetSin(kAngle), 0, GetCos(kAngle)} * kSize;
+    const C3dVector corner = depth + end + C3dVector{0, -2 * kSize, 0};
+    const ScreenVertex wanted = Renderer().ProjectVertex(corner + m_prim->m_pos, View().ViewMatrix());
+    const ScreenVertex drawn = Draw()[0].vertices[3]; // the roof's last corner
+    EXPECT_EQ(drawn.x, wanted.x);
+    EXPECT_EQ(drawn.y, wanted.y);
+    EXPECT_EQ(drawn.rhw, wanted.rhw);
+}
+
 TEST_F(Cluster, BubblesShowOnlyJustAboveTheGround)
 {
     PRIM_PART& part = Start(150, {});

@@ -119,7 +119,9 @@ void RenderAnimatedGate(CEffectPrim& prim, QuadWriter& out)
                                 .texture = firstTexture + Wrap(part.m_tick, textures)});
         };
         const float size = part.m_scale;
-        const C3dVector line = Direction(part.m_angle) * size, back = Direction(part.m_angle + 90);
+        const C3dVector line = Direction(part.m_angle) * size;
+        // Square to the line from the same sine and cosine: the tables' angle 90 further on is not quite the same.
+        const C3dVector back{-GetSin(part.m_angle), 0, GetCos(part.m_angle)};
         const C3dVector end = line * 0.5f, depth = back * size;
         const Quad wall = WallOn(end, -end, size);
 
