@@ -96,7 +96,10 @@ int UIShortCutWnd::HitTest(Point at)
 
 Point UIShortCutWnd::GetSlotPos(int slot) const
 {
-    return {kSlotIconLeft + kSlotPitch * (slot % kColumns), kIconTop + kRowHeight * (slot / kColumns)};
+    const int row = slot / kColumns;
+    if (slot < 0 || row >= m_shownRows)
+        return {-1, -1};
+    return {kSlotIconLeft + kSlotPitch * (slot % kColumns), kIconTop + kRowHeight * row};
 }
 
 int UIShortCutWnd::HoveredSlot() const
@@ -125,7 +128,7 @@ void UIShortCutWnd::OnDraw()
     for (int row = 0; row < m_shownRows; ++row)
         DrawPicture({0, kRowHeight * row}, kRowPicture);
     if (m_hoverRow != -1 && m_hoverColumn != -1)
-        DrawSlotHighlight(*this, {kSlotIconLeft + kSlotPitch * m_hoverColumn, kRowHeight * m_hoverRow + 5});
+        DrawSlotHighlight(*this, {kSlotIconLeft + kSlotPitch * m_hoverColumn, kRowHeight * CurrentRow() + 5});
     Session().m_skillCooltimes.DrawnSlots(SlotWindow::Bar).clear();
     for (int row = 0; row < m_shownRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -218,7 +221,7 @@ void UIShortCutWnd::DropSkill(Point at, const DRAG_INFO& drag)
         return Refresh();
     }
     const int target = column + kColumns * CurrentRow();
-    if (const SKILL_INFO skill = Session().GetSkillInfo(drag.m_index); !skill.m_isValid || skill.m_level <= 0)
+    if (!Session().GetSkillInfo(drag.m_index).m_isValid)
         return;
     Session().SetShortcutSlot(true, static_cast<uint32_t>(drag.m_index), drag.m_skillLevel, target);
     MoveWipe(target, drag);

@@ -28,7 +28,7 @@ public:
 
     // The column under a point, or -1. It also makes the row under it the session's current one.
     int HitTest(Point at);
-    // The icon's corner of a slot.
+    // The icon's corner of a slot among the shown rows, or (-1, -1).
     Point GetSlotPos(int slot) const;
     int ShownRows() const { return m_shownRows; }
     const SHORTCUT_SLOT& Slot(int slot) const { return m_slots.at(static_cast<size_t>(slot)); }

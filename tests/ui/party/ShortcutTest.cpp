@@ -366,9 +366,10 @@ TEST_F(Shortcuts, ItemDroppedOverACoolingSkillTakesItsSlotWithoutTheWipe)
     EXPECT_THAT(Wipes(), testing::IsEmpty());
 }
 
-TEST_F(Shortcuts, AmmunitionIsPutOnByItsWornWordAndUnlearnedSkillsStayOffTheBar)
+TEST_F(Shortcuts, AmmunitionIsPutOnByItsWornWord)
 {
-    // Ammunition in the inventory carries 0x8000 as its worn word; the wearable word alone does not count.
+    // The inventory list gives ammunition no wearable word, only its worn word 0x8000; a wearable word alone does not
+    // count.
     for (auto [index, location, worn, wears] : {std::tuple{4, 0x8000, 0, false}, {5, 0, 0x8000, true}}) {
         ITEM_INFO arrow = Item(index, 1750 + index, 100, 10);
         arrow.m_location = location;
@@ -381,10 +382,6 @@ TEST_F(Shortcuts, AmmunitionIsPutOnByItsWornWordAndUnlearnedSkillsStayOffTheBar)
         EXPECT_EQ(Sent(0x0998).size(), wears ? 1u : 0u) << index;
         Wait(2500);
     }
-
-    Session().AddPlayerSkill(Skill(5, 0), false);
-    DropSkill(5, 1, BarCell(4));
-    EXPECT_EQ(Held(4).id, 0u);
 }
 
 } // namespace
