@@ -186,6 +186,24 @@ TEST_F(Cluster, ARingStartsOverUnlessItsEndIsNear)
     EXPECT_EQ(late.m_alpha, 0);
 }
 
+TEST_F(Cluster, APulseTakesItsShouldersFromTheRadiusBeforeItRises)
+{
+    constexpr float kShoulders[] = {0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
+    for (const float radius : {3.5f, 7.5f, 12.25f}) {
+        const PRIM_PART& pulse = Start(146, {.m_radius = radius, .m_count = 200, .m_scale = 5});
+        for (int tick = 1; tick <= 16; ++tick) {
+            Tick();
+            const float rise = tick <= 15 ? GetSin(6 * tick) : 1;
+            for (int i = 0; i < CountOf(kShoulders); ++i) {
+                const float height = std::max(kShoulders[i] * radius * rise, 0.0f);
+                EXPECT_EQ(pulse.m_values[i], height) << radius << " at tick " << tick;
+                EXPECT_EQ(pulse.m_values[kRingPoints - 1 - i], height) << radius << " at tick " << tick;
+            }
+            EXPECT_EQ(pulse.m_values[10], radius * rise);
+        }
+    }
+}
+
 TEST_F(Cluster, TheLateRingRisesBetweenTicks100And115)
 {
     const PRIM_PART& part = Start(137, {.m_radius = 20});

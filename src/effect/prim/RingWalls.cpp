@@ -139,10 +139,14 @@ void StepPulses(CEffectPrim& prim)
         else if ((part.m_alpha -= 10) < 0)
             RestartPulse(part);
 
-        ShapeRise(part, 0, 6);
-        for (int i = 0; i < CountOf(kShoulder); ++i) {
-            part.m_values[i] *= kShoulder[i];
-            part.m_values[kRingPoints - 1 - i] *= kShoulder[i];
+        // The shoulder times the radius, then the rise: the products round in that order.
+        constexpr int kRiseTicks = 15;
+        for (int i = 0; i < kRingPoints; ++i) {
+            const int fromEnd = std::min(i, kRingPoints - 1 - i);
+            float height = (fromEnd < CountOf(kShoulder) ? kShoulder[fromEnd] : 1) * part.m_radius;
+            if (part.m_tick <= kRiseTicks)
+                height *= GetSin(6 * part.m_tick);
+            part.m_values[i] = std::max(height, 0.0f);
         }
     }
 }
