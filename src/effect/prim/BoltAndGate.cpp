@@ -128,7 +128,8 @@ void RenderAnimatedGate(CEffectPrim& prim, QuadWriter& out)
         draw(Moved({end, -end, depth - end, depth + end}, {0, -2 * size, 0}), 87, 30);
         draw(wall, 0, 30);
         draw(Moved(wall, {0, -size, 0}), 30, 30);
-        draw(Moved(WallOn(line * 0.47f, line * -0.47f, 0.6f * size), -back), 60, 27);
+        const C3dVector front = Direction(part.m_angle) * (0.47f * size);
+        draw(Moved(WallOn(front, -front, 0.6f * size), -back), 60, 27);
     }
 }
 
