@@ -9,15 +9,21 @@
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/UIMenuWnd.h"
 
-int UIComboField::AddParts(std::string_view placeholder)
+int UIComboField::AddButton()
 {
     UIBitmapButton* button = MakeButton(
         *this, {.picture = "basic_interface\\txtbox_btn_", .id = ButtonId::DropButton, .endings = kLettersABC});
     button->Move({Width() - button->Width(), 0});
-    m_label = AddChild<UIStaticText>({2, 3, Width() - button->Width(), button->Height()});
+    return button->Height();
+}
+
+// On top of what is already there, so that it also covers the first pixels of an open list.
+void UIComboField::AddLabel(std::string_view placeholder, int buttonHeight)
+{
+    const int buttonWidth = FindChild(ButtonId::DropButton)->Width();
+    m_label = AddChild<UIStaticText>({2, 3, Width() - buttonWidth, buttonHeight});
     m_label->m_hasShadow = true;
     ShowText(placeholder);
-    return button->Height();
 }
 
 void UIComboField::ShowText(std::string_view text)
@@ -54,9 +60,10 @@ MsgArg UIComboField::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 
 void UIComboBoxDefWnd::OnCreate(int width, int)
 {
-    const int buttonHeight = AddParts("(NO SELECT)");
+    const int buttonHeight = AddButton();
+    // Below the box: it is seen and hit only while the box has grown around it.
     m_list = AddChild<UIComboBoxEx>({0, buttonHeight, width, m_style.listHeight});
-    m_list->SetShow(false);
+    AddLabel("(NO SELECT)", buttonHeight);
 }
 
 void UIComboBoxDefWnd::AddItem(std::string_view text, Bgr colour)
@@ -89,7 +96,6 @@ void UIComboBoxDefWnd::OnLBtnUp(Point)
 void UIComboBoxDefWnd::Toggle()
 {
     m_isOpen = !m_isOpen;
-    m_list->SetShow(m_isOpen);
     Resize({Width(), Height() + (m_isOpen ? m_list->Height() : -m_list->Height())});
     Invalidate();
     m_list->Invalidate();
@@ -111,7 +117,7 @@ MsgArg UIComboBoxDefWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
 {
     if (msg == WindowMsg::ComboSelected)
         OnChoice(args[0].Int());
-    else if (msg == WindowMsg::ShowComboItem) {
+    else if (msg == WindowMsg::ShowComboItem && args[0].Int() >= 0) {
         ShowItem(args[0].Int());
         Invalidate();
     }
@@ -120,7 +126,7 @@ MsgArg UIComboBoxDefWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& a
 
 void UINewComboBoxCtrl::OnCreate(int, int)
 {
-    AddParts("(No Select)");
+    AddLabel("(No Select)", AddButton());
 }
 
 void UINewComboBoxCtrl::SelectIndex(int index)
@@ -160,9 +166,15 @@ void UINewComboBoxCtrl::Toggle()
     WindowMgr().DeleteWindow(WindowId::ComboBox);
     if (!m_isOpen)
         return;
-    const Rect below = Rect::Of(GetGlobalCoor({0, Height()}), {Width(), CountOf(m_items) * kDropDownRowHeight});
-    if (auto* window = dynamic_cast<UIComboBoxWnd*>(OpenDropDown(WindowId::NoOwner, below, m_items, m_selection)))
-        window->SetOwnerCtrl(this);
+    auto* window = dynamic_cast<UIComboBoxWnd*>(WindowMgr().MakeWindow(WindowId::ComboBox));
+    if (!window)
+        return;
+    for (const std::string& item : m_items)
+        window->SendMsg(nullptr, WindowMsg::AddItem, item);
+    window->SendMsg(nullptr, WindowMsg::Select, m_selection);
+    window->Resize({Width(), CountOf(m_items) * kDropDownRowHeight});
+    window->SetOwnerCtrl(this);
+    window->Move(GetGlobalCoor({0, Height()}));
 }
 
 MsgArg UINewComboBoxCtrl::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)

@@ -29,7 +29,8 @@ protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
     virtual void Toggle() = 0;
 
-    int AddParts(std::string_view placeholder); // gives the button's height
+    int AddButton(); // gives its height
+    void AddLabel(std::string_view placeholder, int buttonHeight);
     void ShowText(std::string_view text);
 
     bool m_isOpen = false;

@@ -204,8 +204,8 @@ TEST_F(Lists, AChoiceFieldGrowsUntilAnItemIsChosen)
     field->SelectItem(0);
     field->SelectItem(5);
     EXPECT_EQ(field->GetText(), "North");
-    const std::vector<UIWindow*> parts = field->Children(); // the drop button, then the text
-    EXPECT_EQ(parts[1]->Width(), 100 - parts[0]->Width()) << "the text reaches the drop button";
+    const std::vector<UIWindow*> parts = field->Children(); // the drop button, the list, then the text
+    EXPECT_EQ(parts[2]->Width(), 100 - parts[0]->Width()) << "the text reaches the drop button";
 
     Click(field->GetGlobalCoor({20, 8}));
     EXPECT_FALSE(Painted(*m_panel, kRed).IsEmpty());
