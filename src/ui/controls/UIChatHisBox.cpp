@@ -205,7 +205,8 @@ void UIMemberListBox::OnDraw()
 
 void UIMemberListBox::OnRBtnUp(Point)
 {
-    SendToParent(WindowMsg::OpenContextMenu);
+    if (Parent())
+        Parent()->SendMsg(nullptr, WindowMsg::OpenContextMenu);
 }
 
 void UIMemberListBox::OnMouseHover(Point at)
