@@ -52,6 +52,7 @@ void InitJobSpriteNames()
 {
     const CLuaBridge::ReportOnce once(LuaBridge());
     SpriteNameTables& names = Names();
+    names.homePalettes = IsService(ServiceType::Korea);
     names.accessoryNames.assign(kAccessoryCount, {});
     for (int id = 1; id < kAccessoryCount; ++id)
         names.accessoryNames[id] = AskForName("ReqAccName", id).value_or(DefaultAccessoryName());
@@ -118,7 +119,7 @@ std::string GetWeaponJobFolder(int job)
 std::string_view GetBodyPaletteJobName(int job)
 {
     const JobFileWords& words = WordsOf(job);
-    return IsService(ServiceType::Korea) || words.paletteAbroad.empty() ? words.palette : words.paletteAbroad;
+    return Names().homePalettes || words.paletteAbroad.empty() ? words.palette : words.paletteAbroad;
 }
 
 std::string_view GetSexName(int sex)

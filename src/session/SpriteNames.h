@@ -20,6 +20,7 @@ struct SpriteNameTables {
     std::unordered_map<int, std::string> jobNames;
     std::vector<std::string> accessoryNames;
     std::array<std::string, kWeaponClassCount> weaponNames;
+    bool homePalettes = true; // the body palettes of the Korean service, as chosen when the tables were filled
 };
 
 // Start-up, once the data scripts are loaded.

@@ -41,7 +41,10 @@ TEST_F(SpriteNames, PathsFollowJobSexAndStyle)
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
 
+    // A connection of another service keeps the palettes chosen when the tables were filled.
     Config().serviceType = ServiceType::America;
+    EXPECT_EQ(GetBodyPaletteJobName(4008), "로드나이트"_ko);
+    InitJobSpriteNames();
     EXPECT_EQ(GetBodyPaletteJobName(4008), "기사"_ko);
 }
 
