@@ -195,6 +195,8 @@ void UIPartySettingWnd::Confirm()
         SendToGame(GameMsg::FoundParty, 0, m_pickup.choice, m_share.choice);
         return;
     }
+    if (m_layout != Layout::Founding)
+        return; // the rules of a party left while they were open found nothing
     const std::string name = m_partyName->GetText();
     if (name.empty()) {
         PrintChatMsg(kMsgNeedPartyName, kChatRed);

@@ -181,3 +181,15 @@ TEST_F(PartyWnds, EscLeavesAPartyInvitationToItsButtons)
 }
 
 } // namespace
+
+TEST_F(PartyWnds, OkOnTheRulesOfAPartyJustLeftOnlyClosesThem)
+{
+    JoinParty(true);
+    Open(WindowId::PartySetting);
+    Session().m_party.members.clear();
+    Session().m_party.joined = false;
+    ClickButton(*this, WindowId::PartySetting, ButtonId::Ok);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::PartySetting));
+    EXPECT_THAT(Sent(0x01e8), IsEmpty());
+    EXPECT_THAT(Sent(0x07d7), IsEmpty());
+}
