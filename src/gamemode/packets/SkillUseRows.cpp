@@ -101,6 +101,13 @@ void ShowWindElement(const SkillScene& scene)
     scene.source->RestartEffect(EffectId{Raw(Glyph1) + scene.Level() - 1});
 }
 
+// The glow is not doubled, but the song is heard every time.
+void LightMoonGlow(const SkillScene& scene)
+{
+    if (scene.source && !scene.source->HasEffect(FireIvyBurst))
+        scene.source->LaunchEffect(FireIvyBurst);
+}
+
 void ScatterFrost(const SkillScene& scene)
 {
     constexpr int kSectorDegrees = 36;
@@ -440,7 +447,7 @@ const SkillRow kRows[] = {
      {Need(Source, Target), On(Source, SoulChangeAura).LinkedTo(Target), On(Source, BrownFlash), On(Target, BrownFlash),
       On(Source, FigureAnimation), On(Target, FigureAnimation)}},
     {{389}, {Tell(Source, ActorMsg::ShowSmoke)}},
-    {{395}, {Wave("effect\\달빛.wav"_ko), UnlessShowing(Source, FireIvyBurst), On(Source, FireIvyBurst)}},
+    {{395}, {Do(LightMoonGlow), Wave("effect\\달빛.wav"_ko)}},
     {{396}, {Need(Source, Target), On(Source, GlowAura).LinkedTo(Target), On(Source, PinkGlow), On(Target, PinkGlow)}},
     {{411}, {Need(Source), Do(StartOrEndRun)}},
     {{425}, {Need(Source), Wave("effect\\T_바람방출.wav"_ko), Renew(Source, StormSwirlShort), Do(ShowWindElement)}},
