@@ -94,22 +94,25 @@ void Zc_BreakdownNotice(CGameMode& mode, const PacketView& packet)
         if (record.U8(0) < sources.size())
             sources[record.U8(0)] = record.Sub(1);
     }
-    const std::string rule(66, '=');
-    UITransBalloonText& balloon = OpenNotice(mode.m_balloons.notice);
-    PrintChat(rule, kChatOrange);
+    std::vector<std::string> lines;
     for (const auto& [message, offset] : kLines) {
         const auto rate = [at = offset](const ByteView& rates) { return rates.I32(at) * double{0.001f}; };
-        const std::string line =
-            GetMsgString(message) + FormatMsg(kMsgSources, rate(packet.Sub(4)), rate(sources[0]), rate(sources[3]),
-                                              rate(sources[1]), Session().GetPlayerName(), rate(sources[2]));
-        if (offset == 0)
-            balloon.SetColorText(line, kChatYellow);
-        else
-            balloon.AddColorText(line, kChatYellow);
-        PrintChat(line, kChatOrange);
+        lines.push_back(GetMsgString(message) + FormatMsg(kMsgSources, rate(packet.Sub(4)), rate(sources[0]),
+                                                          rate(sources[3]), rate(sources[1]), Session().GetPlayerName(),
+                                                          rate(sources[2])));
     }
-    PrintChat(rule, kChatOrange);
+
+    UITransBalloonText& balloon = OpenNotice(mode.m_balloons.notice);
+    balloon.SetColorText(lines[0], kChatYellow);
+    for (size_t line = 1; line < lines.size(); ++line)
+        balloon.AddColorText(lines[line], kChatYellow);
     PlaceNotice(mode.m_balloons.notice);
+
+    const std::string rule(66, '=');
+    PrintChat(rule, kChatOrange);
+    for (const std::string& line : lines)
+        PrintChat(line, kChatOrange);
+    PrintChat(rule, kChatOrange);
 }
 
 void Zc_PointNotice(CGameMode&, const PacketView& packet)
