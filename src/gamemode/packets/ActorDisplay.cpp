@@ -232,7 +232,7 @@ void Zc_Recovery(CGameMode& mode, const PacketView& packet)
 void Zc_ActorEffectNumber(CGameMode& mode, const PacketView& packet)
 {
     if (CGameActor* actor = mode.FindActorOrPlayer(packet.U32(2)))
-        ShowEffectWithNumber(*actor, EffectId{packet.I32(6)}, packet.I32(10));
+        ShowEffectWithNumber(*actor, static_cast<EffectId>(packet.U32(6)), packet.I32(10));
 }
 
 // Somebody else gained a level, refined or brewed.
