@@ -380,6 +380,29 @@ TEST_F(Cluster, AFreeParticleWaitsFliesAndEndsAtItsTarget)
     EXPECT_FALSE(m_prim);
 }
 
+TEST_F(Cluster, EchoesAndGlowsLieTheirOwnBiasInFront)
+{
+    const auto drawnAs = [&](int id) {
+        Start(id, {});
+        m_prim->SetSprAndAct("이팩트\\particle1"_ko);
+        m_prim->m_alpha = 200;
+        m_prim->InitTrail();
+        return Draw();
+    };
+    const QueuedPrimitive plain = drawnAs(153)[0]; // the tinted trail's body has no bias
+    const struct {
+        int id;
+        size_t index;
+        float bias;
+    } cases[] = {{152, 0, 0.0001f}, {152, 3, 0.0002f}, {168, 0, 0.001f}};
+    for (const auto& [id, index, bias] : cases) {
+        const std::vector<QueuedPrimitive> drawn = drawnAs(id);
+        ASSERT_LT(index, drawn.size()) << id;
+        for (size_t i = 0; i < plain.vertices.size(); ++i)
+            EXPECT_EQ(drawn[index].vertices[i].rhw, plain.vertices[i].rhw + bias) << id << " sprite " << index;
+    }
+}
+
 TEST_F(Cluster, SpritesComeWithTheirGlows)
 {
     const struct {

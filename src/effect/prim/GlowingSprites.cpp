@@ -8,6 +8,7 @@ namespace {
 
 // In reciprocal depth: what keeps a sprite in front of the ground, and a glow in front of its sprite.
 constexpr float kLift = 0.0001f;
+constexpr float kTrailLift = 0.001f; // of the owner-turned figure
 
 // Calls draw(sprite, part, quad) for every layer of every trail element, once for each part that is switched on.
 template <class Draw> void ForEachPartSprite(CEffectPrim& prim, const QuadWriter& out, Draw draw)
@@ -71,9 +72,10 @@ void RenderSpriteEchoes(CEffectPrim& prim, QuadWriter& out)
     ForEachPartSprite(prim, out, [&](const SpritePlacement& sprite, PRIM_PART& part, const SPRITE_QUAD& quad) {
         const int pale = part.m_vertexFlags[0] == kBrightEchoes ? 10 : 100;
         for (int place : {2, 0, 3}) {
-            const SPRITE_QUAD echo = quad.Moved(part.Vec(place).x, part.Vec(place).y).Nearer(kLift);
-            sprite.Queue(echo.Coloured(quad.colour.WithAlpha(place == 0 ? alpha / 2 : alpha)), RenderFlags::kBody);
-            sprite.Queue(echo.Grown(2).Nearer(kLift).Coloured({alpha, pale, 255, pale}), RenderFlags::kOwnBlend);
+            const SPRITE_QUAD echo = quad.Moved(part.Vec(place).x, part.Vec(place).y);
+            sprite.Queue(echo.Nearer(kLift).Coloured(quad.colour.WithAlpha(place == 0 ? alpha / 2 : alpha)),
+                         RenderFlags::kBody);
+            sprite.Queue(echo.Grown(2).Nearer(2 * kLift).Coloured({alpha, pale, 255, pale}), RenderFlags::kOwnBlend);
         }
     });
 }
@@ -218,7 +220,7 @@ void StepTurnedSprite(CEffectPrim& prim)
 void RenderSpriteTrail(CEffectPrim& prim, QuadWriter& out)
 {
     ForEachPartSprite(prim, out, [&](const SpritePlacement& sprite, const PRIM_PART&, const SPRITE_QUAD& quad) {
-        sprite.Queue(quad.Nearer(10 * kLift), prim.m_renderFlags);
+        sprite.Queue(quad.Nearer(kTrailLift), prim.m_renderFlags);
     });
 }
 
