@@ -35,11 +35,12 @@ constexpr UITextViewer::LinkKind kLinkKinds[] = {
     {kNaviTags, kRouteLink, Bgr::Of(0x4A, 0x93, 0xF4), Bgr::Of(0x64, 0x78, 0xFF), FollowRouteLink},
 };
 
+// Web, route, then item tags: a tag that only comes together once another kind is gone is taken in this order.
 std::string StripLinkTags(std::string text, const UITextViewer::LinkKind* kept = nullptr)
 {
-    for (const UITextViewer::LinkKind& kind : kLinkKinds) {
-        if (&kind != kept)
-            text = StripTags(text, kind.tags);
+    for (const TagPair* tags : {&kUrlTags, &kNaviTags, &kItemLinkTags}) {
+        if (!kept || kept->tags.open != tags->open)
+            text = StripTags(text, *tags);
     }
     return text;
 }
@@ -177,7 +178,8 @@ MsgArg UITextViewer::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
     }
     case WindowMsg::KeyUp:
     case WindowMsg::KeyDown:
-        SendMsg(nullptr, WindowMsg::ScrollRows, msg == WindowMsg::KeyUp ? -1 : 1);
+        if (IsScrollable())
+            SendMsg(VerticalBar(), WindowMsg::ScrollRows, msg == WindowMsg::KeyUp ? -1 : 1);
         return {};
     case WindowMsg::AddText:
         AddText(args[0].Text(), {args[1].Int(), args[2].Bool(), args[3].Bool()});
