@@ -219,7 +219,7 @@ void UIMerchantShopMakeWnd::OnCommand(ButtonId id, const MsgArgs&)
         Open();
     else if (id == ButtonId::Cancel)
         Cancel();
-    else if (id == ButtonId::CheckBox && !m_isBuyingStore)
+    else if (id == ButtonId::CheckBox)
         g_shopPriceCheck = !g_shopPriceCheck;
 }
 
