@@ -33,7 +33,7 @@ void UIGuildListPage::OnLBtnDown(Point at)
     UIGuildWnd::OnLBtnDown(at);
     if (IsRetired())
         return;
-    SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, m_table, m_scroller, at));
+    SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, m_table, m_scroller.First(), RowCount(), at));
 }
 
 void UIGuildListPage::OnScrolled()
@@ -69,7 +69,7 @@ void UIGuildBanishedMemberWnd::PlaceRowTexts()
     m_names.HideAll();
     m_reasons.HideAll();
     const auto& expelled = GuildInfo().m_expelledList;
-    const int end = std::min(m_scroller.End(), static_cast<int>(expelled.size()));
+    const int end = ShownEnd();
     for (int index = m_scroller.First(); index < end; ++index) {
         const int row = index - m_scroller.First();
         m_names.Show(row, {8, m_table.TextY(row)}, expelled[static_cast<size_t>(index)].m_name, true);
@@ -81,8 +81,7 @@ void UIGuildBanishedMemberWnd::OnDraw()
 {
     UIGuildWnd::OnDraw();
     DrawGuildTable(*this, m_table, kExpelledHeaders);
-    const auto& expelled = GuildInfo().m_expelledList;
-    const int end = std::min(m_scroller.End(), static_cast<int>(expelled.size()));
+    const int end = ShownEnd();
     for (int index = m_scroller.First(); index < end; ++index) {
         const int row = index - m_scroller.First();
         if (index == m_selected)
@@ -125,7 +124,7 @@ void UIGuildTotalInfoWnd::PlaceRowTexts()
 {
     m_names.HideAll();
     const auto& rows = GuildInfo().m_summaryList;
-    const int end = std::min(m_scroller.End(), static_cast<int>(rows.size()));
+    const int end = ShownEnd();
     for (int index = m_scroller.First(); index < end; ++index) {
         const int row = index - m_scroller.First();
         m_names.Show(row, {8, m_table.TextY(row)}, rows[static_cast<size_t>(index)].m_name);
@@ -147,7 +146,7 @@ void UIGuildTotalInfoWnd::OnDraw()
     grid.visibleRows = m_table.visibleRows - 1; // the cells stop one row short of the texts
     DrawGuildTable(*this, grid, kSummaryHeaders);
     const auto& rows = GuildInfo().m_summaryList;
-    const int end = std::min(m_scroller.End(), static_cast<int>(rows.size()));
+    const int end = ShownEnd();
     for (int index = m_scroller.First(); index < end; ++index) {
         const int row = index - m_scroller.First();
         const int y = m_table.TextY(row);

@@ -18,6 +18,9 @@ protected:
 
     virtual int RowCount() const = 0;
     void UpdateScrollBar() { m_scroller.SetRows(RowCount(), m_table.visibleRows); }
+    // Past the last entry shown. The store's list may have grown since the scroll range was last set: the summary
+    // page keeps its range from the opening, and shows the entries that came after it all the same.
+    int ShownEnd() const { return std::min(m_scroller.First() + m_table.visibleRows, RowCount()); }
     // The row texts follow the scroll position and the store's list.
     virtual void PlaceRowTexts() = 0;
     void OnScrolled() override;

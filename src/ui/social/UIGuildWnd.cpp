@@ -145,13 +145,18 @@ void DrawGuildTableSelection(UIWindow& page, const GuildTable& table, int row)
 
 std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table, const RowScroller& scroller, Point at)
 {
+    return GuildTableRowAt(page, table, scroller.First(), scroller.Total(), at);
+}
+
+std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table, int first, int count, Point at)
+{
     if (at.x <= 3 || at.x > page.Width() - 14)
         return std::nullopt;
     const int below = at.y - table.RowTop(0);
     if (below < 0 || below >= table.rowPitch * table.visibleRows)
         return std::nullopt;
-    const int index = scroller.First() + below / table.rowPitch;
-    return index < scroller.Total() ? std::optional(index) : std::nullopt;
+    const int index = first + below / table.rowPitch;
+    return index < count ? std::optional(index) : std::nullopt;
 }
 
 void SelectGuildRow(UIWindow& page, int& selected, std::optional<int> row)

@@ -72,6 +72,8 @@ void DrawGuildTableSelection(UIWindow& page, const GuildTable& table, int row);
 // The list index under a point, counted from the first row shown.
 std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table, const RowScroller& scroller,
                                    Point at);
+// The same over a list of `count` entries whose first shown one is `first`, whatever the scroll range says.
+std::optional<int> GuildTableRowAt(const UIWindow& page, const GuildTable& table, int first, int count, Point at);
 // Makes the row, or none (-1), the selected one, and redraws the page when that changes.
 void SelectGuildRow(UIWindow& page, int& selected, std::optional<int> row);
 

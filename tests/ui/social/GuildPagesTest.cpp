@@ -337,6 +337,19 @@ TEST_F(GuildPages, TheNoticeJoinsItsLinesAndIsSentByTheMaster)
     EXPECT_THAT(std::string(sent.Text(66, 120)), testing::EndsWith("At dusk "));
 }
 
+// The page asks for its rows as it opens; they come after, and a refresh shows them though the scroll range stays.
+TEST_F(GuildPages, SummaryRowsThatArriveAfterTheOpeningAreShownAndChosen)
+{
+    auto& page = Open<UIGuildTotalInfoWnd>(WindowId::GuildSummary);
+    GuildInfo().m_summaryList = {{1, "Alder", {1, 2, 3, 4}}, {2, "Birch", {5, 6, 7, 8}}};
+    WindowMgr().RefreshGuildWnds();
+    Frames();
+    EXPECT_THAT(TextsOf(page), IsSupersetOf({"Alder", "Birch"}));
+    Click(page.GetGlobalCoor({60, 65 + 19 + 9}));
+    Frames();
+    EXPECT_EQ(page.SelectedIndex(), 1);
+}
+
 TEST_F(GuildPages, TheCreationWindowRefusesAnEmptyNameAndTravelsWithTheHelper)
 {
     GuildInfo().Clear();
