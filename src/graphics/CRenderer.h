@@ -38,7 +38,7 @@ struct ScreenOverlay {
     int counter = 0; // 0 while there is none
     Kind kind = Kind::None;
 
-    bool IsUpsideDown() const { return counter > 0 && kind == Kind::UpsideDown; }
+    bool IsUpsideDown() const { return counter != 0 && kind == Kind::UpsideDown; }
 };
 
 // A copy of a queued primitive, for tests and tools.
