@@ -21,6 +21,8 @@
 #include "ui/item/UIParaItemShopWnd.h"
 #include "ui/item/UISkillListWnd.h"
 
+#include <new>
+
 void RegisterItemWindows(UIWindowMgr& manager)
 {
     manager.Register<UIItemWnd>(WindowId::Inventory);
@@ -49,7 +51,9 @@ void RegisterItemWindows(UIWindowMgr& manager)
     manager.Register<UIMerchantItemPurchaseWnd>(WindowId::BuyingStoreSell, true);
     manager.Register<UIMerchantItemMyShopWnd>(WindowId::VendingMyShop, false);
     manager.Register<UIMerchantItemMyShopWnd>(WindowId::BuyingStoreMyShop, true);
-    manager.Register<UIMerchantItemPurchaseMSGWnd>(WindowId::VendingConfirm);
+    // The one prompt whose failed allocation gives no window rather than an error.
+    manager.SetFactory(WindowId::VendingConfirm,
+                       [] { return std::unique_ptr<UIWindow>(new (std::nothrow) UIMerchantItemPurchaseMSGWnd()); });
 
     manager.Register<UIMerchantItemLogWnd>(WindowId::VendingLog, false);
     manager.Register<UIMerchantItemLogWnd>(WindowId::BuyingStoreLog, true);

@@ -294,7 +294,7 @@ void UIRECTINFO::LoadFromReg()
 
     // What a layout saved without these values means by them.
     dragAll = 1;
-    minimap.drawCompass = false;
+    minimap.drawCompass = 0;
     (*this)[MessengerGroup].radio = 1;
 
     ForEachValue(*this, [&]<class T>(const std::string& name, T& field, int mask) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 // Named like the stored records, less their "WNDINFO".
 enum class LayoutId : int {
@@ -107,7 +108,7 @@ struct MinimapOptions {
 
     float zoom = 4;
     Argb colour = kTranslucent;
-    bool drawCompass = true;
+    int32_t drawCompass = 1;    // stored as it is; non-zero draws it
     bool showFacilities = true; // not saved
 };
 
@@ -115,10 +116,11 @@ struct ChatPlacement {
     Point position;
     int height = 98;
     int status = 1; // the height level
-    bool show = true;
-    bool stickOn = true; // stuck to its sub chat windows
-    bool statusSubChatOn = false;
-    bool battleSubChatOn = false;
+    // Kept as they are stored, so that a layout read and saved again is written back unchanged.
+    int32_t show = 1;
+    uint8_t stickOn = 1; // stuck to its sub chat windows
+    uint8_t statusSubChatOn = 0;
+    uint8_t battleSubChatOn = 0;
 };
 
 struct UIRECTINFO {

@@ -30,6 +30,20 @@ std::string SlotValueName(std::string_view prefix, int slot)
     return fmt::format("{}{}{}{}", prefix, slot, Raw(Config().serviceType), Session().m_player.slot);
 }
 
+// A slot's text stored as a number is read as the bytes of that number, up to the first zero byte.
+std::optional<std::string> ReadText(const SettingsKey& key, const std::string& name)
+{
+    if (std::optional<std::string> text = key.GetText(name))
+        return text;
+    const std::optional<int32_t> number = key.GetInt(name);
+    if (!number)
+        return std::nullopt;
+    std::string bytes;
+    for (int shift = 0; shift < 32 && ((*number >> shift) & 0xFF) != 0; shift += 8)
+        bytes += static_cast<char>((*number >> shift) & 0xFF);
+    return bytes;
+}
+
 struct SkillRange {
     IdRange ids;
     int (CSession::*get)(int) const;
@@ -65,7 +79,7 @@ void LoadShortcutItem()
             // Setting a slot takes the same entry off the other slots of the page shown.
             session.m_shortcuts.page = slot / ShortcutState::kSlotsPerPage;
             const std::string label(
-                CutToBytes(key.GetText(SlotValueName("SITEM", slot)).value_or("nothing"), kLongestLabel));
+                CutToBytes(ReadText(key, SlotValueName("SITEM", slot)).value_or("nothing"), kLongestLabel));
             const int level = key.GetInt(SlotValueName("S_SKILL_USE_LEVEL", slot)).value_or(0);
             session.SetShortcutValue(level, slot);
             if (label.starts_with('#'))
@@ -93,7 +107,8 @@ void LoadSkillUseLevelInfo()
         return;
     ForEachSkill([&](const SkillRange& range, int id, const std::string& name) {
         const int level = key.GetInt(name).value_or(0);
-        (Session().*range.set)(id, level != 0 && IsLevelUseSkill(id) ? level : 0);
+        const bool takesLevel = IsLevelUseSkill(id);
+        (Session().*range.set)(id, takesLevel ? level : 0);
     });
 }
 

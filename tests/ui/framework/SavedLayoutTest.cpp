@@ -71,6 +71,25 @@ TEST_F(Client, ALayoutStoredWithoutSomeValuesIsReadAsItsOptionsMeantThen)
     EXPECT_EQ(layout.minimap.colour, MinimapOptions::kOpaque);
 }
 
+TEST_F(Client, ALayoutReadAndSavedAgainIsWrittenBackAsItWasStored)
+{
+    const std::pair<const char*, int> stored[] = {
+        {"M_ISDRAWCOMPASS", 5}, {"M_CHATWNDSHOW", 2}, {"CHATWNDSTICKON", 3}, {"ONBTSUBCHAT", 9}};
+    {
+        SettingsKey key("UIRectInfo");
+        for (auto [name, value] : stored)
+            key.SetInt(name, value);
+        key.SetInt("ONSTSUBCHAT", 0x107);
+    }
+    UIRECTINFO layout;
+    layout.LoadFromReg();
+    layout.SaveToReg();
+    const SettingsKey key("UIRectInfo");
+    for (auto [name, value] : stored)
+        EXPECT_EQ(key.GetInt(name), value) << name;
+    EXPECT_EQ(key.GetInt("ONSTSUBCHAT"), 7) << "a one-byte value keeps its low byte";
+}
+
 TEST_F(Client, DefaultsAndTheNavigationClampFollowTheScreen)
 {
     Renderer().SetSize(800, 600);
@@ -132,11 +151,12 @@ TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareT
             key.SetInt(fmt::format("S_SKILL_USE_LEVEL{}13", slot), level);
         }
         key.Remove("SITEM1213");
+        key.SetInt("SITEM713", 0x00616263); // a text stored as a number: its bytes
     }
     Session().SetServerName("Pelmor 2");
     LoadShortcutItem();
-    const std::pair<int, std::string> labels[] = {{1, "nothing"}, {4, "Apple"}, {10, "Apple"},  {2, "nothing"},
-                                                  {5, "#HEAL"},   {6, "#HEAL"}, {12, "nothing"}};
+    const std::pair<int, std::string> labels[] = {{1, "nothing"}, {4, "Apple"}, {10, "Apple"},   {2, "nothing"},
+                                                  {5, "#HEAL"},   {6, "#HEAL"}, {12, "nothing"}, {7, "cba"}};
     for (const auto& [slot, label] : labels)
         EXPECT_EQ(Session().GetShortcutLabel(slot), label) << slot;
     EXPECT_EQ(Session().GetShortcutValue(2), 0);

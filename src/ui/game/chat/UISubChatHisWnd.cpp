@@ -260,7 +260,7 @@ void UISubChatMiniWnd::OnCreate(int, int)
 void UISubChatMiniWnd::OnLBtnDown(Point at)
 {
     ChatPlacement& chat = WindowMgr().m_layout.chat;
-    bool& isOn = InRange(at.x, 1, kSwitchSize) ? chat.statusSubChatOn : chat.battleSubChatOn;
+    uint8_t& isOn = InRange(at.x, 1, kSwitchSize) ? chat.statusSubChatOn : chat.battleSubChatOn;
     isOn = !isOn;
     SendMsg(this, WindowMsg::Command, ButtonId::Hover); // the strip's own notice of a press; nothing acts on it
     Invalidate();
