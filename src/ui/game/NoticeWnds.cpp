@@ -62,13 +62,19 @@ void OpenNoticed(UIWindow& notice, WindowId id)
 
 void UINotifyLevelUpWnd::OnCreate(int, int)
 {
-    AddNoticeButton(*this, m_picture);
+    AddNoticeButton(*this, "lv_up");
 }
 
 void UINotifyLevelUpWnd::OnCommand(ButtonId id, const MsgArgs&)
 {
     if (id == ButtonId::Open)
-        OpenNoticed(*this, m_opens);
+        OpenNoticed(*this, WindowId::Equip);
+}
+
+void UINotifyJobLevelUpWnd::OnCommand(ButtonId id, const MsgArgs&)
+{
+    if (id == ButtonId::Open)
+        OpenNoticed(*this, WindowId::SkillTree);
 }
 
 void UINotifyQuestWnd::OnCreate(int, int)

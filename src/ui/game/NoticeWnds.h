@@ -8,22 +8,16 @@
 // One icon in a corner of the screen that opens a window. The game deletes it.
 class UINotifyLevelUpWnd : public UIFrameWnd {
 public:
-    UINotifyLevelUpWnd() : UINotifyLevelUpWnd("lv_up", WindowId::Equip) {}
-
     void OnCreate(int width, int height) override;
 
 protected:
-    UINotifyLevelUpWnd(std::string_view picture, WindowId opens) : m_picture(picture), m_opens(opens) {}
     void OnCommand(ButtonId id, const MsgArgs& args) override;
-
-private:
-    std::string_view m_picture;
-    WindowId m_opens;
 };
 
+// The same icon, for a job level: it opens the skill tree.
 class UINotifyJobLevelUpWnd : public UINotifyLevelUpWnd {
-public:
-    UINotifyJobLevelUpWnd() : UINotifyLevelUpWnd("lv_up", WindowId::SkillTree) {}
+protected:
+    void OnCommand(ButtonId id, const MsgArgs& args) override;
 };
 
 class UINotifyQuestWnd : public UIFrameWnd {
