@@ -189,7 +189,12 @@ void NameUnknownEntries()
 
 void LoadItemTables()
 {
-    g_tables = {};
+    // The default entries stay: a load writes them only where the files have no entries 0 and -1.
+    g_tables.items.entries.clear();
+    g_tables.cards.entries.clear();
+    g_tables.quests.entries.clear();
+    g_tables.recipes.entries.clear();
+    g_tables.books.clear();
     if (!LoadItemFiles()) {
         LoadEventNames();
         if (CItemInfoMgr::Exists())

@@ -194,6 +194,16 @@ TEST_F(Items, AnItemFileTakesThePlaceOfTheScript)
     EXPECT_EQ(GetItemDesc(1101).slotCount, 0);
 }
 
+TEST_F(Items, AReloadWithEntriesZeroAndMinusOneKeepsTheDefaultRow)
+{
+    EXPECT_EQ(GetItemDesc(77).identified.name, "Unknown Item");
+    Write("item.txt", "0#Nothing#\r\n#\r\nidenitfied equal unidentified#\r\n"
+                      "-1#Nothing#\r\n#\r\nidenitfied equal unidentified#\r\n");
+    LoadItemTables();
+    EXPECT_EQ(GetItemDesc(-1).identified.name, "Unknown Item");
+    EXPECT_EQ(GetItemDesc(77).identified.name, "Unknown Item") << "a load writes the default row only in their place";
+}
+
 TEST_F(Items, LineGroupsBelongToTheNumberBeforeThem)
 {
     Write("MetalProcessItemList.txt", "early#\r\n1101#\r\n2 Iron\r\n#\r\n1 Coal#\r\n");
