@@ -123,7 +123,7 @@ void UIMinimapZoomWnd::GuideTo(int index) const
 {
     const std::string map = CurrentMapName();
     const TOWN_INFO facility = TownInfoMgr().GetTownInfo(map, index);
-    if (index < 0 || facility.icon.empty())
+    if (facility.icon.empty()) // also an id below the first mark's: no such record
         return;
     constexpr int kRouteOptions = 5; // options 1 and 3
     constexpr int kFacilityValue = 1002;
