@@ -18,6 +18,15 @@ constexpr int kFacingIndex = 0;  // of m_vertexFlags: 1 turns a waterfall's or a
 constexpr int kStyleIndex = 4;   // of m_values: the look of a link
 constexpr int kWaterPoints = 20; // of m_values: the heights down a sheet of water
 
+// Scenery is built where its owner stood at the first tick, and stays there.
+bool StartAtOwner(CVorEffect& effect)
+{
+    if (effect.m_frame != 0)
+        return false;
+    FollowOwner(effect);
+    return true;
+}
+
 void SetSheets(CEffectPrim& prim, int set)
 {
     if (set == 0)
@@ -46,7 +55,7 @@ CEffectPrim& LaunchSheets(CVorEffect& effect, int facing, int set)
 // The map may pass a style in its first parameter. Width 1 is half as wide.
 void MakeWaterfall(CVorEffect& effect, int facing, int width, int set)
 {
-    if (!FollowAndStart(effect))
+    if (!StartAtOwner(effect))
         return;
     CEffectPrim& prim = LaunchSheets(effect, facing, set);
     const auto style = static_cast<int8_t>(ToInt(effect.m_param[0]) & 0xFF);
@@ -64,7 +73,7 @@ void MakeWaterfall(CVorEffect& effect, int facing, int width, int set)
 // Reach 0 is a full fall, 1 a short one, 10 a faint veil of light.
 void MakeWaterfallCurtain(CVorEffect& effect, int facing, int reach, int set)
 {
-    if (!FollowAndStart(effect))
+    if (!StartAtOwner(effect))
         return;
     CEffectPrim& prim = LaunchSheets(effect, facing, set);
     for (int i = 0; i < kPartCount; ++i) {
@@ -89,7 +98,7 @@ void MakeWaterfallCurtain(CVorEffect& effect, int facing, int reach, int set)
 // Four droplets a part, spread across the foot of the fall; about one spray in ten is of large drops.
 void MakeWaterSpray(CVorEffect& effect, int facing, int width)
 {
-    if (!FollowAndStart(effect))
+    if (!StartAtOwner(effect))
         return;
     const bool isDrop = RandBelow(10) == 0;
     CEffectPrim& prim = LaunchStandard(effect, 80, {isDrop ? "effect\\waterp1.tga" : "effect\\freeze_a_small.bmp"});
@@ -148,7 +157,7 @@ void SetRisingLayers(CVorEffect& effect, CEffectPrim& prim, int layers, const C3
 void MakeUpperGlow(CVorEffect& effect, std::string_view texture, int kind)
 {
     constexpr int kLayers = 3;
-    if (!FollowAndStart(effect))
+    if (!StartAtOwner(effect))
         return;
     CEffectPrim& prim = LaunchStandard(effect, 129, {texture});
     for (int i = 0; i < kLayers; ++i) {
@@ -163,7 +172,7 @@ void MakeUpperGlow(CVorEffect& effect, std::string_view texture, int kind)
 // Turned to face the camera as it is at the launch.
 void MakeCenterGlow(CVorEffect& effect, std::string_view texture)
 {
-    if (!FollowAndStart(effect))
+    if (!StartAtOwner(effect))
         return;
     CEffectPrim& prim = LaunchStandard(effect, 93, {texture});
     const auto facing = static_cast<int16_t>(ToInt(360 - CameraLongitude()));
@@ -361,7 +370,7 @@ const EffectRows kRows{
 void MakeCloudPuff(CVorEffect& effect, std::string_view texture, int kind)
 {
     constexpr int kLastLayer = kPartCount - 1;
-    if (!FollowAndStart(effect))
+    if (!StartAtOwner(effect))
         return;
     CEffectPrim& prim = LaunchStandard(effect, 66, {texture});
     const PuffKind look = PuffKindOf(kind);
