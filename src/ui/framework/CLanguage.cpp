@@ -95,9 +95,10 @@ std::string CLanguage::GetInputText() const
     return std::string(m_line).insert(m_selection.caret, m_composition);
 }
 
-void CLanguage::SetSelection(int anchor, int caret)
+int CLanguage::SetSelection(int anchor, int caret)
 {
     m_selection = {std::clamp(anchor, 0, CountOf(m_line)), std::clamp(caret, 0, CountOf(m_line))};
+    return CountOf(m_line);
 }
 
 void CLanguage::MoveCaretLeft(int bytes)
@@ -238,7 +239,7 @@ void CLanguage::OnEndComposition(std::string_view utf8Result)
 void CLanguage::OnCandidates(std::span<const std::string> utf8, int selection)
 {
     m_candidates.assign(utf8.begin(), utf8.end());
-    m_candidateSelection = ElementAt(m_candidates, selection) ? selection : 0;
+    m_candidateSelection = selection;
 }
 
 std::string CLanguage::GetCandidate(int index) const

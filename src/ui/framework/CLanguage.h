@@ -41,7 +41,7 @@ public:
     const std::string& InputLine() const { return m_line; }
 
     TextSelection GetSelection() const { return m_selection; }
-    void SetSelection(int anchor, int caret);
+    int SetSelection(int anchor, int caret); // the length of the line
     void SetPasswordMode(bool on) { m_isPassword = on; }
 
     // By bytes, and not at all when that would leave the line. Shift extends the selection.
