@@ -146,6 +146,6 @@ MsgArg UISlotBitmap::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     if (msg != WindowMsg::SetState)
         return UIStaticBitmap::OnMsg(sender, msg, args);
-    SetBlank(args[0].Bool());
+    m_isBlank = args[0].Bool();
     return {};
 }

@@ -54,13 +54,16 @@ public:
     void OnDraw() override;
     void OnMouseHover(Point at) override;
 
+protected:
+    bool m_isBlank = false;
+
 private:
     std::string m_picture;
     std::string m_tooltip;
-    bool m_isBlank = false;
 };
 
-// Marks one slot of a row. A press sends SlotPressed and Command; the message SetState with 1 blanks it.
+// Marks one slot of a row. A press sends SlotPressed and Command; the message SetState with 1 blanks it, and the
+// owner redraws.
 class UISlotBitmap : public UIStaticBitmap {
 public:
     explicit UISlotBitmap(int slot, std::string_view picture = {}) : UIStaticBitmap(picture), m_slot(slot) {}
