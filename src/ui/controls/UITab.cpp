@@ -57,11 +57,6 @@ MsgArg UITab::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
     return {};
 }
 
-UITabControl::UITabControl()
-{
-    Layout();
-}
-
 void UITabControl::Init(const TabLook& look)
 {
     const TabLook usual;
@@ -72,8 +67,7 @@ void UITabControl::Init(const TabLook& look)
     m_look.selectedLine = orUsual(look.selectedLine, usual.selectedLine);
     m_look.line = orUsual(look.line, usual.line);
     Clear();
-    if (look.canRename && !m_renameEdit)
-        m_renameEdit = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {100, 19}));
+    m_renameEdit = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {100, 19}));
 }
 
 void UITabControl::AddTab(std::string_view label)
@@ -216,7 +210,7 @@ void UITabControl::OnMouseMove(Point at)
 
 void UITabControl::OnLBtnDblClk(Point)
 {
-    if (!m_renameEdit || !IsRow() || m_tabs.empty())
+    if (!m_look.canRename || !IsRow() || m_tabs.empty())
         return;
     const Rect tab = TabBounds(m_selected);
     m_renameEdit->SetText(GetLabel(m_selected));

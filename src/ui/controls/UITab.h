@@ -49,8 +49,6 @@ struct TabLook {
 // rename, and DetachTab while a tab is dragged. Adding and removing tabs selects the first one, silently.
 class UITabControl : public UISeeThroughCtrl {
 public:
-    UITabControl();
-
     // Takes the look, in which black fills and lines stand for the usual ones, and drops every tab.
     void Init(const TabLook& look);
 
@@ -68,7 +66,7 @@ public:
     void SelectTab(int index);   // tells the parent, even when nothing changes
 
     void HideRenameEdit();
-    UIEditCtrl* RenameEdit() const { return m_renameEdit; } // null unless the look allows renaming
+    UIEditCtrl* RenameEdit() const { return m_renameEdit; } // null before Init
 
     void OnDraw() override;
     void OnLBtnDown(Point at) override;
@@ -98,7 +96,7 @@ private:
 
     TabLook m_look;
     std::vector<Tab> m_tabs;
-    int m_selected = 0;
+    int m_selected = -1; // none until Init
     Point m_lastDrag;
     UIEditCtrl* m_renameEdit = nullptr;
 };
