@@ -54,12 +54,9 @@ bool UITransBalloonText::SetText(std::string_view text, int bytesPerLine)
 {
     if (text.empty())
         return false;
-    // The tooltip is set again on every frame, so the same lines in the same font are not fitted and drawn again.
-    if (TextLines lines = SplitTextByBytes(text, bytesPerLine); lines != m_lines || m_fontStyle != m_fittedStyle) {
-        m_lines = std::move(lines);
-        if (!m_lines.empty())
-            FitToLines();
-    }
+    m_lines = SplitTextByBytes(text, bytesPerLine);
+    if (!m_lines.empty())
+        FitToLines();
     return true;
 }
 
@@ -108,7 +105,6 @@ void UITransBalloonText::FitToLines()
             GetTextHeight(line, {.height = m_fontHeight, .font = m_fontStyle == kTallStyle ? font : 0}) + kLineGap;
     }
     Resize({size.width + 2 * kTextX, size.height});
-    m_fittedStyle = m_fontStyle;
     Invalidate();
 }
 

@@ -48,7 +48,6 @@ private:
     std::vector<Bgr> m_lineColours;
     Argb m_backColour{0x66000000};
     int16_t m_fontStyle = 0;
-    int16_t m_fittedStyle = 0; // the font style that the size was last fitted in
 };
 
 // Shows only its first line, with the colour codes in it and without the frame.
