@@ -355,7 +355,8 @@ MsgArg UIEditCtrl2::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
     UIWindowMgr& manager = WindowMgr();
     if (msg == WindowMsg::Submit)
         UIWindowMgr::IsLastTabStop(manager.GetFocusEdit()) ? manager.FocusFirstCtrl() : manager.FocusNextCtrl();
-    return UIWindow::OnMsg(sender, msg, args);
+    UIWindow::OnMsg(sender, msg, args);
+    return {};
 }
 
 void UIEditCtrlWheel::OnWheel(int notches)
