@@ -50,7 +50,7 @@ void UIString::SetString(int width, int height, std::string_view markup)
     if (markup == "\n")
         return SetPlainText(markup);
     ParseMarkup(markup);
-    FitToText();
+    FitToMeasure();
 }
 
 void UIString::SetPlainText(std::string_view text)
@@ -77,6 +77,12 @@ void UIString::FitToText()
 {
     if (IsLineBreak())
         return Resize(kLineBreakSize);
+    FitToMeasure();
+}
+
+// Only a run given as a bare line break is one; a tag before it leaves the run measured.
+void UIString::FitToMeasure()
+{
     // Measured with its colour codes, as the run's text stands.
     const Size size = GetTextSize(m_text);
     Resize(HasImage() ? Size{size.width + kIconSide, kIconSide} : size);

@@ -30,6 +30,7 @@ public:
 private:
     void ParseAttributes(std::string_view tag);
     void FitToText();
+    void FitToMeasure();
     void ShowMonster();
 
     std::string m_text;
