@@ -192,7 +192,15 @@ int UITreeView::ScrollBy(int rows)
 
 void UITreeView::OnWheel(int notches)
 {
-    ScrollBy(notches < 0 ? kWheelRows : -kWheelRows);
+    if (IsScrollable())
+        ScrollBy(notches < 0 ? kWheelRows : -kWheelRows);
+}
+
+// Nodes added since the last drawing count too.
+bool UITreeView::IsScrollable()
+{
+    SetScrollRange();
+    return m_isScrollable;
 }
 
 void UITreeView::OnDraw()
@@ -279,7 +287,8 @@ MsgArg UITreeView::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         return ScrollBy(VisibleRows() - 1);
     case WindowMsg::KeyUp:
     case WindowMsg::KeyDown:
-        ScrollBy(msg == WindowMsg::KeyUp ? -1 : 1);
+        if (IsScrollable())
+            ScrollBy(msg == WindowMsg::KeyUp ? -1 : 1);
         break;
     case WindowMsg::Submit:
         if (!m_edited)

@@ -79,6 +79,7 @@ private:
 
     int VisibleRows() const { return Height() / m_rowHeight; }
     void SetScrollRange();
+    bool IsScrollable();
     int ScrollBy(int rows);
     void LayoutRows(const TREE_NODE& parent, int x, Cursor& cursor);
     void PlaceRow(const TREE_NODE& node, Point at, int textX);
