@@ -89,11 +89,10 @@ void OnSetPartyMark(CGameMode& mode, const MsgArgs& args)
     mode.m_marks.party[args[0].UInt()] = {CellOf(args), Session().GetPartyMemberByAid(args[0].UInt()).m_color};
 }
 
+// An id queued twice is asked for once: the request takes every entry of its id off the queue.
 void OnQueueEmblem(CGameMode& mode, const MsgArgs& args)
 {
-    // An actor asks whenever it finds its emblem missing.
-    if (std::ranges::find(mode.m_emblemQueue, args[0].UInt()) == mode.m_emblemQueue.end())
-        mode.m_emblemQueue.push_back(args[0].UInt());
+    mode.m_emblemQueue.push_back(args[0].UInt());
 }
 
 void OnRequestEmblem(CGameMode& mode, const MsgArgs& args)
