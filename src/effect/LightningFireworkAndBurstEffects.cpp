@@ -249,7 +249,7 @@ void CPokJukEffect::Render()
         if (alpha <= 0)
             continue;
         const Rocket& rocket = m_rockets[Slot(*particle)];
-        particle->SetTexture(m_looks[static_cast<size_t>(std::clamp(rocket.twinkle, 0, 2))]);
+        particle->SetTexture(m_looks[static_cast<size_t>(rocket.twinkle)]);
         for (int t = 0; t < 2; ++t) {
             const float radius = particle->m_speed - 0.5f * static_cast<float>(t);
             PlaceFacingSquare(*particle, radius, static_cast<int>(particle->m_angle),

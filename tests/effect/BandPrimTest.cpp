@@ -94,6 +94,58 @@ TEST_F(BandPrim, SweepTooSmallForAStepDrawsNothing)
     }
 }
 
+TEST_F(BandPrim, AShortBandLeansItsTopOutFromItsBase)
+{
+    constexpr int16_t kStart = 0, kLean = 10;
+    constexpr float kRadius = 2.3f;
+    PRIM_PART& part = Start(36, {.m_spin = 360, .m_angle = kStart, .m_count = kLean, .m_scale = kRadius});
+    part.m_values.fill(4.3f);
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(10));
+    for (int point = 1; point <= 10; ++point) {
+        const int t = (kStart + 36 * point) % 360;
+        const float width = part.m_values[static_cast<size_t>(point)];
+        const C3dVector base{kRadius * GetCos(t), 0, kRadius * GetSin(t)};
+        const C3dVector top = base + C3dVector{GetCos(kLean) * width * GetCos(t), -(GetSin(kLean) * width),
+                                               GetCos(kLean) * width * GetSin(t)};
+        const ScreenVertex wanted = Renderer().ProjectVertex(top + m_prim->m_pos, View().ViewMatrix());
+        const ScreenVertex& corner = drawn[static_cast<size_t>(point - 1)].vertices[2]; // the point's top
+        EXPECT_EQ(corner.x, wanted.x) << point;
+        EXPECT_EQ(corner.y, wanted.y) << point;
+    }
+}
+
+TEST_F(BandPrim, ATwistedBandLeansTowardsTheMirrorOfItsPlace)
+{
+    constexpr int16_t kStart = 10, kLean = 18;
+    constexpr float kRadius = 2.3f;
+    constexpr int8_t kShiftX = 3, kShiftZ = -2;
+    for (int index : {0, 1}) {
+        PRIM_PART& part = Start(34, {.m_spin = 360, .m_angle = kStart, .m_count = kLean, .m_scale = kRadius}, index);
+        part.m_vertexFlags[0] = kShiftX;
+        part.m_vertexFlags[1] = kShiftZ;
+        part.m_values.fill(1.7f);
+        const std::vector<QueuedPrimitive> drawn = Draw();
+        ASSERT_THAT(drawn, SizeIs(8));
+        for (int point = 1; point <= 8; ++point) {
+            const int t = (kStart + 40 * point) % 360;
+            const int toward = ((index == 0 ? 90 : 270) - t + 360) % 360;
+            const float width = part.m_values[static_cast<size_t>(point)];
+            const C3dVector base{kRadius * GetCos(t), 0, kRadius * GetSin(t)};
+            const C3dVector top = base + C3dVector{GetCos(toward) * GetCos(kLean) * width, -(GetSin(kLean) * width),
+                                                   GetSin(toward) * GetCos(kLean) * width};
+            const C3dVector shifted = top + C3dVector{kShiftX, 0, kShiftZ};
+            const ScreenVertex wanted = Renderer().ProjectVertex(shifted + m_prim->m_pos, View().ViewMatrix());
+            const ScreenVertex& corner = drawn[static_cast<size_t>(point - 1)].vertices[2]; // the point's top
+            EXPECT_EQ(corner.x, wanted.x) << index << " at " << point;
+            EXPECT_EQ(corner.y, wanted.y) << index << " at " << point;
+            if (point == 8) {
+                EXPECT_EQ(part.Vec(3), top); // kept without the shift
+            }
+        }
+    }
+}
+
 TEST_F(BandPrim, SparkComesBackAfterTwentySevenTicks)
 {
     const PRIM_PART& part = Start(35, {.m_vertexFlags = {0, 0, 0, 0, 1}, .m_scale = 1});

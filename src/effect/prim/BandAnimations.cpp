@@ -55,17 +55,23 @@ void StepTwistedBands(CEffectPrim& prim)
     }
 }
 
-// They lean towards the mirror image of their place on the circle, even and odd parts in opposite ways.
+// They lean towards the mirror image of their place on the circle, even and odd parts in opposite ways. The part keeps
+// the newest point in Vec 0 and 1 and the one before in Vec 2 and 3, without the shift.
 void RenderTwistedBands(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_PART& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         const int mirror = prim.IndexOf(part) % 2 == 0 ? 90 : 270;
         const C3dVector shift{static_cast<float>(part.m_vertexFlags[0]), 0, static_cast<float>(part.m_vertexFlags[1])};
         const auto edgeAt = [&](int angle, int index) {
-            const float height = part.m_values[index];
-            const C3dVector base = Direction(angle) * part.m_scale + shift;
-            const C3dVector lean = Direction(Wrap(mirror - angle, 360)) * (GetCos(part.m_count) * height);
-            return BandEdge{base, base + lean - C3dVector{0, GetSin(part.m_count) * height, 0}};
+            const float width = part.m_values[index];
+            const int toward = Wrap(mirror - angle, 360);
+            const float upright = GetCos(part.m_count);
+            C3dVector& base = part.Vec(0);
+            C3dVector& top = part.Vec(1);
+            base = Direction(angle) * part.m_scale;
+            top = base + C3dVector{GetCos(toward) * upright * width, -(GetSin(part.m_count) * width),
+                                   GetSin(toward) * upright * width};
+            return BandEdge{base, top}.MovedBy(shift);
         };
         WalkBand({.start = part.m_angle,
                   .sweep = part.m_spin,
@@ -73,6 +79,8 @@ void RenderTwistedBands(CEffectPrim& prim, QuadWriter& out)
                   .lastIndex = kRingPoints - 1,
                   .includesEnd = false},
                  edgeAt, [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
+        part.Vec(2) = part.Vec(0);
+        part.Vec(3) = part.Vec(1);
     }
 }
 

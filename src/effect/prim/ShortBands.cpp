@@ -15,6 +15,17 @@ void StepPulsingBands(CEffectPrim& prim)
     }
 }
 
+// The top stands off the base by the point's width, leaning out by the tilt. Summed in this order, which rounds
+// differently from LeaningEdge.
+BandEdge ShortBandEdge(const PRIM_PART& part, int angle, int index)
+{
+    const float c = GetCos(angle), s = GetSin(angle);
+    const float width = part.m_values[static_cast<size_t>(index)];
+    const float reach = GetCos(part.m_count) * width;
+    const C3dVector base{part.m_scale * c, 0, part.m_scale * s};
+    return {base, base + C3dVector{reach * c, -(GetSin(part.m_count) * width), reach * s}};
+}
+
 void RenderShortRingBands(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr int kStrips = 10;
@@ -24,7 +35,7 @@ void RenderShortRingBands(CEffectPrim& prim, QuadWriter& out)
                                     : C3dVector{};
         WalkBand(
             BandWalk::Of(part, kStrips),
-            [&](int angle, int index) { return RingEdge(part, angle, index).MovedBy(shift); },
+            [&](int angle, int index) { return ShortBandEdge(part, angle, index).MovedBy(shift); },
             [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
     }
 }
