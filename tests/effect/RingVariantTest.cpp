@@ -168,10 +168,13 @@ TEST_F(RingVariant, TenfoldGroundBandsMeetTheLimitOfAFrame)
     EXPECT_THAT(Draw(), SizeIs(255));
 }
 
-TEST_F(RingVariant, AFlashedBandOfNoAlphaDrawsNothing)
+TEST_F(RingVariant, AFlashedBandOfNoAlphaDrawsNothingButWalksItsPoints)
 {
-    StartPart(73, {.m_alpha = 0, .m_spin = 360, .m_scale = 10});
+    PRIM_PART& band = StartPart(73, {.m_alpha = 0, .m_spin = 360, .m_radius = 2, .m_scale = 10});
     EXPECT_THAT(Draw(), IsEmpty());
+    // The full ring ends on its first point: its foot and its top, 3 above the ground.
+    EXPECT_EQ(band.Vec(0), (C3dVector{10, -3, 0}));
+    EXPECT_EQ(band.Vec(3), (C3dVector{12, -3, 0}));
 }
 
 TEST_F(RingVariant, ALiftedFullRingClosesOnALongStripAndOneOfNoLength)

@@ -95,6 +95,25 @@ TEST_F(StandingShape, StackedSquaresOfTheGlowingModesGetAColouredCopy)
     }
 }
 
+TEST_F(StandingShape, TheGlowOfAStackedSquareIsItsCornersATenthFurtherOut)
+{
+    constexpr float kRadius = 3, kGlowLift = -30;
+    PRIM_PART& part = StartPart(68, {.m_scale = kRadius});
+    part.m_vertexFlags[4] = 5; // a blue glow
+    part.m_values[10] = 100;   // only the innermost square
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    ASSERT_THAT(drawn, SizeIs(2));
+    constexpr size_t kVertexOfCorner[] = {0, 1, 3, 2}; // mirrored, then queued as a strip
+    for (int k = 0; k < 4; ++k) {
+        const int angle = 45 + 90 * k;
+        const C3dVector corner{GetCos(angle) * kRadius * 1.1f, kGlowLift, GetSin(angle) * kRadius * 1.1f};
+        const ScreenVertex wanted = Renderer().ProjectVertex(corner + Started().m_pos, View().ViewMatrix());
+        const ScreenVertex& vertex = drawn[1].vertices[kVertexOfCorner[k]];
+        EXPECT_EQ(vertex.x, wanted.x) << angle;
+        EXPECT_EQ(vertex.y, wanted.y) << angle;
+    }
+}
+
 TEST_F(StandingShape, APlateKeepsTheLighterShadeForTheLaterParts)
 {
     StartPart(71, {.m_alpha = 50, .m_scale = 20});

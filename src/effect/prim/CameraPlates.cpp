@@ -72,11 +72,17 @@ void StepStackedSquares(CEffectPrim& prim)
     }
 }
 
-// The square before it is turned: around the middle, or a wide rectangle.
-Quad StackShape(int kind, float radius, float shift)
+// The square before it is shifted and turned: around the middle, or a wide rectangle.
+Quad StackShape(int kind, float radius)
 {
-    const Quad shape = IsWide(kind) ? QuadOnCircle(35, {110, 70, 110}, radius) : SquareAt(kFixedSquareAngle, radius);
-    return Moved(shape, {shift, 0, 0});
+    return IsWide(kind) ? QuadOnCircle(35, {110, 70, 110}, radius) : SquareAt(kFixedSquareAngle, radius);
+}
+
+Quad Scaled(Quad quad, float factor)
+{
+    for (C3dVector& corner : quad)
+        corner = corner * factor;
+    return quad;
 }
 
 void RenderStackedBillboards(CEffectPrim& prim, QuadWriter& out)
@@ -91,7 +97,9 @@ void RenderStackedBillboards(CEffectPrim& prim, QuadWriter& out)
             if (alpha <= 0)
                 continue;
             const float radius = static_cast<float>(ToInt(part.m_scale + (isTight ? k : 3 * k)));
-            const Quad square = Mirrored(Moved(Oriented(prim, StackShape(kind, radius, part.m_values[0])), lift));
+            const C3dVector shift{part.m_values[0], 0, 0};
+            const Quad shape = StackShape(kind, radius);
+            const Quad square = Mirrored(Moved(Oriented(prim, Moved(shape, shift)), lift));
             QuadStyle style{.alpha = alpha, .blend = IsWide(kind) ? Add : Alpha, .texture = texture};
             if (kind == kShadow)
                 style.colour = {0, 0, 0};
@@ -107,7 +115,8 @@ void RenderStackedBillboards(CEffectPrim& prim, QuadWriter& out)
             if (kind != kBlueGlow && !IsWide(kind))
                 continue;
             const C3dVector glowLift{0, kind == kBlueGlow ? -30.0f : -40.0f, 0};
-            const Quad glow = Oriented(prim, StackShape(kind, radius * 1.1f, part.m_values[0]));
+            // The square's own corners, a tenth larger.
+            const Quad glow = Oriented(prim, Moved(Scaled(shape, 1.1f), shift));
             out.DrawQuad(Mirrored(Moved(glow, glowLift)),
                          {.alpha = alpha,
                           .colour = kind == kWideRedGlow ? Tint{255, 5, 5} : Tint{5, 5, 255},

@@ -11,6 +11,29 @@ template <class EdgeAt> void DrawBand(QuadWriter& out, const PRIM_PART& part, co
     WalkBand(walk, edgeAt, [&](const Quad& quad, int strip) { out.DrawRingQuad(quad, strip, part.m_alpha); });
 }
 
+// The same for a band that keeps its points in the part: the newest foot and top in Vec 0 and 1, the ones before them
+// in Vec 2 and 3. Without `draws` the points are walked all the same.
+template <class EdgeAt>
+void DrawBandKeepingPoints(QuadWriter& out, PRIM_PART& part, const BandWalk& walk, EdgeAt edgeAt, bool draws = true)
+{
+    bool walked = false;
+    const auto kept = [&](int angle, int index) {
+        const BandEdge edge = edgeAt(angle, index);
+        part.Vec(0) = edge.base;
+        part.Vec(1) = edge.top;
+        walked = true;
+        return edge;
+    };
+    WalkBand(walk, kept, [&](const Quad& quad, int strip) {
+        if (draws)
+            out.DrawRingQuad(quad, strip, part.m_alpha);
+    });
+    if (walked) {
+        part.Vec(2) = part.Vec(0);
+        part.Vec(3) = part.Vec(1);
+    }
+}
+
 // A point of a band whose foot stands on the circle at the height footY and whose top reaches `size` further along the
 // lean; the lean is added to the foot's place.
 BandEdge BandPoint(int angle, float radius, float size, int lean, float footY)
@@ -62,11 +85,11 @@ void StepOpeningBands(CEffectPrim& prim)
 
 void RenderOpeningBands(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_PART& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         // The step is a 21st of the sweep but the index stops at 20, so a full ring closes with a longer strip.
         const BandWalk walk{
             .start = part.m_angle, .sweep = part.m_spin, .strips = 21, .lastIndex = 20, .includesEnd = false};
-        DrawBand(out, part, walk, [&](int angle, int index) {
+        DrawBandKeepingPoints(out, part, walk, [&](int angle, int index) {
             return BandPoint(angle, part.m_scale, SizeAt(part, index), part.m_count, -part.m_radius);
         });
     }
@@ -94,13 +117,15 @@ void StepFlashingBands(CEffectPrim& prim)
 }
 
 // A part has at most 39 strips, so three parts stay below the 256 triangles after which a call would leave out the
-// next part: the limit never cuts.
+// next part: the limit never cuts. A part of no alpha draws nothing but still walks its points.
 void RenderFlashingBands(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr float kFootY = -3;
-    for (const PRIM_PART& part : VisibleParts(prim)) {
-        DrawBand(out, part, BandWalk::Of(part),
-                 [&](int angle, int) { return BandPoint(angle, part.m_scale, part.m_radius, part.m_count, kFootY); });
+    for (PRIM_PART& part : ActiveParts(prim)) {
+        DrawBandKeepingPoints(
+            out, part, BandWalk::Of(part),
+            [&](int angle, int) { return BandPoint(angle, part.m_scale, part.m_radius, part.m_count, kFootY); },
+            part.m_alpha > 0);
     }
 }
 
@@ -118,10 +143,10 @@ void StepGroundBands(CEffectPrim& prim)
 // the far end of m_values, and a full ring of three parts or more meets the writer's limit.
 void RenderGroundBands(CEffectPrim& prim, QuadWriter& out)
 {
-    for (const PRIM_PART& part : ActiveParts(prim)) {
+    for (PRIM_PART& part : ActiveParts(prim)) {
         const BandWalk walk{
             .start = part.m_angle, .sweep = part.m_spin, .strips = 10, .lastIndex = 20, .closes = false, .passes = 10};
-        DrawBand(out, part, walk, [&](int angle, int index) {
+        DrawBandKeepingPoints(out, part, walk, [&](int angle, int index) {
             return BandPoint(angle, part.m_scale, SizeAt(part, index), part.m_count, 0);
         });
     }
