@@ -154,7 +154,7 @@ void UIEmotionListWnd::OnCreate(int, int)
 
 int UIEmotionListWnd::Columns() const
 {
-    return (Width() - kFirstIcon.x) / kIconPitch;
+    return std::max(1, (Width() - kFirstIcon.x) / kIconPitch);
 }
 
 std::optional<Point> UIEmotionListWnd::IconCentre(int indexOnPage) const
