@@ -97,7 +97,7 @@ TEST_F(StandingShape, StackedSquaresOfTheGlowingModesGetAColouredCopy)
 
 TEST_F(StandingShape, TheGlowOfAStackedSquareIsItsCornersATenthFurtherOut)
 {
-    constexpr float kRadius = 3, kGlowLift = -30;
+    constexpr float kRadius = 14, kGlowLift = -30;
     PRIM_PART& part = StartPart(68, {.m_scale = kRadius});
     part.m_vertexFlags[4] = 5; // a blue glow
     part.m_values[10] = 100;   // only the innermost square
