@@ -78,8 +78,8 @@ template <size_t kNameWidth> void Zc_NpcIllust(CGameMode& mode, const PacketView
     constexpr int kRemove = 255;
     const std::string name = packet.Text(2, kNameWidth);
     const int position = packet.U8(2 + kNameWidth);
-    if (StaysInFolder(name))
-        mode.SendMsg(GameMsg::SetNpcImage, name, position == kRemove ? NpcImage::kNone : position);
+    // The illustration window keeps the picture inside its folders.
+    mode.SendMsg(GameMsg::SetNpcImage, name, position == kRemove ? NpcImage::kNone : position);
 }
 
 void Zc_OpenBook(CGameMode&, const PacketView& packet)

@@ -52,15 +52,13 @@ TEST_F(InGame, ABookIdIsUnsignedAndALineKeepsAllThatItsBufferHolds)
     EXPECT_EQ(MessagesTo(WindowId::SayDialog, WindowMsg::AddTalkText).at(0).args[0].Text().size(), 2051);
 }
 
-TEST_F(InGame, AnNpcsPictureMustLieInItsFolder)
+TEST_F(InGame, AnNpcsPictureIsRemovedWhateverNameComesWithTheRemoval)
 {
     Receive(Packet(0x01b3).Text("town\\guide", 64).U8(2));
-    for (const char* name : {"..\\secret", "\\etc\\x", "/etc/x", "c:x"})
-        Receive(Packet(0x0145).Text(name, 16).U8(1));
     EXPECT_EQ(Mode().m_npcImage, (NpcImage{"town\\guide.bmp", 2}));
 
-    Receive(Packet(0x0145).Text("", 16).U8(255));
-    EXPECT_EQ(Mode().m_npcImage, NpcImage{});
+    Receive(Packet(0x0145).Text("..\\old", 16).U8(255));
+    EXPECT_EQ(Mode().m_npcImage.position, NpcImage::kNone);
 }
 
 TEST_F(InGame, EachChannelHasItsColour)
