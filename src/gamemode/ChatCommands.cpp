@@ -321,7 +321,7 @@ constexpr Forward kForwards[] = {
     {Shift, GameMsg::ShiftToChar, Forward::kArgument},
     {Recall, GameMsg::RecallAccount, Forward::kArgument},
     {Summon, GameMsg::SummonChar, Forward::kArgument},
-    {Fee, GameMsg::RequestRemainingTime},
+    {Fee, GameMsg::RequestRemainingTime, Forward::kArgument},
     {Check, GameMsg::CheckCharStatus, Forward::kArgument},
     {Rc, GameMsg::MuteByName, Forward::kArgument},
     {BlacksmithRanking, GameMsg::RequestRanking, 0},
