@@ -81,11 +81,13 @@ void UIQuestListWnd::Rebuild()
     for (const QUEST_INFO& quest : Session().m_quests) {
         if (quest.active != (m_kind == kActiveQuestsTab ? 1 : 0))
             continue;
+        // A quest the scripts do not know is named by the display table, or left out when that lacks it too.
         std::string name = QuestMgr().GetQuestText(static_cast<int>(quest.id));
-        if (name == kQuestError)
+        if (name == kQuestError) {
             name = GetQuestIdDisplay(static_cast<int>(quest.id)).title;
-        if (name.empty())
-            continue;
+            if (name.empty())
+                continue;
+        }
         UITextButton* row = AddQuestRow(name, static_cast<int>(quest.id));
         m_ownRows.push_back(row);
         m_rows.push_back({row, kQuestDepth});
@@ -134,6 +136,14 @@ void UIQuestListWnd::PlaceRows()
 void UIQuestListWnd::OnDraw()
 {
     ClearDC(kListBackground);
+}
+
+// Three rows a notch, whatever the height, and only while there is somewhere to go.
+void UIQuestListWnd::OnWheel(int notches)
+{
+    constexpr int kWheelRows = 3;
+    if (m_scroller.IsScrollable())
+        SendMsg(m_scroller.Bar(), WindowMsg::ScrollRows, notches < 0 ? kWheelRows : -kWheelRows);
 }
 
 MsgArg UIQuestListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)

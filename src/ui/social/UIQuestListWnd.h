@@ -32,7 +32,7 @@ public:
 
     void OnCreate(int width, int height) override;
     void OnDraw() override;
-    void OnWheel(int notches) override { m_scroller.OnWheel(notches); }
+    void OnWheel(int notches) override;
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
