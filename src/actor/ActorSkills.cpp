@@ -365,18 +365,18 @@ void CGameActor::ShowTargetSkill(const SKILL_HIT_INFO& skill)
 
     const int count = HitCountOf(skill);
     if (skill.type == AttackType::Splash) {
-        PlaySkillEffectSound(id, count, this, target);
+        Session().PlaySkillEffectSound(id, count, this, target);
         if (QueueSkillHit(*this, target, skill))
             return;
     }
 
-    const SkillUseInfo use = GetSkillUseInfo(id);
+    const SkillUseInfo use = Session().GetSkillUseInfo(id);
     SetAttackSpeed(skill.attackMotionTime);
     if (!IsSkillWithOwnMotion(id))
         SetAction(ActorState{use.motion});
     if (IsCasterEffectSkill(id) && skill.level != kNoCastEffectLevel)
         SendToEffect(LaunchEffect(EffectId{use.effect}), EffectMsg::SetLevel, count);
-    PlaySkillEffectSound(id, count, this, target);
+    Session().PlaySkillEffectSound(id, count, this, target);
     if (target != this)
         TurnTo(point.x, point.z);
     if (!target)
@@ -407,12 +407,12 @@ void CGameActor::ShowGroundSkill(const GROUND_SKILL_INFO& skill)
     m_targetId = 0;
     if (skill.skillId != kMeteorStorm) {
         TurnTo(point.x, point.z);
-        SetAction(ActorState{GetSkillUseInfo(skill.skillId).motion});
+        SetAction(ActorState{Session().GetSkillUseInfo(skill.skillId).motion});
     } else {
         m_baseAction = kPcSecondAttack;
         m_curAction = kPcSecondAttack + GetDirection(m_heading);
         m_curMotion = GetMotionCount() - 1;
     }
-    if (!GetGroundSkillEffectInfo(skill.skillId, point))
+    if (!Session().GetGroundSkillEffectInfo(skill.skillId, point))
         ShowBuiltInGroundEffects(*this, skill, point);
 }

@@ -21,6 +21,9 @@
 
 class CGameActor;
 class CItemInfoMgr;
+struct C3dVector;
+enum class EffectId : int;
+struct SkillUseInfo;
 class CLuaBridge;
 class CMapPropertyMgr;
 class CPartyBookingData;
@@ -547,6 +550,21 @@ public:
     bool GetEmotionByMsg(std::string_view line);
     // Fills the ten emotion shortcuts from the messages and the settings.
     void InitEmotionCommands();
+
+    // What a skill looks and sounds like (SkillMotions.cpp, SkillShows.cpp): the skill-effect script first, then the
+    // built-in tables.
+    // These three show the script's effects and are false when it has none for the skill. The first is for the
+    // server's notice and takes null actors; the second is for the caster's motion.
+    bool GetSkillEffectInfo(int skillId, CGameActor* caster, CGameActor* target);
+    bool LaunchSkillEffect(int skillId, CGameActor* caster, CGameActor* target);
+    bool GetGroundSkillEffectInfo(int skillId, const C3dVector& position);
+    // The script's effect at the start of a cast or use, or None; the script may give a motion without an effect.
+    EffectId GetBeginSkillEffect(int skillId, int& motion);
+    SkillUseInfo GetSkillUseInfo(int skillId);
+    // A few songs also play their sound here.
+    SkillUseInfo GetSkillCastInfo(int skillId, int element, int casterJob);
+    // The script's effects or else the built-in ones. Some effects take the count, such as the bolts of a bolt spell.
+    void PlaySkillEffectSound(int skillId, int count, CGameActor* caster, CGameActor* target);
 
     // Party, friends and blocked senders (SessionSocial.cpp). Look-ups give copies, invalid when nothing matches.
 

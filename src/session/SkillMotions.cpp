@@ -297,8 +297,18 @@ template <class Row, size_t count> const Row* RowOf(const Row (&rows)[count], in
     return nullptr;
 }
 
-// The script may give a motion without an effect.
-EffectId GetBeginSkillEffect(int skillId, int& motion)
+SkillUseInfo ApplyRow(const BeginRow* row, int motion)
+{
+    if (!row)
+        return {kDefaultEffect, motion};
+    if (!row->wave.empty())
+        SoundMgr().PlayWave(row->wave);
+    return {row->effect, row->motion == kKeep ? motion : row->motion};
+}
+
+} // namespace
+
+EffectId CSession::GetBeginSkillEffect(int skillId, int& motion)
 {
     bool isListed = false;
     int effect = Raw(None);
@@ -312,25 +322,14 @@ EffectId GetBeginSkillEffect(int skillId, int& motion)
     return EffectId{effect};
 }
 
-SkillUseInfo ApplyRow(const BeginRow* row, int motion)
-{
-    if (!row)
-        return {kDefaultEffect, motion};
-    if (!row->wave.empty())
-        SoundMgr().PlayWave(row->wave);
-    return {row->effect, row->motion == kKeep ? motion : row->motion};
-}
-
-} // namespace
-
-SkillUseInfo GetSkillUseInfo(int skillId)
+SkillUseInfo CSession::GetSkillUseInfo(int skillId)
 {
     int motion = kUseMotion;
     const EffectId scripted = GetBeginSkillEffect(skillId, motion);
     return scripted != None ? SkillUseInfo{scripted, motion} : ApplyRow(RowOf(kUseRows, skillId), motion);
 }
 
-SkillUseInfo GetSkillCastInfo(int skillId, int element, int casterJob)
+SkillUseInfo CSession::GetSkillCastInfo(int skillId, int element, int casterJob)
 {
     constexpr int kSkillWithJobLook = 271;
     constexpr int kFirstJobOfSecondLook = 4016;

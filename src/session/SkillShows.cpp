@@ -12,6 +12,7 @@
 #include "gamemode/GameMsg.h"
 #include "resource/SoundMgr.h"
 #include "script/CLuaBridge.h"
+#include "session/CSession.h"
 #include "world/Scene.h"
 
 namespace {
@@ -424,13 +425,13 @@ int Run(const Step& step, int count, CGameActor& caster, CGameActor& target)
 
 } // namespace
 
-bool GetSkillEffectInfo(int skillId, CGameActor* caster, CGameActor* target)
+bool CSession::GetSkillEffectInfo(int skillId, CGameActor* caster, CGameActor* target)
 {
     const Subject aim(target);
     return ShowScriptEffects(skillId, Subject(caster), aim, caster == target ? 0 : aim.id);
 }
 
-bool LaunchSkillEffect(int skillId, CGameActor* caster, CGameActor* target)
+bool CSession::LaunchSkillEffect(int skillId, CGameActor* caster, CGameActor* target)
 {
     const Subject source(caster);
     const Subject aim(target);
@@ -439,7 +440,7 @@ bool LaunchSkillEffect(int skillId, CGameActor* caster, CGameActor* target)
            ShowScriptEffects(skillId, source, aim, aim.id);
 }
 
-bool GetGroundSkillEffectInfo(int skillId, const C3dVector& position)
+bool CSession::GetGroundSkillEffectInfo(int skillId, const C3dVector& position)
 {
     constexpr int kLastEffectId = 1084;
     if (!Ask("HaveSkillEffectInfo", skillId))
@@ -454,7 +455,7 @@ bool GetGroundSkillEffectInfo(int skillId, const C3dVector& position)
     return true;
 }
 
-void PlaySkillEffectSound(int skillId, int count, CGameActor* caster, CGameActor* target)
+void CSession::PlaySkillEffectSound(int skillId, int count, CGameActor* caster, CGameActor* target)
 {
     const Handle<CGameActor> source = caster;
     const Handle<CGameActor> aim = target;

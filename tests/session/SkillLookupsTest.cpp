@@ -32,7 +32,8 @@ TEST_F(Client, ACastShowsTheRingOfItsElement)
                           {271, 0, 4015, 328, 8},
                           {271, 0, 4016, 510, 8},
                           {9999, 3, 0, 16, 8}})
-        EXPECT_EQ(Numbers(GetSkillCastInfo(c.skill, c.element, c.job)), std::pair(c.effect, c.motion)) << c.skill;
+        EXPECT_EQ(Numbers(Session().GetSkillCastInfo(c.skill, c.element, c.job)), std::pair(c.effect, c.motion))
+            << c.skill;
 }
 
 TEST_F(Client, AScriptsMotionSurvivesOnlyRowsThatNameNone)
@@ -41,9 +42,9 @@ TEST_F(Client, AScriptsMotionSurvivesOnlyRowsThatNameNone)
                                  "function GetBeginEffectID(skill) return skill == 5 and 99 or -1 end\n"
                                  "function GetBeginMotionType() return 3 end");
     ASSERT_TRUE(LuaBridge().LoadFile("motion", ScriptPlace::Client));
-    EXPECT_EQ(Numbers(GetSkillUseInfo(5)), std::pair(99, 3));
-    EXPECT_EQ(Numbers(GetSkillUseInfo(45)), std::pair(43, 3));
-    EXPECT_EQ(Numbers(GetSkillUseInfo(57)), std::pair(144, 2));
+    EXPECT_EQ(Numbers(Session().GetSkillUseInfo(5)), std::pair(99, 3));
+    EXPECT_EQ(Numbers(Session().GetSkillUseInfo(45)), std::pair(43, 3));
+    EXPECT_EQ(Numbers(Session().GetSkillUseInfo(57)), std::pair(144, 2));
 }
 
 TEST_F(Client, TheEffectsOfADamageAreSetPerSkillWithTheTables)

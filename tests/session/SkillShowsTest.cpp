@@ -32,7 +32,7 @@ protected:
 
     long TimesHeard(std::string_view sound) const { return std::ranges::count(SoundNames(), sound); }
 
-    void Show(int skill, int count = kCount) { PlaySkillEffectSound(skill, count, &Owner(), m_target); }
+    void Show(int skill, int count = kCount) { Session().PlaySkillEffectSound(skill, count, &Owner(), m_target); }
 
     long Shakes() const
     {
@@ -163,7 +163,7 @@ TEST_F(SkillShows, ArrowsRainOnTheTargetsCellAndItsNeighboursEvenOffTheMap)
     EXPECT_EQ(landings(), around(sample::kYardStart + Point{2, 0}));
 
     CGameActor& atCorner = AddActor(kTargetId + 1, Point{0, 0} - sample::kYardStart);
-    PlaySkillEffectSound(47, kCount, &Owner(), &atCorner);
+    Session().PlaySkillEffectSound(47, kCount, &Owner(), &atCorner);
     EXPECT_EQ(landings(), around({0, 0}));
 }
 
@@ -198,8 +198,8 @@ TEST_F(SkillShows, NothingShowsWithoutARowOrWithoutBothActors)
     const int before = CountEffectObjects();
     const size_t heard = SoundNames().size();
     Show(1);
-    PlaySkillEffectSound(271, kCount, &Owner(), nullptr);
-    PlaySkillEffectSound(271, kCount, nullptr, &Target());
+    Session().PlaySkillEffectSound(271, kCount, &Owner(), nullptr);
+    Session().PlaySkillEffectSound(271, kCount, nullptr, &Target());
     EXPECT_EQ(CountEffectObjects(), before);
     EXPECT_EQ(Shakes(), 0);
     EXPECT_EQ(SoundNames().size(), heard);

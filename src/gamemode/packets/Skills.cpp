@@ -164,7 +164,7 @@ void ActOutUse(CGameActor& source, const SkillScene& scene)
 
     if (IsOneOf(skill, 263, 272, 273, 371, 2327, 2328, 2329))
         return;
-    const ActorState action{GetSkillUseInfo(skill).motion};
+    const ActorState action{Session().GetSkillUseInfo(skill).motion};
     const bool cannotWalkOn = action == ActorState::Walk && source.m_state != ActorState::Walk;
     source.SetAction(cannotWalkOn ? ActorState::Skill : action);
 }
@@ -211,8 +211,8 @@ void Zc_SkillUse(CGameMode& mode, const PacketView& packet)
         TurnToPoint(*scene.source, *aim);
 
     if (succeeded && !RunSkillRow(SkillUseRows(), scene) && LaunchesOnSkillNotice(scene.skillId))
-        GetSkillEffectInfo(scene.skillId, mode.FindActorOrPlayer(scene.sourceId),
-                           mode.FindActorOrPlayer(scene.targetId));
+        Session().GetSkillEffectInfo(scene.skillId, mode.FindActorOrPlayer(scene.sourceId),
+                                     mode.FindActorOrPlayer(scene.targetId));
 }
 
 // Casting
@@ -308,7 +308,7 @@ void ShowCast(const SkillScene& cast, int element)
 {
     constexpr int kReleaseOrbs = 2217;
     CGameActor& caster = *cast.source;
-    const SkillUseInfo info = GetSkillCastInfo(cast.skillId, element, caster.GetDisplayJob());
+    const SkillUseInfo info = Session().GetSkillCastInfo(cast.skillId, element, caster.GetDisplayJob());
     caster.SetAction(ActorState{info.motion});
     if (IsOneOf(cast.skillId, 57, 62)) {
         caster.m_motionFrozen = true;
