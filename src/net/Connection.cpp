@@ -55,9 +55,12 @@ void CConnection::SetHold(bool hold)
     m_hold = hold;
     if (hold)
         return;
-    m_unsent.Write(m_held.Unread());
-    m_held.Skip(m_held.GetSize());
-    OnSend();
+    // A flush that loses the connection empties the hold queue too, which ends the loop.
+    while (m_held.GetSize() > 0) {
+        m_unsent.Write(m_held.Unread());
+        m_held.Skip(m_held.GetSize());
+        OnSend();
+    }
 }
 
 void CConnection::DelayFlush(uint32_t milliseconds)
