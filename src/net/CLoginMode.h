@@ -77,7 +77,7 @@ private:
     void ConnectAccountServer();
     void ConnectCharServer();
     void ConnectMapServer();
-    void SendLoginRequest();
+    bool SendLoginRequest(); // false when it could not be made
     void RequestDeleteChar();
     void EnterReplayState(LoginState state);
     void ShowReplayFiles();

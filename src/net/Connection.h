@@ -13,7 +13,7 @@
 #include <string>
 
 struct SERVER_ADDR {
-    std::string address; // dotted numbers; ResolveHost makes them of a name
+    std::string address; // dotted numbers
     uint16_t port = 0;
 };
 

@@ -231,13 +231,10 @@ void CLoginMode::EnterAccountStep()
 
 bool CLoginMode::ConnectTo(const SERVER_ADDR& address)
 {
-    if (!Connection().Connect(address)) {
-        FailToConnect();
-        return false;
-    }
-    GeneratePacketKey(CPacketKeyGenerator::kSwitchOff);
-    ShowWaitWnd(kMsgConnecting);
-    return true;
+    if (Connection().Connect(address))
+        return true;
+    FailToConnect();
+    return false;
 }
 
 void CLoginMode::FailToConnect()
@@ -250,22 +247,31 @@ void CLoginMode::FailToConnect()
 void CLoginMode::ConnectAccountServer()
 {
     const ConnectionInfo& server = Config().connection;
-    if (ConnectTo({ResolveHost(server.address).value_or(""), server.port}))
-        SendLoginRequest();
+    if (!ConnectTo({server.address, server.port}))
+        return;
+    GeneratePacketKey(CPacketKeyGenerator::kSwitchOff);
+    if (SendLoginRequest())
+        ShowWaitWnd(kMsgConnecting);
 }
 
-void CLoginMode::SendLoginRequest()
+bool CLoginMode::SendLoginRequest()
 {
-    if (Config().passwordEncrypt)
-        return SendPacket(Packet(0x01DB));
-    if (Login().launcherLogin && IsService(ServiceType::Korea, ServiceType::Brazil, ServiceType::France))
-        return SendPacket(TokenRequest(*Login().launcherLogin));
+    if (Config().passwordEncrypt) {
+        SendPacket(Packet(0x01DB));
+        return true;
+    }
+    if (Login().launcherLogin && IsService(ServiceType::Korea, ServiceType::Brazil, ServiceType::France)) {
+        SendPacket(TokenRequest(*Login().launcherLogin));
+        return true;
+    }
 
     Bytes password = ByteWriter().UnterminatedText(m_password, kCredentialSize).Take();
     if (IsService(ServiceType::Philippines)) {
         const std::optional<CAES> cipher = CAES::FromConfig();
-        if (!cipher)
-            return FailToConnect();
+        if (!cipher) {
+            FailToConnect();
+            return false;
+        }
         password = cipher->Encrypt(password);
     }
     SendPacket(Packet(0x0064)
@@ -273,6 +279,7 @@ void CLoginMode::SendLoginRequest()
                    .UnterminatedText(m_accountName, kCredentialSize)
                    .Append(password)
                    .U8(GetClientType()));
+    return true;
 }
 
 void CLoginMode::ConnectCharServer()
@@ -280,10 +287,12 @@ void CLoginMode::ConnectCharServer()
     Session().PartyBooking().Reset();
     if (!ConnectTo(Login().charServer))
         return;
+    GeneratePacketKey(CPacketKeyGenerator::kSwitchOff);
     const AccountState& account = Session().m_account;
     SendPacket(
         Packet(0x0065).U32(account.aid).U32(account.loginKey1).U32(account.loginKey2).U16(0).U8(Session().GetSex()));
     Login().awaitsAccountEcho = true;
+    ShowWaitWnd(kMsgConnecting);
 }
 
 void CLoginMode::RequestDeleteChar()
@@ -312,6 +321,7 @@ void CLoginMode::ConnectMapServer()
         return;
     SettingsKey(kCashShopSettings).SetInt("CASH_CATEGORY", 0);
     LogInToMapServer();
+    ShowWaitWnd(kMsgConnecting);
 }
 
 void CLoginMode::ShowReplayFiles()

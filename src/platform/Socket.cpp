@@ -7,7 +7,6 @@
 #include <ifaddrs.h>
 #include <memory>
 #include <net/if.h>
-#include <netdb.h>
 #include <netinet/tcp.h>
 #include <netpacket/packet.h>
 #include <sys/socket.h>
@@ -90,18 +89,6 @@ Socket::Transfer Socket::Outcome(ptrdiff_t result)
         return {};
     const bool wasAccepted = m_reached || errno == ECONNRESET || errno == EPIPE;
     return {.status = wasAccepted ? Status::Lost : Status::Refused};
-}
-
-std::optional<std::string> ResolveHost(const std::string& host)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0)
-        return std::nullopt;
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(found, freeaddrinfo);
-    return DottedAddress(found->ai_addr);
 }
 
 std::optional<std::string> LocalAddress()

@@ -43,8 +43,6 @@ private:
     bool m_reached = false;
 };
 
-// The dotted IPv4 address of a host name; dotted numbers come back as they are. May wait for the name service.
-std::optional<std::string> ResolveHost(const std::string& host);
 // The dotted address of this machine's first network interface other than loopback.
 std::optional<std::string> LocalAddress();
 // The hardware address of the first interface that has one.
