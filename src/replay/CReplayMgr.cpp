@@ -365,7 +365,9 @@ bool CReplayMgr::ReadHeader()
     const Bytes info = ReadChunk(ReplayChunk::SessionInfo);
     // The map name becomes the name of a world file.
     if (ParseSessionInfo(info, magic, m_info) < 0 || !IsPlainFileName(m_info.mapName)) {
+        // The option bytes that the refused file put there go too.
         ClearSessionInfo();
+        m_info.options = {};
         return false;
     }
     return true;

@@ -270,6 +270,13 @@ TEST_F(ReplayFile, TheSessionInformationIsTheFilesOwn)
     ASSERT_TRUE(Play("Replay\\b.vrp"));
     EXPECT_EQ(m_mgr->Info().sex, 1);
     EXPECT_EQ(m_mgr->Info().serviceType, 0) << "not the one of the file before";
+
+    // A refused file leaves none of its option bytes behind.
+    std::array<uint8_t, kReplayOptionCount> options;
+    options.fill(1);
+    write("Replay/c.vrp", ByteWriter().U16(973).U32(options.size()).Append(options).U16(960).U32(4).U32(1).Take());
+    EXPECT_FALSE(Play("Replay\\c.vrp"));
+    EXPECT_EQ(m_mgr->Info().options, (std::array<uint8_t, kReplayOptionCount>{}));
 }
 
 TEST_F(ReplayFile, AMapNameFromTheFileStaysAName)
