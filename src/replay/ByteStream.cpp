@@ -58,10 +58,13 @@ bool CBaseStream::ReadChunkHeader(StreamChunkHeader& header, size_t tagSize)
 {
     // What is read goes over the header's bytes, from the lowest: the short tag leaves the high half of the slot as
     // it was, and what could not be read leaves the rest.
+    // A read cut off by the end fills only the bytes it had, so the slot's own bytes stand in for the others.
     const auto readOver = [&](uint32_t& slot, size_t size) {
         uint8_t bytes[kLongTag];
+        for (size_t at = 0; at < kLongTag; ++at)
+            bytes[at] = static_cast<uint8_t>(slot >> (8 * at));
         const int read = Read(bytes, size, 1);
-        slot = OverLowBytes(slot, ByteView(ByteSpan(bytes, read > 0 ? size : 0)));
+        slot = OverLowBytes(slot, ByteView(ByteSpan(bytes, size)));
         return read != 0;
     };
     const bool tagRead = readOver(header.tag, tagSize);
@@ -91,9 +94,7 @@ int CBaseStream::BeginChunk(uint32_t tag, int64_t& start, size_t tagSize)
 int CBaseStream::EndChunk(int64_t start, size_t tagSize)
 {
     const int64_t end = Tell();
-    if (start < 0 || end < start)
-        return -1;
-    const Bytes length = ByteWriter().U32(end - start).Take();
+    const Bytes length = ByteWriter().U32(static_cast<uint32_t>(end - start)).Take();
     if (Seek(start + static_cast<int64_t>(tagSize), kFromStart) != 0)
         return -1;
     const int written = Write(length.data(), kLengthSize, 1);
@@ -314,6 +315,7 @@ bool CMemStream::OpenForRead(std::string_view path)
     if (!bytes)
         return false;
     m_buffer = std::move(*bytes);
+    m_hasBuffer = true;
     return true;
 }
 
@@ -326,6 +328,7 @@ bool CMemStream::Open(std::string_view path, std::string_view mode)
 void CMemStream::Close()
 {
     m_buffer.clear();
+    m_hasBuffer = false;
     m_position = 0;
 }
 
@@ -352,7 +355,7 @@ int CMemStream::Write(const void* source, size_t size, size_t count)
 // From the end the offset counts backwards, and an offset of the whole length leaves the place as it is.
 int CMemStream::Seek(int64_t offset, int origin)
 {
-    if (m_buffer.empty())
+    if (!m_hasBuffer)
         return -1;
     const uint64_t length = m_buffer.size();
     std::optional<uint64_t> target = m_position;
@@ -396,5 +399,6 @@ bool CMemStream::SetData(ByteSpan bytes)
     if (bytes.empty())
         return false;
     m_buffer.assign(bytes.begin(), bytes.end());
+    m_hasBuffer = true;
     return true;
 }

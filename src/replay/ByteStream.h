@@ -132,5 +132,6 @@ public:
 
 private:
     Bytes m_buffer;
+    bool m_hasBuffer = false; // an empty file still gives one
     size_t m_position = 0;
 };

@@ -67,6 +67,48 @@ TEST(ByteStream, ALengthShorterThanItsHeaderIsRefusedRatherThanSkippedBackwards)
     EXPECT_EQ(stream.Tell(), 6);
 }
 
+// Only the bytes that the stream had go over the header; the rest keep what the header held.
+TEST(ByteStream, AHeaderCutOffByTheEndTakesOnlyTheBytesThatWereThere)
+{
+    CMemStream stream;
+    stream.SetData(Bytes{0x07});
+    StreamChunkHeader header{.tag = 0x1234, .length = 0x5678};
+    EXPECT_FALSE(stream.ReadChunkHeader16(header));
+    EXPECT_EQ(header.tag, 0x1207u);
+    EXPECT_EQ(header.length, 0x5678u);
+
+    stream.SetData(ByteWriter().U32(9).U16(0xABCD).Take());
+    header = {.tag = 0, .length = 0x11223344};
+    EXPECT_TRUE(stream.ReadChunkHeader32(header));
+    EXPECT_EQ(header.tag, 9u);
+    EXPECT_EQ(header.length, 0x1122ABCDu) << "two of the length's four bytes";
+}
+
+// A chunk ended before it began still gets the length that the two places give.
+TEST(ByteStream, EndingAChunkWritesTheLengthBetweenItsPlaces)
+{
+    CMemStream stream = Zeros(16);
+    EXPECT_EQ(stream.EndChunk16(4), 4);
+    uint8_t length[4]{};
+    stream.Seek(6, kFromStart);
+    stream.Read(length, 4, 1);
+    EXPECT_EQ(ByteView(ByteSpan(length)).U32(0), static_cast<uint32_t>(-4));
+    EXPECT_EQ(stream.Tell(), 10);
+}
+
+// An empty file still gives a buffer, one without bytes.
+TEST(ByteStream, AnEmptyFileOpensAsAnEmptyMemoryStream)
+{
+    TempClientFolder folder;
+    folder.Write("empty.bin", std::string_view());
+    CMemStream stream;
+    ASSERT_TRUE(stream.OpenForRead("empty.bin"));
+    EXPECT_EQ(stream.Seek(0, kFromStart), 0);
+    EXPECT_EQ(stream.Seek(1, kFromStart), -1);
+    stream.Close();
+    EXPECT_EQ(stream.Seek(0, kFromStart), -1);
+}
+
 TEST(ByteStream, AMemoryStreamReadsWritesAndSeeksOnlyWithinItsBuffer)
 {
     CMemStream stream = Zeros(8);
