@@ -163,8 +163,10 @@ int CNaviMgr::RestoreState(ByteView bytes)
     m_host->CloseNaviWindow();
     ResetRoute(true);
     ChunkReader chunks(bytes);
-    if (!chunks.EnterMark(kGroupStart))
-        return -1;
+    if (!chunks.EnterMark(kGroupStart)) {
+        // A group cut off inside its opening mark still opens with it: it holds no chunk and ends with the data.
+        return bytes.Size() >= 2 && bytes.U16(0) == kGroupStart ? static_cast<int>(bytes.Size()) : -1;
+    }
     while (const std::optional<TaggedChunk> chunk = chunks.Next()) {
         if (chunk->tag == kGroupEnd) {
             OnMapEnter();

@@ -395,6 +395,8 @@ TEST_F(NaviRoute, AnEmptyStateSavesOnlyItsFixedChunks)
     EXPECT_THAT(tags, ElementsAre(8000, 8002, 8003, 8004, 8005, 8009, 8010, 8011, 8013, 8014, 8016, 8017, 8018, 8019,
                                   8020, 8023, 8012, 8001));
     EXPECT_EQ(NaviMgr().RestoreState(Bytes{1, 2, 3}), -1);
+    EXPECT_EQ(NaviMgr().RestoreState(Bytes{0x40}), -1);
+    EXPECT_EQ(NaviMgr().RestoreState(Bytes{0x40, 0x1F, 0, 0}), 4); // 8000 with its length cut off
 }
 
 TEST_F(NaviRoute, AScrollLegAndAnUnknownMapAreNotRestored)
