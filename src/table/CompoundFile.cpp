@@ -136,9 +136,9 @@ std::string CCompoundFile::GetCurrentDirectoryBytes() const
     return FromUtf16(GetCurrentDirectory());
 }
 
-CompoundResult CCompoundFile::ListDirectory(std::vector<std::u16string>& names, const CompoundPath& path) const
+CompoundResult CCompoundFile::ListDirectory(std::vector<std::u16string>& names, std::u16string_view path) const
 {
-    const std::optional<Trail> trail = FindDirectory(path.text);
+    const std::optional<Trail> trail = FindDirectory(path);
     if (!trail)
         return Result::DirectoryNotFound;
     names.clear();

@@ -42,7 +42,8 @@ public:
     CompoundResult ChangeDirectory(const CompoundPath& path);
     std::u16string GetCurrentDirectory() const;
     std::string GetCurrentDirectoryBytes() const;
-    CompoundResult ListDirectory(std::vector<std::u16string>& names, const CompoundPath& path = u".") const;
+    // Takes a UTF-16 path only.
+    CompoundResult ListDirectory(std::vector<std::u16string>& names, std::u16string_view path = u".") const;
 
     // "\" names the mini stream.
     CompoundResult GetStreamSize(const CompoundPath& path, size_t& size) const;
