@@ -231,6 +231,12 @@ struct EofRecord : RecordOf<EofRecord, 0x000A> {
     static void Fields(auto&, auto&) {}
 };
 
+// Where a substream ends whose EOF is at this offset. The EOF is taken at its fixed size, whatever its length says.
+inline size_t EndOfSubstream(size_t eofAt, ByteView bytes)
+{
+    return std::min(eofAt + EofRecord().GetRecordSize(), bytes.Size());
+}
+
 // The bytes occupied by the record at the front, or, when that is a BOF, by its whole substream.
 size_t SkippedSize(ByteView bytes);
 

@@ -38,7 +38,7 @@ size_t Workbook::Read(ByteView bytes)
     while (at < bytes.Size() && bytes.U16(at) != EofRecord::kCode)
         at += ReadRecord(*this, bytes.Sub(at));
     isClosed = at < bytes.Size();
-    return at + EofRecord().Read(bytes.Sub(at));
+    return EndOfSubstream(at, bytes);
 }
 
 size_t Workbook::SharedStringTable::Read(ByteView bytes)

@@ -83,7 +83,7 @@ size_t Worksheet::Read(ByteView bytes)
     size_t at = bof.Read(bytes);
     while (at < bytes.Size() && bytes.U16(at) != EofRecord::kCode)
         at += ReadRecord(*this, bytes.Sub(at));
-    return at + EofRecord().Read(bytes.Sub(at));
+    return EndOfSubstream(at, bytes);
 }
 
 void Worksheet::SetBlockOffsets(size_t position)

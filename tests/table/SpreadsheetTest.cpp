@@ -317,11 +317,13 @@ TEST_F(Spreadsheet, AWalkThatLosesTheSheetsIsAFailure)
         uint16_t codePageLength = 2;
         bool recordBeforeTheStart = false;
         bool emptySheetBof = false;
+        uint16_t globalsEndLength = 0;
     };
     const Damage kDamages[] = {
         {.what = "a length beyond the end", .codePageLength = 0x4000},
         {.what = "a record before the start", .recordBeforeTheStart = true},
         {.what = "a sheet's beginning of length 0", .emptySheetBof = true},
+        {.what = "an end of the globals with data", .globalsEndLength = 2},
         {.what = "a length that skips the sheet's name", .codePageLength = 2 + kBoundSheetSize},
         {.what = "a length that skips the name and the sheet's beginning",
          .codePageLength = 2 + kBoundSheetSize + 4 + kSheetBofSize},
@@ -333,7 +335,7 @@ TEST_F(Spreadsheet, AWalkThatLosesTheSheetsIsAFailure)
         PutBof(stream, 5);
         stream.U16(0x42).U16(damage.codePageLength).U16(1252);
         Put(stream, 0x85, ByteWriter().Zeros(6).U8(1).U8(0).Append("A"));
-        Put(stream, 10);
+        Put(stream, 10, ByteWriter().Zeros(damage.globalsEndLength));
         if (damage.emptySheetBof)
             Put(stream, 0x809);
         else
