@@ -81,6 +81,12 @@ void RowScroller::OnWheel(int notches)
         m_owner->SendMsg(m_owner, WindowMsg::ScrollRows, notches > 0 ? -step : step);
 }
 
+void RowScroller::WheelRows(int notches, int step)
+{
+    if (m_owner && IsScrollable())
+        m_owner->SendMsg(m_bar, WindowMsg::ScrollRows, notches < 0 ? step : -step);
+}
+
 void RowScroller::UpdateScrollBar()
 {
     if (!m_bar)

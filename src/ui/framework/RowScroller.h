@@ -35,6 +35,9 @@ public:
     std::optional<int> OnMsg(WindowMsg msg, const MsgArgs& args);
     // Sends the owner ScrollRows with a page, of three rows at most.
     void OnWheel(int notches);
+    // The wheel of most lists: nothing while every row is in view, else the owner hears ScrollRows from the bar, step
+    // rows down for a notch towards the player (a negative count) and up for any other.
+    void WheelRows(int notches, int step);
 
 private:
     int LastFirst() const { return IsScrollable() ? m_total - m_visible : 0; }

@@ -114,10 +114,7 @@ void UICommandListWnd::OnLBtnDblClk(Point at)
 void UICommandListWnd::OnWheel(int notches)
 {
     constexpr int kLongestStep = 3;
-    if (!m_scroller.IsScrollable())
-        return;
-    const int step = std::min(m_visibleRows - 1, kLongestStep);
-    SendMsg(m_scroller.Bar(), WindowMsg::ScrollRows, notches < 0 ? step : -step);
+    m_scroller.WheelRows(notches, std::min(m_visibleRows - 1, kLongestStep));
 }
 
 void UICommandListWnd::OnMouseHover(Point at)

@@ -207,10 +207,7 @@ void UIItemBaseWnd::OnMouseHover(Point at)
 // A page less one row, three at most: with one row in view the wheel moves nothing.
 void UIItemBaseWnd::OnWheel(int notches)
 {
-    if (!m_scroller.IsScrollable())
-        return;
-    const int step = std::min(m_rowCount - 1, 3);
-    SendMsg(m_scroller.Bar(), WindowMsg::ScrollRows, notches < 0 ? step : -step);
+    m_scroller.WheelRows(notches, std::min(m_rowCount - 1, 3));
 }
 
 void UIItemBaseWnd::OnDraw()

@@ -364,10 +364,7 @@ void UISkillListWnd::OnRBtnUp(Point)
 // As the item windows: a page less one row, three at most, and nothing while every row is in view.
 void UISkillListWnd::OnWheel(int notches)
 {
-    if (!m_scroller.IsScrollable())
-        return;
-    const int step = std::min(m_rowCount - 1, 3);
-    SendMsg(m_scroller.Bar(), WindowMsg::ScrollRows, notches < 0 ? step : -step);
+    m_scroller.WheelRows(notches, std::min(m_rowCount - 1, 3));
 }
 
 void UISkillListWnd::OpenMenu()

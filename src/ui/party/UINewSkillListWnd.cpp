@@ -631,10 +631,7 @@ void UINewSkillListWnd::OnLBtnDblClk(Point at)
 // A page of rows less one, three at most: with one row in view the wheel moves nothing.
 void UINewSkillListWnd::OnWheel(int notches)
 {
-    if (!m_scroller.IsScrollable())
-        return;
-    const int step = std::min(m_visibleRows - 1, 3);
-    SendMsg(m_scroller.Bar(), WindowMsg::ScrollRows, notches < 0 ? step : -step);
+    m_scroller.WheelRows(notches, std::min(m_visibleRows - 1, 3));
 }
 
 // Messages

@@ -389,9 +389,7 @@ void UIMessengerGroupWnd::OnLBtnDblClk(Point at)
 
 void UIMessengerGroupWnd::OnWheel(int notches)
 {
-    if (m_scroller.IsScrollable())
-        SendMsg(this, WindowMsg::ScrollRows,
-                notches < 0 ? std::min(m_scroller.Visible() - 1, 3) : -std::min(m_scroller.Visible() - 1, 3));
+    m_scroller.WheelRows(notches, std::min(m_scroller.Visible() - 1, 3));
 }
 
 void UIMessengerGroupWnd::StoreInfo()

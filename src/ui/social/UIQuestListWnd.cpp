@@ -142,8 +142,7 @@ void UIQuestListWnd::OnDraw()
 void UIQuestListWnd::OnWheel(int notches)
 {
     constexpr int kWheelRows = 3;
-    if (m_scroller.IsScrollable())
-        SendMsg(m_scroller.Bar(), WindowMsg::ScrollRows, notches < 0 ? kWheelRows : -kWheelRows);
+    m_scroller.WheelRows(notches, kWheelRows);
 }
 
 MsgArg UIQuestListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
