@@ -40,6 +40,28 @@ std::vector<uint32_t> SplitOf(size_t size, std::span<const uint32_t> boundaries)
     return even;
 }
 
+Text EmptyText(bool isWide)
+{
+    return isWide ? Text(std::u16string()) : Text(std::string());
+}
+
+// The 8-bit form holds the low bytes of UTF-16 units, so widening it needs no code page, and a string that goes on in
+// 16-bit characters is widened whole rather than narrowed.
+void AppendCharacters(Text& text, ByteReader& reader, bool isWide, size_t count)
+{
+    if (const auto* narrow = std::get_if<std::string>(&text); narrow && isWide) {
+        const ByteSpan bytes = AsBytes(*narrow);
+        text = std::u16string(bytes.begin(), bytes.end());
+    }
+    count = std::min(count, reader.Left() / (isWide ? 2 : 1));
+    if (auto* narrow = std::get_if<std::string>(&text)) {
+        narrow->append(AsText(reader.Take(count).Span()));
+        return;
+    }
+    for (auto& wide = std::get<std::u16string>(text); count > 0; --count)
+        wide += static_cast<char16_t>(isWide ? reader.U16() : reader.U8());
+}
+
 } // namespace
 
 void ShortText::Assign(Text assigned)
@@ -53,9 +75,8 @@ size_t ShortText::Read(ByteReader& reader)
     const size_t start = reader.Position();
     const size_t count = reader.U8();
     options = reader.U8();
-    LongText characters;
-    characters.ReadPiece(reader, options != 0, count);
-    text = std::move(characters.text);
+    text = EmptyText(options != 0);
+    AppendCharacters(text, reader, options != 0, count);
     return reader.Position() - start;
 }
 
@@ -66,45 +87,45 @@ size_t ShortText::Write(ByteWriter& writer) const
     return kShortHeaderSize + bytes.size();
 }
 
-void LongText::ReadPiece(ByteReader& reader, bool isWide, size_t count)
+size_t LongText::ReadPiece(ByteReader& reader, size_t count)
 {
-    // The 8-bit form holds the low bytes of UTF-16 units, so widening it needs no code page, and a string that goes
-    // on in 16-bit pieces is widened whole rather than narrowed.
-    if (const auto* narrow = std::get_if<std::string>(&text); narrow && isWide) {
-        const ByteSpan bytes = AsBytes(*narrow);
-        text = std::u16string(bytes.begin(), bytes.end());
+    if (count == 0)
+        return 0;
+    const size_t start = reader.Position();
+    const uint8_t pieceOptions = reader.U8();
+    if (options == kUnknownOptions)
+        options = pieceOptions;
+    AppendCharacters(text, reader, pieceOptions & kWideBit, count);
+    if (std::holds_alternative<std::u16string>(text))
         options |= kWideBit;
-    }
-    count = std::min(count, reader.Left() / (isWide ? 2 : 1));
-    if (auto* narrow = std::get_if<std::string>(&text)) {
-        narrow->append(AsText(reader.Take(count).Span()));
-        return;
-    }
-    for (auto& wide = std::get<std::u16string>(text); count > 0; --count)
-        wide += static_cast<char16_t>(isWide ? reader.U16() : reader.U8());
+    return reader.Position() - start;
 }
 
-void LongText::Read(ByteReader& reader, std::span<const uint32_t> boundaries)
+size_t LongText::Read(ByteReader& reader, std::span<const uint32_t> boundaries)
 {
+    const size_t start = reader.Position();
     size_t left = reader.U16();
     options = reader.U8();
     runCount = options & kRunsBit ? reader.U16() : 0;
     phoneticSize = options & kPhoneticBit ? reader.U32() : 0;
+    text = EmptyText(options & kWideBit);
 
-    text = std::string();
-    bool isWide = options & kWideBit;
-    for (auto next = std::lower_bound(boundaries.begin(), boundaries.end(), reader.Position()); reader.Ok(); ++next) {
-        const bool isLastPiece = next == boundaries.end();
-        const size_t room = isLastPiece ? SIZE_MAX : *next - std::min<size_t>(*next, reader.Position());
-        const size_t count = std::min(left, room / (isWide ? 2 : 1));
-        ReadPiece(reader, isWide, count);
-        left -= count;
-        if (left == 0)
-            break;
-        reader.Seek(*next);
-        isWide = reader.U8() & kWideBit;
+    // The characters of each piece run up to the next boundary, and each later piece opens with its option byte.
+    auto next = std::lower_bound(boundaries.begin(), boundaries.end(), reader.Position());
+    const auto fitting = [&](size_t from, size_t width) {
+        const size_t room = next == boundaries.end() ? SIZE_MAX : *next - std::min<size_t>(*next, from);
+        return std::min(left, room / width);
+    };
+    size_t count = fitting(reader.Position(), WidthOf(text));
+    AppendCharacters(text, reader, options & kWideBit, count);
+    for (left -= count; left > 0 && next != boundaries.end() && reader.Ok(); left -= count) {
+        reader.Seek(*next++);
+        ByteReader peek = reader;
+        count = fitting(reader.Position() + 1, peek.U8() & kWideBit ? 2 : 1);
+        ReadPiece(reader, count);
     }
     reader.Skip(size_t{runCount} * kRunSize + phoneticSize);
+    return reader.Position() - start;
 }
 
 size_t LongText::Write(ByteWriter& writer) const

@@ -40,9 +40,11 @@ struct ShortText {
 struct LongText {
     static constexpr uint8_t kUnknownOptions = 0xFF;
 
-    // Boundaries are the offsets at which CONTINUE data begins; there the characters go on after a new option byte.
-    void Read(ByteReader& reader, std::span<const uint32_t> boundaries = {});
-    void ReadPiece(ByteReader& reader, bool isWide, size_t count);
+    // Reads a whole string from its header and answers the bytes it took. Boundaries are the offsets at which
+    // CONTINUE data begins; there the characters go on after a new option byte.
+    size_t Read(ByteReader& reader, std::span<const uint32_t> boundaries = {});
+    // Appends the characters that follow an option byte at the reader, and answers the bytes taken with it.
+    size_t ReadPiece(ByteReader& reader, size_t count);
     // A written string has no runs and no phonetic data. Answers the bytes written.
     size_t Write(ByteWriter& writer) const;
     // Starts new pieces where the current one, which begins at the last boundary, is full.
@@ -162,8 +164,6 @@ template <class Self, uint16_t recordCode> struct RecordOf : Record {
         self.AfterRead();
         if constexpr (Self::kIsFixedSize)
             readSize = data.size();
-        else
-            data = Bytes();
         return occupied;
     }
 

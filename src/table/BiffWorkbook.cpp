@@ -43,13 +43,12 @@ size_t Workbook::Read(ByteView bytes)
 
 size_t Workbook::SharedStringTable::Read(ByteView bytes)
 {
-    Record raw;
-    const size_t occupied = raw.Read(bytes);
-    ByteReader reader(raw.data);
+    const size_t occupied = Record::Read(bytes);
+    ByteReader reader(data);
     totalUses = reader.U32();
     strings.clear();
     for (uint32_t left = reader.U32(); left > 0 && !reader.AtEnd(); --left)
-        strings.emplace_back().Read(reader, raw.pieces);
+        strings.emplace_back().Read(reader, pieces);
     return occupied;
 }
 

@@ -80,6 +80,29 @@ TEST(BiffRecord, AStringKeepsWhatItsHeaderSaidButIsWrittenPlain)
     EXPECT_EQ(LongText().options, 0xFF);
 }
 
+TEST(BiffRecord, AStringAnswersTheBytesItTook)
+{
+    // Formatting runs and phonetic data are counted even when there are no characters.
+    const std::pair<ByteWriter, size_t> strings[] = {
+        {ByteWriter().U16(2).U8(0).Append("ab"), 5},
+        {ByteWriter().U16(2).U8(1).U16('a').U16('b'), 7},
+        {ByteWriter().U16(0).U8(0x0C).U16(2).U32(3).Zeros(8 + 3), 20},
+    };
+    for (const auto& [bytes, length] : strings) {
+        ByteReader reader(bytes.Data());
+        EXPECT_EQ(LongText().Read(reader), length);
+    }
+
+    // A piece is its option byte and its characters; the first piece of a new string sets its width.
+    const ByteWriter piece = ByteWriter().U8(1).U16('h').U16('i');
+    LongText string;
+    ByteReader reader(piece.Data());
+    EXPECT_EQ(string.ReadPiece(reader, 0), 0u);
+    EXPECT_EQ(string.ReadPiece(reader, 2), 5u);
+    EXPECT_EQ(string.text, Text(u"hi"));
+    EXPECT_EQ(string.options, 1);
+}
+
 TEST(BiffRecord, ARunOfCellsSpansItsColumnsWhateverTheDataHolds)
 {
     // Columns 2 to 4, but the data holds two of the three values.
