@@ -77,8 +77,10 @@ void WriteField(std::ostream& stream, const CXlsCell& cell, char qualifier)
     const std::string mark(qualifier == '\0' ? 0 : 1, qualifier);
     if (cell.GetType() == XLS_CELL_TEXT)
         stream << mark << ReplaceAll(cell.GetText(), mark, mark + mark) << mark;
-    else if (IsOneOf(cell.GetType(), XLS_CELL_INT, XLS_CELL_DOUBLE))
+    else if (cell.GetType() == XLS_CELL_DOUBLE)
         stream << std::setprecision(15) << cell;
+    else if (cell.GetType() == XLS_CELL_INT)
+        stream << cell;
 }
 
 } // namespace
