@@ -106,24 +106,29 @@ void Zc_QuestRemove(CGameMode&, const PacketView& packet)
 {
     constexpr int kMsgRemoved = 1611;
     const uint32_t id = packet.U32(2);
-    if (std::erase_if(Session().m_quests, [id](const QUEST_INFO& quest) { return quest.id == id; }) > 0)
+    std::vector<QUEST_INFO>& quests = Session().m_quests;
+    const auto removed = std::ranges::find(quests, id, &QUEST_INFO::id);
+    if (removed != quests.end()) {
+        quests.erase(removed);
         PrintQuestLine(FormatMsg(kMsgRemoved, TitleOf(id)));
+    }
     Session().RefreshQuestWnds();
 }
 
-// Gives the hunts that took the counts.
+// Gives the hunts that took the counts, of every entry of the quest (a restored journal may hold one twice).
 std::vector<QuestHunt> UpdateHunts(const ByteView& record)
 {
     std::vector<QuestHunt> updated;
-    QUEST_INFO* quest = Session().FindQuest(record.U32(0));
-    if (!quest)
-        return updated;
-    for (QuestHunt& hunt : quest->hunts) {
-        if (hunt.monsterId != record.U32(4))
+    for (QUEST_INFO& quest : Session().m_quests) {
+        if (quest.id != record.U32(0))
             continue;
-        hunt.needed = record.I16(8);
-        hunt.count = record.I16(10);
-        updated.push_back(hunt);
+        for (QuestHunt& hunt : quest.hunts) {
+            if (hunt.monsterId != record.U32(4))
+                continue;
+            hunt.needed = record.I16(8);
+            hunt.count = record.I16(10);
+            updated.push_back(hunt);
+        }
     }
     return updated;
 }
@@ -150,8 +155,10 @@ void Zc_QuestHuntUpdate2(CGameMode&, const PacketView& packet)
 
 void Zc_QuestActive(CGameMode&, const PacketView& packet)
 {
-    if (QUEST_INFO* quest = Session().FindQuest(packet.U32(2)))
-        quest->active = packet.U8(6);
+    for (QUEST_INFO& quest : Session().m_quests) {
+        if (quest.id == packet.U32(2))
+            quest.active = packet.U8(6);
+    }
     Session().RefreshQuestDisplay();
     for (int tab : {0, 1})
         SendToWindow(WindowId::Quest, WindowMsg::RebuildQuestTab, tab);

@@ -438,6 +438,21 @@ TEST_F(Society, AnAttachmentIsTakenOffOnlyOnceTheServerAgrees)
     EXPECT_EQ(Session().m_status.money, 380);
 }
 
+// A journal restored from a recording may hold a quest twice: counts and flags reach both, a removal takes one.
+TEST_F(Society, AQuestHeldTwiceTakesCountsAndFlagsInBothEntriesAndLosesOneAtATime)
+{
+    QUEST_INFO quest;
+    quest.id = 7;
+    quest.hunts[0].monsterId = 1002;
+    Session().m_quests = {quest, quest};
+    Receive(Packet(0x02b5).U16(1).U32(7).U32(1002).U16(5).U16(3));
+    Receive(Packet(0x02b7).U32(7).U8(1));
+    for (const QUEST_INFO& held : Session().m_quests)
+        EXPECT_EQ(std::tuple(held.hunts[0].count, held.hunts[0].needed, held.active), std::tuple(3, 5, 1));
+    Receive(Packet(0x02b4).U32(7));
+    EXPECT_EQ(Session().m_quests.size(), 1u);
+}
+
 TEST_F(Society, AQuestIsAddedOnceAndItsEndTimeMayBeNone)
 {
     const Packet added = Packet(0x02b3).U32(60).U8(1).U32(0).U32(0).U16(1).U32(1002).U16(0).Text("Slug", 24);
