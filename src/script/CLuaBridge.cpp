@@ -89,6 +89,7 @@ lua_State* CLuaBridge::State() const
 
 void CLuaBridge::Open()
 {
+    Close();
     m_state = std::make_unique<NLuaState>();
     if (!m_state->IsValid())
         return Close();

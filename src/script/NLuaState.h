@@ -20,7 +20,7 @@ public:
     NLuaState() { Open(); }
     NLuaState(const NLuaState&) = delete;
     NLuaState& operator=(const NLuaState&) = delete;
-    ~NLuaState() { Close(); }
+    virtual ~NLuaState() { Close(); }
 
     // Replaces the state by an empty one.
     bool Open();
@@ -45,6 +45,7 @@ private:
 class NLuaThread {
 public:
     explicit NLuaThread(NLuaState& state) { Open(state); }
+    virtual ~NLuaThread() = default; // the collector owns the coroutine
 
     bool Open(NLuaState& state);
     bool IsValid() const { return m_thread != nullptr; }
