@@ -50,7 +50,8 @@ void CLoginMode::OnInit(std::string_view)
 {
     SoundMgr().StopBgm();
     Mouse().ResetButtonState();
-    ChangeState(Raw(std::exchange(Login().startState, LoginState::EnterAccount)));
+    ChangeState(Raw(Login().startState));
+    Login().startState = LoginState::EnterAccount;
     Progress().isFirstMap = true;
     Session().ResetForLogin();
     GuildInfo().Clear();

@@ -344,7 +344,6 @@ void CLoginMode::StartReplay()
     replay.SetState(kReplayLoaded);
     const ReplaySessionInfo& info = replay.Info();
     CSession& session = Session();
-    session.SetSex(info.sex);
     session.SetPlayerName(info.playerName);
     session.m_map.name = info.mapName;
     session.m_map.type = info.mapType;
