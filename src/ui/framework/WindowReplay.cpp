@@ -85,15 +85,20 @@ std::vector<UIWindow*> EditChildren(const UIWindow& window)
 }
 
 // Each chunk of a section goes to the reader, up to the section's closing chunk or the end of the data. -1 for empty
-// data or another opening tag, else the position reached. The section's chunks start right after the opening
-// chunk's header, whatever length that claims.
+// data or another opening tag, else the position reached. Both marks hold nothing: the section's chunks start right
+// after the opening chunk's header, and the section ends right after the closing chunk's header, whatever lengths
+// the two claim.
 template <class Read> int ReadSection(int openTag, std::span<const uint8_t> section, Read read)
 {
     ChunkReader reader{ByteView(section)};
     if (!reader.EnterMark(openTag))
         return -1;
-    while (const std::optional<TaggedChunk> chunk = reader.NextBefore(openTag + 1))
+    while (!reader.EnterMark(openTag + 1)) {
+        const std::optional<TaggedChunk> chunk = reader.Next();
+        if (!chunk)
+            break;
         read(*chunk);
+    }
     return static_cast<int>(reader.Position());
 }
 

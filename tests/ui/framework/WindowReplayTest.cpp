@@ -76,6 +76,16 @@ TEST_F(WindowSections, TheChunksFollowTheOpeningHeaderWhateverItsLength)
     EXPECT_EQ(WindowMgr().m_layout.dragAll, 7);
 }
 
+// The closing chunk holds nothing too: the section ends right after its header, whatever length it claims.
+TEST_F(WindowSections, TheSectionEndsAtTheClosingHeaderWhateverItsLength)
+{
+    UIWindowMgr& manager = WindowMgr();
+    const Bytes claimed{1, 2, 3};
+    EXPECT_EQ(Load(ChunkWriter().Mark(20000).Chunk(20001, claimed).Take()), 12);
+    EXPECT_EQ(manager.LoadUiOptions(ChunkWriter().Mark(25000).Chunk(25001, claimed).Take()), 12);
+    EXPECT_EQ(manager.LoadReservedSection(ChunkWriter().Mark(26000).Chunk(26001, claimed).Take()), 12);
+}
+
 TEST_F(WindowSections, EachSectionIsKnownByItsOpeningTag)
 {
     UIWindowMgr& manager = WindowMgr();
