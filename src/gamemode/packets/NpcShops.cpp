@@ -1,5 +1,6 @@
 // Buying from NPCs and selling to them, for money, for cash points or from a limited stock.
 #include "base/CodePage.h"
+#include "base/Numeric.h"
 #include "gamemode/packets/Answers.h"
 #include "net/Send.h"
 #include "ui/item/UIParaItemShopWnd.h"
@@ -151,9 +152,10 @@ void Zc_ParaShopList(CGameMode&, const PacketView& packet)
 {
     Session().ClearShopLists();
     for (const ByteView& entry : packet.Records(4, 13)) {
-        const int price = entry.I32(3);
-        if (const int stock = entry.I32(7); stock > 0)
-            Session().AddShopItemFromRecord(Goods(entry.U16(0), entry.U8(2), price, price), stock,
+        // The price and the stock travel unsigned; past the reach of the row's signed words they stay at its top.
+        const int price = Saturate(int64_t{entry.U32(3)});
+        if (const uint32_t stock = entry.U32(7); stock > 0)
+            Session().AddShopItemFromRecord(Goods(entry.U16(0), entry.U8(2), price, price), Saturate(int64_t{stock}),
                                             entry.U16(11) / kWeightScale);
     }
     for (WindowId id : {WindowId::LimitedShop, WindowId::LimitedPurchase}) {

@@ -214,6 +214,11 @@ TEST_F(WithItems, ACountOrAMoneyLimitPast2To31IsNoNegativeNumber)
     Receive(Packet(0x08ca).U16(1).U16(2).U16(kPotion).U32(3'000'000'000u));
     ASSERT_TRUE(Session().FindCashShopItem(2, kPotion));
     EXPECT_GT(Session().FindCashShopItem(2, kPotion)->m_price, 0) << "a cash shop's price";
+
+    Receive(Packet(0x09d5).U16(kPotion).U8(0).U32(3'000'000'000u).U32(3'000'000'000u).U16(50));
+    ASSERT_EQ(Session().GetShopItemCount(), 1) << "a limited stock past 2^31 is still in stock";
+    const ITEM_INFO goods = Session().GetShopItemByPos(0);
+    EXPECT_EQ(std::tuple(goods.m_price, goods.m_count), std::tuple(INT32_MAX, INT32_MAX));
 }
 
 // What such a packet lacks reads as 0, and it still does its work.
