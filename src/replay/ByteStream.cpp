@@ -91,9 +91,13 @@ int CBaseStream::BeginChunk(uint32_t tag, int64_t& start, size_t tagSize)
     return Write(length.data(), kLengthSize, 1);
 }
 
+// A start before the stream or past the present place is the caller's slip: its length would land over what was
+// written or past it, in a gap of zeros.
 int CBaseStream::EndChunk(int64_t start, size_t tagSize)
 {
     const int64_t end = Tell();
+    if (start < 0 || end < start)
+        return -1;
     const Bytes length = ByteWriter().U32(static_cast<uint32_t>(end - start)).Take();
     if (Seek(start + static_cast<int64_t>(tagSize), kFromStart) != 0)
         return -1;

@@ -84,16 +84,22 @@ TEST(ByteStream, AHeaderCutOffByTheEndTakesOnlyTheBytesThatWereThere)
     EXPECT_EQ(header.length, 0x1122ABCDu) << "two of the length's four bytes";
 }
 
-// A chunk ended before it began still gets the length that the two places give.
-TEST(ByteStream, EndingAChunkWritesTheLengthBetweenItsPlaces)
+// A chunk cannot end before it begins: in a file its length would go past the data, leaving a gap of zeros, or over it.
+TEST(ByteStream, AChunkEndedBeforeItsStartWritesNothing)
 {
-    CMemStream stream = Zeros(16);
-    EXPECT_EQ(stream.EndChunk16(4), 4);
-    uint8_t length[4]{};
-    stream.Seek(6, kFromStart);
-    stream.Read(length, 4, 1);
-    EXPECT_EQ(ByteView(ByteSpan(length)).U32(0), static_cast<uint32_t>(-4));
-    EXPECT_EQ(stream.Tell(), 10);
+    TempClientFolder folder;
+    {
+        CFileStream out;
+        ASSERT_TRUE(out.Open("slip.bin", "wb"));
+        out.Write("abcdefghij", 1, 10);
+        for (const int64_t start : {int64_t{20}, int64_t{-1}}) {
+            EXPECT_EQ(out.EndChunk16(start), -1);
+            EXPECT_EQ(out.EndChunk32(start), -1);
+            EXPECT_EQ(out.Tell(), 10);
+        }
+        out.Close();
+    }
+    EXPECT_EQ(folder.Read("slip.bin"), "abcdefghij");
 }
 
 // An empty file still gives a buffer, one without bytes.
