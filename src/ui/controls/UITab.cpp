@@ -17,6 +17,8 @@ constexpr int kLabelHeight = 12;
 constexpr int kTearDistance = 5;
 constexpr int kRoomBesideTabs = 90;
 constexpr int kMsgLabelTooLong = 1577;
+constexpr Bgr kUsualFill = kWhite;
+constexpr Bgr kUsualLine{0xC3C3C3};
 
 // Tabs are drawn as a row that opens downwards; this turns and mirrors such a rectangle into a style.
 Rect Oriented(Rect rect, TabStyle style, int across)
@@ -59,13 +61,12 @@ MsgArg UITab::OnMsg(UIWindow*, WindowMsg msg, const MsgArgs& args)
 
 void UITabControl::Init(const TabLook& look)
 {
-    const TabLook usual;
     const auto orUsual = [](Bgr given, Bgr fallback) { return given == kBlack ? fallback : given; };
     m_look = look;
-    m_look.selectedFill = orUsual(look.selectedFill, usual.selectedFill);
-    m_look.fill = orUsual(look.fill, usual.fill);
-    m_look.selectedLine = orUsual(look.selectedLine, usual.selectedLine);
-    m_look.line = orUsual(look.line, usual.line);
+    m_look.selectedFill = orUsual(look.selectedFill, kUsualFill);
+    m_look.fill = orUsual(look.fill, kUsualFill);
+    m_look.selectedLine = orUsual(look.selectedLine, kUsualLine);
+    m_look.line = orUsual(look.line, kUsualLine);
     Clear();
     m_renameEdit = AddChild<UIEditCtrl2>(Rect::Of(kOffScreen, {100, 19}));
 }
@@ -195,8 +196,7 @@ void UITabControl::OnLBtnDown(Point at)
 
 void UITabControl::OnLBtnUp(Point)
 {
-    if (HasCapture())
-        WindowMgr().ReleaseCapture();
+    WindowMgr().ReleaseCapture();
 }
 
 void UITabControl::OnMouseMove(Point at)

@@ -37,10 +37,11 @@ struct TabLook {
     bool equalLengths = false;
     bool noFill = false;
     bool canRename = false; // by a double click; rows only
-    Bgr selectedFill = kWhite;
-    Bgr fill = kWhite;
-    Bgr selectedLine{0xC3C3C3};
-    Bgr line{0xC3C3C3};
+    // Black fills and lines stand for the usual white and grey: Init puts those in their place.
+    Bgr selectedFill = kBlack;
+    Bgr fill = kBlack;
+    Bgr selectedLine = kBlack;
+    Bgr line = kBlack;
     Bgr selectedText = kBlack;
     Bgr text = kBlack;
 };
