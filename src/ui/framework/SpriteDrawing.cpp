@@ -233,7 +233,7 @@ void DrawSprFrame(UIWindow& window, const CSprRes* sprite, const CActRes* act, c
 
 void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int action, int motion)
 {
-    DrawRobe(window, feet, look, action, motion, GetBabyJobScale(look.job));
+    DrawRobe(window, feet, look, action, motion, 1, LayerSize::OfImage);
 }
 
 void DrawBodyAndHead(UIWindow& window, Point anchor, const CharacterLook& look, int action, int motion)
@@ -273,7 +273,10 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
     };
 
     const LayerSize size = isOnePictureEach ? LayerSize::OfImage : LayerSize::Scaled;
-    DrawRobe(window, feet, look, action, motion, scale, size);
+    if (isOnePictureEach)
+        DrawRobeSprite(window, feet, look, action, motion);
+    else
+        DrawRobe(window, feet, look, action, motion, scale, size);
     body.Draw(window, feet, scale,
               Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""),
               layer(0), size);

@@ -30,6 +30,7 @@ std::optional<SpriteFit> FitSprFrame(const ACT_MOTION& motion, const CSprRes& sp
 void DrawSprFrame(UIWindow& window, const CSprRes* sprite, const CActRes* act, const Rect& box, int periodMs);
 
 // `feet` is the sprites' anchor. In the first eight actions the character stands, facing the eight directions.
+// The robe's first picture at the image's own size and offset, whatever its layer's or the job's scale.
 void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int action = 0, int motion = 0);
 // In the world the middle headgear lies under the upper and the lower one; the equipment window's figure lays the lower
 // one first and the extra picture of a lower headgear over everything, one picture of each part at the image's own size
