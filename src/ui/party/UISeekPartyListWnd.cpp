@@ -1,6 +1,8 @@
 // The search list of calls for party members, and its help window.
 #include "ui/party/UISeekPartyListWnd.h"
 
+#include <algorithm>
+
 #include "base/Numeric.h"
 #include "net/Send.h"
 #include "resource/SoundMgr.h"
@@ -157,6 +159,12 @@ void UISeekPartyListWnd::OnLBtnDblClk(Point at)
         return;
     Select(HitTestRow(at));
     SendMsg(nullptr, WindowMsg::Command, kWhisper);
+}
+
+void UISeekPartyListWnd::OnWheel(int notches)
+{
+    constexpr int kLongestStep = 3;
+    m_scroller.WheelRows(notches, std::min(kVisibleRows - 1, kLongestStep));
 }
 
 bool UISeekPartyListWnd::MatchesFilter(const PARTY_BOOKING_RECORD& record) const

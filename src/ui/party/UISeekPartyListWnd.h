@@ -23,6 +23,7 @@ public:
     void OnDraw() override;
     void OnLBtnDown(Point at) override;
     void OnLBtnDblClk(Point at) override;
+    void OnWheel(int notches) override;
 
     // The index of the row under a point, in the order of the store's rows, or -1.
     int HitTestRow(Point at) const;
