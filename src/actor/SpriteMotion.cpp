@@ -96,9 +96,7 @@ void CRenderObject::ProcessMotion()
 {
     m_curAction = m_baseAction + GetDirection(m_heading);
     const CActRes* act =
-        m_state == ActorState::Ritual ? ResMgr().Get<CActRes>("인간족\\몸통\\여\\아크비숍_여2.Act"_ko) : nullptr;
-    if (!act)
-        act = GetAct();
+        m_state == ActorState::Ritual ? ResMgr().Get<CActRes>("인간족\\몸통\\여\\아크비숍_여2.Act"_ko) : GetAct();
     if (m_sequence.IsRunning()) {
         StepSequence();
         return;
