@@ -66,8 +66,9 @@ void CEnergyOrbEffect::Init()
 {
     const CTexture* glow = TexMgr().GetTexture("effect\\thunder_center.bmp");
     const int spacing = Divide(360, m_orbCount);
-    m_particles.reserve(static_cast<size_t>(m_orbCount * m_layersPerOrb));
-    for (int orb = 0; orb < m_orbCount; ++orb) {
+    const int orbsMade = std::clamp(m_orbCount, 0, kMostOrbs);
+    m_particles.reserve(static_cast<size_t>(orbsMade * m_layersPerOrb));
+    for (int orb = 0; orb < orbsMade; ++orb) {
         const int phase = Rand() % 360;
         const int rate = Rand() % 3;
         for (int layer = 0; layer < m_layersPerOrb; ++layer) {
@@ -94,7 +95,6 @@ void CEnergyOrbEffect::Init()
 
 void CEnergyOrbEffect::SetOrbCount(int count)
 {
-    count = std::min(count, kMostOrbs);
     if (count == m_orbCount)
         return;
     ReleaseParticles();

@@ -10,7 +10,9 @@ class CParticle;
 
 class CEnergyOrbEffect : public CEffect {
 public:
-    static constexpr int kMostOrbs = 360; // beyond this the spacing is 0 anyway
+    // A count from the server makes at most this many orbs. Beyond 360 the spacing is 0, so the orbs all stand at
+    // 0 degrees whether or not the rest are made.
+    static constexpr int kMostOrbs = 360;
 
     CEnergyOrbEffect() : CEffect(-1) {}
 
@@ -19,7 +21,7 @@ public:
     void Render() override;
     void ReleaseParticles() override;
 
-    // Remakes the orbs, evenly spaced, when the number changes; at most kMostOrbs.
+    // Remakes the orbs, evenly spaced by 360 / count in whole degrees, when the number changes.
     void SetOrbCount(int count);
     void StepParticle(CParticle& particle) const;
 

@@ -834,8 +834,13 @@ TEST_F(ParticleEffects, OrbsAreSpacedEvenlyAndRemadeWhenTheCountChanges)
     EXPECT_EQ(orbs.Particles(), two);
     orbs.SetOrbCount(7);
     EXPECT_EQ(angles()[6] - angles()[5], 51);
+    // Beyond 360 orbs the spacing is 0: a count from the server stacks them at 0 degrees, of which only the first
+    // 360 are made.
+    orbs.SetOrbCount(400);
+    EXPECT_THAT(angles(), SizeIs(CEnergyOrbEffect::kMostOrbs));
+    EXPECT_THAT(angles(), Each(0));
     orbs.SetOrbCount(32'767);
-    EXPECT_EQ(orbs.OrbCount(), CEnergyOrbEffect::kMostOrbs);
+    EXPECT_THAT(orbs.Particles(), SizeIs(2 * CEnergyOrbEffect::kMostOrbs));
     EXPECT_EQ(orbs.Particles()[0]->m_texture, Texture("effect\\FireOrb.bmp"));
 }
 
