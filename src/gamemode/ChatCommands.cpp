@@ -67,7 +67,9 @@ GameMsg RouteChatLine(bool forParty, bool forGuild)
 
 void SendChatLine(bool alwaysPublic)
 {
-    const std::string line = WindowMgr().GetChatInput();
+    // The line is read through a buffer of 255 bytes: a longer one loses its end when its prefix is taken off.
+    constexpr size_t kLineBufferBytes = 255;
+    const std::string line(CutToBytes(WindowMgr().GetChatInput(), kLineBufferBytes));
     const bool forParty = line.starts_with('%');
     const bool forGuild = line.starts_with('$');
     if (forParty || forGuild) {
