@@ -4,6 +4,7 @@
 #include "actor/PcCopies.h"
 #include "base/CodePage.h"
 #include "base/Numeric.h"
+#include "base/Random.h"
 #include "effect/EffectSteps.h"
 #include "gamemode/GameMsg.h"
 #include "support/PlainActor.h"
@@ -637,6 +638,30 @@ TEST_F(LaterSkills, NumberStepsShowAOneInTheirColourOnce)
         Tick(5);
         EXPECT_EQ(m_record.sounds.size(), row.sounds) << Raw(row.id);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A heading drawn to exactly a full turn stays 360, as the sparks' own step keeps it: their steering tells it from 0.
+TEST_F(LaterSkills, ANoteAimedAFullTurnRoundKeeps360)
+{
+    bool isAimedAt315 = false;
+    for (int degrees = 300; degrees < 330 && !isAimedAt315; ++degrees) {
+        m_effect = Play(WanderingNotes);
+        m_effect->m_targetPos = Owner().m_pos + C3dVector{GetCos(degrees) * 50, 0, GetSin(degrees) * 50};
+        SetRandSource([] { return 90; }); // 315 - 45 + 90
+        StartFrameTimer();
+        StepAlone();
+        SetRandSource({});
+        const PRIM_PART& part = m_effect->Prims().at(0)->m_parts[0];
+        isAimedAt315 = part.m_count == 315;
+        if (isAimedAt315) {
+            EXPECT_THAT(std::vector(part.m_values.begin() + 1, part.m_values.begin() + 3), Each(360));
+        }
+    }
+    EXPECT_TRUE(isAimedAt315);
 }
 
 } // namespace

@@ -48,13 +48,16 @@ void MakeFlashSprite(CVorEffect& effect, int kind, std::string_view texture)
     part.m_vertexFlags[0] = static_cast<int8_t>(kind);
 }
 
-// A heading near the target and its goal, then a pitch of 180 and its goal.
+// A heading near the target and its goal, then a pitch of 180 and its goal. The angles are brought into 0..360 as the
+// sparks' own step keeps them: 360 stays, which their steering tells from 0.
 void AimSpark(PRIM_PART& part, int first)
 {
     const int toward = part.m_count;
     part.m_values[first] = static_cast<float>(toward);
-    for (int i = 1; i <= 2; ++i)
-        part.m_values[first + i] = static_cast<float>(Wrap(toward - 45 + RandBelow(91), 360));
+    for (int i = 1; i <= 2; ++i) {
+        const int angle = toward - 45 + RandBelow(91);
+        part.m_values[first + i] = static_cast<float>(angle < 0 ? angle + 360 : angle > 360 ? angle - 360 : angle);
+    }
     part.m_values[first + 3] = part.m_values[first + 4] = 180;
 }
 
