@@ -56,9 +56,10 @@ void SpreadBubble(PRIM_PART& part, int index)
     const int alongX = ToInt(std::abs(bubble.x));
     if ((alongX < kFadeDistance ? ToInt(std::abs(bubble.z)) : alongX) <= kFadeDistance)
         return;
+    // A signed byte: a count set past 122 wraps below zero and starts the fade again from there.
     int8_t& fade = part.m_vertexFlags[1 + index];
-    Raise(fade, 5, kFadedOut);
-    if (fade == kFadedOut) {
+    fade = static_cast<int8_t>(fade + 5);
+    if (fade >= kFadedOut) {
         bubble.x = bubble.z = 0;
         fade = 0;
     }

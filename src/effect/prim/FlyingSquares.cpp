@@ -23,8 +23,8 @@ void StepOutwardSquares(CEffectPrim& prim)
             part.m_alpha += kind == 0 ? 15 : 25;
         else if (part.m_tick > 25)
             Lower(part.m_alpha, 7);
-        Turn(part.m_angle, static_cast<int16_t>(kind == kSpinningSquare ? 3 : 0));
-        Turn(part.m_values[kFacing], kind == kSpinningSquare ? 3.0f : 5.0f);
+        TurnForward(part.m_angle, static_cast<int16_t>(kind == kSpinningSquare ? 3 : 0));
+        TurnForward(part.m_values[kFacing], kind == kSpinningSquare ? 3.0f : 5.0f);
     }
 }
 
