@@ -219,9 +219,10 @@ void StepHomingSquare(CEffectPrim& prim, const Homing& homing)
     if (tick == 1) {
         AimFromPrim(prim, head, target->m_pos);
         Turn(head.m_angle, static_cast<int16_t>(StartingTurn(head, homing)));
-    } else if (tick <= 20) {
+    } else if (InRange(tick, 2, 20)) {
         Raise(head.m_alpha, homing.fadeIn, homing.cap);
-    } else if (homing.givesUpAligned || tick > 140 || (tick > 90 && head.m_vertexFlags[kGivesUpEarly] == 1)) {
+    } else if (tick > 20 &&
+               (homing.givesUpAligned || tick > 140 || (tick > 90 && head.m_vertexFlags[kGivesUpEarly] == 1))) {
         state = kFading;
     }
     if (tick >= 6) {
