@@ -25,7 +25,7 @@ std::optional<std::string> RegionName(int region)
 {
     int number = 0;
     std::optional<std::string> name;
-    if (!LuaBridge().Call("queryRegionInfo", {region}, number, name) || !name || name->empty())
+    if (!LuaBridge().Call("queryRegionInfo", {region}, number, name) || !name)
         return std::nullopt;
     return name;
 }
@@ -36,7 +36,7 @@ std::optional<PARTY_BOOKING_MAP> MapOfRegion(int region, int map)
     std::optional<std::string> name;
     std::array<int, 3> colour{};
     if (!LuaBridge().Call("queryMapInfo", {region, map}, regionEcho, mapEcho, name, colour[0], colour[1], colour[2]) ||
-        !name || name->empty())
+        !name)
         return std::nullopt;
     return PARTY_BOOKING_MAP{.name = *name,
                              .value = (colour[2] & 0xFF) << 16 | (colour[1] & 0xFF) << 8 | (colour[0] & 0xFF)};

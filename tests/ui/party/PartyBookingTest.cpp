@@ -1,5 +1,6 @@
 // Calls for party members: the rows that the store makes of the server's records, its paging, the alarm, and the
 // windows' requests and refusals.
+#include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -110,6 +111,20 @@ TEST_F(Booking, ARecordBecomesARowOfTexts)
     EXPECT_EQ(Store().MakeEntry(Record({}))->location, "Tarnwick Tarnwick");
     for (int unknown : {kTarnwick + 2, 9 << 8})
         EXPECT_FALSE(Store().MakeEntry(Record({.map = unknown}))) << unknown;
+}
+
+TEST_F(Booking, AnEmptyNameIsStillARegionOrAMap)
+{
+    m_folder.Write(
+        "emptynames.lua",
+        "function queryRegionInfo(r) if r == 2 then return r, '' elseif r == 3 then return r, 'Fens' end end\n"
+        "function queryMapInfo(r, m) if m <= 2 then return r, m, m == 1 and '' or 'Weir', 0, 0, 0 end end");
+    ASSERT_TRUE(LuaBridge().LoadFile("emptynames", ScriptPlace::Client));
+    CPartyBookingData store;
+    store.LoadMapList();
+    EXPECT_THAT(store.MapList().regionNames, ElementsAre("", "Fens"));
+    ASSERT_TRUE(store.MapList().maps.contains(3));
+    EXPECT_EQ(store.MapList().maps.at(3).size(), 2u);
 }
 
 TEST_F(Booking, APageWithMoreEndsInAMoreRowThatNoCallCanTake)
