@@ -65,7 +65,7 @@ void UIQuestWnd::Arrange()
 {
     const int width = Width();
     const int height = Height();
-    m_rows = (height - 40) / kRowHeight;
+    SetGrid(1, (height - 40) / kRowHeight); // the wheel and the scroll bar page by these rows
     PlaceScrollBar(kTitleBarHeight, height - 46);
     if (UIButton* view = FindButton(kView))
         view->Place({width - 107, height - 24});
@@ -93,7 +93,7 @@ std::vector<const QUEST_INFO*> UIQuestWnd::TabQuests() const
 
 void UIQuestWnd::Refresh()
 {
-    m_scroller.SetRows(static_cast<int>(TabQuests().size()), m_rows);
+    m_scroller.SetRows(static_cast<int>(TabQuests().size()), RowCount());
     Invalidate();
 }
 
@@ -166,9 +166,9 @@ void UIQuestWnd::StoreInfo()
 const QUEST_INFO* UIQuestWnd::QuestAt(Point at) const
 {
     const std::vector<const QUEST_INFO*> quests = TabQuests();
-    if (quests.empty() || m_rows <= 0)
+    if (quests.empty() || RowCount() <= 0)
         return nullptr;
-    const int row = std::clamp(at.y < kListTop ? 0 : (at.y - kListTop) / kRowHeight, 0, m_rows - 1);
+    const int row = std::clamp(at.y < kListTop ? 0 : (at.y - kListTop) / kRowHeight, 0, RowCount() - 1);
     const size_t index = static_cast<size_t>(m_scroller.First() + row);
     return index < quests.size() ? quests[index] : nullptr;
 }
@@ -209,7 +209,7 @@ void UIQuestWnd::OnDraw()
     const int width = Width();
     int y = kListTop;
     const std::vector<const QUEST_INFO*> quests = TabQuests();
-    for (size_t index = m_scroller.First(); index < quests.size() && y < kListTop + m_rows * kRowHeight; ++index) {
+    for (size_t index = m_scroller.First(); index < quests.size() && y < kListTop + RowCount() * kRowHeight; ++index) {
         const QUEST_INFO& quest = *quests[index];
         const QUEST_DISPLAY& display = GetQuestIdDisplay(static_cast<int>(quest.id));
         std::string text;

@@ -26,7 +26,7 @@ public:
 
     int CurrentTab() const { return m_curTab; }
     uint32_t SelectedQuest() const { return m_selQuestId; }
-    int VisibleRows() const { return m_rows; }
+    int VisibleRows() const { return RowCount(); }
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
@@ -49,5 +49,4 @@ private:
     int m_orgHeight = 0;
     int m_curTab = 0;
     uint32_t m_selQuestId = 0;
-    int m_rows = 0;
 };

@@ -67,6 +67,22 @@ TEST_F(OldQuest, TheGripResizesByWholeRows)
     }
 }
 
+TEST_F(OldQuest, TheWheelTurnsUpToThreeRowsOfQuests)
+{
+    Session().m_quests.clear();
+    for (uint32_t id = 1; id <= 12; ++id)
+        Session().m_quests.push_back({.id = id, .active = true});
+    UIQuestWnd& list = List(); // 4 rows at the size it is made
+    Wheel(Row(list, 0), -1);
+    Frames();
+    RightClick(Row(list, 0));
+    EXPECT_TRUE(WasSent(Packet(0x02b6).U32(4).U8(0))) << "three rows down";
+    Wheel(Row(list, 0), 1);
+    Frames();
+    RightClick(Row(list, 0));
+    EXPECT_TRUE(WasSent(Packet(0x02b6).U32(1).U8(0))) << "and back up";
+}
+
 // The tab strip covers the top of the left side, so the left border starts lower than the right one.
 TEST_F(OldQuest, TheLeftBorderRunsOnlyBelowTheTabStrip)
 {
