@@ -107,15 +107,15 @@ MsgArg UIMessageBox::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 void UIMessageBox::OnCommand(ButtonId id, const MsgArgs& args)
 {
     RecordReplayMsg(args);
-    if (id != ButtonId::None)
-        Answer(id);
+    Answer(id);
 }
 
+// A modal box takes any id for its answer, also that of a missing button; one beside the game closes on a real one.
 void UIMessageBox::Answer(ButtonId id)
 {
     if (m_isModal)
         WindowMgr().SetModalResult(id);
-    else
+    else if (id != ButtonId::None)
         WindowMgr().PostDeleteWnd(this);
 }
 
