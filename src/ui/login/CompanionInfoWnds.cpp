@@ -190,7 +190,6 @@ void UIPetInfoWnd::OnCreate(int, int)
         {.picture = "basic_interface\\txtbox_btn_", .id = kCommands, .tooltip = "Pet Command", .endings = kLettersABC});
     commands->Move({270 - commands->Width(), 44});
     m_enterButton = ButtonId::Close;
-    m_cancelButton = ButtonId::Close;
 }
 
 void UIPetInfoWnd::OnDraw()
@@ -223,6 +222,9 @@ void UIPetInfoWnd::OnDraw()
 
 MsgArg UIPetInfoWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
+    // Return in the name edit, or anywhere, leaves the window open: its close button is pressed by hand.
+    if (msg == WindowMsg::Submit)
+        return {};
     if (msg == WindowMsg::ComboSelected) {
         RunCommand(args[0].Int());
         return {};
@@ -277,16 +279,19 @@ void UIHomunInfoWnd::OnCreate(int, int)
 {
     HomunculusState& homun = Session().m_homun;
     MakeCloseBtn();
+    const bool hasHomun = homun.id != kNoActor;
+    if (hasHomun && homun.name.empty())
+        homun.name = GetJobSpriteName(homun.job);
     AddButtons({{.picture = "btn_del", .id = kDismissHomun, .at = {187, 44}},
                 {.picture = "btn_skill", .id = kHomunSkills, .at = {232, 44}},
                 {.picture = "btn_feed", .id = kFeedHomun, .at = {210, 155}}});
-    MakeNameEdit({135, 22}, {232, 21}, homun.id != kNoActor, homun.renamed, homun.name);
+    MakeNameEdit({135, 22}, {232, 21}, hasHomun, homun.renamed, homun.name);
     AddChild<UIBarGraphPlayerHp>({117, 73, 85, 9}, &homun.hp, &homun.maxHp);
     AddChild<UIBarGraphPlayerSp>({117, 88, 85, 9}, &homun.sp, &homun.maxSp);
     static constexpr int kMostIntimacy = 1000;
     AddChild<UIBarGraph4>({101, 119, 102, 6}, &homun.intimacy, &kMostIntimacy);
     AddChild<UIBarGraph4>({101, 145, 102, 6}, &homun.hunger, &homun.maxHunger)->m_turnsRed = false;
-    m_cancelButton = ButtonId::Close;
+    m_enterButton = ButtonId::Close;
 }
 
 void UIHomunInfoWnd::OnDraw()
@@ -310,7 +315,8 @@ void UIHomunInfoWnd::OnDraw()
     TextOut({218, 70}, Numbers(homun.hp, homun.maxHp), kNumbers);
     TextOut({218, 85}, Numbers(homun.sp, homun.maxSp), kNumbers);
     TextOutRight({200, 104}, std::to_string(homun.intimacy));
-    TextOutRight({200, 130}, Numbers(homun.hunger, homun.maxHunger));
+    constexpr int kFullestShown = 100; // the text keeps to 100 whatever the bar's scale
+    TextOutRight({200, 130}, Numbers(homun.hunger, kFullestShown));
     DrawFood();
     TextOut({150, 159}, GetMsgString(HomunHungerWord(homun.hunger)));
 }
@@ -370,7 +376,7 @@ void UIMerInfoWnd::OnCreate(int, int)
                 {.picture = "btn_skill", .id = kMercenarySkills, .at = {232, 44}}});
     AddChild<UIBarGraphPlayerHp>({117, 73, 85, 9}, &mercenary.hp, &mercenary.maxHp);
     AddChild<UIBarGraphPlayerSp>({117, 88, 85, 9}, &mercenary.sp, &mercenary.maxSp);
-    m_cancelButton = ButtonId::Close;
+    m_enterButton = ButtonId::Close;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/login/CompanionInfoWnds.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
+#include "session/SpriteNames.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIEditCtrl.h"
@@ -103,6 +104,19 @@ TEST_F(CompanionInfo, PetWindowShowsTheServersValues)
     Screenshot("/tmp/pet-info.png");
 }
 
+TEST_F(CompanionInfo, ReturnLeavesThePetWindowOpenAndEscapeClosesIt)
+{
+    HavePet("Pip", false, 50, 500);
+    Open(WindowId::PetInfo);
+    Press(Key::Return);
+    WindowMgr().GetWindow(WindowId::PetInfo)->SendMsg(nullptr, WindowMsg::Cancel);
+    Frames();
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::PetInfo));
+    Press(Key::Escape);
+    Frames();
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::PetInfo));
+}
+
 TEST_F(CompanionInfo, PetIsRenamedOnlyOnYes)
 {
     HavePet("Pip", false, 50, 500);
@@ -183,6 +197,18 @@ TEST_F(CompanionInfo, HomunculusWindowShowsItsNumbersAndIsDismissedOnYes)
     Frames();
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::HomunInfo));
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::HomunSkillList));
+}
+
+// A homunculus that the server has not named goes by its kind, and its fullness is told out of 100 whatever the
+// scale of its bar.
+TEST_F(CompanionInfo, UnnamedHomunculusShowsItsKind)
+{
+    HaveHomunculus("", 30, 40);
+    Session().m_homun.job = 6001;
+    Session().m_homun.maxHunger = 90;
+    Open(WindowId::HomunInfo);
+    EXPECT_EQ(NameEdit(WindowId::HomunInfo)->GetText(), GetJobSpriteName(6001));
+    EXPECT_THAT(TextsOf(WindowId::HomunInfo), Contains("30 / 100"));
 }
 
 TEST_F(CompanionInfo, MercenaryWindowShowsTheContractAndEndsIt)
