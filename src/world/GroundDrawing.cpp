@@ -156,12 +156,21 @@ void C3dGround::DrawCellTexture(const C3dMatrix& view, Point cell, Argb colour, 
     if (!GetAttrCellQuad(cell, corners))
         return;
 
-    // Shrunk to the attribute cell's quarter in x and z only: the heights are that cell's already.
-    const float side = m_cellSize / 2;
+    // Shrunk to the attribute cell's quarter in x and z only where the heights are that cell's already; over the
+    // ground cell's own heights, they are halved along its edges with the corners.
+    const bool hasOwnHeights = m_attr.GetCell(cell.x, cell.y) != nullptr;
+    const auto heightAt = [&](float across, float down) {
+        const float low = corners[0].y + (corners[1].y - corners[0].y) * across;
+        const float high = corners[2].y + (corners[3].y - corners[2].y) * across;
+        return low + (high - low) * down;
+    };
     PRIM_QUAD quad{.texture = texture, .blend = kBlendAlpha};
     for (int corner = 0; corner < 4; ++corner) {
-        const C3dVector point{corners[0].x + side * static_cast<float>(cell.x % 2 + corner % 2), corners[corner].y,
-                              corners[0].z + side * static_cast<float>(cell.y % 2 + corner / 2)};
+        const float across = static_cast<float>(cell.x % 2 + corner % 2) / 2;
+        const float down = static_cast<float>(cell.y % 2 + corner / 2) / 2;
+        const C3dVector point{corners[0].x + m_cellSize * across,
+                              hasOwnHeights ? corners[corner].y : heightAt(across, down),
+                              corners[0].z + m_cellSize * down};
         ScreenVertex& vertex = quad.vertices[corner];
         vertex = Renderer().ProjectVertex(point, view, colour, uvs[corner].x, uvs[corner].y);
         vertex.rhw *= kOverlayNearness;

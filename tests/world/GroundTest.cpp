@@ -183,6 +183,30 @@ TEST_F(OnFlatMap, ACellMarkLiesOnTheSlopeOfItsOwnCell)
     }
 }
 
+// Where the walking grid ends short of the ground, a mark takes the ground cell's slope, halved with its corners.
+TEST_F(OnFlatMap, ACellMarkBeyondTheWalkingGridLiesOnTheGround)
+{
+    m_map.grid.width = 33;
+    m_map.grid.cells.resize(size_t(33) * m_map.grid.height);
+    m_map.Cell({16, 16}).heights = {0, -4, -2, -6};
+    LeaveMap();
+    ResMgr().UnloadUnlocked();
+    m_map.WriteTo(m_folder);
+    EnterMap(FlatMap::kName, {32, 32});
+    View().m_cellCursor = {{33, 32}, Argb(0xFFFFFFFF)};
+    Frames();
+    const auto drawn = Drawn();
+    const auto mark = std::ranges::find(drawn, "grid.tga", &QueuedPrimitive::textureName);
+    ASSERT_NE(mark, drawn.end());
+    const float heights[4] = {-2, -4, -3, -5};
+    for (int corner = 0; corner < 4; ++corner) {
+        const C3dVector point{5.0f + 5.0f * float(corner % 2), heights[corner], 5.0f * float(corner / 2)};
+        const ScreenVertex expected = Renderer().ProjectVertex(point, View().ViewMatrix());
+        EXPECT_NEAR(mark->vertices[corner].x, expected.x, 0.01f) << corner;
+        EXPECT_NEAR(mark->vertices[corner].y, expected.y, 0.01f) << corner;
+    }
+}
+
 TEST_F(OnFlatMap, DarknessFallsAndLiftsAgain)
 {
     m_map.world.light.ambient = {0.2f, 0.2f, 0.2f};
