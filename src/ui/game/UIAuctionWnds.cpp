@@ -135,19 +135,19 @@ void UIAuctionWnd::ClearRegisterItem()
 
 void UIAuctionWnd::OnCreate(int width, int)
 {
-    AddButton({.picture = "basic_interface\\close",
-               .id = ButtonId::Close,
-               .at = {width - 15, 2},
-               .tooltip = "Close",
-               .endings = kAuctionButton});
+    m_fixedButtons[0] = AddButton({.picture = "basic_interface\\close",
+                                   .id = ButtonId::Close,
+                                   .at = {width - 15, 2},
+                                   .tooltip = "Close",
+                                   .endings = kAuctionButton});
     constexpr std::array<std::string_view, 4> kModePictures{"auction_view", "auction_add", "auction_sell",
                                                             "auction_buy"};
     constexpr std::array<int, 4> kModeButtonX{6, 77, 148, 218};
     for (int mode = 0; mode < 4; ++mode)
-        AddButton({.picture = fmt::format("basic_interface\\{}", kModePictures[mode]),
-                   .id = kModeButton + mode,
-                   .at = {kModeButtonX[mode], 264},
-                   .endings = kAuctionButton});
+        m_fixedButtons[mode + 1] = AddButton({.picture = fmt::format("basic_interface\\{}", kModePictures[mode]),
+                                              .id = kModeButton + mode,
+                                              .at = {kModeButtonX[mode], 264},
+                                              .endings = kAuctionButton});
     for (Row& row : m_rows) {
         row.icon = MakeButton<UIBitmapButton2>(*this, {.picture = "item\\사과"_ko, .endings = kOnePicture});
         row.name = MakeListLink(*this, kNameButton, kBlack, kLinkHover);
@@ -186,8 +186,9 @@ void UIAuctionWnd::OnCreate(int width, int)
 
 void UIAuctionWnd::ArrangeControls()
 {
+    // By the control, not its id: a row's icon carries its lot's auction id, which may be any number.
     for (UIWindow* child : Children()) {
-        if (child->ControlId() != ButtonId::Close && !InRange(child->ControlId() - kModeButton, 0, 3))
+        if (std::ranges::count(m_fixedButtons, child) == 0)
             child->Move(kOffScreen);
     }
     switch (m_mode) {

@@ -63,6 +63,7 @@ private:
     void DrawRegisterForm();
     void Rearrange() { SendMsg(this, WindowMsg::AuctionResults); }
 
+    std::array<UIWindow*, 5> m_fixedButtons{}; // the close and the four mode buttons, which never move
     std::array<Row, kRows> m_rows;
     UIBitmapButton2* m_registerIcon = nullptr;
     UITextButton* m_registerName = nullptr;

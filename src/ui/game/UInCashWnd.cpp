@@ -158,7 +158,7 @@ void UInCashWnd::ChooseTab(int tab)
 {
     if (UIBitmapButton* old = FindButton(kFirstTab + m_tab))
         old->SetEnabled(true);
-    m_tab = std::clamp(tab, 0, kTabCount - 1);
+    m_tab = tab;
     FindButton(kFirstTab + m_tab)->SetEnabled(false); // the tab in front
     UIBitmapButton* refresh = FindButton(kRefresh);
     refresh->Place(m_tab == kSaleTab ? Point{Width() - refresh->Width() - 10, 22} : kOffScreen);

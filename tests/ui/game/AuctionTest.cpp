@@ -262,4 +262,26 @@ TEST_F(Auction, WhatIsTypedGoesOutAsItStands)
     EXPECT_THAT(TextsOf(WindowId::Auction), Contains("1 / 0")) << "the page line stands over an empty list too";
 }
 
+// A lot's icon carries the lot's auction id; one that happens to match the close or a mode button is still a row.
+TEST_F(Auction, ALotWhoseIdMatchesAButtonLeavesWithItsRow)
+{
+    OpenAuction();
+    const auto lot = [](uint32_t id) {
+        Packet list(0x0252);
+        list.U32(1).U32(1).U32(id).Text("Brin", 24).U16(512).U32(3).U16(1).U8(1).Zeros(10).U32(100).U32(200);
+        list.Text("", 24).U32(0);
+        return list;
+    };
+    for (uint32_t id : {164u, 275u}) {
+        Receive(lot(id));
+        Frames();
+        Receive(Packet(0x0252).U32(1).U32(0));
+        Frames();
+        int placed = 0;
+        for (const UIWindow* child : House().Children())
+            placed += child->X() >= 0 && child->Y() > 17 && child->Y() < 240 ? 1 : 0;
+        EXPECT_EQ(placed, 0) << "lot " << id;
+    }
+}
+
 } // namespace
