@@ -65,7 +65,7 @@ void UIQuestWnd::Arrange()
 {
     const int width = Width();
     const int height = Height();
-    SetGrid(1, (height - 40) / kRowHeight); // the wheel and the scroll bar page by these rows
+    SetRowCount((height - 40) / kRowHeight);
     PlaceScrollBar(kTitleBarHeight, height - 46);
     if (UIButton* view = FindButton(kView))
         view->Place({width - 107, height - 24});

@@ -66,6 +66,8 @@ protected:
     // Copies the entries that have an index and pass the test.
     void SetItems(const ItemList& source, const std::function<bool(const ITEM_INFO&)>& accepts = {});
     void SetGrid(int columns, int rows);
+    // For lists that count their rows themselves and keep their own scroll range.
+    void SetRowCount(int rows) { m_rowCount = rows; }
     void UpdateScrollBar();
     std::vector<Cell> ShownCells() const;
 

@@ -81,6 +81,13 @@ TEST_F(OldQuest, TheWheelTurnsUpToThreeRowsOfQuests)
     Frames();
     RightClick(Row(list, 0));
     EXPECT_TRUE(WasSent(Packet(0x02b6).U32(1).U8(0))) << "and back up";
+
+    list.SendMsg(nullptr, WindowMsg::ScrollRows, 3);
+    list.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, 280, 246);
+    Frames();
+    ClearRecords();
+    RightClick(Row(list, 0));
+    EXPECT_TRUE(WasSent(Packet(0x02b6).U32(4).U8(0))) << "a resize keeps the rows in view";
 }
 
 // The tab strip covers the top of the left side, so the left border starts lower than the right one.
