@@ -189,6 +189,23 @@ TEST_F(RingsSlashesAndWeather, SparkleFountainsActEveryFourthTickOfTheirSpan)
     EXPECT_EQ(Sum(LaunchesPerTick(EffectId::WarmSparkles, 200)), 21);
 }
 
+// The builders follow the owner only after the sound, so a step of the owner is heard a tick late.
+TEST_F(RingsSlashesAndWeather, TheStabAndTheWarmSparklesSoundWhereTheEffectStood)
+{
+    for (const auto& [id, soundTick] : {std::pair{EffectId::BackStab, 20}, {EffectId::WarmSparkles, 10}}) {
+        m_effect = Play(id);
+        StartFrameTimer();
+        for (int tick = 0; tick < soundTick; ++tick)
+            StepAlone();
+        const C3dVector stood = m_effect->m_pos;
+        Owner().m_pos.x += 10;
+        m_record.sounds.clear();
+        StepAlone();
+        ASSERT_EQ(m_record.sounds.size(), 1u) << static_cast<int>(id);
+        EXPECT_EQ(m_record.sounds[0].x, stood.x - PlayerPosition().x) << static_cast<int>(id);
+    }
+}
+
 TEST_F(RingsSlashesAndWeather, AStormSpreadsAsFarAsItsParameterSays)
 {
     // 1 or less is taken as no parameter; a wild one is held at the most the primitive can carry.

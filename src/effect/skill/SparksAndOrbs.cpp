@@ -203,10 +203,11 @@ void MakeStormParticles(CVorEffect& effect)
     }
 }
 
+// The sounds of these two play where the builder left the effect on the tick before, ahead of its call in this one.
 void StabAndSparks(CVorEffect& effect)
 {
     if (effect.m_frame == 20)
-        PlaySoundAtOwner(effect, "effect\\rog_back stap.wav");
+        PlaySoundAtEffect(effect, "effect\\rog_back stap.wav");
     Repeat(kRepeats, [&] { MakeThunderSparks(effect); });
 }
 
@@ -228,7 +229,7 @@ void SparkleFountainGlow(CVorEffect& effect)
 void WarmTheOwner(CVorEffect& effect)
 {
     if (effect.m_frame == 10)
-        PlaySoundAtOwner(effect, "effect\\T_따듯한마법.wav"_ko);
+        PlaySoundAtEffect(effect, "effect\\T_따듯한마법.wav"_ko);
     MakeSparkleFountain(effect, 3);
 }
 
