@@ -3,6 +3,7 @@
 #include "effect/prim/PrimMotion.h"
 #include "effect/prim/QuadWriter.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -61,9 +62,16 @@ void RenderRainbow(CEffectPrim& prim, QuadWriter& out)
 
 constexpr int kMostSegments = kRingPoints - 1;
 
+// The history moves down by the whole number of segments.
 int SegmentCount(const PRIM_PART& part)
 {
     return std::clamp(ToInt(part.m_extra[1]), 0, kMostSegments);
+}
+
+// The segments and points drawn are those whose index is below the count, which a count of 2.5 makes three.
+int DrawnSegments(const PRIM_PART& part)
+{
+    return std::clamp(ToInt(std::ceil(part.m_extra[1])), 0, kMostSegments);
 }
 
 void ShiftHistory(PRIM_PART& part, bool withFlags)
@@ -112,7 +120,7 @@ Jitter DrawJitter(const PRIM_PART& part, int steps, float least)
 {
     Jitter jitter{};
     const auto shake = [&] { return 0.1f * RandBelow(steps) + least; };
-    for (int point = 0; point < SegmentCount(part); ++point) {
+    for (int point = 0; point < DrawnSegments(part); ++point) {
         C3dVector& moved = jitter[point];
         moved.y = shake();
         moved.x = shake();
@@ -161,7 +169,7 @@ void RenderGlowingArch(CEffectPrim& prim, QuadWriter& out)
     for (const PRIM_PART& part : prim.m_parts) {
         if (!IsDrawnPath(part))
             continue;
-        for (int i = 0; i < SegmentCount(part); ++i) {
+        for (int i = 0; i < DrawnSegments(part); ++i) {
             const C3dVector from = ArchPoint(part, part.m_values[i]);
             const C3dVector to = ArchPoint(part, part.m_values[i + 1]);
             const std::optional<Tint> colour = ArchColour(part.m_hold, i);
@@ -217,7 +225,7 @@ void RenderCracklingArch(CEffectPrim& prim, QuadWriter& out)
         const Jitter jitter = DrawJitter(part, 7, -0.3f);
         if (!IsDrawnPath(part))
             continue;
-        for (int i = 0; i < SegmentCount(part); ++i) {
+        for (int i = 0; i < DrawnSegments(part); ++i) {
             const int alpha = part.m_alpha - 5 * i;
             if (!IsInnerSegment(i) || alpha <= 0)
                 continue;
@@ -277,7 +285,7 @@ void RenderWavyBolt(CEffectPrim& prim, QuadWriter& out)
         const Jitter jitter = DrawJitter(part, 11, -0.5f);
         if (!IsDrawnPath(part))
             continue;
-        for (int i = 0; i < SegmentCount(part); ++i) {
+        for (int i = 0; i < DrawnSegments(part); ++i) {
             // Brightest in the middle.
             const int alpha = i < 10 ? part.m_alpha - 135 + 15 * i : part.m_alpha + 150 - 15 * i;
             if (!IsInnerSegment(i) || alpha <= 0)
@@ -302,7 +310,7 @@ void StepWhirlwind(CEffectPrim& prim)
     constexpr int kLastBrightening = 40;
     for (PRIM_PART& part : ActiveParts(prim)) {
         const int tick = ++part.m_tick;
-        Turn(part.m_angle, static_cast<int16_t>(3 + RandBelow(3)));
+        TurnForward(part.m_angle, static_cast<int16_t>(3 + RandBelow(3)));
         const int fade = part.m_vertexFlags[kWhirlFade];
         if (fade != kNoFade && tick > (fade == kLateFade ? 120 : 60))
             --part.m_alpha;
