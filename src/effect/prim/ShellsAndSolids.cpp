@@ -14,8 +14,10 @@ void KeepBesideBearer(CEffectPrim& prim, PRIM_PART& part, float distance)
     const CRenderObject* bearer = prim.Owner().m_owner.Get();
     if (!bearer)
         return;
-    part.m_angle = static_cast<int16_t>(Wrap(ToInt(bearer->m_heading + 180), 360));
-    const int side = Wrap(part.m_angle + 90, 360);
+    // Each comes round once at 360; a heading far below 0 leaves them below 0, which the tables take as they are.
+    const auto comeRound = [](int angle) { return angle >= 360 ? angle - 360 : angle; };
+    part.m_angle = static_cast<int16_t>(comeRound(ToInt(bearer->m_heading + 180)));
+    const int side = comeRound(part.m_angle + 90);
     part.Vec(1).x = distance * GetCos(side);
     part.Vec(1).z = distance * GetSin(side);
 }
