@@ -247,6 +247,9 @@ private:
     void AddMonsterLabels(const CNavi_Object& monster, int x0, int y0, int size);
     void AddLegLabels(const CNavi_Link& leg, int x0, int y0, int size);
     void ReadStateChunk(int tag, ByteView data);
+    static Bytes WriteTargetRecord(const NAVI_STEP& target);
+    static void WriteObjectRecord(ByteWriter& out, const CNavi_Object& object);
+    static Bytes WriteLinkRecord(const CNavi_Link& link);
     NAVI_STEP ReadTargetRecord(ByteView record) const;
     CNavi_Object* ReadObjectRecord(ByteView record) const;
     CNavi_Link* ReadLinkRecord(ByteView record) const;

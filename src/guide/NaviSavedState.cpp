@@ -62,35 +62,11 @@ std::string_view OwnerName(const CNavi_Object& object)
     return owner ? std::string_view(owner->NaviGetName()) : std::string_view();
 }
 
-void WriteObjectRecord(ByteWriter& out, const CNavi_Object& object)
+// Kinds whose readers take the target for an NPC, a monster or a leg: a map in their place would be read as an
+// object it is not.
+bool KindNamesAnObject(int kind)
 {
-    out.U32(object.GetType()).U32(object.GetRawValue()).U32(object.GetPos().x).U32(object.GetPos().y);
-    out.CountedText(object.GetName()).CountedText(object.GetSubName()).CountedText(OwnerName(object));
-}
-
-Bytes WriteLinkRecord(const CNavi_Link& link)
-{
-    ByteWriter out;
-    WriteObjectRecord(out, link);
-    out.U32(link.GetArrival().x).U32(link.GetArrival().y).CountedText(link.GetDestinationName());
-    return out.Take();
-}
-
-// A target without an object writes nothing.
-Bytes WriteTargetRecord(const NAVI_STEP& target)
-{
-    ByteWriter out;
-    if (!target.target)
-        return {};
-    out.U32(target.kind);
-    if (target.kind == navi_step::kCell || target.kind == navi_step::kMap) {
-        if (const CNavi_Map* map = target.target.Map())
-            out.Append(map->NaviGetName());
-    } else if (target.kind == navi_step::kNpc || target.kind == navi_step::kMonster) {
-        if (const CNavi_Object* object = target.target.Object())
-            WriteObjectRecord(out, *object);
-    }
-    return out.Take();
+    return kind == navi_step::kNpc || kind == navi_step::kMonster || kind == navi_step::kLeg;
 }
 
 struct ObjectFields {
@@ -116,6 +92,37 @@ ObjectFields ReadObjectFields(ByteReader& in)
 }
 
 } // namespace
+
+void CNaviMgr::WriteObjectRecord(ByteWriter& out, const CNavi_Object& object)
+{
+    out.U32(object.GetType()).U32(object.GetRawValue()).U32(object.GetPos().x).U32(object.GetPos().y);
+    out.CountedText(object.GetName()).CountedText(object.GetSubName()).CountedText(OwnerName(object));
+}
+
+Bytes CNaviMgr::WriteLinkRecord(const CNavi_Link& link)
+{
+    ByteWriter out;
+    WriteObjectRecord(out, link);
+    out.U32(link.GetArrival().x).U32(link.GetArrival().y).CountedText(link.GetDestinationName());
+    return out.Take();
+}
+
+// A target without an object writes nothing.
+Bytes CNaviMgr::WriteTargetRecord(const NAVI_STEP& target)
+{
+    ByteWriter out;
+    if (!target.target)
+        return {};
+    out.U32(target.kind);
+    if (target.kind == navi_step::kCell || target.kind == navi_step::kMap) {
+        if (const CNavi_Map* map = target.target.Map())
+            out.Append(map->NaviGetName());
+    } else if (target.kind == navi_step::kNpc || target.kind == navi_step::kMonster) {
+        if (const CNavi_Object* object = target.target.Object())
+            WriteObjectRecord(out, *object);
+    }
+    return out.Take();
+}
 
 void CNaviMgr::SaveState(Bytes& out) const
 {
@@ -365,8 +372,7 @@ bool CNaviMgr::RestoreSteps(ByteView bytes)
         const size_t length = in.CheckCount(in.U32(), 1);
         std::string text(AsText(in.Take(length).Span()));
         CNavi_Map* map = FindMap(name);
-        // A step of a route file points at a map; one of another kind would be read as something it is not.
-        if (in.Ok() && map && (kind == navi_step::kCell || kind == navi_step::kMap))
+        if (in.Ok() && map && !KindNamesAnObject(kind))
             m_steps.push_back({.kind = kind, .target = map, .x = x, .y = y, .text = std::move(text)});
     }
     return true;

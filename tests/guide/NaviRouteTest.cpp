@@ -452,10 +452,18 @@ TEST_F(NaviRoute, RouteFileLinesBecomeSteps)
     ASSERT_EQ(navi.GetStepCount(), 1);
     EXPECT_EQ(navi.GetRouteStep(0).target.Map(), m_meadow);
     EXPECT_EQ(navi.GetRouteStep(0).x, 120);
-    // A recorded step names a map; one that claims to be an NPC is not taken for one.
-    steps[4] = navi_step::kNpc;
-    EXPECT_TRUE(navi.RestoreSteps(steps));
-    EXPECT_EQ(navi.GetStepCount(), 0);
+    // A recorded step names a map; one whose kind reads its target as an NPC, a monster or a leg is not taken for
+    // one, and any other kind comes back as it was recorded.
+    for (auto [kind, kept] : {std::pair{navi_step::kNpc, 0},
+                              {navi_step::kMonster, 0},
+                              {navi_step::kLeg, 0},
+                              {navi_step::kMap, 1},
+                              {4, 1}}) {
+        steps[4] = static_cast<uint8_t>(kind);
+        EXPECT_TRUE(navi.RestoreSteps(steps));
+        ASSERT_EQ(navi.GetStepCount(), kept) << kind;
+        EXPECT_EQ(navi.GetRouteStep(0).kind, kept ? kind : navi_step::kEmpty);
+    }
     EXPECT_TRUE(navi.RestoreSteps(Bytes(4, 0)));
     EXPECT_EQ(navi.GetStepCount(), 0);
 }
