@@ -24,6 +24,12 @@ bool IsReadingMode(std::string_view mode)
     return mode.starts_with('r') && mode.find('+') == std::string_view::npos;
 }
 
+// Reading, or updating a file that must be there, which leaves the file as it is.
+bool ReadsExistingFile(std::string_view mode)
+{
+    return mode.starts_with('r');
+}
+
 bool IsWritingMode(std::string_view mode)
 {
     return mode.starts_with('w') && mode.find('+') == std::string_view::npos;
@@ -72,14 +78,14 @@ bool CBaseStream::ReadChunkHeader(StreamChunkHeader& header, size_t tagSize)
     return tagRead && lengthRead;
 }
 
-// It comes back to where it started, whether or not the header was whole.
+// A whole header is read and the stream goes back to where it started; a cut-off one leaves it where the reads ended.
 bool CBaseStream::PeekChunkHeader(StreamChunkHeader& header, size_t tagSize)
 {
     const int64_t start = Tell();
-    const bool read = ReadChunkHeader(header, tagSize);
-    if (start >= 0)
-        Seek(start, kFromStart);
-    return read;
+    if (!ReadChunkHeader(header, tagSize))
+        return false;
+    Seek(start, kFromStart);
+    return true;
 }
 
 int CBaseStream::BeginChunk(uint32_t tag, int64_t& start, size_t tagSize)
@@ -189,8 +195,10 @@ std::u16string CBaseStream::ReadWideUntil(std::u16string_view terminators, size_
 {
     const size_t kept = std::min(capacity, kWideTextBuffer) - std::min<size_t>(capacity, 1);
     std::u16string text;
-    uint8_t bytes[2];
-    while (Read(bytes, sizeof bytes, 1) != 0) {
+    for (;;) {
+        uint8_t bytes[2]{}; // a last character cut off by the end keeps a zero high byte
+        if (Read(bytes, sizeof bytes, 1) == 0)
+            break;
         const char16_t character = ByteView(ByteSpan(bytes)).U16(0);
         if (terminators.find(character) != std::u16string_view::npos)
             break;
@@ -326,7 +334,7 @@ bool CMemStream::OpenForRead(std::string_view path)
 bool CMemStream::Open(std::string_view path, std::string_view mode)
 {
     Close();
-    return IsReadingMode(mode) && OpenForRead(path);
+    return ReadsExistingFile(mode) && OpenForRead(path);
 }
 
 void CMemStream::Close()

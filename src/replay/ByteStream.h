@@ -28,8 +28,6 @@ enum StreamOrigin : int {
 
 class CBaseStream {
 public:
-    virtual ~CBaseStream() = default;
-
     // A path is a game name, resolved under the client folder.
     virtual bool OpenForRead(std::string_view path) = 0;
     // Modes of reading ("r", "rb") and, where the stream can write, of writing ("w", "wb").
@@ -47,24 +45,26 @@ public:
     virtual void WriteWideText(std::u16string_view text) = 0;
 
     // Chunks with a 16-bit tag.
-    bool ReadChunkHeader16(StreamChunkHeader& header);
-    // Reads the header and comes back to where it was.
-    bool ReadChunkHeader16Ex(StreamChunkHeader& header);
+    virtual bool ReadChunkHeader16(StreamChunkHeader& header);
+    // Reads the header and, when it was whole, comes back to where it was.
+    virtual bool ReadChunkHeader16Ex(StreamChunkHeader& header);
     // Writes the tag and a length of 0, and tells where the chunk starts; the result is that of the length's write.
-    int BeginChunk16(uint32_t tag, int64_t& start);
+    virtual int BeginChunk16(uint32_t tag, int64_t& start);
     // Writes the length of everything since the start and goes back to the end.
-    int EndChunk16(int64_t start);
+    virtual int EndChunk16(int64_t start);
     // From just after a header to the chunk's end; -1 for a length shorter than a header.
-    int SkipChunkBody16(uint32_t length);
-    int SkipChunk16();
+    virtual int SkipChunkBody16(uint32_t length);
+    virtual int SkipChunk16();
 
     // The same with a 32-bit tag.
-    bool ReadChunkHeader32(StreamChunkHeader& header);
-    bool ReadChunkHeader32Ex(StreamChunkHeader& header);
-    int BeginChunk32(uint32_t tag, int64_t& start);
-    int EndChunk32(int64_t start);
-    int SkipChunkBody32(uint32_t length);
-    int SkipChunk32();
+    virtual bool ReadChunkHeader32(StreamChunkHeader& header);
+    virtual bool ReadChunkHeader32Ex(StreamChunkHeader& header);
+    virtual int BeginChunk32(uint32_t tag, int64_t& start);
+    virtual int EndChunk32(int64_t start);
+    virtual int SkipChunkBody32(uint32_t length);
+    virtual int SkipChunk32();
+
+    virtual ~CBaseStream() = default;
 
 protected:
     // Characters up to the first of the terminators or the end; the terminator is taken.
@@ -114,7 +114,7 @@ private:
 class CMemStream : public CBaseStream {
 public:
     bool OpenForRead(std::string_view path) override;
-    // Reads the whole file; only the modes of reading are taken, since nothing is ever written back.
+    // Reads the whole file; only the modes that read a file already there are taken, since nothing is written back.
     bool Open(std::string_view path, std::string_view mode) override;
     void Close() override;
     int Read(void* destination, size_t size, size_t count) override;

@@ -77,6 +77,9 @@ TEST(ByteStream, AHeaderCutOffByTheEndTakesOnlyTheBytesThatWereThere)
     EXPECT_EQ(header.tag, 0x1207u);
     EXPECT_EQ(header.length, 0x5678u);
 
+    EXPECT_FALSE(stream.ReadChunkHeader16Ex(header));
+    EXPECT_EQ(stream.Tell(), 1) << "a peek that fails stays where its reads ended";
+
     stream.SetData(ByteWriter().U32(9).U16(0xABCD).Take());
     header = {.tag = 0, .length = 0x11223344};
     EXPECT_TRUE(stream.ReadChunkHeader32(header));
@@ -162,6 +165,9 @@ TEST(ByteStream, WideTextsEndAtTheirStreamsTerminatorsAndAreCutToTheirRoom)
     stream.Seek(0, kFromStart);
     EXPECT_EQ(stream.ReadWideLineLF(100), u"ab");
     EXPECT_EQ(stream.ReadWideLineLF(5), std::u16string(u"cd\0e", 4)) << "only a line feed ends a line";
+
+    stream.SetData(Bytes{0x41, 0x04, 0x42});
+    EXPECT_EQ(stream.ReadWideText(10), u"\u0441B") << "a last character cut off by the end has no high byte";
 }
 
 TEST(ByteStream, AFileStreamKeepsToTheClientFolderAndItsWrittenFileReadsBack)
@@ -199,6 +205,8 @@ TEST(ByteStream, AFileStreamKeepsToTheClientFolderAndItsWrittenFileReadsBack)
 
     EXPECT_FALSE(memory.Open("Replay\\keep.bin", "wb")) << "a memory stream never empties a file";
     EXPECT_EQ(folder.Read("Replay/keep.bin"), "kept");
+    ASSERT_TRUE(memory.Open("Replay\\keep.bin", "r+b")) << "an update of a file that is there reads it whole";
+    EXPECT_EQ(memory.Length(), 4u);
     EXPECT_FALSE(file.Open("..\\outside.bin", "wb"));
     EXPECT_FALSE(file.Open("Replay\\keep.bin", "r+b"));
     EXPECT_EQ(file.Tell(), -1);
