@@ -363,6 +363,13 @@ void CloudSwirlStep(CVorEffect& effect, int kind, int lastTintTick, int red, int
         TintOwner(effect, red, green, blue, kLookAdditive);
 }
 
+// A sound where the effect was left by its last step, before this step's builder moves it to the owner.
+void SoundWhereLeft(const CVorEffect& effect, int tick, std::string_view name)
+{
+    if (effect.m_frame == tick)
+        PlaySoundAtEffect(effect, name);
+}
+
 struct LevelPillar {
     EffectId id;
     int lifetime;
@@ -392,7 +399,7 @@ const EffectRows kRows{
     {PoisonPillar, kEndless, [](CVorEffect& e) { MakePoisonPillar(e, 0); }},
     {WidePoisonPillar, 70,
      [](CVorEffect& e) {
-         SoundAt(e, 1, "effect\\wideb.wav");
+         SoundWhereLeft(e, 1, "effect\\wideb.wav");
          MakePoisonPillar(e, 1);
          e.ProcessStrAnim(kUsualStrOffset);
      }},
@@ -430,7 +437,7 @@ const EffectRows kRows{
      }},
     {LightRays, 200,
      [](CVorEffect& e) {
-         SoundAt(e, 30, "effect\\wizard_fire_pillar_b.wav");
+         SoundWhereLeft(e, 30, "effect\\wizard_fire_pillar_b.wav");
          Repeat(4, [&] { MakeLightRays(e, "effect\\whitelight.tga"); });
      }},
     {WindWalk, 200, [](CVorEffect& e) { CloudSwirlStep(e, 0, 25, 220, 250, 220); }},
