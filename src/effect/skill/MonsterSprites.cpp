@@ -21,7 +21,7 @@ void MakeMavkaSwarm(CVorEffect& effect, int kind)
     FollowOwner(effect);
     if (effect.m_frame > 9)
         return;
-    CEffectPrim& swarm = LaunchFor(effect, 152, effect.m_lifeTime);
+    CEffectPrim& swarm = LaunchStandard(effect, 152);
     swarm.m_size = 0.3f;
     for (PRIM_PART& part : swarm.m_parts) {
         part.m_tick = 0;
@@ -155,7 +155,8 @@ void MakeMonsterSpriteRing(CVorEffect& effect, int kind)
     const int f = effect.m_frame;
     if (f >= SpriteCount(kind))
         return;
-    CEffectPrim& monster = LaunchFor(effect, 153, effect.m_lifeTime - f);
+    CEffectPrim& monster = LaunchStandard(effect, 153);
+    monster.m_lifetime = effect.m_lifeTime - f;
     PRIM_PART& first = monster.m_parts[0];
     first.m_active = 1;
     first.m_tick = 0;
