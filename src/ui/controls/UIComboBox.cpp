@@ -36,7 +36,30 @@ void DrawPopupFrame(UIWindow& window)
 void UIComboBox::UpdateScrollBar()
 {
     UIListBox::UpdateScrollBar();
-    SetTopLine(std::max(std::min(m_topLine, m_selection), m_selection - VisibleRows() + 1));
+    if (!IsScrollable())
+        return;
+    const int rows = VisibleRows();
+    int top = m_topLine;
+    if (m_selection < top)
+        top = m_selection;
+    else if (m_selection >= top + rows)
+        top = m_selection - rows + 1;
+    // The rows kept free below the last line are not scrolled to here.
+    SetTopLine(std::min(std::max(top, 0), LineCount() - rows));
+}
+
+void UIComboBox::StepSelection(int step)
+{
+    if (step < 0) {
+        m_selection = std::max(m_selection - 1, 0);
+        m_topLine = std::min(m_topLine, m_selection);
+    } else {
+        m_selection = std::min(m_selection + 1, LineCount() - 1);
+        // The top line that puts the selection on the last row above the ones kept free.
+        m_topLine = std::max(m_topLine, m_selection + m_extraRows - VisibleRows() + 1);
+    }
+    UpdateScrollBar();
+    Invalidate();
 }
 
 void UIComboBox::SelectAndReveal(int line)
@@ -54,7 +77,7 @@ MsgArg UIComboBox::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
     case WindowMsg::KeyUp:
     case WindowMsg::KeyDown:
         if (!m_lines.empty())
-            SelectAndReveal(m_selection + (msg == WindowMsg::KeyUp ? -1 : 1));
+            StepSelection(msg == WindowMsg::KeyUp ? -1 : 1);
         return {};
     case WindowMsg::AddItem:
         AddItem(args[0].Text());

@@ -26,6 +26,7 @@ protected:
 private:
     void Choose(UIWindow* listener);
     void SelectAndReveal(int line);
+    void StepSelection(int step); // an arrow key: one line up or down
 
     WindowId m_owner = WindowId::NoOwner;
 };

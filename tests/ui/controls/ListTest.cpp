@@ -182,6 +182,23 @@ TEST_F(Lists, ADropDownFollowsKeysAndPointerAndTellsItsOwner)
     EXPECT_EQ(list->TopLine(), 5);
 }
 
+// The rows kept free below the lines count when the down arrow moves the view, not when the choice is revealed.
+TEST_F(Lists, ADropDownRevealsItsChoiceWithinTheLinesAndStepsDownPastItsFreeRows)
+{
+    auto* list = Filled<UIComboBox>(10);
+    list->m_extraRows = 2;
+    list->SendMsg(nullptr, WindowMsg::KeyDown);
+    EXPECT_EQ(list->TopLine(), 0) << "line 1 on the last row above the two kept free";
+    list->SendMsg(nullptr, WindowMsg::KeyDown);
+    EXPECT_EQ(list->TopLine(), 1);
+
+    list->SendMsg(nullptr, WindowMsg::Select, 9);
+    list->SendMsg(nullptr, WindowMsg::ScrollRows, 100);
+    EXPECT_EQ(list->TopLine(), 8);
+    list->AddItem("more");
+    EXPECT_EQ(list->TopLine(), 7) << "11 lines, 4 rows";
+}
+
 TEST_F(Lists, AnEmptyDropDownIgnoresArrowsAndAReleaseBelowTheLinesChoosesNothing)
 {
     auto* list = Filled<UIComboBox>(0);
