@@ -37,7 +37,7 @@ const CHARACTER_INFO* CharacterIn(int slot)
 
 void UICharInfoBalloonText::SetPairs(TextLines lines)
 {
-    m_pairs = std::move(lines);
+    m_lines = std::move(lines);
     Invalidate();
 }
 
@@ -46,10 +46,10 @@ void UICharInfoBalloonText::OnDraw()
     ClearDC(kTransparent);
     const TextStyle style{.colour = m_textColour, .height = m_fontHeight};
     int y = 6;
-    for (size_t pair = 0; pair + 1 < m_pairs.size(); pair += 2) {
-        TextOutShadow({6, y}, m_pairs[pair], style, m_secondColour);
-        TextOutShadow({50, y}, m_pairs[pair + 1], style, m_secondColour);
-        y += GetTextSize(m_pairs[pair + 1], style).height + 4;
+    for (size_t pair = 0; pair + 1 < m_lines.size(); pair += 2) {
+        TextOutShadow({6, y}, m_lines[pair], style, m_secondColour);
+        TextOutShadow({50, y}, m_lines[pair + 1], style, m_secondColour);
+        y += GetTextSize(m_lines[pair + 1], style).height + 4;
     }
 }
 

@@ -11,14 +11,11 @@
 class UICheckBox;
 struct CHARACTER_INFO;
 
-// Pairs of lines, a label and its value.
+// Its lines come in pairs, a label and its value.
 class UICharInfoBalloonText : public UITransBalloonText {
 public:
     void SetPairs(TextLines lines);
     void OnDraw() override;
-
-private:
-    TextLines m_pairs;
 };
 
 class UISelCharForUServerWnd : public UIFrameWnd {
