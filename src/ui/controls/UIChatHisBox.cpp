@@ -71,6 +71,7 @@ void UIChatHisBox::Rewrap()
     ClearItems();
     for (const ListLine& message : m_messages)
         AddWrappedText(message.text, message.colour, message.speaker);
+    UpdateScrollBar();
 }
 
 void UIChatHisBox::SetSize(Size size, bool rewrap)
