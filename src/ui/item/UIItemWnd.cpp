@@ -87,12 +87,12 @@ void UIItemWnd::OnCreate(int, int height)
     const SessionOptions& options = Session().m_options;
     m_noDropBox = AddChild<UICheckBox>({20, height - 16, 120, 12}, ButtonId::CheckBox, options.lockItemDrop,
                                        GetMsgString(kMsgNoDrop));
-    m_previewBox =
-        AddChild<UICheckBox>({140, height - 16, 80, 12}, kPreviewBox, options.compareItems, GetMsgString(kMsgPreview));
     m_tabs = AddChild<UITabControl>({3, 18});
     m_tabs->Init({.thickness = 17, .margin = 4, .selectedFill = BodyColour(), .fill = GetColorChip(14, 2)});
     for (int message : kTabMessages)
         m_tabs->AddTab(GetMsgString(message));
+    m_previewBox =
+        AddChild<UICheckBox>({140, height - 16, 80, 12}, kPreviewBox, options.compareItems, GetMsgString(kMsgPreview));
 
     Arrange();
     SendMsg(this, WindowMsg::RefreshItems);
@@ -257,7 +257,8 @@ void UIItemWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
     switch (IsTrading() ? DragSource::None : drag.m_dragType) {
     case DragSource::Equip:
     case DragSource::Costume:
-        return FinishDrop();
+        SendMsg(this, WindowMsg::FinishDrop);
+        return;
     case DragSource::Storage:
     case DragSource::Cart:
     case DragSource::Mail:

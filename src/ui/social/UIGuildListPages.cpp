@@ -36,6 +36,12 @@ void UIGuildListPage::OnLBtnDown(Point at)
     SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, m_table, m_scroller.First(), RowCount(), at));
 }
 
+// A page less one row, three at most, and nothing while every entry is in view.
+void UIGuildListPage::OnWheel(int notches)
+{
+    m_scroller.WheelRows(notches, std::min(m_table.visibleRows - 1, 3));
+}
+
 void UIGuildListPage::OnScrolled()
 {
     PlaceRowTexts();

@@ -11,6 +11,7 @@ class UIEditCtrlVarId;
 class UIGuildListPage : public UIGuildWnd {
 public:
     void OnLBtnDown(Point at) override;
+    void OnWheel(int notches) override;
     int SelectedIndex() const { return m_selected; }
 
 protected:
