@@ -54,7 +54,7 @@ void MakeBubbleJet(CVorEffect& effect, int flag)
     CEffectPrim& prim = LaunchStandard(effect, 146);
     for (int number = 2; number <= 26; number += 2)
         prim.AddTexture(FormatString(kBubbles, number));
-    const int angle = Wrap(AngleBetween(effect.m_pos, effect.m_targetPos) + 195, 360);
+    const int angle = Wrap(GroundDirAngle(effect.m_pos, effect.m_targetPos) + 195, 360);
     for (int k = 0; k < kPartCount; ++k) {
         PRIM_PART& part = prim.m_parts[k];
         part.m_active = 1;

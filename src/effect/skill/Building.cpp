@@ -51,7 +51,7 @@ int FacingAngle(const CVorEffect& effect)
     return Wrap(ToInt(180 - effect.Owner().m_heading), 360);
 }
 
-int AngleBetween(const C3dVector& from, const C3dVector& to)
+int GroundDirAngle(const C3dVector& from, const C3dVector& to)
 {
     return GetAngleFromDir(to.x - from.x, to.z - from.z);
 }

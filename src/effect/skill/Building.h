@@ -38,7 +38,7 @@ void SetScreenAnchor(CVorEffect& effect);
 // The m_angle that sends a primitive the way the owner looks.
 int FacingAngle(const CVorEffect& effect);
 // As GetAngleFromDir counts, over the ground.
-int AngleBetween(const C3dVector& from, const C3dVector& to);
+int GroundDirAngle(const C3dVector& from, const C3dVector& to);
 
 // Primitives.
 

@@ -82,7 +82,7 @@ void MakeShockBurst(CVorEffect& effect, std::string_view texture)
     part.m_scale = 5;
     part.m_offset = effect.m_targetPos;
     part.m_spin = static_cast<int16_t>(RandBelow(360));
-    part.m_count = static_cast<int16_t>(Wrap(AngleBetween(effect.m_pos, effect.m_targetPos) + 90, 360));
+    part.m_count = static_cast<int16_t>(Wrap(GroundDirAngle(effect.m_pos, effect.m_targetPos) + 90, 360));
 }
 
 // Two rounds, ten ticks apart, of four rings that start 20 ticks after each other.

@@ -84,7 +84,7 @@ void MakeThrowStreaks(CVorEffect& effect, int kind, std::string_view texture)
         part.m_values[2] = static_cast<float>(RandBelow(31) + 40);
         part.m_vertexFlags[0] = static_cast<int8_t>(10 + RandBelow(3));
         part.m_values[3] = Tenths(11, 1);
-        part.m_count = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
+        part.m_count = static_cast<int16_t>(GroundDirAngle(effect.m_pos, effect.m_targetPos));
         part.m_alpha = 0;
     }
 }

@@ -107,7 +107,7 @@ void MakeWhiteColumnTurned(CVorEffect& effect, int kind)
         return;
     prim->m_offset = effect.m_targetPos;
     prim->m_pos = effect.m_pos;
-    const int away = AngleBetween(effect.m_targetPos, effect.m_pos);
+    const int away = GroundDirAngle(effect.m_targetPos, effect.m_pos);
     for (PRIM_PART& part : prim->m_parts)
         part.m_count = Wrap(away + RandBelow(121) - 60, 360);
 }
@@ -164,7 +164,7 @@ void MakeLightningBeam(CVorEffect& effect, int kind)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 102, {kStrandTexture});
     prim.m_size = 0;
-    const int towards = AngleBetween(effect.m_pos, effect.m_targetPos);
+    const int towards = GroundDirAngle(effect.m_pos, effect.m_targetPos);
     for (int i = 0; i < kPartCount; ++i) {
         PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;

@@ -26,7 +26,7 @@ CEffectPrim& LaunchCluster(CVorEffect& effect, int primId, std::string_view text
 
 int16_t ToTarget(const CVorEffect& effect)
 {
-    return static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
+    return static_cast<int16_t>(GroundDirAngle(effect.m_pos, effect.m_targetPos));
 }
 
 float Hundredths(int span)

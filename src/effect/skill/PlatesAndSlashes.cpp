@@ -206,7 +206,7 @@ void MakeSlash(CVorEffect& effect, int side)
     prim.SetTexture("effect\\slash01.tga");
     effect.m_pos.y -= 9;
     const float sign = side == 0 ? -1.0f : 1.0f;
-    const auto facing = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
+    const auto facing = static_cast<int16_t>(GroundDirAngle(effect.m_pos, effect.m_targetPos));
     for (int i = 0; i < kPartCount; ++i) {
         PRIM_PART& part = prim.m_parts[i];
         part.m_active = 1;

@@ -15,7 +15,7 @@ const std::string_view kWindTexture = "effect\\270바람.tga"_ko;
 
 int DirectionToTarget(const CVorEffect& effect)
 {
-    return AngleBetween(effect.m_pos, effect.m_targetPos);
+    return GroundDirAngle(effect.m_pos, effect.m_targetPos);
 }
 
 float DistanceToTarget(const CVorEffect& effect)

@@ -60,7 +60,7 @@ void StrikeClouds(CVorEffect& effect, float across)
     for (PRIM_PART& part : prim.m_parts) {
         part.m_active = 1;
         part.m_tick = -RandBelow(20);
-        part.m_angle = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
+        part.m_angle = static_cast<int16_t>(GroundDirAngle(effect.m_pos, effect.m_targetPos));
         part.m_alpha = 0;
         part.m_offset.x = effect.m_pos.x - across / 2 + step * static_cast<float>(RandBelow(100));
         part.m_offset.z = effect.m_pos.z - across / 2 + step * static_cast<float>(RandBelow(100));
@@ -101,7 +101,7 @@ void MakeLineBurst(CVorEffect& effect, int kind)
             part.m_vertexFlags[0] = static_cast<int8_t>(30 + RandBelow(3));
             part.m_values[3] = 1.5f + 0.1f * static_cast<float>(RandBelow(21));
         }
-        part.m_count = static_cast<int16_t>(AngleBetween(effect.m_pos, effect.m_targetPos));
+        part.m_count = static_cast<int16_t>(GroundDirAngle(effect.m_pos, effect.m_targetPos));
         part.m_alpha = 0;
     }
 }

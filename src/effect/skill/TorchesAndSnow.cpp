@@ -57,7 +57,7 @@ void MakeTorchSet(CVorEffect& effect, int kind)
 // How the target point faces the effect, turned by `turn`.
 int16_t TurnedFacing(const CVorEffect& effect, int turn)
 {
-    return static_cast<int16_t>(Wrap(AngleBetween(effect.m_targetPos, effect.m_pos) + turn, 360));
+    return static_cast<int16_t>(Wrap(GroundDirAngle(effect.m_targetPos, effect.m_pos) + turn, 360));
 }
 
 // Stands at the target point and faces away from the effect.
