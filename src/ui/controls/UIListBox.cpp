@@ -77,7 +77,7 @@ void UIListBox::ClearItems()
 
 void UIListBox::UpdateScrollBar()
 {
-    m_verticalBar->SetRange(BottomTopLine(), VisibleRows(), RowCount());
+    m_verticalBar->SetRange(IsScrollable() ? BottomTopLine() : 0, VisibleRows(), RowCount());
     Invalidate();
 }
 
@@ -118,14 +118,18 @@ int UIListBox::VisibleRows() const
     return Divide(Height(), m_lineHeight);
 }
 
+// The extra rows reach past the last line even when the lines alone fit. Short of a screenful it is the first line:
+// the view never scrolls into emptiness.
 int UIListBox::BottomTopLine() const
 {
-    return IsScrollable() ? std::max(RowCount() + m_extraRows - VisibleRows(), 0) : 0;
+    return std::max(RowCount() + m_extraRows - VisibleRows(), 0);
 }
 
+// With more extra rows than the view holds, every line from the top one is drawn.
 int UIListBox::EndLine() const
 {
-    return std::min(m_topLine + VisibleRows() - m_extraRows, LineCount());
+    const int end = m_topLine + VisibleRows() - m_extraRows;
+    return end < 0 || end > LineCount() ? LineCount() : end;
 }
 
 int UIListBox::ClampToLines(int line) const
@@ -315,17 +319,18 @@ void UIServerListBox::OnMouseHover(Point at)
     constexpr int kBytesPerLine = 50;
     if (m_balloonTexts.empty()) // the owner has not filled them yet
         return;
-    const int line = HitTestLine(at);
-    const std::string* text = ElementAt(m_balloonTexts, line);
-    if (std::exchange(m_balloonLine, line) != line)
-        HideBalloon();
+    const std::string* text = ElementAt(m_balloonTexts, HitTestLine(at));
     if (!text || text->empty())
-        return;
+        return HideBalloon();
+    // One balloon serves every rest of the pointer, where a new one on top of all windows would be made each time: a
+    // balloon queued for deletion is still drawn, and its translucent box would darken the new one's.
     if (!m_balloon) {
-        auto* balloon = WindowMgr().AddWindow(std::make_unique<UIColorTransBalloonText>());
-        balloon->Create(UIBalloonText::kFirstSize);
-        balloon->SetText(*text, kBytesPerLine);
-        m_balloon = balloon;
+        m_balloon = WindowMgr().AddWindow(std::make_unique<UIColorTransBalloonText>());
+        m_balloon->Create(UIBalloonText::kFirstSize);
+        m_balloonText.clear();
     }
+    if (std::exchange(m_balloonText, *text) != *text)
+        m_balloon->SetText(*text, kBytesPerLine);
     m_balloon->Move(GetGlobalCoor({0, at.y}) + kBalloonOffset);
+    WindowMgr().BringToTop(m_balloon.Get());
 }

@@ -8,6 +8,7 @@
 
 #include "ui/framework/UIWindow.h"
 
+class UIColorTransBalloonText;
 class UIScrollBar;
 
 // A transparent list shows its parent, and redraws it along with itself.
@@ -149,6 +150,6 @@ public:
     void OnMouseHover(Point at) override;
 
 private:
-    Handle<UIWindow> m_balloon;
-    int m_balloonLine = kNoLine;
+    Handle<UIColorTransBalloonText> m_balloon;
+    std::string m_balloonText; // the text it shows
 };

@@ -54,6 +54,22 @@ TEST_F(Lists, ScrollingAnswersWithWhatItReallyMoved)
     EXPECT_EQ(list->TopLine(), 1);
 }
 
+TEST_F(Lists, ExtraRowsReachPastTheLastLineEvenWhenTheLinesFit)
+{
+    UIListBox* list = Filled(3);
+    list->m_extraRows = 3;
+    EXPECT_EQ(list->SendMsg(nullptr, WindowMsg::ScrollRows, 5).Int(), 2);
+    EXPECT_EQ(list->VerticalBar()->GetRange(), 0) << "the bar only counts when the lines overflow";
+
+    // Rows kept free that outnumber the shown ones leave no room to keep, and every line from the top one is drawn.
+    list->m_extraRows = 6;
+    list->Invalidate();
+    EXPECT_EQ(Painted(*list, kBlack), Rect());
+    list->m_extraRows = 7;
+    list->Invalidate();
+    EXPECT_NE(Painted(*list, kBlack), Rect());
+}
+
 TEST_F(Lists, ArrowsStopAtTheEndsAndAWideLineCanBeShiftedUntilCleared)
 {
     UIListBox* list = Filled(2);
@@ -148,6 +164,21 @@ TEST_F(Lists, AServerLineShowsItsBalloon)
         Frames(3);
         EXPECT_EQ(WindowMgr().TopLevelWindows().size(), windows);
     }
+}
+
+TEST_F(Lists, AServerBalloonStaysOnTopAndTakesItsLinesNewText)
+{
+    auto* servers = Filled<UIServerListBox>(1);
+    servers->m_balloonTexts = {"Busy"};
+    MoveMouse(Row(servers, 0));
+    Frames(2);
+    UIWindow* balloon = WindowMgr().TopLevelWindows().back();
+    const int width = balloon->Width();
+    Click(Row(servers, 0)); // raises the server window
+    servers->m_balloonTexts = {"Busy until the evening"};
+    Frames(2);
+    EXPECT_EQ(WindowMgr().TopLevelWindows().back(), balloon);
+    EXPECT_GT(balloon->Width(), width);
 }
 
 TEST_F(Lists, AServerListWithoutBalloonTextsLeavesTheShownBalloon)
