@@ -43,10 +43,10 @@ void C3dGrannyGameActor::SetJobLook(int job, int sex)
         SendToGame(GameMsg::RequestEmblem, GetGuildId());
 }
 
+// The model takes the place of the act's motion, so the sprite's action and play mode are left as they are. A
+// frame sequence is ended all the same: this actor never steps one, and one left running would refuse its flinch.
 void C3dGrannyGameActor::SetMotionSpeed(int action, PlayMode mode)
 {
-    m_baseAction = action;
-    m_playMode = mode;
     m_sequence.Stop();
     m_figure.Play(AnimationOfAction(action, false), mode == PlayMode::Once);
 }
