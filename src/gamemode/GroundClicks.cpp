@@ -80,8 +80,7 @@ void ProcessGroundClick(InputPass& pass)
         player->SendMsg(nullptr, ActorMsg::SetSkillLevel, skill.level);
         return FinishSkillClick(pass);
     }
-    const bool isHeldByNpc = mode.m_isNpcTalking && !Session().m_player.progressBarRunning;
-    if (IsKeyDown(Key::Control) || isHeldByNpc || mode.m_dragInfo.m_dragType != DragSource::None)
+    if (IsKeyDown(Key::Control) || mode.m_isNpcTalking || mode.m_dragInfo.m_dragType != DragSource::None)
         return;
 
     if (Session().m_options.showCellCursor)

@@ -66,6 +66,8 @@ TEST_F(Pointing, ThePlayerStaysPutWhenBusy)
     const std::function<void(bool)> holds[] = {
         [](bool on) { Mode().m_isPlayerDead = on; },
         [](bool on) { Mode().m_isNpcTalking = on; },
+        // A progress bar lets the world take clicks during the talk, but the ground still waits for the NPC.
+        [](bool on) { Mode().m_isNpcTalking = Session().m_player.progressBarRunning = on; },
         [](bool) { WindowMgr().ToggleWindow(WindowId::Storage); },
         [](bool) { WindowMgr().ToggleWindow(WindowId::ChatRoom); },
         [&](bool on) { on ? KeyDown(Key::Shift) : KeyUp(Key::Shift); },
