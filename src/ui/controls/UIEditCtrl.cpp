@@ -208,7 +208,9 @@ void UIEditCtrl::Scroll(int oldCaret, bool isCut)
             m_scrollOffset = static_cast<int>(std::min(static_cast<unsigned>(m_scrollOffset + caret - oldCaret),
                                                        static_cast<unsigned>(caret - tail)));
         }
-    } else if (caret < oldCaret) {
+    }
+    // A cut can also have moved the caret left: then both adjustments apply, one after the other.
+    if (caret < oldCaret) {
         if (WidthOf(0, caret) + kTextLeft < room && m_scrollOffset > caret)
             m_scrollOffset += caret - oldCaret;
         // A caret that has gone left past the first byte in sight takes the view with it.

@@ -45,6 +45,12 @@ bool HasZipExtension(std::string_view name)
     return true;
 }
 
+// A zip skin's name, and each part of an entry's name, becomes one folder or file inside the folder above it.
+bool IsFolderNameInside(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
 std::string Join(std::string_view folder, std::string_view name)
 {
     return std::string(folder) + "\\" + std::string(name);
@@ -60,7 +66,7 @@ std::optional<std::string> SafeEntryName(std::string_view name, bool& isFolder)
     while (true) {
         const size_t cut = name.find_first_of("/\\");
         const std::string_view part = name.substr(0, cut);
-        if (!IsPlainFileName(part))
+        if (!IsFolderNameInside(part))
             return std::nullopt;
         safe += part;
         if (cut == std::string_view::npos)
@@ -157,7 +163,7 @@ void CSkinMgr::Init(std::string_view storedName)
         } else if (HasZipExtension(name)) {
             skin.name = name.substr(0, name.size() - kZipExtension.size());
             // The name becomes a folder of its own; one that could climb out of "_tmpskin_" is no skin.
-            if (!IsPlainFileName(skin.name))
+            if (!IsFolderNameInside(skin.name))
                 continue;
             skin.path = "..\\..\\_tmpskin_\\" + skin.name + "\\";
             skin.archive = name;

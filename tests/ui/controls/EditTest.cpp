@@ -220,6 +220,16 @@ TEST_F(Edits, PastTheRightEdgeTheTextScrollsByWhatWasTyped)
     EXPECT_EQ(HiddenBytes(*edit, text + "W"), hidden + 1) << "a wide letter scrolls one byte, as a narrow one";
 }
 
+// The cut moves the caret left as well: the view follows it back, so the short text is not left out of sight.
+TEST_F(Edits, ALimitLoweredWhileScrolledShowsTheCutTextFromItsStart)
+{
+    UIEditCtrl* edit = Focused();
+    Type(std::string(70, 'i'));
+    ASSERT_GT(HiddenBytes(*edit, std::string(70, 'i')), 6);
+    edit->SetMaxLength(6);
+    EXPECT_EQ(HiddenBytes(*edit, std::string(6, 'i')), 0);
+}
+
 TEST_F(Edits, TheImeWindowsFollowAComposition)
 {
     UIEditCtrl* edit = Focused();

@@ -117,11 +117,13 @@ TEST_F(Skins, TheOptionsListTheSkinsAndTheChoiceSurvivesARestart)
 TEST_F(Skins, AZipSkinIsUnpackedOnFirstUseAndGoneAfterExit)
 {
     const std::string bar = m_folder.Read(kSampleTitleBar);
-    WriteZip(m_folder.PathOf("skin/Ember.zip"), {{"basic_interface/", ""}, {"basic_interface/titlebar_mid.bmp", bar}});
+    WriteZip(m_folder.PathOf("skin/Ember.zip"),
+             {{"basic_interface/", ""}, {"basic_interface/titlebar_mid.bmp", bar}, {"read..me.txt", "two dots"}});
     const Rgb basic = TitleBarPixel();
     Choose("Ember");
     EXPECT_NE(TitleBarPixel(), basic);
     EXPECT_TRUE(m_folder.Exists("_tmpskin_/Ember/basic_interface/titlebar_mid.bmp"));
+    EXPECT_TRUE(m_folder.Exists("_tmpskin_/Ember/read..me.txt"));
 
     ASSERT_TRUE(Start());
     EXPECT_FALSE(m_folder.Exists("_tmpskin_/Ember")) << "unpacked again in each run";
@@ -168,10 +170,11 @@ TEST_F(Skins, AFolderLeftOverFromAnEarlierRunServesAsItIs)
 
 TEST_F(Skins, AZipWhoseNameWouldLeaveTheUnpackFolderIsNoSkin)
 {
-    for (const char* file : {"skin/.zip", "skin/..zip", "skin/...zip", "skin/Ember.zip"})
+    for (const char* file : {"skin/.zip", "skin/..zip", "skin/...zip", "skin/Ember.zip", "skin/Two..Tone.zip"})
         m_folder.Write(file, "");
     SkinMgr().Init("..");
-    EXPECT_THAT(SkinNames(), testing::ElementsAre("<Basic Skin>", "Dusk", "Ember"));
+    EXPECT_THAT(SkinNames(), testing::ElementsAre("<Basic Skin>", "Dusk", "Ember", "Two..Tone"))
+        << "two dots inside a name lead nowhere";
     EXPECT_EQ(SkinMgr().GetCurSkin(), CSkinMgr::kBasicSkin);
     EXPECT_EQ(SkinMgr().GetSkinName(7), "<Basic Skin>") << "an index that names no skin";
 }
