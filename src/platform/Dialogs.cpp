@@ -23,11 +23,24 @@ bool HasDisplay()
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-void ShowNativeBox(std::string_view caption, std::string_view text)
+uint32_t IconFlag(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Error:
+        return SDL_MESSAGEBOX_ERROR;
+    case BoxIcon::Warning:
+        return SDL_MESSAGEBOX_WARNING;
+    case BoxIcon::None:
+        break;
+    }
+    return 0;
+}
+
+void ShowNativeBox(std::string_view caption, std::string_view text, BoxLook look)
 {
     if (HasDisplay())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, ToUtf8(caption).c_str(), ToUtf8(text).c_str(),
-                                 SDL_GetKeyboardFocus());
+        SDL_ShowSimpleMessageBox(IconFlag(look.icon), ToUtf8(caption).c_str(), ToUtf8(text).c_str(),
+                                 look.overClientWindow ? SDL_GetKeyboardFocus() : nullptr);
 }
 
 void OpenInBrowser(std::string_view address)
@@ -46,11 +59,11 @@ bool IsWebAddress(std::string_view address)
 
 } // namespace
 
-void ShowErrorBox(std::string_view caption, std::string_view text)
+void ShowErrorBox(std::string_view caption, std::string_view text, BoxLook look)
 {
     Report(ToUtf8(caption) + ": " + ToUtf8(text));
     if (g_hooks.showBox)
-        g_hooks.showBox(caption, text);
+        g_hooks.showBox(caption, text, look);
 }
 
 bool OpenWebAddress(std::string_view address)

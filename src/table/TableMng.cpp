@@ -14,12 +14,14 @@
 namespace {
 
 // Which file Reload reads.
-constexpr bool kUseBinaryEntryQueueTable = true;
+constexpr bool g_useBinaryEntryQueueTable = true;
 
 constexpr std::string_view kXlsFile = "Data\\Table\\EntryQueue.xls";
 constexpr std::string_view kBexFile = "Data\\Table\\EntryQueue.bex";
 constexpr std::string_view kLoadFailed = "Load Failed";
 constexpr int kHeaderRows = 3;
+// The boxes of a failed load stand on their own, as the table is loaded apart from any window.
+constexpr BoxLook kLoadFailedLook{.icon = BoxIcon::Warning, .overClientWindow = false};
 constexpr size_t kTextFieldSize = 260;
 
 std::unique_ptr<CTableMng> g_tableMng;
@@ -77,7 +79,7 @@ void WriteField(CXlsCell& cell, const std::string& field)
 
 void ShowXlsFailure()
 {
-    ShowErrorBox(kLoadFailed, fmt::format("{} Load Fail", kXlsFile));
+    ShowErrorBox(kLoadFailed, fmt::format("{} Load Fail", kXlsFile), kLoadFailedLook);
 }
 
 } // namespace
@@ -101,7 +103,7 @@ void CTableMng::DestroyInstance()
 
 bool CTableMng::Reload()
 {
-    return g_tableMng && (kUseBinaryEntryQueueTable ? g_tableMng->ReloadBex() : g_tableMng->ReloadXls());
+    return g_tableMng && (g_useBinaryEntryQueueTable ? g_tableMng->ReloadBex() : g_tableMng->ReloadXls());
 }
 
 const ENTRY_QUEUE_INFO* CTableMng::GetRow(int id)
@@ -144,7 +146,8 @@ bool CTableMng::LoadXls(CXlsBook& book)
         int column = 0;
         ForEachField(row, [&](auto& field) { ReadField(*sheet->Cell(line, column++), field); });
         if (!m_rows.try_emplace(row.id, row).second) {
-            ShowErrorBox(fmt::format("Row [{}]", line + 1), "EntryQueue Map Key is already Exist!!!");
+            ShowErrorBox(fmt::format("Row [{}]", line + 1), "EntryQueue Map Key is already Exist!!!",
+                         {.icon = BoxIcon::None, .overClientWindow = false});
             ShowXlsFailure();
         }
     }
@@ -162,7 +165,7 @@ bool CTableMng::LoadBex()
             m_rows.try_emplace(row.id, row);
     }
     if (!reader.Ok())
-        ShowErrorBox(kLoadFailed, kBexFile);
+        ShowErrorBox(kLoadFailed, kBexFile, kLoadFailedLook);
     return reader.Ok();
 }
 

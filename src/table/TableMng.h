@@ -8,6 +8,8 @@ class CXlsBook;
 
 class CTableMng {
 public:
+    virtual ~CTableMng() = default;
+
     // Replaces the instance and loads it. A failed load has shown its box and does not change the result.
     static bool CreateInstance();
     static CTableMng* GetInstance();

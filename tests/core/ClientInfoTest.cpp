@@ -71,7 +71,7 @@ TEST_F(Configuration, EachServiceHasItsLanguageAndCodePageAndSetsClearsOrLeavesM
 {
     using enum LanguageType;
     std::vector<std::string> boxes;
-    SetDialogHooks({.showBox = [&](auto, std::string_view text) { boxes.emplace_back(text); }});
+    SetDialogHooks({.showBox = [&](auto, std::string_view text, BoxLook) { boxes.emplace_back(text); }});
     const struct {
         int service;
         int server;

@@ -78,7 +78,7 @@ Harness::Harness()
     });
     SetDialogHooks({
         .showBox =
-            [this](std::string_view caption, std::string_view text) {
+            [this](std::string_view caption, std::string_view text, BoxLook) {
                 m_record.nativeBoxes.push_back({std::string(caption), std::string(text)});
             },
         .openAddress = [this](std::string_view address) { m_record.openedAddresses.emplace_back(address); },

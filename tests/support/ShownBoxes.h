@@ -10,7 +10,7 @@ class ShownBoxes {
 public:
     ShownBoxes()
     {
-        SetDialogHooks({.showBox = [this](std::string_view caption, std::string_view text) {
+        SetDialogHooks({.showBox = [this](std::string_view caption, std::string_view text, BoxLook) {
             m_boxes.push_back(std::string(caption) + ": " + std::string(text));
         }});
     }

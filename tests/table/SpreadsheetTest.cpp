@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <sys/resource.h>
@@ -22,8 +23,9 @@ class Spreadsheet : public testing::Test {
 protected:
     void SetUp() override
     {
-        SetDialogHooks({.showBox = [this](std::string_view caption, std::string_view text) {
+        SetDialogHooks({.showBox = [this](std::string_view caption, std::string_view text, BoxLook look) {
             m_boxes.push_back(std::string(caption) + ": " + std::string(text));
+            m_icons.push_back(look.overClientWindow ? std::nullopt : std::optional(look.icon));
         }});
     }
 
@@ -44,6 +46,8 @@ protected:
 
     TempClientFolder m_folder;
     std::vector<std::string> m_boxes;
+    // The icon of each box that stood on its own; none for a box over the client's window.
+    std::vector<std::optional<BoxIcon>> m_icons;
 };
 
 Bytes Pattern(size_t size)
@@ -404,6 +408,7 @@ TEST_F(Spreadsheet, TheBinaryTableKeepsItsWholeRows)
 {
     CTableMng::CreateInstance();
     EXPECT_THAT(m_boxes, ElementsAre("Load Failed: Data\\Table\\EntryQueue.bex"));
+    EXPECT_THAT(m_icons, ElementsAre(BoxIcon::Warning));
 
     ByteWriter file;
     file.U32(2).U32(7).Text("n", 260).Text("d", 260).U32(1).U32(2).U8(3).U8(4).U8(5).U8(6).U8(7).U32(8).U32(9);
@@ -437,6 +442,7 @@ TEST_F(Spreadsheet, TheTableIsWrittenBelowTheHeaderInIdOrder)
     EXPECT_TRUE(CTableMng::GetInstance()->ReloadXls());
     EXPECT_THAT(m_boxes, ElementsAre("Row [6]: EntryQueue Map Key is already Exist!!!",
                                      "Load Failed: Data\\Table\\EntryQueue.xls Load Fail"));
+    EXPECT_THAT(m_icons, ElementsAre(BoxIcon::None, BoxIcon::Warning));
     EXPECT_EQ(CTableMng::GetRow(12)->extraByte1, 44);
 
     const ENTRY_QUEUE_INFO added{.id = -1, .name = "전장"_ko, .infoValue2 = -3, .imageName = "map.bmp"};
