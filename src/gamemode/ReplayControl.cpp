@@ -133,15 +133,21 @@ bool EndRecording(CReplayMgr& replay)
     return false;
 }
 
-// Where the file went is told only when one was being recorded.
-void OnStop(CGameMode&, const MsgArgs&)
+// Where the file went is told only when one was being recorded. The answer is the recorded length, packed as
+// GetPlayTime packs it.
+MsgArg OnStop(CGameMode&, const MsgArgs&)
 {
     CReplayMgr& replay = ReplayMgr();
-    if (replay.State() != kReplayRecording || !EndRecording(replay))
-        return;
+    if (replay.State() != kReplayRecording)
+        return {};
+    const bool written = EndRecording(replay);
+    const uint32_t playTime = replay.GetPlayTime();
+    if (!written)
+        return playTime;
     // The game's name of the file separates its folders with backslashes; the player is told where it lies on disk.
     const std::string& name = ReplayFileList().Path();
     PrintChat(FindOnDisk(name).value_or(ClientFolder() + "/" + name) + GetMsgString(kMsgRecordingSaved), kChatOrange);
+    return playTime;
 }
 
 // The paused span is taken out of the play clock's time base; the first start, with no pause behind it, sets the

@@ -7,6 +7,7 @@
 #include "gamemode/ReplayBundles.h"
 #include "gamemode/ReplayEvents.h"
 #include "graphics/CCooltimerMgr.h"
+#include "replay/CReplayFileList.h"
 #include "replay/CReplayMgr.h"
 #include "script/ItemTables.h"
 #include "session/CSession.h"
@@ -155,6 +156,17 @@ TEST_F(InPlayback, ResumingAfterAPauseMovesTheTimeBaseByThePause)
     m_clock.Advance(1000);
     Mode().SendMsg(GameMsg::ReplayResume);
     EXPECT_EQ(ReplayMgr().RecordingStart(), base + 3000);
+}
+
+// The replay bar's stop is answered with the recorded length: hours, minutes and seconds in their fields.
+TEST_F(InGame, StoppingARecordingAnswersWithItsLength)
+{
+    ReplayFileList().m_userDefinedName = false;
+    Mode().SendMsg(GameMsg::ReplayRecord);
+    ASSERT_EQ(ReplayMgr().State(), kReplayRecording);
+    m_clock.Advance(3'725'000);
+    EXPECT_EQ(Mode().SendMsg(GameMsg::ReplayStop).UInt(), 1u | 2u << 16 | 5u << 24);
+    EXPECT_TRUE(Mode().SendMsg(GameMsg::ReplayStop).IsNone()) << "nothing is being recorded";
 }
 
 // A recording of the yard, whose own events are read back from its file.
