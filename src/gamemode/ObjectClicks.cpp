@@ -384,7 +384,8 @@ bool CGameMode::IsOverweight() const
     constexpr int kLimitPercent = 90;
     constexpr int kMsgOverweight = 307;
     const PlayerStatus& status = Session().m_status;
-    if (Divide(int64_t{status.weight} * 100, std::max(status.maxWeight, 1)) < kLimitPercent)
+    const int maximum = status.maxWeight == 0 ? 1 : status.maxWeight; // before the server has said
+    if (Divide(int64_t{status.weight} * 100, maximum) < kLimitPercent)
         return false;
     ShowAndPrintChatMsg(kMsgOverweight, kChatRed);
     return true;
