@@ -206,6 +206,34 @@ TEST_F(RingsSlashesAndWeather, TheStabAndTheWarmSparklesSoundWhereTheEffectStood
     }
 }
 
+// These steps sound before their builder brings the effect to its owner; the blade wave of 720 follows first.
+TEST_F(RingsSlashesAndWeather, SlashesAndStreaksSoundWhereTheEffectWasLeft)
+{
+    const struct {
+        EffectId id;
+        int soundTick;
+        bool atOwner;
+    } cases[]{
+        {EffectId::SonicWave, 20, false},    {EffectId::SonicWave2, 20, false},   {EffectId::SlashFan, 0, false},
+        {EffectId::WindSlash, 10, false},    {EffectId::WindBurst, 1, false},     {EffectId::WindCurrent, 0, false},
+        {EffectId::EnergyRelease, 0, false}, {EffectId::PiercingShot, 28, false}, {EffectId::SharpShooting, 30, false},
+        {EffectId::ArrowVolley, 30, false},  {EffectId::ShakingCombo, 44, true},  {EffectId::OchreFlash, 20, true},
+    };
+    for (const auto& c : cases) {
+        m_effect = Play(c.id);
+        StartFrameTimer();
+        for (int tick = 0; tick < c.soundTick; ++tick)
+            StepAlone();
+        const C3dVector stood = m_effect->m_pos;
+        Owner().m_pos.x += 10;
+        m_record.sounds.clear();
+        StepAlone();
+        ASSERT_EQ(m_record.sounds.size(), 1u) << static_cast<int>(c.id);
+        const float heardAt = c.atOwner ? Owner().m_pos.x : stood.x;
+        EXPECT_EQ(m_record.sounds[0].x, heardAt - PlayerPosition().x) << static_cast<int>(c.id);
+    }
+}
+
 TEST_F(RingsSlashesAndWeather, AStormSpreadsAsFarAsItsParameterSays)
 {
     // 1 or less is taken as no parameter; a wild one is held at the most the primitive can carry.

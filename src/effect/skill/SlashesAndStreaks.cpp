@@ -18,6 +18,14 @@ int DirectionToTarget(const CVorEffect& effect)
     return GroundDirAngle(effect.m_pos, effect.m_targetPos);
 }
 
+// Most of these steps sound before their builder, which is what brings the effect to its owner, so the sound is heard
+// where the effect was left on the tick before.
+void SoundWhereLeft(const CVorEffect& effect, int tick, std::string_view name)
+{
+    if (effect.m_frame == tick)
+        PlaySoundAtEffect(effect, name);
+}
+
 float DistanceToTarget(const CVorEffect& effect)
 {
     const float x = effect.m_targetPos.x - effect.m_pos.x;
@@ -322,19 +330,23 @@ struct SonicTint {
     int lifetime;
     int kind;
     int red, green, blue; // of the owner in the first ten ticks
+    bool soundAtOwner;    // brings the effect to its owner before the sound
 };
 
 constexpr SonicTint kSonicWaves[] = {
-    {EffectId::SonicWave, 300, 0, 255, 0, 255},
-    {SonicWave2, 999, 2, 0, 255, 0},
-    {OchreFlash, 300, 1, 205, 205, 0},
-    {PaleBlueFlash, 300, 1, 155, 155, 255},
+    {EffectId::SonicWave, 300, 0, 255, 0, 255, false},
+    {SonicWave2, 999, 2, 0, 255, 0, false},
+    {OchreFlash, 300, 1, 205, 205, 0, true},
+    {PaleBlueFlash, 300, 1, 155, 155, 255, true},
 };
 
 void StepSonicWave(CVorEffect& effect)
 {
     const SonicTint& row = RowOf(kSonicWaves, effect);
-    SoundAt(effect, 20, "effect\\기공포.wav"_ko);
+    if (row.soundAtOwner)
+        SoundAt(effect, 20, "effect\\기공포.wav"_ko);
+    else
+        SoundWhereLeft(effect, 20, "effect\\기공포.wav"_ko);
     if (IsDuring(effect, 0, 10))
         TintOwner(effect, row.red, row.green, row.blue, kLookAdditive);
     MakeSonicWave(effect, row.kind);
@@ -342,7 +354,7 @@ void StepSonicWave(CVorEffect& effect)
 
 void SlashFanStep(CVorEffect& effect)
 {
-    SoundAt(effect, 0, "effect\\메테오 어썰트.wav"_ko);
+    SoundWhereLeft(effect, 0, "effect\\메테오 어썰트.wav"_ko);
     if (IsDuring(effect, 0, 10))
         TintOwner(effect, 255, 0, 255, kLookAdditive);
     for (int angle = 0; angle < 360; angle += 45)
@@ -369,7 +381,7 @@ void KickStep(CVorEffect& effect, std::string_view texture, int firstKind)
 
 void WindCurrents(CVorEffect& effect)
 {
-    SoundAt(effect, 0, "effect\\풍인.wav"_ko);
+    SoundWhereLeft(effect, 0, "effect\\풍인.wav"_ko);
     for (int i = 0; i < effect.m_level; ++i)
         MakeWindCurrent(effect, kWindTexture, i % 2);
 }
@@ -382,10 +394,10 @@ const EffectRows kStreakRows(kStreaks, [](CVorEffect& effect) {
         return;
     }
     if (row.id == SharpShooting) {
-        SoundAt(effect, 30, "effect\\샤프슈팅.wav"_ko);
+        SoundWhereLeft(effect, 30, "effect\\샤프슈팅.wav"_ko);
         MakeArrowStreak(effect);
     } else {
-        SoundAt(effect, 30, "effect\\애로우 발칸.wav"_ko);
+        SoundWhereLeft(effect, 30, "effect\\애로우 발칸.wav"_ko);
         MakeArrowVolley(effect);
     }
 });
@@ -396,25 +408,25 @@ const EffectRows kRows{
     {SilentShakingCombo, 300, [](CVorEffect& e) { StreakCombo(e, false); }},
     {PiercingShot, 300,
      [](CVorEffect& e) {
-         SoundAt(e, 28, "effect\\피어싱샷.wav"_ko);
+         SoundWhereLeft(e, 28, "effect\\피어싱샷.wav"_ko);
          StreakLinePairs(e, 20);
      }},
     {SlashFan, 300, SlashFanStep},
     {WindSlash, 200,
      [](CVorEffect& e) {
-         SoundAt(e, 10, "effect\\T_바람마법.wav"_ko);
+         SoundWhereLeft(e, 10, "effect\\T_바람마법.wav"_ko);
          MakeWindSlash(e, kWindTexture);
      }},
     {WindBurst, 200,
      [](CVorEffect& e) {
-         SoundAt(e, 1, "effect\\t_바람방출.wav"_ko);
+         SoundWhereLeft(e, 1, "effect\\t_바람방출.wav"_ko);
          MakeWindBurst(e, kWindTexture);
      }},
     {WindCurrent, 200, WindCurrents},
     {EnergyBurst, 100, [](CVorEffect& e) { MakeEnergyBurst(e, 0); }},
     {EnergyRelease, 200,
      [](CVorEffect& e) {
-         SoundAt(e, 0, "effect\\T_에너지방출.wav"_ko);
+         SoundWhereLeft(e, 0, "effect\\T_에너지방출.wav"_ko);
          MakeEnergyBurst(e, 1);
      }},
     {RingWave, 100, [](CVorEffect& e) { MakeRingWave(e, "effect\\ring_blue.tga"); }},
