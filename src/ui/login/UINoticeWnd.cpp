@@ -110,6 +110,11 @@ std::string_view UINoticeWnd::ShownLine(int row) const
 
 void UINoticeWnd::ShowPage()
 {
+    // Each page is read from the file as it now is, so a notice rewritten while the window is open shows its new text.
+    if (const std::optional<std::string> notice = Load(kNoticeFile)) {
+        m_pages = SplitIntoPages(*notice);
+        m_page = std::min(m_page, CountOf(m_pages) - 1);
+    }
     m_bar->SetRange(LastTopLine(), kShownLines, std::max(CountOf(m_pages[m_page]), kShownLines));
     m_bar->SetPos(m_topLine);
     for (int row = 0; row < kShownLines; ++row)

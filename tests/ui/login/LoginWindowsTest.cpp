@@ -479,6 +479,15 @@ TEST_F(LoginWindows, TheNoticeTurnsItsPagesUpToTheTenth)
     EXPECT_EQ(window->ShownLine(0), "p8");
 }
 
+TEST_F(LoginWindows, TheNoticeShowsEachPageAsItsFileNowHoldsIt)
+{
+    m_folder.Write("notice_patch.txt", "p0\n^\np1\n");
+    auto* window = WindowMgr().MakeWindow<UINoticeWnd>(WindowId::Notice);
+    m_folder.Write("notice_patch.txt", "p0\n^\nrewritten\n");
+    Push(WindowId::Notice, ButtonId::Next);
+    EXPECT_EQ(window->ShownLine(0), "rewritten");
+}
+
 TEST_F(LoginWindows, TipsWrapAround)
 {
     WindowMgr().MakeWindow(WindowId::TipOfTheDay);
