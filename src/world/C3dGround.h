@@ -8,6 +8,7 @@
 #include "resource/WorldRes.h"
 
 #include <memory>
+#include <optional>
 
 class CGndRes;
 struct GND_SURFACE;
@@ -123,6 +124,7 @@ private:
 
     template <class Visit> void ForEachUndrawnCell(const CellRect& rect, Visit visit);
     void DrawWater(const C3dMatrix& view, Point cell, const Surface& top, Argb colour);
+    const CTexture* FrameTexture(int frame);
     bool ProjectSurface(const C3dMatrix& view, const Surface& surface, bool clip,
                         std::array<ScreenVertex, 4>& vertices) const;
 
@@ -139,6 +141,7 @@ private:
 
     WORLD_WATER m_water;
     std::array<const CTexture*, kWaterFrames> m_waterTextures{}; // each loaded when it is first shown
+    std::optional<const CTexture*> m_waterTexture;               // the current picture, none before the first tick
     int m_waterTick = 0;
     int m_wavePhase = 0; // degrees
 };

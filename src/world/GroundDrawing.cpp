@@ -117,7 +117,10 @@ void C3dGround::DrawWater(const C3dMatrix& view, Point cell, const Surface& top,
     }
     if (!RunsAnticlockwise(quad.vertices[0], quad.vertices[1], quad.vertices[2]))
         return;
-    quad.texture = GetWaterTexture();
+    // Water drawn before its first tick starts the animation there.
+    if (!m_waterTexture)
+        UpdateWater();
+    quad.texture = *m_waterTexture;
     Renderer().AddPrimitive(quad, RenderFlags::kAlpha);
 }
 
@@ -127,6 +130,7 @@ void C3dGround::SetWater(const WORLD_WATER& water)
     // Each picture shows for one tick at least: the picture is the tick divided by the interval.
     m_water.animationInterval = std::max(water.animationInterval, 1);
     m_waterTextures = {};
+    m_waterTexture.reset();
     m_waterTick = 0;
 }
 
@@ -134,12 +138,19 @@ void C3dGround::UpdateWater()
 {
     const int64_t cycle = int64_t{kWaterFrames} * m_water.animationInterval; // past an int for long intervals
     m_waterTick = m_waterTick + 1 >= cycle ? 0 : m_waterTick + 1;
+    m_waterTexture = FrameTexture(m_waterTick / m_water.animationInterval);
     m_wavePhase = Wrap(m_wavePhase + ToInt(m_water.waveSpeed) % 360 + 179, 360) - 179;
 }
 
 const CTexture* C3dGround::GetWaterTexture()
 {
-    const int frame = m_waterTick / m_water.animationInterval;
+    if (!m_waterTexture)
+        m_waterTexture = FrameTexture(m_waterTick / m_water.animationInterval);
+    return *m_waterTexture;
+}
+
+const CTexture* C3dGround::FrameTexture(int frame)
+{
     const CTexture*& texture = m_waterTextures[frame];
     if (!texture) {
         const bool hasOwnSet = ResMgr().IsExist(WaterTextureName(m_water.type, frame));

@@ -116,6 +116,18 @@ TEST_F(OnFlatMap, WaterCoversLowGroundAndCyclesItsPictures)
     EXPECT_EQ(pictureAfter(600'000), "워터"_ko + "\\water001.jpg");
 }
 
+TEST_F(OnFlatMap, WaterDrawnBeforeItsFirstTickTakesThatTickFirst)
+{
+    m_map.world.water = {.level = 0, .type = 8, .waveHeight = 0, .animationInterval = 1};
+    m_map.Cell({16, 16}).heights[3] = 4;
+    Enter();
+    C3dGround& ground = *World().Ground();
+    ground.SetWater(m_map.world.water);
+    Renderer().ClearRenderLists();
+    ground.RenderCellsAndWater(View().ViewMatrix(), {{0, 0}, {31, 31}}, false);
+    EXPECT_EQ(ground.GetWaterTexture()->Name(), "워터"_ko + "\\water001.jpg");
+}
+
 TEST_F(InWorld, TheCellUnderThePointerIsFoundAndMarked)
 {
     for (const Point cell : {sample::kYardStart, {33, 20}, {7, 57}, {44, 30}, {0, 0}, {63, 63}}) {
