@@ -100,7 +100,7 @@ void CNpc::ShowCompanionGauge()
     const auto open = [this](int bars, UIPlayerGage::Kind kind) -> UIPlayerGage& {
         UIPlayerGage& gauge = OpenFootGauge(m_companionGauge, {kOneBarGaugeSize.width, 4 * bars + 1});
         gauge.m_kind = kind;
-        PlaceUnderFoot(gauge);
+        HangUnderFoot(*this, gauge);
         return gauge;
     };
     const auto bindVitals = [](UIPlayerGage& gauge, const auto& companion) {
@@ -173,17 +173,21 @@ void CNpc::ProcessCompanion()
         RunScript(kHomunculusAi);
     if (session.IsMyMercenaryId(m_gid))
         RunScript(kMercenaryAi);
-    const bool isFighter = session.IsMyHomunculusId(m_gid) || session.IsMyMercenaryId(m_gid);
-    if (!m_companionGauge && (isFighter || session.IsMyPetId(m_gid)))
-        ShowCompanionGauge();
+    if (session.IsMyPetId(m_gid))
+        SendMsg(this, ActorMsg::ShowHpGauge);
 }
 
+// The script is made on the first step and loaded from the next; its companion shows its gauge from then on.
 void CNpc::RunScript(int who)
 {
-    if (m_scripts[who])
-        m_scripts[who]->Process(*this);
-    else
+    if (!m_scripts[who]) {
         m_scripts[who] = std::make_unique<CMercenaryAI>(who);
+        return;
+    }
+    const bool isLoading = !m_scripts[who]->IsRunning();
+    m_scripts[who]->Process(*this);
+    if (isLoading)
+        SendMsg(this, ActorMsg::ShowHpGauge);
 }
 
 bool CNpc::IsScriptRunning(int who) const

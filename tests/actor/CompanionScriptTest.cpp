@@ -1,9 +1,13 @@
 // A companion's script, as the server and the script's author see it.
 #include "actor/CGameActor.h"
+#include "gamemode/CGameMode.h"
 #include "net/PackedCell.h"
 #include "session/ActorOption.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "ui/controls/UIGage.h"
+#include "ui/framework/ScreenLayout.h"
+#include "ui/framework/UIWindowMgr.h"
 #include "world/CWorld.h"
 
 namespace {
@@ -56,6 +60,32 @@ TEST_F(CompanionScript, TheSamplesScriptFollowsAndFights)
     Wait(500);
     EXPECT_EQ(Sent(kAttack).size(), 2u);
     EXPECT_THAT(m_record.nativeBoxes, testing::IsEmpty());
+}
+
+TEST_F(CompanionScript, ItsGaugeComesWithItsScriptAndFirstHangsAFixedWayDown)
+{
+    Session().m_homun.id = kHomunculusId;
+    CGameActor& companion = Mode().World().AddActor<CGameActor>(kHomunculusId, CGameMode::CreateNpcActor(6001));
+    ACTOR_ENTRY_INFO entry{{.id = kHomunculusId, .job = 6001, .speed = 150}, kStart.x + 1, kStart.y};
+    companion.SendMsg(nullptr, ActorMsg::EnterStanding, &entry, 0);
+    companion.m_objectType = ObjectType::Homunculus;
+    const auto gauge = []() -> UIWindow* {
+        for (UIWindow* window : WindowMgr().TopLevelWindows()) {
+            if (const auto* shown = dynamic_cast<UIPlayerGage*>(window);
+                shown && shown->m_kind == UIPlayerGage::Kind::ThreeBars)
+                return window;
+        }
+        return nullptr;
+    };
+    companion.OnProcess();
+    EXPECT_EQ(gauge(), nullptr) << "its first step makes the script, the next loads it";
+    companion.OnProcess();
+    ASSERT_NE(gauge(), nullptr);
+
+    // Its own step places it by the figure's size; the message alone, a fixed way under the feet.
+    companion.m_screenScale = 2;
+    companion.SendMsg(nullptr, ActorMsg::ShowHpGauge, 0, 0);
+    EXPECT_EQ(gauge()->Position(), (companion.m_screenPos + Point{-30, ScaleToScreenHeight(12)}));
 }
 
 TEST_F(CompanionScript, SeesWhatThePlayerSees)

@@ -25,11 +25,16 @@ template <class Gauge> void CloseFootGauge(Handle<Gauge>& gauge)
         WindowMgr().PostDeleteWnd(open);
 }
 
-// Until the actor's next step places it by its size on the screen, it hangs a fixed distance under the feet.
+// Until the actor's next step places it by its size on the screen, a gauge hangs a fixed distance under the feet.
+inline void HangUnderFoot(const CGameActor& actor, UIWindow& gauge)
+{
+    gauge.Move(actor.m_screenPos + Point{-gauge.Width() / 2, ScaleToScreenHeight(12)});
+}
+
 inline void ShowHpUnderFoot(const CGameActor& actor, Handle<UIPcGage>& handle, int hp, int maxHp)
 {
     UIPcGage& gauge = OpenFootGauge(handle);
     gauge.SetHp(hp, maxHp);
     gauge.SetSp(0, 0);
-    gauge.Move(actor.m_screenPos + Point{-gauge.Width() / 2, ScaleToScreenHeight(12)});
+    HangUnderFoot(actor, gauge);
 }
