@@ -31,6 +31,11 @@ CMsgEffect::CMsgEffect()
 
 CMsgEffect::~CMsgEffect()
 {
+    NotifyOwner();
+}
+
+void CMsgEffect::NotifyOwner()
+{
     if (m_owner)
         m_owner->SendMsg(this, ActorMsg::MarkEnded);
 }

@@ -51,6 +51,8 @@ public:
     ~CMsgEffect() override;
 
     MarkKind Kind() const { return m_kind; }
+    // Tells the owner, if any is known, that it may drop this mark from its lists.
+    void NotifyOwner();
 
     bool OnProcess() override;
     void Render(const C3dMatrix& view) override;
