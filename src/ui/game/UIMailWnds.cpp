@@ -204,7 +204,7 @@ void UIMailListWnd::PlaceRows()
     m_pageCount = PageCount(list);
     if (list.empty())
         return;
-    m_page = std::clamp(m_page, 1, m_pageCount);
+    m_page = std::min(m_page, m_pageCount);
     const size_t first = static_cast<size_t>(m_page - 1) * kRowsPerPage;
     for (size_t row = 0; row < kRowsPerPage && first + row < list.size(); ++row) {
         const MAIL_LIST_ENTRY& mail = list[first + row];
