@@ -42,7 +42,6 @@
 #include "ui/framework/CSkinMgr.h"
 #include "ui/framework/CSnapMgr.h"
 #include "ui/framework/UIWindowMgr.h"
-#include "ui/login/TitleScreen.h"
 #include "ui/social/CQuestMgr.h"
 #include "world/CWeather.h"
 
@@ -288,7 +287,6 @@ void Application::StartInterface()
 void Application::PrepareFirstMode()
 {
     Create<LoginProgress>("LoginProgress").startState = FirstLoginState(m_options.commandLine.replay);
-    Create<TitleScreen>("TitleScreen");
     MakeDirectoryPath("Replay");
     if (Config().openingMovie)
         CMoviePlayer::PlayOpening(true);

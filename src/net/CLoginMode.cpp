@@ -18,7 +18,6 @@
 #include "session/ItemFiles.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
-#include "ui/login/TitleScreen.h"
 
 namespace {
 
@@ -102,7 +101,7 @@ void CLoginMode::Draw(bool withCornerText)
     Renderer().Clear(true);
     windows.OnProcess();
     if (HasTitleScreen())
-        TitleScreen::GetInstance().DrawTitleScreen();
+        windows.DrawTitleScreen();
     if (!HasTitleScreen() || CurrentState() == LoginState::Notice)
         windows.DrawScreenImage();
     windows.FlushInvalidates();
@@ -111,7 +110,7 @@ void CLoginMode::Draw(bool withCornerText)
     DrawFadeIn();
     // Over the cursor and the fade, like text written on the finished frame.
     if (withCornerText)
-        TitleScreen::GetInstance().DrawCornerText();
+        windows.DrawCornerText();
     if (Renderer().DrawScene())
         Renderer().Flip();
     SaveScreenShot();

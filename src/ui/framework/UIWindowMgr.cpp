@@ -2,6 +2,7 @@
 #include "ui/framework/UIWindowMgr.h"
 
 #include "base/Numeric.h"
+#include "core/ClientInfo.h"
 #include "graphics/CCooltimerMgr.h"
 #include "graphics/ScreenDraw.h"
 #include "ui/framework/CSnapMgr.h"
@@ -58,7 +59,8 @@ void DrawTopLevel(UIWindow& window)
 
 } // namespace
 
-UIWindowMgr::UIWindowMgr() = default;
+// The Korean service's logo sits higher on the title screen.
+UIWindowMgr::UIWindowMgr() : m_titleLogoPos{0, IsService(ServiceType::Korea) ? -25 : 0} {}
 
 UIWindowMgr::~UIWindowMgr()
 {

@@ -230,10 +230,17 @@ public:
     CWebBrowser* SetCurrentBrowser(uint32_t host);
     CWebBrowser* GetCurrentBrowser() const { return m_currentBrowser; }
 
+    // The title screen under the log-in windows (TitleScreen.cpp)
+
+    void DrawTitleScreen(); // and follows the mouse
+    // The build's mark, which lies under the tape.
+    void DrawCornerText() const;
+
 private:
     friend class UIWindow;
 
     enum class HideState { NotStarted, Shown, Hidden };
+    enum class TitlePiece : uint8_t { None, Logo, Notice, Badge, Tape };
 
     struct SnapRect {
         Handle<UIWindow> window;
@@ -288,6 +295,9 @@ private:
 
     bool OpenWhisperWnd(const std::string& name, const MsgArg& mark, const MsgArg& code);
 
+    TitlePiece TitlePieceAt(Point at, Size cell) const;
+    void FollowTitleMouse(Size cell);
+
     std::vector<std::unique_ptr<UIWindow>> m_windows; // bottom first
     std::vector<std::unique_ptr<UIWindow>> m_buried;  // deleted, but a caller may still be using them
     std::vector<Handle<UIWindow>> m_deleteQueue;
@@ -330,6 +340,15 @@ private:
     std::map<uint32_t, std::unique_ptr<CWebBrowser>> m_browsers;
     CWebBrowser* m_singleBrowser = nullptr;  // also in m_browsers
     CWebBrowser* m_currentBrowser = nullptr; // the one that the address bar acts on; also in m_browsers
+
+    // The title screen's pieces stay where they were dragged until the program ends. The first four are 16-bit and
+    // wrap: the logo and the notice move without bounds, the tape stops short of a wrap.
+    Point m_titleLogoPos; // this and the next two are offsets from the usual places
+    Point m_titleNoticePos;
+    int16_t m_titleTapeY = 0;
+    int16_t m_titleTapeTop = 0;            // on the screen, as last drawn
+    Rect m_titleGradeRect{0, 0, 203, 115}; // a coordinate of 0 stands for the usual one
+    TitlePiece m_titleDragPiece = TitlePiece::None;
 };
 
 inline UIWindowMgr& WindowMgr()

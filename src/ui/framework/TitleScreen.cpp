@@ -1,6 +1,5 @@
-// The title screen's pieces, on a grid of four by three cells.
-#include "ui/login/TitleScreen.h"
-
+// The picture under the log-in windows: its pieces on a grid of four by three cells. The logo, the age notice, the
+// rating badge and the tape can be dragged.
 #include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "core/ClientInfo.h"
@@ -66,9 +65,7 @@ void DrawNotice(Point offset, Size cell)
 
 } // namespace
 
-TitleScreen::TitleScreen() : m_titleLogoPos{0, IsService(ServiceType::Korea) ? -25 : 0} {}
-
-TitleScreen::Piece TitleScreen::PieceAt(Point at, Size cell) const
+UIWindowMgr::TitlePiece UIWindowMgr::TitlePieceAt(Point at, Size cell) const
 {
     const auto inRows = [&](int offset, double top, double bottom) {
         return at.y > offset + top * cell.height && at.y < offset + bottom * cell.height;
@@ -77,36 +74,36 @@ TitleScreen::Piece TitleScreen::PieceAt(Point at, Size cell) const
         return at.x > offset + left * cell.width && at.x < offset + right * cell.width;
     };
     if (inRows(m_titleTapeY, 2.7, 3))
-        return Piece::Tape;
+        return TitlePiece::Tape;
     if (inColumns(m_titleLogoPos.x, 0.1, 1.8) && inRows(m_titleLogoPos.y, 0.3, 1.2))
-        return Piece::Logo;
+        return TitlePiece::Logo;
     if (inColumns(m_titleNoticePos.x, 3.3, 3.9) && inRows(m_titleNoticePos.y, 2.4, 2.8))
-        return Piece::Notice;
-    return m_titleGradeRect.Contains(at) && at.x > m_titleGradeRect.x && at.y > m_titleGradeRect.y ? Piece::Badge
-                                                                                                   : Piece::None;
+        return TitlePiece::Notice;
+    return m_titleGradeRect.Contains(at) && at.x > m_titleGradeRect.x && at.y > m_titleGradeRect.y ? TitlePiece::Badge
+                                                                                                   : TitlePiece::None;
 }
 
-void TitleScreen::FollowMouse(Size cell)
+void UIWindowMgr::FollowTitleMouse(Size cell)
 {
-    if (WindowMgr().GetCapture())
+    if (GetCapture())
         return;
     if (Mouse().Left() == ButtonState::Pressed)
-        m_titleDragPiece = PieceAt(Mouse().Position(), cell);
+        m_titleDragPiece = TitlePieceAt(Mouse().Position(), cell);
     if (Mouse().Left() != ButtonState::Held)
         return;
     const Point step = Mouse().Motion();
     const auto tapeY = static_cast<int16_t>(m_titleTapeY + step.y);
-    if (m_titleDragPiece == Piece::Logo)
+    if (m_titleDragPiece == TitlePiece::Logo)
         m_titleLogoPos = AddIn16Bits(m_titleLogoPos, step);
-    else if (m_titleDragPiece == Piece::Notice)
+    else if (m_titleDragPiece == TitlePiece::Notice)
         m_titleNoticePos = AddIn16Bits(m_titleNoticePos, step);
-    else if (m_titleDragPiece == Piece::Badge)
+    else if (m_titleDragPiece == TitlePiece::Badge)
         m_titleGradeRect = m_titleGradeRect.MovedBy(step);
-    else if (m_titleDragPiece == Piece::Tape && tapeY >= 0)
+    else if (m_titleDragPiece == TitlePiece::Tape && tapeY >= 0)
         m_titleTapeY = tapeY;
 }
 
-void TitleScreen::DrawTitleScreen()
+void UIWindowMgr::DrawTitleScreen()
 {
     const Size screen = ScreenSize();
     const Size cell{screen.width / kColumns, screen.height / kRows};
@@ -114,7 +111,7 @@ void TitleScreen::DrawTitleScreen()
         m_titleGradeRect.x = screen.width - m_titleGradeRect.width - kBadgeMargin;
     if (m_titleGradeRect.y == 0)
         m_titleGradeRect.y = kBadgeMargin;
-    FollowMouse(cell);
+    FollowTitleMouse(cell);
 
     DrawBackground(cell);
     m_titleTapeTop = static_cast<int16_t>(ToInt(m_titleTapeY + 2.5 * cell.height));
@@ -128,7 +125,7 @@ void TitleScreen::DrawTitleScreen()
     DrawLogo(m_titleLogoPos, cell);
 }
 
-void TitleScreen::DrawCornerText() const
+void UIWindowMgr::DrawCornerText() const
 {
     constexpr std::string_view kMark = "VORNAKE-LTARNWI-CK0FIEL-D0CAVE0-0000001";
     constexpr int kShownFrom = 80;
