@@ -279,6 +279,17 @@ TEST_F(StandingShape, ABeamHasAnInnerAndAnOuterTube)
     }
 }
 
+// A beam's switch byte is unsigned, a prism's signed: a byte of 200 steps the one and not the other.
+TEST_F(StandingShape, ABeamStepsForEverySwitchByteAndAPrismOnlyUpTo127)
+{
+    for (auto [id, stepped] : {std::pair{69, true}, {66, false}}) {
+        PRIM_PART& part = StartPart(id, {.m_alpha = 10});
+        part.m_active = static_cast<int8_t>(200);
+        Tick();
+        EXPECT_EQ(part.m_tick, stepped ? 1 : 0) << id;
+    }
+}
+
 TEST_F(StandingShape, ABouncingTubeFollowsEverSmallerHopsAndFadesTowardsItsTail)
 {
     PRIM_PART& path = StartPart(70, {.m_alpha = 60, .m_tick = 1, .m_scale = 10, .m_offset = Owner().m_pos});

@@ -55,7 +55,9 @@ constexpr int kBeamStyle = 4; // in m_values
 
 void StepBeam(CEffectPrim& prim)
 {
-    for (PRIM_PART& part : SwitchedOnParts(prim)) {
+    for (PRIM_PART& part : prim.m_parts) {
+        if (static_cast<uint8_t>(part.m_active) == 0) // any switch byte of 1..255 steps the beam
+            continue;
         const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
