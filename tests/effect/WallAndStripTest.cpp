@@ -180,6 +180,14 @@ TEST_F(WallAndStrip, SwingingWallsStayBetweenTenAndThirty)
     }
 }
 
+TEST_F(WallAndStrip, ASwingPhaseBelowZeroClimbsWithoutATurn)
+{
+    PRIM_PART& wall = StartPart(48, {.m_alpha = 100});
+    wall.m_spin = -10;
+    Tick();
+    EXPECT_EQ(wall.m_spin, -8);
+}
+
 TEST_F(WallAndStrip, OutwardSquaresFadeByKindAndDrawOnlyListedKinds)
 {
     PRIM_PART& square = StartPart(43, {});

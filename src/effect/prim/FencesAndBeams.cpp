@@ -136,7 +136,7 @@ void StepSwingingWalls(CEffectPrim& prim)
     FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         ++part.m_tick;
-        Turn(part.m_spin, static_cast<int16_t>(part.m_values[0] == kFastSwing ? 4 : 2));
+        TurnForward(part.m_spin, static_cast<int16_t>(part.m_values[0] == kFastSwing ? 4 : 2));
         part.m_radius = 20 + 10 * GetSin(part.m_spin);
     }
 }
