@@ -139,6 +139,12 @@ void SoundAt(CVorEffect& effect, int tick, std::string_view name)
         PlaySoundAtOwner(effect, name);
 }
 
+void SoundWhereLeft(const CVorEffect& effect, int tick, std::string_view name)
+{
+    if (effect.m_frame == tick)
+        PlaySoundAtEffect(effect, name);
+}
+
 CGameActor* OwnerActor(const CVorEffect& effect)
 {
     return dynamic_cast<CGameActor*>(effect.m_owner.Get());

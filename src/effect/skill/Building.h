@@ -77,6 +77,9 @@ void PlaySoundAtEffect(const CVorEffect& effect, std::string_view name, float he
 void PlaySoundAtListener(std::string_view name);
 // At the owner, in that tick only.
 void SoundAt(CVorEffect& effect, int tick, std::string_view name);
+// On that tick, the sound where the effect stands, as its last step left it (for a step that sounds before its
+// builder brings the effect to the owner).
+void SoundWhereLeft(const CVorEffect& effect, int tick, std::string_view name);
 
 // The owner and the camera.
 

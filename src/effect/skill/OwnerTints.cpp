@@ -27,12 +27,6 @@ struct FlashRow {
     Extra also = nullptr;
 };
 
-void SoundHereOnTick(const CVorEffect& effect, int tick, std::string_view name)
-{
-    if (effect.m_frame == tick)
-        PlaySoundAtEffect(effect, name);
-}
-
 void SnowFlakes(CVorEffect& effect)
 {
     for (int i = 0; i < 3; ++i)
@@ -67,7 +61,7 @@ constexpr FlashRow kFlashes[] = {
      35,
      0,
      {250, 250, 100},
-     [](CVorEffect& e) { SoundHereOnTick(e, 0, "effect\\priest_suffragium.wav"); }},
+     [](CVorEffect& e) { SoundWhereLeft(e, 0, "effect\\priest_suffragium.wav"); }},
     {EffectId::RedFlash, 120, 10, 50, kLookGlow, {255, 0, 0}},
     {EffectId::GreenFlash, 120, 0, 30, kLookGlow, {0, 255, 0}},
     {EffectId::ShortYellowFlash,
@@ -76,7 +70,7 @@ constexpr FlashRow kFlashes[] = {
      25,
      0,
      {250, 250, 100},
-     [](CVorEffect& e) { SoundHereOnTick(e, 5, "effect\\EF_BeginSpell.wav"); }},
+     [](CVorEffect& e) { SoundWhereLeft(e, 5, "effect\\EF_BeginSpell.wav"); }},
     {EffectId::MagentaFlash, 120, 0, 30, kLookGlow, {255, 0, 255}},
     {EffectId::SoulChange2, 100, 0, 60, kLookGlow, {155, 155, 255}, MakeSoulChange},
     {EffectId::SoulChange3, 100, 0, 60, kLookGlow, {155, 155, 255}, MakeSoulChange},

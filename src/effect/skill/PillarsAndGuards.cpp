@@ -363,13 +363,6 @@ void CloudSwirlStep(CVorEffect& effect, int kind, int lastTintTick, int red, int
         TintOwner(effect, red, green, blue, kLookAdditive);
 }
 
-// A sound where the effect was left by its last step, before this step's builder moves it to the owner.
-void SoundWhereLeft(const CVorEffect& effect, int tick, std::string_view name)
-{
-    if (effect.m_frame == tick)
-        PlaySoundAtEffect(effect, name);
-}
-
 struct LevelPillar {
     EffectId id;
     int lifetime;

@@ -18,14 +18,6 @@ int DirectionToTarget(const CVorEffect& effect)
     return GroundDirAngle(effect.m_pos, effect.m_targetPos);
 }
 
-// Most of these steps sound before their builder, which is what brings the effect to its owner, so the sound is heard
-// where the effect was left on the tick before.
-void SoundWhereLeft(const CVorEffect& effect, int tick, std::string_view name)
-{
-    if (effect.m_frame == tick)
-        PlaySoundAtEffect(effect, name);
-}
-
 float DistanceToTarget(const CVorEffect& effect)
 {
     const float x = effect.m_targetPos.x - effect.m_pos.x;
