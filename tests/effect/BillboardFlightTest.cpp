@@ -206,6 +206,20 @@ TEST_F(Flight, AShapeOutsideTheTableIsAPoint)
         EXPECT_NEAR(vertex.x, drawn[0].vertices[0].x, 0.001);
 }
 
+TEST_F(Flight, ASpinningBillboardComesRoundOnlyWhereItsKindSays)
+{
+    // Forwards it wraps at 360 or more, backwards only below 0; kind 18 does no more than the backward wrap.
+    const struct {
+        int8_t kind;
+        int16_t start, after;
+    } cases[] = {{10, -10, -9}, {10, 359, 0}, {11, 365, 364}, {11, 0, 359}, {18, 400, 400}, {18, -10, 350}};
+    for (const auto& [kind, start, after] : cases) {
+        PRIM_PART& part = StartPart(82, {.m_spin = start, .m_vertexFlags = {0, 0, 0, 0, kind}});
+        Tick(2);
+        EXPECT_EQ(part.m_spin, after) << int{kind} << " from " << start;
+    }
+}
+
 TEST_F(Flight, AFlashingBillboardGrowsWhileItShows)
 {
     PRIM_PART& part = StartPart(82, {.m_alpha = 0, .m_vertexFlags = {0, 0, 0, 0, 2}, .m_scale = 1});

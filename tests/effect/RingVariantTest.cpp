@@ -143,6 +143,15 @@ TEST_F(RingVariant, WaveBandsGrowInTravelAndFadeFromTheirTick)
     EXPECT_EQ(pulse.m_alpha, 45); // the pace of kind 2
 }
 
+TEST_F(RingVariant, AWaveBandComesRoundOnlyAfterAFullTurn)
+{
+    for (auto [start, after] : {std::pair<int16_t, int>{-100, -92}, {355, 3}}) {
+        PRIM_PART& band = StartPart(60, {.m_angle = start, .m_vertexFlags = {1}});
+        Tick();
+        EXPECT_EQ(band.m_angle, after) << start;
+    }
+}
+
 TEST_F(RingVariant, BandWalksDrawTheirShareOfStrips)
 {
     const struct {

@@ -1,5 +1,6 @@
 // Orbs and sparks, fences, beams and walls, and the squares, plates, rays and strips that fly or lie on the ground.
 #include "actor/CGameActor.h"
+#include "base/Random.h"
 #include "effect/prim/PrimShapes.h"
 #include "graphics/CRenderer.h"
 #include "support/WithEffects.h"
@@ -93,6 +94,25 @@ TEST_F(WallAndStrip, SparksRiseThenShootAndBlinkWhite)
     Tick(1822);
     EXPECT_EQ(spark.m_tick, 0);
     EXPECT_NEAR(spark.m_offset.x, Started().m_pos.x - 15, 0.001);
+}
+
+TEST_F(WallAndStrip, OrbAndSparkAnglesBelowZeroClimbWithoutATurn)
+{
+    SetRandSource([] { return 0; });
+    PRIM_PART& orb = StartPart(32, {.m_vertexFlags = {25}});
+    orb.m_values[6] = -10;
+    orb.m_values[8] = -20;
+    Tick();
+    EXPECT_EQ(orb.m_values[6], -9);
+    EXPECT_EQ(orb.m_values[8], -15);
+
+    PRIM_PART& spark = StartPart(52, {.m_angle = -10});
+    Tick();
+    EXPECT_EQ(spark.m_angle, -5);
+    spark.m_angle = 357;
+    Tick();
+    EXPECT_EQ(spark.m_angle, 2);
+    SetRandSource({});
 }
 
 TEST_F(WallAndStrip, FencesRiseFadeAndSwitchOff)

@@ -25,12 +25,12 @@ void StepPacedOrbit(CEffectPrim& prim, PRIM_PART& part, int kind)
     const bool isDue = IsDue(part.m_tick, kind - 9);
     if (prim.m_state == 0) {
         if (isDue)
-            Turn(angle, 1.0f);
+            TurnForward(angle, 1.0f);
         part.m_scale = 6;
         height = -15;
     } else if (prim.m_state == 1) {
         if (isDue)
-            Turn(angle, 15.0f);
+            TurnForward(angle, 15.0f);
         Lower(height, 0.1f, -30.0f);
         Raise(part.m_scale, 0.02f, 10.0f);
     }
@@ -52,7 +52,7 @@ bool StepOrbitingGlow(CEffectPrim& prim)
     if (IsPacedKind(kind))
         StepPacedOrbit(prim, part, kind);
     else if (kind >= 20 || kind == 0 || part.m_tick % 2 == 0)
-        Turn(angle, 1.0f);
+        TurnForward(angle, 1.0f);
 
     const bool isNarrow = part.m_values[kNarrowOrbitMark] == 1.0f;
     const float jitter = isNarrow ? 0.7f : kind < 20 && kind != 0 ? 0.5f : 1.0f;
@@ -61,7 +61,7 @@ bool StepOrbitingGlow(CEffectPrim& prim)
     part.m_offset = {jitter * WanderSine(part, 0) + reach * GetSin(around),
                      jitter * WanderSine(part, 2) + part.m_values[kOrbitHeight],
                      jitter * WanderSine(part, 1) + reach * GetCos(around)};
-    Turn(part.m_values[kBreathingAngle], static_cast<float>(5 + RandBelow(5)));
+    TurnForward(part.m_values[kBreathingAngle], static_cast<float>(5 + RandBelow(5)));
     return true;
 }
 
@@ -140,7 +140,7 @@ void StepShootingSparks(CEffectPrim& prim)
         if (IsDue(part.m_tick, 3))
             part.Vec(2) = part.m_offset;
         part.m_vertexFlags[3] = BlinkTexture(part.m_tick, part.m_vertexFlags[2]);
-        Turn(part.m_angle, 5);
+        TurnForward(part.m_angle, 5);
         if (part.m_vertexFlags[1] == kRising) {
             part.m_offset.y -= 0.25f;
             if (part.m_tick >= kShotTick) {

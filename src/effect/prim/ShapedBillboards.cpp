@@ -105,15 +105,15 @@ void FadeByKind(PRIM_PART& part, int kind)
     }
 }
 
-// On even ticks. Kinds below 10 fade late instead.
+// On even ticks. Turning on, the spin comes round at 360; turning back, only below 0. Kinds below 10 fade late instead.
 void SpinByKind(PRIM_PART& part, int kind)
 {
     if (IsOneOf(kind, 10, 13, 14, 15, 19))
-        Turn(part.m_spin, 1);
+        TurnForward(part.m_spin, 1);
     else if (IsOneOf(kind, 11, 12, 16, 17))
-        Turn(part.m_spin, -1);
+        SpinBack(part.m_spin, 1);
     else if (kind == 18)
-        Turn(part.m_spin);
+        SpinBack(part.m_spin, 0);
     else if (kind < 10 && part.m_tick > 300 && part.m_alpha > 0)
         --part.m_alpha;
 }
@@ -181,7 +181,7 @@ void StepWaveBands(CEffectPrim& prim)
         const int pace = part.m_vertexFlags[0];
         const int tick = ++part.m_tick;
         const int turn = pace == 1 ? index + 8 : pace == 2 ? index + (index < 2 ? 4 : 2) : pace == 3 ? index + 6 : 0;
-        Turn(part.m_angle, static_cast<int16_t>(turn));
+        TurnForward(part.m_angle, static_cast<int16_t>(turn));
         if (part.m_hold >= 0 && tick >= part.m_hold)
             Lower(part.m_alpha, 2);
         else if (tick < 16)
