@@ -15,6 +15,7 @@ CEffectPrim* LaunchSparkle(CVorEffect& effect)
     if (!IsDue(effect.m_frame, 2))
         return nullptr;
     CEffectPrim& sparkle = LaunchFor(effect, 16, kSparkleLife);
+    sparkle.m_renderFlags = RenderFlags::kOwnBlend;
     sparkle.m_matrix = TurnedBy(RandBelow(360));
     const float distance = static_cast<float>(3 + RandBelow(7));
     sparkle.m_anchorOffset = C3dVector{0, 0, distance} * sparkle.m_matrix;
