@@ -13,6 +13,7 @@
 #include "session/CSession.h"
 #include "session/EmblemCache.h"
 #include "session/JobRules.h"
+#include "session/SpriteNames.h"
 #include "ui/controls/UIActorMarker.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -60,7 +61,7 @@ void FillBalloon(CGameMode& mode, NameBalloon& balloon, const CGameActor& actor,
 NameLook PlainLook(const CGameActor& actor)
 {
     const bool showsEmblem = actor.GetGuildId() != 0 && Session().m_options.showEmblem;
-    return {.emblem = showsEmblem ? EmblemFileName(actor.GetGuildId(), actor.GetEmblemVersion()) : std::string(),
+    return {.emblem = showsEmblem ? GetGraffitiFileName(actor.GetGuildId(), actor.GetEmblemVersion()) : std::string(),
             .colour = CGameMode::GetNameColour(actor.GetDisplayJob(), actor.Gid())};
 }
 

@@ -4,8 +4,10 @@
 #include "actor/GroundMarkers.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/Overlays.h"
+#include "sample/kit/Writers.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
+#include "support/WindowPlay.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/framework/ScreenLayout.h"
 
@@ -95,6 +97,20 @@ TEST_F(NameBalloons, AWarpPortalIsNamedOnlyAsATargetAndHasNoMarkerUnderIt)
     ASSERT_TRUE(Mode().m_balloons.target.window);
     EXPECT_EQ(Mode().m_balloons.target.window->Lines().front(), "To the caves");
     EXPECT_FALSE(Mode().m_mousePointer->m_visible);
+}
+
+// A guild that has no emblem version yet is shown with its plain flag picture, as the guild flags show it.
+TEST_F(NameBalloons, AGuildWithoutAnEmblemVersionShowsItsFlag)
+{
+    m_folder.Write("data/texture/effect/flagGraffiti5.ebm", sample::WriteEbm(Image({24, 24}, Argb(0xFF406080))));
+    Session().m_options.showEmblem = true;
+    CGameActor& other = SpawnPc(kOtherPlayerId, kStart + Point{3, 0});
+    other.SetGuildInfo(5, 0);
+    Name(kOtherPlayerId, "Wren");
+    MoveMouse(OnScreen(other));
+    Frames();
+    ASSERT_TRUE(Hover().window);
+    EXPECT_THAT(PicturesOf(Hover().window.Get()), testing::Contains("flaggraffiti5.ebm"));
 }
 
 } // namespace
