@@ -294,26 +294,27 @@ TextLines SplitTextByBytes(std::string_view text, int bytes)
 
 TextLines SplitTextWithItemLinks(std::string_view text, int bytes, bool breakAtReturn)
 {
-    const size_t room = std::max(bytes, 1);
     LineCutter cutter{text};
-    size_t limit = room;
+    // Signed: a count below 1 cuts after every step.
+    const auto lineLimit = [&] { return static_cast<int64_t>(cutter.start) + bytes; };
+    int64_t limit = lineLimit();
     while (!cutter.AtEnd()) {
         if (breakAtReturn && cutter.IsAt('\r')) {
             cutter.CutAt(cutter.at);
             cutter.start = cutter.at = SkipAll(text, cutter.at + 1, '\n');
-            limit = cutter.start + room;
+            limit = lineLimit();
         } else if (IsColorCodeAt(text, cutter.at)) {
             cutter.at += kColorCodeLength;
-            limit += kColorCodeLength;
+            limit += static_cast<int64_t>(kColorCodeLength);
         } else if (const std::optional<ItemLink> link = ParseItemLinkToken(text, cutter.at)) {
             cutter.CutAt(cutter.at);
             cutter.start = cutter.at += link->length;
-            limit += link->length;
+            limit += static_cast<int64_t>(link->length);
             if (link->itemId != 0)
                 cutter.lines.push_back(ItemTableName(link->itemId));
         } else {
             const size_t next = CharNext(text, cutter.at);
-            limit += (next - cutter.at) - LineBytes(text.substr(cutter.at, next - cutter.at));
+            limit += static_cast<int64_t>(next - cutter.at - LineBytes(text.substr(cutter.at, next - cutter.at)));
             cutter.at = next;
         }
 
@@ -321,9 +322,9 @@ TextLines SplitTextWithItemLinks(std::string_view text, int bytes, bool breakAtR
         const bool atNewline = cutter.IsAt('\n');
         if (atNewline)
             cutter.lastBreak = cutter.at++;
-        if (atNewline || cutter.at >= limit) {
+        if (atNewline || std::cmp_greater_equal(cutter.at, limit)) {
             cutter.CutAtBreak();
-            limit = cutter.start + room;
+            limit = lineLimit();
         }
     }
     return cutter.Finish(true);

@@ -53,6 +53,8 @@ TEST_F(UIText, ColourCodesAreFreeAndLinkedItemsGetALine)
     ITEM_INFO item;
     item.SetItemId(501);
     EXPECT_THAT(SplitTextWithItemLinks("ab^FF0000cdef", 4, false), ElementsAre("ab^FF0000cd", "ef"));
+    EXPECT_THAT(SplitTextWithItemLinks("^FF0000ab", 0, false), ElementsAre("^FF0000", "a", "b"))
+        << "a code ends a line that has no room";
     EXPECT_THAT(SplitTextWithItemLinks("^nItemID^501!", 20, false), ElementsAre("", item.GetTableName(), "!"));
     EXPECT_THAT(SplitTextWithItemLinks("a\r\n\r\nb", 20, true), ElementsAre("a", "", "b"));
 
