@@ -375,7 +375,7 @@ void UISelectCharWnd::OnCommand(ButtonId id, const MsgArgs& args)
         OpenMenu();
     } else if (id == Delete) {
         DeleteSelected();
-    } else if (id == Plus || id == Minus) {
+    } else if ((id == Plus || id == Minus) && !m_isBusy) {
         Step(id == Plus ? 1 : -1);
     } else if (id == kCharge || id == kSecondCharge) {
         std::string text;
