@@ -123,7 +123,7 @@ void UICardWnd::TakeDrop(Point at)
         const ITEM_INFO item = Session().GetInventoryItem(drag.m_index);
         if (item.m_itemIndex != 0 && item.m_itemType == kCardType)
             m_cardSlots[CellAt(at)] = ParseInt(item.m_itemName);
-    } else if (drag.m_dragType == DragSource::CardWindow && m_cardSlots.contains(drag.m_slot)) {
+    } else if (drag.m_dragType == DragSource::CardWindow) {
         m_cardSlots[drag.m_slot] = kEmpty;
     }
     Invalidate();
