@@ -102,6 +102,7 @@ void Zc_StoreSearchResult(CGameMode&, const PacketView& packet)
     search.searchesLeft = packet.U8(6);
     for (const ByteView& record : packet.Records(7, 106)) {
         ITEM_INFO item = ReadItem(record, kOffer);
+        item.m_count = 0; // the offer tells its amount apart
         item.m_isIdentified = true;
         search.results.push_back(
             {record.U32(0), record.U32(4), record.Text(8, 80), record.U32(91), record.U16(95), item});
