@@ -140,17 +140,14 @@ void PointAtSelf(InputPass& pass, uint32_t id)
         LockOnAndStrike(pass, id);
 }
 
-// A player character or a monster.
-void PointAtFighter(InputPass& pass, const CGameActor& actor, bool isMonster)
+// The cursor over a player character or a monster, and whether it takes the mouse.
+void HoverFighter(InputPass& pass, const CGameActor& actor, bool isMonster, bool isAttackable)
 {
-    CGameMode& mode = pass.mode;
-    WorldInput& input = mode.m_input;
+    WorldInput& input = pass.mode.m_input;
     const uint32_t id = actor.Gid();
-    const bool isAttackable = IsAttackable(mode, actor, isMonster);
-
     // Over a monster the cursor waits until the button of a click is let go.
     if (!isMonster || !input.isPressSpent)
-        pass.cursor = CursorOverActor(mode, actor, isAttackable, isMonster);
+        pass.cursor = CursorOverActor(pass.mode, actor, isAttackable, isMonster);
     // A player that may be fought takes the mouse even from a held button, so walking stops there.
     if (isMonster)
         ClaimUnlessHeld(pass);
@@ -164,6 +161,18 @@ void PointAtFighter(InputPass& pass, const CGameActor& actor, bool isMonster)
     } else if (Mouse().Left() == ButtonState::Up && !input.attackLock && input.attackTargetId == 0) {
         input.pressedActorId = id;
     }
+}
+
+// A player character or a monster. An actor of any other job has no cursor of its own, but it is clicked as a player
+// character is.
+void PointAtFighter(InputPass& pass, const CGameActor& actor, bool isMonster, bool hovers = true)
+{
+    CGameMode& mode = pass.mode;
+    WorldInput& input = mode.m_input;
+    const uint32_t id = actor.Gid();
+    const bool isAttackable = IsAttackable(mode, actor, isMonster);
+    if (hovers)
+        HoverFighter(pass, actor, isMonster, isAttackable);
 
     if (CommandCompanionAtActor(pass, id))
         return;
@@ -206,7 +215,8 @@ void PointAtActor(InputPass& pass, const PICK_BOX& pick)
     } else if (actor && IsNpcJob(pick.job)) {
         PointAtNpc(pass, *actor);
     } else if (actor) {
-        PointAtFighter(pass, *actor, IsMonsterJob(pick.job));
+        const bool isMonster = IsMonsterJob(pick.job);
+        PointAtFighter(pass, *actor, isMonster, isMonster || IsPcJob(pick.job));
     }
 }
 

@@ -1,4 +1,5 @@
 // What the mouse does in the world: walking, talking, fighting, aiming and looking around.
+#include "gamemode/WorldInput.h"
 #include "actor/CGameActor.h"
 #include "net/PackedCell.h"
 #include "script/SkillInfo.h"
@@ -456,4 +457,15 @@ TEST_F(Pointing, AHomunculusIsAimedAtOnlyWhereItIsAFoeAndEitherButtonAttacksIt)
     EXPECT_EQ(Mode().m_input.attackTargetId, kHomunculusId);
     RightClick(OnScreen(homunculus));
     EXPECT_EQ(LastSent(kActionRequest).U32(3), kHomunculusId);
+}
+
+// An actor whose job is neither a player's, an NPC's nor a monster's gets no cursor of its own.
+TEST_F(Pointing, AnActorOfNoKnownKindChangesNoCursor)
+{
+    const CGameActor& stranger = Spawn({{.id = 3'000'001, .job = 30, .speed = 150}, 35, 32});
+    Mode().World().m_pvpFlag = true;
+    InputPass pass{.mode = Mode(), .pick = PICK_BOX{.id = stranger.Gid(), .job = 30}};
+    HandleWorldClick(pass);
+    EXPECT_FALSE(pass.cursor);
+    EXPECT_EQ(pass.claim, MouseClaim::Free);
 }
