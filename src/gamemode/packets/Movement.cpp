@@ -28,7 +28,7 @@ void Walk(CGameActor* actor, const PackedMove& move, uint32_t serverTime)
 
 void Zc_ActorMove(CGameMode& mode, const PacketView& packet)
 {
-    Walk(mode.FindActor(packet.U32(2)), DecodePackedMove(packet, 6), packet.U32(12));
+    Walk(mode.FindActorOrPlayer(packet.U32(2)), DecodePackedMove(packet, 6), packet.U32(12));
 }
 
 void Zc_PlayerMove(CGameMode& mode, const PacketView& packet)
@@ -69,7 +69,7 @@ void Zc_AttackOutOfRange(CGameMode& mode, const PacketView& packet)
 {
     const uint32_t targetId = packet.U32(2);
     Session().m_status.attackRange = packet.I16(14);
-    if (CGameActor* target = mode.FindActor(targetId))
+    if (CGameActor* target = mode.FindActorOrPlayer(targetId))
         target->SendMsg(nullptr, ActorMsg::SetCell, packet.I16(6), packet.I16(8));
     mode.Player()->SendMsg(nullptr, ActorMsg::SetCell, packet.I16(10), packet.I16(12));
     mode.Player()->SendMsg(nullptr, ActorMsg::ToggleChase, targetId);

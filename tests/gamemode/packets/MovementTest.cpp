@@ -66,3 +66,11 @@ TEST_F(InGame, ATargetOutOfRangeIsChased)
     EXPECT_EQ(Session().m_status.attackRange, 1);
     EXPECT_FALSE(Sent(0x0437).empty());
 }
+
+// The walk of an actor id that is the player's own moves the player.
+TEST_F(InGame, AnActorWalkForThePlayersIdMovesThePlayer)
+{
+    Receive(Packet(0x0086).U32(kPlayerId).Append(Move(kStart, {35, 32})).U32(Now()));
+    Wait(1000);
+    EXPECT_EQ(Player().GetCell(), (Point{35, 32}));
+}
