@@ -30,11 +30,11 @@ std::string SlotValueName(std::string_view prefix, int slot)
     return fmt::format("{}{}{}{}", prefix, slot, Raw(Config().serviceType), Session().m_player.slot);
 }
 
-// A slot's text stored as a number is read as the bytes of that number, up to the first zero byte.
+// A slot's text ends at its first zero byte; one stored as a number is read as the bytes of that number.
 std::optional<std::string> ReadText(const SettingsKey& key, const std::string& name)
 {
-    if (std::optional<std::string> text = key.GetText(name))
-        return text;
+    if (const std::optional<std::string> text = key.GetText(name))
+        return std::string(UpToZero(*text));
     const std::optional<int32_t> number = key.GetInt(name);
     if (!number)
         return std::nullopt;

@@ -151,12 +151,14 @@ TEST_F(Client, ShortcutsAreNamedBySlotServiceAndCharacterAndTheTestServersShareT
             key.SetInt(fmt::format("S_SKILL_USE_LEVEL{}13", slot), level);
         }
         key.Remove("SITEM1213");
-        key.SetInt("SITEM713", 0x00616263); // a text stored as a number: its bytes
+        key.SetInt("SITEM713", 0x00616263);                   // a text stored as a number: its bytes
+        key.SetText("SITEM813", std::string("Pear\0Fig", 8)); // a text ends at its first zero byte
     }
     Session().SetServerName("Pelmor 2");
     LoadShortcutItem();
-    const std::pair<int, std::string> labels[] = {{1, "nothing"}, {4, "Apple"}, {10, "Apple"},   {2, "nothing"},
-                                                  {5, "#HEAL"},   {6, "#HEAL"}, {12, "nothing"}, {7, "cba"}};
+    const std::pair<int, std::string> labels[] = {{1, "nothing"},  {4, "Apple"}, {10, "Apple"},
+                                                  {2, "nothing"},  {5, "#HEAL"}, {6, "#HEAL"},
+                                                  {12, "nothing"}, {7, "cba"},   {8, "Pear"}};
     for (const auto& [slot, label] : labels)
         EXPECT_EQ(Session().GetShortcutLabel(slot), label) << slot;
     EXPECT_EQ(Session().GetShortcutValue(2), 0);
