@@ -116,13 +116,13 @@ struct CResMgr::State {
     }
 
     // The request's own file, or the one that stands in for it.
-    std::optional<std::string> FindFile(const Request& request)
+    std::optional<std::string> FindFile(const Request& request, FileSource source = FileSource::Any)
     {
-        if (IsFileExist(request.path, FileRoot::Client))
+        if (IsFileExist(request.path, FileRoot::Client, source))
             return request.path;
         if (const std::optional<std::string> real = RealName(request.name)) {
             std::string path = PathOf(*real, request.type);
-            if (IsFileExist(path, FileRoot::Client))
+            if (IsFileExist(path, FileRoot::Client, source))
                 return path;
         }
         return std::nullopt;
@@ -239,17 +239,17 @@ CRes* CResMgr::Fetch(std::string_view name, bool lockIt, std::unique_ptr<CRes>* 
     return m_state->Use(request->path, lockIt);
 }
 
-bool CResMgr::IsExist(std::string_view name)
+bool CResMgr::IsExist(std::string_view name, FileSource source)
 {
     const std::optional<Request> request = m_state->Understand(name);
     if (!request)
-        return IsFileExist(name);
-    {
+        return IsFileExist(name, FileRoot::Data, source);
+    if (source == FileSource::Any) {
         const std::lock_guard lock(m_state->mutex);
         if (m_state->Use(request->path, false))
             return true;
     }
-    return m_state->FindFile(*request).has_value();
+    return m_state->FindFile(*request, source).has_value();
 }
 
 void CResMgr::Unload(const CRes* resource)

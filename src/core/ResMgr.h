@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "core/File.h"
 #include "core/Res.h"
 
 #include <cstdint>
@@ -65,8 +66,8 @@ public:
         return loan;
     }
 
-    // Whether it is cached or has a file; reports nothing.
-    bool IsExist(std::string_view name);
+    // Whether it is cached or has a file; reports nothing. With a source named, only whether it has a file there.
+    bool IsExist(std::string_view name, FileSource source = FileSource::Any);
 
     // None of these drops a locked resource.
     void Unload(const CRes* resource);

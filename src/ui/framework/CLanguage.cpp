@@ -266,9 +266,11 @@ std::string CLanguage::GetLocalizedPath(std::string_view name) const
 {
     if (IsService(ServiceType::Korea, ServiceType::Japan))
         return std::string(name);
+    // A text counts only as a file on the disk, anything else only inside an archive.
     const std::string path = m_folder + std::string(name);
     const bool isText = name.find(".txt") != name.npos || name.find(".xml") != name.npos;
-    const bool exists = isText ? IsFileExist(path) : CResMgr::Exists() && ResMgr().IsExist(path);
+    const bool exists = isText ? IsFileExist(path, FileRoot::Data, FileSource::Disk)
+                               : CResMgr::Exists() && ResMgr().IsExist(path, FileSource::Archive);
     return exists ? path : std::string(name);
 }
 

@@ -1,6 +1,8 @@
 // The languages: code pages, tags and folders, the phonetic keyboard, Thai words and Vietnamese letters.
 #include "../controls/Panel.h"
 #include "core/File.h"
+#include "core/FileMgr.h"
+#include "sample/generator/ArchiveWriter.h"
 #include "script/Localization.h"
 #include "ui/framework/CLanguage.h"
 #include "ui/framework/CThaiLexicon.h"
@@ -48,6 +50,22 @@ TEST_F(Tongues, AFileComesFromTheLanguageFolderOnlyWhenItIsThere)
         EXPECT_EQ(GetLocalizedPath("rules.txt"), path);
         EXPECT_EQ(GetLocalizedPath("other.txt"), "other.txt");
     }
+}
+
+TEST_F(Tongues, ALocalizedTextIsLookedForOnTheDiskAndAPictureInTheArchives)
+{
+    RestartAs(ServiceType::Emirates);
+    Language().SetLanguageFolder("uae\\");
+    m_folder.Write("extra.zvf", sample::ArchiveWriter()
+                                    .Add("data\\uae\\packed.txt", AsBytes("x"))
+                                    .Add("data\\texture\\uae\\packed.bmp", AsBytes("x"))
+                                    .Finish());
+    std::string error;
+    ASSERT_TRUE(FileMgr().AddArchive("extra.zvf", error)) << error;
+    m_folder.Write("data/texture/uae/loose.bmp", "x");
+    for (auto [name, path] :
+         {std::pair{"packed.txt", "packed.txt"}, {"packed.bmp", "uae\\packed.bmp"}, {"loose.bmp", "loose.bmp"}})
+        EXPECT_EQ(GetLocalizedPath(name), path);
 }
 
 TEST_F(Tongues, PhoneticKeysFillOneSlotForEachClass)
