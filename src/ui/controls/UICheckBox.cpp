@@ -45,6 +45,7 @@ void UICheckBox::SetBitmapsAndText(std::string_view on, std::string_view off, st
 
 void UICheckBox::SetHidden(bool hidden)
 {
+    m_isHidden = hidden;
     SetShow(!hidden);
     Invalidate();
 }
@@ -67,7 +68,7 @@ void UICheckBox::SetCheckNotify(bool checked)
 void UICheckBox::OnDraw()
 {
     ClearDC();
-    if (m_isDisabled || m_onPicture.empty() || m_offPicture.empty())
+    if (m_isDisabled || m_isHidden || m_onPicture.empty() || m_offPicture.empty())
         return;
     const std::string& picture = m_isChecked ? m_onPicture : m_offPicture;
     const Size box = PictureSize(picture);

@@ -34,6 +34,7 @@ private:
     std::string m_offPicture;
     std::string m_label;
     std::string m_tooltip;
+    bool m_isHidden = false; // draws nothing, even when shown
     bool m_isChecked = false;
 };
 
