@@ -6,6 +6,7 @@
 #include "core/ClientInfo.h"
 #include "core/ResMgr.h"
 #include "resource/BitmapRes.h"
+#include "script/Localization.h"
 
 #include <algorithm>
 
@@ -19,6 +20,14 @@ constexpr int kLeastNameLength = 32;
 bool IsInterfacePicture(std::string_view name)
 {
     return name.find(".bmp") != std::string_view::npos;
+}
+
+// Whether there is a file for it; whether it can be read shows only when it is drawn.
+bool HasEmblemFile(const std::string& name)
+{
+    if (name.empty())
+        return false;
+    return ResMgr().IsExist(IsInterfacePicture(name) ? GetLocalizedUIPath(UIPath(name)) : name);
 }
 
 const CBitmapRes* FindEmblem(const std::string& name)
@@ -187,7 +196,7 @@ void UINameBalloonText::SetNameInfo(const BalloonNames& names, bool cutAtHash)
 void UINameBalloonText::SetEmblem(std::string_view fileName)
 {
     m_emblem.clear();
-    if (!FindEmblem(std::string(fileName)))
+    if (!HasEmblemFile(std::string(fileName)))
         return;
     m_emblem = fileName;
     Resize({m_textLength + kEmblemSize + 1, std::max(Height(), kEmblemSize)});

@@ -81,6 +81,10 @@ TEST_F(Displays, NamesAreLaidOutByService)
     EXPECT_FALSE(balloon.SetName("i"));
     balloon.SetEmblem("missing.ebm");
     EXPECT_EQ(balloon.Width(), 32);
+    m_folder.Write("_tmpEmblem/broken.ebm", "not an emblem"); // makes room for it, and draws the names alone
+    balloon.SetEmblem("broken.ebm");
+    EXPECT_EQ(balloon.Width(), 57);
+    EXPECT_THAT(PicturesOf(balloon), IsEmpty());
     balloon.SetEmblem("shop.bmp");
     EXPECT_EQ(balloon.Extent(), (Size{57, 24}));
     EXPECT_THAT(PicturesOf(balloon), ElementsAre("shop.bmp"));
