@@ -61,8 +61,9 @@ void RenderGroundBlade(CEffectPrim& prim, QuadWriter& out)
         const float size = part.m_scale;
         const C3dVector inner = Direction(part.m_spin) * (size - part.m_angle * size / 50);
         const C3dVector outer = Direction(part.m_spin) * size;
-        const C3dVector right = Direction(part.m_spin + 90) * (size / 2);
-        out.DrawQuad(Moved(Oriented(prim, {inner - right, inner + right, outer + right, outer - right}), part.m_offset),
+        const C3dVector left = Direction(part.m_spin - 90) * (size / 2),
+                        right = Direction(part.m_spin + 90) * (size / 2);
+        out.DrawQuad(Moved(Oriented(prim, {inner + left, inner + right, outer + right, outer + left}), part.m_offset),
                      {.alpha = part.m_alpha,
                       .colour = {100, 100, 255},
                       .texture = part.m_vertexFlags[0],
@@ -92,7 +93,7 @@ void RenderTwinWedges(CEffectPrim& prim, QuadWriter& out)
         const int kind = part.m_vertexFlags[0];
         const Tint body = kind == 1 ? Tint{255, 89, 182} : Tint{};
         const Tint glow = kind == 1 ? Tint{255, 25, 25} : kind == 2 ? Tint{} : Tint{25, 25, 255};
-        for (int angle : {part.m_count - 25, part.m_count + 25}) {
+        for (int angle : {Wrap(part.m_count - 25, 360), Wrap(part.m_count + 25, 360)}) {
             const C3dVector tip = Direction(angle) * part.m_values[0];
             const Quad wedge = Moved({{{}, tip + Direction(angle - 90) * part.m_radius, tip, {}}}, {0, -6, 0});
             out.DrawQuad(wedge, {.alpha = part.m_alpha / 4, .colour = body, .blend = BlendKind::Alpha, .flat = true});
@@ -254,14 +255,14 @@ Quad BentDash(const PRIM_PART& part, float distance, int halfWidth)
 {
     constexpr float kBends[] = {20, 33, 46, 59, 71, 84};
     C3dVector place;
-    int direction = part.m_count;
+    int direction = Wrap(part.m_count, 360);
     float walked = 0;
     for (float bend : kBends) {
         if (distance <= bend)
             break;
         place += Direction(direction) * (bend - walked);
         walked = bend;
-        direction += 5;
+        direction = Wrap(direction + 5, 360);
     }
     place += Direction(direction) * (distance - walked);
     return Moved(RimQuad(part, direction, {halfWidth - 180, -halfWidth, halfWidth, 180 - halfWidth}, part.m_radius),
