@@ -9,6 +9,7 @@
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UIStatic.h"
 #include "ui/framework/ItemDrawing.h"
+#include "ui/framework/UIWindowMgr.h"
 #include "ui/item/ItemMoves.h"
 
 namespace {
@@ -102,6 +103,9 @@ MsgArg UIItemBaseWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args
         if (ResizeByRule(SizeRule(), args)) {
             m_isResized = true;
             Arrange();
+        } else if (args[0].As<ResizeEdge>() == SizeRule().edge) {
+            // The grip keeps the snapping rectangle current even when the size stays.
+            WindowMgr().UpdateSnapRect(this);
         }
         return {};
     case WindowMsg::ApplyLayout:

@@ -45,6 +45,21 @@ TEST_F(Inventory, GridScrollsByRowsAndGivesNoCellToTheEggOfAPetThatIsOut)
     EXPECT_EQ(window.GetItemAt({40, 17}).m_itemIndex, 2 + 3 * 7);
 }
 
+// A window placed while snapping was off is no edge to snap to until it moves or its grip is dragged.
+TEST_F(Inventory, AGripDragThatKeepsTheSizeStillMakesTheWindowAnEdgeToSnapTo)
+{
+    UIItemBaseWnd& inventory = Open(WindowId::Inventory, {300, 300});
+    UIWindow& cart = Open(WindowId::Cart, {0, 0});
+    Session().m_options.windowSnap = true;
+    const Point besideIt{inventory.Bounds().Right() + 5, 300};
+    cart.Move(besideIt);
+    ASSERT_EQ(cart.Position(), besideIt);
+
+    inventory.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, inventory.Width(), inventory.Height());
+    cart.Move(besideIt);
+    EXPECT_EQ(cart.Position(), (Point{inventory.Bounds().Right(), 300}));
+}
+
 TEST_F(Inventory, StackDroppedOnTheGroundAsksHowManyAndRefusesMoreThanThereAre)
 {
     Session().AddInventoryItem(Item(2, kTonic, 5));
