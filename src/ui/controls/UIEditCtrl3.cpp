@@ -243,6 +243,7 @@ void UIEditCtrl3::OnKey(Key key)
     const int breakLength = CountOf(kLineBreak);
     const bool isAfterBreak = std::string_view(m_text).substr(0, caret).ends_with(kLineBreak);
     const bool isBeforeBreak = m_text.find(kLineBreak, caret) == static_cast<size_t>(caret);
+    const bool arrowsMove = IsKeyDown(Key::Shift) || !IsKeyDown(Key::Control); // as the input line takes them
     // Only a vertical move takes a caret off the end of a wrapped line again.
     if (key == Key::End)
         m_isAtLineEnd = true;
@@ -250,9 +251,9 @@ void UIEditCtrl3::OnKey(Key key)
     // The two bytes of a line break are passed and deleted together: the deleting keys find them selected.
     if (IsOneOf(key, Key::Home, Key::End))
         return MoveCaretTo(key == Key::Home ? line.start : line.end);
-    if (key == Key::Left && isAfterBreak)
+    if (key == Key::Left && isAfterBreak && arrowsMove)
         return MoveCaretTo(caret - breakLength);
-    if (key == Key::Right && isBeforeBreak)
+    if (key == Key::Right && isBeforeBreak && arrowsMove)
         return MoveCaretTo(caret + breakLength);
     if (key == Key::Backspace && isAfterBreak && m_selection.IsEmpty())
         Language().SetSelection(caret - breakLength, caret);

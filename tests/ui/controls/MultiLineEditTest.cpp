@@ -36,6 +36,8 @@ TEST_F(MultiLine, ALineBreakIsOneCharacterToEveryKey)
     EXPECT_EQ(After("a\r\nb|c\r\nd", {Key::Home}), "a\r\n|bc\r\nd");
     EXPECT_EQ(After("a\r\nb|c\r\nd", {Key::End}), "a\r\nbc|\r\nd");
     EXPECT_THAT(m_panel->messages, testing::Not(testing::Contains("0")));
+    EXPECT_EQ(After("a\r\n|b", {Key::Left}, {Key::Control}), "a\r\n|b") << "Control stops the arrows here as anywhere";
+    EXPECT_EQ(After("a|\r\nb", {Key::Right}, {Key::Control}), "a|\r\nb");
 
     After("a\r\nbc|", {Key::Home}, {Key::Shift});
     Press(Key::Backspace);
