@@ -17,7 +17,7 @@ constexpr int kManyMembers = 2000, kFewMembers = 20, kRuns = 51;
 
 void FillGuild(int members)
 {
-    CGuildInfo& guild = GuildInfo();
+    CGuildInfo& guild = g_guildInfo;
     guild.Clear();
     guild.m_guildId = 77;
     guild.m_guildName = "Lanterns";

@@ -34,7 +34,7 @@ CPlayer::CPlayer() : m_lastAttackTime(Now() - kRetryMs), m_lastApproachTime(m_la
     m_moveSpeed = session.m_status.speed;
     const Size screen = Renderer().ScreenSize();
     m_screenPos = {screen.width / 2, screen.height / 2};
-    SetGuildInfo(GuildInfo().m_guildId, GuildInfo().m_emblemVersion);
+    SetGuildInfo(g_guildInfo.m_guildId, g_guildInfo.m_emblemVersion);
 
     SetAction(ActorState::Stand);
     TakeLookFromSession();

@@ -35,7 +35,6 @@
 #include "script/CClanInfoMgr.h"
 #include "script/CSpriteDataInfoMgr.h"
 #include "script/CTownInfoMgr.h"
-#include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "session/Options.h"
 #include "ui/framework/CLanguage.h"
@@ -193,7 +192,6 @@ void Application::StartSession()
     // These exist early and idle, so that the session and the windows can always ask them.
     Create<CVorConnection>("CVorConnection");
     Create<CMouse>("CMouse");
-    Create<CGuildInfo>("CGuildInfo");
     Create<Languages>("Languages");
     Create<CSnapMgr>("CSnapMgr");
     Create<UIWindowMgr>("UIWindowMgr");

@@ -136,7 +136,7 @@ void AddGroupLines(Lines& lines, const CGameActor& actor, std::string_view name)
     if (isInParty && MayAdopt(actor))
         lines.Add(Adopt, 887);
 
-    const CGuildInfo& guild = GuildInfo();
+    const CGuildInfo& guild = g_guildInfo;
     if (guild.m_guildId == 0)
         return;
     if (guild.m_canInvite && actor.GetGuildId() == 0)

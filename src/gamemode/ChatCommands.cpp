@@ -54,7 +54,7 @@ GameMsg RouteChatLine(bool forParty, bool forGuild)
     if (Session().m_options.battleChat)
         return GameMsg::BattleChat;
     // Asking for the group that is the target already means everybody.
-    if (target == ChatTarget::Guild && GuildInfo().m_guildId != 0)
+    if (target == ChatTarget::Guild && g_guildInfo.m_guildId != 0)
         return forGuild ? GameMsg::Chat : GameMsg::GuildChat;
     if (target == ChatTarget::Party)
         return !forParty && hasParty ? GameMsg::PartyChat : GameMsg::Chat;

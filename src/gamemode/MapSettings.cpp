@@ -91,7 +91,7 @@ void ResetInteraction(CGameMode& mode)
 void GreetAfterLogin(CGameMode& mode)
 {
     constexpr int kMsgWelcome = 22;
-    GuildInfo().Clear();
+    g_guildInfo.Clear();
     if (IsService(ServiceType::Korea)) {
         mode.SendMsg(GameMsg::ChatCommand, ChatCommand::Help);
         mode.SendMsg(GameMsg::RequestRemainingTime);

@@ -251,8 +251,8 @@ int LoadStoredNames(CGameMode& mode, ByteView bytes)
         case kEmblemVersionRecord:
             if (CGameActor* player = mode.Player())
                 player->SetGuildInfo(guildId, chunk.Int());
-            GuildInfo().m_guildId = guildId;
-            GuildInfo().m_emblemVersion = chunk.Int();
+            g_guildInfo.m_guildId = guildId;
+            g_guildInfo.m_emblemVersion = chunk.Int();
             break;
         default:
             break;

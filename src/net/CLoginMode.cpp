@@ -53,7 +53,7 @@ void CLoginMode::OnInit(std::string_view)
     Login().startState = LoginState::EnterAccount;
     Progress().isFirstMap = true;
     Session().ResetForLogin();
-    GuildInfo().Clear();
+    g_guildInfo.Clear();
     PreloadCommonSprites();
     SoundMgr().PlayBgm("bgm\\01.mp3");
     Session().ClearAllCashShopTabs();

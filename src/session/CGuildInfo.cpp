@@ -20,6 +20,8 @@ template <class Row, class Predicate> bool EraseFirst(std::vector<Row>& rows, Pr
 
 } // namespace
 
+CGuildInfo g_guildInfo;
+
 // The count of members on line stays until the next long information packet sets it.
 void CGuildInfo::Clear()
 {

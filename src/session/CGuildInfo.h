@@ -1,8 +1,6 @@
 // All that the client knows of the player's own guild. Packet handlers write it and the guild pages read it.
 #pragma once
 
-#include "base/Singleton.h"
-
 #include <cstdint>
 #include <map>
 #include <string>
@@ -109,7 +107,7 @@ struct GuildState {
     std::map<int, GUILD_POSITION_INFO> m_positionRequests;
 };
 
-class CGuildInfo : public Singleton<CGuildInfo>, public GuildState {
+class CGuildInfo : public GuildState {
 public:
     void Clear();
     // Keeps the guild id, the emblem version and the player's rights.
@@ -138,7 +136,5 @@ public:
     int CountRelations(int kind) const;
 };
 
-inline CGuildInfo& GuildInfo()
-{
-    return CGuildInfo::GetInstance();
-}
+// The one store, alive for the whole process.
+extern CGuildInfo g_guildInfo;

@@ -31,8 +31,8 @@ std::string EmblemFileName(int guildId, int version)
 
 void SaveEmblemFile(ByteView emblem, int guildId, int version)
 {
-    if (guildId == GuildInfo().m_guildId)
-        GuildInfo().m_emblemVersion = version;
+    if (guildId == g_guildInfo.m_guildId)
+        g_guildInfo.m_emblemVersion = version;
     if (!MakeDirectoryPath(kEmblemFolder))
         return;
     const auto inFolder = [](const std::string& name) { return fmt::format("{}\\{}", kEmblemFolder, name); };

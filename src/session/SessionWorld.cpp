@@ -51,14 +51,14 @@ bool CSession::IsMyGuildId(uint32_t guildId) const
 
 bool CSession::IsGuildMemberName(std::string_view name) const
 {
-    const CGuildInfo& guild = GuildInfo();
+    const CGuildInfo& guild = g_guildInfo;
     return FindRow(guild.m_memberList, &GUILD_MEMBER_INFO::m_name, name) ||
            (!name.empty() && name == guild.m_masterName);
 }
 
 bool CSession::IsGuildMemberName2(std::string_view name) const
 {
-    const auto& members = GuildInfo().m_memberList;
+    const auto& members = g_guildInfo.m_memberList;
     return std::any_of(members.begin(), members.end(),
                        [&](const auto& member) { return CompareLookAlikeNames(name, member.m_name) == 0; });
 }

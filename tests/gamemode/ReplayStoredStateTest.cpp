@@ -262,12 +262,12 @@ TEST_F(StoredState, EmblemsAreStoredOnceAndWrittenBackOnlyInsideTheirFolder)
     EXPECT_EQ(emblems, 1);
 
     DeleteFolderTree(kEmblemFolder);
-    GuildInfo().m_guildId = 0;
+    g_guildInfo.m_guildId = 0;
     EXPECT_EQ(LoadStoredNames(Mode(), bundle), static_cast<int>(bundle.size()));
     EXPECT_EQ(LoadFile(std::string(kEmblemFolder) + "\\" + EmblemFileName(40, 2), FileRoot::Client),
               std::optional<Bytes>(Bytes{'E', 'M', 'B', 'L', 'E', 'M'}));
-    EXPECT_EQ(GuildInfo().m_guildId, 40);
-    EXPECT_EQ(GuildInfo().m_emblemVersion, 2);
+    EXPECT_EQ(g_guildInfo.m_guildId, 40);
+    EXPECT_EQ(g_guildInfo.m_emblemVersion, 2);
 
     const Bytes escaping = ChunkWriter()
                                .Mark(13000)
@@ -277,8 +277,8 @@ TEST_F(StoredState, EmblemsAreStoredOnceAndWrittenBackOnlyInsideTheirFolder)
                                .Take();
     LoadStoredNames(Mode(), escaping);
     EXPECT_FALSE(IsDiskFile("out.ebm"));
-    EXPECT_EQ(GuildInfo().m_guildId, 0) << "a version alone belongs to guild 0";
-    EXPECT_EQ(GuildInfo().m_emblemVersion, 6);
+    EXPECT_EQ(g_guildInfo.m_guildId, 0) << "a version alone belongs to guild 0";
+    EXPECT_EQ(g_guildInfo.m_emblemVersion, 6);
 }
 
 TEST_F(StoredState, ActorsComeBackWithTheirLooksSignsGaugesAndWalks)

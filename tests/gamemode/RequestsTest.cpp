@@ -309,7 +309,7 @@ TEST_F(Requests, APrefixChoosesTheGroupAndLongLinesAreCut)
 // "Ansa : " and the input: the guild takes a line below 1,020 bytes, cut to 246, and nothing longer.
 TEST_F(Requests, AGuildLineIsMeasuredBeforeItIsCut)
 {
-    GuildInfo().m_guildId = 7;
+    g_guildInfo.m_guildId = 7;
     for (const size_t length : {1012u, 1013u}) {
         WindowMgr().SetLastChatLine(std::string(length, 'a'));
         SendToGame(GameMsg::GuildChat);

@@ -88,9 +88,9 @@ TEST_F(EntryQueue, PartyAndGuildApplicationsAreChecked)
             Session().AddPartyMember(
                 {.m_isValid = true, .m_aid = 10u + member, .m_characterName = std::to_string(member)});
         Session().m_party.isLeader = given.leads;
-        GuildInfo().m_guildId = given.button == kApplyGuild && given.members > 0 ? 7 : 0;
-        GuildInfo().m_isMaster = given.leads;
-        GuildInfo().m_onlineCount = given.members;
+        g_guildInfo.m_guildId = given.button == kApplyGuild && given.members > 0 ? 7 : 0;
+        g_guildInfo.m_isMaster = given.leads;
+        g_guildInfo.m_onlineCount = given.members;
         m_boxTexts.clear();
         ClickButton(*this, WindowId::EntryQueue, given.button);
         EXPECT_THAT(m_boxTexts, ElementsAre(given.box)) << given.members;

@@ -12,6 +12,8 @@
 
 class BareSession : public testing::Test {
 protected:
+    BareSession() { g_guildInfo = CGuildInfo{}; }
+
     void RunScript(std::string_view source)
     {
         if (!LuaBridge().IsOpen())
@@ -43,6 +45,5 @@ protected:
     TempClientFolder m_folder;
     SteppedClock m_clock;
     CFileMgr m_files;
-    CGuildInfo m_guild;
     CSession m_session;
 };

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ImageCodec.h"
 #include "platform/SettingsStore.h"
+#include "session/CGuildInfo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,7 @@ bool Harness::Start()
     Stop();
     m_record = {};
     Config() = {};
+    g_guildInfo = CGuildInfo{};
     OpenSettings(m_folder.PathOf("settings.ini"));
 
     ApplicationOptions options{

@@ -35,7 +35,7 @@ void Zc_GuildBreakAck(CGameMode&, const PacketView& packet)
 {
     constexpr ResultLine kResults[] = {GuildLine(0, 400), {1, 401, kChatYellow}, GuildLine(2, 402)};
     if (packet.U32(2) == 0) {
-        GuildInfo().Clear();
+        g_guildInfo.Clear();
         WindowMgr().DeleteWindow(WindowId::Guild);
     }
     TellResult(kResults, packet.I32(2));
@@ -101,7 +101,7 @@ void Zc_GuildSkillPointAck(CGameMode&, const PacketView& packet)
     constexpr ResultLine kRefusals[] = {{2, 685, kInk}, {3, 686, kInk}, {4, 694, kInk}};
     if (packet.U8(2) == kGranted) {
         const int64_t points = std::exchange(Session().m_skills.pendingGuildPoints, 0);
-        GuildInfo().m_point = Saturate(GuildInfo().m_point + points);
+        g_guildInfo.m_point = Saturate(g_guildInfo.m_point + points);
         RedrawWindow(WindowId::GuildInfo);
     }
     TellResult(kRefusals, packet.U8(2));
@@ -111,7 +111,7 @@ void Zc_GuildSkillPointAck(CGameMode&, const PacketView& packet)
 
 void Zc_GuildInfo(CGameMode&, const PacketView& packet)
 {
-    CGuildInfo& guild = GuildInfo();
+    CGuildInfo& guild = g_guildInfo;
     guild.m_guildId = packet.I32(2);
     guild.m_level = packet.I32(6);
     guild.m_memberCount = packet.I32(10);
@@ -131,7 +131,7 @@ void Zc_GuildInfo(CGameMode&, const PacketView& packet)
 
 void Zc_GuildInfo2(CGameMode& mode, const PacketView& packet)
 {
-    GuildInfo().m_onlineCount = packet.I32(10);
+    g_guildInfo.m_onlineCount = packet.I32(10);
     Zc_GuildInfo(mode, packet);
 }
 
@@ -139,7 +139,7 @@ void Zc_GuildEmblem(CGameMode& mode, const PacketView& packet)
 {
     const int guildId = packet.I32(4), version = packet.I32(8);
     SaveEmblemFile(packet.Sub(12), guildId, version);
-    if (guildId != GuildInfo().m_guildId)
+    if (guildId != g_guildInfo.m_guildId)
         return;
     mode.Player()->SetGuildInfo(guildId, version);
     SendToWindow(WindowId::GuildInfo, WindowMsg::Refresh);
@@ -148,7 +148,7 @@ void Zc_GuildEmblem(CGameMode& mode, const PacketView& packet)
 void Zc_GuildNotice(CGameMode&, const PacketView& packet)
 {
     constexpr Bgr kInk{0x80FFFF};
-    CGuildInfo& guild = GuildInfo();
+    CGuildInfo& guild = g_guildInfo;
     guild.m_noticeSubject = packet.Text(2, 59);
     guild.m_noticeText = packet.Text(62, 119);
     for (const std::string& text : {guild.m_noticeSubject, guild.m_noticeText}) {
@@ -179,7 +179,7 @@ GUILD_MEMBER_INFO ReadMember(const ByteView& record)
 
 void Zc_GuildMemberList(CGameMode&, const PacketView& packet)
 {
-    CGuildInfo& guild = GuildInfo();
+    CGuildInfo& guild = g_guildInfo;
     guild.ClearMembers();
     for (const ByteView& record : packet.Records(4, 104))
         guild.AddMember(ReadMember(record));
@@ -190,19 +190,19 @@ void Zc_GuildMemberList(CGameMode&, const PacketView& packet)
 
 void Zc_GuildMemberAdded(CGameMode& mode, const PacketView& packet)
 {
-    if (!GuildInfo().m_memberRequested)
+    if (!g_guildInfo.m_memberRequested)
         return;
     const GUILD_MEMBER_INFO member = ReadMember(packet.Sub(2));
-    GuildInfo().AddMember(member);
+    g_guildInfo.AddMember(member);
     mode.m_names.charNames[packet.U32(6)] = member.m_name;
-    GuildInfo().UpdateMemberShares();
+    g_guildInfo.UpdateMemberShares();
     WindowMgr().RefreshGuildWnds();
 }
 
 void Zc_GuildMemberPositions(CGameMode&, const PacketView& packet)
 {
     for (const ByteView& record : packet.Records(4, 12))
-        GuildInfo().SetMemberPosition(record.I32(0), record.I32(4), record.I32(8));
+        g_guildInfo.SetMemberPosition(record.I32(0), record.I32(4), record.I32(8));
 }
 
 void Zc_GuildMemberPos(CGameMode& mode, const PacketView& packet)
@@ -221,13 +221,13 @@ void TellMemberStatus(CGameMode& mode, const PacketView& packet)
 
 void Zc_GuildMemberStatus(CGameMode& mode, const PacketView& packet)
 {
-    GuildInfo().SetMemberOnline(packet.I32(2), packet.I32(10));
+    g_guildInfo.SetMemberOnline(packet.I32(2), packet.I32(10));
     TellMemberStatus(mode, packet);
 }
 
 void Zc_GuildMemberStatus2(CGameMode& mode, const PacketView& packet)
 {
-    GuildInfo().UpdateMemberLook(packet.I32(2), packet.I32(10), packet.I32(6), packet.I16(14), packet.I16(16),
+    g_guildInfo.UpdateMemberLook(packet.I32(2), packet.I32(10), packet.I32(6), packet.I16(14), packet.I16(16),
                                  packet.I16(18));
     TellMemberStatus(mode, packet);
 }
@@ -245,8 +245,8 @@ void TellOwnDeparture(CGameMode& mode, int message, bool dropsEmblem)
 // The message about the reason follows the one about the member.
 void RemoveMember(const std::string& name, const std::string& reason, int message)
 {
-    if (GuildInfo().m_memberRequested)
-        GuildInfo().RemoveMemberByName(name);
+    if (g_guildInfo.m_memberRequested)
+        g_guildInfo.RemoveMemberByName(name);
     PrintGuildLine(FormatMsg(message, name));
     PrintGuildLine(FormatMsg(message + 1, reason));
 }
@@ -258,7 +258,7 @@ void Zc_GuildMemberLeft(CGameMode& mode, const PacketView& packet)
         RemoveMember(name, packet.Text(26, kReasonSize), kMsgMemberLeft);
         return;
     }
-    GuildInfo().Clear();
+    g_guildInfo.Clear();
     TellOwnDeparture(mode, kMsgYouLeft, true);
 }
 
@@ -273,20 +273,20 @@ void Zc_GuildMemberExpelled(CGameMode& mode, const PacketView& packet)
     const GUILD_EXPELLED_INFO expelled = ReadExpelled(packet.Sub(2));
     if (expelled.m_name == Session().GetPlayerName()) {
         // Nothing of the old guild may stay in use: its name, rights, members and pages.
-        GuildInfo().Clear();
-        GuildInfo().m_onlineCount = 0;
+        g_guildInfo.Clear();
+        g_guildInfo.m_onlineCount = 0;
         TellOwnDeparture(mode, kMsgYouWereExpelled, false);
         return;
     }
     RemoveMember(expelled.m_name, expelled.m_reason, kMsgMemberExpelled);
-    GuildInfo().AddExpelled(expelled);
+    g_guildInfo.AddExpelled(expelled);
 }
 
 void Zc_GuildExpelledList(CGameMode&, const PacketView& packet)
 {
-    GuildInfo().m_expelledList.clear();
+    g_guildInfo.m_expelledList.clear();
     for (const ByteView& record : packet.Records(4, 64))
-        GuildInfo().m_expelledList.push_back(ReadExpelled(record));
+        g_guildInfo.m_expelledList.push_back(ReadExpelled(record));
     WindowMgr().RefreshGuildWnds();
 }
 
@@ -299,24 +299,24 @@ GUILD_RELATION_INFO ReadRelation(const ByteView& record)
 
 void Zc_GuildRelationList(CGameMode&, const PacketView& packet)
 {
-    GuildInfo().m_relationList.clear();
+    g_guildInfo.m_relationList.clear();
     for (const ByteView& record : packet.Records(4, 32))
-        GuildInfo().m_relationList.push_back(ReadRelation(record));
+        g_guildInfo.m_relationList.push_back(ReadRelation(record));
     WindowMgr().RefreshGuildWnds();
 }
 
 void Zc_GuildRelationAdded(CGameMode&, const PacketView& packet)
 {
-    if (!GuildInfo().m_infoRequested)
+    if (!g_guildInfo.m_infoRequested)
         return;
-    GuildInfo().m_relationList.push_back(ReadRelation(packet.Sub(2)));
+    g_guildInfo.m_relationList.push_back(ReadRelation(packet.Sub(2)));
     WindowMgr().RefreshGuildWnds();
 }
 
 void Zc_GuildRelationRemoved(CGameMode&, const PacketView& packet)
 {
-    if (GuildInfo().m_infoRequested)
-        GuildInfo().RemoveRelation(packet.I32(2), packet.I32(6));
+    if (g_guildInfo.m_infoRequested)
+        g_guildInfo.RemoveRelation(packet.I32(2), packet.I32(6));
 }
 
 // Positions
@@ -326,7 +326,7 @@ GUILD_POSITION_INFO ReadPosition(const ByteView& record)
     const uint32_t rights = record.U32(4);
     return {.m_serverValue = record.I32(8),
             .m_positionId = record.I32(0),
-            .m_name = GuildInfo().m_positionNames[record.I32(0)],
+            .m_name = g_guildInfo.m_positionNames[record.I32(0)],
             .m_canInvite = (rights & 0x1) != 0,
             .m_canExpel = (rights & 0x10) != 0,
             .m_percent = record.I32(12),
@@ -336,24 +336,24 @@ GUILD_POSITION_INFO ReadPosition(const ByteView& record)
 void Zc_GuildPositionNames(CGameMode&, const PacketView& packet)
 {
     for (const ByteView& record : packet.Records(4, 28))
-        GuildInfo().m_positionNames[record.I32(0)] = MaskedNameAt(record, 4);
+        g_guildInfo.m_positionNames[record.I32(0)] = MaskedNameAt(record, 4);
     WindowMgr().RefreshGuildWnds();
 }
 
 void Zc_GuildPositionChange(CGameMode&, const PacketView& packet)
 {
-    if (!GuildInfo().m_positionRequested)
+    if (!g_guildInfo.m_positionRequested)
         return;
     for (const ByteView& record : packet.Records(4, 40)) {
-        GuildInfo().m_positionNames[record.I32(0)] = MaskedNameAt(record, 16);
-        GuildInfo().UpdatePosition(ReadPosition(record));
+        g_guildInfo.m_positionNames[record.I32(0)] = MaskedNameAt(record, 16);
+        g_guildInfo.UpdatePosition(ReadPosition(record));
     }
     WindowMgr().RefreshGuildWnds();
 }
 
 void Zc_GuildPositionInfo(CGameMode&, const PacketView& packet)
 {
-    std::vector<GUILD_POSITION_INFO>& positions = GuildInfo().m_positionList;
+    std::vector<GUILD_POSITION_INFO>& positions = g_guildInfo.m_positionList;
     positions.clear();
     for (const ByteView& record : packet.Records(4, 16))
         positions.push_back(ReadPosition(record));

@@ -81,14 +81,14 @@ void Zc_AttackRange(CGameMode&, const PacketView& packet)
 
 void Zc_GuildPageRights(CGameMode&, const PacketView& packet)
 {
-    GuildInfo().m_pageMask = packet.I32(2);
+    g_guildInfo.m_pageMask = packet.I32(2);
 }
 
 void Zc_OwnGuild(CGameMode& mode, const PacketView& packet)
 {
     constexpr uint32_t kInviteRight = 1 << 0;
     constexpr uint32_t kExpelRight = 1 << 4;
-    CGuildInfo& guild = GuildInfo();
+    CGuildInfo& guild = g_guildInfo;
     guild.m_guildId = packet.I32(2);
     guild.m_emblemVersion = packet.I32(6);
     guild.m_canInvite = packet.U32(10) & kInviteRight;

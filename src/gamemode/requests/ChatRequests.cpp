@@ -190,7 +190,7 @@ MessageHandler GroupChat(uint16_t id, bool (*maySend)(std::string_view line) = n
 bool MaySendToGuild(std::string_view line)
 {
     constexpr size_t kTooManyBytes = 1020;
-    return GuildInfo().m_guildId != 0 && line.size() < kTooManyBytes;
+    return g_guildInfo.m_guildId != 0 && line.size() < kTooManyBytes;
 }
 
 bool MaySendToClan(std::string_view line)

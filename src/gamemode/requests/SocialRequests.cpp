@@ -148,7 +148,7 @@ MessageHandler AnswerProposal(uint16_t id)
 
 bool HasGuild()
 {
-    return GuildInfo().m_guildId != 0;
+    return g_guildInfo.m_guildId != 0;
 }
 
 std::string Tagged(std::string_view text)
@@ -159,7 +159,7 @@ std::string Tagged(std::string_view text)
 // The emblem and the position edits are the master's alone.
 void SendGuildList(const Packet& request)
 {
-    if (HasGuild() && GuildInfo().m_isMaster && request.Build().size() <= kMostRequestBytes)
+    if (HasGuild() && g_guildInfo.m_isMaster && request.Build().size() <= kMostRequestBytes)
         SendPacket(request);
 }
 
@@ -171,7 +171,7 @@ void OnSendEmblem(CGameMode&, const MsgArgs& args)
 void OnGuildMemberPositions(CGameMode&, const MsgArgs&)
 {
     Packet request(0x0155);
-    for (const auto& [charId, change] : std::exchange(GuildInfo().m_memberPositionRequests, {}))
+    for (const auto& [charId, change] : std::exchange(g_guildInfo.m_memberPositionRequests, {}))
         request.U32(change.accountId).U32(change.charId).U32(change.positionId);
     SendGuildList(request);
 }
@@ -179,7 +179,7 @@ void OnGuildMemberPositions(CGameMode&, const MsgArgs&)
 void OnGuildPositions(CGameMode&, const MsgArgs&)
 {
     Packet request(0x0161);
-    for (const auto& [id, position] : std::exchange(GuildInfo().m_positionRequests, {})) {
+    for (const auto& [id, position] : std::exchange(g_guildInfo.m_positionRequests, {})) {
         const int rights = position.m_canInvite | position.m_canExpel << 4 | position.m_rightBit8 << 8;
         request.U32(position.m_positionId).U32(rights).U32(position.m_serverValue).U32(position.m_percent);
         request.Text(position.m_name, kNameField);
@@ -216,7 +216,7 @@ void OnMakeGuild(CGameMode& mode, const MsgArgs& args)
 void OnGuildBreak(CGameMode&, const MsgArgs& args)
 {
     constexpr int kMsgWrongName = 366;
-    if (args[0].Text() == GuildInfo().m_guildName)
+    if (args[0].Text() == g_guildInfo.m_guildName)
         SendPacket(Packet(0x015d).Text(args[0].Text(), kReasonField));
     else
         TellPlayer(GetMsgString(kMsgWrongName));
@@ -225,13 +225,13 @@ void OnGuildBreak(CGameMode&, const MsgArgs& args)
 void OnGuildLeave(CGameMode&, const MsgArgs& args)
 {
     Packet request(0x0159);
-    request.U32(GuildInfo().m_guildId).U32(Session().m_account.aid).U32(Session().m_player.gid);
+    request.U32(g_guildInfo.m_guildId).U32(Session().m_account.aid).U32(Session().m_player.gid);
     SendPacket(request.Text(Tagged(args[0].Text()), kReasonField));
 }
 
 void OnGuildExpel(CGameMode&, const MsgArgs& args)
 {
-    if (HasGuild() && (GuildInfo().m_isMaster || GuildInfo().m_canExpel))
+    if (HasGuild() && (g_guildInfo.m_isMaster || g_guildInfo.m_canExpel))
         SendPacket(Packet(0x015b)
                        .U32(args[0].Int())
                        .U32(args[1].Int())
@@ -250,7 +250,7 @@ void OnGuildInviteByName(CGameMode&, const MsgArgs& args)
 {
     constexpr int kMsgInviteToGuild = 382;
     const std::string& name = args[0].Text();
-    if (!HasGuild() || !GuildInfo().m_isMaster || IsNameTooLong(name))
+    if (!HasGuild() || !g_guildInfo.m_isMaster || IsNameTooLong(name))
         return;
     SendPacket(Packet(0x0916).Text(name, kNameField));
     PrintChat(FormatMsg(kMsgInviteToGuild, name), kChatCyan);

@@ -25,7 +25,7 @@ bool IsMinimapAvailable()
 
 bool PlayerHasGuild()
 {
-    return GuildInfo().m_guildId != 0;
+    return g_guildInfo.m_guildId != 0;
 }
 
 bool PlayerHasClan()

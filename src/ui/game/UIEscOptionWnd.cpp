@@ -77,7 +77,7 @@ template <WindowId id> void Toggle()
 // The guild page for a guild id above 0, the guild helper for any other.
 void ToggleGuild()
 {
-    WindowMgr().ToggleWindow(GuildInfo().m_guildId > 0 ? WindowId::Guild : WindowId::GuildHelper);
+    WindowMgr().ToggleWindow(g_guildInfo.m_guildId > 0 ? WindowId::Guild : WindowId::GuildHelper);
 }
 
 void ToggleRecorder()

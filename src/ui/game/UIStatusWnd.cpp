@@ -81,7 +81,7 @@ void UIStatusWnd::OnDraw()
                      to_string(status.hit), to_string(status.critical)});
     DrawColumn(273, {Sum(status.defence, status.defenceBonus), Sum(status.magicDefence, status.magicDefenceBonus),
                      Sum(status.flee, status.fleeBonus), to_string(attackSpeed), to_string(status.statusPoint)});
-    TextOutRight({273, RowY(5) - 2}, GuildInfo().m_guildName);
+    TextOutRight({273, RowY(5) - 2}, g_guildInfo.m_guildName);
 }
 
 void UIStatusWnd::DrawStat(int stat)

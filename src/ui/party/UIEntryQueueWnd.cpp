@@ -129,7 +129,7 @@ bool CanApplyGuild(const ENTRY_QUEUE_INFO* row)
 {
     if (!CanApplyIndividual())
         return false;
-    const CGuildInfo& guild = GuildInfo();
+    const CGuildInfo& guild = g_guildInfo;
     if (guild.m_guildId < 1)
         return Refuse(kNoGuild);
     if (!guild.m_isMaster)

@@ -55,7 +55,7 @@ int ChartOffset(int value, float scale)
 const GUILD_RELATION_INFO* RelationAt(int kind, int row)
 {
     int seen = 0;
-    for (const GUILD_RELATION_INFO& relation : GuildInfo().m_relationList) {
+    for (const GUILD_RELATION_INFO& relation : g_guildInfo.m_relationList) {
         if (relation.m_relationKind != kind)
             continue;
         if (seen == row)
@@ -72,9 +72,9 @@ void UIGuildInfoManageWnd::OnCreate(int, int)
 {
     MakeTabs();
     RequestGuildInfoIfUnknown();
-    GuildInfo().m_infoRequested = true;
+    g_guildInfo.m_infoRequested = true;
     SendToGame(GameMsg::RequestGuildPage, 0);
-    GuildInfo().m_memberRequested = true;
+    g_guildInfo.m_memberRequested = true;
     SendToGame(GameMsg::RequestGuildPage, 1);
 
     ReadIdentity();
@@ -88,14 +88,14 @@ void UIGuildInfoManageWnd::OnCreate(int, int)
 
 void UIGuildInfoManageWnd::ReadIdentity()
 {
-    m_guildId = GuildInfo().m_guildId;
-    m_emblemVersion = GuildInfo().m_emblemVersion;
+    m_guildId = g_guildInfo.m_guildId;
+    m_emblemVersion = g_guildInfo.m_emblemVersion;
     m_emblemName = GetGraffitiFileName(m_guildId, m_emblemVersion);
 }
 
 void UIGuildInfoManageWnd::PlaceButtons()
 {
-    const bool isMaster = GuildInfo().m_isMaster;
+    const bool isMaster = g_guildInfo.m_isMaster;
     m_editEmblem->Move(isMaster ? Point{Width() - m_editEmblem->Width() - 8, 69} : kGuildAside);
     m_disband->Move(isMaster ? Point{Width() - m_disband->Width() - 15, Height() - m_disband->Height() - 5}
                              : kGuildAside);
@@ -104,7 +104,7 @@ void UIGuildInfoManageWnd::PlaceButtons()
 void UIGuildInfoManageWnd::OnDraw()
 {
     UIGuildWnd::OnDraw();
-    const CGuildInfo& guild = GuildInfo();
+    const CGuildInfo& guild = g_guildInfo;
     TextOut({8, 49}, WithLabel(kMsgName, guild.m_guildName));
     TextOut({8, 65}, WithLabel(kMsgLevel, guild.m_level));
     TextOut({8, 81}, WithLabel(kMsgMaster, guild.m_masterName));
@@ -131,7 +131,7 @@ void UIGuildInfoManageWnd::OnDraw()
 
 void UIGuildInfoManageWnd::DrawOnlineCount()
 {
-    const CGuildInfo& guild = GuildInfo();
+    const CGuildInfo& guild = g_guildInfo;
     if (IsService(ServiceType::Korea)) {
         DrawPicture({128, 95}, kOnlineIcon, Blit::Keyed);
         TextOut({138, 97}, fmt::format("   {}", guild.m_onlineCount));
@@ -149,8 +149,8 @@ void UIGuildInfoManageWnd::DrawChart()
     FillRect({24, 189, 88, 88}, GetColorChip(6, 2));
     FillRect({67, 189, 2, 88}, GetColorChip(22, 2));
     FillRect({24, 232, 88, 2}, GetColorChip(22, 2));
-    const int x = 67 - ChartOffset(GuildInfo().m_chartX, -kChartScale);
-    const int y = 232 - ChartOffset(GuildInfo().m_chartY, kChartScale);
+    const int x = 67 - ChartOffset(g_guildInfo.m_chartX, -kChartScale);
+    const int y = 232 - ChartOffset(g_guildInfo.m_chartY, kChartScale);
     FillRect({x, y, 2, 2}, BodyColour());
     TextOut({63, 176}, "R");
     TextOut({11, 227}, "V");
@@ -161,7 +161,7 @@ void UIGuildInfoManageWnd::DrawChart()
 void UIGuildInfoManageWnd::DrawRelations(int kind, int top, int selected)
 {
     std::vector<std::string> names;
-    for (const GUILD_RELATION_INFO& relation : GuildInfo().m_relationList) {
+    for (const GUILD_RELATION_INFO& relation : g_guildInfo.m_relationList) {
         if (relation.m_relationKind == kind)
             names.push_back(relation.m_name);
     }
@@ -185,7 +185,7 @@ void UIGuildInfoManageWnd::OnRBtnUp(Point at)
         return;
     }
     m_selectedAlly = m_selectedEnemy = -1;
-    if (const int count = GuildInfo().CountRelations(kind); count != 0) {
+    if (const int count = g_guildInfo.CountRelations(kind); count != 0) {
         (kind == GUILD_RELATION_INFO::kAlly ? m_selectedAlly : m_selectedEnemy) = row;
         if (row < count)
             SendMsg(this, WindowMsg::OpenContextMenu);
@@ -203,7 +203,7 @@ void UIGuildInfoManageWnd::OpenMenu()
                                                     isAlly ? m_selectedAlly : m_selectedEnemy)
                                        : nullptr;
     m_menuRelation = relation ? std::optional(*relation) : std::nullopt;
-    if (GuildInfo().m_isMaster)
+    if (g_guildInfo.m_isMaster)
         m_menu.Add(GetMsgString(kMsgEndRelation), Command::EndRelation);
     OpenGuildMenu(m_menu);
 }
@@ -212,7 +212,7 @@ void UIGuildInfoManageWnd::EndSelectedRelation()
 {
     if (!m_menuRelation || m_menuRelation->m_relatedGuildId == 0)
         return;
-    const auto& relations = GuildInfo().m_relationList;
+    const auto& relations = g_guildInfo.m_relationList;
     const bool isStillThere = std::ranges::any_of(relations, [&](const GUILD_RELATION_INFO& relation) {
         return relation.m_relatedGuildId == m_menuRelation->m_relatedGuildId &&
                relation.m_relationKind == m_menuRelation->m_relationKind;

@@ -54,14 +54,14 @@ UIGuildBanishedMemberWnd::UIGuildBanishedMemberWnd() : UIGuildListPage(kExpelled
 
 int UIGuildBanishedMemberWnd::RowCount() const
 {
-    return static_cast<int>(GuildInfo().m_expelledList.size());
+    return static_cast<int>(g_guildInfo.m_expelledList.size());
 }
 
 void UIGuildBanishedMemberWnd::OnCreate(int width, int height)
 {
     MakeTabs();
     RequestGuildInfoIfUnknown();
-    GuildInfo().m_expelledRequested = true;
+    g_guildInfo.m_expelledRequested = true;
     SendToGame(GameMsg::RequestGuildPage, 4);
     m_scroller.Attach(*this, {width - 15, 63}, height - 87);
     m_names.Make(*this, m_table.visibleRows, {78, 15}, [](int row) { return Point{8, 63 + 19 * row}; });
@@ -74,7 +74,7 @@ void UIGuildBanishedMemberWnd::PlaceRowTexts()
 {
     m_names.HideAll();
     m_reasons.HideAll();
-    const auto& expelled = GuildInfo().m_expelledList;
+    const auto& expelled = g_guildInfo.m_expelledList;
     const int end = ShownEnd();
     for (int index = m_scroller.First(); index < end; ++index) {
         const int row = index - m_scroller.First();
@@ -112,7 +112,7 @@ UIGuildTotalInfoWnd::UIGuildTotalInfoWnd() : UIGuildListPage(kSummaryTable) {}
 
 int UIGuildTotalInfoWnd::RowCount() const
 {
-    return static_cast<int>(GuildInfo().m_summaryList.size());
+    return static_cast<int>(g_guildInfo.m_summaryList.size());
 }
 
 void UIGuildTotalInfoWnd::OnCreate(int width, int height)
@@ -129,7 +129,7 @@ void UIGuildTotalInfoWnd::OnCreate(int width, int height)
 void UIGuildTotalInfoWnd::PlaceRowTexts()
 {
     m_names.HideAll();
-    const auto& rows = GuildInfo().m_summaryList;
+    const auto& rows = g_guildInfo.m_summaryList;
     const int end = ShownEnd();
     for (int index = m_scroller.First(); index < end; ++index) {
         const int row = index - m_scroller.First();
@@ -151,7 +151,7 @@ void UIGuildTotalInfoWnd::OnDraw()
     GuildTable grid = m_table;
     grid.visibleRows = m_table.visibleRows - 1; // the cells stop one row short of the texts
     DrawGuildTable(*this, grid, kSummaryHeaders);
-    const auto& rows = GuildInfo().m_summaryList;
+    const auto& rows = g_guildInfo.m_summaryList;
     const int end = ShownEnd();
     for (int index = m_scroller.First(); index < end; ++index) {
         const int row = index - m_scroller.First();
@@ -180,8 +180,8 @@ void UIGuildNoticeWnd::OnCreate(int width, int)
                                          EditStyle{.maxLength = 120, .background = kEditBackground});
         edit->SetId(kBody);
     }
-    m_subject->SetText(GuildInfo().m_noticeSubject);
-    m_body[0]->SetText(GuildInfo().m_noticeText);
+    m_subject->SetText(g_guildInfo.m_noticeSubject);
+    m_body[0]->SetText(g_guildInfo.m_noticeText);
     WindowMgr().SetFocusEdit(m_subject);
     m_send = AddButton({.picture = "btn_send", .id = kSend});
     PlaceSendButton();
@@ -189,7 +189,7 @@ void UIGuildNoticeWnd::OnCreate(int width, int)
 
 void UIGuildNoticeWnd::PlaceSendButton()
 {
-    const bool canSend = GuildInfo().m_isMaster && m_subjectTouched && m_bodyTouched;
+    const bool canSend = g_guildInfo.m_isMaster && m_subjectTouched && m_bodyTouched;
     m_send->Move(canSend ? Point{Width() - 46, Height() - 24} : kGuildAside);
     InvalidateAll();
 }
@@ -215,11 +215,11 @@ void UIGuildNoticeWnd::OnCommand(ButtonId id, const MsgArgs& args)
 {
     if (id == kSubject || id == kBody) {
         (id == kSubject ? m_subjectTouched : m_bodyTouched) = true;
-        if (m_subjectTouched && m_bodyTouched && GuildInfo().m_isMaster)
+        if (m_subjectTouched && m_bodyTouched && g_guildInfo.m_isMaster)
             PlaceSendButton();
     } else if (id == kSend) {
-        if (GuildInfo().m_isMaster)
-            SendToGame(GameMsg::GuildNotice, GuildInfo().m_guildId, m_subject->GetText(), JoinedBody());
+        if (g_guildInfo.m_isMaster)
+            SendToGame(GameMsg::GuildNotice, g_guildInfo.m_guildId, m_subject->GetText(), JoinedBody());
         m_subjectTouched = m_bodyTouched = false;
         PlaceSendButton();
     } else {

@@ -69,7 +69,7 @@ constexpr JobMessages kJobMessages[] = {
 
 std::string PositionNameOf(int positionId)
 {
-    const auto& names = GuildInfo().m_positionNames;
+    const auto& names = g_guildInfo.m_positionNames;
     const auto found = names.find(positionId);
     return found != names.end() ? found->second : std::string();
 }
@@ -124,16 +124,16 @@ void UIGuildMemberManageWnd::OnCreate(int width, int height)
 {
     MakeTabs();
     RequestGuildInfoIfUnknown();
-    GuildInfo().m_memberRequested = true;
+    g_guildInfo.m_memberRequested = true;
     SendToGame(GameMsg::RequestGuildPage, 1);
-    m_members = GuildInfo().m_memberList;
+    m_members = g_guildInfo.m_memberList;
 
     const auto madeAt = [](int x) { return [x](int row) { return Point{x, 63 + kTable.rowPitch * row}; }; };
     m_names.Make(*this, kVisibleRows, {44, 15}, madeAt(8));
     m_positions.Make(*this, kVisibleRows, {52, 15}, madeAt(93));
     m_jobs.Make(*this, kVisibleRows, {39, 15}, madeAt(143));
     m_memos.Make(*this, kVisibleRows, {39, 15}, madeAt(186));
-    if (GuildInfo().m_isMaster) {
+    if (g_guildInfo.m_isMaster) {
         for (int row = 0; row < kVisibleRows; ++row)
             m_positionButtons[static_cast<size_t>(row)] = AddButton(
                 {.picture = "basic_interface\\txtbox_btn_", .id = ButtonId::DropButton, .endings = kLettersABC});
@@ -163,7 +163,7 @@ void UIGuildMemberManageWnd::Arrange()
         m_jobs.Show(row, {163, y}, JobNameOf(member.m_job, member.m_sex));
         m_memos.Show(row, {238, y}, member.m_memo);
     }
-    const bool canSend = GuildInfo().m_isMaster && !m_pending.empty();
+    const bool canSend = g_guildInfo.m_isMaster && !m_pending.empty();
     m_ok->Move(canSend ? Point{Width() - 61, Height() - 23} : kGuildAside);
     InvalidateAll();
 }
@@ -224,7 +224,7 @@ void UIGuildMemberManageWnd::OpenPositionList(int row)
         return;
     m_chosenCharId = m_members[static_cast<size_t>(m_selected)].m_charId;
     TextLines names;
-    const int count = static_cast<int>(GuildInfo().m_positionNames.size());
+    const int count = static_cast<int>(g_guildInfo.m_positionNames.size());
     for (int position = 0; position < count; ++position)
         names.push_back(PositionNameOf(position));
     const int height = count <= kPositionListMostRows ? kDropDownRowHeight * count : 80;
@@ -250,7 +250,7 @@ void UIGuildMemberManageWnd::SendPending()
     if (m_pending.empty())
         return;
     // The button stays until the page is next refreshed or given a position.
-    GuildInfo().m_memberPositionRequests = std::exchange(m_pending, {});
+    g_guildInfo.m_memberPositionRequests = std::exchange(m_pending, {});
     SendToGame(GameMsg::GuildMemberPositions);
 }
 
@@ -262,7 +262,7 @@ void UIGuildMemberManageWnd::OpenMenu()
     if (m_selected < 0 || m_selected >= static_cast<int>(m_members.size()))
         return;
     const GUILD_MEMBER_INFO& member = m_members[static_cast<size_t>(m_selected)];
-    const CGuildInfo& guild = GuildInfo();
+    const CGuildInfo& guild = g_guildInfo;
     const std::string& playerName = Session().GetPlayerName();
     m_chosenCharId = member.m_charId;
     m_menu.Add(GetMsgString(kMsgMemberInfo), Command::MemberInfo);
@@ -288,7 +288,7 @@ void UIGuildMemberManageWnd::Perform(Command command)
         SendToGame(GameMsg::PartyInvite, member->m_name);
         break;
     case Command::Expel:
-        WindowMgr().MakeAndSend(WindowId::GuildBanReason, WindowMsg::SetBanTarget, GuildInfo().m_guildId,
+        WindowMgr().MakeAndSend(WindowId::GuildBanReason, WindowMsg::SetBanTarget, g_guildInfo.m_guildId,
                                 member->m_accountId, member->m_charId);
         break;
     case Command::Leave:
@@ -333,7 +333,7 @@ MsgArg UIGuildMemberManageWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgA
         return {};
     case WindowMsg::Refresh:
         m_pending.clear();
-        m_members = GuildInfo().m_memberList;
+        m_members = g_guildInfo.m_memberList;
         Arrange();
         return {};
     default:

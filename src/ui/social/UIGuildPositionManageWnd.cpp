@@ -41,13 +41,13 @@ int ControlY(int row)
 void UIGuildPositionManageWnd::OnCreate(int width, int height)
 {
     MakeTabs();
-    m_positions = GuildInfo().m_positionList;
+    m_positions = g_guildInfo.m_positionList;
     RequestGuildInfoIfUnknown();
-    GuildInfo().m_positionRequested = true;
+    g_guildInfo.m_positionRequested = true;
     SendToGame(GameMsg::RequestGuildPage, 2);
 
     m_scroller.Attach(*this, {width - 15, 41}, height - 70);
-    if (GuildInfo().m_isMaster) {
+    if (g_guildInfo.m_isMaster) {
         for (int row = 0; row < kVisibleRows; ++row) {
             RowControls& controls = m_rows[static_cast<size_t>(row)];
             for (UICheckBox*& box : controls.rights)
@@ -103,7 +103,7 @@ void UIGuildPositionManageWnd::Arrange()
             controls.percent->SetText(std::to_string(position->m_percent));
         }
     }
-    const bool canSend = GuildInfo().m_isMaster && !m_pending.empty();
+    const bool canSend = g_guildInfo.m_isMaster && !m_pending.empty();
     m_ok->Move(canSend ? Point{Width() - 61, Height() - 23} : kGuildAside);
     InvalidateAll();
 }
@@ -192,7 +192,7 @@ void UIGuildPositionManageWnd::SendPending()
 {
     if (m_pending.empty())
         return;
-    GuildInfo().m_positionRequests = std::exchange(m_pending, {});
+    g_guildInfo.m_positionRequests = std::exchange(m_pending, {});
     SendToGame(GameMsg::GuildPositions);
     Arrange();
 }
@@ -200,7 +200,7 @@ void UIGuildPositionManageWnd::SendPending()
 // The rows show the store again; edits not yet sent stay pending, and OK still sends them.
 void UIGuildPositionManageWnd::ReloadFromStore()
 {
-    m_positions = GuildInfo().m_positionList;
+    m_positions = g_guildInfo.m_positionList;
     Arrange();
 }
 

@@ -27,7 +27,7 @@ void UIGuildSkillWnd::OnCreate(int width, int height)
 {
     MakeTabs();
     RequestGuildInfoIfUnknown();
-    GuildInfo().m_skillRequested = true;
+    g_guildInfo.m_skillRequested = true;
     SendToGame(GameMsg::RequestGuildPage, 3);
 
     m_scroller.Attach(*this, {width - 15, kTop}, height - 70);
@@ -72,7 +72,7 @@ void UIGuildSkillWnd::PlaceLevelUpButtons()
     for (int row = 0; row < kRows; ++row) {
         const auto r = static_cast<size_t>(row);
         const SKILL_INFO* skill = SkillOfRow(row);
-        const bool canRaise = GuildInfo().m_isMaster && hasPoints && skill && skill->m_upgradable;
+        const bool canRaise = g_guildInfo.m_isMaster && hasPoints && skill && skill->m_upgradable;
         m_levelUp[r]->Move(canRaise ? Point{78, 45 + kRowPitch * row} : Point{-200, 45 + kRowPitch * row});
         m_down[r]->Move({-200, 58 + kRowPitch * row});
         m_up[r]->Move({-200, 58 + kRowPitch * row});

@@ -35,7 +35,7 @@ bool MayOpenPage(int page)
         return false;
     if (page < 0 || page >= UIGuildWnd::kPageCount)
         return true;
-    return (GuildInfo().m_pageMask & kPageRights[page]) == kPageRights[page];
+    return (g_guildInfo.m_pageMask & kPageRights[page]) == kPageRights[page];
 }
 
 } // namespace
@@ -44,7 +44,7 @@ void UIGuildWnd::MakeTabs()
 {
     if (m_tabs[0])
         return;
-    if (GuildInfo().m_pageMask == GuildState::kPagesUnknown)
+    if (g_guildInfo.m_pageMask == GuildState::kPagesUnknown)
         SendToGame(GameMsg::RequestGuildRights);
     for (int tab = 0; tab < kTabCount; ++tab) {
         m_tabs[static_cast<size_t>(tab)] =
@@ -56,7 +56,7 @@ void UIGuildWnd::MakeTabs()
 
 void UIGuildWnd::RequestGuildInfoIfUnknown()
 {
-    if (GuildInfo().m_masterName.empty())
+    if (g_guildInfo.m_masterName.empty())
         SendToGame(GameMsg::RequestGuildPage, 0);
 }
 

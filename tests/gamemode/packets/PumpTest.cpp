@@ -59,7 +59,7 @@ TEST_F(InGame, ThePumpsOwnPacketsChangeTheSession)
     EXPECT_FALSE(Mode().m_isTrading || Mode().m_isLeavingMap);
     EXPECT_EQ(Mode().m_marks.party.at(7).cell, (Point{11, 12}));
     EXPECT_EQ(Session().m_storeSearch.storeCell, (Point{5, -1}));
-    EXPECT_TRUE(GuildInfo().m_canExpel && GuildInfo().m_isMaster && !GuildInfo().m_canInvite);
+    EXPECT_TRUE(g_guildInfo.m_canExpel && g_guildInfo.m_isMaster && !g_guildInfo.m_canInvite);
     EXPECT_EQ(Player().GetGuildId(), 40);
 }
 

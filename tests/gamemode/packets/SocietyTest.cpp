@@ -39,15 +39,15 @@ TEST_F(Society, GuildMembersGetTheirSharesAndLeaveOnlyAListThatWasAskedFor)
     list.U32(1).U32(11).Zeros(10).U32(30).U32(1).U32(0).Zeros(50).Text("Bo", 24);
     list.U32(2).U32(12).Zeros(10).U32(10).U32(0).U32(0).Zeros(50).Text("Cy", 24);
     Receive(list);
-    EXPECT_FLOAT_EQ(GuildInfo().GetMemberByAccountId(1).m_share, 75);
+    EXPECT_FLOAT_EQ(g_guildInfo.GetMemberByAccountId(1).m_share, 75);
 
     const Packet left = Packet(0x015a).Text("Bo", 24).Text("tired", 40);
     Receive(left);
-    EXPECT_EQ(GuildInfo().m_memberList.size(), 2u);
+    EXPECT_EQ(g_guildInfo.m_memberList.size(), 2u);
     EXPECT_THAT(ChatTexts(), ElementsAre(FormatMsg(364, "Bo"), FormatMsg(365, "tired")));
-    GuildInfo().m_memberRequested = true;
+    g_guildInfo.m_memberRequested = true;
     Receive(left);
-    EXPECT_EQ(GuildInfo().FindMemberIdByName("Bo"), -1);
+    EXPECT_EQ(g_guildInfo.FindMemberIdByName("Bo"), -1);
 }
 
 TEST_F(Society, LeavingTheGuildTakesItsIdAndEmblemFromThePlayer)
@@ -66,33 +66,33 @@ TEST_F(Society, AGuildMembersNewLookFindsTheCharacterAndKeepsTheSign)
     list.U32(1).U32(11).U16(0).U16(0x8001).Zeros(6).U32(0).U32(0).U32(0).Zeros(50).Text("Bo", 24);
     list.U32(2).U32(12).Zeros(10).U32(0).U32(0).U32(0).Zeros(50).Text("Cy", 24);
     Receive(list);
-    const int listedPalette = GuildInfo().GetMemberByAccountId(1).m_headPalette;
+    const int listedPalette = g_guildInfo.GetMemberByAccountId(1).m_headPalette;
 
     Receive(Packet(0x01f2).U32(999).U32(12).U32(1).U16(1).U16(0xffff).U16(0x8001));
-    const GUILD_MEMBER_INFO member = GuildInfo().GetMemberByAccountId(2);
+    const GUILD_MEMBER_INFO member = g_guildInfo.GetMemberByAccountId(2);
     EXPECT_EQ(member.m_sex, 1);
     EXPECT_EQ(member.m_head, -1);
     EXPECT_EQ(member.m_headPalette, listedPalette);
     EXPECT_EQ(member.m_headPalette, -32767);
     EXPECT_EQ(member.m_online, 1);
-    EXPECT_EQ(GuildInfo().GetMemberByAccountId(1).m_online, 0) << "the account id is not looked at";
+    EXPECT_EQ(g_guildInfo.GetMemberByAccountId(1).m_online, 0) << "the account id is not looked at";
 }
 
 TEST_F(Society, OnlyTheOwnGuildsEmblemMarksThePlayerAndABrokenGuildIsForgotten)
 {
-    GuildInfo().m_guildId = 5;
-    GuildInfo().m_relationList = {{.m_relatedGuildId = 8, .m_relationKind = GUILD_RELATION_INFO::kAlly}};
+    g_guildInfo.m_guildId = 5;
+    g_guildInfo.m_relationList = {{.m_relatedGuildId = 8, .m_relationKind = GUILD_RELATION_INFO::kAlly}};
     Receive(Packet(0x0152).U32(6).U32(3).Append("mark"));
     EXPECT_EQ(Player().GetGuildId(), 0) << "another guild's emblem";
     Receive(Packet(0x0152).U32(5).U32(3).Append("mark"));
     EXPECT_EQ(std::pair(Player().GetGuildId(), Player().GetEmblemVersion()), std::pair(5, 3));
 
     Receive(Packet(0x0184).U32(8).U32(GUILD_RELATION_INFO::kAlly));
-    EXPECT_EQ(GuildInfo().m_relationList.size(), 1u) << "the guild's information has not been asked for";
+    EXPECT_EQ(g_guildInfo.m_relationList.size(), 1u) << "the guild's information has not been asked for";
 
     ClearRecords();
     Receive(Packet(0x015e).U32(0));
-    EXPECT_EQ(GuildInfo().m_guildId, 0);
+    EXPECT_EQ(g_guildInfo.m_guildId, 0);
     EXPECT_THAT(m_chatLines, ElementsAre(ChatLine{GetMsgString(400), kChatYellow, ChatKind::Guild}));
 }
 
@@ -109,15 +109,15 @@ TEST_F(Society, GuildListsReplaceTheirEntriesAndPositionNamesAreMasked)
 {
     ForbiddenWords().AddWord("grumble");
     Receive(Packet(0x0166).U32(1).Text("Grumble", 24).U32(2).Text("Scout", 24));
-    EXPECT_EQ(GuildInfo().m_positionNames[1], "*******");
-    EXPECT_EQ(GuildInfo().m_positionNames[2], "Scout");
+    EXPECT_EQ(g_guildInfo.m_positionNames[1], "*******");
+    EXPECT_EQ(g_guildInfo.m_positionNames[2], "Scout");
 
     Receive(Packet(0x014c).U32(0).U32(7).Text("Elms", 24));
     Receive(Packet(0x0185).U32(1).U32(8).Text("Oaks", 24));
-    ASSERT_EQ(GuildInfo().m_relationList.size(), 1u) << "an addition to a list that nobody asked for";
-    EXPECT_EQ(GuildInfo().m_relationList[0].m_name, "Elms");
+    ASSERT_EQ(g_guildInfo.m_relationList.size(), 1u) << "an addition to a list that nobody asked for";
+    EXPECT_EQ(g_guildInfo.m_relationList[0].m_name, "Elms");
     Receive(Packet(0x014c));
-    EXPECT_THAT(GuildInfo().m_relationList, IsEmpty());
+    EXPECT_THAT(g_guildInfo.m_relationList, IsEmpty());
 }
 
 TEST_F(Society, ClanChatHasALongestLineAndLeavingTheClanForgetsIt)
@@ -410,10 +410,10 @@ TEST_F(Society, TheGuildKnowsItsMasterOnlyByTheWholeName)
     for (const auto& [master, isMaster] :
          {std::pair{std::string(kPlayerName), true}, {std::string(kPlayerName) + "x", false}}) {
         Receive(Packet(0x0150).U32(5).U32(3).U32(12).At(46).Text("Owls", 24).Text(master, 24).Text("motto", 16));
-        EXPECT_EQ(GuildInfo().m_isMaster, isMaster) << master;
+        EXPECT_EQ(g_guildInfo.m_isMaster, isMaster) << master;
     }
-    EXPECT_EQ(GuildInfo().m_memberCount, 12);
-    EXPECT_EQ(GuildInfo().m_infoText, "motto");
+    EXPECT_EQ(g_guildInfo.m_memberCount, 12);
+    EXPECT_EQ(g_guildInfo.m_infoText, "motto");
 }
 
 TEST_F(Society, AGuildNoticeIsToldOnlyWhileLogInsAreTold)
@@ -422,7 +422,7 @@ TEST_F(Society, AGuildNoticeIsToldOnlyWhileLogInsAreTold)
         ClearRecords();
         Session().m_options.loginOutMsg = isTold;
         Receive(Packet(0x016f).Text("", 60).Text("Meet at noon", 120));
-        EXPECT_EQ(GuildInfo().m_noticeText, "Meet at noon");
+        EXPECT_EQ(g_guildInfo.m_noticeText, "Meet at noon");
         EXPECT_EQ(ChatTexts(), isTold ? std::vector<std::string>{"[ Meet at noon ]"} : std::vector<std::string>{});
     }
 }
@@ -509,13 +509,13 @@ TEST_F(Society, AGuildMemberComingOrGoingIsToldOnlyByAKnownName)
     Receive(list);
     Mode().m_marks.guild[1] = {};
     Receive(Packet(0x016d).U32(1).U32(11).U32(0));
-    EXPECT_EQ(GuildInfo().GetMemberByAccountId(1).m_online, 0);
+    EXPECT_EQ(g_guildInfo.GetMemberByAccountId(1).m_online, 0);
     EXPECT_THAT(ChatTexts(), IsEmpty()) << "the name is asked for first";
     EXPECT_FALSE(Mode().m_marks.guild.contains(1));
 
     Mode().m_names.charNames[11] = "Bo";
     Receive(Packet(0x01f2).U32(1).U32(11).U32(1).U16(1).U16(7).U16(3));
-    const GUILD_MEMBER_INFO& member = GuildInfo().GetMemberByAccountId(1);
+    const GUILD_MEMBER_INFO& member = g_guildInfo.GetMemberByAccountId(1);
     EXPECT_EQ(std::tuple(member.m_online, member.m_sex, member.m_head, member.m_headPalette), std::tuple(1, 1, 7, 3));
     EXPECT_EQ(ChatTexts().size(), 1u);
 }

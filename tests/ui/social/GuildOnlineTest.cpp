@@ -22,13 +22,13 @@ struct GuildOnline : Online {
         UntilOpen(WindowId::CreateGuild);
         Type(name);
         ClickButton(*this, WindowId::CreateGuild, ButtonId::Ok);
-        Until([] { return GuildInfo().m_guildId != 0; });
+        Until([] { return g_guildInfo.m_guildId != 0; });
     }
 
     UIGuildWnd& OpenGuild()
     {
         Press(Key::G, {Key::Alt});
-        Until([] { return !GuildInfo().m_masterName.empty() && WindowMgr().IsOpen(WindowId::Guild); });
+        Until([] { return !g_guildInfo.m_masterName.empty() && WindowMgr().IsOpen(WindowId::Guild); });
         Frames(2);
         return *WindowMgr().GetWindow<UIGuildWnd>(WindowId::Guild);
     }
@@ -46,14 +46,14 @@ TEST_F(GuildOnline, TheHelperFoundsAGuildWhosePagesFillAsTheAnswersArrive)
     EXPECT_EQ(info.PageId(), WindowId::GuildInfo);
     EXPECT_EQ(RequestCount(0x014d), rightsAsked + 1) << "the rights are asked for while unknown";
     EXPECT_EQ(RequestCount(0x014f), pagesAsked + 2) << "the information and the members";
-    Until([] { return GuildInfo().m_relationList.size() == 2; });
+    Until([] { return g_guildInfo.m_relationList.size() == 2; });
     Frames(2);
     EXPECT_THAT(TextsOf(info), IsSupersetOf<std::string>({"Guild : Lanterns", "Master : " + Session().GetPlayerName(),
                                                           "Riverwatch", "Ashen Hand"}));
     Screenshot("/tmp/guild-info.png");
 
     ClickText(*this, info, "Members");
-    Until([] { return GuildInfo().m_memberList.size() == 4; });
+    Until([] { return g_guildInfo.m_memberList.size() == 4; });
     Frames(2);
     ASSERT_TRUE(WindowMgr().IsOpen(WindowId::GuildMembers));
     EXPECT_THAT(TextsOf(WindowId::GuildMembers), IsSupersetOf({"Bram", "Warden", "Corra"}));

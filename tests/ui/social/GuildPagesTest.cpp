@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         InGame::SetUp();
-        CGuildInfo& guild = GuildInfo();
+        CGuildInfo& guild = g_guildInfo;
         guild.Clear();
         guild.m_guildId = kGuildId;
         guild.m_guildName = "Lanterns";
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(GuildPages, TabsOpenOnlyThePagesThatTheRightsAllow)
 {
-    GuildInfo().m_pageMask = 0x1; // the member page, and those that need no right
+    g_guildInfo.m_pageMask = 0x1; // the member page, and those that need no right
     auto& info = Open<UIGuildInfoManageWnd>(WindowId::GuildInfo);
     for (auto [tab, opens] : {std::pair{"Positions", false}, {"Expelled", false}, {"Notice", false}}) {
         ClickText(*this, info, tab);
@@ -106,7 +106,7 @@ TEST_F(GuildPages, TabsOpenOnlyThePagesThatTheRightsAllow)
     Frames();
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::GuildMembers));
 
-    GuildInfo().m_pageMask = GuildState::kPagesUnknown; // every page opens until the rights arrive
+    g_guildInfo.m_pageMask = GuildState::kPagesUnknown; // every page opens until the rights arrive
     ClickText(*this, WindowId::GuildMembers, "Notice");
     Frames();
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::GuildNotice));
@@ -121,7 +121,7 @@ TEST_F(GuildPages, TheMenuActsOnTheMemberItWasOpenedForThoughTheListChanges)
     ASSERT_TRUE(WindowMgr().IsOpen(WindowId::Menu));
 
     // Corra now stands where Bram stood.
-    std::swap(GuildInfo().m_memberList[1], GuildInfo().m_memberList[2]);
+    std::swap(g_guildInfo.m_memberList[1], g_guildInfo.m_memberList[2]);
     WindowMgr().RefreshGuildWnds();
     ClickText(*this, WindowId::Menu, "Expel");
     Frames();
@@ -136,7 +136,7 @@ TEST_F(GuildPages, TheMenuActsOnTheMemberItWasOpenedForThoughTheListChanges)
 
     RightClick(RowOf(page, 81, 35, 2));
     Frames();
-    GuildInfo().m_memberList.pop_back();
+    g_guildInfo.m_memberList.pop_back();
     WindowMgr().RefreshGuildWnds();
     ClickText(*this, WindowId::Menu, "Expel");
     Frames();
@@ -186,7 +186,7 @@ TEST_F(GuildPages, AssignedPositionsGoTogetherOnOk)
     // Bram's list is open when the members change places; the choice stays his.
     Click(buttons[1]->GetGlobalCoor({4, 4}));
     Frames();
-    std::swap(GuildInfo().m_memberList[1], GuildInfo().m_memberList[2]);
+    std::swap(g_guildInfo.m_memberList[1], g_guildInfo.m_memberList[2]);
     WindowMgr().RefreshGuildWnds();
     ClickText(*this, WindowId::ComboBox, "Member");
     Frames();
@@ -198,8 +198,8 @@ TEST_F(GuildPages, AssignedPositionsGoTogetherOnOk)
 // The OK button stays after sending, until the page is refreshed.
 TEST_F(GuildPages, MemberRowsAreTextsOfTheirColumnsWidths)
 {
-    GuildInfo().m_memberList[1].m_name = "Bramblewood";
-    GuildInfo().m_memberList[1].m_memo = "Wanders far";
+    g_guildInfo.m_memberList[1].m_name = "Bramblewood";
+    g_guildInfo.m_memberList[1].m_memo = "Wanders far";
     auto& page = Open<UIGuildMemberManageWnd>(WindowId::GuildMembers);
     std::map<std::string, Rect> texts;
     for (UIWindow* child : page.Children()) {
@@ -246,7 +246,7 @@ TEST_F(GuildPages, ARefreshShowsTheStoresPositionsWhileOkStillSendsTheUnsentEdit
     EXPECT_EQ(page.PendingChanges().size(), 1u);
     Screenshot("/tmp/guild-positions.png");
 
-    GuildInfo().m_positionList[2].m_percent = 9; // another change arrives meanwhile
+    g_guildInfo.m_positionList[2].m_percent = 9; // another change arrives meanwhile
     WindowMgr().RefreshGuildWnds();
     Frames();
     EXPECT_FALSE(boxes[3]->IsChecked()) << "the row shows the store's value";
@@ -304,7 +304,7 @@ TEST_F(GuildPages, AnEmblemIsUploadedOnlyFromA24By24Bitmap)
 
 TEST_F(GuildPages, TheMasterEndsARelationFromTheBoxMenu)
 {
-    GuildInfo().m_relationList = {{.m_relatedGuildId = 5, .m_relationKind = 1, .m_name = "Ashen Hand"},
+    g_guildInfo.m_relationList = {{.m_relatedGuildId = 5, .m_relationKind = 1, .m_name = "Ashen Hand"},
                                   {.m_relatedGuildId = 6, .m_relationKind = 0, .m_name = "Riverwatch"}};
     auto& info = Open<UIGuildInfoManageWnd>(WindowId::GuildInfo);
     RightClick(info.GetGlobalCoor({220, 180})); // an empty row of the allies
@@ -313,7 +313,7 @@ TEST_F(GuildPages, TheMasterEndsARelationFromTheBoxMenu)
     RightClick(info.GetGlobalCoor({220, 236}));
     Frames();
     // Another rival comes first while the menu is up.
-    GuildInfo().m_relationList.insert(GuildInfo().m_relationList.begin(),
+    g_guildInfo.m_relationList.insert(g_guildInfo.m_relationList.begin(),
                                       {.m_relatedGuildId = 8, .m_relationKind = 1, .m_name = "Grey Fen"});
     WindowMgr().RefreshGuildWnds();
     ClickText(*this, WindowId::Menu, "Active / inactive");
@@ -341,7 +341,7 @@ TEST_F(GuildPages, TheNoticeJoinsItsLinesAndIsSentByTheMaster)
 TEST_F(GuildPages, SummaryRowsThatArriveAfterTheOpeningAreShownAndChosen)
 {
     auto& page = Open<UIGuildTotalInfoWnd>(WindowId::GuildSummary);
-    GuildInfo().m_summaryList = {{1, "Alder", {1, 2, 3, 4}}, {2, "Birch", {5, 6, 7, 8}}};
+    g_guildInfo.m_summaryList = {{1, "Alder", {1, 2, 3, 4}}, {2, "Birch", {5, 6, 7, 8}}};
     WindowMgr().RefreshGuildWnds();
     Frames();
     EXPECT_THAT(TextsOf(page), IsSupersetOf({"Alder", "Birch"}));
@@ -352,7 +352,7 @@ TEST_F(GuildPages, SummaryRowsThatArriveAfterTheOpeningAreShownAndChosen)
 
 TEST_F(GuildPages, TheCreationWindowRefusesAnEmptyNameAndTravelsWithTheHelper)
 {
-    GuildInfo().Clear();
+    g_guildInfo.Clear();
     WindowMgr().MakeWindow(WindowId::GuildHelper);
     Frames();
     ClickButton(*this, WindowId::GuildHelper, UIGuildHelperWnd::kCreate);
@@ -382,36 +382,36 @@ TEST_F(GuildPages, TheCreationWindowRefusesAnEmptyNameAndTravelsWithTheHelper)
 
 TEST_F(GuildPages, BeingExpelledForgetsTheWholeGuild)
 {
-    GuildInfo().m_onlineCount = 3;
+    g_guildInfo.m_onlineCount = 3;
     Receive(Packet(0x0839).Text(kPlayerName, 24).Text("Idle", 40));
     Frames();
-    EXPECT_EQ(GuildInfo().m_guildId, 0);
-    EXPECT_THAT(GuildInfo().m_guildName, IsEmpty());
-    EXPECT_FALSE(GuildInfo().m_isMaster);
-    EXPECT_THAT(GuildInfo().m_memberList, IsEmpty());
-    EXPECT_EQ(GuildInfo().m_pageMask, GuildState::kPagesUnknown);
-    EXPECT_EQ(GuildInfo().m_onlineCount, 0);
+    EXPECT_EQ(g_guildInfo.m_guildId, 0);
+    EXPECT_THAT(g_guildInfo.m_guildName, IsEmpty());
+    EXPECT_FALSE(g_guildInfo.m_isMaster);
+    EXPECT_THAT(g_guildInfo.m_memberList, IsEmpty());
+    EXPECT_EQ(g_guildInfo.m_pageMask, GuildState::kPagesUnknown);
+    EXPECT_EQ(g_guildInfo.m_onlineCount, 0);
 }
 
 TEST_F(GuildPages, OnlyTheMasterChangesPositionsAndTheEmblemAndOnlyTheEntitledExpel)
 {
     const Bytes emblem{1, 2, 3};
     const auto sendAll = [&] {
-        GuildInfo().m_memberPositionRequests = {{2001, {1001, 2001, 2}}};
-        GuildInfo().m_positionRequests = {{1, GuildInfo().m_positionList[1]}};
+        g_guildInfo.m_memberPositionRequests = {{2001, {1001, 2001, 2}}};
+        g_guildInfo.m_positionRequests = {{1, g_guildInfo.m_positionList[1]}};
         SendToGame(GameMsg::GuildMemberPositions);
         SendToGame(GameMsg::GuildPositions);
         SendToGame(GameMsg::SendEmblem, &emblem, 3, kGuildId);
         SendToGame(GameMsg::GuildExpel, kGuildId, 1001, 2001, "Idle");
     };
-    GuildInfo().m_isMaster = false;
+    g_guildInfo.m_isMaster = false;
     sendAll();
     EXPECT_THAT(SentIds(), testing::IsEmpty());
-    GuildInfo().m_canExpel = true;
+    g_guildInfo.m_canExpel = true;
     sendAll();
     EXPECT_THAT(SentIds(), testing::ElementsAre(0x015b));
     ClearRecords();
-    GuildInfo().m_isMaster = true;
+    g_guildInfo.m_isMaster = true;
     sendAll();
     EXPECT_THAT(SentIds(), testing::ElementsAre(0x0155, 0x0161, 0x0153, 0x015b));
 }
@@ -424,7 +424,7 @@ TEST_F(GuildPages, PositionsAreOrderedByIdAndEqualIdsKeepTheirOrder)
     for (int entry = 0; entry < kCount; ++entry)
         positions.U32(static_cast<uint32_t>(entry % 3 - 1)).U32(0x11).U32(entry).U32(10);
     Receive(positions);
-    const std::vector<GUILD_POSITION_INFO>& list = GuildInfo().m_positionList;
+    const std::vector<GUILD_POSITION_INFO>& list = g_guildInfo.m_positionList;
     ASSERT_EQ(list.size(), size_t{kCount});
     EXPECT_EQ(list.front().m_positionId, -1) << "a signed order";
     for (size_t entry = 1; entry < list.size(); ++entry) {
@@ -438,7 +438,7 @@ TEST_F(GuildPages, PositionsAreOrderedByIdAndEqualIdsKeepTheirOrder)
 
 TEST_F(GuildPages, TheStoreRemovesTheFirstOfTwoNamesakesAndSharesNothingOutOfNothing)
 {
-    CGuildInfo& guild = GuildInfo();
+    CGuildInfo& guild = g_guildInfo;
     guild.m_memberList = {Member(1, "Bo", 7), Member(2, "Cy", 1), Member(3, "Bo", 1)};
     guild.UpdateMemberShares();
     for (const GUILD_MEMBER_INFO& member : guild.m_memberList)
@@ -461,7 +461,7 @@ TEST_F(GuildPages, TheStoreRemovesTheFirstOfTwoNamesakesAndSharesNothingOutOfNot
 // The count of members on line is the information packet's to set: emptying the store leaves it.
 TEST_F(GuildPages, EmptyingTheStoreKeepsTheCountOnLine)
 {
-    CGuildInfo& guild = GuildInfo();
+    CGuildInfo& guild = g_guildInfo;
     for (void (CGuildInfo::*clear)() : {&CGuildInfo::Clear, &CGuildInfo::ClearKeepIdentity}) {
         guild.m_onlineCount = 12;
         guild.m_memberCount = 20;
