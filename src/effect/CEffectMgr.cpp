@@ -201,8 +201,8 @@ void CEffectMgr::Process()
     ++m_walking;
     for (auto& [ownerId, list] : m_effectsByOwner) {
         for (const std::unique_ptr<CEffect>& effect : list) {
-            if (!effect->m_isQueued && !effect->IsAlive())
-                DeleteLater(effect.get(), true);
+            if (!effect->m_isQueued)
+                effect->CheckAlive();
         }
         for (const std::unique_ptr<CEffect>& effect : list) {
             if (!effect->m_isQueued)
