@@ -123,11 +123,12 @@ TEST_F(Flight, ALobbedSquareSlidesALittleAndThenFades)
     EXPECT_EQ(square.m_alpha, 180);
     EXPECT_EQ(square.m_offset, stop);
 
-    // Without a flight time it stays put.
+    // Without a flight time (a target at the thrower's own feet) every tick is past the end: it fades where it is.
     PRIM_PART& still = StartPart(53, {.m_alpha = 200});
     still.m_values[1] = 1;
     Tick(5);
     EXPECT_EQ(still.m_offset, C3dVector{});
+    EXPECT_EQ(still.m_alpha, 100);
 }
 
 TEST_F(Flight, GlowsTwinkleAndFadeEachOnItsOwnClock)

@@ -2,6 +2,8 @@
 // RenderTintedSquares draws them all; part 0's m_vertexFlags[2] is their style, which also steers some flights.
 #include "effect/prim/PrimMotion.h"
 
+#include <cmath>
+
 namespace {
 
 // In m_vertexFlags[1] of part 0 of id 42.
@@ -148,10 +150,9 @@ void StepLob(CEffectPrim& prim)
     Turn(part.m_spin, style == kStyleFlatLob ? 45 : 10);
     if (part.m_tick == 1)
         AimPart(part, prim.m_offset);
+    // A throw at the thrower's own feet has no flight time: every tick is past the end, and it fades where it is.
     const int flightTicks = part.m_vertexFlags[1];
-    if (flightTicks <= 0)
-        return;
-    const float share = static_cast<float>(part.m_tick) / static_cast<float>(flightTicks);
+    const float share = flightTicks != 0 ? static_cast<float>(part.m_tick) / static_cast<float>(flightTicks) : INFINITY;
     if (share > 1.05f) {
         Lower(part.m_alpha, 20);
         return;
