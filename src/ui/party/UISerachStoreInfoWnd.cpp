@@ -47,6 +47,7 @@ constexpr Bgr kTableLine{0xC0C0C0};
 constexpr Bgr kHoveredRow{0xFBDFCA};
 constexpr Bgr kStatus{0x0000FF};
 constexpr Bgr kLink{0x8E8E8E}, kLinkHover{0xEFB700};
+constexpr TextStyle kLinkStyle{.colour = kLink, .height = 12};
 
 StoreSearchState& SearchState()
 {
@@ -92,14 +93,15 @@ void UISerachStoreInfoWnd::OnCreate(int width, int height)
 
     const auto link = [this](int message, ButtonId id) {
         auto* button = AddChild(std::make_unique<UITextButton>());
-        button->SetText(GetMsgString(message), {.colour = kLink, .height = 12});
+        button->SetText(GetMsgString(message), kLinkStyle);
         button->m_hoverColour = kLinkHover;
         button->SetToolTip(GetMsgString(message));
         button->SetId(id);
         return button;
     };
     m_previous = link(kMsgPrevious, kPrevious);
-    m_previous->Move({width / 2 - m_previous->Width() - 20, height - 21});
+    // Placed by the width of its text; the button is wider.
+    m_previous->Move({width / 2 - GetTextWidth(GetMsgString(kMsgPrevious), kLinkStyle) - 20, height - 21});
     m_next = link(kMsgNext, kNext);
     m_next->Move({width / 2 + 20, height - 21});
 

@@ -164,6 +164,24 @@ TEST_F(PlayChoices, ReturnInAStoreSearchFinds)
     EXPECT_EQ(Sent(0x0819).size(), 1u);
 }
 
+// The previous page's text ends 20 pixels left of the middle, where its wider button used to.
+TEST_F(PlayChoices, TheStorePageLinksFlankTheMiddle)
+{
+    Receive(Packet(0x083A).U16(0).U8(5));
+    auto* window = WindowMgr().GetWindow<UISerachStoreInfoWnd>(WindowId::SearchStore);
+    ASSERT_TRUE(window);
+    const auto linkAt = [&](int id) {
+        for (UIWindow* child : window->Children()) {
+            if (static_cast<int>(child->Id()) == id)
+                return child->Position();
+        }
+        return Point{-1, -1};
+    };
+    const int middle = window->Width() / 2, y = window->Height() - 21;
+    EXPECT_EQ(linkAt(279), (Point{middle - GetTextWidth(GetMsgString(1053)) - 20, y}));
+    EXPECT_EQ(linkAt(280), (Point{middle + 20, y}));
+}
+
 TEST_F(PlayChoices, StoreResultsComeTenToAPageAndAStoreOpensOnADoubleClick)
 {
     Receive(Packet(0x083A).U16(0).U8(5));
