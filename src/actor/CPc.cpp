@@ -207,9 +207,14 @@ void CPc::SetAction(ActorState action, bool force)
 
     const int base = GetActionBase(action);
     switch (action) {
-    case ActorState::Stand:
+    case ActorState::Stand: {
         StartStanding(base);
-        break;
+        // The base has already kept the idle state that the stand leaves; here the stand would only replace it.
+        const ActorState left = m_prevIdleState;
+        EnterState(action);
+        m_prevIdleState = left;
+        return;
+    }
     case ActorState::Walk:
         m_headDirection = kHeadAhead;
         CGameActor::SetAction(action, force);

@@ -150,6 +150,16 @@ TEST_F(Figures, OnlyAGuardOrAMountHoldsTheReadyStance)
     EXPECT_EQ(standAfterWalking(), kPcReady);
 }
 
+TEST_F(Figures, StandingUpRemembersTheSeatItLeft)
+{
+    CPc& pc = SpawnSwordsman();
+    pc.SetAction(ActorState::Sit);
+    pc.SetAction(ActorState::Stand);
+    EXPECT_EQ(pc.m_prevIdleState, ActorState::Sit);
+    EXPECT_EQ(pc.m_state, ActorState::Stand);
+    EXPECT_EQ(pc.m_curAction % 8, pc.GetDirection(pc.m_heading));
+}
+
 TEST_F(Figures, ACastingPoseGoesRoundItsFramesUntilTheCastEnds)
 {
     for (auto [job, first, last] : {std::tuple{25, 2, 5}, {24, 0, 3}}) {
