@@ -113,7 +113,6 @@ void UIEntryQueueRequestWnd::OnCreate(int width, int height)
     AddButtons({{.picture = "btn_ok", .id = kEnter, .at = {width - 91, height - 24}},
                 {.picture = "btn_cancel", .id = kDecline, .at = {width - 46, height - 24}}});
     m_countdown = AddChild<UIStaticText>({10, height - 20, 150, 20});
-    ShowCountdown(kAnswerSeconds);
 }
 
 // The time counts in whole steps, so a slow frame loses what it ran over.
@@ -124,12 +123,7 @@ void UIEntryQueueRequestWnd::OnProcess()
         return;
     m_elapsedMs += kStepMs;
     m_lastStep = now;
-    constexpr uint32_t kMinute = 60;
-    const int remaining = kAnswerSeconds - static_cast<int>((m_elapsedMs / kStepMs) % kMinute);
-    ShowCountdown(remaining);
     Invalidate();
-    if (remaining <= 0 && !std::exchange(m_answered, true))
-        SendMsg(this, WindowMsg::Command, kDecline);
 }
 
 void UIEntryQueueRequestWnd::ShowCountdown(int remaining)
@@ -137,9 +131,15 @@ void UIEntryQueueRequestWnd::ShowCountdown(int remaining)
     m_countdown->SetText(CutToBytes(FormatMsg(kMsgCountdown, remaining), kCountdownLength));
 }
 
+// The time runs out as the window is drawn. While a message box is up the window cannot close, so it says no once.
 void UIEntryQueueRequestWnd::OnDraw()
 {
     DrawBodyBg(DrawTitleBar(GetMsgString(kMsgRequestTitle), true));
+    constexpr uint32_t kMinute = 60;
+    const int remaining = kAnswerSeconds - static_cast<int>((m_elapsedMs / kStepMs) % kMinute);
+    if (remaining <= 0 && !std::exchange(m_answered, true))
+        SendMsg(this, WindowMsg::Command, kDecline);
+    ShowCountdown(remaining);
 }
 
 // The close button of the title bar does nothing: the player has to answer.

@@ -241,7 +241,7 @@ void UIEntryQueueWnd::OnDraw()
     DrawTitleBar(GetMsgString(kMsgTitle), true);
     DrawBodyBg();
     DrawButtonBar(2);
-    if (const ENTRY_QUEUE_INFO* row = EntryQueueMgr().GetSelectedRow(); row && !row->imageName.empty())
+    if (const ENTRY_QUEUE_INFO* row = EntryQueueMgr().GetSelectedRow())
         DrawPicture(kPicturePlace, "battle_field\\" + row->imageName);
     TextOutShadow({10, 23}, GetMsgString(kMsgChoose), kLabelStyle, Bgr{0xC0C0C0});
 }
@@ -273,11 +273,11 @@ void UIEntryQueueWnd::OnCommand(ButtonId id, const MsgArgs& args)
     }
 }
 
-// The checks and the question run message boxes, during which packets may change the selection or close the window.
+// The checks and the question run message boxes, during which packets may change the selection.
 void UIEntryQueueWnd::Apply(int kind)
 {
     const ApplyButton& button = *FindRow(kApplyButtons, &ApplyButton::kind, kind);
-    if (!CanApply(kind) || IsRetired() || !ConfirmApply(button.question) || IsRetired())
+    if (!CanApply(kind) || !ConfirmApply(button.question))
         return;
     if (const ENTRY_QUEUE_INFO* chosen = EntryQueueMgr().GetSelectedRow())
         EntryQueueMgr().SendApply(kind, chosen->name);
