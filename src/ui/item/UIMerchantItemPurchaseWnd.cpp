@@ -16,6 +16,8 @@
 #include "ui/item/MerchantLists.h"
 #include "ui/item/UIMerchantItemShopWnd.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int kMsgNotEnoughMoney = 55;
@@ -30,6 +32,7 @@ constexpr int kMsgConfirmTitle = 2326;
 constexpr int kMsgConfirmFirst = 2327;
 constexpr int kMsgConfirmTotal = 2328;
 constexpr int kMsgConfirmLast = 2329;
+constexpr int kMsgPieces = 588;
 
 constexpr int kMostOfOneItem = 30000;
 constexpr int64_t kMostMoney = INT32_MAX;
@@ -74,6 +77,12 @@ void UIMerchantItemPurchaseWnd::Reload()
 {
     SetItems(Session().m_items.vendingPurchase);
     ShowTotal();
+}
+
+std::string UIMerchantItemPurchaseWnd::TooltipOf(const ITEM_INFO& item) const
+{
+    return fmt::format("{} {} {} {} Zeny", item.GetDisplayName(), item.m_count, GetMsgString(kMsgPieces),
+                       MakeCommaNumber(item.m_price));
 }
 
 // The mouse and dropped goods

@@ -21,6 +21,8 @@ protected:
     void PickUp(const ITEM_INFO& item) override;
     void MoveWholeStack(const ITEM_INFO& item) override;
     std::string PriceUnit() const override { return "Zeny"; }
+    // The price paid alone, even where the row shows the listed price beside it.
+    std::string TooltipOf(const ITEM_INFO& item) const override;
     int NameWidth() const override { return 90; }
     void DrawRowGround() override { FillNameColumn(RowCount()); }
     bool MovesTotalOnEveryResize() const override { return false; }

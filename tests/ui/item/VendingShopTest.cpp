@@ -105,6 +105,18 @@ TEST_F(VisitedShop, BuyingIsConfirmedAndSent)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::VendingConfirm));
 }
 
+TEST_F(VisitedShop, APicksTooltipGivesThePricePaidAlone)
+{
+    Session().m_status.money = 1000;
+    ITEM_INFO tonic = Priced(Item(4, kTonic, 3), 100);
+    tonic.m_listPrice = 150;
+    Visit({tonic}, WindowId::VendingShop, WindowId::VendingPurchase);
+    Pick(0, "2");
+    MoveMouse(CellOf(*m_picks, 0, 0));
+    Wait(150);
+    EXPECT_EQ(TooltipText(), "Rosehip Tonic 2 ea. 100 Zeny");
+}
+
 TEST_F(VisitedShop, DuringAReplayARowsNameIsDescribedButNothingIsPickedUp)
 {
     struct Playback : ReplayLink {
