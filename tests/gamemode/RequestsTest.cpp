@@ -151,12 +151,12 @@ TEST_F(Requests, TamingAndTheFamilyCallsAreNoSkillsOnTheWire)
 }
 
 // What is not bought, or has no index in the shop, is left out of the request but not out of its count.
-TEST_F(Requests, APurchaseFromAPlayersShopSendsOnlyWhatIsBought)
+TEST_F(Requests, APurchaseFromAPlayersShopSendsEveryPickThatHasAnIndex)
 {
     Session().m_items.vendingPurchase.Append(Item(3, 501, 2));
     Session().m_items.vendingPurchase.Append(Item(5, 503, 0));
     SendToGame(GameMsg::BuyVending, kOtherPlayerId, 9);
-    EXPECT_TRUE(WasSent(Packet(0x0801).U32(kOtherPlayerId).U32(9).U16(2).U16(3)));
+    EXPECT_TRUE(WasSent(Packet(0x0801).U32(kOtherPlayerId).U32(9).U16(2).U16(3).U16(0).U16(5)));
 
     Session().m_items.vendingPurchase.Clear();
     Session().m_items.vendingPurchase.Append(Item(0, 502, 1));

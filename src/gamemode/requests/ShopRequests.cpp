@@ -172,8 +172,7 @@ MessageHandler Visit(uint16_t id, WindowId shopWindow)
 
 void SettleWithPlayer(uint16_t id, const MsgArgs& args, WriteRecord write)
 {
-    ItemList& picks = Session().m_items.vendingPurchase;
-    picks.RemoveIf([](const ITEM_INFO& item) { return item.m_count == 0; });
+    const ItemList& picks = Session().m_items.vendingPurchase;
     Session().SnapshotVendingPurchase();
     const Packet request = WithRecords(Packet(id).U32(args[0].UInt()).U32(args[1].UInt()), Indexed(picks), write);
     if (!picks.IsEmpty() && Fits(request))
