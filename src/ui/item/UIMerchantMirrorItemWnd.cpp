@@ -40,7 +40,8 @@ void UIMerchantMirrorItemWnd::OnCreate(int, int)
 {
     OutlineTitle(*MakeTitleLabel(GetMsgString(VariantOf(m_variant).title), 150));
     MakeScrollBarAndGrip();
-    if (m_variant == MirrorKind::Vending && !IsReplayPlayback())
+    // While a replay stands loaded or paused, the mirror keeps what it holds.
+    if (m_variant == MirrorKind::Vending && !WindowMgr().Replay().IsPaused())
         Session().CopyCartToMirror();
     else if (m_variant == MirrorKind::Buying)
         Session().BuildBuyingStoreCandidates();

@@ -3,6 +3,7 @@
 #include "support/WindowPlay.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIEditCtrl.h"
+#include "ui/framework/ReplayLink.h"
 #include "ui/item/UIMerchantShopMakeWnd.h"
 #include "ui/item/VendingTest.h"
 
@@ -67,6 +68,26 @@ protected:
     WindowId m_setupId = WindowId::VendingSetup;
     WindowId m_mirrorId = WindowId::VendingMirror;
 };
+
+TEST_F(ShopSetup, TheMirrorTakesTheCartUnlessAReplayStandsLoaded)
+{
+    struct Playback : ReplayLink {
+        bool IsPlayback() const override { return true; }
+        bool IsPaused() const override { return paused; }
+        bool paused = false;
+    } playback;
+    ReplayLink& previous = WindowMgr().Replay();
+    for (auto [paused, goods] : {std::pair{false, 4}, {true, 0}}) {
+        Session().ClearMirror();
+        playback.paused = paused;
+        WindowMgr().SetReplayLink(&playback);
+        WindowMgr().MakeWindow(WindowId::VendingMirror);
+        WindowMgr().SetReplayLink(&previous);
+        EXPECT_EQ(Session().GetMirrorItemCount(), goods) << (paused ? "loaded" : "playing");
+        WindowMgr().DeleteWindow(WindowId::VendingMirror);
+        Frames();
+    }
+}
 
 TEST_F(ShopSetup, GoodsFromTheCartOpenAShopAndItsSaleListIsPrinted)
 {
