@@ -98,8 +98,10 @@ void OnQueueEmblem(CGameMode& mode, const MsgArgs& args)
 void OnRequestEmblem(CGameMode& mode, const MsgArgs& args)
 {
     const uint32_t guildId = args[0].UInt();
+    if (guildId == 0)
+        return; // no guild, no emblem
     std::erase(mode.m_emblemQueue, guildId);
-    if (guildId != 0 && Session().m_options.showEmblem)
+    if (Session().m_options.showEmblem)
         SendPacket(Packet(0x0151).U32(guildId));
 }
 
