@@ -119,9 +119,13 @@ SkillStep UnlessShowing(Who who, EffectId effect)
     };
 }
 
+// Only the oldest of the live effects goes; Clear is for all of them.
 SkillStep Renew(Who who, EffectId effect)
 {
-    return With(who, [=](CGameActor& actor) { actor.RestartEffect(effect); });
+    return With(who, [=](CGameActor& actor) {
+        actor.StopEffect(effect);
+        actor.LaunchEffect(effect);
+    });
 }
 
 SkillStep Clear(Who who, EffectId effect)

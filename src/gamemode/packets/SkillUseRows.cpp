@@ -1,4 +1,5 @@
 // What each skill shows when it takes effect without damage. A skill without a row is left to the scripts.
+#include "actor/EffectLink.h"
 #include "actor/ObjectMakers.h"
 #include "base/CodePage.h"
 #include "base/Random.h"
@@ -129,12 +130,15 @@ void LightTwoOrbs(const SkillScene& scene)
     SendToEffect(scene.target->LaunchEffect(FrostOrbs), EffectMsg::SetTarget, &count);
 }
 
-// The orb that became this blast stops circling the source.
-SkillStep SpendOrb(EffectId blast)
+// The orb that became this blast stops circling the source before the blast is aimed.
+SkillStep BlastOrb(EffectId blast)
 {
     return [blast](const SkillScene& scene) {
+        CVorEffect* effect = scene.target ? scene.target->LaunchEffect(blast) : nullptr;
         if (scene.source)
             scene.source->ClearSpheres(Raw(blast));
+        if (scene.target)
+            SendToEffect(effect, EffectMsg::SetTarget, &scene.target->m_pos);
         return true;
     };
 }
@@ -155,7 +159,10 @@ void GlowRed(const SkillScene& scene)
 // Three by three, the wider the higher the level.
 void SpreadSong(const SkillScene& scene)
 {
-    const float spacing = (static_cast<float>(scene.amount) + 2) * scene.mode.World().Attr()->CellSize();
+    const C3dAttr* grid = scene.mode.World().Attr();
+    if (!IsMapEffect(FriggSong) || !grid)
+        return;
+    const float spacing = (static_cast<float>(scene.amount) + 2) * grid->CellSize();
     for (float row : {1.0f, 0.0f, -1.0f}) {
         for (float column : {-1.0f, 0.0f, 1.0f})
             MakeMapEffect(0, FriggSong, scene.source->m_pos + C3dVector{column * spacing, 0, row * spacing});
@@ -450,7 +457,9 @@ const SkillRow kRows[] = {
     {{395}, {Do(LightMoonGlow), Wave("effect\\달빛.wav"_ko)}},
     {{396}, {Need(Source, Target), On(Source, GlowAura).LinkedTo(Target), On(Source, PinkGlow), On(Target, PinkGlow)}},
     {{411}, {Need(Source), Do(StartOrEndRun)}},
-    {{425}, {Need(Source), Wave("effect\\T_바람방출.wav"_ko), Renew(Source, StormSwirlShort), Do(ShowWindElement)}},
+    {{425},
+     {Need(Source), Wave("effect\\T_바람방출.wav"_ko), Clear(Source, StormSwirlShort), On(Source, StormSwirlShort),
+      Do(ShowWindElement)}},
     {{426}, {On(Source, Landing), Clear(Source, Leap)}},
     {{{428, 430}},
      {Need(Source, Target), Renew(Source, SuperBurst2), Renew(Source, EndlessRedGlow), On(Source, WarmSparkles)}},
@@ -495,10 +504,10 @@ const SkillRow kRows[] = {
       On(Source, WhiteSparks)}},
     {{2054}, {Need(Target), Wave("effect\\AB_duplelight.wav"), UnlessShowing(Target, FrostOrbs), Do(LightTwoOrbs)}},
     {{2217}, {On(Source, TetraVortex).Toward(Target)}},
-    {{2218}, {On(Target, TetraVortexVariant1).Toward(Target), SpendOrb(TetraVortexVariant1)}},
-    {{2219}, {On(Target, TetraVortexVariant2).Toward(Target), SpendOrb(TetraVortexVariant2)}},
-    {{2220}, {On(Target, TetraVortexVariant3).Toward(Target), SpendOrb(TetraVortexVariant3)}},
-    {{2221}, {On(Target, TetraVortexVariant4).Toward(Target), SpendOrb(TetraVortexVariant4)}},
+    {{2218}, {BlastOrb(TetraVortexVariant1)}},
+    {{2219}, {BlastOrb(TetraVortexVariant2)}},
+    {{2220}, {BlastOrb(TetraVortexVariant3)}},
+    {{2221}, {BlastOrb(TetraVortexVariant4)}},
     {{2230}, {Need(Target), On(Source, FireBallVolley).Toward(Target)}},
     {{2263}, {Need(Source), Wave("effect\\HOVERING.wav"), On(Source, SparkleFountain1), On(Source, FlashBurst3)}},
     {{2287}, {Need(Source), Wave("effect\\shadowform.wav"), On(Source, BlackSpellStart2), Do(LinkShadow)}},

@@ -84,6 +84,21 @@ TEST_F(SkillPackets, TheLevelThatChoosesAnEffectIsOneToTen)
     }
 }
 
+// A renewed effect replaces only the oldest of its kind; a cleared one goes altogether first.
+TEST_F(SkillPackets, ARenewReplacesOneEffectAndAClearAllOfThem)
+{
+    const auto count = [](EffectId effect) {
+        int found = 0;
+        for (; Player().HasEffect(effect); ++found)
+            Player().StopEffect(effect);
+        return found;
+    };
+    for (int skill : {462, 462, 434, 425, 425}) // 462 adds a sparkle, 434 renews it; 425 clears its swirl
+        Receive(Use(skill, kPlayerId, kPlayerId));
+    EXPECT_EQ(count(EffectId::SparkleFountain1), 2);
+    EXPECT_EQ(count(EffectId::StormSwirlShort), 1);
+}
+
 TEST_F(SkillPackets, ALinkKeepsAnIdThatNoFloatHolds)
 {
     constexpr uint32_t kLargeId = 16'777'217;
