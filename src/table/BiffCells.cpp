@@ -18,7 +18,7 @@ template <class... Kinds> bool IsCodeOf(const std::variant<Kinds...>*, uint16_t 
 
 } // namespace
 
-size_t Formula::Read(ByteView bytes)
+size_t Worksheet::CellTable::RowBlock::CellBlock::Formula::Read(ByteView bytes)
 {
     size_t at = CellRecord::Read(bytes);
     companions.clear();
@@ -36,7 +36,7 @@ size_t Formula::Read(ByteView bytes)
     return at;
 }
 
-size_t Formula::Write(ByteWriter& writer) const
+size_t Worksheet::CellTable::RowBlock::CellBlock::Formula::Write(ByteWriter& writer) const
 {
     size_t written = CellRecord::Write(writer);
     for (const auto& companion : companions)
@@ -44,7 +44,7 @@ size_t Formula::Write(ByteWriter& writer) const
     return written;
 }
 
-size_t Formula::GetRecordSize() const
+size_t Worksheet::CellTable::RowBlock::CellBlock::Formula::GetRecordSize() const
 {
     size_t size = CellRecord::GetRecordSize();
     for (const auto& companion : companions)

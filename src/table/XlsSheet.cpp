@@ -170,17 +170,18 @@ void CXlsSheet::LoadCell(const Worksheet::CellTable::RowBlock::CellBlock& block)
     if (column >= kMostColumns)
         return;
 
-    if (const auto* rk = std::get_if<RK>(&block.record)) {
+    if (const auto* rk = std::get_if<Worksheet::CellTable::RowBlock::CellBlock::RK>(&block.record)) {
         DecodeRk(rk->value.bits, Cell(row, column));
-    } else if (const auto* run = std::get_if<MulRK>(&block.record)) {
+    } else if (const auto* run = std::get_if<Worksheet::CellTable::RowBlock::CellBlock::MulRK>(&block.record)) {
         for (const RkValue& value : run->cells)
             DecodeRk(value.bits, Cell(row, column++));
-    } else if (const auto* number = std::get_if<Number>(&block.record)) {
+    } else if (const auto* number = std::get_if<Worksheet::CellTable::RowBlock::CellBlock::Number>(&block.record)) {
         Cell(row, column)->SetDouble(number->value);
-    } else if (const auto* label = std::get_if<LabelSST>(&block.record)) {
+    } else if (const auto* label = std::get_if<Worksheet::CellTable::RowBlock::CellBlock::LabelSST>(&block.record)) {
         if (const LongText* string = ElementAt(m_book->m_globals.sharedStrings.strings, label->stringIndex))
             SetSharedString(*Cell(row, column), *string);
-    } else if (const auto* flag = std::get_if<BoolErr>(&block.record); flag && !flag->isError) {
+    } else if (const auto* flag = std::get_if<Worksheet::CellTable::RowBlock::CellBlock::BoolErr>(&block.record);
+               flag && !flag->isError) {
         Cell(row, column)->SetInt(static_cast<int8_t>(flag->value));
     }
 }
@@ -226,15 +227,16 @@ Worksheet::CellTable::RowBlock::CellBlock CXlsSheet::StoreRun(Grid::const_iterat
 
     Worksheet::CellTable::RowBlock::CellBlock block;
     if (run.size() > 1) {
-        MulRK& record = Emplace<MulRK>(block, row, column);
+        Worksheet::CellTable::RowBlock::CellBlock::MulRK& record =
+            Emplace<Worksheet::CellTable::RowBlock::CellBlock::MulRK>(block, row, column);
         record.lastColumn = static_cast<uint16_t>(column + run.size() - 1);
         record.cells = std::move(run);
     } else if (run.size() == 1) {
-        Emplace<RK>(block, row, column).value = run[0];
+        Emplace<Worksheet::CellTable::RowBlock::CellBlock::RK>(block, row, column).value = run[0];
     } else if (first.GetType() == XLS_CELL_DOUBLE) {
-        Emplace<Number>(block, row, column).value = first.GetDouble();
+        Emplace<Worksheet::CellTable::RowBlock::CellBlock::Number>(block, row, column).value = first.GetDouble();
     } else {
-        Emplace<LabelSST>(block, row, column).stringIndex =
+        Emplace<Worksheet::CellTable::RowBlock::CellBlock::LabelSST>(block, row, column).stringIndex =
             strings.IndexOf(first.GetType() == XLS_CELL_TEXT ? Text(first.GetText()) : Text(first.GetWideText()));
     }
     return block;

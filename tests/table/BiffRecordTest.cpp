@@ -108,7 +108,7 @@ TEST(BiffRecord, ARunOfCellsSpansItsColumnsWhateverTheDataHolds)
     // Columns 2 to 4, but the data holds two of the three values.
     const ByteWriter shortRun =
         Framed(0xBD, ByteWriter().U16(7).U16(2).U16(15).U32(0x3FF00000).U16(16).U32(402).U16(4));
-    MulRK run;
+    Worksheet::CellTable::RowBlock::CellBlock::MulRK run;
     EXPECT_EQ(run.Read(shortRun.Data()), 22u);
     ASSERT_EQ(run.cells.size(), 3u);
     EXPECT_EQ(run.cells[1].bits, 402u);
@@ -117,9 +117,14 @@ TEST(BiffRecord, ARunOfCellsSpansItsColumnsWhateverTheDataHolds)
     EXPECT_EQ(run.GetDataSize(), 24u);
 
     // A last column before the first holds no cells.
-    MulBlank blanks;
+    Worksheet::CellTable::RowBlock::CellBlock::MulBlank blanks;
     blanks.Read(Framed(0xBE, ByteWriter().U16(7).U16(5).U16(15).U16(15).U16(4)).Data());
     EXPECT_TRUE(blanks.cells.empty());
+
+    // Too short for any cell: the last column is still the data's last two bytes, here those of the first.
+    blanks.Read(Framed(0xBE, ByteWriter().U16(7).U16(5)).Data());
+    EXPECT_EQ(blanks.lastColumn, 5);
+    EXPECT_EQ(blanks.cells.size(), 1u);
 }
 
 TEST(BiffRecord, LongDataGoesOnInFurtherPieces)
@@ -168,8 +173,8 @@ TEST(BiffRecord, RowOffsetsLeadFromOneRowsCellsToTheNext)
     Worksheet::CellTable::RowBlock block;
     for (const uint16_t row : {32767, 32768}) {
         block.rows.emplace_back().index = row;
-        block.cells.emplace_back().record.emplace<Number>().row = row;
-        block.cells.emplace_back().record.emplace<RK>().row = row;
+        block.cells.emplace_back().record.emplace<Worksheet::CellTable::RowBlock::CellBlock::Number>().row = row;
+        block.cells.emplace_back().record.emplace<Worksheet::CellTable::RowBlock::CellBlock::RK>().row = row;
     }
     block.SetOffsets();
     EXPECT_THAT(block.dbCell.rowOffsets, ElementsAre(20, 18 + 14));
