@@ -163,7 +163,7 @@ UIHotKeyWnd::HOTKEY_ENTRY UIHotKeyWnd::GetEntry(int set, int entry) const
 
 void UIHotKeyWnd::OnLBtnDown(Point at)
 {
-    if (IsOnTitleBar(at))
+    if (at.y < m_titleHeight) // the height the title bar took when last drawn
         UIFrameWnd::OnLBtnDown(at);
     const int before = std::exchange(m_selected, HitTest(at));
     if (m_selected == -1 && m_prompt)
