@@ -147,7 +147,8 @@ void UIEquipWnd::RemoveRide()
         return ShowAndPrintChatMsg(kMsgCloseShopFirst, kChatRed);
     if (const std::optional<Ride> ride = CurrentRide())
         SendToGame(ride->request);
-    SendMsg(this, WindowMsg::Refresh);
+    PlaceRideButtons();
+    Invalidate();
 }
 
 UIWindow* UIEquipWnd::StatusWnd() const
@@ -229,7 +230,13 @@ ITEM_INFO UIEquipWnd::ItemIn(int slot) const
     const CSession& session = Session();
     if (m_isViewingOther)
         return m_isCostumePage ? session.GetViewCostumeItem(slot) : session.GetViewEquipItem(slot);
-    return m_isCostumePage && slot != kAmmunitionSlot ? session.GetCostumeItem(slot) : session.GetEquipItem(slot);
+    return m_isCostumePage ? session.GetCostumeItem(slot) : session.GetEquipItem(slot);
+}
+
+// Drawn on both pages, though only the normal page lets it be pointed at.
+ITEM_INFO UIEquipWnd::Ammunition()
+{
+    return Session().GetEquipItem(kAmmunitionSlot);
 }
 
 std::optional<int> UIEquipWnd::SlotAt(Point at) const
@@ -281,7 +288,7 @@ UIEquipWnd::Shown UIEquipWnd::WhatIsShown() const
             shown.items.push_back(ItemIn(slot));
     }
     if (!m_isViewingOther)
-        shown.items.push_back(ItemIn(kAmmunitionSlot));
+        shown.items.push_back(Ammunition());
     return shown;
 }
 
@@ -345,7 +352,7 @@ void UIEquipWnd::DrawSlots()
 
 void UIEquipWnd::DrawOwnParts()
 {
-    if (const ITEM_INFO ammunition = ItemIn(kAmmunitionSlot); ammunition.m_count > 0) {
+    if (const ITEM_INFO ammunition = Ammunition(); ammunition.m_count > 0) {
         DrawItemIcon(*this, {Width() / 2 - 25, 64}, ammunition);
         DrawItemName(*this, {Width() / 2 - 25, 88}, ammunition);
     }

@@ -52,6 +52,7 @@ private:
     void ToggleStatusWnd();
 
     ITEM_INFO ItemIn(int slot) const;
+    static ITEM_INFO Ammunition();
     ITEM_INFO ItemAt(Point at) const;
     CharacterLook Look() const;
     std::string Title() const;

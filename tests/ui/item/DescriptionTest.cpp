@@ -2,10 +2,12 @@
 #include "core/ClientInfo.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIButton.h"
+#include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIResizer.h"
 #include "ui/framework/CLanguage.h"
 #include "ui/framework/ItemNameDrawing.h"
 #include "ui/framework/PaintObserver.h"
+#include "ui/framework/SendToWindow.h"
 #include "ui/game/NoticeWnds.h"
 #include "ui/game/UIEquipWnd.h"
 #include "ui/game/UIItemCollectionWnd.h"
@@ -274,6 +276,34 @@ TEST_F(EquipmentWindow, TheWholePublicStripTakesTheClick)
     Click(nearTheEdge);
     EXPECT_THAT(Sent(0x02d8), testing::ElementsAre(Bytes{0xd8, 0x02, 0, 0, 0, 0, 1, 0, 0, 0},
                                                    Bytes{0xd8, 0x02, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// The remove button re-places the buttons; it does not put the public box back to what the server last said.
+TEST_F(EquipmentWindow, RemovingTheRideLeavesThePublicBoxAsClicked)
+{
+    auto& window = Open<UIEquipWnd>(WindowId::Equip, {400, 100});
+    Click(window.GetGlobalCoor({window.Width() - 4, window.Height() - 10}));
+    const auto* box = dynamic_cast<const UICheckBox*>(window.FindChild(ButtonId::CheckBox));
+    ASSERT_TRUE(box && box->IsChecked());
+    SendToWindow(WindowId::Equip, WindowMsg::Command, ButtonId{211}); // out of sight with nothing to remove
+    EXPECT_TRUE(box->IsChecked());
+}
+
+// The worn ammunition is drawn on both pages, but the costume page has no slot for it.
+TEST_F(EquipmentWindow, TheCostumePageDoesNotTakeTheAmmunition)
+{
+    constexpr int kArrowIndex = 3;
+    Session().AddInventoryItem(Item(kArrowIndex, kSword));
+    Session().m_equipedArrowIndex = kArrowIndex;
+    auto& window = Open<UIEquipWnd>(WindowId::Equip, {400, 100});
+    const Point onAmmunition = window.GetGlobalCoor({window.Width() / 2 - 13, 75});
+    SendToWindow(WindowId::Equip, WindowMsg::TabSelected, 1);
+    RightClick(onAmmunition);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ItemDescription));
+    EXPECT_THAT(TextsOf(window), testing::Contains(testing::HasSubstr("Militia Sword"))) << "still drawn";
+    SendToWindow(WindowId::Equip, WindowMsg::TabSelected, 0);
+    RightClick(onAmmunition);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemDescription));
 }
 
 TEST_F(EquipmentWindow, AnotherPlayersIsOnlyLookedAt)
