@@ -102,7 +102,7 @@ void UISkillNameChangeWnd::OnCommand(ButtonId id, const MsgArgs&)
 {
     if (id != ButtonId::Ok)
         return;
-    if (const std::string name = m_name->GetText(); m_skillId >= 0 && !name.empty())
+    if (const std::string name = m_name->GetText(); m_skillId != -1 && !name.empty())
         SendToGame(GameMsg::RenameSkill, m_skillId, name);
     Close();
 }
