@@ -3,7 +3,9 @@
 #include "base/CodePage.h"
 #include "base/Random.h"
 #include "effect/prim/PrimShapes.h"
+#include "graphics/CRenderer.h"
 #include "support/WithEffects.h"
+#include "world/CView.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -200,6 +202,27 @@ TEST_F(Cluster, APulseTakesItsShouldersFromTheRadiusBeforeItRises)
                 EXPECT_EQ(pulse.m_values[kRingPoints - 1 - i], height) << radius << " at tick " << tick;
             }
             EXPECT_EQ(pulse.m_values[10], radius * rise);
+        }
+    }
+}
+
+// The top of a wall is its base plus the lean; multiplying out the widened radius instead rounds differently.
+TEST_F(Cluster, AWallTopIsItsBasePlusItsLean)
+{
+    for (const float radius : {3.3f, 7.3f, 13.9f}) {
+        for (const float height : {1.7f, 9.3f}) {
+            PRIM_PART& wall = Start(144, {.m_alpha = 100, .m_spin = 360, .m_count = 60, .m_scale = radius});
+            wall.m_values.fill(height);
+            const std::vector<QueuedPrimitive> drawn = Draw();
+            ASSERT_THAT(drawn, SizeIs(20));
+            for (int point = 1; point <= 20; ++point) {
+                const float c = GetCos(18 * point % 360), s = GetSin(18 * point % 360);
+                const float lean = height * GetCos(60);
+                const C3dVector top{radius * c + lean * c, -(height * GetSin(60)), radius * s + lean * s};
+                const ScreenVertex wanted = Renderer().ProjectVertex(m_prim->m_pos + top, View().ViewMatrix());
+                EXPECT_EQ(drawn[point - 1].vertices[2].x, wanted.x) << radius << ", " << height << " at " << point;
+                EXPECT_EQ(drawn[point - 1].vertices[2].y, wanted.y) << radius << ", " << height << " at " << point;
+            }
         }
     }
 }

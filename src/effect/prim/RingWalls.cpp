@@ -6,6 +6,21 @@ namespace {
 
 constexpr int kBreathlessTicks = 30; // no ring starts over so close to the end
 
+// A wall point on the circle, and its top: the base plus the lean, summed in that order (a ring band multiplies the
+// widened radius instead, which rounds differently).
+BandEdge WallEdge(int angle, float radius, float height, int lean)
+{
+    const float c = GetCos(angle), s = GetSin(angle);
+    const float reach = height * GetCos(lean);
+    const C3dVector base{radius * c, 0, radius * s};
+    return {base, {base.x + reach * c, -(height * GetSin(lean)), base.z + reach * s}};
+}
+
+BandEdge WallEdge(const PRIM_PART& part, int angle, int index)
+{
+    return WallEdge(angle, part.m_scale, part.m_values[std::clamp(index, 0, kRingPoints - 1)], part.m_count);
+}
+
 int TextureOfTick(const CEffectPrim& prim, int tick)
 {
     return Wrap(tick, prim.m_actFrameCount);
@@ -17,7 +32,7 @@ void DrawWall(CEffectPrim& prim, QuadWriter& out, const PRIM_PART& part, const C
     WalkBand(
         BandWalk::Of(part),
         [&](int angle, int index) {
-            const BandEdge edge = RingEdge(part, angle, index);
+            const BandEdge edge = WallEdge(part, angle, index);
             return BandEdge{edge.base + baseShift, edge.top + topShift};
         },
         [&](const Quad& quad, int strip) {
@@ -45,7 +60,7 @@ void RenderRedArcWall(CEffectPrim& prim, QuadWriter& out)
     for (PRIM_PART& part : ActiveParts(prim)) {
         const auto wall = [&, centre = part.Vec(3) + part.m_offset](int turn, float widening) {
             return [&part, centre, turn, widening](int angle, int index) {
-                return LeaningEdge(angle + turn, part.m_scale * widening, part.m_values[index], part.m_count)
+                return WallEdge(angle + turn, part.m_scale * widening, part.m_values[index], part.m_count)
                     .MovedBy(centre);
             };
         };
@@ -200,7 +215,7 @@ void RenderLayeredPresetWall(CEffectPrim& prim, QuadWriter& out)
         const float radius = part.m_scale + GetSin(part.m_angle);
         WalkBand(
             BandWalk::Of(part),
-            [&](int angle, int index) { return LeaningEdge(angle, radius, part.m_values[index], part.m_count); },
+            [&](int angle, int index) { return WallEdge(angle, radius, part.m_values[index], part.m_count); },
             [&](const Quad& quad, int strip) {
                 if (!isBare) {
                     prim.m_size = 0;

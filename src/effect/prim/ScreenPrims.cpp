@@ -17,11 +17,16 @@ constexpr uint32_t kWanders = 0x8;
 
 constexpr int kNoSecondsToShow = 999;
 
+bool IsRunning(const TimedStatus& status, uint32_t now)
+{
+    return status.endTime != TimedStatus::kNoLimit && status.endTime > now;
+}
+
 // In timer mode part 0 keeps the id of a status in m_angle.
 const TimedStatus* RunningStatus(const CEffectPrim& prim, uint32_t now)
 {
     const TimedStatus* status = FindRow(Session().m_timedStatuses, &TimedStatus::id, prim.m_parts[0].m_angle);
-    return status && status->endTime != TimedStatus::kNoLimit && status->endTime > now ? status : nullptr;
+    return status && IsRunning(*status, now) ? status : nullptr;
 }
 
 int SecondsLeft(const CEffectPrim& prim)
@@ -45,8 +50,13 @@ void DrawClockWipe(const CEffectPrim& prim)
 {
     constexpr int kIconHalf = 16;
     CCooltimerMgr& wipes = CoolTimerMgr();
-    COOLTIME_INFO* entry = wipes.FindCoolTime(ToInt(prim.m_parts[0].m_angle));
-    if (entry && RunningStatus(prim, PlayClockNow())) {
+    const int id = prim.m_parts[0].m_angle;
+    const uint32_t now = PlayClockNow();
+    // Each running record of the status draws the wipe, not only the first.
+    for (const TimedStatus& status : Session().m_timedStatuses) {
+        COOLTIME_INFO* entry = status.id == id && IsRunning(status, now) ? wipes.FindCoolTime(id) : nullptr;
+        if (!entry)
+            continue;
         entry->x = ToInt(prim.m_pos.x);
         entry->y = ToInt(prim.m_pos.y);
         wipes.DrawCoolTime({.halfWidth = kIconHalf, .halfHeight = kIconHalf}, *entry);
