@@ -1,5 +1,6 @@
 // Ring walls that ripple, cycle, close in, wave, lift, flash, repeat and tilt; and the squares and bubbles stepped
 // for the shared renderers.
+#include "base/Random.h"
 #include "support/WithEffects.h"
 
 using testing::IsEmpty;
@@ -150,6 +151,28 @@ TEST_F(RingVariant, AWaveBandComesRoundOnlyAfterAFullTurn)
         Tick();
         EXPECT_EQ(band.m_angle, after) << start;
     }
+}
+
+// A start angle or a tilt below 0 stays there; only a full turn brings one round.
+TEST_F(RingVariant, OpeningFlashingAndTiltedBandsComeRoundOnlyAfterAFullTurn)
+{
+    SetRandSource([] { return 1; }); // odd: the wobble tilts by one
+    const struct {
+        int id;
+        int16_t start, tilt;
+        float turn;
+        int startAfter, tiltAfter;
+    } cases[] = {
+        {62, -100, 0, 0, -95, 0}, {62, 357, 0, 0, 2, 0},  {73, -100, 0, 0, -100, 0},  {73, 370, 0, 0, 10, 0},
+        {77, 10, 0, -15, -5, 0},  {77, 350, 0, 15, 5, 0}, {91, 10, -10, -15, -5, -9}, {91, 0, 359, 0, 0, 0},
+    };
+    for (const auto& [id, start, tilt, turn, startAfter, tiltAfter] : cases) {
+        PRIM_PART& part = StartPart(id, {.m_angle = start, .m_values = {0, turn}, .m_count = tilt});
+        Tick();
+        EXPECT_EQ(part.m_angle, startAfter) << id << " from " << start;
+        EXPECT_EQ(part.m_count, tiltAfter) << id << " tilted " << tilt;
+    }
+    SetRandSource({});
 }
 
 TEST_F(RingVariant, BandWalksDrawTheirShareOfStrips)

@@ -61,7 +61,7 @@ void StepOpeningBands(CEffectPrim& prim)
         const int tick = ++part.m_tick;
         if (tick <= 0)
             continue;
-        Turn(part.m_angle, 5);
+        TurnForward(part.m_angle, 5);
         Raise(part.m_spin, 3, static_cast<int16_t>(mode == kSlowFade ? 180 : 120));
         if (mode == kQuickFade && tick >= 21) {
             Lower(part.m_alpha, 2);
@@ -103,7 +103,7 @@ void StepFlashingBands(CEffectPrim& prim)
     for (PRIM_PART& part : ActiveParts(prim)) {
         const int tick = ++part.m_tick;
         part.m_count = std::max<int16_t>(part.m_count, 0);
-        Turn(part.m_angle);
+        TurnForward(part.m_angle);
         if (tick <= 8) {
             if (part.m_hold == 0)
                 Raise(part.m_alpha, 10, 80);
@@ -153,10 +153,11 @@ void RenderGroundBands(CEffectPrim& prim, QuadWriter& out)
 }
 
 // 77 and 91: a ring of radius m_scale on a circle tilted by m_count about the z axis, centred m_values[0] high, with a
-// band of half width m_radius across it. m_values[1] turns it every tick.
+// band of half width m_radius across it. m_values[1] turns it every tick; like the tilt, it comes round only at 360.
 void TurnTiltedRing(PRIM_PART& part)
 {
-    part.m_angle = static_cast<int16_t>(Wrap(ToInt(part.m_angle + part.m_values[1]), 360));
+    part.m_angle = static_cast<int16_t>(ToInt(part.m_angle + part.m_values[1]));
+    TurnForward(part.m_angle);
 }
 
 void StepTiltedRings(CEffectPrim& prim)
@@ -181,7 +182,7 @@ void StepWobblingRings(CEffectPrim& prim)
             part.m_alpha -= 2;
         part.m_alpha = std::max<int16_t>(part.m_alpha, 0);
         part.m_scale *= 1.01f;
-        Turn(part.m_count, static_cast<int16_t>(RandBelow(2) == 0 ? 2 : 1));
+        TurnForward(part.m_count, static_cast<int16_t>(RandBelow(2) == 0 ? 2 : 1));
         TurnTiltedRing(part);
     }
 }
