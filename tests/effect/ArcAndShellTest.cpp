@@ -1,5 +1,6 @@
 // Rainbows, arches and bolts, whirlwinds, band profiles, shells beside the bearer, glows, ground marks and shape rows.
 #include "actor/CGameActor.h"
+#include "base/Random.h"
 #include "effect/prim/PrimShapes.h"
 #include "graphics/CRenderer.h"
 #include "support/WithEffects.h"
@@ -268,6 +269,22 @@ TEST_F(ArcAndShell, TheAnglesOfShellsComeRoundOnlyAfterAFullTurn)
     PRIM_PART& square = StartPart(132, {.m_alpha = 10, .m_spin = -10, .m_radius = 10});
     Tick();
     EXPECT_EQ(square.m_spin, -9);
+}
+
+TEST_F(ArcAndShell, SpinningProfilesComeRoundOnlyAfterAFullTurn)
+{
+    SetRandSource([] { return 1; }); // a flame of part 0 turns by 4 + 1
+    for (auto [primId, start, after] : {std::tuple{113, -100, -96},
+                                        {113, 358, 2},
+                                        {118, -100, -95},
+                                        {118, 357, 2},
+                                        {121, -100, -97},
+                                        {121, 359, 2}}) {
+        PRIM_PART& band = StartPart(primId, {.m_spin = 360, .m_angle = static_cast<int16_t>(start)});
+        Tick();
+        EXPECT_EQ(band.m_angle, after) << primId << " from " << start;
+    }
+    SetRandSource({});
 }
 
 TEST_F(ArcAndShell, ACrystalBoxHasSixShadedFaces)

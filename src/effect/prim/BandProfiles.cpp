@@ -68,7 +68,7 @@ void StepClosingRing(CEffectPrim& prim)
     constexpr int kFadeInEnd = 30;
     FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
-        Turn(part.m_angle, 4);
+        TurnForward(part.m_angle, 4);
         if (++part.m_tick <= kFadeInEnd)
             Raise(part.m_alpha, 8, 160);
         part.m_scale -= 0.2f;
@@ -85,7 +85,7 @@ bool StepSlowFlames(CEffectPrim& prim)
     for (PRIM_PART& part : ActiveParts(prim)) {
         const bool isOuter = prim.IndexOf(part) == kOuterFlame;
         const int tick = ++part.m_tick;
-        Turn(part.m_angle, static_cast<int16_t>(isOuter ? 2 + RandBelow(2) : 4 + RandBelow(3)));
+        TurnForward(part.m_angle, static_cast<int16_t>(isOuter ? 2 + RandBelow(2) : 4 + RandBelow(3)));
         if (tick >= kFadeOutStart)
             Lower(part.m_alpha, 15);
         else if (tick < kFadeInEnd)
@@ -112,7 +112,7 @@ bool StepBloomingCone(CEffectPrim& prim)
     constexpr int kFadeInEnd = 40, kFadeOutTicks = 40;
     constexpr float kDimmingDistance = 50;
     for (PRIM_PART& part : ActiveParts(prim)) {
-        Turn(part.m_angle, static_cast<int16_t>(prim.IndexOf(part) + 3));
+        TurnForward(part.m_angle, static_cast<int16_t>(prim.IndexOf(part) + 3));
         const int tick = ++part.m_tick;
         if (tick >= int64_t{prim.m_lifetime} - kFadeOutTicks)
             Lower(part.m_alpha, 5);
