@@ -63,7 +63,8 @@ void UIEntryQueueStandByWnd::SetInfo(std::string_view queueName, int total, int 
 
 void UIEntryQueueStandByWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgStandByTitle), true));
+    DrawTitleBar(GetMsgString(kMsgStandByTitle), true);
+    DrawBodyBg();
 }
 
 MsgArg UIEntryQueueStandByWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
@@ -134,7 +135,8 @@ void UIEntryQueueRequestWnd::ShowCountdown(int remaining)
 // The time runs out as the window is drawn. While a message box is up the window cannot close, so it says no once.
 void UIEntryQueueRequestWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgRequestTitle), true));
+    DrawTitleBar(GetMsgString(kMsgRequestTitle), true);
+    DrawBodyBg();
     constexpr uint32_t kMinute = 60;
     const int remaining = kAnswerSeconds - static_cast<int>((m_elapsedMs / kStepMs) % kMinute);
     if (remaining <= 0 && !std::exchange(m_answered, true))

@@ -313,7 +313,8 @@ void UIEntryQueueHelpWnd::OnCreate(int, int)
 
 void UIEntryQueueHelpWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(GetMsgString(kMsgHelpTitle), true));
+    DrawTitleBar(GetMsgString(kMsgHelpTitle), true);
+    DrawBodyBg();
 }
 
 void UIEntryQueueHelpWnd::OnCommand(ButtonId id, const MsgArgs&)
