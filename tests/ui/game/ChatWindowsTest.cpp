@@ -239,6 +239,17 @@ TEST_F(ChatWindows, ATabDraggedOffTheStripGoesOnAsAWindowUnderThePointer)
     EXPECT_EQ(Session().m_chat.chatWndOption.at(1).name, "Events");
 }
 
+// Whatever record it showed, the option window closes with a tab: the keys after the closed tab have moved.
+TEST_F(ChatWindows, ClosingATabClosesTheOptionWindow)
+{
+    Command(kNewChatTab);
+    Command(ButtonId::DetachChat);
+    WindowMgr().SubChatWnds().at(0).Get()->SendMsg(nullptr, WindowMsg::Command, ButtonId::Option);
+    ASSERT_TRUE(WindowMgr().IsOpen(WindowId::BattleMsgOption));
+    Command(ButtonId::Minimize);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::BattleMsgOption));
+}
+
 TEST_F(ChatWindows, TheOptionWindowFollowsItsRecordAndGoesWithIt)
 {
     Command(ButtonId::DetachChat);

@@ -298,8 +298,11 @@ void UINewChatWnd::CloseCurrentTab()
     if (m_histories.size() < 2)
         return;
     TakeChatTab({m_currentTab});
-    TellChatOptions({m_currentTab}, ChatOptionRequest::Removed);
     RemoveCurrentTabControls();
+    // The option window first turns to the tab now shown, then takes the notice for it and closes, since the
+    // keys of the tabs after the closed one have moved down.
+    TellChatOptions({m_currentTab}, ChatOptionRequest::Show);
+    TellChatOptions({m_currentTab}, ChatOptionRequest::Removed);
 }
 
 void UINewChatWnd::DetachCurrentTab(bool isDragged)
