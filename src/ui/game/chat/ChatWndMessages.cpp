@@ -80,7 +80,7 @@ MsgArg UINewChatWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         SaveChatLogs();
         break;
     case WindowMsg::ComboSelected:
-        if (sender == m_whisperEdit || m_dropDown == DropDown::WhisperNames)
+        if (m_dropDown == DropDown::WhisperNames)
             ChooseWhisperName(args[0].Int());
         else
             ChooseChatTarget(args[0].Int());
