@@ -55,7 +55,13 @@ void ReadField(const TaggedChunk& chunk, const FieldMember& member)
                            *field.value = chunk.data.U8(0) != 0;
                    },
                    [&](std::string* text) { *text = AsText(chunk.data.Span()); },
-                   [&](FixedTextField field) { *field.text = chunk.data.Text(0, field.width); },
+                   [&](FixedTextField field) {
+                       // The stored bytes go over the start of the buffer: a short field keeps the rest.
+                       Bytes buffer(field.width);
+                       std::copy_n(field.text->begin(), std::min(field.text->size(), field.width), buffer.begin());
+                       std::ranges::copy(chunk.data.Sub(0, field.width).Span(), buffer.begin());
+                       *field.text = ByteView(buffer).Text(0);
+                   },
                },
                member);
 }
@@ -94,9 +100,11 @@ int ReadGroup(int openTag, ByteView bytes, const std::function<void(const Tagged
     ChunkReader reader(bytes);
     if (!reader.EnterMark(openTag))
         return -1;
-    // A chunk cut off by the end of the data ends the group there.
-    while (const std::optional<TaggedChunk> chunk = reader.Next()) {
-        if (chunk->tag == openTag + 1)
+    // The closing mark holds nothing, so the group ends right after its header, whatever length it claims. A chunk
+    // cut off by the end of the data ends the group there.
+    while (!reader.EnterMark(openTag + 1)) {
+        const std::optional<TaggedChunk> chunk = reader.Next();
+        if (!chunk)
             break;
         read(*chunk);
     }

@@ -78,6 +78,13 @@ TEST_F(ReplaySaveData, FieldsFollowTheOpeningMarkAndAShortFieldReplacesTheLowByt
     EXPECT_EQ(RestoreReplayGroup1000(m_session, group), static_cast<int>(group.size()));
     EXPECT_EQ(m_session.m_status.level, 30);
     EXPECT_EQ(m_session.m_player.look.job, 0x11221234);
+
+    // A short name replaces the start of the 24-byte buffer; a closing mark that claims bytes ends the group at
+    // its header all the same.
+    m_session.m_viewPlayer.name = "Winterbourne";
+    const Bytes named = ByteWriter().U16(1000).U32(0).U16(1081).U32(3).Append("Ash").U16(1001).U32(4).U32(0).Take();
+    EXPECT_EQ(RestoreReplayGroup1000(m_session, named), static_cast<int>(named.size()) - 4);
+    EXPECT_EQ(m_session.m_viewPlayer.name, "Ashterbourne");
 }
 
 TEST_F(ReplaySaveData, ItemListsAreAppendedAndSlotsKeepTheirSecondText)
