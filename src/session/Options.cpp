@@ -280,7 +280,6 @@ std::string GetLuaOptionString(std::string_view key, std::string_view fallback)
 void CSession::LoadOptionInfo()
 {
     DeleteDiskFile(kScriptLinesFile); // left by a client that was killed while it saved
-    const CLuaBridge::ReportOnce reportOnce(LuaBridge());
     LuaBridge().Call("SetCmdOnOffList");
 
     ForeignOptions foreign;

@@ -148,6 +148,15 @@ TEST_F(DataScripts, OptionsAreAskedForInTheirOrderAndTheWindowAsksForItsPlace)
         "TEXTUREMODE bLockItemDropFromItemWnd bWarningPriceCheck Window_XPos Window_YPos ");
 }
 
+TEST_F(DataScripts, EveryOptionTheScriptsCannotAnswerIsReported)
+{
+    RestartWith(m_optionFile, "l_GetOptionValue = nil");
+    // The 28 options read at start-up and the window's two.
+    EXPECT_EQ(std::ranges::count(m_record.nativeBoxes, "l_GetOptionValue", &NativeBox::caption), 30);
+    EXPECT_EQ(Config().display.width, 640);
+    EXPECT_TRUE(IsRunning());
+}
+
 TEST_F(DataScripts, SettledOptionsAreSavedAsTheyWereSettled)
 {
     RestartWith(m_optionFile, "OptionInfoList = {Bgm_Volume = 200, MouseExclusive = 5, bWarningPriceCheck = 1}");
