@@ -240,8 +240,8 @@ void CGrannyPc::StartAttack(bool isSecond, bool shoots)
     constexpr float kFlightTime = 8;
     CGameActor::SetAction(isSecond ? ActorState::SecondAttack : ActorState::Attack);
     m_attackFrame = GetAttackMotionFactor(GetDisplayJob(), GetSex(), GetWeapon(), isSecond);
-    if (CGameActor* target = FindTarget(m_targetId); target && shoots) {
-        LaunchMonsterProjectile(m_pos, target, m_motionDelay * m_attackFrame, GetDisplayJob());
+    if (shoots) {
+        LaunchMonsterProjectile(m_pos, FindTarget(m_targetId), m_motionDelay * m_attackFrame, GetDisplayJob());
         m_attackFrame += kFlightTime / m_motionDelay;
     }
 }

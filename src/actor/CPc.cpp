@@ -269,9 +269,10 @@ void CPc::StartAttack(ActorState action)
     m_attackFrame = GetAttackMotionFactor(job, GetSex(), GetWeaponClass(), usesSecondMotion);
 
     const bool shoots = isFirstKind ? IsOneOf(GetWeaponClass(), kBow, 75, 76) : IsOneOf(m_worn.weapon, 13, 14);
-    if (CGameActor* target = shoots ? FindTarget(m_targetId) : nullptr) {
+    if (shoots) {
         constexpr float kFlightTime = 8;
-        LaunchMonsterProjectile(m_pos, target, m_motionDelay * m_attackFrame, job);
+        // With no target in sight no arrow flies, but the blow still waits as long as one would.
+        LaunchMonsterProjectile(m_pos, FindTarget(m_targetId), m_motionDelay * m_attackFrame, job);
         m_attackFrame += kFlightTime / m_motionDelay;
     }
 }

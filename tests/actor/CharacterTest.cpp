@@ -12,6 +12,7 @@
 #include "resource/SprRes.h"
 #include "session/ActorOption.h"
 #include "session/CSession.h"
+#include "session/JobRules.h"
 #include "support/InGame.h"
 #include "ui/controls/UIGage.h"
 #include "ui/framework/ScreenLayout.h"
@@ -219,6 +220,25 @@ TEST_F(Figures, OnlyThePlayersOwnStandingEndsItsHeldAttack)
     other.SetAction(ActorState::Attack);
     other.SetAction(ActorState::Stand);
     EXPECT_TRUE(isLocked);
+}
+
+// The blow of a bow lands once the arrow has flown, whether or not the target is still in sight.
+TEST_F(Figures, ABowsBlowWaitsForTheArrowWithOrWithoutATarget)
+{
+    constexpr int kArcher = 3, kBow = 11, kArrowFlight = 8;
+    for (const uint32_t target : {kPlayerId, 0u}) {
+        ACTOR_ENTRY_INFO entry{{.id = kOtherPlayerId, .job = kArcher, .sex = kMale, .speed = 150}, 35, 32, kSouth};
+        entry.weapon = kBow;
+        CPc& archer = Mode().World().AddActor(entry.id, std::make_unique<CPc>());
+        archer.SendMsg(nullptr, ActorMsg::EnterStandingPacked, &entry, 0);
+        archer.m_targetId = target;
+        archer.SetAction(ActorState::Attack);
+        const bool isSecond = archer.m_state == ActorState::SecondAttack;
+        EXPECT_FLOAT_EQ(archer.m_attackFrame,
+                        GetAttackMotionFactor(kArcher, kMale, kBow, isSecond) + kArrowFlight / archer.m_motionDelay)
+            << "target " << target;
+        Mode().World().RemoveActor(entry.id);
+    }
 }
 
 TEST_F(Figures, AGameMasterWearsTheUniform)
