@@ -141,13 +141,13 @@ void UISayDialogWnd::OnCommand(ButtonId id, const MsgArgs& args)
         m_reply = args[3].Int();
     if (id == ButtonId::None)
         return;
+    if (id == ButtonId::Next && !TakeAnswerTurn())
+        return;
+    SendToMode(ModeMsg{m_reply}, m_npcId, id);
     if (id == ButtonId::Next) {
-        if (!TakeAnswerTurn())
-            return;
         m_startsNewPage = true;
         WithdrawAnswer();
     }
-    SendToMode(ModeMsg{m_reply}, m_npcId, id);
 }
 
 std::vector<uint8_t> UISayDialogWnd::GetSaveData()

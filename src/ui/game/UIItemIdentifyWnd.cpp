@@ -123,18 +123,23 @@ void UIItemIdentifyWnd::OnCreate(int width, int height)
                 {"btn_cancel", ButtonId::Cancel, {width - 46, height - 24}}});
     m_enterButton = ButtonId::Ok;
     m_cardIndex = 0;
+    m_title = PlainTitle();
     Refresh();
 }
 
-std::string UIItemIdentifyWnd::Title() const
+std::string UIItemIdentifyWnd::PlainTitle() const
 {
-    if (m_kind.titleMessage == 0)
-        return "LIST";
-    if (&m_kind == &kComposition && m_cardIndex != 0) {
-        return fmt::format("{} ({})", GetMsgString(m_kind.titleMessage),
-                           Session().GetInventoryItem(m_cardIndex).GetDisplayName());
-    }
-    return GetMsgString(m_kind.titleMessage);
+    return m_kind.titleMessage == 0 ? "LIST" : GetMsgString(m_kind.titleMessage);
+}
+
+// The card is named as it was when the list came, even if it leaves the inventory meanwhile.
+void UIItemIdentifyWnd::SetCard(int cardIndex)
+{
+    m_cardIndex = cardIndex;
+    m_title = PlainTitle();
+    if (&m_kind == &kComposition && cardIndex != 0)
+        m_title = fmt::format("{} ({})", m_title, Session().GetInventoryItem(cardIndex).GetDisplayName());
+    Invalidate();
 }
 
 MsgArg UIItemIdentifyWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
@@ -159,8 +164,7 @@ MsgArg UIItemIdentifyWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
         Clear();
         return {};
     case WindowMsg::SetCard:
-        m_cardIndex = args[0].Int();
-        Invalidate();
+        SetCard(args[0].Int());
         return {};
     case WindowMsg::RestoreState:
         if (const Bytes* state = args[0].Ptr<const Bytes>())
@@ -177,7 +181,7 @@ void UIItemIdentifyWnd::Add(const MsgArg& entry)
     if (m_kind.entries == InventoryIndex) {
         item = Session().GetInventoryItem(entry.Int());
     } else if (m_kind.entries == ItemId) {
-        item.SetItemId(entry.Int());
+        item.SetItemId(static_cast<uint16_t>(entry.Int())); // the list's ids are 16-bit
         item.m_isIdentified = true;
     } else {
         m_skillIds.push_back(entry.Int());
@@ -191,7 +195,6 @@ void UIItemIdentifyWnd::Clear()
     if (m_kind.entries == SkillId)
         return;
     m_entries.clear();
-    m_selected = -1;
     Refresh();
 }
 
@@ -257,7 +260,7 @@ void UIItemIdentifyWnd::SelectAt(Point at)
 
 void UIItemIdentifyWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar(Title(), false));
+    DrawBodyBg(DrawTitleBar(m_title, false));
     DrawButtonBar(2);
     const int first = m_scroller.First() * kEntriesPerRow;
     const int end = std::min(EntryCount(), first + kVisibleRows * kEntriesPerRow);

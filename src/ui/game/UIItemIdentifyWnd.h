@@ -37,7 +37,8 @@ private:
     void Restore(const Bytes& state);
     std::optional<int> EntryAt(Point at) const;
     void SelectAt(Point at);
-    std::string Title() const;
+    std::string PlainTitle() const;
+    void SetCard(int cardIndex);
     void DrawEntry(int entry, int y);
 
     const Kind& m_kind;
@@ -46,6 +47,7 @@ private:
     int m_selected = -1;
     int m_listKind = 0; // what the server asked for: arrows and other goods, or the spell's source
     int m_cardIndex = 0;
+    std::string m_title;
 };
 
 // The card's target: the equipment to put it into.
