@@ -99,7 +99,9 @@ void CLoginMode::Hc_AcceptEnter(const PacketView& packet)
     constexpr size_t kFirstRecord = 27;
     m_billingInfo = BillingInfo::Decode(packet.Sub(4));
     SetCharacters(DecodeCharacters(packet, kFirstRecord));
-    if (packet.Sub(kFirstRecord).Size() % kRecordSize != 0) {
+    // A packet that ends before its first record is broken too.
+    if (const auto rest = static_cast<ptrdiff_t>(packet.Size()) - static_cast<ptrdiff_t>(kFirstRecord);
+        rest % static_cast<ptrdiff_t>(kRecordSize) != 0) {
         TellPlayer(fmt::format("CHARACTER_INFO size error!! character num : {}  CHARACTER_INFO size : {}",
                                m_chars.size(), kRecordSize));
     }
@@ -192,7 +194,10 @@ void CLoginMode::Hc_RefuseMakeChar(const PacketView& packet)
 
 void CLoginMode::Hc_AcceptDeleteChar(const PacketView&)
 {
-    std::erase_if(m_chars, [](const CHARACTER_INFO& character) { return character.slot == Login().chosen.slot; });
+    // The one record of the slot goes; the count falls with it, so that a slot without one hides no other character.
+    if (const auto deleted = std::ranges::find(m_chars, Login().chosen.slot, &CHARACTER_INFO::slot);
+        deleted != m_chars.end())
+        m_chars.erase(deleted);
     SetCharacters(m_chars);
     GoTo(LoginState::ChooseChar);
 }
@@ -248,7 +253,7 @@ void CLoginMode::Hc_NotifyZoneServer(const PacketView& packet)
         return FailToConnect();
     Session().m_player.gid = packet.U32(2);
     AdoptCharacter();
-    WindowMgr().DeleteWindow(WindowId::SelectChar);
+    WindowMgr().PostDeleteWnd(WindowMgr().GetWindow(WindowId::SelectChar));
     Session().m_map.name = file.substr(0, file.size() - kExtensionSize);
     Login().mapServer = DecodeServerAddress(packet, 22);
     Connection().Disconnect();

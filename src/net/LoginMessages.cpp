@@ -247,5 +247,11 @@ bool CLoginMode::ShowCharSelectWnd(std::span<const ButtonId> entries)
             texts.push_back(GetMsgString(text));
         }
     }
-    return OpenContextMenu(WindowId::NoOwner, texts) != nullptr;
+    UIWindow* menu = OpenContextMenu(WindowId::NoOwner, texts);
+    if (!menu)
+        return false;
+    // Kept inside the screen, and never left of or above its first pixel, wherever the pointer was dragged.
+    constexpr int kLeast = 1;
+    menu->Move({std::max(menu->X(), kLeast), std::max(menu->Y(), kLeast)});
+    return true;
 }

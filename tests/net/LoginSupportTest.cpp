@@ -126,6 +126,11 @@ TEST_F(AtLogin, TheCharacterMenuOffersWhatTheWindowAsksAndHandsTheChoiceBack)
     ClickText(*this, WindowId::Menu, GetMsgString(2164));
     Frames();
     EXPECT_EQ(GetPacketId(LastSent()), 0x08D4) << "the marked character moves";
+
+    MoveMouse({-20, -30}); // a drag can leave the pointer past the window's corner
+    ASSERT_TRUE(Mode().ShowCharSelectWnd(move));
+    const UIWindow& menu = *WindowMgr().GetWindow(WindowId::Menu);
+    EXPECT_EQ(std::pair(menu.X(), menu.Y()), std::pair(1, 1));
 }
 
 // A connection without sub-connections is offered as its own only one; a hidden or empty list is passed by.
