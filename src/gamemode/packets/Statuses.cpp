@@ -159,13 +159,15 @@ void ListTimedStatus(CGameActor& player, const StatusReport& report)
     if (status == 696)
         player.SetExtra(1, report.value2);
 
+    const uint32_t endTime = report.remaining == kEndless ? TimedStatus::kNoLimit : now + report.remaining;
     if (ForgetStatus(status) != 0)
         CoolTimerMgr().EraseCoolTime(status);
-    if (report.remaining != kEndless)
+    // An end that falls on the marker reads as no end, in the list and on the overlay alike.
+    if (endTime != TimedStatus::kNoLimit)
         CoolTimerMgr().SetCoolTime(status, report.total, static_cast<int>(now), report.total - report.remaining);
     Session().m_timedStatuses.push_back({
         .id = status,
-        .endTime = report.remaining == kEndless ? TimedStatus::kNoLimit : now + report.remaining,
+        .endTime = endTime,
         .extra = InRange(status, 363, 367) ? report.value1 & 3
                  : status == 339           ? report.value1
                                            : 0,
