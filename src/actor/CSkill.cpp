@@ -164,7 +164,7 @@ void CSkill::Strike(const SKILL_HIT_INFO& skill)
     CGameActor* target = GetGameActorByAid(skill.targetId);
     if (!target)
         return;
-    const int count = ValidHitCount(skill.hitCount);
+    const int count = skill.hitCount == 0 ? 1 : skill.hitCount;
     HIT_INFO hit{.targetId = skill.targetId,
                  .damage = skill.damage / count,
                  .dueTime = Now(),

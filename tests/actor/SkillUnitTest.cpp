@@ -181,12 +181,15 @@ TEST_F(SkillUnit, ItsHitsComeOneAfterAnother)
     ACTOR_ENTRY_INFO entry{{.id = kVictimId, .job = 1008}, kCell.x, kCell.y};
     victim.SendMsg(nullptr, ActorMsg::EnterStanding, &entry);
 
-    SKILL_HIT_INFO hit{.skillId = 18, .damage = 300, .targetId = kVictimId, .hitCount = 3};
-    Place(kFireWall, true).SendMsg(nullptr, ActorMsg::TargetSkill, &hit);
-    Wait(350);
-    EXPECT_TRUE(victim.HasQueuedHits());
-    Wait(100);
-    EXPECT_FALSE(victim.HasQueuedHits());
+    // A unit deals every hit that it is told of, more than a skill's usual 36 too; 200 ms apart.
+    for (auto [count, lastDueMs] : {std::pair{3, 400}, {40, 7800}}) {
+        SKILL_HIT_INFO hit{.skillId = 18, .damage = 300, .targetId = kVictimId, .hitCount = count};
+        Place(kFireWall, true).SendMsg(nullptr, ActorMsg::TargetSkill, &hit);
+        Wait(lastDueMs - 50);
+        EXPECT_TRUE(victim.HasQueuedHits()) << count;
+        Wait(100);
+        EXPECT_FALSE(victim.HasQueuedHits()) << count;
+    }
 }
 
 TEST_F(SkillUnit, GraffitiBreaksItsLinesBetweenWords)
