@@ -3,6 +3,7 @@
 #include "core/File.h"
 #include "gamemode/GameMsg.h"
 #include "platform/ImageCodec.h"
+#include "sample/kit/Writers.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -229,6 +230,28 @@ TEST_F(GuildPages, MemberRowsAreTextsOfTheirColumnsWidths)
     EXPECT_TRUE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position()));
     WindowMgr().RefreshGuildWnds();
     EXPECT_FALSE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position()));
+}
+
+// A hair style the client has no head for is drawn as the standard one, dyed with that style's own colours.
+TEST_F(GuildPages, AnUnknownHairStyleIsDyedAsTheStandardOne)
+{
+    constexpr int kUnknownStyle = 30, kDye = 1;
+    constexpr Argb kMarked{0xFFFF0000};
+    sample::Palette marked;
+    marked.fill(kMarked);
+    m_folder.Write("data/palette/머리/머리13_남_1.pal", sample::WritePal(marked));
+    GUILD_MEMBER_INFO& member = g_guildInfo.m_memberList[1];
+    member.m_sex = kMale;
+    member.m_head = kUnknownStyle;
+    member.m_headPalette = kDye;
+    const auto& page = Open<UIGuildMemberManageWnd>(WindowId::GuildMembers);
+    const Image screen = Pixels();
+    int marks = 0;
+    for (int y = page.Y(); y < page.Y() + page.Height(); ++y) {
+        for (int x = page.X(); x < page.X() + 44; ++x)
+            marks += screen.At({x, y}) == kMarked;
+    }
+    EXPECT_GT(marks, 0);
 }
 
 TEST_F(GuildPages, ARefreshShowsTheStoresPositionsWhileOkStillSendsTheUnsentEdits)
