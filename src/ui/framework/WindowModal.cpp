@@ -85,10 +85,12 @@ ButtonId UIWindowMgr::RunModal(UIWindow& topLevel, ButtonId onQuit)
     m_inModalLoop = false;
 
     UIWindow* window = std::exchange(m_modal, nullptr).Get();
-    if (!canRun()) // the window stays for the shutdown to remove
-        return onQuit;
-    PostDeleteWnd(window);
+    const bool quitting = !canRun();
+    if (!quitting) // else the window stays for the shutdown to remove
+        PostDeleteWnd(window);
     FocusAnyEdit();
+    if (quitting)
+        return onQuit;
     // A packet handler of the nested frames may have removed every window, this one too.
     return m_modalResult.value_or(ButtonId::No);
 }
