@@ -16,6 +16,7 @@ void UIScrollBar::Resize(Size size)
 {
     Invalidate();
     UIWindow::Resize(IsVertical() ? Size{m_thickness, size.height} : Size{size.width, m_thickness});
+    OnPostCreate(Width(), Height());
 }
 
 void UIScrollBar::SetRange(int range, int page, int total)

@@ -347,19 +347,19 @@ void UITreeView::OnNodeEntered(TREE_NODE* node)
 }
 
 // Every release ends the drag; a node never goes into its own subtree. A node dropped on the tree's window goes to the
-// top level with no parent at all, so that a second such drop leaves it where it is.
+// top level with no parent at all, so that a second such drop leaves it where it is. The parent hears of a move while
+// the drag is still on, so it can still ask for the selection.
 void UITreeView::Drop(TREE_NODE* target)
 {
-    TREE_NODE* moved = m_dragged;
+    if (TREE_NODE* moved = m_dragged; moved && moved->parent != target && !IsWithin(target, moved)) {
+        SetCursorAction(CursorAction::Hand);
+        TREE_NODE* oldParent = moved->parent;
+        Attach(target ? *target : m_root, Detach(*moved), false).parent = target;
+        const auto reported = [this](TREE_NODE* parent) { return parent == &m_root ? nullptr : parent; };
+        SendToParent(WindowMsg::NodeDropped, moved, reported(target), reported(oldParent));
+    }
     m_selected = nullptr;
     EndDrag();
-    if (!moved || moved->parent == target || IsWithin(target, moved))
-        return;
-    SetCursorAction(CursorAction::Hand);
-    TREE_NODE* oldParent = moved->parent;
-    Attach(target ? *target : m_root, Detach(*moved), false).parent = target;
-    const auto reported = [this](TREE_NODE* parent) { return parent == &m_root ? nullptr : parent; };
-    SendToParent(WindowMsg::NodeDropped, moved, reported(target), reported(oldParent));
 }
 
 void UITreeView::EditName(const MsgArgs& args)

@@ -86,9 +86,19 @@ TEST_F(Tree, ANodeMovesIntoAContainerButNeverIntoItself)
     EXPECT_EQ(m_bag->parent, &m_tree->Root());
     EXPECT_THAT(m_panel->messages, IsEmpty());
 
+    // The window hears of the move while the moved node is still the selected one.
+    const TREE_NODE* selectedWhenTold = nullptr;
+    m_panel->onMsg = [&](WindowMsg msg, const MsgArgs&) {
+        if (msg == WindowMsg::NodeDropped)
+            selectedWhenTold = m_tree->Selected();
+        return MsgArg();
+    };
     Drag(On(m_chest), On(m_apple));
+    m_panel->onMsg = nullptr;
     EXPECT_EQ(m_chest->parent, m_bag);
     EXPECT_THAT(m_panel->messages, ElementsAre("109"));
+    EXPECT_EQ(selectedWhenTold, m_chest);
+    EXPECT_EQ(m_tree->Selected(), nullptr);
 
     // Dropped on the tree's window, a node goes to the end of the top level, once.
     for (auto [node, told] : {std::pair{m_apple, 2u}, {m_apple, 2u}, {m_bag, 3u}}) {
