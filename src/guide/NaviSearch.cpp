@@ -58,12 +58,16 @@ bool HoldsEveryWord(std::u16string_view text, const std::vector<std::u16string>&
     return std::ranges::all_of(words, [text](const std::u16string& word) { return text.find(word) != text.npos; });
 }
 
+// Every space byte parts words, even one that follows a lead byte: no second byte is a space.
 std::vector<std::string> SplitAtSpaces(std::string_view text)
 {
     std::vector<std::string> words;
-    for (std::string_view word : Split(text, ' '))
-        if (!word.empty())
-            words.emplace_back(word);
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start)
+            words.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
     return words;
 }
 

@@ -149,6 +149,12 @@ TEST_F(InGame, SearchTextFindsMapsNpcsAndMonsters)
     };
     for (const auto& [text, kind, found] : kCases)
         EXPECT_EQ(Found(text, kind), found) << text;
+
+    // A space parts words even after a lead byte of a double-byte code page.
+    const CodePage before = ServiceCodePage();
+    SetServiceCodePage(CodePage::Korean);
+    EXPECT_EQ(Found("$$DB\xb0 MOSSLING"), std::vector<std::string>{"Mossling"});
+    SetServiceCodePage(before);
 }
 
 // Case is ignored in every script that a service's code page holds, not in Latin-1 alone.
