@@ -69,7 +69,9 @@ Girth GirthOf(const CGameActor& target)
 {
     if (const auto* model = dynamic_cast<const C3dGrannyGameActor*>(&target); model && model->IsGiant())
         return {5, 20};
-    const int radius = std::clamp(target.GetNpcLocationRadius(), 0, 1000);
+    // The scripts' value stands, kept within a map's size so that the sums below cannot overflow.
+    constexpr int kFarthestRadius = 1000;
+    const int radius = std::clamp(target.GetNpcLocationRadius(), -kFarthestRadius, kFarthestRadius);
     return {radius, radius != 0 ? (radius + 1) * 4.0f : 0};
 }
 

@@ -219,3 +219,16 @@ TEST_F(LocalPlayer, ASkillOnALargeTargetIsAimedAtItsCentreNotItsEdge)
     EXPECT_THAT(Sent(0x083c), IsEmpty());
     EXPECT_THAT(Sent(kMoveRequest), SizeIs(1));
 }
+
+TEST_F(LocalPlayer, AnAttackTakesTheScriptsRadiusAsItStandsBelowZeroToo)
+{
+    // A radius of -2 puts the target's edge 4 units beyond its centre, here out of a one-cell reach.
+    m_folder.Write("probe.lua", "function GetNpcLocationRadius(job) return -2 end");
+    ASSERT_TRUE(LuaBridge().LoadFile("probe", ScriptPlace::Client));
+    Session().m_status.attackRange = 1;
+    SpawnMonster(kMonsterId, {kStart.x + 2, kStart.y}); // 10 units off
+    Tell(ActorMsg::RequestAttack, kMonsterId, 2);
+    Frames();
+    EXPECT_THAT(Sent(kActionRequest), IsEmpty());
+    EXPECT_THAT(Sent(kMoveRequest), SizeIs(1));
+}
