@@ -265,7 +265,7 @@ void CPc::LoadBody(int job)
 
 void CPc::SetSprHead(int head)
 {
-    m_worn.head = ValidHeadStyle(head);
+    m_worn.head = head; // the path builder corrects a style that does not exist
     LoadLayer(PcLayer::Head, [&](SpriteFile file) { return GetHeadPath(file, GetSex(), m_worn.head); });
 }
 

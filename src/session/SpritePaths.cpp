@@ -53,10 +53,11 @@ std::string GetBodyPath(SpriteFile file, int job, int sex)
     return Path("인간족\\몸통\\{0}\\{1}_{0}.{2}"_ko, GetSexName(sex), GetBodyJobName(job), Extension(file));
 }
 
-std::string GetHeadPath(SpriteFile file, int sex, int headStyle)
+std::string GetHeadPath(SpriteFile file, int sex, int& headStyle)
 {
     sex = sex == kFemale ? kFemale : kMale; // any number but the female one draws the male head
-    const int number = GetHairNumber(ValidHeadStyle(headStyle), sex);
+    headStyle = ValidHeadStyle(headStyle);
+    const int number = GetHairNumber(headStyle, sex);
     return Path("인간족\\머리통\\{0}\\{1}_{0}.{2}"_ko, GetSexName(sex), number, Extension(file));
 }
 

@@ -19,7 +19,8 @@ int ValidHeadStyle(int headStyle);
 int ValidBodyPalette(int palette, int job);
 
 std::string GetBodyPath(SpriteFile file, int job, int sex);
-std::string GetHeadPath(SpriteFile file, int sex, int headStyle);
+// A style that does not exist is drawn as 13, and the caller's style becomes 13 too.
+std::string GetHeadPath(SpriteFile file, int sex, int& headStyle);
 std::string GetAccessoryPath(SpriteFile file, int sex, int headStyle, int accessory);
 std::string GetAccessoryPath2(SpriteFile file, int sex, std::string_view accessoryName);
 std::string GetRobePath(SpriteFile file, int job, int sex, int robe, bool altOutfit);

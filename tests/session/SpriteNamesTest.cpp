@@ -21,13 +21,16 @@ TEST_F(SpriteNames, PathsFollowJobSexAndStyle)
                  function ReqRobSprName(id) return "cloak" end)");
     InitJobSpriteNames();
     Config().serviceType = ServiceType::Korea;
+    // The head's style is the caller's own: one that does not exist comes back as 13.
+    int styles[] = {2, 30, 13, -1};
     const std::pair<std::string, std::string> cases[] = {
         {GetBodyPath(Spr, 4008, kMale), "인간족\\몸통\\남\\로드나이트_남.spr"_ko},
         {GetBodyPath(Act, 4113, kFemale), "인간족\\몸통\\여\\초보자_여.act"_ko},
         {GetBodyPath(Act, -5, kFemale), "인간족\\몸통\\여\\초보자_여.act"_ko},
-        {GetHeadPath(Act, kFemale, 2), "인간족\\머리통\\여\\4_여.act"_ko},
-        {GetHeadPath(Act, kMale, 30), "인간족\\머리통\\남\\13_남.act"_ko},
-        {GetHeadPath(Spr, 5, 13), "인간족\\머리통\\남\\13_남.spr"_ko},
+        {GetHeadPath(Act, kFemale, styles[0]), "인간족\\머리통\\여\\4_여.act"_ko},
+        {GetHeadPath(Act, kMale, styles[1]), "인간족\\머리통\\남\\13_남.act"_ko},
+        {GetHeadPath(Spr, 5, styles[2]), "인간족\\머리통\\남\\13_남.spr"_ko},
+        {GetHeadPath(Spr, kFemale, styles[3]), "인간족\\머리통\\여\\13_여.spr"_ko},
         {GetAccessoryPath(Spr, kMale, 1, 3), "악세사리\\남\\남_hat3.spr"_ko},
         {GetAccessoryPath(Spr, kMale, 3, 185), "악세사리\\남\\남_벨무트7.spr"_ko},
         {GetAccessoryPath(Spr, kMale, 28, 185) + GetAccessoryPath(Spr, kMale, 1, 7), ""},
@@ -40,6 +43,7 @@ TEST_F(SpriteNames, PathsFollowJobSexAndStyle)
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
+    EXPECT_THAT(styles, testing::ElementsAre(2, 13, 13, 13));
 
     // A connection of another service keeps the palettes chosen when the tables were filled.
     Config().serviceType = ServiceType::America;

@@ -239,7 +239,7 @@ void DrawRobeSprite(UIWindow& window, Point feet, const CharacterLook& look, int
 void DrawBodyAndHead(UIWindow& window, Point anchor, const CharacterLook& look, int action, int motion)
 {
     const int sex = look.sex;
-    const int style = ValidHeadStyle(look.headStyle);
+    int style = look.headStyle; // a copy: the head's look-up corrects it, the caller's look stays
     const Part body = Part::Load([&](SpriteFile file) { return GetBodyPath(file, look.job, sex); }, action, motion);
     const Part head =
         Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action, motion).On(body);
@@ -257,7 +257,7 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
 {
     constexpr int kTallHatLift = 7;
     const int sex = look.sex;
-    const int style = ValidHeadStyle(look.headStyle);
+    int style = look.headStyle; // a copy: the head's look-up corrects it, the caller's look stays
     // The paper doll lays each picture at the image's own size and offset, a baby's too, whatever its layer's scale,
     // and so does the choice of characters to keep.
     const bool isPaperDoll = order == HeadgearOrder::PaperDoll;

@@ -80,12 +80,11 @@ template <class Resource> const Resource* FindResource(const std::string& name)
 }
 
 // The head as the member wears it: the second layer of the first frame, at its own size; without one, nothing.
-void DrawHead(UIWindow& page, Point at, const GUILD_MEMBER_INFO& member)
+// A style without a head becomes the standard one in the page's copy of the member, and is dyed as that one too.
+void DrawHead(UIWindow& page, Point at, GUILD_MEMBER_INFO& member)
 {
-    // A style without a head is drawn as the standard one, and dyed as that one too.
-    const int head = ValidHeadStyle(member.m_head);
-    const CActRes* act = FindResource<CActRes>(GetHeadPath(SpriteFile::Act, member.m_sex, head));
-    const CSprRes* sprite = FindResource<CSprRes>(GetHeadPath(SpriteFile::Spr, member.m_sex, head));
+    const CActRes* act = FindResource<CActRes>(GetHeadPath(SpriteFile::Act, member.m_sex, member.m_head));
+    const CSprRes* sprite = FindResource<CSprRes>(GetHeadPath(SpriteFile::Spr, member.m_sex, member.m_head));
     if (!act || !sprite || !page.Surface())
         return;
     constexpr size_t kHeadLayer = 1;
@@ -96,10 +95,10 @@ void DrawHead(UIWindow& page, Point at, const GUILD_MEMBER_INFO& member)
     const SpriteLayer picture{.image = sprite->GetImage(layer)};
     if (!picture.image)
         return;
-    const CPaletteRes* palette =
-        member.m_headPalette != 0
-            ? FindResource<CPaletteRes>(GetHeadPalettePath(head, member.m_job, member.m_sex, member.m_headPalette))
-            : nullptr;
+    const CPaletteRes* palette = member.m_headPalette != 0
+                                     ? FindResource<CPaletteRes>(GetHeadPalettePath(member.m_head, member.m_job,
+                                                                                    member.m_sex, member.m_headPalette))
+                                     : nullptr;
     page.Surface()->DrawSpriteCached(page.LocalBounds(), std::span(&picture, 1),
                                      palette ? palette->Palette() : sprite->Palette(), at, 1);
 }
@@ -178,7 +177,7 @@ void UIGuildMemberManageWnd::OnDraw()
         DrawMember(m_members[static_cast<size_t>(index)], index - m_scroller.First(), index == m_selected);
 }
 
-void UIGuildMemberManageWnd::DrawMember(const GUILD_MEMBER_INFO& member, int row, bool selected)
+void UIGuildMemberManageWnd::DrawMember(GUILD_MEMBER_INFO& member, int row, bool selected)
 {
     const int top = kTable.RowTop(row);
     const int y = kTable.TextY(row);

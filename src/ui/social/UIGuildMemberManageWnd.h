@@ -38,7 +38,7 @@ private:
     void OpenMenu();
     void Perform(Command command);
     void SendPending();
-    void DrawMember(const GUILD_MEMBER_INFO& member, int row, bool selected);
+    void DrawMember(GUILD_MEMBER_INFO& member, int row, bool selected);
     // The member whom a menu or a drop-down was opened for, by character id: a refresh may reorder the list.
     GUILD_MEMBER_INFO* ChosenMember();
 
