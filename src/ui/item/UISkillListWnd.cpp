@@ -180,8 +180,18 @@ MsgArg UISkillListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& arg
         Refresh();
         return {};
     case WindowMsg::ApplyLayout:
-        AdoptLayoutAndSize(args[0], ResizeEdge::Bottom);
+        ApplyLayout(args[0]);
         return {};
+    case WindowMsg::ScrollRows:
+    case WindowMsg::PageUp:
+    case WindowMsg::PageDown: {
+        // The row buttons follow even when nothing moved: the skill points may have changed since they were placed.
+        const MsgArg moved = UIFrameWnd::OnMsg(sender, msg, args);
+        UpdateScroll();
+        UpdateRowButtons();
+        Invalidate();
+        return moved;
+    }
     case WindowMsg::MenuSelected:
         RunMenuEntry(args[0].Int());
         return {};
@@ -229,6 +239,16 @@ void UISkillListWnd::Refresh()
     Invalidate();
     UpdateScroll();
     UpdateRowButtons();
+}
+
+// Placed at the saved corner first, then grown to the saved size from there.
+void UISkillListWnd::ApplyLayout(const MsgArg& record)
+{
+    if (!AdoptLayout(record))
+        return;
+    const Rect saved = m_layout->rect;
+    Move(saved.Origin());
+    SendMsg(this, WindowMsg::Resize, ResizeEdge::Bottom, saved.width, saved.height);
 }
 
 void UISkillListWnd::UpdateScroll()
@@ -330,15 +350,14 @@ void UISkillListWnd::OnLBtnDown(Point at)
     const SKILL_INFO skill = SkillAt(m_selected);
     CGameMode* mode = GameMode();
     const bool onIcon = at.x >= kIconLeft && at.x < kIconRight;
-    if (mode && onIcon && skill.m_isValid && IsLearned(skill) && skill.m_type != 0 &&
-        !WindowMgr().Replay().IsPlayback())
+    if (mode && onIcon && skill.m_isValid && IsLearned(skill) && skill.m_type != 0)
         mode->SetDragSkill(DragSource::SkillList, skill.m_skillId, skill.m_name, UseLevel(skill.m_skillId));
 }
 
 void UISkillListWnd::OnLBtnDblClk(Point at)
 {
     if (IsOnTitleBar(at))
-        return UIFrameWnd::OnLBtnDblClk(at);
+        return UIFrameWnd::OnLBtnDown(at);
     UseSelected();
 }
 
@@ -406,7 +425,8 @@ void UISkillListWnd::OnDraw()
     DrawRows();
 }
 
-// The guard shows in the title bar. The middle piece repeats every 12 pixels between the ends, whatever its width.
+// The guard shows in the title bar. The middle piece repeats every 12 pixels from the left end, whatever its width,
+// and is drawn last, so that its last copy may cover the start of the right end.
 void UISkillListWnd::DrawTitle()
 {
     constexpr int kTile = 12;
@@ -415,10 +435,10 @@ void UISkillListWnd::DrawTitle()
     const std::string middle = fmt::format("basic_interface\\titlebar_mid{}.bmp", look);
     const std::string right = fmt::format("basic_interface\\titlebar_right{}.bmp", look);
     DrawPicture({0, 0}, left);
+    DrawPicture({Width() - PictureSize(right).width, 0}, right);
     const int tiles = Divide(Width() - 2 * kTile + kTile - 1, kTile);
     for (int i = 0; i < tiles; ++i)
         DrawPicture({kTile + kTile * i, 0}, middle);
-    DrawPicture({Width() - PictureSize(right).width, 0}, right);
 }
 
 void UISkillListWnd::DrawRows()

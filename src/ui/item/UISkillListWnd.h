@@ -36,7 +36,6 @@ public:
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
     void OnCommand(ButtonId id, const MsgArgs& args) override;
-    void OnScrolled() override { UpdateRowButtons(); }
 
 private:
     enum class MenuCommand { Describe = 3, Rename = 14 };
@@ -48,6 +47,7 @@ private:
     WindowId OwnId() const;
 
     void Refresh();
+    void ApplyLayout(const MsgArg& record);
     void ResizeTo(const MsgArgs& request);
     void UpdateRowButtons();
     void UpdateScroll();

@@ -2,6 +2,7 @@
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
+#include "ui/framework/ReplayLink.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/item/UISkillListWnd.h"
 
@@ -128,16 +129,74 @@ TEST_F(SkillList, ResizesByRowsAlongTheBottomEdge)
     EXPECT_EQ(window.Height(), 184);
 }
 
+// A replay playing back does not stop it: that rule is the item windows'.
 TEST_F(SkillList, AnIconPressStartsASkillDragAtTheChosenLevel)
 {
+    struct Playback : ReplayLink {
+        bool IsPlayback() const override { return true; }
+    } playback;
+    ReplayLink& live = WindowMgr().Replay();
     Session().SetHomunSkillUseLevel(kMossMend, 2);
     Send({{kMossMend, 3, true}});
     UISkillListWnd& window = Open();
-    window.OnLBtnDown({50, 30});
-    EXPECT_EQ(window.Selected(), 0);
-    const DRAG_INFO& drag = Mode().m_dragInfo;
-    EXPECT_EQ(drag.m_dragType, DragSource::SkillList);
-    EXPECT_EQ(drag.m_index, kMossMend);
+    for (ReplayLink* replay : {&live, static_cast<ReplayLink*>(&playback)}) {
+        Mode().SendMsg(GameMsg::CancelDrag);
+        WindowMgr().SetReplayLink(replay);
+        window.OnLBtnDown({50, 30});
+        WindowMgr().SetReplayLink(&live);
+        EXPECT_EQ(window.Selected(), 0);
+        const DRAG_INFO& drag = Mode().m_dragInfo;
+        EXPECT_EQ(drag.m_dragType, DragSource::SkillList);
+        EXPECT_EQ(drag.m_index, kMossMend);
+        EXPECT_EQ(drag.m_skillLevel, 2);
+    }
+}
+
+TEST_F(SkillList, AScrollPlacesTheRowButtonsAgainEvenWhenNoRowMoves)
+{
+    Session().m_homun.skillPoint = 0;
+    Send({{kMossMend, 3, true}});
+    UISkillListWnd& window = Open();
+    UIWindow* levelUp = window.FindChild(kFirstLevelUp);
+    EXPECT_EQ(levelUp->Position(), (Point{-200, 17}));
+    Session().m_homun.skillPoint = 1;
+    EXPECT_EQ(window.SendMsg(nullptr, WindowMsg::ScrollRows, -1).Int(), 0);
+    EXPECT_EQ(levelUp->Position(), (Point{78, 21}));
+}
+
+// The saved place is taken at the size the window has, and only then the saved size, so a neighbour just below the
+// smaller window catches it.
+TEST_F(SkillList, TheSavedPlaceIsTakenBeforeTheSavedSize)
+{
+    Session().m_options.windowSnap = true;
+    UISkillListWnd& window = Open();
+    window.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::Bottom, 280, 120);
+    UIWindow* neighbour = WindowMgr().MakeWindow(WindowId::MerSkillList);
+    neighbour->Move({100, 225});
+    static WNDINFO saved{.id = LayoutId::HomunSkillList, .rect = {100, 100, 280, 248}};
+    window.SendMsg(nullptr, WindowMsg::ApplyLayout, &saved);
+    EXPECT_EQ(window.Bounds(), (Rect{100, 105, 280, 248}));
+}
+
+TEST_F(SkillList, TheTitleBarIsItsOwn)
+{
+    Send({{kMossMend, 3, true}});
+    UISkillListWnd& window = Open();
+    const std::vector<std::string> pictures = PicturesOf(window);
+    ASSERT_GE(pictures.size(), 3u);
+    EXPECT_THAT(std::vector(pictures.begin(), pictures.begin() + 3),
+                ElementsAre("titlebar_left.bmp", "titlebar_right.bmp", "titlebar_mid.bmp"))
+        << "the middle piece is drawn last and may cover the start of the right end";
+
+    // A double click on it starts a drag of the window, as a press does.
+    const Point grab = window.GetGlobalCoor({100, 8});
+    const Point before = window.Position();
+    MoveMouse(grab);
+    Click(grab);
+    Post({MouseButtonEvent{.button = MouseButton::Left, .isDown = true, .isDoubleClick = true}});
+    MoveMouse(grab + Point{30, 40});
+    MouseUp(grab + Point{30, 40});
+    EXPECT_EQ(window.Position(), (before + Point{30, 40}));
 }
 
 } // namespace
