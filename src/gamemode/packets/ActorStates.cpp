@@ -133,18 +133,22 @@ void Zc_ActorState(CGameMode& mode, const PacketView& packet)
     const int bodyState = packet.I16(6);
     const uint32_t healthState = packet.U16(8);
     const uint32_t option = isWide ? packet.U32(10) : packet.U16(10);
+    CGameActor* actor = mode.FindActorOrPlayer(id);
     if (IsPlayerId(id)) {
         PlayerState& player = Session().m_player;
         player.bodyState = bodyState;
         player.healthState = healthState;
         player.option = option;
         SendToWindow(WindowId::Equip, WindowMsg::Refresh);
-        if (Session().m_cart.type < 1) {
-            Session().ClearCart();
-            WindowMgr().DeleteWindow(WindowId::Cart);
-        }
+    } else if (!actor) {
+        return;
     }
-    if (CGameActor* actor = mode.FindActorOrPlayer(id))
+    // Whoever the packet is about, a cart that has gone leaves no list or window behind.
+    if (Session().m_cart.type < 1) {
+        Session().ClearCart();
+        WindowMgr().DeleteWindow(WindowId::Cart);
+    }
+    if (actor)
         actor->SendMsg(nullptr, ActorMsg::SetState, bodyState, option, healthState, packet.U8(isWide ? 14 : 12));
 }
 

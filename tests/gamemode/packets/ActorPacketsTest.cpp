@@ -293,6 +293,18 @@ TEST_F(ActorPackets, StatesReachTheSessionAndTheActor)
               std::tuple(BodyState::Stunned, 4u, 0x20000u));
 }
 
+// The cart is the session's, so a state packet about anybody in sight ends a cart that has gone.
+TEST_F(ActorPackets, AStatePacketAboutAnybodyEndsACartThatHasGone)
+{
+    SpawnMonster(kMonsterId, kGoal);
+    Session().AddCartItem({.m_itemType = 4, .m_itemIndex = 5, .m_count = 1});
+    Session().m_cart.type = 0;
+    Receive(Packet(0x0119).U32(kMonsterId + 1).U16(0).U16(0).U16(0).U8(0));
+    EXPECT_EQ(Session().GetCartItemCount(), 1) << "nobody in sight";
+    Receive(Packet(0x0119).U32(kMonsterId).U16(0).U16(0).U16(0).U8(0));
+    EXPECT_EQ(Session().GetCartItemCount(), 0);
+}
+
 TEST_F(ActorPackets, AClearStateBitEndsAMonstersLookButNotACharacters)
 {
     const CGameActor& character = SpawnPc(kOtherPlayerId, kThere);
