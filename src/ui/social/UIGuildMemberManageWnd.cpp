@@ -1,6 +1,7 @@
 // The guild member page.
 #include "ui/social/UIGuildMemberManageWnd.h"
 
+#include "base/Numeric.h"
 #include "core/ClientInfo.h"
 #include "core/ResMgr.h"
 #include "gamemode/GameMsg.h"
@@ -221,9 +222,9 @@ void UIGuildMemberManageWnd::OpenPositionList(int row)
 {
     SelectGuildRow(*this, m_selected, m_scroller.First() + row);
     WindowMgr().DeleteWindow(WindowId::ComboBox);
-    if (m_selected < 0 || m_selected >= static_cast<int>(m_members.size()))
-        return;
-    m_chosenCharId = m_members[static_cast<size_t>(m_selected)].m_charId;
+    m_chosenCharId.reset();
+    if (const GUILD_MEMBER_INFO* member = ElementAt(m_members, m_selected))
+        m_chosenCharId = member->m_charId;
     TextLines names;
     const int count = static_cast<int>(g_guildInfo.m_positionNames.size());
     for (int position = 0; position < count; ++position)
@@ -235,10 +236,9 @@ void UIGuildMemberManageWnd::OpenPositionList(int row)
 
 void UIGuildMemberManageWnd::AssignPosition(int positionId)
 {
+    // Without a member the choice changes nothing, but the OK button still follows what is left to send.
     GUILD_MEMBER_INFO* member = ChosenMember();
-    if (!member)
-        return;
-    if (positionId != member->m_positionId && positionId != 0 && member->m_positionId != 0) {
+    if (member && positionId != member->m_positionId && positionId != 0 && member->m_positionId != 0) {
         member->m_positionId = positionId;
         member->m_positionName = PositionNameOf(positionId);
         m_pending[member->m_charId] = {member->m_accountId, member->m_charId, positionId};

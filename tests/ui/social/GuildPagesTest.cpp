@@ -232,6 +232,35 @@ TEST_F(GuildPages, MemberRowsAreTextsOfTheirColumnsWidths)
     EXPECT_FALSE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position()));
 }
 
+// A choice from the list after the selection has left the rows assigns nothing, and the OK button, kept after
+// sending, then stands aside as there is nothing left to send.
+TEST_F(GuildPages, AChoiceWithoutAMemberAssignsNothingAndPlacesTheOkButtonAgain)
+{
+    auto& page = Open<UIGuildMemberManageWnd>(WindowId::GuildMembers);
+    UIWindow* button = nullptr;
+    for (UIWindow* child : page.Children()) {
+        if (child->ControlId() == ButtonId::DropButton && child->Y() == 81 + 35 * 2)
+            button = child;
+    }
+    ASSERT_TRUE(button);
+    Click(button->GetGlobalCoor({4, 4}));
+    Frames();
+    ClickText(*this, WindowId::ComboBox, "Warden");
+    Frames();
+    ClickButton(*this, page, ButtonId::Ok);
+    ASSERT_TRUE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position()));
+
+    Click(button->GetGlobalCoor({4, 4}));
+    Frames();
+    RightClick(RowOf(page, 81, 35, 4)); // beside the rows; the list stays open
+    Frames();
+    ASSERT_EQ(page.SelectedIndex(), -1);
+    ClickText(*this, WindowId::ComboBox, "Member");
+    Frames();
+    EXPECT_THAT(page.PendingPositions(), IsEmpty());
+    EXPECT_FALSE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position()));
+}
+
 // A hair style the client has no head for is drawn as the standard one, dyed with that style's own colours.
 TEST_F(GuildPages, AnUnknownHairStyleIsDyedAsTheStandardOne)
 {
