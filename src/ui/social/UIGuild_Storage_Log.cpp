@@ -1,6 +1,7 @@
 // The guild storage log window.
 #include "ui/social/UIGuild_Storage_Log.h"
 
+#include "base/Numeric.h"
 #include "script/Messages.h"
 #include "session/GuildStorageLog.h"
 #include "ui/controls/UIStatic.h"
@@ -35,9 +36,10 @@ const std::vector<GUILD_STORAGE_LOG>& ListOf(int tab)
 
 UIGuild_Storage_Log::UIGuild_Storage_Log()
 {
-    for (int tab = 0; tab < GuildStorageLogs::kListCount; ++tab)
-        m_pageCounts[static_cast<size_t>(tab)] =
-            (static_cast<int>(ListOf(tab).size()) + kRowsPerPage - 1) / kRowsPerPage;
+    for (size_t tab = 0; tab < GuildStorageLogs::kListCount; ++tab) {
+        m_entryCounts[tab] = static_cast<int>(ListOf(static_cast<int>(tab)).size());
+        m_pageCounts[tab] = (m_entryCounts[tab] + kRowsPerPage - 1) / kRowsPerPage;
+    }
 }
 
 UIGuild_Storage_Log::~UIGuild_Storage_Log()
@@ -70,8 +72,10 @@ void UIGuild_Storage_Log::FillRows()
     const std::vector<GUILD_STORAGE_LOG>& list = ListOf(m_tab);
     m_directions.clear();
     for (int row = 0; row < kRowsPerPage; ++row) {
-        const size_t index = static_cast<size_t>((m_page - 1) * kRowsPerPage + row);
-        const GUILD_STORAGE_LOG* entry = index < list.size() ? &list[index] : nullptr;
+        // A failure that empties the log meanwhile leaves fewer entries than were counted.
+        const int index = (m_page - 1) * kRowsPerPage + row;
+        const GUILD_STORAGE_LOG* entry =
+            index < m_entryCounts[static_cast<size_t>(m_tab)] ? ElementAt(list, index) : nullptr;
         if (entry)
             m_directions.push_back(entry->m_direction);
         const std::string texts[kColumns] = {entry ? entry->m_itemDisplayName : "",

@@ -29,6 +29,8 @@ protected:
 private:
     void FillRows();
 
+    // Both are taken as the window opens: a log that grows meanwhile shows no more rows.
+    std::array<int, 3> m_entryCounts{};
     std::array<int, 3> m_pageCounts{};
     int m_tab = 0;
     int m_page = 1;

@@ -599,6 +599,20 @@ TEST_F(StorageLog, TheLastPageOpensTheLogInTabsOfTenRows)
     EXPECT_THAT(TextsOf(WindowId::GuildStorageLog), Contains("01 / 00")) << "the log is shown once";
 }
 
+// The counts are those of the log as the window opened: a log that arrives while it is open adds no rows.
+TEST_F(StorageLog, ALogThatGrowsWhileOpenShowsTheEntriesCountedAtTheOpening)
+{
+    Arrive({Page(1, 0, 5, 1)});
+    auto* log = WindowMgr().GetWindow<UIGuild_Storage_Log>(WindowId::GuildStorageLog);
+    ASSERT_TRUE(log);
+    Arrive({Page(1, 5, 3, 1)});
+    ClickText(*this, *log, "Taken");
+    ClickText(*this, *log, "All");
+    const std::vector<std::string> texts = TextsOf(*log);
+    EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.starts_with("2026-12-"); }), 5);
+    EXPECT_THAT(texts, Contains("01 / 01"));
+}
+
 TEST_F(StorageLog, AFailureEmptiesTheLog)
 {
     Arrive({Page(0, 0, 3, 1), Page(2, 0, 0, 1)});
