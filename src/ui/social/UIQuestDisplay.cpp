@@ -71,7 +71,8 @@ std::string TitleOf(uint32_t questId, const QUEST_DISPLAY& display)
         return display.title;
     if (std::string title = QuestMgr().GetQuestText(static_cast<int>(questId)); title != kQuestError)
         return title;
-    return std::string("알 수 없는 퀘스트, ID="_kotext) + std::to_string(questId);
+    // Quest ids are signed 32-bit numbers.
+    return std::string("알 수 없는 퀘스트, ID="_kotext) + std::to_string(static_cast<int32_t>(questId));
 }
 
 void DrawShadowed(UIWindow& window, Point at, std::string_view text, Bgr colour)

@@ -1,5 +1,6 @@
 // The quest book and the tracker against the sample server, whose journal holds four quests of the sample scripts.
 #include "actor/CGameActor.h"
+#include "base/CodePage.h"
 #include "gamemode/CGameMode.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -217,6 +218,15 @@ TEST_F(Tracker, OnlyDrawnTitlesTakeTheRightClickAndAnOpenMenuGivesWay)
     EXPECT_TRUE(tracker->GetShow());
     ClickText(*this, WindowId::Menu, "Active / inactive");
     EXPECT_TRUE(WasSent(Packet(0x02b6).U32(7001).U8(0)));
+}
+
+// Without a title from the table or the scripts a quest is named by its id, a signed number.
+TEST_F(Tracker, AQuestWithoutATitleIsNamedByItsSignedId)
+{
+    Session().m_quests = {{.id = 0xFFFFFFF0u, .active = 1}};
+    Session().RefreshQuestWnds();
+    Frames(2);
+    EXPECT_THAT(TextsOf(WindowId::QuestDisplay), Contains("알 수 없는 퀘스트, ID=-16"_kotext));
 }
 
 // The switch is wider than its picture: a click beside the picture, left of the label, switches the tracker too.
