@@ -69,16 +69,6 @@ bool PushField(lua_State* lua, const LuaArg& key)
 
 } // namespace
 
-CLuaBridge::ReportOnce::ReportOnce(CLuaBridge& bridge)
-    : m_bridge(bridge), m_outer(std::exchange(bridge.m_reportOnce, this))
-{
-}
-
-CLuaBridge::ReportOnce::~ReportOnce()
-{
-    m_bridge.m_reportOnce = m_outer;
-}
-
 CLuaBridge::CLuaBridge() = default;
 CLuaBridge::~CLuaBridge() = default;
 
@@ -113,8 +103,7 @@ void CLuaBridge::ErrorBox(std::string_view caption, std::string_view error)
     m_lastError = fmt::format("{}: {}", caption, error);
     if (m_quiet)
         return;
-    if (!m_reportOnce || m_reportOnce->m_reported.emplace(caption).second)
-        ShowErrorBox(caption, CutToBytes(std::string(error) + '\n', kErrorBoxBytes - 1));
+    ShowErrorBox(caption, CutToBytes(std::string(error) + '\n', kErrorBoxBytes - 1));
 }
 
 bool CLuaBridge::LoadFile(std::string_view name, ScriptPlace place)

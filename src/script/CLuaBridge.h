@@ -11,7 +11,6 @@
 
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,22 +78,6 @@ public:
         return CallList(function, args, {LuaResult(results)...});
     }
 
-    // While one lives, each function's failure is shown only the first time. For filling a table id by id.
-    class ReportOnce {
-    public:
-        explicit ReportOnce(CLuaBridge& bridge);
-        ReportOnce(const ReportOnce&) = delete;
-        ReportOnce& operator=(const ReportOnce&) = delete;
-        ~ReportOnce();
-
-    private:
-        friend class CLuaBridge;
-
-        CLuaBridge& m_bridge;
-        ReportOnce* m_outer;
-        std::set<std::string> m_reported;
-    };
-
     // While one lives, failures show no box: the caller tells the player once, with the last error's text.
     class Quiet {
     public:
@@ -134,7 +117,6 @@ private:
     lua_State* State() const;
 
     std::unique_ptr<NLuaState> m_state;
-    ReportOnce* m_reportOnce = nullptr;
     bool m_quiet = false;
     std::string m_lastError;
 };

@@ -38,7 +38,6 @@ void InitWeaponHitSounds()
 {
     auto& sounds = Session().Tables().weaponHitSounds;
     sounds.assign(kWeaponClassCount, kDefaultHitSound);
-    const CLuaBridge::ReportOnce once(LuaBridge());
     for (int weaponClass = 0; weaponClass < kWeaponClassCount; ++weaponClass) {
         if (std::string name; LuaBridge().Call("ReqWeaponHitWaveName", {weaponClass}, name) && !name.empty())
             sounds[weaponClass] = name;

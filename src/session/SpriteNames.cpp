@@ -50,7 +50,6 @@ const JobFileWords& WordsOf(int job)
 
 void InitJobSpriteNames()
 {
-    const CLuaBridge::ReportOnce once(LuaBridge());
     SpriteNameTables& names = Names();
     names.homePalettes = IsService(ServiceType::Korea);
     names.accessoryNames.assign(kAccessoryCount, {});
@@ -74,7 +73,6 @@ void InitJobDisplayNames()
     }
 
     constexpr std::pair<int, int> kScriptedJobs[] = {{45, 125}, {400, 999}, {1001, 3998}, {10000, 19998}};
-    const CLuaBridge::ReportOnce once(LuaBridge());
     for (const auto& [first, last] : kScriptedJobs) {
         for (int job = first; job <= last; ++job) {
             if (std::optional<std::string> name = AskForName("ReqJobName", job))
@@ -87,7 +85,6 @@ void InitShadowFactors()
 {
     auto& factors = Session().Tables().npcRadiusTable;
     factors.clear();
-    const CLuaBridge::ReportOnce once(LuaBridge());
     for (int job = 0; job < kJobCount; ++job) {
         if (double factor = 0; LuaBridge().Call("ReqshadowFactor", {job}, factor) && factor >= 0)
             factors[job] = factor;

@@ -76,13 +76,10 @@ TEST_F(Bridge, AFailedCallShowsABoxAndKeepsTheResults)
     EXPECT_EQ(result, 7);
     EXPECT_THAT(m_boxes.Take(), ElementsAre(StartsWith("Missing: attempt to call"), HasSubstr("bad argument #1")));
 
-    {
-        const CLuaBridge::ReportOnce once(m_lua);
-        for (const char* function : {"Missing", "Missing", "Broken", "Missing"})
-            m_lua.Call(function);
-    }
-    m_lua.Call("Missing");
-    EXPECT_THAT(m_boxes.Take(), SizeIs(3));
+    // Each failure is shown, also the same one again.
+    for (const char* function : {"Missing", "Missing", "Broken", "Missing"})
+        m_lua.Call(function);
+    EXPECT_THAT(m_boxes.Take(), SizeIs(4));
 
     m_lua.Close();
     EXPECT_FALSE(m_lua.Call("Missing"));

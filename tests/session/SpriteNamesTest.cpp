@@ -10,7 +10,11 @@
 #include "session/SpritePaths.h"
 #include "support/ShownBoxes.h"
 
+#include <map>
+
 using SpriteNames = BareSession;
+using testing::ElementsAre;
+using testing::Pair;
 using enum SpriteFile;
 
 TEST_F(SpriteNames, PathsFollowJobSexAndStyle)
@@ -43,7 +47,7 @@ TEST_F(SpriteNames, PathsFollowJobSexAndStyle)
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
-    EXPECT_THAT(styles, testing::ElementsAre(2, 13, 13, 13));
+    EXPECT_THAT(styles, ElementsAre(2, 13, 13, 13));
 
     // A connection of another service keeps the palettes chosen when the tables were filled.
     Config().serviceType = ServiceType::America;
@@ -52,7 +56,7 @@ TEST_F(SpriteNames, PathsFollowJobSexAndStyle)
     EXPECT_EQ(GetBodyPaletteJobName(4008), "기사"_ko);
 }
 
-TEST_F(SpriteNames, FaultyScriptsAreReportedOnceAndLeaveTheDefaults)
+TEST_F(SpriteNames, EveryFailedCallIsReportedAndLeavesTheDefault)
 {
     ShownBoxes boxes;
     RunScript("function ReqJobName(job) return job == 1002 and 'slime' or nil end");
@@ -61,7 +65,11 @@ TEST_F(SpriteNames, FaultyScriptsAreReportedOnceAndLeaveTheDefaults)
     InitJobDisplayNames();
     InitShadowFactors();
     InitWeaponHitSounds();
-    EXPECT_EQ(boxes.Take().size(), 4u);
+    std::map<std::string, int> shown; // by the failed function
+    for (const std::string& box : boxes.Take())
+        ++shown[box.substr(0, box.find(':'))];
+    EXPECT_THAT(shown, ElementsAre(Pair("ReqAccName", 1999), Pair("ReqWeaponHitWaveName", 31),
+                                   Pair("ReqWeaponName", 31), Pair("ReqshadowFactor", 25018)));
     EXPECT_EQ(GetAccessoryName(1999), "_병아리모자"_ko);
     EXPECT_EQ(GetAccessoryName(0), "");
     EXPECT_EQ(GetJobSpriteName(2), "Mage");

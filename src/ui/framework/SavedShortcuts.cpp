@@ -58,7 +58,6 @@ constexpr SkillRange kSkillRanges[] = {
 
 void ForEachSkill(auto visit)
 {
-    const CLuaBridge::ReportOnce once(LuaBridge());
     for (const SkillRange& range : kSkillRanges) {
         for (int id = range.ids.first; id <= range.ids.last; ++id)
             visit(range, id,

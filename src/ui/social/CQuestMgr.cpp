@@ -114,7 +114,6 @@ CQuestMgr::CQuestMgr() : m_listNames(std::begin(kListNames), std::end(kListNames
 
 bool CQuestMgr::setQuestLuaData()
 {
-    const CLuaBridge::ReportOnce reportOnce(LuaBridge());
     for (std::string_view script : kScripts)
         LuaBridge().LoadFile(script);
 
