@@ -165,7 +165,8 @@ void UIMerchantShopMakeWnd::OnCreate(int width, int height)
     AddButtons({{"btn_ok", ButtonId::Ok, {width - 92, height - 24}},
                 {"btn_cancel", ButtonId::Cancel, {width - 46, height - 24}}});
     m_enterButton = ButtonId::Ok;
-    if (!IsReplayPlayback())
+    // A replay that stands loaded has just restored the list; while it plays, the opening packet has emptied it.
+    if (!WindowMgr().Replay().IsPaused())
         Session().ClearShopMake();
     if (!m_isBuyingStore)
         m_priceCheckBox = AddChild<UICheckBox>({12, height - 20, 140, 12}, ButtonId::CheckBox, g_shopPriceCheck,

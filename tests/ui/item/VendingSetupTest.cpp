@@ -69,6 +69,7 @@ protected:
     WindowId m_mirrorId = WindowId::VendingMirror;
 };
 
+// The setup keeps its goods, and the mirror takes no cart, only while a replay stands loaded.
 TEST_F(ShopSetup, TheMirrorTakesTheCartUnlessAReplayStandsLoaded)
 {
     struct Playback : ReplayLink {
@@ -85,6 +86,17 @@ TEST_F(ShopSetup, TheMirrorTakesTheCartUnlessAReplayStandsLoaded)
         WindowMgr().SetReplayLink(&previous);
         EXPECT_EQ(Session().GetMirrorItemCount(), goods) << (paused ? "loaded" : "playing");
         WindowMgr().DeleteWindow(WindowId::VendingMirror);
+        Frames();
+    }
+    for (auto [paused, kept] : {std::pair{false, 0}, {true, 1}}) {
+        Session().ClearShopMake();
+        Session().AddShopMakeItem(Item(2, kTonic, 5), false);
+        playback.paused = paused;
+        WindowMgr().SetReplayLink(&playback);
+        WindowMgr().MakeWindow(WindowId::VendingSetup);
+        WindowMgr().SetReplayLink(&previous);
+        EXPECT_EQ(Session().GetShopMakeItemCount(), kept) << (paused ? "loaded" : "playing");
+        WindowMgr().DeleteWindow(WindowId::VendingSetup);
         Frames();
     }
 }
