@@ -103,7 +103,8 @@ void CConnection::OnRecv()
 
 void CConnection::OnSend()
 {
-    if (m_nextFlush && !HasPassed(*m_nextFlush))
+    // The queue waits until the clock has gone past the deadline, not merely reached it.
+    if (m_nextFlush && !HasPassed(*m_nextFlush + 1))
         return;
     m_nextFlush.reset();
     while (m_unsent.GetSize() > 0) {

@@ -7,7 +7,6 @@
 #include <ifaddrs.h>
 #include <memory>
 #include <net/if.h>
-#include <netinet/tcp.h>
 #include <netpacket/packet.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -45,15 +44,13 @@ bool Socket::Connect(const std::string& address, uint16_t port)
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
     peer.sin_port = htons(port);
-    if (inet_pton(AF_INET, address.c_str(), &peer.sin_addr) != 1)
+    // The short and numeric forms of a dotted address ("127.1") are read too.
+    if (inet_aton(address.c_str(), &peer.sin_addr) == 0)
         return false;
 
     m_descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_descriptor < 0)
         return false;
-    // Requests are tiny and the player is waiting for their answers.
-    const int on = 1;
-    setsockopt(m_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
     if (connect(m_descriptor, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0 && errno != EINPROGRESS)
         Close();

@@ -205,6 +205,15 @@ TEST_F(Wire, ARefusalIsToldEvenWhenARequestMeetsItFirst)
     EXPECT_TRUE(Connection().WasRefused());
 }
 
+TEST_F(Wire, AnAddressMayBeWrittenInTheShortDottedForm)
+{
+    listen(m_listener, 1);
+    ASSERT_TRUE(Connection().Connect({"127.1", m_address.port}));
+    m_server = accept(m_listener, nullptr, nullptr);
+    SendPacket(Packet(kKeepAlive));
+    EXPECT_EQ(ServerReads(6).size(), 6u);
+}
+
 TEST_F(Wire, SendingToAServerThatIsGoneIsALossNotASignal)
 {
     Connect();
@@ -273,6 +282,9 @@ TEST_F(Wire, HeldAndDelayedRequestsLeaveInOrder)
     EXPECT_FALSE(ServerHasInput(20));
 
     m_clock.Advance(1000);
+    Connection().Poll();
+    EXPECT_FALSE(ServerHasInput(20)) << "the deadline itself still holds them";
+    m_clock.Advance(1);
     EXPECT_EQ(ByteView(ServerReads(6)).U32(2), 1u);
     EXPECT_FALSE(ServerHasInput(20));
     Connection().SetHold(false);
