@@ -18,6 +18,7 @@
 #include "session/SocialState.h"
 
 #include <memory>
+#include <optional>
 
 class CGameActor;
 class CItemInfoMgr;
@@ -588,7 +589,7 @@ public:
     bool SetFriendState(uint32_t aid, uint32_t gid, int state);
     bool RemoveFriend(uint32_t gid);
     void ClearFriends() { m_friends.clear(); }
-    void GreetFriends(std::string_view text); // an empty text sends a smile
+    void GreetFriends(std::optional<std::string_view> text); // no text at all sends a smile
 
     int GetBlockedIdCount() const { return static_cast<int>(m_chat.blockedIds.size()); }
     bool IsBlockedId(uint32_t aid) const;

@@ -153,9 +153,9 @@ bool CSession::RemoveFriend(uint32_t gid)
     return Erase(m_friends, FindRow(m_friends, &MEMBER_INFO::m_gid, gid));
 }
 
-void CSession::GreetFriends(std::string_view text)
+void CSession::GreetFriends(std::optional<std::string_view> text)
 {
-    const std::string greeting = "(Hi) " + std::string(text.empty() ? "*^_^*" : text);
+    const std::string greeting = "(Hi) " + std::string(text.value_or("*^_^*"));
     // By position: a whisper can open a box, under which the list may change.
     for (int position = 0; position < GetFriendCount(); ++position) {
         WindowMgr().SetLastChatLine(greeting);

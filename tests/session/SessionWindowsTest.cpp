@@ -117,9 +117,11 @@ TEST_F(SessionWindows, FriendsAreAnnouncedAndGreeted)
             m_chat = {args[0].Text(), WindowMgr().GetChatInput()};
         return MsgArg();
     };
-    Session().GreetFriends("");
+    Session().GreetFriends(std::nullopt);
     EXPECT_THAT(m_chat, ElementsAre("100%s", "(Hi) *^_^*"));
-    EXPECT_EQ(Session().m_chat.pendingGreetings, 1);
+    Session().GreetFriends("");
+    EXPECT_THAT(m_chat, ElementsAre("100%s", "(Hi) ")) << "only no text at all is a smile";
+    EXPECT_EQ(Session().m_chat.pendingGreetings, 2);
 }
 
 TEST_F(SessionWindows, TheServerHearsOfEachShortcutThatChanged)
