@@ -30,7 +30,8 @@ constexpr Size kQuickMoveBoxSize{200, 12};
 
 void UIItemShopWnd::OnCreate(int, int height)
 {
-    m_title = MakeTitleLabel(GetMsgString(kMsgShopTitle), 70);
+    m_title = MakeTitleLabel({}, 70);
+    m_title->SetText(GetMsgString(kMsgShopTitle)); // whole, as every title of these lists
     MakeScrollBarAndGrip();
     m_quickMoveBox = AddChild<UICheckBox>(Rect::Of({12, height - 20}, kQuickMoveBoxSize), ButtonId::CheckBox, false,
                                           GetMsgString(kMsgWholeStacks));

@@ -122,6 +122,19 @@ TEST_F(Shop, TheSelectedRowsBarKeepsItsLengthInANarrowList)
     EXPECT_EQ(PixelAt(m_goods->GetGlobalCoor({231, 30})), ToArgb(GetColorChip(6, 2)));
 }
 
+TEST_F(Shop, ATitleWiderThanItsLabelIsNotCutWithDots)
+{
+    constexpr std::string_view kLongTitle = "Things that you are about to sell";
+    std::string messages;
+    for (int id = 0; id < kMessageCount; ++id)
+        messages += (id == 168 ? std::string(kLongTitle) : GetMsgString(id)) + "#";
+    m_folder.Write("data/msgStringTable.txt", messages);
+    LoadMsgStringTable();
+    WindowMgr().MakeWindow(WindowId::ItemSell);
+    Frames();
+    EXPECT_THAT(TextsOf(WindowId::ItemSell), testing::Contains(kLongTitle));
+}
+
 // A page less one row: the cash shop's list at its least height shows one row, so the wheel moves nothing there.
 TEST_F(Shop, TheWheelMovesNothingInAListOfOneRow)
 {
