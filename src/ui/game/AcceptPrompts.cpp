@@ -308,7 +308,7 @@ void UIExchangeAcceptWnd::Fill(const MsgArgs& args)
         m_name = args[2].Text();
         return Ask(FormatMsg(m_row.question, m_name), kLineBytes);
     case Filling::StarPlaceKind:
-        m_kind = args[0].Int();
+        m_kind = static_cast<uint8_t>(args[0].Int());
         return Ask(GetMsgString(m_kind == kStarPlaceOtherKind ? m_row.otherQuestion : m_row.question), kLineBytes);
     case Filling::WearRequest:
         m_itemIndex = args[0].Int();

@@ -54,7 +54,7 @@ private:
     const AcceptPrompt& m_row;
     std::string m_name;       // or the party's or the guild's, as the fill message gave it; what the save data holds
     uint32_t m_accountId = 0; // of a friend request
-    int m_kind = 0;           // of a star place
+    uint8_t m_kind = 0;       // of a star place: the request's one byte
     int m_itemIndex = 0;      // of the item to wear
     uint32_t m_wearLocation = 0;
 };
