@@ -276,7 +276,8 @@ void RenderSwellingSquares(CEffectPrim& prim, QuadWriter& out)
 
         const float y = size / 2 - part.m_values[kLift];
         part.Vec(2) = Direction(part.m_angle) * (size / 2) + C3dVector{0, y, 0};
-        part.Vec(0) = Direction(Wrap(part.m_angle + 180, 360)) * (size / 2) + C3dVector{0, y, 0};
+        // Not wrapped: at a facing of 180 the far corner takes the table's own entry for 360.
+        part.Vec(0) = Direction(part.m_angle + 180) * (size / 2) + C3dVector{0, y, 0};
         out.DrawQuad(WallOn(part.Vec(2), part.Vec(0), size),
                      {.alpha = part.m_alpha,
                       .colour = {channel(row.colour.red), channel(row.colour.green), channel(row.colour.blue)},
