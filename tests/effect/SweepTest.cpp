@@ -54,10 +54,10 @@ protected:
         Draw();
         Tick(2);
         // Some primitives leave effects of their own on the player, which outlast the owner. Without a log-in the
-        // account id is 0, so an arch spark without a target takes the player for it.
+        // account id is 0, so an arch spark or a light beam without a target takes the player for it.
         if (CGameActor* player = CurrentPlayerActor()) {
-            for (EffectId id :
-                 {EffectId::RingWave, EffectId::ThunderSparkleBurst, EffectId::ShockBurst, EffectId::WhiteLightRing})
+            for (EffectId id : {EffectId::RingWave, EffectId::ThunderSparkleBurst, EffectId::ShockBurst,
+                                EffectId::WhiteLightRing, EffectId::WhiteLightRing2, EffectId::WhiteLightRing3})
                 player->StopEffects(id);
             Tick();
         }

@@ -92,8 +92,7 @@ void TriggerTargetEffects(CEffectPrim& prim, QuadWriter&)
         if (!isAboveGround || part.m_tick > kLastTick || ToInt(part.m_values[kLightLevel]) <= 0)
             continue;
         const EffectId ring = part.m_vertexFlags[0] == 0 ? EffectId::WhiteLightRing2 : EffectId::WhiteLightRing3;
-        CGameActor* target = prim.m_targetId != 0 ? GetGameActorByAid(prim.m_targetId) : nullptr;
-        if (target)
+        if (CGameActor* target = GetGameActorByAid(prim.m_targetId))
             SendToEffect(target->LaunchEffect(ring), EffectMsg::SetTarget, &part.Vec(2));
     }
 }
