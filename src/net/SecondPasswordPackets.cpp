@@ -84,6 +84,8 @@ void CLoginMode::Hc_SecondPwdResult(const PacketView& packet)
     if (GetPacketId(packet) == kSwitchedOff)
         Session().m_pin.mode = PinMode::SwitchedOff;
     auto* characters = WindowMgr().GetWindow<UISelectCharWnd>(WindowId::SelectChar);
-    if (characters && IsOneOf(GetPacketId(packet), kSwitchedOff, kSwitchedOn))
-        characters->ShowButton(ButtonId::CheckPin, GetPacketId(packet) == kSwitchedOff);
+    if (characters && GetPacketId(packet) == kSwitchedOff)
+        characters->ShowButton(ButtonId::CheckPin);
+    if (characters && GetPacketId(packet) == kSwitchedOn)
+        characters->HideButton(ButtonId::CheckPin);
 }

@@ -142,7 +142,7 @@ void UISelectCharWnd::AddBottomButtons()
     FindButton(ButtonId::Delete)->SetBitmapName("btn_del_dis.bmp", UIBitmapButton::Look::Disabled);
     m_pinLabel = AddChild<UIStaticText>({140, 338, 50, 15}, GetMsgString(kMsgPinLabel));
     for (ButtonId id : {ButtonId::ChangePin, ButtonId::CreatePin, ButtonId::CheckPin})
-        ShowButton(id, id == ButtonId::CheckPin && Session().m_pin.mode == PinMode::SwitchedOff);
+        SetButtonShown(id, id == ButtonId::CheckPin && Session().m_pin.mode == PinMode::SwitchedOff);
 }
 
 void UISelectCharWnd::OnOpened()
@@ -157,7 +157,17 @@ void UISelectCharWnd::OnOpened()
     }
 }
 
-void UISelectCharWnd::ShowButton(ButtonId id, bool show)
+void UISelectCharWnd::ShowButton(ButtonId id)
+{
+    SetButtonShown(id, true);
+}
+
+void UISelectCharWnd::HideButton(ButtonId id)
+{
+    SetButtonShown(id, false);
+}
+
+void UISelectCharWnd::SetButtonShown(ButtonId id, bool show)
 {
     if (UIBitmapButton* button = FindButton(id))
         button->SetActive(show);
@@ -222,8 +232,8 @@ void UISelectCharWnd::UpdateStatusTexts()
 void UISelectCharWnd::UpdateButtons()
 {
     const CHARACTER_INFO* character = Selected();
-    ShowButton(ButtonId::Ok, character);
-    ShowButton(ButtonId::Make, !character && CanCreateIn(m_slot));
+    SetButtonShown(ButtonId::Ok, character);
+    SetButtonShown(ButtonId::Make, !character && CanCreateIn(m_slot));
     UpdateDeleteButtons();
 }
 
@@ -232,9 +242,9 @@ void UISelectCharWnd::UpdateDeleteButtons()
 {
     const CHARACTER_INFO* character = Selected();
     const bool isCondemned = character && character->deleteTime != 0;
-    ShowButton(ButtonId::ReserveDelete, character && !isCondemned);
-    ShowButton(ButtonId::CancelDelete, isCondemned);
-    ShowButton(ButtonId::Delete, isCondemned);
+    SetButtonShown(ButtonId::ReserveDelete, character && !isCondemned);
+    SetButtonShown(ButtonId::CancelDelete, isCondemned);
+    SetButtonShown(ButtonId::Delete, isCondemned);
     FindButton(ButtonId::Delete)->m_isDisabled = !isCondemned || !CDateTime(character->deleteTime).IsPast();
 }
 

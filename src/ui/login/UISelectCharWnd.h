@@ -16,7 +16,8 @@ class UIStaticText;
 class UISelectCharWnd : public UIFrameWnd {
 public:
     // For the second password's buttons: ChangePin, CreatePin and CheckPin. The others follow the selected slot.
-    void ShowButton(ButtonId id, bool show = true);
+    void ShowButton(ButtonId id);
+    void HideButton(ButtonId id);
 
     int SelectedSlot() const { return m_slot; }
     int PageCount() const { return (m_totalSlots + kColumns - 1) / kColumns; }
@@ -61,6 +62,7 @@ private:
     bool IsActive(ButtonId id) const;
 
     void AddBottomButtons();
+    void SetButtonShown(ButtonId id, bool show);
     void ShowSlot(int slot);
     void SelectSlot(int slot);
     void Step(int slots);
