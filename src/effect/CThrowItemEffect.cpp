@@ -228,7 +228,7 @@ void CThrowItemEffect::Aim(CParticle& particle)
     m_heightDelta = m_targetPos.y - m_pos.y;
     int direction = ToInt(AngleFromVector2D(dx, dz));
     if (m_typeId == kFanned)
-        direction += Divide(360, m_itemCount) * particle.m_subIndex;
+        direction += 360 / m_itemCount * particle.m_subIndex; // the fan always has its eight items
     particle.m_iparam[1] = Wrap(static_cast<int16_t>(direction), 360);
     particle.m_fparam[0] = std::sqrt(dx * dx + dz * dz);
     for (int steps = 0; steps < kMostSteps; ++steps) {
