@@ -55,7 +55,12 @@ void WalkFromHere(CGameActor& actor, Point goal, int speed, bool keepMotion)
     const CellPosition here = WorldToCellWithSub(actor.m_pos.x, actor.m_pos.z);
     actor.m_walk.pathStartTime = Session().GetServerTime();
     if (!actor.FindPath(here.cell, here.sub, goal, speed != 0 ? speed : slideSpeed)) {
-        Session().m_homun.orders.hasCell = Session().m_mercenary.orders.hasCell = false;
+        for (CompanionOrders* orders : {&Session().m_homun.orders, &Session().m_mercenary.orders}) {
+            if (orders->hasCell) {
+                orders->cell = {};
+                orders->hasCell = false;
+            }
+        }
         actor.SetAction(ActorState::Stand, !keepMotion);
         return;
     }

@@ -204,6 +204,20 @@ TEST_F(Actors, LateWalkerHurriesUpTheSlopeInsteadOfJumping)
     EXPECT_EQ(actor.m_state, ActorState::Stand);
 }
 
+TEST_F(Actors, AWalkWithNoPathClearsTheCompanionsCellOrdersThatHold)
+{
+    PlainActor& actor = Spawn(kKnightJob);
+    Session().m_homun.orders.cell = {7, 9};
+    Session().m_homun.orders.hasCell = true;
+    Session().m_mercenary.orders.cell = {3, 4};
+    actor.SendMsg(nullptr, ActorMsg::WalkFromHere, -50, -50, 100);
+    EXPECT_EQ(actor.m_state, ActorState::Stand);
+    // The recording of the session carries the whole order, cell included.
+    EXPECT_EQ(Session().m_homun.orders.cell, (Point{0, 0}));
+    EXPECT_FALSE(Session().m_homun.orders.hasCell);
+    EXPECT_EQ(Session().m_mercenary.orders.cell, (Point{3, 4}));
+}
+
 TEST_F(Actors, KnockBackKeepsTheFacing)
 {
     PlainActor& actor = Spawn();
