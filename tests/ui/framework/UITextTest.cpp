@@ -20,6 +20,7 @@ TEST_F(UIText, SplitsAfterSpacesAndNeverInsideACharacter)
     EXPECT_EQ(TruncateText("가나다"_ko, 5), "가나"_ko);
     EXPECT_EQ(TruncateText("가나다"_ko, 1), "가나다"_ko);
     EXPECT_EQ(ReverseTextChars("a가"_ko), "가a"_ko);
+    EXPECT_EQ(CutLine("a가b"_ko, 2), "a") << "no half character";
     EXPECT_THAT(SplitTextByBytes("a\xB0", 1), ElementsAre("a", "\xB0"));
 
     // The second byte of this character is a caret.

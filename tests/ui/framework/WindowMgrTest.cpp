@@ -356,6 +356,17 @@ TEST_F(WindowIds, EdgesSnapWithinTenPixels)
     EXPECT_EQ(WindowMgr().GetSnapOffset(moving), Point{});
 }
 
+TEST_F(WindowIds, AWindowTakenOutOfTheEdgesWhileSnappingIsOffStaysOut)
+{
+    Session().m_options.windowSnap = true;
+    ProbeWnd* hidden = Add({300, 300, 100, 100});
+    WindowMgr().UpdateSnapRect(hidden);
+    Session().m_options.windowSnap = false;
+    WindowMgr().RemoveSnapRect(hidden); // as the chat window does when it is hidden
+    Session().m_options.windowSnap = true;
+    EXPECT_EQ(WindowMgr().GetSnapOffset(Add({244, 305, 50, 50})), Point{}) << "no edge of a window that is not there";
+}
+
 TEST(NumberTexts, CountersKeepTheirLastDigitsAndAmountsTheirSign)
 {
     for (auto [value, width, text] : {std::tuple{42, 3, "042"},
