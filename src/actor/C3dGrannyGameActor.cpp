@@ -2,7 +2,6 @@
 #include "actor/C3dGrannyGameActor.h"
 #include "actor/ObjectMakers.h"
 
-#include "actor/Heading.h"
 #include "base/Numeric.h"
 #include "core/ResMgr.h"
 #include "effect/EffectId.h"
@@ -79,8 +78,9 @@ bool C3dGrannyGameActor::OnProcess()
     PlaceHpGauge();
     PlaceOverheadWindows(); // which also ends a cast gauge
     const bool lives = ProcessState();
-    m_heading = ReduceHeading(m_heading);
-    m_facing = m_facing ? TurnFacingTowards(*m_facing, m_heading, kTurnStep, kTurnSlack) : ReduceHeading(Facing());
+    if (m_heading >= 360)
+        m_heading = static_cast<float>(ToInt(m_heading) % 360); // in whole degrees
+    m_facing = m_facing ? TurnFacingTowards(*m_facing, m_heading, kTurnStep, kTurnSlack) : Facing();
     return lives;
 }
 

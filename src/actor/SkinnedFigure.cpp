@@ -2,7 +2,6 @@
 #include "actor/SkinnedFigure.h"
 
 #include "actor/CRenderObject.h"
-#include "actor/Heading.h"
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "core/ResMgr.h"
@@ -50,8 +49,12 @@ ModelAnimation AnimationOfAction(int action, bool canSit)
 
 float TurnFacingTowards(float facing, float heading, int step, int slack)
 {
-    const int excess = Wrap(ToInt(facing - static_cast<float>(180 - ToInt(ReduceHeading(heading)))), 360);
-    return excess <= slack ? facing : ReduceHeading(facing + (excess < 180 ? -step : step));
+    if (facing >= 360)
+        facing = static_cast<float>(ToInt(facing) % 360); // whole degrees, as the step and the slack are
+    else if (facing < 0)
+        facing += 360;
+    const int excess = Wrap(ToInt(facing - static_cast<float>(180 - ToInt(heading))), 360);
+    return excess <= slack ? facing : facing + static_cast<float>(excess < 180 ? -step : step);
 }
 
 C3dMatrix PlaceModel(std::string_view name, const C3dVector& position, float facing, float scale)

@@ -21,7 +21,8 @@ enum ModelAnimation : int {
 // The animation that stands for an action of a character's act file; only characters can sit.
 ModelAnimation AnimationOfAction(int action, bool canSit);
 
-// A model's facing is 180 degrees less its owner's heading. Turns it one step, unless it is within the slack.
+// A model's facing is 180 degrees less its owner's heading. Brings the facing into 0..360, then turns it one step
+// unless it is within the slack; the step may take it out of that range again until the next call.
 float TurnFacingTowards(float facing, float heading, int step, int slack);
 
 // Stands a model, whose own up is +y (or +z when its name holds "90"), on a point of the world.

@@ -168,6 +168,24 @@ TEST_F(ModelActor, TurnsTheShortWayInStepsAndThenFacesItsHeading)
     EXPECT_GT(PlaceModel("", {}, golem.Facing()).Rotate({0, 0, 1}).x, 0.9f);
 }
 
+// The first step takes 180 less the heading as it is; once past a full turn, the fraction of a degree is dropped.
+TEST_F(ModelActor, TurnsInWholeDegreesOncePastAFullTurn)
+{
+    C3dGrannyGameActor& golem =
+        World().AddActor(kId, std::make_unique<C3dGrannyGameActor>(GetJobSpriteName(kGolemJob)));
+    golem.SetJobLook(kGolemJob, 0);
+    golem.m_heading = 200.5f;
+    World().ProcessObjects();
+    EXPECT_EQ(golem.Facing(), -20.5f);
+    golem.m_heading = 150;
+    for (int step = 0; step < 40; ++step)
+        World().ProcessObjects();
+    EXPECT_EQ(golem.Facing(), 33) << "339.5 turned up through 363.5, which counts as 3";
+    golem.m_heading = 370.5f;
+    World().ProcessObjects();
+    EXPECT_EQ(golem.m_heading, 10);
+}
+
 TEST_F(ModelActor, ACorpseHoldsThenFadesOutStepByStep)
 {
     World().Spawn<CGrannyCorpse3d>(GetJobSpriteName(kGolemJob), OnGround(CellToWorld(kCell)), 0.0f);
