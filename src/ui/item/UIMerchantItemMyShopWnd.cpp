@@ -65,7 +65,7 @@ void UIMerchantItemMyShopWnd::ShowTitle()
     m_titleLabel->SetTextWithEllipsis(fmt::format("{} : {}", GetMsgString(title), Session().m_ownShop.title));
 }
 
-void UIMerchantItemMyShopWnd::ShowLimit(int64_t limit)
+void UIMerchantItemMyShopWnd::ShowLimit(uint32_t limit)
 {
     m_limit = limit;
     if (m_limitLabel)
@@ -79,7 +79,7 @@ MsgArg UIMerchantItemMyShopWnd::OnMsg(UIWindow* sender, WindowMsg msg, const Msg
         ShowTitle();
         return {};
     case WindowMsg::SetMoneyLimit:
-        ShowLimit(args[0].Int64());
+        ShowLimit(args[0].UInt());
         return {};
     case WindowMsg::RestoreState:
         Restore(args[0]);
@@ -104,7 +104,7 @@ void UIMerchantItemMyShopWnd::Restore(const MsgArg& state)
             return false;
         }
         if (chunk.tag == kTagBuyingLimit)
-            ShowLimit(chunk.Int());
+            ShowLimit(static_cast<uint32_t>(chunk.Int()));
         return true;
     });
 }

@@ -9,7 +9,7 @@ public:
 
     void OnCreate(int width, int height) override;
     std::vector<uint8_t> GetSaveData() override;
-    int64_t Limit() const { return m_limit; }
+    uint32_t Limit() const { return m_limit; }
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
@@ -17,16 +17,19 @@ protected:
     void Reload() override;
     ResizeRule SizeRule() const override;
     void Arrange() override;
+    // With Alt held the secondary button does nothing here: the goods stay in the shop, and only a plain click
+    // describes them.
+    void MoveWholeStack(const ITEM_INFO&) override {}
     std::string TooltipOf(const ITEM_INFO& item) const override;
 
 private:
     void ShowTitle();
-    void ShowLimit(int64_t limit);
+    void ShowLimit(uint32_t limit);
     void CloseShop();
     void Restore(const MsgArg& state);
 
     const bool m_isBuyingStore;
-    int64_t m_limit = 0;
+    uint32_t m_limit = 0; // as the store's packet gives it
     UIStaticText* m_titleLabel = nullptr;
     UIStaticText* m_limitLabel = nullptr; // buying store only
 };

@@ -61,7 +61,7 @@ void UIMerchantItemShopWnd::Reload()
     SetItems(Session().m_items.store);
 }
 
-void UIMerchantItemShopWnd::ShowLimit(int64_t limit)
+void UIMerchantItemShopWnd::ShowLimit(uint32_t limit)
 {
     m_limit = limit;
     if (m_limitLabel)
@@ -198,7 +198,7 @@ MsgArg UIMerchantItemShopWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgAr
         Invalidate();
         return {};
     case WindowMsg::SetMoneyLimit:
-        ShowLimit(args[0].Int64());
+        ShowLimit(args[0].UInt());
         return {};
     case WindowMsg::FinishDrop:
         TakeBack();
@@ -222,7 +222,7 @@ void UIMerchantItemShopWnd::Restore(const MsgArg& state)
 {
     WalkSavedState(state, {kTagVendingOpen, kTagBuyingOpen}, [this](const TaggedChunk& chunk) {
         if (chunk.tag == kTagBuyingLimit)
-            ShowLimit(chunk.Int());
+            ShowLimit(static_cast<uint32_t>(chunk.Int()));
         return true;
     });
 }

@@ -15,7 +15,7 @@ public:
     std::vector<uint8_t> GetSaveData() override;
 
     uint32_t OwnerId() const { return m_ownerId; }
-    int64_t Limit() const { return m_limit; } // what the buying store may still spend
+    uint32_t Limit() const { return m_limit; } // what the buying store may still spend
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
@@ -29,12 +29,12 @@ protected:
 private:
     void DrawTitle();
     void DrawRow(const ITEM_INFO& item, int top, bool isSelected);
-    void ShowLimit(int64_t limit);
+    void ShowLimit(uint32_t limit);
     void TakeBack();
     void Restore(const MsgArg& state);
 
     const bool m_isBuyingStore;
     uint32_t m_ownerId = 0;
-    int64_t m_limit = 0;
+    uint32_t m_limit = 0;                 // as the store's packet gives it
     UIStaticText* m_limitLabel = nullptr; // buying store only
 };

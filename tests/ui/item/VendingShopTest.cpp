@@ -278,6 +278,18 @@ TEST_F(OwnShop, ClosingTheShopShowsItsLogInItsPlace)
     EXPECT_EQ(log->Records().size(), 3u);
 }
 
+TEST_F(OwnShop, OnlyAPlainSecondaryClickDescribesTheGoods)
+{
+    Session().AddMyShopItem(Item(4, kTonic, 10));
+    UIItemBaseWnd& shop = Open(WindowId::VendingMyShop, {100, 320});
+    KeyDown(Key::Alt);
+    RightClick(CellOf(shop, 0));
+    KeyUp(Key::Alt);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::ItemDescription));
+    RightClick(CellOf(shop, 0));
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemDescription));
+}
+
 TEST_F(OwnShop, BuyingStoresComeBackFromTheirSavedStateWithTheirLimits)
 {
     UIItemBaseWnd& visited = *WindowMgr().MakeWindow<UIItemBaseWnd>(WindowId::BuyingStoreShop);
@@ -300,6 +312,18 @@ TEST_F(OwnShop, BuyingStoresComeBackFromTheirSavedStateWithTheirLimits)
     Bytes setupState = ChunkWriter().Mark(21350).Mark(21351).Take();
     setup.SendMsg(nullptr, WindowMsg::RestoreState, &setupState);
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::BuyingStoreMirror));
+}
+
+// The store's packet gives its limit unsigned; a saved state gives it back whole.
+TEST_F(OwnShop, ALimitAboveTheSignedRangeComesBackWhole)
+{
+    UIItemBaseWnd& visited = *WindowMgr().MakeWindow<UIItemBaseWnd>(WindowId::BuyingStoreShop);
+    visited.SendMsg(nullptr, WindowMsg::SetMoneyLimit, 3'000'000'000u);
+    Bytes state = visited.GetSaveData();
+    WindowMgr().DeleteWindow(WindowId::BuyingStoreShop);
+    Frames();
+    WindowMgr().MakeAndSend(WindowId::BuyingStoreShop, WindowMsg::RestoreState, &state);
+    EXPECT_THAT(TextsOf(WindowId::BuyingStoreShop), testing::Contains(FormatMsg(1735, "3,000,000,000")));
 }
 
 TEST_F(OwnShop, ALogRowNamesTheBuyerWithinItsFieldAndShowsTheTakings)
