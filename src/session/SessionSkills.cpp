@@ -156,7 +156,8 @@ void CSession::UpdateSkillTree(const SKILL_INFO& skill)
         return;
     }
     TakeValuesAndType(*entry, skill);
-    if (skill.m_level != 0 && IsLevelUseSkill(skill.m_skillId) &&
+    // The script is asked before the level is looked at, also for a skill reported at level 0.
+    if (IsLevelUseSkill(skill.m_skillId) && skill.m_level != 0 &&
         !InRange(GetSkillUseLevel(skill.m_skillId), 1, skill.m_level))
         SetSkillUseLevel(skill.m_skillId, skill.m_level);
     RefreshSkillWnds();
