@@ -75,11 +75,11 @@ const std::string& BookingJobName(int code);
 // The names of the codes joined by commas; negative codes are empty places.
 std::string BookingJobsText(const std::array<int16_t, PARTY_BOOKING_RECORD::kJobCount>& jobs);
 
-// The criteria of a search; a value of 0 or less asks for anything.
+// The criteria of a search, 16 bits each as the search request carries them; a value of 0 or less asks for anything.
 struct BookingFilter {
-    int level = -1;
-    int map = -1;
-    int job = -1;
+    int16_t level = -1;
+    int16_t map = -1;
+    int16_t job = -1;
 
     bool Accepts(const PARTY_BOOKING_RECORD& record) const;
 };

@@ -86,8 +86,10 @@ void UISeekPartyListWnd::OnCreate(int width, int height)
     m_category = AddChild<UIComboBoxDefWnd>({50, 68, 150, 18}, style);
     m_job = AddChild<UIComboBoxDefWnd>({220, 68, 200, 18}, style);
     m_fields.region = AddChild<UIComboBoxDefWnd>({50, 43, 150, 18}, style);
-    m_fields.map = AddChild<UIComboBoxDefWnd>(
-        {220, 43, 200, 18}, ComboStyle{.background = kEditGrey, .listHeight = BookingFields::kComboListHeight});
+    m_fields.map =
+        AddChild<UIComboBoxDefWnd>({220, 43, 200, 18}, ComboStyle{.background = kEditGrey,
+                                                                  .frameColour = Bgr::Of(100, 100, 100),
+                                                                  .listHeight = BookingFields::kComboListHeight});
 
     constexpr int kFirstRegion = 1; // "anywhere"
     m_fields.maps = BookingMapList::Read(kFirstRegion);
@@ -291,8 +293,10 @@ void UISeekPartyListWnd::Search(bool nextPage)
     const auto level = static_cast<int16_t>(*read);
     if (static_cast<uint16_t>(level) > CPartyBookingData::kHighestLevel)
         return TellPlayer(FormatMsg(kMsgLevelRange, CPartyBookingData::kHighestLevel));
-    const int map = m_fields.regionIndex == 0 ? 0 : m_fields.regionIndex << 8 | m_fields.mapIndex;
-    const int job = m_categoryIndex <= 0 ? -1 : kBookingJobGroups[m_categoryIndex - 1].first + m_jobItem - 1;
+    const auto map =
+        static_cast<int16_t>(m_fields.regionIndex == 0 ? 0 : m_fields.regionIndex << 8 | m_fields.mapIndex);
+    const auto job =
+        static_cast<int16_t>(m_categoryIndex <= 0 ? -1 : kBookingJobGroups[m_categoryIndex - 1].first + m_jobItem - 1);
     const BookingFilter search{level, map, job};
 
     CPartyBookingData& booking = Booking();

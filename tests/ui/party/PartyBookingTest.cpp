@@ -251,6 +251,18 @@ TEST_F(Booking, TheSearchNamesTheChosenMapAndJob)
     }
 }
 
+// The map field is 16 bits: from region 128 on its value is negative, in the request and in a call alike.
+TEST_F(Booking, ACallOnTheSearchedMapOfAHighRegionPassesTheFilter)
+{
+    UISeekPartyListWnd& list = OpenList();
+    list.SendMsg(&ControlAt<UIComboBoxDefWnd>(list, {50, 43}), WindowMsg::ComboSelected, 128);
+    ClickButton(*this, list, kFind);
+    ASSERT_EQ(LastSent(0x0804).U16(4), 0x8000);
+    const PARTY_BOOKING_RECORD call = Record({.map = 0x8000});
+    EXPECT_TRUE(list.MatchesFilter(call));
+    EXPECT_TRUE(Store().Matches(call));
+}
+
 TEST_F(Booking, TheListScrollsByTheWheelAndSelectsOnlyInsideItsRows)
 {
     UISeekPartyListWnd& list = OpenList();
