@@ -72,6 +72,7 @@ public:
     }
     void AddSeparator() { m_texts.emplace_back(kMenuSeparator); }
     const std::string& ShownName() const { return m_shownName; }
+    bool IsEmpty() const { return m_texts.empty(); }
 
     void Open() const
     {
@@ -119,6 +120,12 @@ void AddCompanionLines(Lines& lines, const CGameActor& actor)
         lines.Add(PetAccessoryOff, 595);
         lines.Add(PetToEgg, 594);
     }
+}
+
+// Pets and other monsters, homunculi, mercenaries and elementals: only the player's own have a menu of their own.
+bool MayBeCompanion(const PICK_BOX& pick)
+{
+    return InRange(pick.job, 45, 3999) || IsHomunculusJob(pick.job) || pick.kind == PickKind::Companion;
 }
 
 bool MayAdopt(const CGameActor& child)
@@ -423,9 +430,10 @@ void OpenActorMenu(const InputPass& pass)
         return;
 
     Lines lines(mode, *actor);
-    if (HasCharacterMenu(mode, *actor))
-        AddCharacterLines(lines, mode, *actor);
-    else
+    if (MayBeCompanion(*pass.pick))
         AddCompanionLines(lines, *actor);
+    // Someone else's companion is treated as any other actor.
+    if (lines.IsEmpty() && HasCharacterMenu(mode, *actor))
+        AddCharacterLines(lines, mode, *actor);
     lines.Open();
 }

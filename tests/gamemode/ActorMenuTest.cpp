@@ -67,6 +67,24 @@ TEST_F(ActorMenus, ACharacterNeedsAClickInPlaceAndACompanionDoesNot)
     EXPECT_THAT(Mode().m_menu.commands, ElementsAre(33, 29, 30, 32, 31));
 }
 
+// What may be a companion is asked first; one that is not the player's own is judged as a character.
+TEST_F(ActorMenus, TheCompanionLinesComeBeforeTheCharacterLines)
+{
+    CGameActor& hireling = KnownCharacter();
+    hireling.m_objectType = ObjectType::Mercenary;
+    Session().m_mercenary.id = kOtherPlayerId;
+    RightClick(OnScreen(hireling));
+    EXPECT_THAT(Mode().m_menu.commands, ElementsAre(40, 41));
+
+    Mode().m_menu.commands.clear();
+    hireling.m_objectType = ObjectType::Character;
+    hireling.SetJob(30); // neither a character's job nor a companion's
+    Session().m_mercenary.id = 0;
+    Session().m_homun.id = kOtherPlayerId;
+    RightClick(OnScreen(hireling));
+    EXPECT_THAT(Mode().m_menu.commands, IsEmpty());
+}
+
 TEST_F(ActorMenus, NoMenuWhileTheStorageIsOpen)
 {
     const CGameActor& pet = OwnPet();
