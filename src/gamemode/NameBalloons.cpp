@@ -35,9 +35,10 @@ UINameBalloonText& MakeNameBalloon(NameBalloon& balloon, BalloonPlacement placem
 {
     if (!balloon.window) {
         const bool isVertical = IsOneOf(placement, BalloonPlacement::UpperLeft, BalloonPlacement::UpperRight);
-        balloon.window = WindowMgr().AddWindow<UINameBalloonText>(
-            isVertical ? std::make_unique<UIVerticalNameBalloonText>() : std::make_unique<UINameBalloonText>());
-        balloon.window->Create(UIBalloonText::kFirstSize);
+        std::unique_ptr<UINameBalloonText> window =
+            isVertical ? std::make_unique<UIVerticalNameBalloonText>() : std::make_unique<UINameBalloonText>();
+        window->Create(UIBalloonText::kFirstSize);
+        balloon.window = WindowMgr().AddWindow(std::move(window));
     }
     return *balloon.window;
 }
