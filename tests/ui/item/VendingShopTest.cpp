@@ -1,5 +1,6 @@
 // Visiting players' shops, the own shop while it is open, and the log of its trades.
 #include "base/Chunks.h"
+#include "base/Numeric.h"
 #include "script/Messages.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIStatic.h"
@@ -324,6 +325,21 @@ TEST_F(OwnShop, ALimitAboveTheSignedRangeComesBackWhole)
     Frames();
     WindowMgr().MakeAndSend(WindowId::BuyingStoreShop, WindowMsg::RestoreState, &state);
     EXPECT_THAT(TextsOf(WindowId::BuyingStoreShop), testing::Contains(FormatMsg(1735, "3,000,000,000")));
+}
+
+TEST_F(OwnShop, TitlesWiderThanTheirLabelsAreNotCutWithDots)
+{
+    constexpr std::string_view kLongTitle = "Goods of the shop, far too many words to stand in any one of these labels";
+    std::string messages;
+    for (int id = 0; id < kMessageCount; ++id)
+        messages += (IsOneOf(id, 232, 226, 2559) ? std::string(kLongTitle) : GetMsgString(id)) + "#";
+    m_folder.Write("data/msgStringTable.txt", messages);
+    LoadMsgStringTable();
+    for (WindowId id : {WindowId::VendingMirror, WindowId::VendingMyShop, WindowId::VendingLog}) {
+        WindowMgr().MakeWindow(id)->SetShow(true); // the log is made hidden
+        Frames();
+        EXPECT_THAT(TextsOf(id), testing::Contains(kLongTitle)) << static_cast<int>(id);
+    }
 }
 
 TEST_F(OwnShop, ALogRowNamesTheBuyerWithinItsFieldAndShowsTheTakings)
