@@ -28,8 +28,6 @@ bool CByteQueue::Skip(size_t count)
 
 void CByteQueue::Write(ByteSpan bytes)
 {
-    if (bytes.empty())
-        return;
     if (m_write + bytes.size() > m_storage.size()) {
         size_t size = m_storage.size();
         // A queue without storage starts from what it must hold, since doubling nothing never makes room.

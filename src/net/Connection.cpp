@@ -20,9 +20,11 @@ bool CConnection::Connect(const SERVER_ADDR& address)
 
 void CConnection::Disconnect()
 {
-    m_socket.Close();
-    m_unsent.Reset(kQueueSize);
-    m_held.Reset(kQueueSize);
+    if (IsOpen()) {
+        m_socket.Close();
+        m_unsent.Reset(kQueueSize);
+        m_held.Reset(kQueueSize);
+    }
     m_lossUnreported = false;
     m_error = false;
 }
