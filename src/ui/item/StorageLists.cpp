@@ -150,8 +150,8 @@ MsgArg UIItemStoreSubWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
     if (msg != WindowMsg::ApplyLayout)
         return UIStorageListWnd::OnMsg(sender, msg, args);
     if (const WNDINFO* layout = AdoptLayout(args[0])) {
-        SendMsg(this, WindowMsg::Resize, ResizeEdge::BottomRight, layout->rect.width, layout->rect.height + kGripLag);
         Move(layout->rect.Origin());
+        SendMsg(this, WindowMsg::Resize, ResizeEdge::BottomRight, layout->rect.width, layout->rect.height + kGripLag);
     }
     return {};
 }

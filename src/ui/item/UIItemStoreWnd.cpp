@@ -138,7 +138,11 @@ MsgArg UIItemStoreWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& arg
         m_curTab = std::clamp(args[0].Int(), 0, kStorageCategoryCount - 1);
         return SendMsg(this, WindowMsg::RefreshItems);
     case WindowMsg::ApplyLayout:
-        UIStorageListWnd::OnMsg(sender, msg, args);
+        // Placed before it takes the saved size, so that the place does not snap by a size it did not have there.
+        if (const WNDINFO* layout = AdoptLayout(args[0])) {
+            Move(layout->rect.Origin());
+            SendMsg(this, WindowMsg::Resize, ResizeEdge::Bottom, layout->rect.width, layout->rect.height);
+        }
         for (int category = 0; m_layout && category < kStorageCategoryCount; ++category) {
             if (m_layout->subWnd & (1 << category))
                 ShowCategory(category, true);

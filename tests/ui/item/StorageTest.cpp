@@ -106,6 +106,15 @@ TEST_F(Storage, CategoryWindowComesBackWithItAtItsSize)
     EXPECT_EQ(WindowMgr().GetWindow(WindowId::StorageSub)->Extent(), (Size{172, 177}));
 }
 
+// It is placed before it grows to the saved size: grown first, a bottom edge near the screen's would snap to it.
+TEST_F(Storage, TheStorageOpensWhereItsRecordSaysNearTheBottomEdge)
+{
+    const int screenHeight = WindowMgr().GetScreenSize().height;
+    WindowMgr().m_layout[LayoutId::ItemStore].rect = {360, screenHeight - 458 - 4, 280, 458};
+    const UIWindow* storage = WindowMgr().MakeWindow(WindowId::Storage);
+    EXPECT_EQ(storage->Bounds(), (Rect{360, screenHeight - 462, 280, 458}));
+}
+
 TEST_F(Storage, TooltipsNameTheItemAsEachWindowDoes)
 {
     const ITEM_INFO tonics = Item(2, kTonic, 7);
