@@ -48,12 +48,12 @@ void ForgetItemUse()
 
 float ReplayDelayFactor()
 {
-    return IsReplayPlaying() ? ReplayMgr().GetSpeedFactor() : 1;
+    return g_replayPlaying ? ReplayMgr().GetSpeedFactor() : 1;
 }
 
 float ReplayStepFactor()
 {
-    return IsReplayPlaying() ? ReplayMgr().GetSpeedInterval() : 1;
+    return g_replayPlaying ? ReplayMgr().GetSpeedInterval() : 1;
 }
 
 bool IsReplayStarting()

@@ -59,7 +59,6 @@ constexpr std::string_view kManagerCaption = "ERROR";
 class ReplayWindowLink : public ReplayLink {
 public:
     bool IsRecording() const override { return ReplayMgr().State() == kReplayRecording; }
-    bool IsPlayback() const override { return ReplayMgr().IsPlaying(); }
     bool IsPaused() const override { return ReplayMgr().State() == kReplayLoaded; }
     bool HasWindowFlag(ReplayWindowFlag flag) const override
     {

@@ -7,6 +7,7 @@
 #include "gamemode/WorldInput.h"
 #include "gamemode/requests/Requests.h"
 #include "platform/Window.h"
+#include "replay/CReplayMgr.h"
 #include "session/CGuildInfo.h"
 #include "session/ChatBanLog.h"
 #include "session/ChatCommands.h"
@@ -422,7 +423,7 @@ void OpenActorMenu(const InputPass& pass)
     CGameMode& mode = pass.mode;
     if (!pass.pick || pass.claim != MouseClaim::Free || Mouse().Right() != ButtonState::Released || !mode.Player())
         return;
-    if (Mouse().Left() == ButtonState::Held || mode.m_input.isShiftDown || WindowMgr().Replay().IsPlayback() ||
+    if (Mouse().Left() == ButtonState::Held || mode.m_input.isShiftDown || g_replayPlaying ||
         WindowMgr().IsOpen(WindowId::Storage))
         return;
     const CGameActor* actor = mode.FindActor(pass.pick->id);

@@ -4,6 +4,7 @@
 #include "gamemode/CGameMode.h"
 #include "gamemode/GameHandlers.h"
 #include "net/Send.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ItemFiles.h"
@@ -25,7 +26,7 @@ void ShowCountPrompt(bool show)
 
 void CancelDrag(CGameMode& mode)
 {
-    if (mode.m_isReplayDragLocked && WindowMgr().Replay().IsPlayback())
+    if (mode.m_isReplayDragLocked && g_replayPlaying)
         return;
     DRAG_INFO& drag = mode.m_dragInfo;
     drag.m_dragType = DragSource::None;
@@ -191,7 +192,7 @@ bool CGameMode::IsDraggedItemBlocked()
 {
     if (m_dragInfo.m_index != Session().m_equipedArrowIndex || !Session().IsInInventory(m_dragInfo.m_index))
         return false;
-    if (WindowMgr().Replay().IsPlayback())
+    if (g_replayPlaying)
         m_isReplayDragLocked = false;
     CancelDrag(*this);
     TellPlayer(GetMsgString(kMsgAmmunitionIsWorn));

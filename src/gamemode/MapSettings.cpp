@@ -10,6 +10,7 @@
 #include "graphics/CRenderer.h"
 #include "guide/CNaviMgr.h"
 #include "net/Send.h"
+#include "replay/CReplayMgr.h"
 #include "resource/SoundMgr.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
@@ -50,7 +51,7 @@ void OpenStandingWindows(std::string_view worldName)
         {WindowId::QuestDisplay, true},
         {WindowId::CashShopCall, worldName != "new_event.rsw"},
         {WindowId::MemorialDungeon, session.m_dungeon.exists},
-        {WindowId::QuickSlot, !windows.Replay().IsPlayback()},
+        {WindowId::QuickSlot, !g_replayPlaying},
         {WindowId::SeekParty, session.PartyBooking().postedWindowOpen},
         {WindowId::SearchStore, session.m_storeSearch.windowOpen},
     };
@@ -115,7 +116,7 @@ void ClearItemLists(CSession& session)
 void OfferTips()
 {
     UIWindowMgr& windows = WindowMgr();
-    if (windows.Replay().IsPlayback() || !Config().showTipsAtStartup || std::exchange(Progress().tipsOffered, true))
+    if (g_replayPlaying || !Config().showTipsAtStartup || std::exchange(Progress().tipsOffered, true))
         return;
     CTipOfTheDay tips;
     if (tips.Load(Language().LanguageFolder(), windows.m_rightToLeft) && tips.GetCount() > 0)

@@ -258,7 +258,7 @@ void StopReplayOnExit(CGameMode&)
 void ResumeReplayAfterMapChange(CGameMode&)
 {
     CReplayMgr& replay = ReplayMgr();
-    if (replay.IsPlaying())
+    if (g_replayPlaying)
         WindowMgr().MakeWindow(WindowId::ReplayControl);
     if (replay.State() == kReplayPlayingHeld)
         SendToWindow(WindowId::ReplayControl, WindowMsg::SwapPlayPause);

@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "gamemode/packets/Handlers.h"
 #include "guide/CNaviMgr.h"
+#include "replay/CReplayMgr.h"
 #include "script/ItemTables.h"
 #include "ui/framework/ReplayLink.h"
 #include "ui/framework/SendToWindow.h"
@@ -215,7 +216,7 @@ constexpr EventRow kEvents[] = {
 // The record is read with the length that the replay gave it; fields past its end read as zeros.
 void PlayReplayUiEvent(CGameMode& mode, const PacketView& record)
 {
-    if (record.Size() < kHeaderSize || !WindowMgr().Replay().IsPlayback())
+    if (record.Size() < kHeaderSize || !g_replayPlaying)
         return;
     if (const EventRow* row = FindRow(kEvents, &EventRow::kind, static_cast<UiEvent>(record.U16(2))))
         row->play(mode, record);

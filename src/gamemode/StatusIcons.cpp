@@ -74,7 +74,7 @@ std::string WithTime(std::string_view line, std::string_view time)
 int32_t MsUntilEnd(uint32_t endTime)
 {
     constexpr uint32_t kMsPerSecond = 1000;
-    if (IsReplayPlaying())
+    if (g_replayPlaying)
         return static_cast<int32_t>(endTime - PlayClockNow());
     return static_cast<int32_t>(endTime - Now()) + static_cast<int32_t>(Now() % kMsPerSecond);
 }

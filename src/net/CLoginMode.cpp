@@ -12,6 +12,7 @@
 #include "guide/CEntryQueueMgr.h"
 #include "net/LoginSupport.h"
 #include "net/Send.h"
+#include "replay/CReplayMgr.h"
 #include "resource/SoundMgr.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
@@ -118,7 +119,7 @@ void CLoginMode::Draw(bool withCornerText)
 
 void CLoginMode::PollNetwork()
 {
-    if (WindowMgr().Replay().IsPlayback())
+    if (g_replayPlaying)
         return;
     if (!Connection().Poll())
         SendMsg(LoginMsg::ConnectionLost);

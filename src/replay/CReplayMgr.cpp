@@ -41,6 +41,8 @@ const SpeedRow& RowOf(float speed)
 
 } // namespace
 
+int g_replayPlaying = 0;
+
 CReplayMgr::CReplayMgr()
 {
     m_info.options.fill(1);
@@ -62,20 +64,15 @@ bool CReplayMgr::SetState(int state)
     }
     m_state = InRange(state, 1, 8) ? state : kReplayIdle;
     if (InRange(state, 1, 3))
-        m_isPlaying = false;
-    else if (InRange(state, 6, 8))
-        m_isPlaying = true;
+        g_replayPlaying = 0;
+    if (InRange(state, 6, 8))
+        g_replayPlaying = 1;
     return true;
-}
-
-bool IsReplayPlaying()
-{
-    return CReplayMgr::Exists() && ReplayMgr().IsPlaying();
 }
 
 uint32_t PlayClockNow()
 {
-    return IsReplayPlaying() ? static_cast<uint32_t>(ReplayMgr().ElapsedPlayTime()) : Now();
+    return g_replayPlaying ? static_cast<uint32_t>(ReplayMgr().ElapsedPlayTime()) : Now();
 }
 
 // Clock and speed
@@ -101,7 +98,7 @@ void CReplayMgr::ResetCounters()
 
 int CReplayMgr::AdvanceFrame()
 {
-    if (!m_isPlaying) {
+    if (g_replayPlaying == 0) {
         ++m_clock.frameCount;
         return 1;
     }

@@ -61,12 +61,10 @@ public:
     CReplayMgr();
     ~CReplayMgr();
 
-    // State: 4 and 5 are other names of 1 and 6 and leave the playing flag alone; any other number outside 1 to 8
-    // gives 1, also leaving the flag.
+    // State: 1 to 3 clear g_replayPlaying and 6 to 8 set it. 4 and 5 are other names of 1 and 6 and leave the flag
+    // alone; any other number outside 1 to 8 gives 1, also leaving the flag.
     bool SetState(int state);
     int State() const { return m_state; }
-    // Set while a replay is loaded or playing (states 6 to 8); only SetState changes it.
-    bool IsPlaying() const { return m_isPlaying; }
     // While playing, the storage holds what the recording saved, and the storage lists that the recorded packets
     // bring are not added to it unless this is set.
     bool AllowsStorageChanges() const { return m_allowsStorageChanges; }
@@ -169,7 +167,6 @@ private:
     void ClearSessionInfo();
 
     int m_state = kReplayIdle;
-    bool m_isPlaying = false;
     // The frame that reached the end of the recording stopped the clock: what was due by then is still handed out.
     bool m_endReached = false;
     bool m_allowsStorageChanges = false;
@@ -194,7 +191,7 @@ inline CReplayMgr& ReplayMgr()
     return CReplayMgr::GetInstance();
 }
 
-// False also before the manager exists.
-bool IsReplayPlaying();
+// 1 while a replay is loaded or playing (states 6 to 8), 0 otherwise; only CReplayMgr::SetState changes it.
+extern int g_replayPlaying;
 // What timed displays count by: the play clock during a playback, the real clock otherwise.
 uint32_t PlayClockNow();

@@ -89,7 +89,7 @@ void CSession::ClearInventory()
 
 bool CSession::AddStorageItem(const ITEM_INFO& item)
 {
-    if (IsReplayPlaying() && !ReplayMgr().AllowsStorageChanges())
+    if (g_replayPlaying && !ReplayMgr().AllowsStorageChanges())
         return true;
     const bool appended = m_items.storage.Merge(ItemKey::IndexOf(item), item);
     RefreshItemStoreWnd();

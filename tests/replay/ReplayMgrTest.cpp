@@ -27,6 +27,8 @@ struct ReplayFile : testing::Test {
         MakeDirectoryPath("Replay");
         m_list->SetReplayMgr(m_mgr.get());
     }
+    // The flag is a plain global that outlives the manager.
+    ~ReplayFile() override { g_replayPlaying = 0; }
 
     // A recording of the given packets, each some milliseconds after the one before.
     void Record(const std::vector<Bytes>& packets, uint32_t gap = 100, std::string_view path = "Replay\\a.vrp")
@@ -135,7 +137,7 @@ TEST_F(ReplayFile, PlaysBackWhatWasRecordedInTime)
     EXPECT_EQ(ReplayMgr().AdvanceFrame(), 0) << "the end";
     EXPECT_EQ(ReplayMgr().ElapsedPlayTime(), 300);
     EXPECT_EQ(ReplayMgr().State(), kReplayLoaded);
-    EXPECT_TRUE(ReplayMgr().IsPlaying());
+    EXPECT_EQ(g_replayPlaying, 1) << "the end leaves the flag";
     EXPECT_EQ(Due(), (std::vector<Bytes>{Walk(0x0087, 2), Walk(0x0080, 3)}))
         << "what fell due in the frame that ended the recording still plays";
 }
@@ -169,16 +171,24 @@ TEST_F(ReplayFile, ChatIsKeptOnlyWithItsBox)
 
 TEST_F(ReplayFile, StatesAndTheirFlag)
 {
-    for (auto [state, becomes, playing] : {std::tuple{6, 6, true},
-                                           {0, 1, true},
-                                           {9, 1, true},
-                                           {2, 2, false},
-                                           {5, 6, false},
-                                           {8, 8, true},
-                                           {4, 1, true}}) {
-        ReplayMgr().SetState(state);
-        EXPECT_EQ(ReplayMgr().State(), becomes) << state;
-        EXPECT_EQ(ReplayMgr().IsPlaying(), playing) << state;
+    constexpr int kKept = -1;
+    for (auto [state, becomes, flag] : {std::tuple{1, 1, 0},
+                                        {2, 2, 0},
+                                        {3, 3, 0},
+                                        {4, 1, kKept},
+                                        {5, 6, kKept},
+                                        {6, 6, 1},
+                                        {7, 7, 1},
+                                        {8, 8, 1},
+                                        {0, 1, kKept},
+                                        {9, 1, kKept},
+                                        {-3, 1, kKept}}) {
+        for (int before : {0, 1}) {
+            ReplayMgr().SetState(before ? kReplayPlaying : kReplayRecording);
+            EXPECT_TRUE(ReplayMgr().SetState(state));
+            EXPECT_EQ(ReplayMgr().State(), becomes) << state;
+            EXPECT_EQ(g_replayPlaying, flag == kKept ? before : flag) << state << " from " << before;
+        }
     }
 }
 

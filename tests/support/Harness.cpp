@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ImageCodec.h"
 #include "platform/SettingsStore.h"
+#include "replay/CReplayMgr.h"
 #include "session/CGuildInfo.h"
 
 #include <filesystem>
@@ -146,6 +147,7 @@ void Harness::Observe()
 void Harness::Stop()
 {
     m_application.reset();
+    g_replayPlaying = 0; // a plain global: a playback left running would outlive the client
 }
 
 bool Harness::IsRunning() const

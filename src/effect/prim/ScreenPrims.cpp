@@ -36,7 +36,7 @@ int SecondsLeft(const CEffectPrim& prim)
     if (!status)
         return kNoSecondsToShow;
     // A replay counts the time left on its own clock; live play counts the seconds the system clock still has to pass.
-    const uint32_t seconds = IsReplayPlaying() ? (status->endTime - now) / 1000 : status->endTime / 1000 - now / 1000;
+    const uint32_t seconds = g_replayPlaying ? (status->endTime - now) / 1000 : status->endTime / 1000 - now / 1000;
     return static_cast<int>(seconds);
 }
 

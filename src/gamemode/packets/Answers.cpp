@@ -39,11 +39,6 @@ void ReopenWindow(WindowId id)
     WindowMgr().MakeWindow(id);
 }
 
-bool IsPlayback()
-{
-    return WindowMgr().Replay().IsPlayback();
-}
-
 void SettleTrade(CGameMode& mode)
 {
     if (std::exchange(mode.m_isTrading, false))

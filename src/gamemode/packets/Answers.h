@@ -31,8 +31,6 @@ void CloseWindows(std::initializer_list<WindowId> ids);
 // In place of one that is open.
 void ReopenWindow(WindowId id);
 
-bool IsPlayback();
-
 // The server reports the outcome of a trade as ordinary changes of items and money; the first of them ends it.
 void SettleTrade(CGameMode& mode);
 

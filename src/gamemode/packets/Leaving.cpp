@@ -9,6 +9,7 @@
 #include "net/LoginProgress.h"
 #include "net/LoginRecords.h"
 #include "net/LoginSupport.h"
+#include "replay/CReplayMgr.h"
 #include "script/CClanInfoMgr.h"
 #include "ui/game/UIWaitWnd.h"
 
@@ -58,7 +59,7 @@ void Zc_MapServerMove(CGameMode& mode, const PacketView& packet)
     Session().m_map.cell = CellAt(packet, 18);
     Login().mapServer = DecodeServerAddress(packet, 22);
 
-    if (IsPlayback()) {
+    if (g_replayPlaying) {
         ShowWaitWnd(kMsgPleaseWait);
         WindowMgr().SetModalResult(ButtonId::Cancel);
     } else if (Connection().Connect(Login().mapServer)) {

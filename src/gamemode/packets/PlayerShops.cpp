@@ -2,6 +2,7 @@
 #include "base/Clock.h"
 #include "gamemode/packets/Answers.h"
 #include "gamemode/packets/ItemRecords.h"
+#include "replay/CReplayMgr.h"
 #include "ui/framework/ButtonId.h"
 #include "ui/item/UIMerchantShopMakeWnd.h"
 
@@ -153,7 +154,7 @@ void OpenOwnShop(CGameMode& mode, const std::vector<ITEM_INFO>& goods, WindowId 
 
 void Zc_MyVendingList(CGameMode& mode, const PacketView& packet)
 {
-    if (IsPlayback())
+    if (g_replayPlaying)
         mode.SendMsg(GameMsg::OpenStore);
     WindowMgr().DeleteWindow(WindowId::VendingSetup);
     Session().ClearMyShop();
@@ -169,7 +170,7 @@ void Zc_MyVendingList(CGameMode& mode, const PacketView& packet)
 void Zc_MyBuyingStoreList(CGameMode& mode, const PacketView& packet)
 {
     if (const auto* setup = WindowMgr().GetWindow<UIMerchantShopMakeWnd>(WindowId::BuyingStoreSetup);
-        setup && !IsPlayback())
+        setup && !g_replayPlaying)
         setup->PrintBuyList();
     CloseBuyingStoreSetup();
     Session().ClearMyShop();

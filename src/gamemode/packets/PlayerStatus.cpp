@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "effect/EffectId.h"
 #include "gamemode/packets/Answers.h"
+#include "replay/CReplayMgr.h"
 #include "resource/SoundMgr.h"
 #include "session/JobRules.h"
 #include "ui/framework/ButtonId.h"
@@ -123,7 +124,7 @@ EffectId LevelUpEffectOf(int job)
 
 void OpenJobLevelNotice()
 {
-    if (IsPlayback())
+    if (g_replayPlaying)
         return;
     WindowMgr().MakeWindow(WindowId::NotifyJobLevelUp);
     UIBasicInfoWnd::RefreshLayout();
@@ -136,11 +137,11 @@ void SetLevel(CGameMode& mode, int level)
     player.m_bodyStateValue = level;
     SoundMgr().PlayWave("levelup.wav");
     player.LaunchEffect(LevelUpEffectOf(Session().GetJobWithMount()));
-    if (!IsPlayback())
+    if (!g_replayPlaying)
         WindowMgr().MakeWindow(WindowId::NotifyLevelUp);
     if (IsPetInSight(mode))
         LetPetRemark(mode, PetSituation::OwnerLevelsUp);
-    if (!IsPlayback())
+    if (!g_replayPlaying)
         UIBasicInfoWnd::RefreshLayout();
     player.StopStateEffects();
     player.UpdateBodyState();

@@ -35,7 +35,7 @@ void HandlePackets(CGameMode& mode, bool isRecording)
     // On this stack, since a handler's message box runs the pump again.
     Bytes bytes;
     while (mode.Player() && mode.IsRunning()) {
-        if (WindowMgr().Replay().IsPlayback()) {
+        if (g_replayPlaying) {
             // A replay's records reach every handler, the client's own events included, each with its real length.
             if (!ReplayMgr().ReadRecord(bytes))
                 return;
@@ -165,7 +165,7 @@ void PollNetwork(CGameMode& mode)
     // A box can run frames while the map is still being loaded.
     if (!mode.Player())
         return;
-    if (!WindowMgr().Replay().IsPlayback()) {
+    if (!g_replayPlaying) {
         AnnouncePlayTime(mode);
         if (!Connection().Poll())
             mode.SendMsg(GameMsg::Disconnect);

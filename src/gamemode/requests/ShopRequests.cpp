@@ -1,6 +1,7 @@
 // Buying and selling: the lists that the shop windows have gathered in the session, each sent as one request.
 #include "base/Text.h"
 #include "gamemode/requests/Requests.h"
+#include "replay/CReplayMgr.h"
 
 #include <algorithm>
 
@@ -131,7 +132,7 @@ struct OwnShop {
         if (wanted)
             title = CutToBytes(args[0].Text(), kTitleField - 1);
         opens = wanted && !Session().m_items.shopMake.IsEmpty();
-        if (!WindowMgr().Replay().IsPlayback())
+        if (!g_replayPlaying)
             Session().m_ownShop.title = title;
         Session().ClearShopMake();
     }

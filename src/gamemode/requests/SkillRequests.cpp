@@ -5,6 +5,7 @@
 #include "gamemode/GameRecords.h"
 #include "gamemode/ReplayEvents.h"
 #include "gamemode/requests/Requests.h"
+#include "replay/CReplayMgr.h"
 #include "script/CForbiddenWordList.h"
 #include "session/SkillRules.h"
 
@@ -174,7 +175,7 @@ void OnUseShortcutSkill(CGameMode& mode, const MsgArgs& args)
                                                           {16, ClickState::Anybody},
                                                           {32, ClickState::SkillUnit}};
     const auto skill = args[0].Record<SKILL_INFO>();
-    if (WindowMgr().Replay().IsPlayback() || (!args[2].Bool() && IsHinderedByMount(mode, skill.m_skillId)))
+    if (g_replayPlaying || (!args[2].Bool() && IsHinderedByMount(mode, skill.m_skillId)))
         return;
     if (skill.m_type == kOnSelf) {
         SendToGame(GameMsg::UseSkill, skill.m_skillId, CasterOf(skill.m_skillId), args[1], args[2]);

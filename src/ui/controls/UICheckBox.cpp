@@ -3,6 +3,7 @@
 
 #include "base/Numeric.h"
 #include "core/ModeMgr.h"
+#include "replay/CReplayMgr.h"
 #include "ui/framework/UIWindowMgr.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void UICheckBox::OnDraw()
 
 void UICheckBox::OnLBtnDown(Point)
 {
-    if (m_isDisabled || WindowMgr().Replay().IsPlayback())
+    if (m_isDisabled || g_replayPlaying)
         return;
     SetCheckNotify(!m_isChecked);
     if (m_secondId)

@@ -2,6 +2,7 @@
 #include "ui/controls/UIListBox.h"
 
 #include "base/Numeric.h"
+#include "replay/CReplayMgr.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -300,7 +301,7 @@ Bgr UIListBoxNavi::StartColour(int line, Bgr carried) const
 
 void UIListBoxNavi::OnLBtnDown(Point at)
 {
-    if (WindowMgr().Replay().IsPlayback())
+    if (g_replayPlaying)
         return;
     UIListBox::OnLBtnDown(at);
     UIListBox::OnLBtnDblClk(at);

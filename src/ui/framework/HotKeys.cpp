@@ -6,6 +6,7 @@
 #include "core/ModeMsg.h"
 #include "gamemode/GameMsg.h"
 #include "net/Send.h"
+#include "replay/CReplayMgr.h"
 #include "script/CLuaBridge.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
@@ -293,10 +294,10 @@ bool RunBehaviour(const Behaviour& behaviour)
 {
     const ReplayLink& replay = WindowMgr().Replay();
     const InPlayback& rule = behaviour.inPlayback;
-    if (replay.IsPlayback() && !rule.always && !(rule.flag && replay.HasWindowFlag(*rule.flag)))
+    if (g_replayPlaying && !rule.always && !(rule.flag && replay.HasWindowFlag(*rule.flag)))
         return false;
     const bool isLacking = (behaviour.needs == Needs::BasicInfo && !WindowMgr().IsOpen(WindowId::BasicInfo)) ||
-                           (behaviour.needs == Needs::Playback && !replay.IsPlayback());
+                           (behaviour.needs == Needs::Playback && !g_replayPlaying);
     if (!isLacking)
         behaviour.run();
     return true;
@@ -330,7 +331,7 @@ bool UIWindowMgr::OnHotKey(int behaviour)
 {
     if (const Behaviour* row = FindRow(kBehaviours, &Behaviour::number, behaviour))
         return RunBehaviour(*row);
-    if (Replay().IsPlayback())
+    if (g_replayPlaying)
         return false;
 
     constexpr int kSlots = ShortcutState::kSlotsPerPage;

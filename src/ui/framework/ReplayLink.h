@@ -41,14 +41,14 @@ public:
     virtual ~ReplayLink() = default;
 
     virtual bool IsRecording() const { return false; }
-    virtual bool IsPlayback() const { return false; }
     virtual bool IsPaused() const { return false; }          // a playback that is loaded, paused or finished
     virtual bool IsInputSuppressed() const { return false; } // no double clicks reach the windows
     virtual bool HasWindowFlag(ReplayWindowFlag) const { return false; }
     // An untimed record is due as soon as the one before it has been played.
     virtual void Record(std::span<const uint8_t> /*packet*/, bool /*timed*/) {}
 
-    bool Allows(ReplayWindowFlag flag) const { return !IsPlayback() || HasWindowFlag(flag); }
+    // Outside playback everything is allowed.
+    bool Allows(ReplayWindowFlag flag) const;
 };
 
 // Both do nothing unless a replay is being recorded.

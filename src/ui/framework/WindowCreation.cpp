@@ -2,6 +2,7 @@
 #include "base/Numeric.h"
 #include "base/Random.h"
 #include "core/ClientInfo.h"
+#include "replay/CReplayMgr.h"
 #include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -139,7 +140,7 @@ void UIWindowMgr::SetFactory(WindowId id, Factory factory)
 UIWindow* UIWindowMgr::GetWindow(WindowId id) const
 {
     if (id == WindowId::None)
-        return Replay().IsPlayback() ? m_lastMessageBox.Get() : nullptr;
+        return g_replayPlaying ? m_lastMessageBox.Get() : nullptr;
     const Handle<UIWindow>* window = ElementAt(m_byId, Raw(id));
     return window ? window->Get() : nullptr;
 }
@@ -349,7 +350,7 @@ void UIWindowMgr::AfterOpening(UIWindow& window, const WindowRow& row, bool isNe
 
     switch (row.id) {
     case WindowId::BasicInfo:
-        if (Replay().IsPlayback() && IsOpen(WindowId::ButtonStrip))
+        if (g_replayPlaying && IsOpen(WindowId::ButtonStrip))
             GetWindow(WindowId::ButtonStrip)->SetShow(window.GetShow());
         ReopenSavedWindows();
         break;

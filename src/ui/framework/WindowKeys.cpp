@@ -5,6 +5,7 @@
 #include "core/ModeMsg.h"
 #include "gamemode/GameMsg.h"
 #include "net/Connection.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "ui/framework/GameLinks.h"
@@ -131,7 +132,7 @@ bool CloseByButton(WindowId id)
         return false;
     if (IsOneOf(id, WindowId::VendingSetup, WindowId::VendingPurchase, WindowId::BuyingStoreSetup,
                 WindowId::BuyingStoreSell)) {
-        if (!WindowMgr().Replay().IsPlayback())
+        if (!g_replayPlaying)
             SendToWindow(id, WindowMsg::Command, ButtonId::Cancel);
         return true;
     }
@@ -278,7 +279,7 @@ void UIWindowMgr::OnTabKey()
 
 bool UIWindowMgr::OnReturnKey()
 {
-    if (Replay().IsPlayback())
+    if (g_replayPlaying)
         return false;
     if (Submit(m_modal.Get()) || Submit(GetWindow(WindowId::Quit)))
         return true;
@@ -329,7 +330,7 @@ void UIWindowMgr::OnEscapeKey()
         return SetModalResult(ButtonId::No);
     // An open drop-down list is never a recent window either: Esc would close the window that opened it and leave
     // the list standing alone.
-    if (!Replay().IsPlayback() && (CancelTypedEntry() || DeleteWindow(WindowId::ComboBox)))
+    if (!g_replayPlaying && (CancelTypedEntry() || DeleteWindow(WindowId::ComboBox)))
         return;
     if (CloseRecentWindow() || !ModeMgr().IsRunning() || IsOpen(WindowId::SayDialog))
         return;
@@ -358,15 +359,15 @@ bool UIWindowMgr::CancelChatInput()
 bool UIWindowMgr::CloseRecentWindow()
 {
     if (m_recent.empty())
-        return Replay().IsPlayback();
+        return g_replayPlaying != 0;
     const WindowId id = m_recent.front();
     if (!IsReplayRecorded(ReplayKind::Interactive, id) || CloseByButton(id))
         return true;
     if (!DeleteWindow(id))
-        return Replay().IsPlayback();
+        return g_replayPlaying != 0;
     if (IsOpen(WindowId::SayDialog))
         return true;
-    if (Replay().IsPlayback())
+    if (g_replayPlaying)
         EndPlaybackTalk();
     else
         SendToGame(GameMsg::CloseNpcWnds);

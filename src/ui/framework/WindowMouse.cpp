@@ -1,6 +1,7 @@
 // Hands each frame's mouse state to the window that holds the capture or lies under the pointer.
 #include "core/Mouse.h"
 #include "gamemode/DragInfo.h"
+#include "replay/CReplayMgr.h"
 #include "session/CSession.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -47,7 +48,7 @@ MouseTaker UIWindowMgr::ProcessMouse()
     }
 
     MouseFrame mouse{Mouse().Position(), Mouse().Left(), Mouse().Right(), Mouse().Wheel()};
-    if (mouse.primary == ButtonState::DoubleClick && Replay().IsPlayback() && Replay().IsInputSuppressed())
+    if (mouse.primary == ButtonState::DoubleClick && g_replayPlaying && Replay().IsInputSuppressed())
         mouse.primary = ButtonState::Held;
     const MouseTaker taker = m_capture ? DispatchToCapture(mouse) : DispatchToHit(mouse);
 

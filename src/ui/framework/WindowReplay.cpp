@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "base/Text.h"
 #include "gamemode/DragInfo.h"
+#include "replay/CReplayMgr.h"
 #include "ui/framework/UIWindowMgr.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ bool UIWindowMgr::IsReplayRecorded(ReplayKind kind, WindowId id) const
 {
     switch (kind) {
     case ReplayKind::Interactive:
-        return !Replay().IsPlayback() || (InRange(Raw(id), 0, kWindowIdCount - 1) && !Lists(kNotInteractive, id));
+        return !g_replayPlaying || (InRange(Raw(id), 0, kWindowIdCount - 1) && !Lists(kNotInteractive, id));
     case ReplayKind::Drops:
         return Lists(kRecordDrops, id);
     case ReplayKind::EditTexts:
@@ -128,6 +129,11 @@ bool UIWindowMgr::IsReplayRecorded(ReplayKind kind, WindowId id) const
         return Lists(kRecordState, id);
     }
     return false;
+}
+
+bool ReplayLink::Allows(ReplayWindowFlag flag) const
+{
+    return g_replayPlaying == 0 || HasWindowFlag(flag);
 }
 
 void RecordMakeWindow(WindowId id)

@@ -6,6 +6,7 @@
 #include "core/ResMgr.h"
 #include "gamemode/GameMsg.h"
 #include "graphics/CDC.h"
+#include "replay/CReplayMgr.h"
 #include "resource/ActRes.h"
 #include "resource/SprRes.h"
 #include "script/Messages.h"
@@ -140,7 +141,7 @@ void UIPetTamingDeceiveWnd::OnLBtnDown(Point)
 {
     constexpr int kRestingAction = 1;
     constexpr int kRestWithoutAnswer = 7;
-    if (WindowMgr().Replay().IsPlayback() || m_isClicked)
+    if (g_replayPlaying || m_isClicked)
         return;
     m_action = kRestingAction;
     m_restFrame = kRestWithoutAnswer;

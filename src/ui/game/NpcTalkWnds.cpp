@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "base/Numeric.h"
 #include "gamemode/GameMsg.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/MapTables.h"
@@ -137,7 +138,7 @@ MsgArg UISayDialogWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& arg
 void UISayDialogWnd::OnCommand(ButtonId id, const MsgArgs& args)
 {
     RecordReplayMsg(id, args[1].Int(), args[2].Int(), m_reply);
-    if (WindowMgr().Replay().IsPlayback())
+    if (g_replayPlaying)
         m_reply = args[3].Int();
     if (id == ButtonId::None)
         return;

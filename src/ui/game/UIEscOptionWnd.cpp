@@ -263,6 +263,6 @@ void UIButtonsOfBasicWnd::OnCommand(ButtonId id, const MsgArgs& args)
     if (id == ButtonId::Hover)
         m_isLit = args[1].Bool();
     const auto row = std::ranges::find(kStripButtons, id, &StripButton::id);
-    if (row != std::end(kStripButtons) && (!WindowMgr().Replay().IsPlayback() || WorksInPlayback(id)))
+    if (row != std::end(kStripButtons) && (!g_replayPlaying || WorksInPlayback(id)))
         row->press();
 }

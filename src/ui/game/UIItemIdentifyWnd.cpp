@@ -7,6 +7,7 @@
 #include "gamemode/GameMsg.h"
 #include "gamemode/packets/Dispatch.h"
 #include "net/Packet.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "script/SkillInfo.h"
 #include "session/CSession.h"
@@ -209,7 +210,7 @@ void UIItemIdentifyWnd::OnCommand(ButtonId id, const MsgArgs& args)
     if (id != ButtonId::Ok && id != ButtonId::Cancel)
         return;
     RecordReplayMsg(id, m_selected);
-    if (WindowMgr().Replay().IsPlayback())
+    if (g_replayPlaying)
         m_selected = args[1].Int();
     if (id == ButtonId::Ok && (m_selected < 0 || m_selected >= EntryCount()))
         return;
@@ -240,7 +241,7 @@ void UIItemIdentifyWnd::OnLBtnDown(Point at)
 {
     if (at.y <= 16)
         return UIFrameWnd::OnLBtnDown(at);
-    if (!WindowMgr().Replay().IsPlayback())
+    if (!g_replayPlaying)
         SelectAt(at);
 }
 

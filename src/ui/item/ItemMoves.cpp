@@ -80,11 +80,6 @@ bool IsNpcTalkOpen()
     return WindowMgr().IsOpen(WindowId::SayDialog) || WindowMgr().IsOpen(WindowId::Choose);
 }
 
-bool IsReplayPlayback()
-{
-    return WindowMgr().Replay().IsPlayback();
-}
-
 bool IsAmmunitionType(int type)
 {
     return IsOneOf(type, 10, 16, 17, 19);

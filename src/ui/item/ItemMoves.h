@@ -67,5 +67,4 @@ void ShowItemDescription(const ITEM_INFO& item, bool keepOpen = false);
 
 bool IsTrading();
 bool IsNpcTalkOpen();
-bool IsReplayPlayback();
 bool IsAmmunitionType(int type);

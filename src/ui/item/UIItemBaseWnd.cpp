@@ -4,6 +4,7 @@
 #include "base/Chunks.h"
 #include "base/Numeric.h"
 #include "core/Input.h"
+#include "replay/CReplayMgr.h"
 #include "session/ItemRules.h"
 #include "session/JobRules.h"
 #include "ui/controls/UIScrollBar.h"
@@ -177,7 +178,7 @@ void UIItemBaseWnd::OnLBtnDown(Point at)
     if (IsOnTitleBar(at))
         return UIFrameWnd::OnLBtnDown(at);
     const ITEM_INFO item = GetItemAt(at);
-    if (item.m_itemIndex != 0 && !item.m_marked && !IsReplayPlayback())
+    if (item.m_itemIndex != 0 && !item.m_marked && !g_replayPlaying)
         PickUp(item);
 }
 

@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "base/Text.h"
 #include "gamemode/CGameMode.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "ui/controls/UIEditCtrl.h"
@@ -173,7 +174,7 @@ void UIItemDropCntWnd::OnCommand(ButtonId id, const MsgArgs& args)
         return;
     int typed = ParseInt(text);
     RecordReplayMsg(id, kReplayedConfirmation, typed, Raw(m_purpose));
-    if (IsReplayPlayback() && args[1].Int() == kReplayedConfirmation) {
+    if (g_replayPlaying && args[1].Int() == kReplayedConfirmation) {
         typed = args[2].Int();
         m_purpose = args[3].As<CountPurpose>();
         mode->m_isReplayDragLocked = false;

@@ -4,6 +4,7 @@
 #include "base/Chunks.h"
 #include "base/Numeric.h"
 #include "gamemode/GameMsg.h"
+#include "replay/CReplayMgr.h"
 #include "script/ItemInfo.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -79,7 +80,7 @@ void UIItemPickerWnd::OnCommand(ButtonId id, const MsgArgs& args)
         Answer(nullptr);
         return Close();
     }
-    if (WindowMgr().Replay().IsPlayback())
+    if (g_replayPlaying)
         m_list->SetSelection(args[1].Int());
     if (m_entries.empty()) {
         AnswerEmpty();

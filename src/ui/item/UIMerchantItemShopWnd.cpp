@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Numeric.h"
 #include "gamemode/CGameMode.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/ItemRules.h"
@@ -131,7 +132,7 @@ void UIMerchantItemShopWnd::OnLBtnDown(Point at)
         return;
     }
     UIShopListWnd::OnLBtnDown(at);
-    if (!IsReplayPlayback())
+    if (!g_replayPlaying)
         return;
     // A replay picks nothing up, but a click on a row's name still shows what the row holds.
     const ITEM_INFO item = GetItemByPos(SelectedPos());

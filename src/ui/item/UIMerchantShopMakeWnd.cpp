@@ -9,6 +9,7 @@
 #include "core/ClientInfo.h"
 #include "core/Input.h"
 #include "gamemode/CGameMode.h"
+#include "replay/CReplayMgr.h"
 #include "script/CForbiddenWordList.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -368,7 +369,7 @@ void UIMerchantShopMakeWnd::OnLBtnDown(Point at)
     if (IsOnTitleBar(at))
         return UIFrameWnd::OnLBtnDown(at);
     const ITEM_INFO item = GetItemAt(at);
-    if (IsReplayPlayback() || item.m_itemIndex == 0)
+    if (g_replayPlaying || item.m_itemIndex == 0)
         return;
     const ITEM_INFO current = Session().GetShopMakeItem(item.m_itemIndex);
     StartItemDrag(m_isBuyingStore ? DragSource::BuyingStoreSetup : DragSource::VendingSetup, current, current.m_count);

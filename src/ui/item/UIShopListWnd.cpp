@@ -1,6 +1,7 @@
 // The rows of the shop windows, and the foot of the lists of picks.
 #include "ui/item/UIShopListWnd.h"
 
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIStatic.h"
@@ -83,7 +84,7 @@ void UIShopListWnd::OnLBtnDown(Point at)
         Invalidate();
     }
     const ITEM_INFO item = GetItemByPos(m_selectedPos);
-    if (item.m_itemIndex == 0 || IsReplayPlayback())
+    if (item.m_itemIndex == 0 || g_replayPlaying)
         return;
     if (GetItemAt(at).m_itemIndex == 0)
         ShowItemDescription(item, true);

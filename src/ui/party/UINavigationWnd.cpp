@@ -12,6 +12,7 @@
 #include "graphics/CTexture.h"
 #include "guide/CNaviMgr.h"
 #include "guide/CWorldViewData.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UICheckBox.h"
@@ -251,7 +252,7 @@ void UINavigationWnd::OnCreate(int, int)
     for (int kind = 0; kind < 4; ++kind)
         m_kindCombo->AddItem(GetMsgString(kMsgKinds + kind), Bgr::Of(100, 100, 100));
     m_searchEdit =
-        AddChild<UIEditCtrl>({65, 18, 226, 18}, EditStyle{.maxLength = 60, .isDisabled = Replay().IsPlayback()});
+        AddChild<UIEditCtrl>({65, 18, 226, 18}, EditStyle{.maxLength = 60, .isDisabled = g_replayPlaying != 0});
     m_searchEdit->SetText(GetMsgString(kMsgSearchHint));
 
     const bool options[] = {NaviMgr().m_options.paidLinks, NaviMgr().m_options.scrolls, NaviMgr().m_options.escorts};
@@ -606,10 +607,10 @@ MsgArg UINavigationWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
     case WindowMsg::ComboSelected:
         if (sender == m_kindCombo) {
             NaviMgr().m_searchKind = args[0].Int();
-            if (Replay().IsPlayback())
+            if (g_replayPlaying)
                 m_kindCombo->SendMsg(this, WindowMsg::ShowComboItem, args[0]);
             Invalidate();
-        } else if (!Replay().IsPlayback()) {
+        } else if (!g_replayPlaying) {
             LoadNavigationData(args[0].Int());
         }
         return {};
@@ -754,7 +755,7 @@ void UINavigationWnd::Search()
 void UINavigationWnd::SelectLine(ButtonId id, const MsgArgs& args)
 {
     UIListBoxNavi& list = id == kRouteListId ? *m_routeList : *m_guideList;
-    const int line = Replay().IsPlayback() ? args[1].Int() : list.Selection();
+    const int line = g_replayPlaying ? args[1].Int() : list.Selection();
     if (line == UIListBox::kNoLine)
         return;
     RecordReplayMsg(id, line);

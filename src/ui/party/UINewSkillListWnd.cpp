@@ -7,6 +7,7 @@
 #include "gamemode/CGameMode.h"
 #include "gamemode/DragInfo.h"
 #include "gamemode/GameMsg.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/IdSet.h"
@@ -597,7 +598,7 @@ void UINewSkillListWnd::OnLBtnDown(Point at)
         Invalidate();
     }
     CGameMode* mode = GameMode();
-    if (!mode || !IsInSkillArea(at) || m_areRaisesPlanned || m_hoverCell == -1 || WindowMgr().Replay().IsPlayback())
+    if (!mode || !IsInSkillArea(at) || m_areRaisesPlanned || m_hoverCell == -1 || g_replayPlaying)
         return;
     const SKILL_INFO skill = GetSkillAt(m_hoverCell, false);
     if (skill.m_isValid && skill.m_level != 0 && skill.m_type != 0) {

@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "core/Mouse.h"
 #include "gamemode/DragInfo.h"
+#include "replay/CReplayMgr.h"
 #include "session/CSession.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/ShortcutSlots.h"
@@ -80,7 +81,7 @@ void UIQuikSlotWnd::OnLBtnDown(Point at)
     if (at.x >= kHandleLeft && at.x < Width())
         return UIFrameWnd::OnLBtnDown(at);
     const int slot = HitTest(at);
-    if (WindowMgr().Replay().IsPlayback() || slot == -1)
+    if (g_replayPlaying || slot == -1)
         return;
     StartSlotDrag(m_slots[static_cast<size_t>(slot)], DragSource::QuickSlot, slot);
 }

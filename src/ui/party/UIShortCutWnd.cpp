@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "core/Mouse.h"
 #include "gamemode/DragInfo.h"
+#include "replay/CReplayMgr.h"
 #include "session/CSession.h"
 #include "session/HotKeys.h"
 #include "ui/controls/UIButton.h"
@@ -155,7 +156,7 @@ void UIShortCutWnd::OnLBtnDown(Point at)
 {
     if (at.x < kIconTop || at.x > kPressRight || at.y < kIconTop)
         return UIFrameWnd::OnLBtnDown(at);
-    if (WindowMgr().Replay().IsPlayback())
+    if (g_replayPlaying)
         return;
     const int column = HitTest(at);
     if (column == -1)

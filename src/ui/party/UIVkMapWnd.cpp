@@ -6,6 +6,7 @@
 #include "gamemode/CGameMode.h"
 #include "graphics/CTexMgr.h"
 #include "guide/CNaviMgr.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/MapTables.h"
@@ -108,13 +109,13 @@ void UIVkMapWnd::OnCreate(int width, int)
                                 .endings = {"_A.bmp", "_B.bmp", "_C.bmp"}});
     m_undockButton = AddButton(
         {.picture = "scroll0down", .id = kUndock, .tooltip = "내비게이션 도킹 해제"_kotext, .endings = kOnePicture});
-    m_searchEdit = AddChild<UIEditCtrl>(Rect::Of(kOffScreen, {200, 18}),
-                                        EditStyle{.maxLength = 60,
-                                                  .background = Bgr::Of(232, 232, 232),
-                                                  .hasFrame = true,
-                                                  .frameColour = Bgr::Of(200, 100, 100),
-                                                  .takesFocus = !WindowMgr().Replay().IsPlayback(),
-                                                  .hint = GetMsgString(kMsgSearchHint)});
+    m_searchEdit =
+        AddChild<UIEditCtrl>(Rect::Of(kOffScreen, {200, 18}), EditStyle{.maxLength = 60,
+                                                                        .background = Bgr::Of(232, 232, 232),
+                                                                        .hasFrame = true,
+                                                                        .frameColour = Bgr::Of(200, 100, 100),
+                                                                        .takesFocus = !g_replayPlaying,
+                                                                        .hint = GetMsgString(kMsgSearchHint)});
     UpdateSearchControls();
     BuildPartyList();
 }

@@ -157,7 +157,7 @@ TEST_F(Buttons, APlaybackIgnoresTheViewerExceptInItsOwnWindows)
 {
     AddOk();
     const UICheckBox& box = *m_panel->AddChild<UICheckBox>({20, 80});
-    m_replay.isPlayback = true;
+    LoadPlayback();
     for (WindowId id : {WindowId::Exchange, WindowId::ReplayControl}) {
         m_panel->SetId(id);
         ClickButton(*this, m_panel, ButtonId::Ok);

@@ -150,7 +150,7 @@ TEST_F(Lists, TheGuideListReportsASingleClickExceptInAReplay)
 {
     auto* guide = Filled<UIListBoxNavi>(3);
     Click(Row(guide, 2));
-    m_replay.isPlayback = true;
+    LoadPlayback();
     Click(Row(guide, 1));
     EXPECT_THAT(m_panel->messages, ElementsAre("6 7 2"));
 }
@@ -275,7 +275,7 @@ TEST_F(Lists, AChoiceFieldShowsAnItemQuietlyAndInAReplayTakesChoicesOnlyWhereBut
         field->SendMsg(nullptr, WindowMsg::ShowComboItem, index);
     EXPECT_EQ(field->GetText(), "South");
 
-    m_replay.isPlayback = true;
+    LoadPlayback();
     for (auto [id, index, text] : {std::tuple{15, 0, "South"}, {18, -1, "South"}, {18, 0, "North"}}) {
         m_panel->SetId(WindowId{id});
         field->SendMsg(&field->List(), WindowMsg::ComboSelected, index);

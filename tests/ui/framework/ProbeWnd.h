@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Numeric.h"
+#include "replay/CReplayMgr.h"
 #include "support/Client.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/framework/WindowTable.h"
@@ -83,12 +84,10 @@ public:
 
 struct FakeReplay : ReplayLink {
     bool isRecording = false;
-    bool isPlayback = false;
     std::optional<ReplayWindowFlag> flag;
     std::vector<Bytes> records;
 
     bool IsRecording() const override { return isRecording; }
-    bool IsPlayback() const override { return isPlayback; }
     bool HasWindowFlag(ReplayWindowFlag asked) const override { return flag == asked; }
     void Record(ByteSpan packet, bool) override { records.emplace_back(packet.begin(), packet.end()); }
 };
@@ -119,6 +118,9 @@ protected:
             return box;
         });
     }
+
+    // A replay loaded and standing still: the windows see a playback, and no record is read.
+    static void LoadPlayback() { ReplayMgr().SetState(kReplayLoaded); }
 
     static ProbeWnd* Make(WindowId id) { return WindowMgr().MakeWindow<ProbeWnd>(id); }
     static ProbeWnd* Get(WindowId id) { return WindowMgr().GetWindow<ProbeWnd>(id); }

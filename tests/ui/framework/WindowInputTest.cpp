@@ -105,7 +105,7 @@ TEST_F(WindowInput, EscapeGoesOnToTheMenuWhenAClosingIsNotReported)
 
 TEST_F(WindowInput, InAPlaybackEscapeClosesOnlyWindowsThatAnswerTheViewer)
 {
-    m_replay.isPlayback = true;
+    LoadPlayback();
     Make(Id::ChatRoomMake); // driven by the recorded events alone
     Make(Id::Inventory);
     Press(Key::Escape);
@@ -230,7 +230,7 @@ TEST_F(WindowInput, EveryBehaviourIsKnownAndPlaybackAllowsFew)
     };
     Make(Id::BasicInfo);
     EXPECT_EQ(known().size(), 101u);
-    m_replay.isPlayback = true;
+    LoadPlayback();
     m_replay.flag = ReplayWindowFlag::Item;
     EXPECT_THAT(known(), ElementsAre(103, 107, 108, 109, 113, 115, 120, 139, 140, 141));
 }

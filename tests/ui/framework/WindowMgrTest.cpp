@@ -333,7 +333,7 @@ TEST_F(WindowIds, ChatLinesAreFilteredAndDefaultToWhite)
     chat->messages.clear();
     SendToWindowMgr(WindowMgrMsg::AddChatLine, "NO MSG");
     SendToWindowMgr(WindowMgrMsg::AddChatLine, "hello", 0, 3, "Ann");
-    m_replay.isPlayback = true;
+    LoadPlayback();
     SendToWindowMgr(WindowMgrMsg::AddChatLine, "not recorded");
     EXPECT_THAT(chat->messages, ElementsAre("37 hello 16777215 3 Ann"));
 }

@@ -117,7 +117,7 @@ TEST_F(WindowSections, TheTableSaysWhichWindowsTakePart)
         return ids;
     };
     EXPECT_EQ(count(ReplayKind::Interactive), 300) << "outside playback every window answers";
-    m_replay.isPlayback = true;
+    LoadPlayback();
     EXPECT_EQ(count(ReplayKind::Interactive), 284 - 44);
     EXPECT_EQ(count(ReplayKind::Drops), 18);
     EXPECT_EQ(count(ReplayKind::EditTexts), 27);

@@ -1,8 +1,8 @@
 // The homunculus and mercenary skill lists.
+#include "replay/CReplayMgr.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
-#include "ui/framework/ReplayLink.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/item/UISkillListWnd.h"
 
@@ -132,18 +132,14 @@ TEST_F(SkillList, ResizesByRowsAlongTheBottomEdge)
 // A replay playing back does not stop it: that rule is the item windows'.
 TEST_F(SkillList, AnIconPressStartsASkillDragAtTheChosenLevel)
 {
-    struct Playback : ReplayLink {
-        bool IsPlayback() const override { return true; }
-    } playback;
-    ReplayLink& live = WindowMgr().Replay();
     Session().SetHomunSkillUseLevel(kMossMend, 2);
     Send({{kMossMend, 3, true}});
     UISkillListWnd& window = Open();
-    for (ReplayLink* replay : {&live, static_cast<ReplayLink*>(&playback)}) {
+    for (int state : {kReplayIdle, kReplayLoaded}) {
         Mode().SendMsg(GameMsg::CancelDrag);
-        WindowMgr().SetReplayLink(replay);
+        ReplayMgr().SetState(state);
         window.OnLBtnDown({50, 30});
-        WindowMgr().SetReplayLink(&live);
+        ReplayMgr().SetState(kReplayIdle);
         EXPECT_EQ(window.Selected(), 0);
         const DRAG_INFO& drag = Mode().m_dragInfo;
         EXPECT_EQ(drag.m_dragType, DragSource::SkillList);

@@ -1,9 +1,9 @@
 // Setting up a vending shop or a buying store: the rows, the checks before opening, and the lists in the chat.
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIEditCtrl.h"
-#include "ui/framework/ReplayLink.h"
 #include "ui/item/UIMerchantShopMakeWnd.h"
 #include "ui/item/VendingTest.h"
 
@@ -72,18 +72,11 @@ protected:
 // The setup keeps its goods, and the mirror takes no cart, only while a replay stands loaded.
 TEST_F(ShopSetup, TheMirrorTakesTheCartUnlessAReplayStandsLoaded)
 {
-    struct Playback : ReplayLink {
-        bool IsPlayback() const override { return true; }
-        bool IsPaused() const override { return paused; }
-        bool paused = false;
-    } playback;
-    ReplayLink& previous = WindowMgr().Replay();
     for (auto [paused, goods] : {std::pair{false, 4}, {true, 0}}) {
         Session().ClearMirror();
-        playback.paused = paused;
-        WindowMgr().SetReplayLink(&playback);
+        ReplayMgr().SetState(paused ? kReplayLoaded : kReplayPlaying);
         WindowMgr().MakeWindow(WindowId::VendingMirror);
-        WindowMgr().SetReplayLink(&previous);
+        ReplayMgr().SetState(kReplayIdle);
         EXPECT_EQ(Session().GetMirrorItemCount(), goods) << (paused ? "loaded" : "playing");
         WindowMgr().DeleteWindow(WindowId::VendingMirror);
         Frames();
@@ -91,10 +84,9 @@ TEST_F(ShopSetup, TheMirrorTakesTheCartUnlessAReplayStandsLoaded)
     for (auto [paused, kept] : {std::pair{false, 0}, {true, 1}}) {
         Session().ClearShopMake();
         Session().AddShopMakeItem(Item(2, kTonic, 5), false);
-        playback.paused = paused;
-        WindowMgr().SetReplayLink(&playback);
+        ReplayMgr().SetState(paused ? kReplayLoaded : kReplayPlaying);
         WindowMgr().MakeWindow(WindowId::VendingSetup);
-        WindowMgr().SetReplayLink(&previous);
+        ReplayMgr().SetState(kReplayIdle);
         EXPECT_EQ(Session().GetShopMakeItemCount(), kept) << (paused ? "loaded" : "playing");
         WindowMgr().DeleteWindow(WindowId::VendingSetup);
         Frames();

@@ -1,10 +1,10 @@
 // Visiting players' shops, the own shop while it is open, and the log of its trades.
 #include "base/Chunks.h"
 #include "base/Numeric.h"
+#include "replay/CReplayMgr.h"
 #include "script/Messages.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIStatic.h"
-#include "ui/framework/ReplayLink.h"
 #include "ui/framework/UIPicture.h"
 #include "ui/item/UIMerchantItemLogWnd.h"
 #include "ui/item/VendingTest.h"
@@ -120,14 +120,10 @@ TEST_F(VisitedShop, APicksTooltipGivesThePricePaidAlone)
 
 TEST_F(VisitedShop, DuringAReplayARowsNameIsDescribedButNothingIsPickedUp)
 {
-    struct Playback : ReplayLink {
-        bool IsPlayback() const override { return true; }
-    } playback;
     Visit({Priced(Item(4, kTonic, 3), 100)}, WindowId::VendingShop, WindowId::VendingPurchase);
-    ReplayLink& previous = WindowMgr().Replay();
-    WindowMgr().SetReplayLink(&playback);
+    ReplayMgr().SetState(kReplayLoaded);
     Click(m_shop->GetGlobalCoor({150, 33}));
-    WindowMgr().SetReplayLink(&previous);
+    ReplayMgr().SetState(kReplayIdle);
     EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemDescription));
     EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
 }
