@@ -26,6 +26,7 @@ protected:
     int NameWidth() const override { return 90; }
     void DrawRowGround() override { FillNameColumn(RowCount()); }
     bool MovesTotalOnEveryResize() const override { return false; }
+    bool FitsTotalToText() const override { return false; } // the label keeps its 160 x 15
 
 private:
     void AddPick(ITEM_INFO item);

@@ -153,12 +153,20 @@ void UIPickedListWnd::Arrange()
 
 void UIPickedListWnd::ShowTotal()
 {
-    m_totalText->SetTextAndResize(TotalText(TotalPrice(m_itemList), CurrencyOf(m_isCashShop)));
+    WriteTotal(TotalText(TotalPrice(m_itemList), CurrencyOf(m_isCashShop)));
 }
 
 void UIPickedListWnd::ShowZeroTotal()
 {
-    m_totalText->SetTextAndResize(TotalText(0, CurrencyOf(m_isCashShop)));
+    WriteTotal(TotalText(0, CurrencyOf(m_isCashShop)));
+}
+
+void UIPickedListWnd::WriteTotal(std::string_view text)
+{
+    if (FitsTotalToText())
+        m_totalText->SetTextAndResize(text);
+    else
+        m_totalText->SetText(text);
 }
 
 void UIPickedListWnd::ReopenSource(WindowId id, bool isSelling)

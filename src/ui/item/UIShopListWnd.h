@@ -51,6 +51,8 @@ protected:
     void Arrange() override;
     // Whether a resize request that keeps the size moves the total too.
     virtual bool MovesTotalOnEveryResize() const { return true; }
+    // Whether the total's label is fitted to its text, or keeps the size it was made with.
+    virtual bool FitsTotalToText() const { return true; }
 
     // Gives the title.
     UIStaticText* MakeControls(int titleMessage, std::string_view actionPicture, int titleWidth = 160);
@@ -60,5 +62,7 @@ protected:
     static void ReopenSource(WindowId id, bool isSelling);
 
 private:
+    void WriteTotal(std::string_view text);
+
     UIStaticText* m_totalText = nullptr;
 };

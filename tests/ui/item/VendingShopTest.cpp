@@ -221,7 +221,7 @@ TEST_F(VisitedShop, ListsGrowInWholeCells)
 }
 
 // Made at its saved size, a list of picks keeps its total where it was made; a change of size moves it a pixel down.
-TEST_F(VisitedShop, TheTotalMovesDownOnlyWithAChangeOfSize)
+TEST_F(VisitedShop, TheTotalKeepsItsSizeAndMovesDownOnlyWithAChangeOfSize)
 {
     for (auto [window, record] : {std::pair{WindowId::VendingPurchase, LayoutId::MerchantItemPurchase},
                                   {WindowId::BuyingStoreSell, LayoutId::BuyingStoreItemSell}}) {
@@ -234,6 +234,7 @@ TEST_F(VisitedShop, TheTotalMovesDownOnlyWithAChangeOfSize)
         }
         ASSERT_TRUE(total);
         EXPECT_EQ(total->Position(), (Point{12, 99}));
+        EXPECT_EQ(total->Extent(), (Size{160, 15})); // not fitted to its text
         picks.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::Bottom, 280, 120);
         EXPECT_EQ(total->Position(), (Point{12, 99}));
         picks.SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::Bottom, 280, 152);
