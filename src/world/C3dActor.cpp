@@ -109,12 +109,15 @@ void C3dActor::AdvanceAnimation()
     if (m_animationMode == AnimationMode::Still)
         return;
     m_root.SetFrame(m_animationTime);
-    const int length = std::max(m_model->Data().animationLength, 1);
     const int next = ToInt(m_animationSpeed * kTimePerStep + static_cast<float>(m_animationTime));
-    if (m_animationMode == AnimationMode::Loop)
-        m_animationTime = Wrap(next, length);
-    else if (next < length)
-        m_animationTime = next;
+    if (m_animationMode == AnimationMode::Once) {
+        if (next < m_model->Data().animationLength)
+            m_animationTime = next;
+        return;
+    }
+    // Only a time that reaches the end starts over: a model turned backwards stays at its first key.
+    const int length = std::max(m_model->Data().animationLength, 1);
+    m_animationTime = next >= length ? next % length : next;
 }
 
 void C3dActor::MarkSeeThroughIfHit(const C3dRay& ray)

@@ -106,6 +106,11 @@ TEST_F(OnFlatMap, AModelKeepsMovingWhereverItIsOnTheScreen)
     model.SetAnimationMode(C3dActor::AnimationMode::Once);
     Frames(5);
     EXPECT_EQ(model.AnimationTime(), 8400);
+
+    model.SetAnimationMode(C3dActor::AnimationMode::Loop);
+    model.SetAnimSpeed(-90);
+    Frames(4);
+    EXPECT_EQ(model.AnimationTime(), 8400 - 4 * 3000) << "run backwards, it never reaches the end to start over";
 }
 
 TEST_F(OnFlatMap, AModelInTheWayIsHalfTransparentForOneFrameOnlyWithItsSwitchOn)
