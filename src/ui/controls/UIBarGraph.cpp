@@ -21,6 +21,20 @@ void DrawPictureBar(UIWindow& window, float percent)
     window.DrawPicture({Saturate(kCap + columns), 0}, stem + "_right.bmp", Blit::Keyed);
 }
 
+// The HP and SP bars: the picture bar with both numbers centred on it.
+void DrawPlayerBar(UIWindow& window, const ValueSource& source)
+{
+    const std::optional<GaugeValue> value = source.ReadShowable();
+    if (!value)
+        return;
+    window.DrawPicture({}, "basic_interface\\gze_bg1.bmp");
+    if (value->ExactPercent() == 0)
+        return;
+    DrawPictureBar(window, value->ExactPercent());
+    window.TextOutCentered({0, -2}, fmt::format("{:3}  /  {:3}", value->current, value->maximum), window.Width(),
+                           {.height = 13, .font = 1});
+}
+
 } // namespace
 
 void UIBarGraph::SetValue(float percent)
@@ -50,12 +64,6 @@ void UIBarGraph2::OnDraw()
     TextOut({Width() / 2 - 20, Height() / 2 - 7}, fmt::format("{:3}%", ToInt(Value())), {Bgr(0x00FFFF), 16, 1});
 }
 
-std::optional<GaugeValue> UIBarGraph3::ShowableValue() const
-{
-    const GaugeValue value = m_source.Read();
-    return m_source.IsSet() && value.current <= value.maximum ? std::optional(value) : std::nullopt;
-}
-
 void UIBarGraph4::OnDraw()
 {
     const std::optional<GaugeValue> value = ShowableValue();
@@ -76,13 +84,10 @@ void UIBarGraph4::OnMouseHover(Point)
 
 void UIBarGraphPlayerHp::OnDraw()
 {
-    const std::optional<GaugeValue> value = ShowableValue();
-    if (!value)
-        return;
-    DrawPicture({}, "basic_interface\\gze_bg1.bmp");
-    if (value->ExactPercent() == 0)
-        return;
-    DrawPictureBar(*this, value->ExactPercent());
-    TextOutCentered({0, -2}, fmt::format("{:3}  /  {:3}", value->current, value->maximum), Width(),
-                    {.height = 13, .font = 1});
+    DrawPlayerBar(*this, m_source);
+}
+
+void UIBarGraphPlayerSp::OnDraw()
+{
+    DrawPlayerBar(*this, m_source);
 }

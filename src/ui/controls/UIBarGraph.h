@@ -32,9 +32,10 @@ public:
     explicit UIBarGraph3(const int* current = nullptr, const int* maximum = nullptr) : m_source{current, maximum} {}
 
     void SetValueSource(const int* current, const int* maximum) { m_source = {current, maximum}; }
+    void OnDraw() override = 0;
 
 protected:
-    std::optional<GaugeValue> ShowableValue() const;
+    std::optional<GaugeValue> ShowableValue() const { return m_source.ReadShowable(); }
 
 private:
     ValueSource m_source;
@@ -51,12 +52,30 @@ public:
     void OnMouseHover(Point at) override;
 };
 
-// The picture bar with both numbers on it.
-class UIBarGraphPlayerHp : public UIBarGraph3 {
+// The picture bars of HP and SP with both numbers on them; the two look alike. Like the bars above they read their
+// numbers at each drawing and keep their last picture while the value exceeds its maximum.
+class UIBarGraphPlayerHp : public UIWindow {
 public:
-    using UIBarGraph3::UIBarGraph3;
+    explicit UIBarGraphPlayerHp(const int* current = nullptr, const int* maximum = nullptr) : m_source{current, maximum}
+    {
+    }
 
+    void SetValueSource(const int* current, const int* maximum) { m_source = {current, maximum}; }
     void OnDraw() override;
+
+private:
+    ValueSource m_source;
 };
 
-using UIBarGraphPlayerSp = UIBarGraphPlayerHp;
+class UIBarGraphPlayerSp : public UIWindow {
+public:
+    explicit UIBarGraphPlayerSp(const int* current = nullptr, const int* maximum = nullptr) : m_source{current, maximum}
+    {
+    }
+
+    void SetValueSource(const int* current, const int* maximum) { m_source = {current, maximum}; }
+    void OnDraw() override;
+
+private:
+    ValueSource m_source;
+};

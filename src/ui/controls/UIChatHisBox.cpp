@@ -18,9 +18,9 @@ constexpr Point kTextInset{2, 3};
 constexpr int kRightToLeftInset = 19;
 
 // Dropping half at once keeps the cost of adding a line flat.
-bool DropOlderHalfWhenFull(std::vector<ListLine>& lines)
+bool DropOlderHalfWhenFull(std::vector<ListLine>& lines, int most)
 {
-    if (CountOf(lines) < UIChatHisBox::kMostLines)
+    if (CountOf(lines) < most)
         return false;
     lines.erase(lines.begin(), lines.begin() + lines.size() / 2);
     return true;
@@ -43,7 +43,7 @@ void UIChatHisBox::OnCreate(int, int)
 void UIChatHisBox::Append(ListLine line, bool followNewest)
 {
     const bool wasAtBottom = m_topLine >= BottomTopLine();
-    DropOlderHalfWhenFull(m_lines);
+    DropOlderHalfWhenFull(m_lines, m_maxLines);
     AppendLine(std::move(line));
     SetTopLine(wasAtBottom && followNewest ? BottomTopLine() : m_topLine);
 }
@@ -61,7 +61,7 @@ void UIChatHisBox::AddWrappedText(std::string_view text, Bgr colour, std::string
 
 void UIChatHisBox::StoreMessage(std::string_view text, Bgr colour, std::string_view speaker)
 {
-    if (DropOlderHalfWhenFull(m_messages))
+    if (DropOlderHalfWhenFull(m_messages, m_maxLines))
         Rewrap();
     m_messages.push_back({std::string(text), colour, std::string(speaker)});
 }

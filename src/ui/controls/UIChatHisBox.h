@@ -11,7 +11,9 @@ public:
 
     UIChatHisBox();
 
-    void AddLine(std::string_view text, Bgr colour, std::string_view speaker = {});
+    int m_maxLines = kMostLines; // of the shown lines, and of the stored messages
+
+    virtual void AddLine(std::string_view text, Bgr colour, std::string_view speaker = {});
     void AddWrappedText(std::string_view text, Bgr colour, std::string_view speaker = {});
     // Keeps a whole message for Rewrap; ClearItems leaves these. AddWrappedText then shows it.
     void StoreMessage(std::string_view text, Bgr colour, std::string_view speaker = {});
@@ -55,7 +57,7 @@ public:
     bool m_keepsAtBottom = true;
     int m_fontHeight = 12;
 
-    void AddColorLine(std::string_view text, Bgr colour);
+    virtual void AddColorLine(std::string_view text, Bgr colour);
     void AddPrefixedText(std::string_view text, Bgr colour, std::string_view prefix = {}); // wrapped
 
     void OnCreate(int width, int height) override;

@@ -3,6 +3,8 @@
 
 #include "base/Numeric.h"
 
+#include <optional>
+
 // A bar under this many percent takes its warning colour.
 constexpr int kLowPercent = 25;
 
@@ -25,4 +27,10 @@ struct ValueSource {
 
     bool IsSet() const { return current && maximum; }
     GaugeValue Read() const { return IsSet() ? GaugeValue{*current, *maximum} : GaugeValue{}; }
+    // Nothing while a number is missing or the value exceeds its maximum.
+    std::optional<GaugeValue> ReadShowable() const
+    {
+        const GaugeValue value = Read();
+        return IsSet() && value.current <= value.maximum ? std::optional(value) : std::nullopt;
+    }
 };
