@@ -91,6 +91,7 @@ TEST_F(Cluster, AnglesThatOnlyGrowComeRoundOnlyAfterAFullTurn)
         float after;
         PRIM_PART start = {};
     } cases[] = {
+        {33, 8, nullptr, -99},
         {137, 0, &PRIM_PART::m_angle, -99},
         {138, 6, nullptr, -99},
         {138, 8, nullptr, -95},
@@ -100,6 +101,9 @@ TEST_F(Cluster, AnglesThatOnlyGrowComeRoundOnlyAfterAFullTurn)
         {145, 0, &PRIM_PART::m_spin, -99, {.m_tick = 1}},
         {146, 0, &PRIM_PART::m_angle, -100},
         {149, 0, &PRIM_PART::m_angle, -97},
+        {156, 8, nullptr, -95},
+        {156, 0, &PRIM_PART::m_angle, -99},
+        {157, 0, &PRIM_PART::m_spin, -100},
         {159, 0, &PRIM_PART::m_count, -91, {.m_vertexFlags = {1}}},
         {159, 0, &PRIM_PART::m_angle, -100, {.m_vertexFlags = {1}}},
         {160, 8, nullptr, -99},
@@ -128,6 +132,18 @@ TEST_F(Cluster, FogStartsAgainOnTheGroundNearItsOwner)
     EXPECT_EQ(fog.m_tick, 0);
     EXPECT_NEAR(fog.m_offset.x, Owner().m_pos.x, 151);
     EXPECT_NEAR(fog.m_offset.y, GroundHeight(fog.m_offset.x, fog.m_offset.z) - 22, 2.5f);
+}
+
+TEST_F(Cluster, AMoteFramePastTheLastStartsAgainAtTheFirst)
+{
+    for (auto [frame, next] : {std::pair{4, 5}, {5, 0}, {7, 0}}) {
+        PRIM_PART& mote = Start(33, {.m_tick = 13, .m_angle = 1000});
+        mote.m_values[7] = 2;
+        mote.m_vertexFlags[2] = 23;
+        mote.m_vertexFlags[0] = static_cast<int8_t>(frame);
+        Tick();
+        EXPECT_EQ(mote.m_vertexFlags[0], next) << frame;
+    }
 }
 
 TEST_F(Cluster, AMoteThatStopsBrakingTakesItsFirstOrbitingStepAtOnce)

@@ -52,14 +52,15 @@ void Respawn(const CEffectPrim& prim, PRIM_PART& mote, const MoteKind& row)
 
 void StepMote(const CEffectPrim& prim, PRIM_PART& mote)
 {
-    constexpr int kAnimatedColourKind = 23, kTicksPerFrame = 14, kFrames = 6;
+    constexpr int kAnimatedColourKind = 23, kTicksPerFrame = 14, kLastFrame = 5;
     const float kind = mote.m_values[kKind];
     const MoteKind* listed = FindRow(kMoteKinds, &MoteKind::kind, kind);
     const MoteKind& row = listed ? *listed : kPlainMote;
 
     ++mote.m_tick;
     if (mote.m_vertexFlags[2] == kAnimatedColourKind && IsDue(mote.m_tick, kTicksPerFrame))
-        mote.m_vertexFlags[0] = (mote.m_vertexFlags[0] + 1) % kFrames;
+        if (++mote.m_vertexFlags[0] > kLastFrame)
+            mote.m_vertexFlags[0] = 0;
     if (mote.m_tick < row.fadeInTicks && (kind != kHighCloud || mote.m_values[kHeightLimit] > prim.m_pos.y))
         mote.m_alpha += row.fadeIn;
     if (mote.m_tick > mote.m_angle) {
@@ -80,7 +81,7 @@ void StepMotes(CEffectPrim& prim)
     for (PRIM_PART& mote : ActiveParts(prim)) {
         if (mote.m_values[kKind] < kFirstStillKind)
             StepMote(prim, mote);
-        Turn(mote.m_values[kBreathingAngle], 1);
+        TurnForward(mote.m_values[kBreathingAngle], 1.0f);
     }
 }
 

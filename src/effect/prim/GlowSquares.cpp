@@ -263,8 +263,8 @@ void StepBobbingSquare(CEffectPrim& prim)
     if (!stepped)
         return;
     PRIM_PART& part = *stepped;
-    Turn(part.m_values[kBreathingAngle], 5);
-    Turn(part.m_angle, 1);
+    TurnForward(part.m_values[kBreathingAngle], 5.0f);
+    TurnForward(part.m_angle, 1);
     part.m_extra[4] = prim.m_pos.y - 6;
     part.m_offset = {prim.m_pos.x, part.m_extra[4] + GetSin(part.m_angle) * 3, prim.m_pos.z};
 }

@@ -206,7 +206,7 @@ void StepFallingBits(CEffectPrim& prim)
             part.m_offset.y += part.m_radius;
         else
             part.m_alpha -= 15;
-        Turn(part.m_spin);
+        TurnForward(part.m_spin);
         part.m_offset = Direction(part.m_spin) * part.m_values[0] + C3dVector{0, part.m_offset.y, 0};
         if (part.m_alpha < 0) {
             part.m_alpha = 0;

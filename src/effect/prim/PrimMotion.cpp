@@ -32,8 +32,11 @@ void AnchorToOwner(CEffectPrim& prim)
 
 void StoreCameraAngles(CEffectPrim& prim)
 {
-    prim.m_parts[0].m_hold = 360 - Wrap(ToInt(CameraLongitude()), 360);
-    prim.m_parts[1].m_hold = Wrap(450 - Wrap(ToInt(CameraLatitude()), 360), 360);
+    prim.m_parts[0].m_hold = static_cast<int16_t>(360 - ToInt(CameraLongitude()));
+    int latitude = 450 - ToInt(CameraLatitude());
+    if (latitude >= 360)
+        latitude -= 360;
+    prim.m_parts[1].m_hold = static_cast<int16_t>(latitude);
 }
 
 PRIM_PART* StepFacingHead(CEffectPrim& prim)
