@@ -112,8 +112,9 @@ std::string_view CNavi_Link::GetDestinationName() const
 
 bool CNavi_Link::IsSameLink(const CNavi_Link& other) const
 {
-    const CNavi_Map* owner = GetOwner();
-    const CNavi_Map* otherOwner = other.GetOwner();
+    // The map a link stands on: a scroll stands on none, wherever the player is.
+    const CNavi_Map* owner = CNavi_Object::GetOwner();
+    const CNavi_Map* otherOwner = other.CNavi_Object::GetOwner();
     if (!owner || !m_destination || !otherOwner || !other.m_destination)
         return false;
     return GetPos() == other.GetPos() && m_arrival == other.m_arrival && owner->NameIs(otherOwner->NaviGetName()) &&

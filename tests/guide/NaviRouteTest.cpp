@@ -234,6 +234,11 @@ TEST_F(NaviRoute, AScrollStandsOnWhicheverMapThePlayerIsOn)
     EXPECT_EQ(scroll->GetOwner(), m_meadow);
     Session().m_map.name = "mars";
     EXPECT_EQ(scroll->GetOwner(), nullptr);
+
+    // It stands on no map of its own, so it is the same link as no other scroll.
+    Session().m_map.name = "meadow";
+    const CNavi_Link twin(navi_type::kScroll, 0, "twin", "", Point{}, nullptr, m_cave, Point{5, 5});
+    EXPECT_FALSE(scroll->IsSameLink(twin));
 }
 
 TEST_F(NaviRoute, TheFirstLegsTypeSaysHowToUseIt)
