@@ -37,6 +37,7 @@ const std::string& StorageCategoryName(int category)
     return GetMsgString(kMsgFirstCategory + category);
 }
 
+// Unlike the other item windows, the storage's cut their titles with dots when too wide.
 void UIStorageListWnd::SetTitle(std::string_view title)
 {
     m_title->SetTextWithEllipsis(title);
@@ -126,7 +127,8 @@ UIItemStoreSubWnd::UIItemStoreSubWnd(int category) : m_category(category)
 
 void UIItemStoreSubWnd::OnCreate(int width, int)
 {
-    m_title = MakeTitleLabel(StorageCategoryName(m_category), width - 32);
+    m_title = MakeTitleLabel({}, width - 32);
+    SetTitle(StorageCategoryName(m_category));
     MakeScrollBarAndGrip();
     Arrange();
     SendMsg(this, WindowMsg::RefreshItems);

@@ -156,7 +156,7 @@ UIStaticText* UIItemBaseWnd::MakeTitleLabel(std::string_view text, int width)
 {
     UIStaticText* label = AddChild<UIStaticText>({16, 2, width, 15});
     label->m_hasShadow = true;
-    label->SetTextWithEllipsis(text);
+    label->SetText(text); // whole; a title wider than its label is clipped
     return label;
 }
 

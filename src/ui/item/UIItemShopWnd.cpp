@@ -30,8 +30,7 @@ constexpr Size kQuickMoveBoxSize{200, 12};
 
 void UIItemShopWnd::OnCreate(int, int height)
 {
-    m_title = MakeTitleLabel({}, 70);
-    m_title->SetText(GetMsgString(kMsgShopTitle)); // whole, as every title of these lists
+    m_title = MakeTitleLabel(GetMsgString(kMsgShopTitle), 70);
     MakeScrollBarAndGrip();
     m_quickMoveBox = AddChild<UICheckBox>(Rect::Of({12, height - 20}, kQuickMoveBoxSize), ButtonId::CheckBox, false,
                                           GetMsgString(kMsgWholeStacks));

@@ -58,7 +58,8 @@ void SendToSideWindows(WindowMsg msg)
 
 void UIItemStoreWnd::OnCreate(int, int height)
 {
-    m_title = MakeTitleLabel(GetMsgString(Session().m_storage.granted ? kMsgGuildTitle : kMsgTitle), 70);
+    m_title = MakeTitleLabel({}, 70);
+    SetTitle(GetMsgString(Session().m_storage.granted ? kMsgGuildTitle : kMsgTitle));
     MakeScrollBarAndGrip();
     AddChild<UITab>({0, kTitleBarHeight, 20, 209}, UITab::Family::ExtendedItems, kStorageCategoryCount);
     m_searchEdit =

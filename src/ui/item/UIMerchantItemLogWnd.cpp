@@ -8,7 +8,6 @@
 #include "gamemode/CGameMode.h"
 #include "script/Messages.h"
 #include "ui/controls/UIButton.h"
-#include "ui/controls/UIStatic.h"
 #include "ui/framework/ItemDrawing.h"
 #include "ui/framework/UIPicture.h"
 #include "ui/item/MerchantLists.h"
@@ -33,10 +32,7 @@ std::string TimeText(int64_t time)
 
 void UIMerchantItemLogWnd::OnCreate(int, int)
 {
-    // Shown whole: a title wider than its label is clipped, not cut with dots.
-    UIStaticText* title = MakeTitleLabel({}, 160);
-    title->SetText(GetMsgString(m_isBuyingStore ? kMsgPurchasesTitle : kMsgSalesTitle));
-    OutlineTitle(*title);
+    OutlineTitle(*MakeTitleLabel(GetMsgString(m_isBuyingStore ? kMsgPurchasesTitle : kMsgSalesTitle), 160));
     MakeScrollBarAndGrip();
     AddButton({"btn_close", ButtonId::Close});
     Arrange();

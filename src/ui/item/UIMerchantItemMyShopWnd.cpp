@@ -31,8 +31,7 @@ constexpr int kTagBuyingLimit = 21052; // only ever read
 void UIMerchantItemMyShopWnd::OnCreate(int, int)
 {
     // Shown whole until the shop's own title comes, which is cut with dots to fit.
-    m_titleLabel = MakeTitleLabel({}, 240);
-    m_titleLabel->SetText(GetMsgString(m_isBuyingStore ? kMsgBuyingTitle : kMsgVendingTitle));
+    m_titleLabel = MakeTitleLabel(GetMsgString(m_isBuyingStore ? kMsgBuyingTitle : kMsgVendingTitle), 240);
     OutlineTitle(*m_titleLabel);
     MakeScrollBarAndGrip();
     AddButton({"btn_close", ButtonId::Close});

@@ -4,7 +4,6 @@
 #include "base/Chunks.h"
 #include "base/Numeric.h"
 #include "script/Messages.h"
-#include "ui/controls/UIStatic.h"
 #include "ui/framework/SendToWindow.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/item/ItemMoves.h"
@@ -39,10 +38,7 @@ const Variant& VariantOf(MirrorKind kind)
 
 void UIMerchantMirrorItemWnd::OnCreate(int, int)
 {
-    // Shown whole: a title wider than its label is clipped, not cut with dots.
-    UIStaticText* title = MakeTitleLabel({}, 150);
-    title->SetText(GetMsgString(VariantOf(m_variant).title));
-    OutlineTitle(*title);
+    OutlineTitle(*MakeTitleLabel(GetMsgString(VariantOf(m_variant).title), 150));
     MakeScrollBarAndGrip();
     // While a replay stands loaded or paused, the mirror keeps what it holds.
     if (m_variant == MirrorKind::Vending && !WindowMgr().Replay().IsPaused())

@@ -239,7 +239,7 @@ MsgArg UIParaResultWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
         m_totalText->SetTextAndResize(TotalText(0, CurrencyOf(false)));
         return {};
     case WindowMsg::SetResultHeight:
-        m_title->SetTextWithEllipsis(GetMsgString(kMsgResultTitle));
+        m_title->SetText(GetMsgString(kMsgResultTitle));
         SendMsg(this, WindowMsg::Resize, ResizeEdge::BottomRight, Width(), args[0].Int());
         return {};
     case WindowMsg::Resize:

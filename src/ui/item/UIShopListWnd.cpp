@@ -133,9 +133,7 @@ ResizeRule UIPickedListWnd::SizeRule() const
 UIStaticText* UIPickedListWnd::MakeControls(int titleMessage, std::string_view actionPicture, int titleWidth)
 {
     m_totalText = AddChild<UIStaticText>({0, 0, 160, 15});
-    // Shown whole: a title wider than its label is clipped, not cut with dots.
-    UIStaticText* title = MakeTitleLabel({}, titleWidth);
-    title->SetText(GetMsgString(titleMessage));
+    UIStaticText* title = MakeTitleLabel(GetMsgString(titleMessage), titleWidth);
     MakeScrollBarAndGrip();
     AddButtons({{actionPicture, ButtonId::Ok}, {"btn_cancel", ButtonId::Cancel}});
     m_totalText->Move({kTotalLeft, Height() - kTotalRise - 1});

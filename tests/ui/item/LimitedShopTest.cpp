@@ -125,6 +125,20 @@ TEST_F(LimitedShop, BuyingSendsThePicksAndTheResultIsListed)
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::LimitedResult));
 }
 
+TEST_F(LimitedShop, TheResultShowsItsTitleWholeClippedByItsLabel)
+{
+    constexpr std::string_view kLongTitle = "What was bought, in far too many words for the label";
+    ReplaceMessages({2530}, kLongTitle);
+    Session().m_status.money = 10'000;
+    Session().m_status.maxWeight = 1000;
+    Open({{kTonic, 0, 100, 8, 10}});
+    Pick(0, "1");
+    ClickButton(*this, m_picks, ButtonId::Ok);
+    Receive(Packet(0x09d7).U8(1).U16(kTonic).U16(1).U32(100));
+    Frames();
+    EXPECT_THAT(TextsOf(WindowId::LimitedResult), testing::Contains(kLongTitle));
+}
+
 TEST_F(LimitedShop, ClosingTheResultEndsTheTrade)
 {
     Open({{kTonic, 0, 100, 8, 10}});

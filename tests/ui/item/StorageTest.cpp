@@ -106,6 +106,23 @@ TEST_F(Storage, CategoryWindowComesBackWithItAtItsSize)
     EXPECT_EQ(WindowMgr().GetWindow(WindowId::StorageSub)->Extent(), (Size{172, 177}));
 }
 
+// The storage and its side windows cut their titles with dots; the cart shows its title whole, clipped by its label.
+TEST_F(Storage, TitlesAreCutInTheStorageAndWholeInTheCart)
+{
+    constexpr std::string_view kLongTitle = "A title of far too many words for any of these labels";
+    ReplaceMessages({169, 1465, 222}, kLongTitle);
+    ClickButton(*this, Open(WindowId::Storage, {300, 200}), kUsableBox);
+    for (WindowId id : {WindowId::Storage, WindowId::StorageSub}) {
+        const std::vector<std::string> texts = TextsOf(id);
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) {
+            return text.ends_with("...") && kLongTitle.starts_with(text.substr(0, text.size() - 3));
+        })) << static_cast<int>(id);
+        EXPECT_THAT(texts, testing::Not(testing::Contains(kLongTitle))) << static_cast<int>(id);
+    }
+    Open(WindowId::Cart, {20, 500});
+    EXPECT_THAT(TextsOf(WindowId::Cart), testing::Contains(kLongTitle));
+}
+
 // It is placed before it grows to the saved size: grown first, a bottom edge near the screen's would snap to it.
 TEST_F(Storage, TheStorageOpensWhereItsRecordSaysNearTheBottomEdge)
 {

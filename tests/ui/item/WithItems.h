@@ -1,6 +1,9 @@
 // The fixture of the item windows: in the game, with those windows real and a few items to hand.
 #pragma once
 
+#include <algorithm>
+
+#include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/MapPropertyMgr.h"
 #include "support/InGame.h"
@@ -65,6 +68,16 @@ protected:
         Press(Key::Return);
         EXPECT_FALSE(Mode().IsDragAwaitingCount());
         EXPECT_EQ(Mode().m_dragInfo.m_dragType, DragSource::None);
+    }
+
+    // Gives the numbered messages of ids the one text, the others keeping theirs.
+    void ReplaceMessages(std::initializer_list<int> ids, std::string_view text)
+    {
+        std::string messages;
+        for (int id = 0; id < kMessageCount; ++id)
+            messages += (std::ranges::find(ids, id) != ids.end() ? std::string(text) : GetMsgString(id)) + "#";
+        m_folder.Write("data/msgStringTable.txt", messages);
+        LoadMsgStringTable();
     }
 
     static std::vector<int> Indexes(const UIItemBaseWnd& window)
