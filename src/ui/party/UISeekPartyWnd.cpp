@@ -42,11 +42,10 @@ CPartyBookingData& Booking()
     return Session().PartyBooking();
 }
 
-UIStaticText* AddTitle(UIWindow& window, std::string_view text)
+UIStaticText* AddTitle(UIWindow& window)
 {
     auto* title = window.AddChild<UIStaticText>({kTitleInset, 2, window.Width() - 2 * kTitleInset, 15});
     title->m_hasShadow = true;
-    title->SetTextWithEllipsis(text);
     return title;
 }
 
@@ -79,7 +78,8 @@ void UISeekPartyWnd::OnCreate(int width, int height)
 {
     const int level = Booking().recruitedLevel;
     const int top = std::min(level + CPartyBookingData::kLevelSpan, CPartyBookingData::kHighestLevel);
-    m_title = AddTitle(*this, fmt::format("{} - {}~{}", GetMsgString(kMsgRecruiting), level, top));
+    m_title = AddTitle(*this);
+    m_title->SetTextWithEllipsis(fmt::format("{} - {}~{}", GetMsgString(kMsgRecruiting), level, top));
     MakeCloseBtn();
     MakeMiniBtn();
     m_cancel = AddButton({.picture = "btn_cancel", .id = ButtonId::Close, .at = {width - 46, height - 24}});
@@ -164,7 +164,7 @@ void UISeekPartyWnd::ToggleMinimized()
 
 void UIJobListWnd::OnCreate(int width, int height)
 {
-    AddTitle(*this, "Job List");
+    AddTitle(*this)->SetText("Job List"); // whole, clipped by its label
     MakeCloseBtn();
     AddButton({.picture = "btn_ok", .id = ButtonId::Ok, .at = {width - 92, height - 24}});
 }
