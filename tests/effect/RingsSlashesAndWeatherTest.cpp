@@ -436,6 +436,26 @@ TEST_F(RingsSlashesAndWeather, MagnumRingsComeInTenPairsEveryThirdTick)
     EXPECT_EQ(m_effect->m_state, 11);
 }
 
+// The sound comes before the builder brings the effect to its owner, also on the first tick.
+TEST_F(RingsSlashesAndWeather, PillarsRaysRingsAndPetalsSoundWhereTheEffectWasLeft)
+{
+    for (const auto& [id, soundTick] : {std::pair{EffectId::WidePoisonPillar, 1},
+                                        {EffectId::LightRays, 30},
+                                        {EffectId::CloudRings, 0},
+                                        {EffectId::IvyPetals, 0}}) {
+        m_effect = Play(id);
+        StartFrameTimer();
+        for (int tick = 0; tick < soundTick; ++tick)
+            StepAlone();
+        const C3dVector stood = m_effect->m_pos;
+        Owner().m_pos.x += 10;
+        m_record.sounds.clear();
+        StepAlone();
+        ASSERT_FALSE(m_record.sounds.empty()) << static_cast<int>(id);
+        EXPECT_EQ(m_record.sounds[0].x, stood.x - PlayerPosition().x) << static_cast<int>(id);
+    }
+}
+
 TEST_F(RingsSlashesAndWeather, PillarsNarrowWithTheirLevel)
 {
     EXPECT_EQ(FirstPrims(EffectId::LightPillar)[0]->m_parts[0].m_scale, 50);

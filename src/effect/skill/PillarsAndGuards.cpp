@@ -416,7 +416,7 @@ const EffectRows kRows{
      }},
     {CloudRings, 100,
      [](CVorEffect& e) {
-         SoundAt(e, 0, "effect\\T_마법반사.wav"_ko);
+         SoundWhereLeft(e, 0, "effect\\T_마법반사.wav"_ko);
          MakeCloudRings(e, "effect\\cloud11.tga");
      }},
     {Wings, kEndless, [](CVorEffect& e) { MakeWings(e, "effect\\wing003.bmp"); }},
@@ -424,7 +424,7 @@ const EffectRows kRows{
     {FireIvyBurst, 99999, [](CVorEffect& e) { IvyBursts(e, "effect\\fire_ivy.bmp", 1); }},
     {IvyPetals, 200,
      [](CVorEffect& e) {
-         SoundAt(e, 0, "effect\\EF_Blessing.wav");
+         SoundWhereLeft(e, 0, "effect\\EF_Blessing.wav");
          for (const int base : kIvyBases)
              MakeIvyPetals(e, "effect\\fire_ivy.bmp", base);
      }},
