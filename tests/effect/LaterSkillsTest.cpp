@@ -10,6 +10,7 @@
 #include "support/PlainActor.h"
 #include "world/Scene.h"
 
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <optional>
@@ -354,6 +355,20 @@ TEST_F(LaterSkills, DropletsTakeTheirSpreadAndColourFromTheMap)
     m_effect = Play(SplashDroplets);
     Tick();
     EXPECT_EQ(m_effect->m_param[0], 10); // raised to the least spread
+}
+
+// A colour in the map's parameters that is no number, or is infinite, leaves the drops black.
+TEST_F(LaterSkills, DropletsOfAColourThatIsNoNumberAreBlack)
+{
+    for (float colour : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        m_effect = Play(SplashDroplets);
+        m_effect->m_param = {35, 0, colour, 0};
+        Tick();
+        const PRIM_PART& part = m_effect->Prims().front()->m_parts[0];
+        EXPECT_EQ(part.m_vertexFlags[10], 0);
+        EXPECT_EQ(part.m_vertexFlags[11], 0);
+        EXPECT_EQ(part.m_vertexFlags[12], 0);
+    }
 }
 
 TEST_F(LaterSkills, FrostOrbsComeAsTheTargetCountsAtMostFive)

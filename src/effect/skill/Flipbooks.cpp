@@ -94,10 +94,11 @@ void MakeWaterSplash(CVorEffect& effect, std::string_view first, std::string_vie
     part.m_values[1] = 0;
 }
 
-// The last six decimal digits of the number, as rrggbb, each a share of the colour in hundredths.
+// The last six decimal digits of the number, as rrggbb, each a share of the colour in hundredths. A map value that is
+// no number gives black.
 void SetPercentColour(PRIM_PART& part, float number)
 {
-    const int digits = static_cast<int>(std::fmod(std::trunc(number), 1'000'000.0f));
+    const int digits = ToInt(std::fmod(std::trunc(number), 1'000'000.0f));
     part.m_vertexFlags[10] = static_cast<int8_t>(digits / 10'000);
     part.m_vertexFlags[11] = static_cast<int8_t>(digits / 100 % 100);
     part.m_vertexFlags[12] = static_cast<int8_t>(digits % 100);
