@@ -6,7 +6,6 @@
 #include "core/ClientInfo.h"
 #include "core/ResMgr.h"
 #include "resource/BitmapRes.h"
-#include "script/Localization.h"
 
 #include <algorithm>
 
@@ -22,21 +21,20 @@ bool IsInterfacePicture(std::string_view name)
     return name.find(".bmp") != std::string_view::npos;
 }
 
-// Whether there is a file for it; whether it can be read shows only when it is drawn.
+// Whether there is a file for it; whether it can be read shows only when it is drawn. An interface picture must be
+// there under its own name: a skin or a language folder may replace it when it is drawn, not add it.
 bool HasEmblemFile(const std::string& name)
 {
     if (name.empty())
         return false;
-    return ResMgr().IsExist(IsInterfacePicture(name) ? GetLocalizedUIPath(UIPath(name)) : name);
+    return ResMgr().IsExist(IsInterfacePicture(name) ? UIPath(name) : name);
 }
 
 const CBitmapRes* FindEmblem(const std::string& name)
 {
-    if (name.empty())
+    if (!HasEmblemFile(name))
         return nullptr;
-    return IsInterfacePicture(name) ? FindPicture(name)
-           : ResMgr().IsExist(name) ? ResMgr().Get<CBitmapRes>(name)
-                                    : nullptr;
+    return IsInterfacePicture(name) ? FindPicture(name) : ResMgr().Get<CBitmapRes>(name);
 }
 
 } // namespace

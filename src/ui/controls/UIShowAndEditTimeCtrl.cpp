@@ -41,11 +41,6 @@ void UIShowAndEditTimeCtrl::SetSeconds(int seconds)
     m_seconds->SetText(std::to_string(seconds));
 }
 
-int UIShowAndEditTimeCtrl::Seconds() const
-{
-    return ValueOf(*m_seconds);
-}
-
 void UIShowAndEditTimeCtrl::OnDraw()
 {
     ClearDC();

@@ -14,7 +14,6 @@ public:
 
     void SetMinutes(int minutes);
     void SetSeconds(int seconds);
-    int Seconds() const;
 
     void OnCreate(int width, int height) override;
     void OnDraw() override;

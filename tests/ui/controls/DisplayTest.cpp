@@ -90,6 +90,17 @@ TEST_F(Displays, NamesAreLaidOutByService)
     EXPECT_THAT(PicturesOf(balloon), ElementsAre("shop.bmp"));
 }
 
+TEST_F(Displays, AnInterfaceEmblemMustBeThereUnderItsOwnName)
+{
+    RestartAs(ServiceType::Brazil); // looks in its language folders first
+    auto& balloon = Float<UINameBalloonText>(UIBalloonText::kFirstSize);
+    balloon.SetName("i");
+    m_folder.Write("data/texture/UI/clan_system/elsewhere.bmp", "BM");
+    balloon.SetEmblem("유저인터페이스\\clan_system\\elsewhere.bmp"_ko);
+    EXPECT_EQ(balloon.Width(), 32);
+    EXPECT_THAT(PicturesOf(balloon), IsEmpty());
+}
+
 TEST_F(Displays, AVerticalNameRunsDownItsBalloon)
 {
     auto& balloon = Float<UIVerticalNameBalloonText>(UIBalloonText::kFirstSize);

@@ -349,7 +349,7 @@ TEST_F(Edits, MinutesAndSecondsStopAtSixty)
     Press(Key::Tab);
     Type("9");
     EXPECT_EQ(time->Children()[0]->AsEditable()->GetText(), "60");
-    EXPECT_EQ(time->Seconds(), 9);
+    EXPECT_EQ(time->Children()[1]->AsEditable()->GetText(), "9");
 }
 
 } // namespace
