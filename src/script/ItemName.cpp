@@ -25,10 +25,11 @@ constexpr struct {
 constexpr Rgb kExtraCardColours[] = {Rgb(0), Rgb(0xADFF2F), Rgb(0x00BFFF), Rgb(0xFFA500), Rgb(0x9400D3)};
 
 // Calls write(the card's word, the word for its repeats or nothing) once for each different card that has the affix.
-template <class Write> void ForEachAffix(const SlotWords& slots, std::string CARD_NAMES::*affix, Write write)
+template <class Write>
+void ForEachAffix(const SlotWords& slots, std::optional<std::string> CARD_NAMES::*affix, Write write)
 {
     for (auto slot = slots.begin(); slot != slots.end(); ++slot) {
-        const std::string& word = GetCardEntry(*slot).*affix;
+        const std::string word = (GetCardEntry(*slot).*affix).value_or(std::string());
         if (*slot == 0 || word.empty() || std::find(slots.begin(), slot, *slot) != slot)
             continue;
         const int copies = static_cast<int>(std::count(slot, slots.end(), *slot));

@@ -168,7 +168,7 @@ constexpr RowFile kRowFiles[] = {
     {"CardPostfixNameTable.txt", 1,
      [](int id, Row) {
          CARD_NAMES& card = g_tables.cards[id];
-         card.postfix = std::exchange(card.prefix, {});
+         card.postfix = std::exchange(card.prefix, std::string());
      }},
     {"BookItemNameTable.txt", 1, [](int id, Row) { g_tables.books.insert(id); }},
 };
@@ -181,7 +181,7 @@ void NameUnknownEntries()
     g_tables.items.Find(-1) = item;
 
     CARD_NAMES& card = g_tables.cards.Find(0);
-    card = {.illustration = "sorry"};
+    card = {.illustration = "sorry", .prefix = "", .postfix = ""};
     g_tables.cards.Find(-1) = card;
 }
 
@@ -246,14 +246,15 @@ const std::vector<std::string>& GetMetalProcessList(int groupId)
 
 std::vector<int> SearchItemsByName(std::string_view text, bool cardsOnly, bool partial)
 {
-    const auto matches = [&](const std::string& name) {
-        return !name.empty() && (partial ? name.find(text) != std::string::npos : name == text);
+    const auto matches = [&](const std::optional<std::string>& name) {
+        return name && (partial ? name->find(text) != std::string::npos : *name == text);
     };
     std::vector<int> ids;
     for (const auto& [id, item] : g_tables.items.entries) {
         const CARD_NAMES* card = FindValue(g_tables.cards.entries, id);
         if ((cardsOnly && !card) || item.identified.name.empty())
             continue;
+        // An emptied prefix still counts as a word: an exact search for the empty text finds its card.
         if (matches(item.identified.name) || (card && (matches(card->prefix) || matches(card->postfix))))
             ids.push_back(id);
     }

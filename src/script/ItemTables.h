@@ -2,6 +2,7 @@
 // gives a shared default one. References last until the next LoadItemTables.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +25,11 @@ struct ITEM_DESC {
     const ItemAppearance& Appearance(bool isIdentified) const { return isIdentified ? identified : unidentified; }
 };
 
+// A card's affix may be given as an empty word, which is not the same as none at all.
 struct CARD_NAMES {
     std::string illustration;
-    std::string prefix;
-    std::string postfix;
+    std::optional<std::string> prefix;
+    std::optional<std::string> postfix;
 };
 
 struct QUEST_DISPLAY {
