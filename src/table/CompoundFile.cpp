@@ -90,10 +90,11 @@ std::optional<CCompoundFile::Trail> CCompoundFile::FindDirectory(std::u16string_
 CCompoundFile::Trail CCompoundFile::EntryTrailOf(std::u16string_view path) const
 {
     const size_t last = path.rfind(kSeparator);
-    const std::u16string_view directory = path.substr(0, last);
-    if (last == path.npos || (directory != u"." && directory != u".."))
+    if (last == path.npos || last == 0)
         return TrailOf(path);
-    Trail trail = *FindDirectory(directory);
+    // What stands before the name is a directory path, which may end in a separator of its own.
+    const std::u16string_view directory = path.substr(0, last);
+    Trail trail = directory == u"." || directory == u".." ? *FindDirectory(directory) : TrailOf(directory);
     trail.emplace_back(path.substr(last + 1));
     return trail;
 }
@@ -206,20 +207,30 @@ CompoundResult CCompoundFile::AddEntry(std::u16string_view path, Type type)
         return Result::EmptyName;
     if (FindEntry(path))
         return Result::NameTaken;
+    // A missing directory part is made as a storage of that path, and such a path cannot end in a separator.
+    const size_t last = path.rfind(kSeparator);
+    if (last != path.npos && last > 0 && path.substr(0, last).ends_with(kSeparator) &&
+        !FindDirectory(path.substr(0, last)))
+        return Result::EmptyName;
     const Trail trail = EntryTrailOf(path);
     if (trail.size() >= DirectoryEntry::kDeepestStorage)
         return Result::WriteFailed;
 
     DirectoryEntry root = m_root;
     DirectoryEntry* entry = &root;
+    bool madeStorage = false;
     for (const std::u16string& name : trail) {
         if (name.empty())
             return Result::EmptyName;
-        if (name.size() > DirectoryEntry::kLongestName)
-            return Result::NameTooLong;
+        // The storages made above a name that is too long stay made, each being an entry of its own.
+        if (name.size() > DirectoryEntry::kLongestName) {
+            const Result kept = madeStorage ? Commit(std::move(root)) : Result::Ok;
+            return kept == Result::Ok ? Result::NameTooLong : kept;
+        }
         if (entry->type == Type::Stream)
             return Result::NameTaken; // the storage would take the stream's name
         DirectoryEntry* child = FindRow(entry->children, &DirectoryEntry::name, name);
+        madeStorage = madeStorage || !child;
         entry = child ? child : &InsertInNameOrder(*entry, name, Type::Storage);
     }
     entry->type = type;

@@ -107,6 +107,12 @@ TEST_F(Spreadsheet, DirectoriesKeepNameOrderAndRefuseWhatTheyMust)
     EXPECT_EQ(file.CreateStream("d\\b\\c"), Result::NameTaken) << "the storage it needs would take a stream's name";
     EXPECT_EQ(file.CreateStream("d\\"), Result::EmptyName);
     EXPECT_EQ(file.MakeDirectory(std::string(32, 'x')), Result::NameTooLong);
+    // The storages made on the way to a name that is too long stay.
+    EXPECT_EQ(file.MakeDirectory("e\\" + std::string(32, 'x')), Result::NameTooLong);
+    // The path before the name may end in a separator, but only where it names a storage already.
+    EXPECT_EQ(file.CreateStream("e\\\\s"), Result::Ok);
+    EXPECT_EQ(file.WriteStream("e\\s", Pattern(3)), Result::Ok);
+    EXPECT_EQ(file.CreateStream("f\\\\s"), Result::EmptyName);
     EXPECT_EQ(file.RemoveDirectory("d"), Result::DirectoryNotEmpty);
     EXPECT_EQ(file.WriteStream("D\\b", {}), Result::StreamNotFound);
     EXPECT_EQ(file.ChangeDirectory("d\\.."), Result::DirectoryNotFound);
