@@ -131,9 +131,11 @@ Point CSnapMgr::LimitDrag(const UIWindow* window, Point distance) const
 {
     Point largest;
     for (UIWindow* follower : Followers(window)) {
-        // The drag goes on to MoveLinked, so the trial place is never seen.
+        // Only tried there: each goes back to where it was, without the snapping of a frame window's Move.
+        const Point before = follower->Position();
         follower->MoveDelta(distance);
         largest = LargerStep(largest, WindowMgr().GetSnapOffset(follower, true));
+        follower->UIWindow::Move(before);
     }
     return largest;
 }

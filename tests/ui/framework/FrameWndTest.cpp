@@ -6,6 +6,7 @@
 #include "support/WindowPlay.h"
 #include "ui/controls/UIResizer.h"
 #include "ui/controls/UIScrollBar.h"
+#include "ui/framework/CSnapMgr.h"
 #include "ui/framework/ItemDrawing.h"
 #include "ui/framework/PaintObserver.h"
 #include "ui/framework/UIFrameWnd.h"
@@ -174,6 +175,17 @@ TEST_F(FrameWindows, OnlyTheMasterTakesDockedWindowsAlong)
     EXPECT_EQ(chained.Position(), left);
     DragBy(chained, {100, -100});
     EXPECT_EQ(master.Position(), (Point{110, 526}));
+}
+
+TEST_F(FrameWindows, TryingTheGroupsSnapLeavesTheDockedWindowsWhereTheyWere)
+{
+    Session().m_options.windowSnap = true;
+    ListWnd& master = Open(WindowId::BasicInfo, {200, 200, 220, 100});
+    ListWnd& below = Open(WindowId::Inventory, {200, 300, 280, 102});
+    ASSERT_TRUE(SnapMgr().IsLinked(&below));
+    SnapMgr().OnBeginDrag(&master);
+    SnapMgr().LimitDrag(&master, {-30, 40});
+    EXPECT_EQ(below.Position(), (Point{200, 300}));
 }
 
 TEST_F(FrameWindows, FoldingKeepsAColumnClosed)
