@@ -50,6 +50,8 @@ UITextButton* UIQuestListWnd::AddQuestRow(std::string_view title, int questId)
     row->m_itemValue = kOpens;
     row->FitToWidth(kRowTextWidth, kRowStyle.height + 2);
     row->SetToolTip(row->ShownText() != title ? title : std::string_view());
+    // The row's text is what it shows, so fitting it again when its chapter opens keeps it cut.
+    row->SetTextStr(row->ShownText());
     return row;
 }
 
@@ -155,9 +157,9 @@ MsgArg UIQuestListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& arg
     switch (msg) {
     case WindowMsg::KeyUp:
     case WindowMsg::KeyDown:
-        if (m_scroller.IsScrollable() && m_scroller.ScrollBy(msg == WindowMsg::KeyUp ? -1 : 1) != 0)
-            PlaceRows();
-        return {};
+        if (!m_scroller.IsScrollable())
+            return {};
+        return SendMsg(sender, WindowMsg::ScrollRows, msg == WindowMsg::KeyUp ? -1 : 1);
     case WindowMsg::TextClicked:
         if (args[1].Int() == kOpens) {
             if (auto* book = WindowMgr().GetWindow<UINewQuestWnd>(WindowId::Quest))

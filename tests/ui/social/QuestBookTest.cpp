@@ -11,6 +11,8 @@
 #include "ui/controls/UITextButton.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/social/UINewQuestWnd.h"
+#include "ui/social/UIQuestFild.h"
+#include "ui/social/UIQuestListWnd.h"
 #include "world/Scene.h"
 
 using testing::Contains;
@@ -262,6 +264,46 @@ TEST_F(QuestWindow, TheFrameKeepsAnEmptyScrollBarBesideThePane)
     EXPECT_EQ((*bar)->Position(), (Point{600 - 15, 17}));
     EXPECT_EQ((*bar)->Height(), 422 - 46);
     EXPECT_EQ(book.SendMsg(nullptr, WindowMsg::PageDown).Int(), 0) << "there are no rows to scroll";
+}
+
+// One chapter of two quests whose titles are too long for the list, the second of them held.
+class LongQuestTitles : public QuestWindow {
+protected:
+    LongQuestTitles()
+    {
+        m_folder.Write(
+            "data/LuaFiles514/lua files/quest/Quest_function.lua",
+            "T = {'The First Errand of a Very Long Road to the Far Tarn', 'The Second Errand of a Very Long Road'}\n"
+            "function queryEpisode(kind, n) if n == 1 then return 1, 'Road', 'e.bmp' end return n end\n"
+            "function queryChapter(kind, e, n) if n == 1 then return e, 1, 'Start' end return e, n end\n"
+            "function queryQuest(kind, e, c, n)\n"
+            "  if n <= 2 then return e, c, n, T[n], 'T', 8000 + n end\n"
+            "  return e, c, n, nil, nil, 0\n"
+            "end\n");
+    }
+};
+
+TEST_F(LongQuestTitles, AnOpenedChapterKeepsItsRowsCutToTheList)
+{
+    Session().m_quests = {{.id = 8002, .active = 1}};
+    WindowMgr().MakeWindow(WindowId::Quest);
+    UIQuestListWnd& list = *WindowMgr().GetWindow<UINewQuestWnd>(WindowId::Quest)->GetListWnd(3);
+    UIQuestFild* page = nullptr;
+    UIQuestItem* chapter = nullptr;
+    for (UIWindow* child : list.Children()) {
+        page = page ? page : dynamic_cast<UIQuestFild*>(child);
+        chapter = chapter ? chapter : dynamic_cast<UIQuestItem*>(child);
+    }
+    ASSERT_TRUE(page && chapter);
+    page->SetOpen(true);
+    chapter->SendMsg(nullptr, WindowMsg::TextClicked, 147); // its title
+    ASSERT_EQ(chapter->QuestRows().size(), 2u);
+    for (const UITextButton* row : chapter->QuestRows()) {
+        EXPECT_TRUE(row->GetShow());
+        EXPECT_THAT(row->ShownText(), testing::EndsWith("..."));
+        EXPECT_LE(row->Width(), 170) << row->ShownText();
+    }
+    EXPECT_TRUE(chapter->QuestRows()[1]->m_hasOutline) << "the held quest is bold";
 }
 
 } // namespace
