@@ -132,10 +132,12 @@ void StepRays(CEffectPrim& prim)
 void RenderRays(CEffectPrim& prim, QuadWriter& out)
 {
     for (PRIM_PART& part : VisibleParts(prim)) {
-        // A triangle from the primitive's place, whose two corners there are one.
+        // A triangle from the primitive's place, whose two corners there are one. Each side comes round once: the
+        // one before the direction only from below 0, the one after only from above 359.
         const auto wedge = [&](int halfAngle) {
-            return Oriented(prim, {C3dVector{}, Direction(Wrap(part.m_count - halfAngle, 360)) * part.m_scale,
-                                   Direction(Wrap(part.m_count + halfAngle, 360)) * part.m_scale, C3dVector{}});
+            const int before = part.m_count - halfAngle, after = part.m_count + halfAngle;
+            return Oriented(prim, {C3dVector{}, Direction(before < 0 ? before + 360 : before) * part.m_scale,
+                                   Direction(after > 359 ? after - 360 : after) * part.m_scale, C3dVector{}});
         };
         out.DrawQuad(wedge(3), {.alpha = ToInt(0.5f * part.m_alpha)});
         out.DrawQuad(wedge(5), {.alpha = part.m_alpha, .colour = {130, 130, 255}});
@@ -147,7 +149,8 @@ void RenderRays(CEffectPrim& prim, QuadWriter& out)
 Quad StripBeside(int direction, float side, float halfWidth, float near, float far, float y)
 {
     const C3dVector along = Direction(direction);
-    const C3dVector right = Direction(Wrap(direction - 90, 360));
+    const int rightAngle = direction - 90;
+    const C3dVector right = Direction(rightAngle < 0 ? rightAngle + 360 : rightAngle); // comes round once, from below 0
     const C3dVector lift{0, y, 0};
     const auto at = [&](float across, float distance) { return right * across + along * distance + lift; };
     return {at(side - halfWidth, far), at(side - halfWidth, near), at(side + halfWidth, near),
