@@ -47,6 +47,13 @@ void UISelectServerWnd::OnDraw()
     DrawButtonBar(2);
 }
 
+// The list cannot tell when the pointer has left it.
+void UISelectServerWnd::OnMouseMove(Point at)
+{
+    m_list->HideBalloon();
+    UIFrameWnd::OnMouseMove(at);
+}
+
 MsgArg UISelectServerWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
     switch (msg) {

@@ -15,6 +15,7 @@ public:
 
     void OnCreate(int width, int height) override;
     void OnDraw() override;
+    void OnMouseMove(Point at) override;
 
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
