@@ -83,6 +83,25 @@ protected:
     {
         return page.GetGlobalCoor({60, rowTop + pitch * row + pitch / 2});
     }
+
+    // Gives the third row's member the position "Warden" through its drop-down and sends it with OK; returns
+    // that row's drop button.
+    UIWindow* SendWardenForTheThirdRow(UIGuildMemberManageWnd& page)
+    {
+        UIWindow* button = nullptr;
+        for (UIWindow* child : page.Children()) {
+            if (child->ControlId() == ButtonId::DropButton && child->Y() == 81 + 35 * 2)
+                button = child;
+        }
+        if (!button)
+            return nullptr;
+        Click(button->GetGlobalCoor({4, 4}));
+        Frames();
+        ClickText(*this, WindowId::ComboBox, "Warden");
+        Frames();
+        ClickButton(*this, page, ButtonId::Ok);
+        return button;
+    }
 };
 
 TEST_F(GuildPages, TabsOpenOnlyThePagesThatTheRightsAllow)
@@ -216,17 +235,8 @@ TEST_F(GuildPages, MemberRowsAreTextsOfTheirColumnsWidths)
         return text.starts_with("Bra") && text.ends_with("...");
     })) << testing::PrintToString(shown);
 
-    UIWindow* button = nullptr;
-    for (UIWindow* child : page.Children()) {
-        if (child->ControlId() == ButtonId::DropButton && child->Y() == 81 + 35 * 2)
-            button = child;
-    }
+    UIWindow* button = SendWardenForTheThirdRow(page);
     ASSERT_TRUE(button);
-    Click(button->GetGlobalCoor({4, 4}));
-    Frames();
-    ClickText(*this, WindowId::ComboBox, "Warden");
-    Frames();
-    ClickButton(*this, page, ButtonId::Ok);
     EXPECT_TRUE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position()));
     WindowMgr().RefreshGuildWnds();
     EXPECT_FALSE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position()));
@@ -237,17 +247,8 @@ TEST_F(GuildPages, MemberRowsAreTextsOfTheirColumnsWidths)
 TEST_F(GuildPages, AChoiceWithoutAMemberAssignsNothingAndPlacesTheOkButtonAgain)
 {
     auto& page = Open<UIGuildMemberManageWnd>(WindowId::GuildMembers);
-    UIWindow* button = nullptr;
-    for (UIWindow* child : page.Children()) {
-        if (child->ControlId() == ButtonId::DropButton && child->Y() == 81 + 35 * 2)
-            button = child;
-    }
+    UIWindow* button = SendWardenForTheThirdRow(page);
     ASSERT_TRUE(button);
-    Click(button->GetGlobalCoor({4, 4}));
-    Frames();
-    ClickText(*this, WindowId::ComboBox, "Warden");
-    Frames();
-    ClickButton(*this, page, ButtonId::Ok);
     ASSERT_TRUE(page.LocalBounds().Contains(page.FindButton(ButtonId::Ok)->Position()));
 
     Click(button->GetGlobalCoor({4, 4}));
