@@ -86,7 +86,7 @@ void UILoginWnd::OnCommand(ButtonId id, const MsgArgs& args)
     } else if (id == ButtonId::Exit) {
         SaveToRegistry();
         if (AskToQuit())
-            Close();
+            WindowMgr().PostDeleteWnd(this);
     } else if (id == ButtonId::Cancel) {
         SendToLogin(LoginMsg::AcceptNotice);
     } else if (id == ButtonId::CheckBox) {
@@ -101,7 +101,8 @@ void UILoginWnd::OnCommand(ButtonId id, const MsgArgs& args)
         m_isSiteListOpen = true;
         OpenDropDown(Id(), Rect::Of(GetGlobalCoor({61, kButtonTop}), size), m_siteNames);
     } else if (id == kOwnSite || id == kThirdSite) {
-        ChooseSite(id == kOwnSite ? 0 : 2);
+        Session().m_options.channelCopId = id == kOwnSite ? 0 : 2;
+        Invalidate();
     }
 }
 
@@ -131,7 +132,7 @@ void UILoginWnd::Connect()
     // Return empties the edit that has the focus, and closing saves the name once more.
     WindowMgr().SetFocusEdit(nullptr);
     Language().ResetInput();
-    Close();
+    WindowMgr().PostDeleteWnd(this);
 }
 
 void UILoginWnd::SignUp()
