@@ -156,14 +156,15 @@ void ProcessInput(CGameMode& mode)
     if (Session().m_options.stateInfo && !WindowMgr().Replay().IsPaused())
         UpdateStateTooltip(mode, Mouse().Position());
 
-    // A window chooses its own cursor. A skill that waits for its target says so even while the camera turns.
+    // A window chooses its own cursor. What lies under the pointer, and a skill that waits for its target, say so
+    // even while the camera turns.
     const bool isAiming = !isOverWindow && mode.m_targeting.IsWaiting();
-    if (isTurning && !isAiming)
-        mode.SetCursorAction(CursorAction::Rotate);
-    else if (pass.cursor)
+    if (pass.cursor)
         mode.SetCursorAction(*pass.cursor);
     else if (isAiming)
         mode.SetCursorAction(CursorAction::SkillTarget);
+    else if (isTurning)
+        mode.SetCursorAction(CursorAction::Rotate);
     else if (!isOverWindow && Mouse().Right() != ButtonState::Held) // tilting keeps the cursor of the turn
         mode.SetCursorAction(CursorAction::Normal);
     mode.m_input.lastMouse = Mouse().Position();

@@ -263,6 +263,18 @@ TEST_F(Pointing, TiltingWhileTheButtonIsHeldKeepsTheCursorOfTheTurn)
     EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Normal);
 }
 
+TEST_F(Pointing, TurningTheCameraOverAMonsterKeepsItsCursor)
+{
+    const CGameActor& monster = SpawnMonster(kMonsterId, {36, 32});
+    const Point at = OnScreen(monster);
+    MouseDown(at - Point{2, 0}, MouseButton::Right);
+    MoveMouse(at);
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Attack);
+    MoveMouse(kOpenGround);
+    EXPECT_EQ(Mode().GetCursorAction(), CursorAction::Rotate);
+    MouseUp(kOpenGround, MouseButton::Right);
+}
+
 TEST_F(Pointing, ASkillChosenWhileTheCameraTurnsShowsTheAimingCursor)
 {
     MouseDown({500, 300}, MouseButton::Right);
