@@ -240,17 +240,18 @@ MsgArg UITabControl::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 
 void UITabControl::Rename(const std::string& label)
 {
-    HideRenameEdit();
-    if (Parent() && (GetTextWidth(label) + m_look.margin) * GetTabCount() >= Parent()->Width() - kRoomBesideTabs)
-        return TellPlayer(GetMsgString(kMsgLabelTooLong));
     Tab* renamed = ElementAt(m_tabs, m_selected);
-    if (!renamed)
-        return;
-    const int oldWidth = Width();
-    // Only equal tabs follow the new label's length; a fitted tab keeps the length it was given.
-    renamed->label = label;
-    RecomputeLengths();
-    SendToParent(WindowMsg::ChildRedrawn, label, m_selected, Width() < oldWidth ? oldWidth : 0);
+    if (Parent() && (GetTextWidth(label) + m_look.margin) * GetTabCount() >= Parent()->Width() - kRoomBesideTabs) {
+        TellPlayer(GetMsgString(kMsgLabelTooLong));
+    } else if (renamed) {
+        const int oldWidth = Width();
+        // Only equal tabs follow the new label's length; a fitted tab keeps the length it was given.
+        renamed->label = label;
+        RecomputeLengths();
+        SendToParent(WindowMsg::ChildRedrawn, label, m_selected, Width() < oldWidth ? oldWidth : 0);
+    }
+    HideRenameEdit();
+    Invalidate();
 }
 
 void UITabControl::OnDraw()

@@ -276,7 +276,7 @@ std::string CLanguage::GetLocalizedPath(std::string_view name) const
 
 CLanguageTH::CLanguageTH(LanguageId user) : CLanguage(user), m_lexicon(std::make_unique<CThaiLexicon>())
 {
-    m_lexicon->Load();
+    m_isLexiconLoaded = m_lexicon->Load();
 }
 
 CLanguageTH::~CLanguageTH() = default;

@@ -129,9 +129,11 @@ public:
     ~CLanguageTH() override;
 
     const CThaiLexicon& Lexicon() const { return *m_lexicon; }
+    bool IsLexiconLoaded() const { return m_isLexiconLoaded; } // also when the word list was missing: it is empty then
 
 private:
     std::unique_ptr<CThaiLexicon> m_lexicon;
+    bool m_isLexiconLoaded = false;
 };
 
 class CLanguageARB : public CLanguage {
