@@ -7,14 +7,15 @@ namespace {
 
 constexpr size_t kTextSize = 80;
 
-void Zc_ItemEntry(CGameMode& mode, const PacketView& packet)
+// The three layouts differ in whether the item has just fallen and whether they tell its type.
+void EnterGroundItem(CGameMode& mode, const PacketView& packet, bool dropped, bool hasType)
 {
     ByteReader in(packet.Sub(2));
     ITEM_ENTRY_INFO entry;
-    entry.dropped = GetPacketId(packet) != 0x009d;
+    entry.dropped = dropped;
     entry.id = in.I32();
     entry.name = std::to_string(in.U16());
-    if (GetPacketId(packet) == 0x084b)
+    if (hasType)
         entry.itemType = in.U16();
     entry.identified = in.U8() != 0;
     entry.x = in.I16();
@@ -30,6 +31,21 @@ void Zc_ItemEntry(CGameMode& mode, const PacketView& packet)
     if (!item)
         item = &mode.World().AddItem(entry.id, std::make_unique<CItem>());
     item->SendMsg(nullptr, ActorMsg::EnterItem, &entry);
+}
+
+void Zc_ItemEntry(CGameMode& mode, const PacketView& packet)
+{
+    EnterGroundItem(mode, packet, false, false);
+}
+
+void Zc_ItemDropEntry(CGameMode& mode, const PacketView& packet)
+{
+    EnterGroundItem(mode, packet, true, false);
+}
+
+void Zc_ItemDropEntry2(CGameMode& mode, const PacketView& packet)
+{
+    EnterGroundItem(mode, packet, true, true);
 }
 
 void PaintGraffiti(CWorld& world, const SKILL_UNIT_ENTRY_INFO& entry, const std::string& text)
@@ -107,8 +123,8 @@ void Zc_SkillObjectText(CGameMode& mode, const PacketView& packet)
 
 const PacketHandlers kHandlers{
     {0x009d, Zc_ItemEntry},
-    {0x009e, Zc_ItemEntry},
-    {0x084b, Zc_ItemEntry},
+    {0x009e, Zc_ItemDropEntry},
+    {0x084b, Zc_ItemDropEntry2},
     {0x011f, Zc_SkillUnitEntry},
     {0x01c9, Zc_SkillUnitEntry},
     {0x08c7, Zc_RangedSkillUnitEntry},
