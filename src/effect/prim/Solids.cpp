@@ -120,18 +120,17 @@ void StepSphere(CEffectPrim& prim)
     prim.UpdateKeyframes();
 }
 
+// The writer's limit of 512 triangles keeps it within 256 quads.
 void RenderSphere(CEffectPrim& prim, QuadWriter& out)
 {
-    constexpr int kMostQuads = 256;
     const auto corner = [&](float fromPole, float longitude) {
         C3dMatrix turn;
         turn.MakeXRotation(GetRadian(ToInt(fromPole - 90))).AppendYRotation(GetRadian(ToInt(longitude)));
         const C3dVector point = C3dVector{0, 0, prim.m_distance} * turn;
         return out.Project(prim.m_pos + point, prim.m_argb, longitude / 360, fromPole / 180);
     };
-    int quads = 0;
     WalkSegments(prim.m_spread, [&](float near, float far) {
-        if (far > 180 || quads >= kMostQuads)
+        if (far > 180)
             return;
         WalkSegments(prim.m_spread, [&](float from, float to) {
             if (to > 360)
@@ -139,7 +138,6 @@ void RenderSphere(CEffectPrim& prim, QuadWriter& out)
             const ScreenVertex nearEnd = corner(near, to), farStart = corner(far, from);
             out.DrawTriangle({corner(near, from), nearEnd, farStart}, 0, RenderFlags::kAlpha);
             out.DrawTriangle({corner(far, to), farStart, nearEnd}, 0, RenderFlags::kAlpha);
-            ++quads;
         });
     });
 }
