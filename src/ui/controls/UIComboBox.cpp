@@ -116,7 +116,9 @@ void UIComboBox::OnDraw()
 {
     constexpr int kBarBackWidth = 16;
     DrawPopupFrame(*this);
-    for (int line = m_topLine; line < EndLine(); ++line) {
+    // Rows kept free below the lines come off the view first: more of them than it holds leave it empty.
+    const int end = std::min(m_topLine + VisibleRows() - m_extraRows, LineCount());
+    for (int line = m_topLine; line < end; ++line) {
         if (line == m_selection)
             FillRect({3, RowTop(line) + 1, Width() - 6, m_lineHeight - 2}, GetColorChip(6, 2));
         TextOut({3 - m_shift, RowTop(line) + 2}, m_lines[line].text, {.colour = m_lines[line].colour});
