@@ -104,12 +104,18 @@ void OnActorClicked(CGameMode& mode, uint32_t id, AttackMode attackMode)
     }
 }
 
-void Strike(InputPass& pass, uint32_t id, AttackMode attackMode)
+// Leaves the mode of an attack that is going on as it was.
+void Hit(InputPass& pass, uint32_t id, AttackMode attackMode)
 {
     pass.claim = MouseClaim::Taken;
     pass.mode.m_input.isPressSpent = IsLeftPressed();
-    pass.mode.m_input.isContinuousAttack = attackMode == AttackMode::Continuous;
     OnActorClicked(pass.mode, id, attackMode);
+}
+
+void Strike(InputPass& pass, uint32_t id, AttackMode attackMode)
+{
+    pass.mode.m_input.isContinuousAttack = attackMode == AttackMode::Continuous;
+    Hit(pass, id, attackMode);
 }
 
 void LockOnAndStrike(InputPass& pass, uint32_t id)
@@ -288,7 +294,7 @@ void PointAtMercenary(InputPass& pass, const CGameActor& actor)
     pass.cursor = CursorAction::Normal; // a click on a companion leaves the plain cursor
     // A skill for anybody may be aimed at one's own, and then the map's rules count for it too.
     if ((AimsAtPlayers(mode) || isFair) && (!isOwn || mode.m_targeting.clickState == ClickState::Anybody))
-        Strike(pass, actor.Gid(), AttackMode::WhileHeld);
+        Hit(pass, actor.Gid(), AttackMode::WhileHeld);
 }
 
 void HandlePickedObject(InputPass& pass, const PICK_BOX& pick)
