@@ -21,7 +21,8 @@ constexpr int kMsgLevelRange = 2601;
 constexpr uint16_t kRegisterPacket = 0x0365;
 constexpr int kRowsPerColumn = 8;
 
-constexpr Rect kJobPanel{50, 95, 261, 199};
+// Left, top, right and bottom, the right and bottom edges left out.
+constexpr int kJobPanel[] = {50, 95, 310, 293};
 constexpr Bgr kJobPanelInside{0xF0F0F0};
 
 } // namespace
@@ -99,8 +100,9 @@ void UISeekPartyMBWnd::OnDraw()
     if (IsCollapsed())
         return;
     FillRect({0, kTitleBarHeight, Width(), Height() - 38}, BodyColour());
-    DrawBox(kJobPanel, kBlack);
-    FillRect({kJobPanel.x + 1, kJobPanel.y + 1, kJobPanel.width - 2, kJobPanel.height - 2}, kJobPanelInside);
+    const auto [left, top, right, bottom] = kJobPanel;
+    ClearDCRect(kBlack, left, top, right, bottom);
+    ClearDCRect(kJobPanelInside, left + 1, top + 1, right - 1, bottom - 1);
     DrawBookingLabels(*this);
     DrawButtonBar(2);
 }

@@ -1,5 +1,6 @@
 // Calls for party members: the rows that the store makes of the server's records, its paging, the alarm, and the
 // windows' requests and refusals.
+#include "graphics/CDC.h"
 #include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -7,6 +8,7 @@
 #include "support/WindowPlay.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIComboControls.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/CPartyBookingData.h"
 #include "ui/party/UISeekPartyListWnd.h"
@@ -424,6 +426,20 @@ TEST_F(Booking, ReturnInALevelIsTheFindOrTheOk)
         WindowMgr().DeleteWindow(id);
         Frames();
     }
+}
+
+// The job panel's edges are its rectangle's left and top and the pixels just inside its right and bottom.
+TEST_F(Booking, TheFormsJobPanelIsOnePixelOfBlackAroundItsLightInside)
+{
+    UIWindow* form = WindowMgr().MakeWindow(WindowId::SeekPartyForm);
+    Frames();
+    const auto at = [form](int x, int y) { return ToBgr(form->Surface()->Pixels().At({x, y})); };
+    for (const Point edge : {Point{50, 200}, {309, 200}, {200, 95}, {200, 292}})
+        EXPECT_EQ(at(edge.x, edge.y), kBlack) << edge.x << ", " << edge.y;
+    for (const Point inside : {Point{51, 200}, {308, 200}, {200, 96}, {200, 291}})
+        EXPECT_EQ(at(inside.x, inside.y), Bgr(0xF0F0F0)) << inside.x << ", " << inside.y;
+    for (const Point body : {Point{310, 200}, {200, 293}})
+        EXPECT_EQ(at(body.x, body.y), BodyColour()) << body.x << ", " << body.y;
 }
 
 } // namespace
