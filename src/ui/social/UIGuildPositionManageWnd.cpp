@@ -230,6 +230,14 @@ MsgArg UIGuildPositionManageWnd::OnMsg(UIWindow* sender, WindowMsg msg, const Ms
     case WindowMsg::Refresh:
         ReloadFromStore();
         return {};
+    case WindowMsg::ScrollRows:
+    case WindowMsg::PageUp:
+    case WindowMsg::PageDown:
+        // Every request redraws, even one that the ends stop. The redraw comes before the rows move, so that an
+        // edit being typed in hands its text to the position it shows.
+        if (msg != WindowMsg::ScrollRows || args[0].Int() != 0)
+            Invalidate();
+        break;
     default:
         break;
     }

@@ -313,6 +313,28 @@ TEST_F(GuildPages, ARefreshShowsTheStoresPositionsWhileOkStillSendsTheUnsentEdit
     EXPECT_EQ(std::string(sent.Text(20, 24)), "Warden");
 }
 
+// Scrolling takes the keyboard from the edits before the rows move: the typed name stays with its own position.
+TEST_F(GuildPages, ANameBeingTypedStaysWithItsPositionWhenTheListScrolls)
+{
+    for (int id = 3; id < 14; ++id)
+        g_guildInfo.m_positionList.push_back({.m_positionId = id, .m_name = fmt::format("Rank {}", id)});
+    auto& page = Open<UIGuildPositionManageWnd>(WindowId::GuildPositions);
+    UIWindow* firstName = nullptr;
+    for (UIWindow* child : page.Children()) {
+        if (child->GetKind() == WindowKind::Edit && child->Position() == Point{59, 66})
+            firstName = child;
+    }
+    ASSERT_TRUE(firstName);
+    Click(firstName->GetGlobalCoor({3, 3}));
+    Press(Key::End);
+    Type("s");
+    Wheel(page.GetGlobalCoor({100, 150}), -1);
+    Frames();
+    ASSERT_EQ(page.PendingChanges().size(), 1u);
+    EXPECT_EQ(page.PendingChanges().begin()->first, 0) << "not the position scrolled into that row";
+    EXPECT_EQ(page.PendingChanges().begin()->second.m_name, "Masters");
+}
+
 // The rows below the last position stand aside, out of the window: Tab goes round the shown rows only.
 TEST_F(GuildPages, TabGoesRoundTheRowsOfThePositionsThatExist)
 {
