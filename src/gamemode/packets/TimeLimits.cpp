@@ -131,7 +131,7 @@ std::string RatesText(const PacketView& packet)
         return GetMsgString(kMsgFirstPlanText);
     if (IsService(ServiceType::Brazil) || (IsService(ServiceType::Vietnam) && expRate == -100))
         return GetMsgString(kMsgSecondPlanText);
-    return FormatMsg(kMsgRates, expRate, packet.I32(6), packet.I32(10));
+    return FormatMsg(kMsgRates, expRate, packet.U32(6), packet.U32(10));
 }
 
 void Zc_TimedNotice(CGameMode& mode, const PacketView& packet)

@@ -309,6 +309,14 @@ TEST_F(InGame, EachServerLineHasItsColour)
     }
 }
 
+TEST_F(InGame, TheRatesNoticePrintsItsTwoLastValuesUnsigned)
+{
+    Receive(Packet(0x027b).U32(100).U32(3000000000u).U32(7));
+    ASSERT_TRUE(Mode().m_balloons.notice.window);
+    EXPECT_THAT(Mode().m_balloons.notice.window->Lines(),
+                ElementsAre(FormatString(GetMsgString(1271), 100, 3000000000u, 7)));
+}
+
 TEST_F(InGame, TheMapsTimerCountsTheWayTheServerMeant)
 {
     const TimerDisplay& timer = Session().m_map.timer;
