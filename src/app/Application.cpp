@@ -273,7 +273,8 @@ void Application::StartInterface()
     // A stored skin that is no longer there gives way to the basic skin, and the options keep that from now on.
     Session().m_options.skinName = skins.GetCurSkinName();
     Create<CReplayMgr>("CReplayMgr").SetState(kReplayIdle);
-    Create<CReplayFileList>("CReplayFileList").SetReplayMgr(&ReplayMgr());
+    // The replay file list gets the replay manager from whoever opens a file through it.
+    Create<CReplayFileList>("CReplayFileList");
     static ReplayWindowLink replayLink; // holds nothing, so it may outlive the managers
     WindowMgr().SetReplayLink(&replayLink);
     SetKeyboardReceiver(&Own(std::make_unique<WindowKeyboard>()));

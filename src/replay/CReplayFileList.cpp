@@ -77,12 +77,12 @@ void CReplayFileList::Clear()
 bool CReplayFileList::Scan()
 {
     Clear();
-    // The listing matches in any letter case; only the exact extension counts.
+    // The listing matches in any letter case; only the exact extension counts. Its order, by name ignoring case, is
+    // the chooser's and the numbering's.
     for (std::string& name : ListFiles(kFolder, "*.vrp")) {
         if (name.size() >= kExtension.size() && name.ends_with(kExtension))
             m_entries.push_back({.number = NumberOf(name), .name = std::move(name)});
     }
-    std::ranges::sort(m_entries, {}, &REPLAY_FILE_ENTRY::name);
     return true;
 }
 

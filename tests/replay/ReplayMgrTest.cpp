@@ -513,9 +513,9 @@ TEST_F(ReplayFile, TheListHoldsOnlyReplayFiles)
     m_folder.Write("Replay/MyReplayFile_0001_x.vrp", "");
     m_list->Scan();
     ASSERT_EQ(m_list->Entries().size(), 2u);
-    EXPECT_EQ(m_list->Entries()[0].name, "MyReplayFile_0001_x.vrp");
-    EXPECT_EQ(m_list->Entries()[0].number, 1);
-    EXPECT_EQ(*m_list->GetEntryName(1), "b.vrp");
+    EXPECT_EQ(*m_list->GetEntryName(0), "b.vrp") << "listed by name, whatever the letter case";
+    EXPECT_EQ(m_list->Entries()[1].name, "MyReplayFile_0001_x.vrp");
+    EXPECT_EQ(m_list->Entries()[1].number, 1);
     EXPECT_EQ(m_list->GetEntryName(-1), nullptr);
     EXPECT_TRUE(m_list->Select(5));
     EXPECT_EQ(m_list->Selected(), 1);
