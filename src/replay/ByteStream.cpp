@@ -408,7 +408,7 @@ std::u16string CMemStream::ReadWideLineLF(size_t capacity)
 bool CMemStream::SetData(ByteSpan bytes)
 {
     Close();
-    if (bytes.empty())
+    if (bytes.data() == nullptr)
         return false;
     m_buffer.assign(bytes.begin(), bytes.end());
     m_hasBuffer = true;

@@ -125,7 +125,7 @@ public:
     void WriteWideText(std::u16string_view text) override;
 
     std::u16string ReadWideLineLF(size_t capacity); // up to a line feed or 0xFFFF
-    // False, leaving the stream empty, without bytes.
+    // False, leaving the stream empty, without bytes; bytes of no length make an empty buffer.
     bool SetData(ByteSpan bytes);
 
     size_t Length() const { return m_buffer.size(); }
