@@ -182,9 +182,10 @@ void PointAtFighter(InputPass& pass, const CGameActor& actor, bool isMonster, bo
 
     if (CommandCompanionAtActor(pass, id))
         return;
-    // Where everybody fights, a click reaches the party too, although the cursor does not invite it.
-    const bool isFairGame =
-        !isMonster && (actor.m_pickTag != 0 || mode.World().m_pvpFlag || Session().m_map.property17);
+    // Where everybody fights, a click reaches the party too, although the cursor does not invite it. So does it reach
+    // a monster of one's own guild, which the cursor spares.
+    const bool isFairGame = isMonster ? !AimsAtPlayers(mode) || Session().m_options.noShift
+                                      : actor.m_pickTag != 0 || mode.World().m_pvpFlag || Session().m_map.property17;
     if (IsLeftPressed() && (isAttackable || isFairGame) && !IsKeyDown(Key::Alt))
         LockOnAndStrike(pass, id);
     else if (Mouse().Right() == ButtonState::Pressed && input.isShiftDown)
