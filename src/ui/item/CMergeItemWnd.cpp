@@ -217,6 +217,9 @@ MsgArg CMergeItemWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args
         if (const auto* indexes = args[0].Ptr<const std::vector<int>>())
             SetItems(*indexes);
         return {};
+    case WindowMsg::PageUp:
+    case WindowMsg::PageDown:
+        return {}; // the grid turns by its bar's arrows and the wheel, not by pages
     case WindowMsg::Resize:
         if (args[0].As<ResizeEdge>() == ResizeEdge::BottomRight)
             ApplySizeRule(args[1].Int(), args[2].Int());

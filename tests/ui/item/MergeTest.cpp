@@ -101,6 +101,10 @@ TEST_F(Merge, TheGridGrowsInWholeCellsAndScrollsItsRows)
         ASSERT_TRUE(window);
         EXPECT_EQ(window->ScrollRange(), range);
     }
+    window->SendMsg(nullptr, WindowMsg::PageDown); // a click on the bar's track
+    EXPECT_EQ(window->HitTest({25, 32}), 1) << "the first row stays";
+    window->SendMsg(nullptr, WindowMsg::ScrollRows, 1);
+    EXPECT_EQ(window->HitTest({25, 32}), 6);
     for (auto [asked, given] : {std::pair{Size{300, 300}, Size{300, 260}}, {Size{100, 100}, Size{195, 155}}}) {
         window->SendMsg(nullptr, WindowMsg::Resize, ResizeEdge::BottomRight, asked.width, asked.height);
         EXPECT_EQ(window->Extent(), given);
