@@ -205,9 +205,8 @@ void LoadItemTables()
             ReadRows(file.name, file.width, file.read);
     }
     if (IsService(ServiceType::Korea)) {
-        ReadRows("questID2display.txt", 6, [](int id, Row row) {
-            g_tables.quests[id] = {row[0], row[1], row[2], row[3], row[4]};
-        });
+        ReadRows("questID2display.txt", 6,
+                 [](int id, Row row) { g_tables.quests[id] = {row[0], row[1], row[2], row[3], row[4], true}; });
     }
     ReadLineGroups("MetalProcessItemList.txt",
                    [](int id, const std::string& line) { g_tables.recipes[id].push_back(line); });

@@ -38,6 +38,7 @@ struct QUEST_DISPLAY {
     std::string pictureName;
     std::string description;
     std::string summary;
+    bool isListed = false; // the table has a row for the quest, whatever its texts
 };
 
 // Starts from empty tables. The item script counts only while CItemInfoMgr exists and there is no item file.

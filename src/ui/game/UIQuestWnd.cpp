@@ -213,7 +213,7 @@ void UIQuestWnd::OnDraw()
         const QUEST_INFO& quest = *quests[index];
         const QUEST_DISPLAY& display = GetQuestIdDisplay(static_cast<int>(quest.id));
         std::string text;
-        if (!display.title.empty()) {
+        if (display.isListed) {
             DrawPicture({40, y}, GetItemBmpName(display.iconName), Blit::Keyed);
             text = display.title;
         } else {

@@ -117,7 +117,7 @@ void UIQuestInfoWnd::ShowQuest(int questId, bool force)
     std::string description = detail.description;
     if (!detail.valid) {
         const QUEST_DISPLAY& display = GetQuestIdDisplay(questId);
-        if (display.title.empty())
+        if (!display.isListed)
             return;
         title = display.title;
         description = display.description;

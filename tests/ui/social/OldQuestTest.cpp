@@ -1,4 +1,6 @@
 // The old quest list, the quest detail window and the quest call button.
+#include "core/ClientInfo.h"
+#include "script/ItemTables.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/Online.h"
@@ -55,6 +57,18 @@ TEST_F(OldQuest, TabsSplitTheQuestsAndARightClickSwitchesOne)
     ClearRecords();
     RightClick(Row(list, 2));
     EXPECT_THAT(SentIds(), testing::IsEmpty()) << "an empty row";
+}
+
+// A row of the display table names the quest's icon even when its title is left empty.
+TEST_F(OldQuest, AListedQuestWithAnEmptyTitleShowsItsIcon)
+{
+    m_folder.Write("data/questID2display.txt", "7011##ember_dart#picture#text#summary#\n");
+    Config().serviceType = ServiceType::Korea;
+    LoadItemTables();
+    UIQuestWnd& list = List();
+    EXPECT_THAT(PicturesOf(list), testing::Contains("ember_dart.bmp"));
+    EXPECT_THAT(TextsOf(list), testing::Not(testing::Contains("ID=7011 , active=1")));
+    EXPECT_THAT(TextsOf(list), testing::Contains("ID=9999 , active=1")) << "not listed";
 }
 
 TEST_F(OldQuest, TheGripResizesByWholeRows)

@@ -1,7 +1,9 @@
 // The quest book and the tracker against the sample server, whose journal holds four quests of the sample scripts.
 #include "actor/CGameActor.h"
 #include "base/CodePage.h"
+#include "core/ClientInfo.h"
 #include "gamemode/CGameMode.h"
+#include "script/ItemTables.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "support/Online.h"
@@ -264,6 +266,23 @@ TEST_F(QuestWindow, TheFrameKeepsAnEmptyScrollBarBesideThePane)
     EXPECT_EQ((*bar)->Position(), (Point{600 - 15, 17}));
     EXPECT_EQ((*bar)->Height(), 422 - 46);
     EXPECT_EQ(book.SendMsg(nullptr, WindowMsg::PageDown).Int(), 0) << "there are no rows to scroll";
+}
+
+// A quest that the scripts do not know is shown from its row of the display table, even one with an empty title.
+TEST_F(QuestWindow, ThePaneShowsAListedQuestWhoseTitleIsEmpty)
+{
+    m_folder.Write("data/questID2display.txt", "7999##icon#picture#Fetch the water.#summary#\n");
+    Config().serviceType = ServiceType::Korea;
+    LoadItemTables();
+    WindowMgr().MakeWindow(WindowId::Quest);
+    auto& book = *WindowMgr().GetWindow<UINewQuestWnd>(WindowId::Quest);
+    book.ShowQuestInfo(7998); // unknown everywhere
+    Frames(2);
+    EXPECT_THAT(TextsOf(book), Not(Contains("QUEST : ")));
+    book.ShowQuestInfo(7999);
+    Frames(2);
+    EXPECT_THAT(TextsOf(book), Contains("QUEST : "));
+    EXPECT_THAT(TextsOf(book), Contains(HasSubstr("Fetch")));
 }
 
 // One chapter of two quests whose titles are too long for the list, the second of them held.
