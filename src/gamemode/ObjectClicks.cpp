@@ -190,8 +190,8 @@ void PointAtFighter(InputPass& pass, const CGameActor& actor, bool isMonster, bo
         LockOnAndStrike(pass, id);
     else if (Mouse().Right() == ButtonState::Pressed && input.isShiftDown)
         Follow(mode, id);
-    else if (Mouse().Right() == ButtonState::Released && !input.isContinuousAttack)
-        input.attackTargetId = 0;
+    else if (isMonster && IsLeftPressed() && Mouse().Right() == ButtonState::Released && !input.isContinuousAttack)
+        input.attackTargetId = 0; // a press that does not attack, as the right button is let go
 }
 
 void PointAtNpc(InputPass& pass, const CGameActor& npc)
