@@ -157,14 +157,25 @@ void UISelectCharWnd::OnOpened()
     }
 }
 
+// A command's button takes the place of those it stands in for.
 void UISelectCharWnd::ShowButton(ButtonId id)
 {
+    using enum ButtonId;
     SetButtonShown(id, true);
+    if (id == Ok || id == Delete)
+        SetButtonShown(Make, false);
+    if (id == Make) {
+        SetButtonShown(Ok, false);
+        SetButtonShown(Delete, false);
+    }
 }
 
+// Cancel and the charge buttons always stay.
 void UISelectCharWnd::HideButton(ButtonId id)
 {
-    SetButtonShown(id, false);
+    using enum ButtonId;
+    if (!IsOneOf(id, Cancel, kCharge, kSecondCharge))
+        SetButtonShown(id, false);
 }
 
 void UISelectCharWnd::SetButtonShown(ButtonId id, bool show)

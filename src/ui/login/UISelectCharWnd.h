@@ -15,7 +15,7 @@ class UIStaticText;
 
 class UISelectCharWnd : public UIFrameWnd {
 public:
-    // For the second password's buttons: ChangePin, CreatePin and CheckPin. The others follow the selected slot.
+    // Asked for the second password's buttons: ChangePin, CreatePin and CheckPin. The others follow the selected slot.
     void ShowButton(ButtonId id);
     void HideButton(ButtonId id);
 

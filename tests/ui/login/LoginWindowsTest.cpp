@@ -1,5 +1,6 @@
 // The title screen and the windows of the log-in, played against the real mode.
 #include "../../net/AtLogin.h"
+#include "base/Numeric.h"
 #include "core/File.h"
 #include "graphics/CDC.h"
 #include "graphics/CRenderer.h"
@@ -333,6 +334,36 @@ TEST_F(LoginWindows, AnOccupiedSlotBeyondTheUsableOnesCanBeChosenFromTheStart)
     EXPECT_FALSE(shown(ButtonId::Ok)) << "slot 3 is empty and cannot be used";
     Click(Slot(1));
     EXPECT_TRUE(shown(ButtonId::Ok));
+}
+
+// What the modes ask of the buttons by command: one takes the place of those it stands in for, and the cancel and
+// charge buttons stay whatever is asked.
+TEST_F(LoginWindows, AButtonShownByItsCommandHidesThoseItReplaces)
+{
+    using enum ButtonId;
+    ReachCharacters();
+    UISelectCharWnd& list = Characters();
+    const auto shown = [&](ButtonId id) { return list.FindChild(id)->GetShow(); };
+    const struct {
+        bool show;
+        ButtonId id;
+        std::vector<std::pair<ButtonId, bool>> after;
+    } kCases[] = {
+        {true, Make, {{Make, true}, {Ok, false}, {Delete, false}}},
+        {true, Delete, {{Delete, true}, {Make, false}}},
+        {true, Make, {{Make, true}, {Delete, false}}},
+        {true, Ok, {{Ok, true}, {Make, false}}},
+        {false, Cancel, {{Cancel, true}}},
+        {false, Rewrite, {{Rewrite, true}}},
+        {true, ButtonId{249}, {{ButtonId{249}, true}}},
+        {false, ButtonId{249}, {{ButtonId{249}, true}}},
+        {false, Ok, {{Ok, false}}},
+    };
+    for (const auto& [show, id, after] : kCases) {
+        show ? list.ShowButton(id) : list.HideButton(id);
+        for (const auto& [button, isShown] : after)
+            EXPECT_EQ(shown(button), isShown) << (show ? "show " : "hide ") << Raw(id) << ": " << Raw(button);
+    }
 }
 
 TEST_F(LoginWindows, TheBoxOfAMissingMapHasNoButtonsAndClosesOnReturn)
