@@ -148,7 +148,7 @@ void UISelectCharWnd::AddBottomButtons()
 void UISelectCharWnd::OnOpened()
 {
     constexpr int kErrorNumber = 40001;
-    for (int slot = 0; slot < m_totalSlots; ++slot) {
+    for (int slot = 0; slot < CountOf(m_slotGids); ++slot) {
         if (const CHARACTER_INFO* character = CharacterIn(slot);
             character && IsPairedJob(character->look.job, Session().GetSex())) {
             TellPlayer(FormatMsg(kMsgWrongSex, slot, kErrorNumber));

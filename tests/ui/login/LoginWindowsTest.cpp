@@ -312,6 +312,27 @@ TEST_F(LoginWindows, AnUnknownHeadIsKeptAsTheDrawnOneAndSomeJobsAreNeverUnpainte
             << "slot " << slot;
 }
 
+// Every slot of the last page is looked at, also those past the slots counted.
+TEST_F(LoginWindows, ACharacterOfTheOtherSexAnywhereEndsTheLogIn)
+{
+    SignIn();
+    AcceptAccount();
+    Press(Key::Return);
+    Frames();
+    Connection().Feed(Bytes(4));
+    Frames();
+    Bytes stray = Character(5, "Dirk");
+    stray[56] = Session().GetSex() == 0 ? 19 : 20;
+    Bytes unused = Character(1, "");
+    std::fill_n(unused.begin(), 4, 0); // no character id: the list is counted up to here
+    Receive(Packet(0x082D).U8(4).U8(0).U8(0).U8(4).U8(4).Zeros(20));
+    Receive(Packet(0x006B).At(27).Append(Character(0, "Anna")).Append(unused).Append(stray));
+    AnswerBox();
+    Receive(Packet(0x08B9));
+    EXPECT_THAT(m_boxes, ElementsAre(FormatMsg(2420, 5, 40001)));
+    EXPECT_FALSE(IsRunning());
+}
+
 // The window opens with the buttons that a click on the remembered slot would give.
 TEST_F(LoginWindows, AnOccupiedSlotBeyondTheUsableOnesCanBeChosenFromTheStart)
 {
