@@ -90,11 +90,11 @@ void Zc_OwnGuild(CGameMode& mode, const PacketView& packet)
     constexpr uint32_t kExpelRight = 1 << 4;
     CGuildInfo& guild = g_guildInfo;
     guild.m_guildId = packet.I32(2);
-    guild.m_emblemVersion = packet.I32(6);
     guild.m_canInvite = packet.U32(10) & kInviteRight;
     guild.m_canExpel = packet.U32(10) & kExpelRight;
     guild.m_isMaster = packet.U8(14) != 0;
-    mode.Player()->SetGuildInfo(guild.m_guildId, guild.m_emblemVersion);
+    // The store takes the emblem's version with the guild's information, or once the emblem itself is kept.
+    mode.Player()->SetGuildInfo(guild.m_guildId, packet.I32(6));
 }
 
 void Zc_WorldValues(CGameMode&, const PacketView& packet)
