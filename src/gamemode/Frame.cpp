@@ -54,11 +54,14 @@ void ResumeMapMusic(const CGameMode& mode)
     }
 }
 
-void AgeSpriteCache(FrameMemory& frame)
+// When the sprite cache was last aged. It outlives the maps, so a map change does not age it early.
+uint32_t g_spriteCacheAgeTime = 0;
+
+void AgeSpriteCache()
 {
     constexpr uint32_t kGapMs = 15'000;
-    if (ElapsedSince(frame.spriteCacheAgeTime) > kGapMs) {
-        frame.spriteCacheAgeTime = Now();
+    if (ElapsedSince(g_spriteCacheAgeTime) > kGapMs) {
+        g_spriteCacheAgeTime = Now();
         Renderer().AgeSpriteCache();
     }
 }
@@ -88,7 +91,7 @@ void Simulate(CGameMode& mode)
     ResumeMapMusic(mode);
     if (FrameTicks() > 0) {
         mode.SendTimeRequest(false);
-        AgeSpriteCache(mode.m_frame);
+        AgeSpriteCache();
     }
     const int ticks = GetElapsedFrameTicks();
     ProcessInput(mode);

@@ -216,7 +216,6 @@ struct REPEAT_SOUND {
 
 // What the frame carries over to the next one.
 struct FrameMemory {
-    uint32_t spriteCacheAgeTime = 0;
     uint32_t invalidateFlushTime = 0;
     std::optional<uint32_t> timerStart; // of a fixed time that is on display
     int bannerCalls = 0;

@@ -152,10 +152,9 @@ void OnTradeAdd(CGameMode& mode, const MsgArgs& args)
     constexpr int kMsgAlreadyOffered = 51;
     constexpr int kMsgTradeFull = 297;
     const int index = args[0].Int();
-    const bool isMoney = index == 0;
-    if (!isMoney && Session().IsOfferedItem(index))
+    if (Session().IsOfferedItem(index))
         return ShowAndPrintChatMsg(kMsgAlreadyOffered, kChatRed);
-    if (!isMoney && Session().IsMyExchangeFull())
+    if (index != 0 && Session().IsMyExchangeFull())
         return ShowAndPrintChatMsg(kMsgTradeFull, kChatRed);
     if (mode.m_pending.trade)
         return;
