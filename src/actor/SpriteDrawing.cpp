@@ -193,9 +193,10 @@ const SpritePalette& CRenderObject::GetBodyPalette(const CSprRes& spr) const
 
 void CRenderObject::FinishDrawing(const SpriteAnchor& anchor, const ScreenBox& box, bool anyDrawn)
 {
-    SetScreenPos(anchor.x, anchor.y);
     if (anyDrawn)
-        AddPickBox(box, anchor.x, anchor.y);
+        AddPickBox(box, anchor.x, anchor.y); // which stores the screen position of whatever can be picked
+    else
+        SetScreenPos(anchor.x, anchor.y);
     m_drawn = true;
 }
 

@@ -21,10 +21,13 @@ ScreenBox ScreenBox::Empty(float depth)
 
 void ScreenBox::Grow(const SPRITE_QUAD& quad)
 {
-    left = std::min({left, quad.left, quad.right});
-    right = std::max({right, quad.left, quad.right});
-    top = std::min(top, quad.top);
-    bottom = std::max(bottom, quad.bottom);
+    // The box is kept in whole pixels: each edge of a layer is truncated, so a part pixel at the right or the bottom
+    // is not in it.
+    const auto whole = [](float edge) { return static_cast<float>(ToInt(edge)); };
+    left = std::min({left, whole(quad.left), whole(quad.right)});
+    right = std::max({right, whole(quad.left), whole(quad.right)});
+    top = std::min(top, whole(quad.top));
+    bottom = std::max(bottom, whole(quad.bottom));
 }
 
 void AddSpriteQuad(const SPRITE_QUAD& quad, const SpritePalette& palette, int flags, float shiftX, float shiftY)

@@ -8,6 +8,8 @@
 #include "support/TempFolder.h"
 #include "world/CActorPickNode.h"
 
+#include <cmath>
+
 namespace {
 
 class Sprites : public AmongActors {
@@ -406,6 +408,23 @@ TEST_F(Sprites, PointerPrefersMonstersAndSmallBoxesAreWidened)
         EXPECT_NEAR(pick->right - pick->left, 40 * Renderer().GetXRatio(), 2);
         expected->m_pickable = false;
     }
+}
+
+TEST_F(Sprites, PickBoxEndsAtTheLastWholePixelOfTheBody)
+{
+    PlainActor& actor = Spawn();
+    actor.m_zoom = 3.3f; // wide enough not to be widened, with edges inside pixels
+    const QueuedPrimitive body = Queued([&](const C3dMatrix& view) { actor.RenderBody(view); }).at(0);
+    constexpr float kHalfPixel = 0.5f;
+    const float right = body.vertices[1].x - kHalfPixel;
+    const float bottom = body.vertices[2].y - kHalfPixel;
+    ASSERT_NE(right, std::trunc(right));
+    ASSERT_NE(bottom, std::trunc(bottom));
+    const float middleX = (body.vertices[0].x + right) / 2;
+    const float middleY = (body.vertices[0].y + bottom) / 2;
+    EXPECT_TRUE(ActorPickTree().PickAt(std::trunc(right) - 1, middleY));
+    EXPECT_FALSE(ActorPickTree().PickAt(std::trunc(right), middleY)) << "a part pixel at the right is not in the box";
+    EXPECT_FALSE(ActorPickTree().PickAt(middleX, std::trunc(bottom)));
 }
 
 } // namespace
