@@ -248,9 +248,7 @@ void CGameActor::CloseOverheadWindows()
     Close(m_overhead.balloonWnd);
     Close(m_overhead.barWnd1);
     Close(m_overhead.barWnd2);
-    Close(m_overhead.barWnd3);
     Close(m_overhead.gaugeWnd);
+    Close(m_overhead.barWnd3);
     Close(m_overhead.hpGaugeWnd);
-    HideEmblem();
-    HideWordWnd();
 }

@@ -82,6 +82,8 @@ CGameActor::~CGameActor()
 {
     CloseOverheadWindows();
     DetachMarks();
+    HideEmblem();
+    HideWordWnd();
 }
 
 MsgArg CGameActor::OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args)
