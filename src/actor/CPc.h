@@ -132,6 +132,7 @@ private:
     int BodyJob(int job, uint32_t option) const;
     bool ShowsArms(uint32_t option) const;
     void LoadBody(int job);
+    void EmptyArms();
     void LoadWeapon(int weaponClass, int itemId = kAnyWeaponItem);
     void LoadTrail(int weaponClass, int itemId = kAnyWeaponItem, TrailKind kind = TrailKind::Blade);
     void LoadSingleWeapon(int itemIds);

@@ -163,7 +163,8 @@ void CPc::SetLook(const CharacterLook& look)
     m_worn.headPalette = look.headPalette;
     SetJob(look.job);
     // A costume or the other outfit becomes the job itself, so that the head, the palettes and the .imf follow it.
-    if (const int dressed = BodyJob(m_job, m_option); dressed != m_job)
+    // A mounted job has no other outfit: it stays mounted.
+    if (const int dressed = BodyJob(look.job, m_option); dressed != look.job)
         SetJob(dressed);
     SetSprHead(look.headStyle);
     SetSprWeapon(look.weapon);
@@ -188,7 +189,7 @@ void CPc::SetLook2(const CharacterLook& look, uint32_t option)
     m_worn.shieldItem = m_worn.shield != 0 ? left : 0;
     m_worn.headPalette = look.headPalette;
     m_usePalName = look.bodyPalette >= 2 ? look.bodyPalette : InRange(look.job, 4001, 4007);
-    SetJob(BodyJob(GetUnmountedJob(look.job), option));
+    SetJob(BodyJob(look.job, option));
     SetSprHead(look.headStyle);
     const bool showsArms = ShowsArms(option);
     if (showsArms)
@@ -255,9 +256,10 @@ void CPc::SetSprJob(int job)
 
 void CPc::LoadBody(int job)
 {
+    // Through the layer setters like any body, so that a game master in a monster's look still wears the uniform.
     if (const int monster = GetLookJob(); monster > 0) {
-        m_worn[PcLayer::Body] = {ResMgr().Get<CActRes>(GetMonsterActName(monster)),
-                                 ResMgr().Get<CSprRes>(GetMonsterSprName(monster))};
+        SetLayerAct(PcLayer::Body, GetMonsterActName(monster));
+        SetLayerSpr(PcLayer::Body, GetMonsterSprName(monster));
         return;
     }
     LoadLayer(PcLayer::Body, [&](SpriteFile file) { return GetBodyPath(file, BodyJob(job, m_option), GetSex()); });
@@ -282,10 +284,17 @@ void CPc::LoadTrail(int weaponClass, int itemId, TrailKind kind)
     });
 }
 
+// The weapon goes through its setters even when it empties, so that a game master keeps the uniform's sword.
+void CPc::EmptyArms()
+{
+    LoadLayer(PcLayer::Weapon, [](SpriteFile) { return std::string(); });
+    m_worn[PcLayer::Trail] = {};
+}
+
 void CPc::SetSprWeapon(int weaponClass)
 {
     m_worn.weapon = weaponClass;
-    m_worn[PcLayer::Weapon] = m_worn[PcLayer::Trail] = {};
+    EmptyArms();
     if (!HasWeaponSprite(GetDisplayJob(), weaponClass))
         return;
     LoadWeapon(weaponClass);
@@ -298,7 +307,7 @@ void CPc::SetSprWeapon2(int itemIds)
     m_worn.weapon = itemIds;
     if (!ShowsArms(m_option))
         return;
-    m_worn[PcLayer::Weapon] = m_worn[PcLayer::Trail] = {};
+    EmptyArms();
 
     const int job = GetDisplayJob();
     if (InRange(job, 4084, 4087) || InRange(job, 4111, 4112)) { // the wolf and the machine do the fighting

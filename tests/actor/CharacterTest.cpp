@@ -133,6 +133,16 @@ TEST_F(Figures, ALookToldInTheOtherOutfitOrACostumeDressesTheJob)
     entry.effectState = kOptionWedding;
     pc.SendMsg(nullptr, ActorMsg::EnterStandingPacked, &entry, 0);
     EXPECT_EQ(pc.GetJob(), 22);
+
+    // A mounted knight has no other outfit, and stays on its mount.
+    pc.SetAltLook(true);
+    entry.job = 7;
+    entry.effectState = kOptionMount;
+    for (const ActorMsg msg : {ActorMsg::PlaceStandingPacked, ActorMsg::PlaceStanding}) {
+        pc.SendMsg(nullptr, msg, &entry, 0);
+        EXPECT_EQ(pc.GetJob(), 7);
+        EXPECT_EQ(pc.GetDisplayJob(), 13);
+    }
 }
 
 TEST_F(Figures, OnlyAGuardOrAMountHoldsTheReadyStance)
@@ -244,10 +254,15 @@ TEST_F(Figures, ABowsBlowWaitsForTheArrowWithOrWithoutATarget)
 TEST_F(Figures, AGameMasterWearsTheUniform)
 {
     Config().connection.yellowAids.push_back(kOtherPlayerId);
-    const CPc& pc = SpawnSwordsman();
+    CPc& pc = SpawnSwordsman();
     EXPECT_EQ(FileOf(pc, Body), "인간족\\몸통\\남\\운영자_남.spr"_ko);
     EXPECT_EQ(FileOf(pc, Weapon), "인간족\\운영자\\운영자_남_검.spr"_ko);
     EXPECT_EQ(FileOf(pc, Trail), "");
+
+    pc.SetSprWeapon2(0);
+    EXPECT_EQ(FileOf(pc, Weapon), "인간족\\운영자\\운영자_남_검.spr"_ko) << "the sword is the uniform's";
+    pc.SetLookJob(1002, 0);
+    EXPECT_EQ(FileOf(pc, Body), "인간족\\몸통\\남\\운영자_남.spr"_ko) << "so is the body in a monster's look";
 }
 
 TEST_F(Figures, OnlyAListedGameMasterWearsTheSecondUniformAlone)
