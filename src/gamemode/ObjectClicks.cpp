@@ -151,9 +151,7 @@ void HoverFighter(InputPass& pass, const CGameActor& actor, bool isMonster, bool
 {
     WorldInput& input = pass.mode.m_input;
     const uint32_t id = actor.Gid();
-    // Over a monster the cursor waits until the button of a click is let go.
-    if (!isMonster || !input.isPressSpent)
-        pass.cursor = CursorOverActor(pass.mode, actor, isAttackable, isMonster);
+    pass.cursor = CursorOverActor(pass.mode, actor, isAttackable, isMonster);
     // A player that may be fought takes the mouse even from a held button, so walking stops there.
     if (isMonster)
         ClaimUnlessHeld(pass);
