@@ -386,9 +386,10 @@ void UISelectCharWnd::OnCommand(ButtonId id, const MsgArgs& args)
 {
     using enum ButtonId;
     const CHARACTER_INFO* character = Selected();
-    if (id == Ok && character) {
-        Play();
-    } else if ((id == Ok || id == Make) && IsActive(Make)) {
+    if (id == Ok && IsActive(Ok)) {
+        if (character) // a list changed under the button may have left no one to play
+            Play();
+    } else if ((id == Ok || id == Make) && IsActive(Make) && !character) {
         WindowMgr().MakeWindow(WindowId::MakeChar);
     } else if (id == Cancel && AskToQuit()) {
         UIFrameWnd::Close();

@@ -385,6 +385,14 @@ TEST_F(LoginWindows, AButtonShownByItsCommandHidesThoseItReplaces)
         for (const auto& [button, isShown] : after)
             EXPECT_EQ(shown(button), isShown) << (show ? "show " : "hide ") << Raw(id) << ": " << Raw(button);
     }
+
+    // Return presses the select button, which plays only while it is shown; the make button makes only in an empty
+    // slot.
+    list.ShowButton(Make);
+    Press(Key::Return);
+    Push(WindowId::SelectChar, Make);
+    EXPECT_FALSE(WindowMgr().IsOpen(WindowId::MakeChar));
+    EXPECT_EQ(Mode().CurrentState(), LoginState::ChooseChar);
 }
 
 TEST_F(LoginWindows, TheBoxOfAMissingMapHasNoButtonsAndClosesOnReturn)
