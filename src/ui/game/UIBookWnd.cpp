@@ -46,17 +46,16 @@ std::string BookMarkGroup(std::string_view character)
 
 std::string BookPath(const std::string& itemId)
 {
-    const std::string name = "book\\" + itemId + ".txt";
-    if (!IsService(ServiceType::Germany))
-        return name;
-    return Language().GetLocalizedPath(Language().LanguageFolder() + name);
+    const std::string folder = IsService(ServiceType::Germany) ? Language().LanguageFolder() : std::string();
+    return Language().GetLocalizedPath(folder + "book\\" + itemId + ".txt");
 }
 
-// "%" and six hexadecimal digits of red, green and blue at the start of the book.
+// A book that starts with "%" gives its first line to the page colour: six hexadecimal digits of red, green and
+// blue. Without them the page keeps the skin's colour.
 std::optional<Bgr> PageColourOf(std::string_view text)
 {
     constexpr size_t kCodeLength = 7;
-    if (text.size() < kCodeLength || text[0] != '%')
+    if (text.size() < kCodeLength)
         return std::nullopt;
     const std::string digits(text.substr(1, 6));
     if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
@@ -110,9 +109,10 @@ void UIBookWnd::OnCreate(int width, int height)
 
 void UIBookWnd::OnDraw()
 {
-    DrawBodyBg(DrawTitleBar({}, false));
+    const int titleHeight = DrawTitleBar({}, false);
+    DrawBodyBg(titleHeight);
     TextOut({Width() / 2 - 72, 2}, fmt::format("{} ( {} / {} )", m_title, m_page, m_pageCount));
-    FillRect({1, kTitleBarHeight, Width() - 2, Height() - 18}, m_pageColour);
+    FillRect({1, titleHeight, Width() - 2, Height() - 18}, m_pageColour);
     m_text->m_background = m_pageColour;
     m_text->Invalidate();
 }
@@ -184,8 +184,8 @@ void UIBookWnd::Open(const std::string& itemId, ButtonId how, int page)
         return;
     m_title = title;
     const std::string text(file->begin(), file->end());
-    const std::optional<Bgr> colour = PageColourOf(text);
-    m_pageColour = colour.value_or(BodyColour());
+    const bool hasColourLine = text.starts_with('%');
+    m_pageColour = (hasColourLine ? PageColourOf(text) : std::nullopt).value_or(BodyColour());
     m_lines.clear();
     std::vector<std::string_view> fileLines = Split(text, '\n');
     if (!fileLines.empty() && fileLines.back().empty())
@@ -198,7 +198,7 @@ void UIBookWnd::Open(const std::string& itemId, ButtonId how, int page)
             m_lines.emplace_back();
         m_lines.insert(m_lines.end(), wrapped.begin(), wrapped.end());
     }
-    if (colour && !m_lines.empty())
+    if (hasColourLine && !m_lines.empty())
         m_lines.erase(m_lines.begin());
     m_lineCount = CountOf(m_lines);
     m_pageCount = (m_lineCount + kLinesPerPage - 1) / kLinesPerPage;

@@ -5,6 +5,7 @@
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIListBox.h"
+#include "ui/framework/CLanguage.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/game/UIBookWnd.h"
 
@@ -89,6 +90,24 @@ TEST_F(Book, TheArrowsTurnThePagesAndClosingKeepsTheBookMark)
     EXPECT_EQ(Window().Page(), 3);
     Open(1);
     EXPECT_EQ(Window().Page(), 3) << "the same book again shows nothing new";
+}
+
+TEST_F(Book, TheLanguageFolderHoldsItsOwnEditionOfABook)
+{
+    Config().serviceType = ServiceType::Emirates;
+    Language().SetLanguageFolder("uae\\");
+    m_folder.Write(fmt::format("data/book/{}.txt", kBookId), "Plain");
+    m_folder.Write(fmt::format("data/uae/book/{}.txt", kBookId), "Local");
+    Open(1);
+    EXPECT_EQ(ShownLines(), "Local..Local");
+}
+
+TEST_F(Book, APercentSignGivesTheFirstLineToThePageColourEvenWithoutAColour)
+{
+    m_folder.Write(fmt::format("data/book/{}.txt", kBookId), "%50 off\r\nSecond");
+    Open(1);
+    EXPECT_EQ(ShownLines(), "Second..Second");
+    EXPECT_EQ(Window().PageCount(), 1);
 }
 
 TEST_F(Book, ACharacterNameCannotReachAnotherGroupOfSettings)
