@@ -54,9 +54,9 @@ void CUICollectionSystemWnd::OnProcess()
     if (!m_isStopped) {
         m_isStopped = true;
         m_time = Now();
-    } else if (Now() - m_time > kLingerMs) {
-        WindowMgr().DeleteWindow(WindowId::CollectionSystem);
     }
+    if (Now() - m_time > kLingerMs)
+        WindowMgr().DeleteWindow(WindowId::CollectionSystem);
 }
 
 void CUICollectionSystemWnd::OnDraw()

@@ -55,6 +55,13 @@ void UIBattleMsgOptionWnd::OnMouseHover(Point at)
         Invalidate();
 }
 
+// A page less one row, three rows at most.
+void UIBattleMsgOptionWnd::OnWheel(int notches)
+{
+    constexpr int kLongestStep = 3;
+    m_scroller.WheelRows(notches, std::min(m_scroller.Visible() - 1, kLongestStep));
+}
+
 void UIBattleMsgOptionWnd::OnCommand(ButtonId id, const MsgArgs& args)
 {
     if (id == ButtonId::Option) {

@@ -14,6 +14,7 @@ public:
     void OnLBtnDown(Point at) override;
     void OnLBtnDblClk(Point at) override;
     void OnMouseHover(Point at) override;
+    void OnWheel(int notches) override;
 
 protected:
     void OnCommand(ButtonId id, const MsgArgs& args) override;
