@@ -86,9 +86,10 @@ std::string ReadTimer(TimerDisplay& timer, FrameMemory& frame)
         timer.shown = !HasPassed(timer.value);
         return FormatDuration(timer.shown ? timer.value - Now() : 0);
     case TimerKind::FrameCountdown: {
+        // The count on show is taken before the step, so the last frame of 1 is the last one drawn.
         const uint32_t count = timer.value / kTimerFramesPerCount;
-        timer.shown = count > 0;
-        timer.value -= timer.shown;
+        timer.value -= timer.value > 0;
+        timer.shown = timer.value / kTimerFramesPerCount > 0;
         return fmt::format("{:02}", count % 100);
     }
     }

@@ -370,6 +370,16 @@ TEST_F(InGame, ACountdownRunsOutAndRaisesGoOneAFrame)
     EXPECT_THAT(Sent(0x00bb), testing::AllOf(testing::SizeIs(3), testing::Each(Packet(0x00bb).U16(15).U8(1).Build())));
 }
 
+TEST_F(InGame, AFrameCountGoesWithTheLastFrameOfItsOne)
+{
+    // Thirty frames to a count: 31 shows 1 twice and then goes, without a frame of 0.
+    Session().m_map.timer = {.shown = true, .kind = 3, .value = 31};
+    Frames(1);
+    EXPECT_TRUE(Session().m_map.timer.shown);
+    Frames(1);
+    EXPECT_FALSE(Session().m_map.timer.shown);
+}
+
 TEST_F(InGame, ARepeatingSoundWaitsForItsActor)
 {
     Mode().m_repeatSounds.push_back({.waveName = "drip.wav", .actorId = kNpcId, .period = 100, .nextTime = Now()});
