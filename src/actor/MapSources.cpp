@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kWorkingDistance = 130;
 
+// A draw's remainder by a count of either sign, as a record's own numbers give it; 0 for a count of 0.
+int DrawModulo(int count)
+{
+    const int draw = Rand();
+    return count != 0 ? draw % count : 0;
+}
+
 } // namespace
 
 CSoundMaker::CSoundMaker(const WORLD_SOUND_SOURCE& source)
@@ -64,9 +71,9 @@ CEffectMaker::CEffectMaker(const WORLD_EFFECT_SOURCE& source) : m_source(source)
     const float rate = source.emissionRate;
     m_pos = source.position;
     if (source.effectId == kUnevenEffect) {
-        const int jitter = ToInt(rate / 10) > 0 ? RandBelow(ToInt(rate / 10)) : 0;
+        const int jitter = ToInt(rate / 10) != 0 ? DrawModulo(ToInt(rate / 10)) : 0;
         m_period = ToInt(jitter + rate - rate / 20);
-        m_counter = RandBelow(ToInt(rate + 1));
+        m_counter = DrawModulo(ToInt(rate + 1));
     } else {
         m_period = ToInt(rate);
         m_counter = ToInt(rate - RandBelow(24));
