@@ -283,8 +283,9 @@ void PointAtMercenary(InputPass& pass, const CGameActor& actor)
 {
     CGameMode& mode = pass.mode;
     const bool isOwn = Session().IsMyMercenaryId(actor.Gid());
+    // The hostile mark lets a click attack, but only the map's rules bring up the attack cursor.
+    const bool isAttackable = AimsAtPlayers(mode) || (!isOwn && IsFightingMap(mode.World()));
     const bool isFair = IsFightingMap(mode.World()) || actor.m_pickTag != 0;
-    const bool isAttackable = AimsAtPlayers(mode) || (!isOwn && isFair);
     pass.cursor = CursorOverActor(mode, actor, isAttackable);
     if (isAttackable && actor.m_state != ActorState::Dead)
         pass.claim = MouseClaim::Taken;
