@@ -34,8 +34,8 @@ struct CARD_NAMES {
 
 struct QUEST_DISPLAY {
     std::string title;
-    std::string iconName;
-    std::string pictureName;
+    std::string iconName;    // an item picture, shown in the old quest list
+    std::string pictureName; // an item picture, shown in the quest detail window
     std::string description;
     std::string summary;
     bool isListed = false; // the table has a row for the quest, whatever its texts

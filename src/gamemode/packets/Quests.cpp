@@ -11,12 +11,12 @@ void PrintQuestLine(std::string_view text)
     PrintChat(text, kChatYellow, ChatKind::Quest);
 }
 
-// The display table is read on one service only; elsewhere the quest scripts name the quest, as in the quest book.
+// A row of the display table names the quest, even with an empty title. The table is read on one service only, so
+// a quest without a row takes the quest scripts' title, as in the quest book.
 std::string TitleOf(uint32_t questId)
 {
-    const std::string& shown = GetQuestIdDisplay(static_cast<int>(questId)).title;
-    if (!shown.empty())
-        return shown;
+    if (const QUEST_DISPLAY& display = GetQuestIdDisplay(static_cast<int>(questId)); display.isListed)
+        return display.title;
     std::string title = QuestMgr().GetQuestText(static_cast<int>(questId));
     return title != kQuestError ? title : std::string();
 }

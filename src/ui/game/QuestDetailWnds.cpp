@@ -130,8 +130,8 @@ void UIQuestDetailWnd::OnDraw()
 {
     const QUEST_DISPLAY& display = GetQuestIdDisplay(static_cast<int>(m_questId));
     DrawPicture({0, 0}, "basic_interface\\quest_window.bmp");
-    if (!display.iconName.empty())
-        DrawPicture({20, 20}, GetItemBmpName(display.iconName), Blit::Keyed);
+    if (!display.pictureName.empty())
+        DrawPicture({20, 20}, GetItemBmpName(display.pictureName), Blit::Keyed);
     TextOutShadow({120, 60}, display.title, {}, kShadow);
     if (m_targetCount > 0)
         TextOutShadow({230, 344}, std::to_string(m_counts[m_selected]), {}, kShadow);

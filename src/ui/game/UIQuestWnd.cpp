@@ -217,7 +217,7 @@ void UIQuestWnd::OnDraw()
             DrawPicture({40, y}, GetItemBmpName(display.iconName), Blit::Keyed);
             text = display.title;
         } else {
-            text = fmt::format("ID={} , active={}", quest.id, quest.active);
+            text = fmt::format("ID={} , active={}", static_cast<int32_t>(quest.id), quest.active); // ids print signed
         }
         if (quest.id == m_selQuestId)
             FillRect({88, y - 2, width - 110, kRowHeight}, Bgr(0xC8C8C8));

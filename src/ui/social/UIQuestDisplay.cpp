@@ -64,10 +64,11 @@ std::string Summary(std::string_view text)
     return TruncateText(plain, static_cast<int>(kLongestSummary)) + "...";
 }
 
-// The display table's title; where a service has no such table, the quest scripts' title.
+// A row of the display table names the quest, even with an empty title. Without one, the quest scripts' title: the
+// table is read on one service only.
 std::string TitleOf(uint32_t questId, const QUEST_DISPLAY& display)
 {
-    if (!display.title.empty())
+    if (display.isListed)
         return display.title;
     if (std::string title = QuestMgr().GetQuestText(static_cast<int>(questId)); title != kQuestError)
         return title;

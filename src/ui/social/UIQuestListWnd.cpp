@@ -83,12 +83,13 @@ void UIQuestListWnd::Rebuild()
     for (const QUEST_INFO& quest : Session().m_quests) {
         if (quest.active != (m_kind == kActiveQuestsTab ? 1 : 0))
             continue;
-        // A quest the scripts do not know is named by the display table, or left out when that lacks it too.
+        // A quest the scripts do not know is named by its row of the display table, or left out when it has no row.
         std::string name = QuestMgr().GetQuestText(static_cast<int>(quest.id));
         if (name == kQuestError) {
-            name = GetQuestIdDisplay(static_cast<int>(quest.id)).title;
-            if (name.empty())
+            const QUEST_DISPLAY& display = GetQuestIdDisplay(static_cast<int>(quest.id));
+            if (!display.isListed)
                 continue;
+            name = display.title;
         }
         UITextButton* row = AddQuestRow(name, static_cast<int>(quest.id));
         m_ownRows.push_back(row);

@@ -1,9 +1,11 @@
 // Parties, guilds, companions, the post, quests, map rules and skill lists, as the server reports them.
 #include "actor/CGameActor.h"
+#include "core/ClientInfo.h"
 #include "core/DateTime.h"
 #include "resource/Attr.h"
 #include "script/CClanInfoMgr.h"
 #include "script/CForbiddenWordList.h"
+#include "script/ItemTables.h"
 #include "script/Messages.h"
 #include "session/CGuildInfo.h"
 #include "session/CSession.h"
@@ -196,6 +198,18 @@ TEST_F(Society, AQuestsChatLinesNameTheQuestAsTheQuestBookDoes)
     Receive(Packet(0x02b4).U32(kThinningTheField));
     EXPECT_THAT(ChatTexts(), ElementsAre(FormatMsg(1610, "Thinning the Field", "Wild thing", 2, 3),
                                          FormatMsg(1611, "Thinning the Field")));
+}
+
+// Where the display table is read, a quest's row names it, even with an empty title.
+TEST_F(Society, AQuestsChatLineTakesItsDisplayRowEvenWithAnEmptyTitle)
+{
+    m_folder.Write("data/questID2display.txt", "7011##icon#picture#text#summary#\n");
+    Config().serviceType = ServiceType::Korea;
+    LoadItemTables();
+    Session().m_quests = {{.id = 7011, .active = 1}};
+    ClearRecords();
+    Receive(Packet(0x02b4).U32(7011));
+    EXPECT_THAT(ChatTexts(), ElementsAre(FormatMsg(1611, "")));
 }
 
 TEST_F(Society, TheNewerQuestListCountsAnEndBefore1970As1970AndUpdatesOnlyTheActiveFlagOfAKnownQuest)

@@ -71,6 +71,13 @@ TEST_F(OldQuest, AListedQuestWithAnEmptyTitleShowsItsIcon)
     EXPECT_THAT(TextsOf(list), testing::Contains("ID=9999 , active=1")) << "not listed";
 }
 
+// Quest ids are signed 32-bit numbers, as the tracker names them.
+TEST_F(OldQuest, AQuestWithoutADisplayRowShowsItsSignedId)
+{
+    Session().m_quests = {{.id = 0xFFFFFFF0u, .active = 1}};
+    EXPECT_THAT(TextsOf(List()), testing::Contains("ID=-16 , active=1"));
+}
+
 TEST_F(OldQuest, TheGripResizesByWholeRows)
 {
     UIQuestWnd& list = List();
@@ -167,6 +174,19 @@ TEST_F(OldQuest, TheDetailShowsOneTargetAtATimeAndForgetsTheLastQuest)
     Frames();
     EXPECT_EQ(Detail()->SelectedTarget(), 0);
     EXPECT_THAT(TextsOf(*Detail()), testing::Not(testing::Contains("30"))) << "no values of the quest before";
+}
+
+// The list shows a row's first picture, the detail window its second.
+TEST_F(OldQuest, TheDetailShowsTheSecondPictureOfTheDisplayRow)
+{
+    m_folder.Write("data/questID2display.txt", "7011#Field#ember_dart#tonic_blue#text#summary#\n");
+    Config().serviceType = ServiceType::Korea;
+    LoadItemTables();
+    WindowMgr().MakeWindow(WindowId::QuestDetail);
+    SendToWindow(WindowId::QuestDetail, WindowMsg::ShowQuest, kFieldQuest);
+    Frames();
+    EXPECT_THAT(PicturesOf(WindowId::QuestDetail), testing::Contains("tonic_blue.bmp"));
+    EXPECT_THAT(PicturesOf(WindowId::QuestDetail), testing::Not(testing::Contains("ember_dart.bmp")));
 }
 
 TEST_F(OldQuest, TheCallButtonOpensTheQuestWindow)

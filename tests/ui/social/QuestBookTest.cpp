@@ -233,6 +233,22 @@ TEST_F(Tracker, AQuestWithoutATitleIsNamedByItsSignedId)
     EXPECT_THAT(TextsOf(WindowId::QuestDisplay), Contains("알 수 없는 퀘스트, ID=-16"_kotext));
 }
 
+// A row of the display table names the quest with its title, even an empty one, over the scripts' title.
+TEST_F(Tracker, AListedQuestIsNamedByItsRowEvenWithAnEmptyTitle)
+{
+    m_folder.Write("data/questID2display.txt", "7011##icon#picture#text#Go there.#\n7999##icon#picture#text#Fetch.#\n");
+    Config().serviceType = ServiceType::Korea;
+    LoadItemTables();
+    Session().m_quests = {{.id = 7011, .active = 1}, {.id = 7999, .active = 1}, {.id = 7998, .active = 1}};
+    Session().RefreshQuestWnds();
+    Frames(2);
+    const std::vector<std::string> texts = TextsOf(WindowId::QuestDisplay);
+    EXPECT_THAT(texts, Not(Contains("Thinning the Field"))) << "the scripts' title";
+    EXPECT_THAT(texts, Contains("Go there."));
+    EXPECT_THAT(texts, Not(Contains("알 수 없는 퀘스트, ID=7999"_kotext)));
+    EXPECT_THAT(texts, Contains("알 수 없는 퀘스트, ID=7998"_kotext)) << "no row";
+}
+
 // The switch is wider than its picture: a click beside the picture, left of the label, switches the tracker too.
 class QuestWindow : public InGame {
 protected:
@@ -283,6 +299,32 @@ TEST_F(QuestWindow, ThePaneShowsAListedQuestWhoseTitleIsEmpty)
     Frames(2);
     EXPECT_THAT(TextsOf(book), Contains("QUEST : "));
     EXPECT_THAT(TextsOf(book), Contains(HasSubstr("Fetch")));
+}
+
+// The active tab lists a quest that only the display table knows, by its row's title even when that is empty.
+TEST_F(QuestWindow, TheActiveTabListsAQuestWhoseDisplayRowHasAnEmptyTitle)
+{
+    m_folder.Write("data/questID2display.txt", "7999##icon#picture#Fetch the water.#summary#\n");
+    Config().serviceType = ServiceType::Korea;
+    LoadItemTables();
+    Session().m_quests = {{.id = 7999, .active = 1}, {.id = 7998, .active = 1}};
+    WindowMgr().MakeWindow(WindowId::Quest);
+    Frames(2);
+    std::vector<int> rows; // of the active tab's list
+    const auto walk = [&rows](const auto& self, const UIWindow& window) -> void {
+        for (const UIWindow* child : window.Children()) {
+            const auto* list = dynamic_cast<const UIQuestListWnd*>(child);
+            if (list && list->Kind() == kActiveQuestsTab) {
+                for (const UIWindow* row : list->Children()) {
+                    if (dynamic_cast<const UITextButton*>(row))
+                        rows.push_back(static_cast<int>(row->ControlId()));
+                }
+            }
+            self(self, *child);
+        }
+    };
+    walk(walk, *WindowMgr().GetWindow(WindowId::Quest));
+    EXPECT_THAT(rows, testing::ElementsAre(7999)) << "7998 has no row anywhere";
 }
 
 // One chapter of two quests whose titles are too long for the list, the second of them held.
