@@ -128,6 +128,12 @@ void UIGuildSkillWnd::OnRBtnUp(Point)
     SendMsg(this, WindowMsg::OpenContextMenu);
 }
 
+// As the other pages: nothing while every row is in view.
+void UIGuildSkillWnd::OnWheel(int notches)
+{
+    m_scroller.WheelRows(notches, std::min(kRows - 1, 3));
+}
+
 void UIGuildSkillWnd::StepUseLevel(int row, int step)
 {
     const SKILL_INFO* skill = SkillOfRow(row);
@@ -177,6 +183,14 @@ MsgArg UIGuildSkillWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& ar
     case WindowMsg::RefreshItems:
         Reload();
         return {};
+    case WindowMsg::ScrollRows:
+    case WindowMsg::PageUp:
+    case WindowMsg::PageDown: {
+        // Placed again even when no row moved: the rights or the points may have changed since.
+        const MsgArg moved = UIGuildWnd::OnMsg(sender, msg, args);
+        PlaceLevelUpButtons();
+        return moved;
+    }
     case WindowMsg::UseSkill:
         if (const SKILL_INFO skill = args[0].Record<SKILL_INFO>(); skill.m_level != 0)
             SendToGame(GameMsg::UseShortcutSkill, &skill, Session().GetSkillUseLevel(skill.m_skillId), false);

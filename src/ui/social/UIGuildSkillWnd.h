@@ -20,6 +20,7 @@ public:
     void OnLBtnDown(Point at) override;
     void OnRBtnDown(Point at) override;
     void OnRBtnUp(Point at) override;
+    void OnWheel(int notches) override;
 
     const std::vector<SKILL_INFO>& Skills() const { return m_skills; }
     int SelectedIndex() const { return m_selected; }
@@ -27,7 +28,6 @@ public:
 protected:
     MsgArg OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args) override;
     void OnCommand(ButtonId id, const MsgArgs& args) override;
-    void OnScrolled() override { PlaceLevelUpButtons(); }
 
 private:
     enum class Command { Describe = 3, Rename = 14 };

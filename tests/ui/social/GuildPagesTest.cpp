@@ -572,6 +572,21 @@ TEST_F(GuildPages, TheSkillPageListsWhatTheGuildHasOrMayLearnAndUsesIt)
     EXPECT_THAT(SentIds(), Not(IsEmpty())) << "the skill is used";
 }
 
+// The level-up buttons follow the master's rights at every scroll message, though no row moves.
+TEST_F(GuildPages, TheSkillPageRaisesItsButtonsAtAScrollAfterTheMasterRightsArrive)
+{
+    Session().m_skills.guild.Clear();
+    Session().m_skills.guildSkillPoint = 1;
+    Session().AddGuildSkill({.m_isValid = true, .m_skillId = 10000, .m_type = 4, .m_upgradable = true});
+    g_guildInfo.m_isMaster = false;
+    auto& page = Open<UIGuildSkillWnd>(WindowId::GuildSkills);
+    EXPECT_EQ(page.FindButton(ButtonId::SkillUp)->X(), -200);
+    g_guildInfo.m_isMaster = true;
+    page.SendMsg(nullptr, WindowMsg::Refresh);
+    page.SendMsg(nullptr, WindowMsg::ScrollRows, -1);
+    EXPECT_EQ(page.FindButton(ButtonId::SkillUp)->Position(), Point(78, 45));
+}
+
 class StorageLog : public GuildPages {
 protected:
     StorageLog() { m_realWindows.push_back(WindowId::GuildStorageLog); }
