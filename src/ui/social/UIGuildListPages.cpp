@@ -31,8 +31,6 @@ constexpr int kMsgSubject = 515, kMsgBody = 516;
 void UIGuildListPage::OnLBtnDown(Point at)
 {
     UIGuildWnd::OnLBtnDown(at);
-    if (IsRetired())
-        return;
     SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, m_table, m_scroller.First(), RowCount(), at));
 }
 
