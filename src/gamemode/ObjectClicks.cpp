@@ -140,8 +140,10 @@ void PointAtSelf(InputPass& pass, uint32_t id)
     CGameMode& mode = pass.mode;
     if (!IsLeftPressed() || !mode.m_targeting.WaitsForActor() || CommandCompanionAtActor(pass, id))
         return;
-    const bool isAimed =
-        AimsAtPlayers(mode) || Session().m_options.noShift || mode.World().m_pvpFlag || Session().m_map.property17;
+    const CGameActor* self = CurrentPlayerActor();
+    const bool isHostile = self && self->m_pickTag != 0;
+    const bool isAimed = AimsAtPlayers(mode) || isHostile || Session().m_options.noShift || mode.World().m_pvpFlag ||
+                         Session().m_map.property17;
     if (isAimed && mode.m_targeting.clickState == ClickState::Anybody)
         LockOnAndStrike(pass, id);
 }
