@@ -106,7 +106,7 @@ void UIItemPickerWnd::Restore(const MsgArg& state)
 {
     const Bytes bytes = state.Record<Bytes>();
     ChunkReader reader{ByteView(bytes)};
-    if (!reader.Enter(m_firstTag))
+    if (!reader.EnterMark(m_firstTag))
         return;
     while (const std::optional<TaggedChunk> chunk = reader.NextBefore(m_firstTag + kCloseTag)) {
         if (chunk->tag == m_firstTag + kEntryTag)
