@@ -157,6 +157,22 @@ TEST_F(StandingShape, HaloSparksAreNoBrighterThanTheirPartIsOld)
         EXPECT_EQ(drawn[quad].vertices[0].colour.R(), red);
 }
 
+// A haloed spark facing the viewer shows textures 0 and 2 plain and the rest mirrored, by the whole texture index.
+TEST_F(StandingShape, HaloSparksTurnByTheirWholeTextureIndex)
+{
+    for (auto [texture, mirrored] : {std::pair{0.5f, false}, {1.5f, true}, {2.7f, false}}) {
+        PRIM_PART& part = StartPart(99, {.m_tick = 200, .m_scale = 2});
+        for (int spark = 0; spark < 4; ++spark) {
+            part.m_values[4 * spark + 1] = 100;
+            part.m_values[4 * spark + 2] = texture;
+        }
+        const std::vector<QueuedPrimitive> drawn = Draw();
+        ASSERT_THAT(drawn, SizeIs(12));
+        const Quad square = FacingSquare(Started(), kFixedSquareAngle, 2);
+        EXPECT_TRUE(HasCorners(drawn[0], Moved(mirrored ? Mirrored(square) : square, part.Vec(2)))) << texture;
+    }
+}
+
 TEST_F(StandingShape, ABreathingFenceRisesThenBreathesAndMayCrossItself)
 {
     PRIM_PART& fence = StartPart(64, {.m_alpha = 128, .m_hold = 1000, .m_radius = 10});

@@ -47,12 +47,14 @@ void StepSparks(CEffectPrim& prim)
     }
 }
 
-// Textures 0 and 2 point the other way than the rest.
-bool IsMirrored(const CEffectPrim& prim, const Spark& spark)
+// Textures 0 and 2 point the other way than the rest. The single sparks ask the texture value itself, the haloed ones
+// its whole index.
+bool IsMirrored(const CEffectPrim& prim, const Spark& spark, bool byWholeIndex = false)
 {
     const int seenAt = ToInt(spark.direction - prim.m_parts[0].m_hold);
     const bool facesViewer = (seenAt > -80 && seenAt < 70) || seenAt < -270 || seenAt > 270;
-    return facesViewer != IsOneOf(spark.texture, 0.0f, 2.0f);
+    const bool pointsOtherWay = byWholeIndex ? IsOneOf(ToInt(spark.texture), 0, 2) : IsOneOf(spark.texture, 0.0f, 2.0f);
+    return facesViewer != pointsOtherWay;
 }
 
 // Puts the spark on its circle around the part's middle, at the height that its step gave it.
@@ -98,7 +100,7 @@ void RenderSparkHalos(CEffectPrim& prim, QuadWriter& out)
             for (int i = 0; i < kSparkCount; ++i) {
                 const Spark spark = SparkOf(part, i);
                 const C3dVector& place = PlaceSpark(part, i);
-                out.DrawQuad(Moved(IsMirrored(prim, spark) ? Mirrored(square) : square, place),
+                out.DrawQuad(Moved(IsMirrored(prim, spark, true) ? Mirrored(square) : square, place),
                              {.alpha = std::min(ToInt(spark.brightness), part.m_tick),
                               .colour = scheme.passes[pass],
                               .texture = ToInt(spark.texture)});
