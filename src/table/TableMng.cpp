@@ -72,9 +72,16 @@ void WriteField(CXlsCell& cell, int field)
     cell.SetInt(field);
 }
 
+// A text cell holds what the field holds, at most 259 units, and never half a surrogate pair.
 void WriteField(CXlsCell& cell, const std::string& field)
 {
-    cell.SetWideText(ToUtf16(field));
+    std::u16string wide = ToUtf16(field);
+    if (wide.size() > kTextFieldSize - 1) {
+        wide.resize(kTextFieldSize - 1);
+        if (char16_t last = wide.back(); last >= 0xD800 && last < 0xDC00)
+            wide.pop_back();
+    }
+    cell.SetWideText(wide);
 }
 
 void ShowXlsFailure()
@@ -86,6 +93,7 @@ void ShowXlsFailure()
 
 bool CTableMng::CreateInstance()
 {
+    g_tableMng.reset();
     g_tableMng = std::make_unique<CTableMng>();
     Reload();
     return true;

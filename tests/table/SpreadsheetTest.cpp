@@ -486,4 +486,18 @@ TEST_F(Spreadsheet, AnEightBitStringReachesTheTableInTheServicesCodePage)
     EXPECT_EQ(CTableMng::GetRow(5)->name, korean);
 }
 
+// A row's text goes into its cell as the field would hold it: 259 units at most.
+TEST_F(Spreadsheet, AConvertedTextIsCutToItsField)
+{
+    m_folder.Write("Data/Table/EntryQueue.bex", Bytes(4));
+    CXlsBook book;
+    book.Create(1);
+    book.SaveAs("Data\\Table\\EntryQueue.xls");
+    CTableMng::CreateInstance();
+    ASSERT_TRUE(CTableMng::InsertRow(4, {.id = 4, .name = std::string(300, 'a')}));
+    ASSERT_TRUE(CTableMng::ConvertXls());
+    book.Load("Data\\Table\\EntryQueue.xls");
+    EXPECT_EQ(book.GetWorksheet(0)->Cell(3, 1)->GetWideText(), std::u16string(259, u'a'));
+}
+
 } // namespace
