@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kDefaultSpriteJob = 46;
 
-template <class Resource> Resource* HeldOrDefault(std::optional<ResRef<Resource>>& held, const char* extension)
-{
-    if (!held)
-        held = ResMgr().Get<Resource>(GetNpcSpriteStem(kDefaultSpriteJob) + extension);
-    return held->Get();
-}
-
 std::string_view NameOf(const CRes* resource)
 {
     return resource ? resource->GetName() : std::string_view();
@@ -65,20 +58,19 @@ void CRenderObject::Init()
     m_lookCount = 0;
     m_zoomStep = m_zoomStep2 = m_tintAlpha = m_tintLevel = m_footprintTick = 0;
     m_look = {};
-    m_spr.reset();
-    m_act.reset();
+    SetSprAndAct(GetNpcSpriteStem(kDefaultSpriteJob));
 }
 
 int CRenderObject::SetSpr(std::string_view name)
 {
     m_spr = ResMgr().Get<CSprRes>(name);
-    return LockCountOf(m_spr->Get());
+    return LockCountOf(m_spr.Get());
 }
 
 int CRenderObject::SetAct(std::string_view name)
 {
     m_act = ResMgr().Get<CActRes>(name);
-    return LockCountOf(m_act->Get());
+    return LockCountOf(m_act.Get());
 }
 
 void CRenderObject::SetSprAndAct(std::string_view stem)
@@ -89,12 +81,12 @@ void CRenderObject::SetSprAndAct(std::string_view stem)
 
 CSprRes* CRenderObject::GetSpr() const
 {
-    return HeldOrDefault(m_spr, ".spr");
+    return m_spr.Get();
 }
 
 CActRes* CRenderObject::GetAct() const
 {
-    return HeldOrDefault(m_act, ".act");
+    return m_act.Get();
 }
 
 std::string_view CRenderObject::GetSprName() const

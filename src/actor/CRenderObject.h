@@ -170,7 +170,7 @@ public:
     uint32_t Gid() const { return m_gid; }
     virtual void SetGid(uint32_t id) { m_gid = id; }
 
-    // Resources (CRenderObject.cpp). Until one is set, the object has the default pair; a missing file leaves none.
+    // Resources (CRenderObject.cpp). Until one is set, the object holds the default pair; a missing file leaves none.
     // Both answer how many hold the new one, this object included; 0 for none.
 
     int SetSpr(std::string_view name);
@@ -248,11 +248,7 @@ private:
     float GetLookAngle() const;
     void RenderSwell(const SPRITE_QUAD& quad, const SpritePalette& palette);
 
-    // The default pair is fetched on first use, since most effects never look at theirs.
-    mutable std::optional<ResRef<CSprRes>> m_spr;
-    mutable std::optional<ResRef<CActRes>> m_act;
-    // The shadow's pair, held once found: every figure draws it in every frame.
-    ResRef<CActRes> m_shadowAct;
-    ResRef<CSprRes> m_shadowSpr;
+    ResRef<CSprRes> m_spr;
+    ResRef<CActRes> m_act;
     MotionFrame m_lastSound; // up to which the motion's sounds have been played
 };

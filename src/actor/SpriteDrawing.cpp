@@ -114,12 +114,9 @@ void CRenderObject::RenderShadow(const C3dMatrix& view, float sizeFactor)
 {
     if (m_sprJob == kFlatJob || !m_hasShadow || m_shadowScale == 0 || m_zoom == 0)
         return;
-    if (!m_shadowAct)
-        m_shadowAct = ResMgr().Get<CActRes>("shadow.act");
-    if (!m_shadowSpr)
-        m_shadowSpr = ResMgr().Get<CSprRes>("shadow.spr");
-    const CActRes* act = m_shadowAct.Get();
-    const CSprRes* spr = m_shadowSpr.Get();
+    // Asked for at every drawing and not held, so that the cache may let the pair go when no figure is drawn.
+    const CActRes* act = ResMgr().Get<CActRes>("shadow.act");
+    const CSprRes* spr = ResMgr().Get<CSprRes>("shadow.spr");
     const SpriteAnchor anchor = Project(OnGround(m_pos), view);
     if (!act || !spr || anchor.distance < kNearPlane)
         return;
