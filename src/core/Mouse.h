@@ -28,6 +28,8 @@ public:
     void ResetButtonState();
     // The same, and centres the position.
     void ResetPosition();
+    // Moves the game's cursor at once, as if the pointer had been there since the last read.
+    void SetPosition(Point position) { m_position = m_latestPosition = position; }
 
     Point Position() const { return m_position; }
     int X() const { return m_position.x; }

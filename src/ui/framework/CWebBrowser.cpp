@@ -135,7 +135,7 @@ void CWebBrowser::Resize(Size clientArea)
         return;
     const int width = clientArea.width == m_desktop.width ? clientArea.width - 1 : clientArea.width;
     const int height = clientArea.height == m_desktop.height ? clientArea.height - 1 : clientArea.height;
-    m_pageSize = {width, std::max(0, height - GetAddressBarHeight())};
+    m_pageSize = {width, height - GetAddressBarHeight()};
     m_view->ResizePage(m_pageSize);
 }
 
@@ -169,9 +169,9 @@ void CWebBrowser::UpdateCursor()
     if (overBrowser == m_cursorShown)
         return;
     m_cursorShown = overBrowser;
-    Mouse().ResetButtonState();
     if (overBrowser)
-        Mouse().OnMove(kCursorAway);
+        Mouse().SetPosition(kCursorAway);
+    Mouse().ResetButtonState();
 }
 
 void CWebBrowser::ReleaseMouse()

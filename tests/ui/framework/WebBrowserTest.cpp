@@ -1,4 +1,5 @@
 // Web browsers beside the game: what is opened, how many, and what the player and the pages do with them.
+#include "core/Mouse.h"
 #include "platform/WebView.h"
 #include "session/CSession.h"
 #include "session/ChatCommands.h"
@@ -216,6 +217,8 @@ TEST_F(Browsers, TheGameLetsGoOfTheMouseWhileABrowserLivesAndIgnoresItOverOne)
     browser->Navigate("example.org");
     Frames(1);
     EXPECT_TRUE(WindowMgr().IsBrowserActive());
+    EXPECT_EQ(Mouse().Position(), (Point{-100, -100}));
+    EXPECT_EQ(Mouse().Motion(), (Point{})) << "the game's cursor is put away, it does not move there";
     const size_t before = m_record.sent.size();
     Click(OnScreen(kStart + Point{3, 0}));
     Frames(2);
