@@ -274,5 +274,8 @@ bool CGameMode::HasEscapeItem() const
 MsgArg CGameMode::OnMsg(int msg, const MsgArgs& args)
 {
     const MessageHandler* handler = FindMessageHandler(static_cast<GameMsg>(msg));
-    return handler ? (*handler)(*this, args) : CMode::OnMsg(msg, args);
+    if (handler)
+        return (*handler)(*this, args);
+    // The base is given the first three values only.
+    return CMode::OnMsg(msg, MsgArgs(args[0], args[1], args[2]));
 }
