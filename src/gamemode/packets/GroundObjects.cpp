@@ -82,29 +82,53 @@ SKILL_UNIT_ENTRY_INFO ReadUnit(ByteReader& in, bool hasWideType)
 
 void Zc_SkillUnitEntry(CGameMode& mode, const PacketView& packet)
 {
-    const bool mayHaveText = GetPacketId(packet) == 0x01c9;
     ByteReader in(packet.Sub(2));
     SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, false);
     entry.visible = 1;
-    if (mayHaveText && packet.U8(16) == 1)
-        PaintGraffiti(mode.World(), entry, packet.Text(17, kTextSize));
-    else
-        PlaceUnit(mode.World(), entry, !mayHaveText);
+    PlaceUnit(mode.World(), entry, true);
 }
 
-void Zc_RangedSkillUnitEntry(CGameMode& mode, const PacketView& packet)
+// The older layout with room for a graffiti text, which tells no creator even for a plain unit.
+void Zc_SkillUnitEntry2(CGameMode& mode, const PacketView& packet)
+{
+    ByteReader in(packet.Sub(2));
+    SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, false);
+    entry.visible = 1;
+    if (packet.U8(16) == 1)
+        PaintGraffiti(mode.World(), entry, packet.Text(17, kTextSize));
+    else
+        PlaceUnit(mode.World(), entry, false);
+}
+
+// The newer layouts tell the range and visibility; a graffiti's text follows them.
+void EnterRangedUnit(CGameMode& mode, const PacketView& packet, bool hasWideType, bool hasLevel)
 {
     constexpr int kGraffitiType = 176;
     ByteReader in(packet.Sub(4));
-    SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, GetPacketId(packet) != 0x08c7);
+    SKILL_UNIT_ENTRY_INFO entry = ReadUnit(in, hasWideType);
     entry.range = in.U8();
     entry.visible = in.U8();
-    if (GetPacketId(packet) == 0x09ca)
+    if (hasLevel)
         entry.level = in.U8();
     if (entry.unitType != kGraffitiType)
         PlaceUnit(mode.World(), entry, true);
     else if (!in.AtEnd())
         PaintGraffiti(mode.World(), entry, in.Take(in.Left()).Text(0)); // to the end, or to its terminator
+}
+
+void Zc_SkillUnitEntry3(CGameMode& mode, const PacketView& packet)
+{
+    EnterRangedUnit(mode, packet, false, false);
+}
+
+void Zc_SkillUnitEntry4(CGameMode& mode, const PacketView& packet)
+{
+    EnterRangedUnit(mode, packet, true, false);
+}
+
+void Zc_SkillUnitEntry5(CGameMode& mode, const PacketView& packet)
+{
+    EnterRangedUnit(mode, packet, true, true);
 }
 
 // Only traps can be found out.
@@ -122,15 +146,9 @@ void Zc_SkillObjectText(CGameMode& mode, const PacketView& packet)
 }
 
 const PacketHandlers kHandlers{
-    {0x009d, Zc_ItemEntry},
-    {0x009e, Zc_ItemDropEntry},
-    {0x084b, Zc_ItemDropEntry2},
-    {0x011f, Zc_SkillUnitEntry},
-    {0x01c9, Zc_SkillUnitEntry},
-    {0x08c7, Zc_RangedSkillUnitEntry},
-    {0x099f, Zc_RangedSkillUnitEntry},
-    {0x09ca, Zc_RangedSkillUnitEntry},
-    {0x01ac, Zc_SkillObjectAlarm},
+    {0x009d, Zc_ItemEntry},       {0x009e, Zc_ItemDropEntry},   {0x084b, Zc_ItemDropEntry2},
+    {0x011f, Zc_SkillUnitEntry},  {0x01c9, Zc_SkillUnitEntry2}, {0x08c7, Zc_SkillUnitEntry3},
+    {0x099f, Zc_SkillUnitEntry4}, {0x09ca, Zc_SkillUnitEntry5}, {0x01ac, Zc_SkillObjectAlarm},
     {0x0191, Zc_SkillObjectText},
 };
 
