@@ -66,7 +66,7 @@ bool CCorpse::OnProcess()
     const int alpha = ToInt(255 - GetMotionTime());
     m_curAction = m_baseAction + GetDirection(m_heading);
     m_curMotion = GetMotionCount() - 1;
-    SetARGB(std::max(alpha, 0), -1, -1, -1);
+    SetARGB(alpha, -1, -1, -1);
     return GetMotionTime() < 255;
 }
 

@@ -7,6 +7,9 @@
 
 CPcCopy::CPcCopy(const CPc& source)
 {
+    // The job the source shows, costume or mount included; the option bits, taken below, then show it the same way.
+    SetSex(source.GetSex());
+    SetJob(source.GetDisplayJob());
     m_gid = source.Gid();
     m_option = source.m_option;
     CopyLookOf(source);
@@ -58,8 +61,14 @@ bool CPcCopy::Fade()
 
 void CPcCopy::Render(const C3dMatrix& view)
 {
+    if (IsConcealed())
+        return;
+    if (!m_visible) {
+        UpdateScreenPos(view);
+        return;
+    }
     const bool isUnseenAdmin = IsService(ServiceType::Taiwan) && IsAdminAID(m_gid) && !IsLocalPlayer();
-    if (!IsConcealed() && !isUnseenAdmin)
+    if (!isUnseenAdmin)
         RenderFigure(view);
 }
 

@@ -208,7 +208,6 @@ void CPc::SetLook2(const CharacterLook& look, uint32_t option)
 void CPc::CopyLookOf(const CPc& source)
 {
     SetSex(source.GetSex());
-    m_job = source.m_job;
     SetAltLook(source.HasAltLook());
     if (source.GetLookJob() > 0)
         m_hasPlainBody = true;

@@ -361,6 +361,15 @@ TEST_F(Figures, CopiesKeepThePoseAndFadeAway)
     EXPECT_FALSE(cut.OnProcess());
 }
 
+TEST_F(Figures, ACopyOfACostumedFigureTakesTheJobItShows)
+{
+    CPc& pc = SpawnSwordsman();
+    pc.m_option = kOptionWedding;
+    CBlurPC blur(pc);
+    EXPECT_EQ(blur.GetJob(), pc.GetDisplayJob());
+    EXPECT_EQ(blur.GetDisplayJob(), pc.GetDisplayJob());
+}
+
 TEST_F(Figures, AMonsterFallsAndAPortalTakesNoCell)
 {
     Spawn({{.id = kNpcId, .job = CNpc::kPortalJob}, 36, 36});
