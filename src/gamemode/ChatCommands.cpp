@@ -49,7 +49,7 @@ void RefreshOptionWnd()
 
 GameMsg RouteChatLine(bool forParty, bool forGuild)
 {
-    const ChatTarget target = Session().m_chat.sendTarget;
+    const ChatTarget target = Session().m_chat.chatMode;
     const bool hasParty = Session().GetPartyMemberCount() != 0;
     if (Session().m_options.battleChat)
         return GameMsg::BattleChat;

@@ -55,7 +55,8 @@ struct ChatCommandWord {
 struct ChatState {
     static constexpr int kMaxPendingGreetings = 40;
 
-    ChatTarget sendTarget = ChatTarget::Everybody;
+    // The group a plain line goes to, chosen in the chat window.
+    ChatTarget chatMode = ChatTarget::Everybody;
     std::map<int, CHAT_TAB_INFO> chatWndOption; // tabs of the main chat window; keys run from 0 without gaps
     std::map<int, CHAT_TAB_INFO> chatWndList;   // the separate sub-windows; likewise
     bool canDragWnd = false;

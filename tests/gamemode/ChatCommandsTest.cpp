@@ -42,7 +42,7 @@ TEST_F(ChatCommands, APlainLineGoesToTheChosenGroupAndAPrefixOrControlAsksForThe
     EXPECT_EQ(Sent(0x00f3).size(), 1u);
 
     JoinParty();
-    Session().m_chat.sendTarget = ChatTarget::Party;
+    Session().m_chat.chatMode = ChatTarget::Party;
     SubmitChatLine("to the party");
     EXPECT_EQ(Sent(0x0108).size(), 1u);
     SubmitChatLine("%to everybody");

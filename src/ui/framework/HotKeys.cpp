@@ -54,7 +54,7 @@ void SendFlagEmotion(int number)
 
 GameMsg ChatMessageOfTarget()
 {
-    const ChatTarget target = Session().m_chat.sendTarget;
+    const ChatTarget target = Session().m_chat.chatMode;
     if (target == ChatTarget::Guild && PlayerHasGuild())
         return GameMsg::GuildChat;
     if (target == ChatTarget::Party && Session().GetPartyMemberCount() != 0)

@@ -238,7 +238,7 @@ TEST_F(WindowInput, EveryBehaviourIsKnownAndPlaybackAllowsFew)
 TEST_F(WindowInput, MacrosFollowTheChatTargetAndFlagsTheService)
 {
     Session().m_chat.emotionShortcuts[0] = "Follow me";
-    Session().m_chat.sendTarget = ChatTarget::Party;
+    Session().m_chat.chatMode = ChatTarget::Party;
     Press(Key::Digit1, {Key::Alt});
     Session().m_party.members.emplace_back();
     Press(Key::Digit1, {Key::Alt});

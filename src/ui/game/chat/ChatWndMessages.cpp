@@ -217,7 +217,7 @@ void UINewChatWnd::OpenChatTargets()
     for (const TargetRow& row : kTargets)
         labels.emplace_back(GetMsgString(row.label));
     const Point at = GetGlobalCoor({Width() - kDropDownWidth - 2, Height() - kInputHeight + 1 - kHeight});
-    OpenDropDown(Id(), Rect::Of(at, {kDropDownWidth, kHeight}), labels, Raw(Session().m_chat.sendTarget));
+    OpenDropDown(Id(), Rect::Of(at, {kDropDownWidth, kHeight}), labels, Raw(Session().m_chat.chatMode));
 }
 
 void UINewChatWnd::ChooseWhisperName(int index)
@@ -231,7 +231,7 @@ void UINewChatWnd::ChooseChatTarget(int index)
 {
     if (static_cast<size_t>(index) >= std::size(kTargets))
         return;
-    Session().m_chat.sendTarget = static_cast<ChatTarget>(index);
+    Session().m_chat.chatMode = static_cast<ChatTarget>(index);
     if (const std::optional<Bgr> colour = kTargets[index].textColour)
         m_chatEdit->SetTextColor(*colour);
 }
