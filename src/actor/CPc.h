@@ -120,8 +120,9 @@ protected:
     bool FinishStep();
 
     void CopyLookOf(const CPc& source);
-    // With its shadow, in whichever way this character is drawn.
-    void RenderFigure(const C3dMatrix& view);
+    // With its shadow, in whichever way this character is drawn. A hovering job sitting down keeps its shadow unless
+    // the caller says otherwise.
+    void RenderFigure(const C3dMatrix& view, bool hoverKeepsShadow = true);
     void RenderLayers(const C3dMatrix& view, bool weaponGlows);
 
 private:

@@ -69,7 +69,7 @@ void CPcCopy::Render(const C3dMatrix& view)
     }
     const bool isUnseenAdmin = IsService(ServiceType::Taiwan) && IsAdminAID(m_gid) && !IsLocalPlayer();
     if (!isUnseenAdmin)
-        RenderFigure(view);
+        RenderFigure(view, false); // a sitting copy casts no shadow, whatever its job
 }
 
 bool CHalluPC::OnProcess()

@@ -445,10 +445,10 @@ void CPc::Render(const C3dMatrix& view)
     }
 }
 
-void CPc::RenderFigure(const C3dMatrix& view)
+void CPc::RenderFigure(const C3dMatrix& view, bool hoverKeepsShadow)
 {
-    const bool isOnTheGround =
-        m_state == ActorState::Dead || (m_state == ActorState::Sit && GetDisplayJob() != kHoveringJob);
+    const bool isHovering = hoverKeepsShadow && GetDisplayJob() == kHoveringJob;
+    const bool isOnTheGround = m_state == ActorState::Dead || (m_state == ActorState::Sit && !isHovering);
     if (m_visible && !isOnTheGround)
         RenderShadow(view);
 
