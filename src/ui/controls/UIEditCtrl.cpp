@@ -45,7 +45,7 @@ void UIEditCtrl::SetText(std::string_view text)
     m_text = text;
     LimitLength();
     m_scrollOffset = 0;
-    m_selection = {0, CountOf(m_text)};
+    // A focused control keeps its own caret, so that the next sync sees the caret move to the end and scrolls to it.
     if (HasFocus())
         Language().SetInputText(m_text);
     SelectAll();
