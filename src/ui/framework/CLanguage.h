@@ -129,7 +129,7 @@ public:
     ~CLanguageTH() override;
 
     const CThaiLexicon& Lexicon() const { return *m_lexicon; }
-    bool IsLexiconLoaded() const { return m_isLexiconLoaded; } // also when the word list was missing: it is empty then
+    bool IsLexiconLoaded() const { return m_isLexiconLoaded; } // false for a missing or damaged list
 
 private:
     std::unique_ptr<CThaiLexicon> m_lexicon;
