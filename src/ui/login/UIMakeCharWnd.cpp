@@ -165,8 +165,10 @@ void UIMakeCharWnd::Confirm()
     } else if (m_character.name.size() >= CHARACTER_INFO::kNameSize) {
         TellMessage(kMsgNameTooLong);
         m_name->SetText({});
-    } else if (!PosesAsStaff(m_character.name)) {
-        Login().chosen = m_character;
+    } else {
+        Login().chosen = m_character; // also when the name is refused below, in silence
+        if (PosesAsStaff(m_character.name))
+            return;
         SendToLogin(LoginMsg::ConfirmMakeChar);
         Close();
         RememberChoices();

@@ -5,6 +5,7 @@
 #include "graphics/CDC.h"
 #include "graphics/CRenderer.h"
 #include "net/LoginMsg.h"
+#include "net/LoginProgress.h"
 #include "net/LoginRecords.h"
 #include "platform/SettingsStore.h"
 #include "support/StageMode.h"
@@ -228,6 +229,9 @@ TEST_F(CreationAlone, TheModeHearsOfTheCharacterFirstAndOfTheChoicesAfterAnyBox)
         for (const ModeMessage& message : m_record.modeMessages)
             heard.push_back(static_cast<LoginMsg>(message.msg));
         EXPECT_EQ(heard, told) << name;
+        if (told.empty()) {
+            EXPECT_EQ(Login().chosen.name, name) << "the record is handed over before the silent refusal";
+        }
     }
     EXPECT_THAT(heardBeforeBox, ElementsAre(0u)) << "the box about \"Bob\" comes before the mode hears anything";
 }
