@@ -62,8 +62,9 @@ void RibbonJoint::Join(CParticle& particle, const C3dVector& inner, const C3dVec
 RibbonPoints RibbonPointsAt(float radius, float lift, int theta, int phi, float length)
 {
     const C3dVector inner{radius * GetCos(theta), lift, radius * GetSin(theta)};
-    const C3dVector outward{GetCos(phi) * GetCos(theta), -GetSin(phi), GetCos(phi) * GetSin(theta)};
-    return {inner, inner + outward * length};
+    // Multiplied from the length on, as the bands were tuned: (length x cos phi) x cos theta.
+    const float across = length * GetCos(phi);
+    return {inner, inner + C3dVector{across * GetCos(theta), -(length * GetSin(phi)), across * GetSin(theta)}};
 }
 
 int RibbonAngle(int index, int spacing, float start, int edges)

@@ -63,7 +63,8 @@ constexpr RibbonSpan RibbonU(int index)
 }
 
 // A point of a ring of `radius` at `theta` degrees and height `lift`, and the point `length` further on, tilted up by
-// `phi` degrees: the two edges of a ribbon segment.
+// `phi` degrees: the two edges of a ribbon segment. The outer point's x is length x cos phi x cos theta, multiplied in
+// that order, as the bands were tuned.
 struct RibbonPoints {
     C3dVector inner, outer;
 };

@@ -147,10 +147,12 @@ void CMagicFloorEffect::StepRibbon(CParticle& particle)
     else if (cycle > 100)
         particle.m_alpha = std::max(particle.m_alpha - 1, 0);
 
+    // The outer point is the unit direction scaled by the ribbon's length, which rounds unlike RibbonPointsAt.
     const int theta = RibbonAngle(particle.m_index, particle.m_iparam[2], particle.m_angle);
-    const RibbonPoints points =
-        RibbonPointsAt(particle.m_scale, -particle.m_speed, theta, particle.m_iparam[1], particle.m_fparam[0]);
-    m_joint.Join(particle, points.inner, points.outer, particle.m_index != 0);
+    const int phi = particle.m_iparam[1];
+    const C3dVector inner{particle.m_scale * GetCos(theta), -particle.m_speed, particle.m_scale * GetSin(theta)};
+    const C3dVector outward{GetCos(phi) * GetCos(theta), -GetSin(phi), GetCos(phi) * GetSin(theta)};
+    m_joint.Join(particle, inner, inner + outward * particle.m_fparam[0], particle.m_index != 0);
 }
 
 void CMagicFloorEffect::Render()

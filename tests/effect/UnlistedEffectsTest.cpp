@@ -235,6 +235,23 @@ TEST_F(UnlistedEffects, CastingAndSpreadingRingsChooseTheirLookByType)
     EXPECT_FALSE(volcano->IsAlive());
 }
 
+// The band's top is its foot plus height x cos(tilt) x cos(angle) and so on, multiplied in that order to the last bit.
+TEST_F(UnlistedEffects, RingBandTopsAreReckonedFromTheHeight)
+{
+    auto volcano = Build<CVolcanoEffect>(236);
+    Step(*volcano);
+    for (const CParticle* particle : volcano->Particles()) {
+        const int i = particle->m_index;
+        const int at = (i * (particle->m_iparam[2] / 20) + static_cast<int>(particle->m_angle)) % 360;
+        const int tilt = particle->m_iparam[1];
+        const float height = GetSin(9 * i) * particle->m_speed;
+        const float footX = particle->m_scale * GetCos(at), footZ = particle->m_scale * GetSin(at);
+        EXPECT_EQ(particle->m_vertex[1].x, footX + height * GetCos(tilt) * GetCos(at)) << i;
+        EXPECT_EQ(particle->m_vertex[1].y, -(height * GetSin(tilt))) << i;
+        EXPECT_EQ(particle->m_vertex[1].z, footZ + height * GetCos(tilt) * GetSin(at)) << i;
+    }
+}
+
 TEST_F(UnlistedEffects, RedColumnsShootUpAtAgeHundred)
 {
     auto lines = Build<CRedLineEffect>();
