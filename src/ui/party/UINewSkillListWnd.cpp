@@ -693,7 +693,7 @@ MsgArg UINewSkillListWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& 
         return {};
     case WindowMsg::UseSkill:
         if (const auto skill = args[0].Record<SKILL_INFO>(); skill.m_level != 0)
-            SendToGame(GameMsg::UseShortcutSkill, &skill, ShownUseLevel(skill), false);
+            SendToGame(GameMsg::UseShortcutSkill, &skill, Session().GetSkillUseLevel(skill.m_skillId), false);
         return {};
     case WindowMsg::Refresh:
         FillTabs();

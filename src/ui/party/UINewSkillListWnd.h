@@ -56,7 +56,7 @@ protected:
     void OnScrolled() override;
 
 private:
-    // The level it is used at: the chosen one, or its own when none is chosen within it.
+    // The use level that a row shows: the chosen one, or its own when none is chosen within it.
     static int ShownUseLevel(const SKILL_INFO& skill);
     SkillList& ListOf(int tab, bool fromSession);
     SKILL_INFO GetSkillAt(int cell, bool fromSession) const;

@@ -36,12 +36,13 @@ protected:
     struct Learned {
         int id, level;
         bool upgradable;
+        uint32_t type = 16;
     };
     static Packet Skills(std::initializer_list<Learned> skills)
     {
         Packet packet(0x010f);
         for (const Learned& skill : skills)
-            packet.U16(skill.id).U32(16).U16(skill.level).U16(10).U16(9).Text("", 24).U8(skill.upgradable);
+            packet.U16(skill.id).U32(skill.type).U16(skill.level).U16(10).U16(9).Text("", 24).U8(skill.upgradable);
         return packet;
     }
 
@@ -129,6 +130,22 @@ TEST_F(SkillTree, AClickInTheTreeRaisesOnlyASkillThatTheScriptLetsBeClicked)
     Click(Cell(8));
     EXPECT_EQ(window.FreePoints(), 5);
     EXPECT_EQ(window.GetTabList(0).Copy(kMend).m_level, 1);
+}
+
+// A planned level is not learned yet: without a chosen use level the mode looks the learned one up.
+TEST_F(SkillTree, ADoubleClickUsesTheLearnedLevelWhileARaiseIsPlanned)
+{
+    constexpr uint32_t kOnSelf = 4;
+    Receive(Skills({{kWayfaring, 9, false}, {kMend, 1, true}, {kFleetFoot, 1, true, kOnSelf}}));
+    UINewSkillListWnd& window = Open();
+    MoveMouse(Cell(8));
+    Frames();
+    DoubleClick(Cell(8)); // each of its clicks plans a raise
+    ASSERT_EQ(window.GetTabList(0).Copy(kFleetFoot).m_level, 3);
+    const std::vector<Bytes> used = Sent(0x083c);
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(PacketView(used[0]).U16(2), 1) << "level";
+    EXPECT_EQ(PacketView(used[0]).U16(4), kFleetFoot);
 }
 
 TEST_F(SkillTree, ResetPutsBackThePointsAndLevels)
