@@ -116,11 +116,11 @@ int UIMakeCharWnd::Slide(UIScrollBar& bar, int steps)
     const int before = bar.GetPos();
     bar.SetPos(std::clamp(Saturate(int64_t{before} + steps), 0, bar.GetRange()));
     bar.Invalidate();
-    m_character.look.headStyle = m_styleBar->GetPos() + 1;
-    m_character.look.headPalette = m_colourBar->GetPos();
+    // Each bar sets its own choice only: a style or colour given outside the bars' ranges stays until its bar moves.
     if (&bar == m_styleBar)
-        m_preview.headStyle = m_character.look.headStyle;
-    m_preview.headPalette = m_character.look.headPalette;
+        m_preview.headStyle = m_character.look.headStyle = bar.GetPos() + 1;
+    else
+        m_preview.headPalette = m_character.look.headPalette = bar.GetPos();
     return bar.GetPos() - before;
 }
 

@@ -236,6 +236,21 @@ TEST_F(CreationAlone, TheModeHearsOfTheCharacterFirstAndOfTheChoicesAfterAnyBox)
     EXPECT_THAT(heardBeforeBox, ElementsAre(0u)) << "the box about \"Bob\" comes before the mode hears anything";
 }
 
+// A style of 0 lies below the style bar; moving the colour bar leaves it as it was given.
+TEST_F(CreationAlone, EachBarSetsOnlyItsOwnChoice)
+{
+    MakeCharParams params{5, 5, 5, 5, 5, 5, 0, 0};
+    SendToLogin(LoginMsg::SetMakeCharParams, &params);
+    WindowMgr().MakeWindow(WindowId::MakeChar);
+    const std::vector<UIScrollBar*> bars = LoginWindows::ChildrenOf<UIScrollBar>(WindowId::MakeChar);
+    ASSERT_EQ(bars.size(), 2u);
+    WindowMgr().GetWindow(WindowId::MakeChar)->SendMsg(bars[1], WindowMsg::PageRight);
+    WindowMgr().GetFocusEdit()->AsEditable()->SetText("Robin");
+    Press(Key::Return);
+    EXPECT_EQ(Login().chosen.look.headPalette, 1);
+    EXPECT_EQ(Login().chosen.look.headStyle, 0);
+}
+
 TEST_F(LoginWindows, TheCreationPreviewTurnsAndFollowsTheBars)
 {
     ReachCharacters();
