@@ -71,7 +71,9 @@ void UIMakeCharWnd::OnCreate(int, int)
                    .skillPoint = 1};
     m_character.look.headStyle = params[kStyleParam];
     m_character.look.headPalette = params[kColourParam];
-    std::copy_n(params.begin(), kStatCount, m_character.stats.begin());
+    // A stat is one byte of the record, the low byte of its word.
+    std::transform(params.begin(), params.begin() + kStatCount, m_character.stats.begin(),
+                   [](int word) { return word & 0xFF; });
     m_preview = m_character.look;
     if (m_preview.sex == kMale && m_preview.headStyle == kMaleLookalikeStyle)
         ++m_preview.headStyle;

@@ -236,19 +236,22 @@ TEST_F(CreationAlone, TheModeHearsOfTheCharacterFirstAndOfTheChoicesAfterAnyBox)
     EXPECT_THAT(heardBeforeBox, ElementsAre(0u)) << "the box about \"Bob\" comes before the mode hears anything";
 }
 
-// A style of 0 lies below the style bar; moving the colour bar leaves it as it was given.
-TEST_F(CreationAlone, EachBarSetsOnlyItsOwnChoice)
+// A style of 0 lies below the style bar: moving the colour bar leaves it as it was given. A stat keeps the low byte of
+// its word, as the record holds one byte for it.
+TEST_F(LoginWindows, EachBarSetsOnlyItsOwnChoice)
 {
-    MakeCharParams params{5, 5, 5, 5, 5, 5, 0, 0};
+    ReachCharacters();
+    MakeCharParams params{300, 5, 5, 5, 5, 5, 0, 0};
     SendToLogin(LoginMsg::SetMakeCharParams, &params);
-    WindowMgr().MakeWindow(WindowId::MakeChar);
-    const std::vector<UIScrollBar*> bars = LoginWindows::ChildrenOf<UIScrollBar>(WindowId::MakeChar);
+    DoubleClick(Slot(2));
+    const std::vector<UIScrollBar*> bars = ChildrenOf<UIScrollBar>(WindowId::MakeChar);
     ASSERT_EQ(bars.size(), 2u);
     WindowMgr().GetWindow(WindowId::MakeChar)->SendMsg(bars[1], WindowMsg::PageRight);
-    WindowMgr().GetFocusEdit()->AsEditable()->SetText("Robin");
+    Type("Robin");
     Press(Key::Return);
-    EXPECT_EQ(Login().chosen.look.headPalette, 1);
-    EXPECT_EQ(Login().chosen.look.headStyle, 0);
+    Frames();
+    EXPECT_EQ(LastSent(), Packet(0x0970).Text("Robin", 24).U8(2).U16(1).U16(0).Build());
+    EXPECT_EQ(SendToLogin(LoginMsg::GetMakeCharParams).Record<MakeCharParams>()[0], 44);
 }
 
 TEST_F(LoginWindows, TheCreationPreviewTurnsAndFollowsTheBars)
