@@ -77,6 +77,14 @@ double ExperiencePercent(const PlayerStatus& status)
     return static_cast<double>(exp * 1000 / needed) / 10;
 }
 
+// Below a quarter of the maximum. A maximum of 0 makes the share infinite, or undefined for a value of 0, so only a
+// negative value is below it then.
+bool IsBelowQuarter(int value, int maximum)
+{
+    constexpr double kQuarterPercent = 25;
+    return maximum != 0 ? value * 100.0 / maximum < kQuarterPercent : value < 0;
+}
+
 TextStyle FiguresRedIf(bool isAlarming)
 {
     TextStyle style = kFigures;
@@ -247,15 +255,13 @@ int UIBasicInfoWnd::DrawLevelLine()
 
 void UIBasicInfoWnd::DrawVitalsLine(int x)
 {
-    constexpr int kLowPercent = 25;
     const char* point = x == kMargin ? "." : "";
     const auto write = [&](std::string_view text, const TextStyle& style) {
         TextOut({x, 36}, text, style);
         x += GetTextWidth(text, style);
     };
     const auto writeVital = [&](const char* name, int value, int maximum) {
-        write(FormatString("%s%s %d / %d", name, point, value, maximum),
-              FiguresRedIf(maximum != 0 && Percent(value, maximum) < kLowPercent));
+        write(FormatString("%s%s %d / %d", name, point, value, maximum), FiguresRedIf(IsBelowQuarter(value, maximum)));
     };
     const PlayerStatus& status = Session().m_status;
     if (status.maxHp != 0) {

@@ -1,5 +1,6 @@
 // The basic information window, the status window and the prompts for leaving.
 #include "gamemode/GameMsg.h"
+#include "graphics/CDC.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/MapPropertyMgr.h"
@@ -99,6 +100,25 @@ TEST_F(StatusWindows, OnlyTheStripCutsALongName)
     Command(ButtonId::Minimize);
     ASSERT_EQ(window.Height(), UIBasicInfoWnd::kCompactHeight);
     EXPECT_THAT(TextsOf(window), Contains(testing::AllOf(testing::StartsWith("WWW"), EndsWith("..."))));
+}
+
+TEST_F(StatusWindows, TheStripsSpTurnsRedBelowAQuarterOfItsMaximum)
+{
+    UIWindow& window = Open(WindowId::BasicInfo);
+    Command(ButtonId::Minimize);
+    ASSERT_EQ(window.Height(), UIBasicInfoWnd::kCompactHeight);
+    const auto isRed = [&] {
+        window.InvalidateAll();
+        window.DrawToParent();
+        return std::ranges::any_of(window.Surface()->Pixels().Pixels(),
+                                   [](Argb pixel) { return pixel.R() > 150 && pixel.G() < 80 && pixel.B() < 80; });
+    };
+    // A maximum of 0 makes the share infinite: below a quarter only for a negative value.
+    for (auto [sp, maxSp, red] :
+         {std::tuple{2, 12, true}, {3, 12, false}, {5, 0, false}, {0, 0, false}, {-5, 0, true}}) {
+        Status() = {.hp = 50, .maxHp = 100, .sp = sp, .maxSp = maxSp};
+        EXPECT_EQ(isRed(), red) << sp << " of " << maxSp;
+    }
 }
 
 TEST_F(StatusWindows, AnExperienceGaugeGoesAtItsCap)
