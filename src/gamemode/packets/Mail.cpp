@@ -144,7 +144,9 @@ void Zc_MailDeleteAck(CGameMode&, const PacketView& packet)
 {
     if (!TellLetterGone(packet, 1038, 1039))
         return;
-    std::erase_if(Session().m_mail.list, [&](const MAIL_LIST_ENTRY& mail) { return mail.id == packet.U32(2); });
+    std::vector<MAIL_LIST_ENTRY>& list = Session().m_mail.list;
+    if (const auto deleted = std::ranges::find(list, packet.U32(2), &MAIL_LIST_ENTRY::id); deleted != list.end())
+        list.erase(deleted);
     RefreshMailList();
 }
 

@@ -328,6 +328,20 @@ TEST_F(Society, ALetterIsListedReadAndDeleted)
     EXPECT_THAT(mail.list, IsEmpty());
 }
 
+TEST_F(Society, ADeletedLetterTakesOnlyTheFirstEntryOfItsId)
+{
+    Receive(Packet(0x0260).U32(0));
+    Packet list = Packet(0x0240).U32(3);
+    for (auto [id, title] : {std::pair{42u, "First"}, {7u, "Other"}, {42u, "Again"}})
+        list.U32(id).Text(title, 40).U8(0).Text("Bo", 24).U32(0);
+    Receive(list);
+    Receive(Packet(0x0257).U32(42).U16(0));
+    const std::vector<MAIL_LIST_ENTRY>& mail = Session().m_mail.list;
+    ASSERT_EQ(mail.size(), 2u);
+    EXPECT_EQ(mail[0].title, "Other");
+    EXPECT_EQ(mail[1].title, "Again") << "the later entries move up";
+}
+
 TEST_F(Society, ABusyMapForcesFewEffectsUntilTheNextMapType)
 {
     Receive(Packet(0x099b).U16(30).U32(0x20c));
