@@ -329,7 +329,7 @@ private:
 
     Handle<UIWindow> m_modal;
     Handle<UIWindow> m_lastMessageBox;
-    std::optional<ButtonId> m_modalResult;
+    ButtonId m_modalResult{};   // 0 while the modal window waits for its answer
     bool m_inModalLoop = false; // outlasts a modal window that is removed
 
     ReplayLink* m_replayLink = nullptr;

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr Size kEmailPromptSize{280, 48};
+constexpr ButtonId kNoAnswerYet{0}; // so a press of a button with id 0 answers nothing
 
 } // namespace
 
@@ -76,11 +77,11 @@ ButtonId UIWindowMgr::RunModal(UIWindow& topLevel, ButtonId onQuit)
     }
     ReleaseCapture();
     m_modal = &topLevel;
-    m_modalResult.reset();
+    m_modalResult = kNoAnswerYet;
 
     m_inModalLoop = true;
     const auto canRun = [] { return ModeMgr().IsRunning() && ModeMgr().GetCurrentMode(); };
-    while (m_modal && !m_modalResult && canRun())
+    while (m_modal && m_modalResult == kNoAnswerYet && canRun())
         ModeMgr().RunFrame();
     m_inModalLoop = false;
 
@@ -92,5 +93,5 @@ ButtonId UIWindowMgr::RunModal(UIWindow& topLevel, ButtonId onQuit)
     if (quitting)
         return onQuit;
     // A packet handler of the nested frames may have removed every window, this one too.
-    return m_modalResult.value_or(ButtonId::No);
+    return m_modalResult != kNoAnswerYet ? m_modalResult : ButtonId::No;
 }

@@ -82,6 +82,13 @@ TEST_F(MessageBoxes, TheTextWrapsToTheBoxWidthAndAReplacedOneAtThirtyEight)
     TellPlayer(word);
 }
 
+TEST_F(MessageBoxes, AnAnswerOfZeroLeavesTheBoxWaiting)
+{
+    WhenModal([&] { WindowMgr().GetModalWindow()->SendMsg(nullptr, WindowMsg::Command, ButtonId{0}); });
+    WhenModal([&] { Press(Key::Return); });
+    EXPECT_EQ(WindowMgr().ErrorMsg("Sure?"), ButtonId::Ok);
+}
+
 TEST_F(MessageBoxes, TheSelfReturningBoxShowsHowMuchTimeHasGone)
 {
     UIMessageBoxAutoreturn* box = WindowMgr().AddWindow(std::make_unique<UIMessageBoxAutoreturn>());
