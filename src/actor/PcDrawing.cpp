@@ -354,8 +354,8 @@ int CPc::Drawing::ApplyLayerEffects(PcLayer layer, SPRITE_QUAD& quad, const Spri
 void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const SpritePalette& palette)
 {
     const uint32_t look = m_pc.m_lookFlags;
-    const auto addHalo = [&](const SPRITE_QUAD& grown, float behind, Argb colour) {
-        if (const SPRITE_QUAD halo = grown.Nearer(-behind).Coloured(colour); halo.IsOnScreen())
+    const auto addHalo = [&](const SPRITE_QUAD& grown, float nearer, Argb colour) {
+        if (const SPRITE_QUAD halo = grown.Nearer(nearer).Coloured(colour); halo.IsOnScreen())
             AddSpriteQuad(halo, palette, RenderFlags::kOwnBlend);
     };
     // About its middle, so that it shows on every side.
@@ -371,6 +371,7 @@ void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const Sprite
     };
     if (look & kLookLanding)
         return;
+    // The glow shines over the layer; the outlines lie behind it.
     if (look & kLookGlow && !(look & kLookLeap) && !IsHeldInHand(layer)) {
         const float swell = m_pc.StepGlow();
         addHalo(quad.Grown(CameraZoom() * (swell + 3)), 0.00005f, Argb(0x64FFFFFF));
@@ -378,8 +379,8 @@ void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const Sprite
     }
     if (look & (kLookTrail | kLookGreenOutline)) {
         const Argb colour = ToArgb(Rgb(look & kLookTrail ? 0x3737FF : 0x056405), m_pc.m_tintAlpha);
-        addHalo(enlarged(1.01f), 0.000025f, colour);
-        addHalo(enlarged(1.02f), 0.00004f, colour);
+        addHalo(enlarged(1.01f), -0.000025f, colour);
+        addHalo(enlarged(1.02f), -0.00004f, colour);
     }
 }
 
