@@ -280,7 +280,7 @@ void CPc::StartAttack(ActorState action)
 void CPc::StartSkill(int base)
 {
     SetMotionSpeed(base, PlayMode::Once);
-    if (const std::optional<SkillPose> pose = SkillPoseOf(GetDisplayJob(), GetSex()); pose && GetLookJob() <= 0) {
+    if (const std::optional<SkillPose> pose = SkillPoseOf(GetDisplayJob(), GetSex())) {
         SetSeqFrame(4);
         SetMotionSequence(kPcSkill, pose->firstFrame, pose->lastFrame, kPcSkill, pose->endFrame, true, pose->durationMs,
                           true);

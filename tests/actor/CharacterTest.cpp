@@ -16,7 +16,10 @@
 #include "support/InGame.h"
 #include "ui/controls/UIGage.h"
 #include "ui/framework/ScreenLayout.h"
+#include "world/CView.h"
 #include "world/CWorld.h"
+
+#include <ranges>
 
 using testing::IsEmpty;
 using enum PcLayer;
@@ -425,4 +428,44 @@ TEST_F(Figures, AChangedQuestMarkReplacesTheOldOne)
     EXPECT_EQ(objectsWithMark(0), bare + 1);
     EXPECT_EQ(objectsWithMark(1), bare + 1);
     EXPECT_EQ(objectsWithMark(9999), bare);
+}
+
+TEST_F(Figures, GlowCopiesLieJustInFrontOfTheirLayer)
+{
+    CPc& pc = SpawnSwordsman();
+    Renderer().ClearRenderLists();
+    pc.m_lookFlags = kLookGlow;
+    pc.Render(CurrentView()->ViewMatrix());
+    const auto quads = Renderer().QueuedPrimitives();
+    const auto isGlow = [](const QueuedPrimitive& quad) {
+        return IsOneOf(quad.vertices[0].colour, Argb(0x64FFFFFF), Argb(0x78FFFFFF));
+    };
+    int glows = 0;
+    for (const QueuedPrimitive& glow : quads | std::views::filter(isGlow)) {
+        const auto layer = std::ranges::find_if(quads, [&](const QueuedPrimitive& quad) {
+            return !isGlow(quad) && quad.texture == glow.texture && quad.vertices[0].u == glow.vertices[0].u &&
+                   quad.vertices[0].v == glow.vertices[0].v;
+        });
+        ASSERT_NE(layer, quads.end());
+        EXPECT_NEAR(glow.vertices[0].rhw - layer->vertices[0].rhw, 0.00005f, 1e-6);
+        ++glows;
+    }
+    EXPECT_GE(glows, 4) << "two for each of body, head and hat";
+}
+
+// A disguise has no casting frames of its own, so it shows its first pose while the cast lasts.
+TEST_F(Figures, ADisguisedMonkStillHoldsItsCastingPose)
+{
+    constexpr int kMonk = 15;
+    ACTOR_ENTRY_INFO entry{{.id = static_cast<int>(kOtherPlayerId), .job = kMonk, .sex = kMale}, 35, 32, kSouth};
+    CPc& pc = Mode().World().AddActor(entry.id, std::make_unique<CPc>());
+    pc.SendMsg(nullptr, ActorMsg::EnterStanding, &entry, 0);
+    pc.SetLookJob(1002, 0);
+    pc.SetAction(ActorState::Skill);
+    Frames();
+    EXPECT_TRUE(pc.m_sequence.IsRunning());
+    EXPECT_EQ(pc.m_curAction, kPcSkill);
+    Renderer().ClearRenderLists();
+    pc.Render(CurrentView()->ViewMatrix());
+    EXPECT_GE(Renderer().QueuedPrimitives().size(), 2u) << "its shadow and the disguise";
 }
