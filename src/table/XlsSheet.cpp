@@ -56,14 +56,11 @@ template <class Kind> Kind& Emplace(Worksheet::CellTable::RowBlock::CellBlock& b
     return record;
 }
 
-// The block of a row, with the row's record in it. Rows come in ascending order; blocks without any are not made.
+// The block of a row, with the row's record in it. Rows come in ascending order.
 Worksheet::CellTable::RowBlock& BlockFor(Worksheet::CellTable& table, int row, int columnCount)
 {
-    const int previous = table.blocks.empty() ? -kRowsPerBlock : table.blocks.back().rows.back().index;
-    if (row / kRowsPerBlock != previous / kRowsPerBlock)
-        table.blocks.emplace_back();
-    Worksheet::CellTable::RowBlock& block = table.blocks.back();
-    if (row != previous) {
+    Worksheet::CellTable::RowBlock& block = table.blocks[row / kRowsPerBlock];
+    if (block.rows.empty() || block.rows.back().index != row) {
         Worksheet::CellTable::RowBlock::Row& record = block.rows.emplace_back();
         record.index = static_cast<uint16_t>(row);
         record.endColumn = static_cast<uint16_t>(columnCount);
@@ -188,23 +185,28 @@ void CXlsSheet::LoadCell(const Worksheet::CellTable::RowBlock::CellBlock& block)
 
 Worksheet CXlsSheet::StoreCells(SharedStringCollector& strings) const
 {
+    // Every 32 rows of the sheet make a block, with its DBCell, even when they hold no cell, so that the Index lists
+    // as many blocks as its rows span.
     Worksheet records;
+    std::vector<Worksheet::CellTable::RowBlock>& blocks = records.cellTable.blocks;
+    blocks.resize((m_rowCount + kRowsPerBlock - 1) / kRowsPerBlock);
+    std::optional<int> firstRow;
     int firstColumn = kMostColumns;
     for (auto at = m_cells.begin(); at != m_cells.end();) {
         if (at->second.GetType() == XLS_CELL_UNDEFINED) {
             ++at;
             continue;
         }
+        firstRow = firstRow.value_or(at->first.row);
         firstColumn = std::min(firstColumn, at->first.column);
         Worksheet::CellTable::RowBlock& block = BlockFor(records.cellTable, at->first.row, m_columnCount);
         block.cells.push_back(StoreRun(at, strings));
     }
 
-    const std::vector<Worksheet::CellTable::RowBlock>& blocks = records.cellTable.blocks;
-    records.index.firstRow = records.dimensions.firstRow = blocks.empty() ? 0 : blocks[0].rows[0].index;
+    records.index.firstRow = records.dimensions.firstRow = firstRow.value_or(0);
     records.index.endRow = records.dimensions.endRow = m_rowCount;
     records.index.dbCellPositions.resize(std::max<size_t>(blocks.size(), 1));
-    records.dimensions.firstColumn = static_cast<uint16_t>(blocks.empty() ? 0 : firstColumn);
+    records.dimensions.firstColumn = static_cast<uint16_t>(firstRow ? firstColumn : 0);
     records.dimensions.endColumn = static_cast<uint16_t>(m_columnCount);
     return records;
 }

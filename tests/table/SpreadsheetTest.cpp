@@ -211,16 +211,24 @@ TEST_F(Spreadsheet, ABookSurvivesSavingAndLoading)
             ASSERT_TRUE(*copy.Cell(row, column) == *sheet.Cell(row, column)) << row << ", " << column;
     }
 
-    // Other programs find the sheets and row blocks by the stored positions.
-    const Bytes stream = StreamOf("book.xls", "Workbook");
+    // Other programs find the sheets and row blocks by the stored positions. Every 32 rows make a block, the empty
+    // ones too, so the Index holds as many positions as its rows span.
+    const Bytes bytes = StreamOf("book.xls", "Workbook");
+    const ByteView stream(bytes);
     Biff::Workbook globals;
     globals.Read(stream);
     Biff::Worksheet records;
-    records.Read(ByteView(stream).Sub(globals.boundSheets[1].position));
+    records.Read(stream.Sub(globals.boundSheets[1].position));
     ASSERT_EQ(records.cellTable.blocks.size(), 13u);
-    const uint32_t dbCell = records.index.dbCellPositions[12];
-    EXPECT_EQ(ByteView(stream).U16(dbCell), 0xD7);
-    EXPECT_EQ(ByteView(stream).U16(dbCell - ByteView(stream).U32(dbCell + 4) + 4), 40000);
+    const ByteView index = stream.Sub(globals.boundSheets[1].position + records.bof.GetRecordSize());
+    ASSERT_EQ(index.U16(2), 16 + 4 * 1251);
+    // A DBCell says how far back its block's first Row lies; an empty block's lies nowhere.
+    for (auto [block, firstRow] : {std::pair{0, -1}, {2, 64}, {1250, 40000}}) {
+        const uint32_t dbCell = index.U32(Biff::kHeaderSize + 16 + 4 * block);
+        EXPECT_EQ(stream.U16(dbCell), 0xD7);
+        const uint32_t distance = stream.U32(dbCell + 4);
+        EXPECT_EQ(distance ? stream.U16(dbCell - distance + 4) : -1, firstRow);
+    }
 }
 
 TEST_F(Spreadsheet, SheetsAreAddedRenamedAndDeletedByName)
