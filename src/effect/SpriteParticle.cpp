@@ -71,7 +71,9 @@ void CSpriteParticle::UpdateAndRender()
     const C3dMatrix& view = CameraViewMatrix();
     float screenX = 0, screenY = 0, rhw = 0;
     renderer.ProjectPoint(m_pos, view, screenX, screenY, rhw);
-    const float worldPerPixel = renderer.GetProjectedSize(rhw) / (renderer.ProjectionScale() * rhw);
+    // A sprite pixel is k / (scale x rhw) world units, across and down alike.
+    const float pixelSize = renderer.GetProjectedSize(rhw);
+    const float scaleAtDepth = renderer.ProjectionScale() * rhw;
     const C3dMatrix facing =
         C3dMatrix().MakeXRotation(ToRadians(CameraLatitude())).AppendYRotation(ToRadians(CameraLongitude()));
 
@@ -89,14 +91,16 @@ void CSpriteParticle::UpdateAndRender()
         PRIM_QUAD quad;
         quad.vertices = m_vertex;
 
-        const float width = static_cast<float>(image->DrawnWidth());
-        const float height = static_cast<float>(image->DrawnHeight());
-        const float xScale = m_scale * layer.scaleX * worldPerPixel;
-        const float yScale = m_scale * layer.scaleY * worldPerPixel;
-        const C3dVector offset{(static_cast<float>(image->DrawnWidth() / 2) + static_cast<float>(layer.x)) * xScale,
-                               (static_cast<float>(image->DrawnHeight() / 2) + static_cast<float>(layer.y)) * yScale,
-                               0};
-        const C3dMatrix transform = C3dMatrix().MakeScale(width * xScale / 2, height * yScale / 2, 1) *
+        // Multiplied from the pixels on, in the order the sprites were tuned in.
+        const auto toWorld = [&](float pixels, float layerScale) {
+            return pixels * m_scale * layerScale * pixelSize / scaleAtDepth;
+        };
+        const float width = toWorld(static_cast<float>(image->DrawnWidth()), layer.scaleX);
+        const float height = toWorld(static_cast<float>(image->DrawnHeight()), layer.scaleY);
+        const C3dVector offset{
+            toWorld(static_cast<float>(image->DrawnWidth() / 2) + static_cast<float>(layer.x), layer.scaleX),
+            toWorld(static_cast<float>(image->DrawnHeight() / 2) + static_cast<float>(layer.y), layer.scaleY), 0};
+        const C3dMatrix transform = C3dMatrix().MakeScale(width / 2, height / 2, 1) *
                                     C3dMatrix().MakeZRotation(ToRadians(static_cast<float>(layer.angle) + m_angle)) *
                                     facing * C3dMatrix().MakeTranslate(m_pos + offset) * m_matrix * view;
         for (ScreenVertex& vertex : quad.vertices)
