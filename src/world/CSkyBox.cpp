@@ -85,7 +85,15 @@ CSkyBox::CSkyBox()
     m_model->SetNodeValue(0);
 }
 
-CSkyBox::~CSkyBox() = default;
+CSkyBox::~CSkyBox()
+{
+    ReleaseModel();
+}
+
+void CSkyBox::ReleaseModel()
+{
+    m_model.reset();
+}
 
 void CSkyBox::Render(const C3dMatrix& view, const C3dVector& eye, const C3dVector& lookAt)
 {

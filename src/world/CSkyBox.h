@@ -13,6 +13,8 @@ public:
     ~CSkyBox();
 
     void Render(const C3dMatrix& view, const C3dVector& eye, const C3dVector& lookAt);
+    // Lets go of the sky model; the faces and the flare still draw.
+    void ReleaseModel();
 
 private:
     std::unique_ptr<C3dActor> m_model; // null when its file is missing
