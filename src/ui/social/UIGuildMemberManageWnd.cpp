@@ -196,8 +196,7 @@ void UIGuildMemberManageWnd::DrawMember(GUILD_MEMBER_INFO& member, int row, bool
 void UIGuildMemberManageWnd::OnLBtnDown(Point at)
 {
     UIGuildWnd::OnLBtnDown(at);
-    if (!IsRetired())
-        SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, kTable, m_scroller, at));
+    SelectGuildRow(*this, m_selected, GuildTableRowAt(*this, kTable, m_scroller, at));
 }
 
 void UIGuildMemberManageWnd::OnRBtnDown(Point at)
