@@ -2,10 +2,12 @@
 #include "ui/controls/UIButton.h"
 
 #include "base/Numeric.h"
+#include "core/ClientInfo.h"
 #include "core/ModeMgr.h"
 #include "core/ModeMsg.h"
 #include "core/ResMgr.h"
 #include "graphics/CDC.h"
+#include "resource/BitmapRes.h"
 #include "resource/SprRes.h"
 #include "script/CLuaBridge.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -166,7 +168,11 @@ void UIColorButton::OnDraw()
 
 void UIBitmapButton::SetBitmapName(std::string_view name, Look look)
 {
-    const Size size = PictureSize(name);
+    // The Korean service sizes a button by its basic picture, whatever skin draws it later; the others by the picture
+    // that their language or the skin gives.
+    const CBitmapRes* bitmap =
+        IsService(ServiceType::Korea) ? ResMgr().Get<CBitmapRes>(UIPath(name)) : FindPicture(name);
+    const Size size = bitmap ? bitmap->Extent() : Size{};
     if (size.IsEmpty())
         return;
     m_bitmapSize = {std::max(m_bitmapSize.width, size.width), std::max(m_bitmapSize.height, size.height)};

@@ -1,11 +1,14 @@
 // Buttons, check boxes, radio buttons, labels and grips under the mouse.
 #include "Panel.h"
+#include "core/ResMgr.h"
+#include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIResizer.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UIStatic.h"
 #include "ui/controls/UITextButton.h"
+#include "ui/framework/CSkinMgr.h"
 
 using namespace testing;
 
@@ -117,6 +120,27 @@ TEST_F(Buttons, APictureOfALookTheButtonLacksOnlyWidensIt)
     EXPECT_EQ(button.BitmapSize(), (Size{42, 20}));
     button.Create(button.BitmapSize());
     EXPECT_THAT(PicturesOf(button), ElementsAre("scroll0up.bmp"));
+}
+
+using SkinnedButtons = InGame;
+
+TEST_F(SkinnedButtons, TheKoreanServiceSizesAButtonByItsBasicPicture)
+{
+    const Size basic = PictureSize("btn_ok.bmp");
+    m_folder.Write("skin/Dusk/btn_ok.bmp", m_folder.Read("skin/Dusk/basic_interface/titlebar_mid.bmp"));
+    SkinMgr().Init("Dusk");
+    SkinMgr().SetCurSkin(SkinMgr().GetCurSkin());
+    ResMgr().UnloadByExt("bmp");
+    const Size skinned = PictureSize("btn_ok.bmp");
+    ASSERT_NE(skinned, basic);
+
+    const ServiceType sample = Config().serviceType;
+    for (auto [service, size] : {std::pair{ServiceType::Korea, basic}, {sample, skinned}}) {
+        Config().serviceType = service;
+        UIBitmapButton button;
+        button.SetBitmapName("btn_ok.bmp", UIBitmapButton::Look::Normal);
+        EXPECT_EQ(button.BitmapSize(), size) << Raw(service);
+    }
 }
 
 TEST_F(Buttons, ALinkFitsItsTextAndIsCutOnlyToANarrowerWidth)
