@@ -19,14 +19,16 @@ void UIScrollBar::Resize(Size size)
     OnPostCreate(Width(), Height());
 }
 
+// Owners set the range as they draw, so the bar is painted again only when its look changes.
 void UIScrollBar::SetRange(int range, int page, int total)
 {
-    if (range != m_range || page != m_page || total != m_total)
+    const int position = std::min(m_position, range);
+    if (range != m_range || page != m_page || total != m_total || position != m_position)
         Invalidate();
     m_range = range;
     m_page = page;
     m_total = total;
-    m_position = std::min(m_position, range);
+    m_position = position;
 }
 
 void UIScrollBar::SetPos(int position)

@@ -122,6 +122,21 @@ TEST_F(ScrollBars, CrossingFromOnePartToAnotherRedraws)
     EXPECT_EQ(Stage().GetCursorAction(), CursorAction::Hand);
 }
 
+TEST_F(ScrollBars, ARangeBelowThePositionBringsTheThumbBack)
+{
+    UIScrollBar& bar = Bar();
+    bar.SetRange(5, 10, 20); // a thumb of 37 pixels, at 50 for position 5
+    bar.SetPos(8);           // kept as it is: the thumb lies past the track, from 72
+    Frames();
+    bar.SetRange(5, 10, 20);
+    EXPECT_EQ(bar.GetPos(), 5);
+    Frames();
+    const Argb shown = bar.Surface()->Pixels().At({6, 60});
+    bar.Invalidate();
+    Frames();
+    EXPECT_EQ(shown, bar.Surface()->Pixels().At({6, 60}));
+}
+
 TEST_F(ScrollBars, ADragAsksForWholeStepsOfTheFreeTrack)
 {
     UIScrollBar& bar = Bar(Orientation::Vertical, 100); // a free track of 74 - 14 = 60
