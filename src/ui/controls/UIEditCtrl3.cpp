@@ -173,8 +173,7 @@ void UIEditCtrl3::DrawCaretLine()
         end == m_selection.caret
             ? startX
             : startX + std::max(GetTextWidth(Language().Composition()), kCompositionGap) + kCompositionGap;
-    if (index - m_topLine < VisibleLines())
-        DrawCaret({caretX, (index - m_topLine) * kLineHeight});
+    DrawCaret({caretX, (index - m_topLine) * kLineHeight});
     if (HasFocus())
         PlaceImeWindows(startX - kTextLeft, endX - kTextLeft);
 }

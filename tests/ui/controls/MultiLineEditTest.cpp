@@ -76,6 +76,16 @@ TEST_F(MultiLine, TheViewFollowsTheCaretUntilTheWheelMovesIt)
     EXPECT_EQ(m_edit->TopLine(), 0);
 }
 
+TEST_F(MultiLine, ACaretUnderTheLastWholeLineShowsInTheRowsBelowIt)
+{
+    m_edit->Resize({100, 48}); // three whole lines and six rows more
+    After("1\r\n2\r\n3\r\n4|\r\n5", {});
+    m_edit->SendMsg(nullptr, WindowMsg::PageUp);
+    m_clock.Advance(1000 - Now() % 1000); // the caret's blink is on
+    EXPECT_EQ(m_edit->TopLine(), 0);
+    EXPECT_EQ(Painted(*m_edit, kBlack).Bottom(), 48);
+}
+
 TEST_F(MultiLine, TheLimitCutsALineBreakLikeAnyTwoCharacters)
 {
     const std::string almostFull(39, 'i');
