@@ -183,4 +183,30 @@ TEST_F(BandPrim, TwistedBandRunsOnce)
     EXPECT_FALSE(part.IsActive());
 }
 
+// Turning bands come round after a full turn; an angle below 0 is left to come up on its own.
+TEST_F(BandPrim, TurningBandsComeRoundOnlyAfterAFullTurn)
+{
+    const struct {
+        int id;
+        int16_t angle, tilt, phase;
+        float style;
+        int angleAfter, tiltAfter, phaseAfter;
+    } cases[] = {
+        {31, -10, 50, 0, 0, -5, 49, 0},  {31, 357, 50, 0, 0, 2, 49, 0}, {39, -10, -10, 0, 4, -4, -7, 0},
+        {39, 356, 359, 0, 2, 356, 0, 0}, {41, -10, 0, 0, 0, -9, 0, 0},  {50, -10, 0, -10, 0, -7, 0, -9},
+        {50, 358, 0, 359, 0, 1, 0, 0},
+    };
+    for (const auto& [id, angle, tilt, phase, style, angleAfter, tiltAfter, phaseAfter] : cases) {
+        PRIM_PART& part = Start(id, {});
+        part.m_angle = angle;
+        part.m_count = tilt;
+        part.m_hold = phase;
+        part.m_values[4] = style;
+        Tick();
+        EXPECT_EQ(part.m_angle, angleAfter) << id << " from " << angle;
+        EXPECT_EQ(part.m_count, tiltAfter) << id << " tilted " << tilt;
+        EXPECT_EQ(part.m_hold, phaseAfter) << id << " at phase " << phase;
+    }
+}
+
 } // namespace

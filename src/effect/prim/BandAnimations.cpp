@@ -26,7 +26,7 @@ void StepSpreadingDomes(CEffectPrim& prim)
     FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         ++part.m_tick;
-        Turn(part.m_angle, isSlow ? 3 : 5);
+        TurnForward(part.m_angle, isSlow ? 3 : 5);
         part.m_scale += isSlow ? 0.1f : 0.3f;
         Lower(part.m_count, 1, isSlow ? 30 : 40);
         if (part.m_tick > kLastFadeInTick)
@@ -92,8 +92,8 @@ void StepSquarePair(CEffectPrim& prim)
         if (prim.IndexOf(part) > 1)
             break;
         if (part.m_values[4] == kTurning)
-            Turn(part.m_angle, 6);
-        Turn(part.m_count, part.m_values[4] == kSlowPulse ? 1 : 3);
+            TurnForward(part.m_angle, 6);
+        TurnForward(part.m_count, part.m_values[4] == kSlowPulse ? 1 : 3);
     }
 }
 
@@ -103,7 +103,7 @@ void StepLateBands(CEffectPrim& prim)
     constexpr int kRiseTick = 200, kLastSolidTick = 250, kSinkTick = 800;
     FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
-        Turn(part.m_angle, 1);
+        TurnForward(part.m_angle, 1);
         ++part.m_tick;
         if (part.m_hold == kFadingStyle && part.m_tick > kLastSolidTick)
             Lower(part.m_alpha, 1);
@@ -119,9 +119,9 @@ void StepSwingingDomes(CEffectPrim& prim)
     FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         ++part.m_tick;
-        Turn(part.m_hold, 1);
+        TurnForward(part.m_hold, 1);
         part.m_scale = 3 + GetSin(part.m_hold);
-        Turn(part.m_angle, 3);
+        TurnForward(part.m_angle, 3);
         ShapeDome(part, 0.3f, RingPhase(prim, part));
     }
 }
