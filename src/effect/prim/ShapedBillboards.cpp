@@ -174,7 +174,7 @@ void StepWaveBands(CEffectPrim& prim)
 {
     constexpr int kWaveSpeeds[kPartCount] = {4, 3, 2, 2}; // degrees a tick
     if (prim.m_parts[0].m_vertexFlags[0] == kWithCamera)
-        prim.m_parts[2].m_hold = static_cast<int16_t>(360 - Wrap(ToInt(CameraLongitude()), 360));
+        prim.m_parts[2].m_hold = static_cast<int16_t>(360 - ToInt(CameraLongitude()));
     FollowOwner(prim);
     for (PRIM_PART& part : ActiveParts(prim)) {
         const int index = prim.IndexOf(part);
