@@ -384,6 +384,24 @@ TEST_F(ChatWindows, ANewWhisperNameEndsBrowsingFromTheLastName)
     EXPECT_EQ(field->CurrentName(), 1) << "an earlier name stays";
 }
 
+// A name taken from another window goes to the whisper field, even when the list opened last was the chat modes'.
+TEST_F(ChatWindows, ANameChosenAfterTheChatModeListIsANameNotAMode)
+{
+    Chat();
+    auto* field = SendToWindow(WindowId::Chat, WindowMsg::GetChatEdit, 1).Ptr<UIWhisperEditCtrl>();
+    ASSERT_TRUE(field);
+    WindowMgr().AddWhisperName("Ann");
+    WindowMgr().AddWhisperName("Bo");
+    Command(ButtonId::ChatMode);
+    SendToWindow(WindowId::ComboBox, WindowMsg::Submit);
+    const ChatTarget mode = Session().m_chat.chatMode;
+
+    WindowMgr().SelectWhisperName("Cy");
+    EXPECT_EQ(Session().m_chat.chatMode, mode);
+    EXPECT_EQ(field->CurrentName(), 2);
+    EXPECT_EQ(field->GetText(), "Cy");
+}
+
 TEST_F(ChatWindows, TheStripOpensTheMenuWhichIsShorterForTheDead)
 {
     ClickButton(*this, WindowMgr().MakeWindow(WindowId::ButtonStrip), ButtonId::Option);

@@ -80,7 +80,9 @@ MsgArg UINewChatWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
         SaveChatLogs();
         break;
     case WindowMsg::ComboSelected:
-        if (m_dropDown == DropDown::WhisperNames)
+        // The whisper field reports a name chosen elsewhere (a sub chat or chat room line): never a chat mode,
+        // whichever list was opened last.
+        if (sender == m_whisperEdit || m_dropDown == DropDown::WhisperNames)
             ChooseWhisperName(args[0].Int());
         else
             ChooseChatTarget(args[0].Int());
