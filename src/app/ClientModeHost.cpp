@@ -2,12 +2,11 @@
 #include "app/ClientModeHost.h"
 
 #include "app/ScreenShot.h"
-#include "base/CodePage.h"
 #include "base/Numeric.h"
 #include "graphics/CRenderer.h"
-#include "graphics/CTexMgr.h"
 #include "graphics/ScreenDraw.h"
 #include "resource/ActRes.h"
+#include "resource/BitmapRes.h"
 #include "resource/ScreenSprite.h"
 #include "resource/SoundMgr.h"
 #include "resource/SprRes.h"
@@ -20,10 +19,10 @@ constexpr float kActTickMs = 24;
 
 void DrawFadeLogo()
 {
-    const CTexture* logo = TexMgr().GetTexture("유저인터페이스\\fade_logo.bmp"_ko);
-    if (logo != TexMgr().DefaultTexture()) {
-        logo->DrawSurfaceStretch((Renderer().Width() - logo->Width()) / 2, (Renderer().Height() - logo->Height()) / 2,
-                                 logo->Width(), logo->Height());
+    if (const CBitmapRes* logo = FindPicture("fade_logo.bmp")) {
+        const Size size = logo->Extent();
+        WindowMgr().DrawBitmapAt({(Renderer().Width() - size.width) / 2, (Renderer().Height() - size.height) / 2},
+                                 logo);
     }
 }
 

@@ -1,4 +1,5 @@
 // The picture behind the windows.
+#include "graphics/CDC.h"
 #include "graphics/CRenderer.h"
 #include "graphics/CTexture.h"
 #include "resource/BitmapRes.h"
@@ -17,4 +18,14 @@ void UIWindowMgr::DrawScreenImage()
                                           (Renderer().Height() - m_screenSize.height) / 2, m_screenSize.width,
                                           m_screenSize.height);
     }
+}
+
+void UIWindowMgr::DrawBitmapAt(Point at, const CBitmapRes* bitmap) const
+{
+    if (!bitmap)
+        return;
+    const Size size = bitmap->Extent();
+    CDCBitmap surface(size.width, size.height);
+    surface.PutPixels({}, bitmap->Pixels(), true);
+    surface.DrawToScreen(at.x, at.y, size.width, size.height, Argb(0xFFFFFFFF));
 }

@@ -217,6 +217,8 @@ public:
     void SetScreenImage(const CBitmapRes* bitmap);
     void ClearScreenImage() { SetScreenImage(nullptr); }
     void DrawScreenImage();
+    // Over everything, for this frame: the picture at its own size, its key-coloured pixels left out.
+    void DrawBitmapAt(Point at, const CBitmapRes* bitmap) const;
 
     // Web browsers beside the game window, by the id of their window
 

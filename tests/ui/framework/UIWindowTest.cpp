@@ -371,3 +371,17 @@ TEST_F(WindowTree, TheScreenImageTakesEachPictureWhole)
     Frames();
     EXPECT_EQ(screenImage(), std::nullopt);
 }
+
+TEST_F(WindowTree, APictureDrawnOverTheScreenLeavesItsKeyColourOut)
+{
+    const CBitmapRes* picture = FindPicture("btn_ok.bmp");
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->Pixels().At({0, 0}), Argb(0xFFFF00FF));
+    Frames();
+    const Argb under = PixelAt({100, 50});
+    WindowMgr().DrawBitmapAt({100, 50}, picture);
+    Renderer().DrawScene();
+    EXPECT_EQ(PixelAt({100, 50}), under);
+    EXPECT_EQ(PixelAt({121, 60}), picture->Pixels().At({21, 10}));
+    EXPECT_EQ(PixelAt({141, 60}), picture->Pixels().At({41, 10}));
+}
