@@ -301,12 +301,13 @@ void MakeWhiteLightOrb(CVorEffect& effect, std::string_view texture)
         return;
     CEffectPrim& prim = LaunchStandard(effect, 109, {texture});
     prim.m_size = 0;
-    // The id is carried whole: as a float in the target point, ids above 2^24 would name another actor.
+    // The id is carried whole, beside the target point: as a float, ids above 2^24 would name another actor.
     prim.m_targetId = effect.m_targetId;
     PRIM_PART& part = prim.m_parts[0];
     part.m_active = 1;
     part.m_tick = 0;
     part.m_scale = 2.5f;
+    part.m_values[10] = effect.m_targetPos.y;
     part.m_values[13] = part.m_values[14] = part.m_values[15] = 0;
     for (int i = 0; i < 4; ++i)
         part.m_values[i] = static_cast<float>(RandBelow(360));
