@@ -154,7 +154,7 @@ private:
     std::vector<CHARACTER_INFO> m_chars;
     std::vector<CHARACTER_INFO> m_pagedChars; // of a list whose last page is still to come
     std::vector<OfferedMap> m_mapStates;
-    std::vector<ButtonId> m_charMenu;
+    std::vector<ButtonId> m_charMenuCodes; // the character-window buttons that the menu entries stand for
     BillingInfo m_billingInfo;
     bool m_charDeleted = false; // the server is about to send the new list
     int m_secondPwdFailures = 0;

@@ -115,7 +115,7 @@ MsgArg CLoginMode::OnMsg(int msg, const MsgArgs& args)
     case LoginMsg::GetLastCharacter:
         return m_chars.empty() ? nullptr : &m_chars.back();
     case LoginMsg::MenuSelected:
-        if (const ButtonId* command = ElementAt(m_charMenu, args[0].Int()))
+        if (const ButtonId* command = ElementAt(m_charMenuCodes, args[0].Int()))
             SendToWindow(WindowId::SelectChar, WindowMsg::Command, *command);
         break;
     case LoginMsg::AdoptCharacter:
@@ -239,11 +239,11 @@ void CLoginMode::AdoptCharacter()
 
 bool CLoginMode::ShowCharSelectWnd(std::span<const ButtonId> entries)
 {
-    m_charMenu.clear();
+    m_charMenuCodes.clear();
     TextLines texts;
     for (ButtonId entry : entries) {
         if (const int text = MessageOfCode(kCharMenuTexts, Raw(entry), 0)) {
-            m_charMenu.push_back(entry);
+            m_charMenuCodes.push_back(entry);
             texts.push_back(GetMsgString(text));
         }
     }
