@@ -15,7 +15,6 @@
 #include "session/CSession.h"
 #include "session/IdSet.h"
 #include "session/JobRules.h"
-#include "session/SpritePaths.h"
 #include "ui/controls/FootGauge.h"
 #include "world/C3dGround.h"
 
@@ -116,14 +115,15 @@ void CGrannyPc::SetLook(const CharacterLook& look)
 
 void CGrannyPc::SetImfName()
 {
-    m_imfName = GetImfPath(GetDisplayJob(), GetSex());
+    m_imfName = Session().GetImfName(GetDisplayJob(), GetSex(), m_outfit.headStyle);
 }
 
 // Without a colour the name stays as it was.
 void CGrannyPc::SetHeadPalette()
 {
     if (m_outfit.headPalette != 0)
-        m_headPaletteName = GetHeadPalettePath(m_outfit.headStyle, GetDisplayJob(), GetSex(), m_outfit.headPalette);
+        m_headPaletteName =
+            Session().GetHairPaletteName(m_outfit.headStyle, GetDisplayJob(), GetSex(), m_outfit.headPalette);
 }
 
 void CGrannyPc::LoadModels()

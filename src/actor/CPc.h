@@ -2,7 +2,7 @@
 #pragma once
 
 #include "actor/CGameActor.h"
-#include "session/SpritePaths.h"
+#include "session/CUIResourceMgr.h"
 
 #include <string>
 #include <string_view>
@@ -128,7 +128,7 @@ protected:
 private:
     class Drawing;
 
-    template <class PathOf> void LoadLayer(PcLayer layer, PathOf pathOf);
+    void LoadLayer(PcLayer layer, std::string_view act, std::string_view spr);
     template <class Res> const Res* SetLayerFile(PcLayer layer, ResRef<Res>& slot, std::string_view name);
     int BodyJob(int job, uint32_t option) const;
     bool ShowsArms(uint32_t option) const;

@@ -405,8 +405,8 @@ CPc::Drawing::Robe CPc::Drawing::FindRobe() const
     if (m_worn.robe <= 0 || InRange(action, kPcDead, kPcDead + 7))
         return {};
     const int sex = m_pc.GetSex();
-    const std::string act = GetRobePath(SpriteFile::Act, m_job, sex, m_worn.robe, m_pc.HasAltLook());
-    const std::string spr = GetRobePath(SpriteFile::Spr, m_job, sex, m_worn.robe, m_pc.HasAltLook());
+    const std::string act = Session().GetRobeActName(m_job, sex, m_worn.robe, m_pc.HasAltLook());
+    const std::string spr = Session().GetRobeSprName(m_job, sex, m_worn.robe, m_pc.HasAltLook());
     if (!ResMgr().IsExist(act) || !ResMgr().IsExist(spr))
         return {};
     const int shownJob = m_pc.HasAltLook() ? GetAltOutfitJob(m_job) : m_job;

@@ -14,6 +14,7 @@
 #include "session/ItemRules.h"
 #include "session/JobRules.h"
 #include "session/SpriteNames.h"
+#include "session/SpritePaths.h"
 
 namespace {
 
@@ -69,10 +70,10 @@ std::string OperatorPath(PcLayer layer, SpriteFile file, uint32_t accountId, int
 
 } // namespace
 
-template <class PathOf> void CPc::LoadLayer(PcLayer layer, PathOf pathOf)
+void CPc::LoadLayer(PcLayer layer, std::string_view act, std::string_view spr)
 {
-    SetLayerAct(layer, pathOf(SpriteFile::Act));
-    SetLayerSpr(layer, pathOf(SpriteFile::Spr));
+    SetLayerAct(layer, act);
+    SetLayerSpr(layer, spr);
 }
 
 template <class Res> const Res* CPc::SetLayerFile(PcLayer layer, ResRef<Res>& slot, std::string_view name)
@@ -261,32 +262,35 @@ void CPc::LoadBody(int job)
         SetLayerSpr(PcLayer::Body, GetMonsterSprName(monster));
         return;
     }
-    LoadLayer(PcLayer::Body, [&](SpriteFile file) { return GetBodyPath(file, BodyJob(job, m_option), GetSex()); });
+    const int bodyJob = BodyJob(job, m_option);
+    LoadLayer(PcLayer::Body, Session().GetBodyActName(bodyJob, GetSex()), Session().GetBodySprName(bodyJob, GetSex()));
 }
 
 void CPc::SetSprHead(int head)
 {
     m_worn.head = head; // the path builder corrects a style that does not exist
-    LoadLayer(PcLayer::Head, [&](SpriteFile file) { return GetHeadPath(file, GetSex(), m_worn.head); });
+    const std::string act = Session().GetHeadActName(GetDisplayJob(), GetSex(), m_worn.head);
+    LoadLayer(PcLayer::Head, act, Session().GetHeadSprName(GetDisplayJob(), GetSex(), m_worn.head));
 }
 
 void CPc::LoadWeapon(int weaponClass, int itemId)
 {
-    LoadLayer(PcLayer::Weapon,
-              [&](SpriteFile file) { return GetWeaponPath(file, GetDisplayJob(), GetSex(), weaponClass, itemId); });
+    const int job = GetDisplayJob();
+    LoadLayer(PcLayer::Weapon, Session().GetWeaponActName(job, GetSex(), weaponClass, itemId),
+              Session().GetWeaponSprName(job, GetSex(), weaponClass, itemId));
 }
 
 void CPc::LoadTrail(int weaponClass, int itemId, TrailKind kind)
 {
-    LoadLayer(PcLayer::Trail, [&](SpriteFile file) {
-        return GetWeaponTrailPath(file, GetDisplayJob(), GetSex(), weaponClass, itemId, kind);
-    });
+    const int job = GetDisplayJob();
+    LoadLayer(PcLayer::Trail, Session().GetWeaponTrailActName(job, GetSex(), weaponClass, itemId, kind),
+              Session().GetWeaponTrailSprName(job, GetSex(), weaponClass, itemId, kind));
 }
 
 // The weapon goes through its setters even when it empties, so that a game master keeps the uniform's sword.
 void CPc::EmptyArms()
 {
-    LoadLayer(PcLayer::Weapon, [](SpriteFile) { return std::string(); });
+    LoadLayer(PcLayer::Weapon, "", "");
     m_worn[PcLayer::Trail] = {};
 }
 
@@ -336,7 +340,7 @@ void CPc::LoadSingleWeapon(int itemIds)
     // is still the right hand's own.
     const int wholeClass = GetItemViewClass(itemIds);
     int type = GetWeaponSpriteType(job, wholeClass);
-    if (ResMgr().IsExist(GetWeaponPath(SpriteFile::Act, job, GetSex(), wholeClass, item))) {
+    if (ResMgr().IsExist(Session().GetWeaponActName(job, GetSex(), wholeClass, item))) {
         LoadWeapon(wholeClass, item);
     } else {
         const int itemClass = GetItemViewClass(item);
@@ -344,19 +348,21 @@ void CPc::LoadSingleWeapon(int itemIds)
         if (IsOneOf(itemClass, -1, 0) || item == kUnseenItem || (isPriest && itemClass == kKnuckles))
             return;
         type = GetWeaponSpriteType(job, itemClass);
-        if (ResMgr().IsExist(GetWeaponPath(SpriteFile::Act, job, GetSex(), type)))
+        if (ResMgr().IsExist(Session().GetWeaponActName(job, GetSex(), type, kAnyWeaponItem)))
             LoadWeapon(type);
     }
     if (!LeavesTrail(type))
         return;
-    const std::string ownTrail = GetWeaponTrailPath(SpriteFile::Act, job, GetSex(), type, item, TrailKind::Blade);
+    const std::string ownTrail = Session().GetWeaponTrailActName(job, GetSex(), type, item, TrailKind::Blade);
     LoadTrail(type, ResMgr().IsExist(ownTrail) ? item : kAnyWeaponItem);
 }
 
 void CPc::LoadAccessory(PcLayer layer, int view)
 {
     m_worn.accessories[Raw(layer) - Raw(PcLayer::Accessory)] = view;
-    LoadLayer(layer, [&](SpriteFile file) { return GetAccessoryPath(file, GetSex(), m_worn.head, view); });
+    const int job = GetDisplayJob();
+    LoadLayer(layer, Session().GetAccessoryActName(job, GetSex(), m_worn.head, view),
+              Session().GetAccessorySprName(job, GetSex(), m_worn.head, view));
 }
 
 void CPc::SetSprAccessory(int view)
@@ -398,27 +404,28 @@ int CPc::GetWeaponWord() const
 
 void CPc::LoadShield()
 {
-    LoadLayer(PcLayer::Shield,
-              [&](SpriteFile file) { return GetShieldPath(file, GetDisplayJob(), GetSex(), m_worn.shield); });
+    const int job = GetDisplayJob();
+    LoadLayer(PcLayer::Shield, Session().GetShieldActName(job, GetSex(), m_worn.shield),
+              Session().GetShieldSprName(job, GetSex(), m_worn.shield));
 }
 
 void CPc::SetImfName()
 {
-    m_worn.imf = ResMgr().Get<CImfRes>(GetImfPath(GetDisplayJob(), GetSex()));
+    m_worn.imf = ResMgr().Get<CImfRes>(Session().GetImfName(GetDisplayJob(), GetSex(), m_worn.head));
 }
 
 void CPc::SetHeadPalette()
 {
     if (m_worn.headPalette != 0) {
-        m_worn.hairColours =
-            ResMgr().Get<CPaletteRes>(GetHeadPalettePath(m_worn.head, GetDisplayJob(), GetSex(), m_worn.headPalette));
+        m_worn.hairColours = ResMgr().Get<CPaletteRes>(
+            Session().GetHairPaletteName(m_worn.head, GetDisplayJob(), GetSex(), m_worn.headPalette));
     }
 }
 
 void CPc::SetBodyPalette()
 {
     if (m_usePalName != 0)
-        m_palName = GetBodyPalettePath(GetDisplayJob(), GetSex(), m_usePalName);
+        m_palName = Session().GetBodyPaletteName(GetDisplayJob(), GetSex(), m_usePalName);
 }
 
 void CPc::SetBodyPaletteId(int id)

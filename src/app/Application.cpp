@@ -36,6 +36,7 @@
 #include "script/CSpriteDataInfoMgr.h"
 #include "script/CTownInfoMgr.h"
 #include "session/CSession.h"
+#include "session/CUIResourceMgr.h"
 #include "session/Options.h"
 #include "ui/framework/CLanguage.h"
 #include "ui/framework/CSkinMgr.h"
@@ -232,8 +233,9 @@ void Application::CreateSingletons()
     Create<CEffectMgr>("CEffectMgr");
     Create<CEntryQueueMgr>("CEntryQueueMgr");
     Create<CTimeScheduler>("CTimeScheduler");
+    Require(CUIResourceMgr::CreateInstance(), "CUIResourceMgr::CreateInstance()", kManagerCaption);
+    AtShutdown(CUIResourceMgr::DestroyInstance);
     Create<CWeather>("CWeather");
-    // The sprite-path look-ups (SpritePaths.h) hold no state of their own, so nothing is made for them here.
     // Without the town script or the frame table the client still plays, so their failures only tell.
     if (!Create<CTownInfoMgr>("CTownInfoMgr").Load())
         ErrorMsg("TownInfo file Init");

@@ -20,8 +20,11 @@
 #include <memory>
 #include <optional>
 
+class CActRes;
 class CGameActor;
 class CItemInfoMgr;
+class CSprRes;
+enum class TrailKind;
 struct C3dVector;
 enum class EffectId : int;
 struct SkillUseInfo;
@@ -236,6 +239,36 @@ public:
     bool IsScreenEffectActive() const; // the sprites are upside down
     bool IsAdminFeature(int feature) const;
     void UpdateShowFlag(bool aimingSkill); // puts the fitting monster snap option in force
+
+    // The files of a player character's layers (SessionSprites.cpp), as CUIResourceMgr names them: empty when there
+    // is nothing to load. A job goes in as its id or its index. Some files do not depend on every argument.
+
+    std::string GetBodyActName(int job, int sex) const;
+    std::string GetBodySprName(int job, int sex) const;
+    // A style that does not exist becomes 13, in the caller's variable too.
+    std::string GetHeadActName(int job, int sex, int& headStyle) const;
+    std::string GetHeadSprName(int job, int sex, int& headStyle) const;
+    std::string GetAccessoryActName(int job, int sex, int headStyle, int accessory) const;
+    std::string GetAccessorySprName(int job, int sex, int headStyle, int accessory) const;
+    std::string GetShieldActName(int job, int sex, int shieldClass) const;
+    std::string GetShieldSprName(int job, int sex, int shieldClass) const;
+    std::string GetRobeActName(int job, int sex, int robe, bool altOutfit) const;
+    std::string GetRobeSprName(int job, int sex, int robe, bool altOutfit) const;
+    // An item id of -1 (kAnyWeaponItem) takes the picture of the class.
+    std::string GetWeaponActName(int job, int sex, int weaponClass, int itemId) const;
+    std::string GetWeaponSprName(int job, int sex, int weaponClass, int itemId) const;
+    std::string GetWeaponTrailActName(int job, int sex, int weaponClass, int itemId, TrailKind trail) const;
+    std::string GetWeaponTrailSprName(int job, int sex, int weaponClass, int itemId, TrailKind trail) const;
+    std::string GetImfName(int job, int sex, int headStyle) const;
+    std::string GetHairPaletteName(int headStyle, int job, int sex, int palette) const;
+    std::string GetBodyPaletteName(int job, int sex, int palette) const;
+    // The same three for the player's own look.
+    std::string GetPlayerImfName() const;
+    std::string GetPlayerHairPaletteName() const;
+    std::string GetPlayerBodyPaletteName() const;
+    // A headgear part of the newer sprite folder, loaded; null when the file cannot be loaded.
+    CActRes* GetNewAccessoryAct(int sex, std::string_view accessoryName) const;
+    CSprRes* GetNewAccessorySpr(int sex, std::string_view accessoryName) const;
 
     // Companions
 

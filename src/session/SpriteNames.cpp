@@ -158,11 +158,6 @@ std::string_view GetShieldName(int shieldClass)
     return name ? *name : std::string_view();
 }
 
-std::string GetRobeSprName(int robe)
-{
-    return AskForName("ReqRobSprName", robe).value_or("");
-}
-
 bool IsRobeDrawnOnTop(int robe, int sex, int job, int shownJob, int action, int motion)
 {
     bool isOnTop = true;

@@ -1,5 +1,5 @@
-// The words from which the names of figures' files are made; SpritePaths.h puts them together. An id outside a table
-// gives that table's default.
+// The words from which the names of figures' files are made; CUIResourceMgr.h and SpritePaths.h put them together. An
+// id outside a table gives that table's default.
 #pragma once
 
 #include <array>
@@ -43,7 +43,6 @@ std::string_view GetAccessoryName(int accessory);
 std::string_view GetWeaponSpriteName(int weaponClass);
 std::string GetWeaponName(int itemId);
 std::string_view GetShieldName(int shieldClass);
-std::string GetRobeSprName(int robe);
 
 // Whether a robe covers the body in a frame. Only the newer scripts know the outfits and mounts: they are asked about
 // `shownJob`, the older ones about `job`.

@@ -12,6 +12,7 @@
 #include "resource/SprRes.h"
 #include "session/ActorOption.h"
 #include "session/CSession.h"
+#include "session/CUIResourceMgr.h"
 #include "session/JobRules.h"
 #include "support/InGame.h"
 #include "ui/controls/UIGage.h"
@@ -207,8 +208,8 @@ TEST_F(Figures, ARobeUnderTheBodyWaitsForTheBodysFirstFrame)
     // The sample's robes go over the body while its wearer shows the camera its back.
     const CPc& away = spawn(kOtherPlayerId, 0);
     const CPc& towards = spawn(kOtherPlayerId + 1, kSouth);
-    const LayerSprite robe{ResMgr().Get<CActRes>(GetRobePath(SpriteFile::Act, 1, kMale, 1, false)),
-                           ResMgr().Get<CSprRes>(GetRobePath(SpriteFile::Spr, 1, kMale, 1, false))};
+    const LayerSprite robe{ResMgr().Get<CActRes>(UIResourceMgr().GetRobePath(SpriteFile::Act, 1, kMale, 1, false)),
+                           ResMgr().Get<CSprRes>(UIResourceMgr().GetRobePath(SpriteFile::Spr, 1, kMale, 1, false))};
     ASSERT_TRUE(robe);
     Frames();
     ASSERT_TRUE(InRange(away.m_curAction % 8, 3, 5) && !InRange(towards.m_curAction % 8, 3, 5));

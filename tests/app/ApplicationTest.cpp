@@ -6,6 +6,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/Window.h"
 #include "session/CSession.h"
+#include "session/CUIResourceMgr.h"
 #include "support/Client.h"
 
 #include <sys/wait.h>
@@ -64,6 +65,19 @@ TEST_F(Client, ABrokenInstallationGivesOneMessage)
     DeleteDiskFile("data.zvf");
     expectFailure("data.zvf");
     EXPECT_TRUE(m_folder.Exists("savedata"));
+}
+
+TEST_F(Client, AManagerMadeTwiceStopsTheStartAndTheFirstStays)
+{
+    Stop();
+    ASSERT_TRUE(CUIResourceMgr::CreateInstance());
+    const CUIResourceMgr* first = &UIResourceMgr();
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(m_record.nativeBoxes, ElementsAre(NativeBox{"ERROR", "CUIResourceMgr::CreateInstance()"}));
+    EXPECT_EQ(&UIResourceMgr(), first);
+    CUIResourceMgr::DestroyInstance();
+    EXPECT_FALSE(CUIResourceMgr::Exists());
+    EXPECT_TRUE(Start());
 }
 
 TEST_F(Client, TheMainWindowReturnsWhereItWasUnlessThatIsOffTheDesktop)

@@ -6,6 +6,7 @@
 #include "resource/ActRes.h"
 #include "sample/kit/Writers.h"
 #include "session/BareSession.h"
+#include "session/CUIResourceMgr.h"
 #include "session/HitSounds.h"
 #include "session/SpritePaths.h"
 #include "support/ShownBoxes.h"
@@ -25,25 +26,26 @@ TEST_F(SpriteNames, PathsFollowJobSexAndStyle)
                  function ReqRobSprName(id) return "cloak" end)");
     InitJobSpriteNames();
     Config().serviceType = ServiceType::Korea;
+    const CUIResourceMgr paths; // made by the client at start-up
     // The head's style is the caller's own: one that does not exist comes back as 13.
     int styles[] = {2, 30, 13, -1};
     const std::pair<std::string, std::string> cases[] = {
-        {GetBodyPath(Spr, 4008, kMale), "인간족\\몸통\\남\\로드나이트_남.spr"_ko},
-        {GetBodyPath(Act, 4113, kFemale), "인간족\\몸통\\여\\초보자_여.act"_ko},
-        {GetBodyPath(Act, -5, kFemale), "인간족\\몸통\\여\\초보자_여.act"_ko},
-        {GetHeadPath(Act, kFemale, styles[0]), "인간족\\머리통\\여\\4_여.act"_ko},
-        {GetHeadPath(Act, kMale, styles[1]), "인간족\\머리통\\남\\13_남.act"_ko},
-        {GetHeadPath(Spr, 5, styles[2]), "인간족\\머리통\\남\\13_남.spr"_ko},
-        {GetHeadPath(Spr, kFemale, styles[3]), "인간족\\머리통\\여\\13_여.spr"_ko},
-        {GetAccessoryPath(Spr, kMale, 1, 3), "악세사리\\남\\남_hat3.spr"_ko},
-        {GetAccessoryPath(Spr, kMale, 3, 185), "악세사리\\남\\남_벨무트7.spr"_ko},
-        {GetAccessoryPath(Spr, kMale, 28, 185) + GetAccessoryPath(Spr, kMale, 1, 7), ""},
-        {GetWeaponPath(Spr, 4008, kMale, 40), "인간족\\기사\\기사_남_class2.spr"_ko},
-        {GetShieldPath(Spr, 1, kMale, 2), "방패\\검사\\검사_남_버클러.spr"_ko},
-        {GetRobePath(Act, 1, kMale, 1, true), "sprite\\로브\\cloak\\남\\페코검사_남.act"_ko},
-        {GetHeadPalettePath(0, 2, kMale, 4), "머리\\머리7_남_4.pal"_ko},
-        {GetBodyPalettePath(4005, kMale, 0), "몸\\성직자_남_1.pal"_ko},
-        {GetBodyPalettePath(4008, kMale, 1), "몸\\로드나이트_남_0.pal"_ko},
+        {paths.GetBodyPath(Spr, 4008, kMale), "인간족\\몸통\\남\\로드나이트_남.spr"_ko},
+        {paths.GetBodyPath(Act, 4113, kFemale), "인간족\\몸통\\여\\초보자_여.act"_ko},
+        {paths.GetBodyPath(Act, -5, kFemale), "인간족\\몸통\\여\\초보자_여.act"_ko},
+        {paths.GetHeadPath(Act, kFemale, styles[0]), "인간족\\머리통\\여\\4_여.act"_ko},
+        {paths.GetHeadPath(Act, kMale, styles[1]), "인간족\\머리통\\남\\13_남.act"_ko},
+        {paths.GetHeadPath(Spr, 5, styles[2]), "인간족\\머리통\\남\\13_남.spr"_ko},
+        {paths.GetHeadPath(Spr, kFemale, styles[3]), "인간족\\머리통\\여\\13_여.spr"_ko},
+        {paths.GetAccessoryPath(Spr, kMale, 1, 3), "악세사리\\남\\남_hat3.spr"_ko},
+        {paths.GetAccessoryPath(Spr, kMale, 3, 185), "악세사리\\남\\남_벨무트7.spr"_ko},
+        {paths.GetAccessoryPath(Spr, kMale, 28, 185) + paths.GetAccessoryPath(Spr, kMale, 1, 7), ""},
+        {paths.GetWeaponPath(Spr, 4008, kMale, 40), "인간족\\기사\\기사_남_class2.spr"_ko},
+        {paths.GetShieldPath(Spr, 1, kMale, 2), "방패\\검사\\검사_남_버클러.spr"_ko},
+        {paths.GetRobePath(Act, 1, kMale, 1, true), "sprite\\로브\\cloak\\남\\페코검사_남.act"_ko},
+        {paths.GetHeadPalettePath(0, 2, kMale, 4), "머리\\머리7_남_4.pal"_ko},
+        {paths.GetBodyPalettePath(4005, kMale, 0), "몸\\성직자_남_1.pal"_ko},
+        {paths.GetBodyPalettePath(4008, kMale, 1), "몸\\로드나이트_남_0.pal"_ko},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);

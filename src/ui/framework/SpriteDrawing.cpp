@@ -7,10 +7,10 @@
 #include "core/ResMgr.h"
 #include "graphics/CDC.h"
 #include "resource/SprRes.h"
+#include "session/CSession.h"
 #include "session/JobRules.h"
 #include "session/PlayerState.h"
 #include "session/SpriteNames.h"
-#include "session/SpritePaths.h"
 
 #include <algorithm>
 #include <array>
@@ -18,8 +18,6 @@
 #include <optional>
 
 namespace {
-
-using enum SpriteFile;
 
 template <class Resource> const Resource* Find(const std::string& name)
 {
@@ -52,11 +50,10 @@ struct Part {
     Point shift;
     const CActRes* act = nullptr;
 
-    // `pathOf` names its two files.
-    template <class PathOf> static Part Load(PathOf pathOf, int action, int motion = 0)
+    static Part Load(const std::string& actName, const std::string& sprName, int action, int motion = 0)
     {
-        const CActRes* act = Find<CActRes>(pathOf(Act));
-        return {Find<CSprRes>(pathOf(Spr)), act ? &act->GetMotion(action, motion) : nullptr, {}, act};
+        const CActRes* act = Find<CActRes>(actName);
+        return {Find<CSprRes>(sprName), act ? &act->GetMotion(action, motion) : nullptr, {}, act};
     }
 
     // Lays its attach point on the other's.
@@ -151,18 +148,52 @@ std::array<Headgear, 3> HeadgearsInOrder(const CharacterLook& look, HeadgearOrde
     return {middle, upper, lower};
 }
 
+Part LoadBody(const CharacterLook& look, int action, int motion)
+{
+    return Part::Load(Session().GetBodyActName(look.job, look.sex), Session().GetBodySprName(look.job, look.sex),
+                      action, motion);
+}
+
+// Corrects the style that it is given.
+Part LoadHead(int job, int sex, int& style, int action, int motion)
+{
+    const std::string act = Session().GetHeadActName(job, sex, style);
+    return Part::Load(act, Session().GetHeadSprName(job, sex, style), action, motion);
+}
+
+// The headgear parts of the newer folder are loaded by the session, which tells of a missing file.
+Part LoadExtraPart(int sex, std::string_view name, int action, int motion)
+{
+    const CActRes* act = Session().GetNewAccessoryAct(sex, name);
+    return {Session().GetNewAccessorySpr(sex, name), act ? &act->GetMotion(action, motion) : nullptr, {}, act};
+}
+
+const CPaletteRes* BodyPaletteOf(const CharacterLook& look)
+{
+    return look.bodyPalette != 0 ? Find<CPaletteRes>(Session().GetBodyPaletteName(look.job, look.sex, look.bodyPalette))
+                                 : nullptr;
+}
+
+const CPaletteRes* HairPaletteOf(const CharacterLook& look, int style)
+{
+    return look.headPalette != 0
+               ? Find<CPaletteRes>(Session().GetHairPaletteName(style, look.job, look.sex, look.headPalette))
+               : nullptr;
+}
+
 // Only the first layer of a robe's motion is its picture.
 void DrawRobe(UIWindow& window, Point feet, const CharacterLook& look, int action, int motion, float scale,
               LayerSize size = LayerSize::Scaled)
 {
     if (look.robe <= 0)
         return;
-    const auto path = [&](SpriteFile file) { return GetRobePath(file, look.job, look.sex, look.robe, false); };
+    const std::string spr = Session().GetRobeSprName(look.job, look.sex, look.robe, false);
+    const std::string act = Session().GetRobeActName(look.job, look.sex, look.robe, false);
     // Neither file is loaded unless both are there.
-    for (const SpriteFile file : {Spr, Act})
-        if (const std::string name = path(file); name.empty() || !ResMgr().IsExist(name))
+    for (const std::string* name : {&spr, &act})
+        if (name->empty() || !ResMgr().IsExist(*name))
             return;
-    Part::Load(path, action, motion).Draw(window, feet, scale, nullptr, 0, size);
+    Part::Load(act, spr, action, motion).Draw(window, feet, scale, nullptr, 0, size);
 }
 
 } // namespace
@@ -240,16 +271,10 @@ void DrawBodyAndHead(UIWindow& window, Point anchor, const CharacterLook& look, 
 {
     const int sex = look.sex;
     int style = look.headStyle; // a copy: the head's look-up corrects it, the caller's look stays
-    const Part body = Part::Load([&](SpriteFile file) { return GetBodyPath(file, look.job, sex); }, action, motion);
-    const Part head =
-        Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action, motion).On(body);
-    body.Draw(window, anchor, 1,
-              Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""), 0,
-              LayerSize::OfImage);
-    head.Draw(
-        window, anchor, 1,
-        Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""), 1,
-        LayerSize::OfImage);
+    const Part body = LoadBody(look, action, motion);
+    const Part head = LoadHead(look.job, sex, style, action, motion).On(body);
+    body.Draw(window, anchor, 1, BodyPaletteOf(look), 0, LayerSize::OfImage);
+    head.Draw(window, anchor, 1, HairPaletteOf(look, style), 1, LayerSize::OfImage);
 }
 
 void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int action, HeadgearOrder order, int motion,
@@ -263,9 +288,8 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
     const bool isPaperDoll = order == HeadgearOrder::PaperDoll;
     const bool isOnePictureEach = isPaperDoll || order == HeadgearOrder::Record;
     const float scale = isOnePictureEach ? 1 : GetBabyJobScale(look.job);
-    const Part body = Part::Load([&](SpriteFile file) { return GetBodyPath(file, look.job, sex); }, action, motion);
-    const Part head =
-        Part::Load([&](SpriteFile file) { return GetHeadPath(file, sex, style); }, action, motion).On(body);
+    const Part body = LoadBody(look, action, motion);
+    const Part head = LoadHead(look.job, sex, style, action, motion).On(body);
 
     // These take one picture of each part: a head's own is its second layer.
     const auto layer = [isOnePictureEach](size_t index) {
@@ -277,21 +301,16 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         DrawRobeSprite(window, feet, look, action, motion);
     else
         DrawRobe(window, feet, look, action, motion, scale, size);
-    body.Draw(window, feet, scale,
-              Find<CPaletteRes>(look.bodyPalette != 0 ? GetBodyPalettePath(look.job, sex, look.bodyPalette) : ""),
-              layer(0), size);
-    head.Draw(
-        window, feet, scale,
-        Find<CPaletteRes>(look.headPalette != 0 ? GetHeadPalettePath(style, look.job, sex, look.headPalette) : ""),
-        layer(1), size);
+    body.Draw(window, feet, scale, BodyPaletteOf(look), layer(0), size);
+    head.Draw(window, feet, scale, HairPaletteOf(look, style), layer(1), size);
     const std::array gears = HeadgearsInOrder(look, order);
     std::optional<Part> lowerExtra; // the paper doll lays it last
     for (const Headgear& headgear : gears) {
         const int accessory = headgear.view;
         if (accessory == 0)
             continue;
-        Part gear =
-            Part::Load([&](SpriteFile file) { return GetAccessoryPath(file, sex, style, accessory); }, action, motion);
+        Part gear = Part::Load(Session().GetAccessoryActName(look.job, sex, style, accessory),
+                               Session().GetAccessorySprName(look.job, sex, style, accessory), action, motion);
         if (int frame = motion; animatedSince && head.act && gear.act) {
             const ACT_MOTION* own = GetAccessoryMotion(*head.act, *gear.act, action, motion, *animatedSince, frame);
             if (own && frame != motion)
@@ -301,9 +320,7 @@ void DrawCharacter(UIWindow& window, Point feet, const CharacterLook& look, int 
         gear.shift.y -= IsTallHat(headgear, order) ? kTallHatLift : 0;
         gear.Draw(window, feet, scale, nullptr, layer(0), size);
         if (const std::string_view extraName = ExtraPartOf(headgear, order); !extraName.empty()) {
-            const Part extra =
-                Part::Load([&](SpriteFile file) { return GetAccessoryPath2(file, sex, extraName); }, action, motion)
-                    .On(head);
+            const Part extra = LoadExtraPart(sex, extraName, action, motion).On(head);
             if (isPaperDoll && headgear.slot == HeadSlot::Lower)
                 lowerExtra = extra;
             else

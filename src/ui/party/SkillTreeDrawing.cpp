@@ -9,7 +9,6 @@
 #include "session/CSession.h"
 #include "session/ItemFiles.h"
 #include "session/SkillRules.h"
-#include "session/SpritePaths.h"
 #include "ui/controls/UITab.h"
 #include "ui/framework/SpriteDrawing.h"
 #include "ui/framework/UIPicture.h"
@@ -249,7 +248,7 @@ int UINewSkillListWnd::SitFrame()
     constexpr uint32_t kStepMs = 300;
     constexpr int kSteps = 3;
     const CharacterLook& look = Session().m_player.look;
-    const std::string actName = GetBodyPath(SpriteFile::Act, look.job, look.sex);
+    const std::string actName = Session().GetBodyActName(look.job, look.sex);
     const CActRes* act = ResMgr().IsExist(actName) ? ResMgr().Get<CActRes>(actName) : nullptr;
     const int count = act ? act->GetMotionCount(kSitAction) : 1;
     int frame = static_cast<int>((Now() - m_animationStart) / kStepMs) / count;

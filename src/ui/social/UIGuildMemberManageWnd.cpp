@@ -11,7 +11,6 @@
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "session/SpriteNames.h"
-#include "session/SpritePaths.h"
 #include "ui/controls/UIButton.h"
 #include "ui/framework/UIWindowMgr.h"
 
@@ -84,8 +83,8 @@ template <class Resource> const Resource* FindResource(const std::string& name)
 // A style without a head becomes the standard one in the page's copy of the member, and is dyed as that one too.
 void DrawHead(UIWindow& page, Point at, GUILD_MEMBER_INFO& member)
 {
-    const CActRes* act = FindResource<CActRes>(GetHeadPath(SpriteFile::Act, member.m_sex, member.m_head));
-    const CSprRes* sprite = FindResource<CSprRes>(GetHeadPath(SpriteFile::Spr, member.m_sex, member.m_head));
+    const CActRes* act = FindResource<CActRes>(Session().GetHeadActName(member.m_job, member.m_sex, member.m_head));
+    const CSprRes* sprite = FindResource<CSprRes>(Session().GetHeadSprName(member.m_job, member.m_sex, member.m_head));
     if (!act || !sprite || !page.Surface())
         return;
     constexpr size_t kHeadLayer = 1;
@@ -97,8 +96,8 @@ void DrawHead(UIWindow& page, Point at, GUILD_MEMBER_INFO& member)
     if (!picture.image)
         return;
     const CPaletteRes* palette = member.m_headPalette != 0
-                                     ? FindResource<CPaletteRes>(GetHeadPalettePath(member.m_head, member.m_job,
-                                                                                    member.m_sex, member.m_headPalette))
+                                     ? FindResource<CPaletteRes>(Session().GetHairPaletteName(
+                                           member.m_head, member.m_job, member.m_sex, member.m_headPalette))
                                      : nullptr;
     page.Surface()->DrawSpriteCached(page.LocalBounds(), std::span(&picture, 1),
                                      palette ? palette->Palette() : sprite->Palette(), at, 1);

@@ -5,8 +5,8 @@
 #include "resource/ActRes.h"
 #include "sample/kit/Writers.h"
 #include "session/CSession.h"
+#include "session/CUIResourceMgr.h"
 #include "session/PlayerState.h"
-#include "session/SpritePaths.h"
 #include "support/Client.h"
 #include "support/PlainActor.h"
 #include "support/TempFolder.h"
@@ -68,7 +68,7 @@ TEST_F(EquipFigure, ABabyKeepsItsPicturesSizeOnThePaperDollAlone)
 {
     constexpr int kNovice = 0, kBabyNovice = 4023;
     const auto bodyPixels = [&](int job, HeadgearOrder order) {
-        std::string stem = GetBodyPath(SpriteFile::Spr, job, kFemale);
+        std::string stem = UIResourceMgr().GetBodyPath(SpriteFile::Spr, job, kFemale);
         stem.resize(stem.size() - 4);
         std::ranges::replace(stem, '\\', '/');
         PlainActor::WriteSprites(m_folder, stem);

@@ -7,8 +7,8 @@
 #include "sample/kit/Writers.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
+#include "session/CUIResourceMgr.h"
 #include "session/DataTables.h"
-#include "session/SpritePaths.h"
 #include "support/Client.h"
 #include "support/StageMode.h"
 #include "support/WindowPlay.h"
@@ -286,8 +286,10 @@ TEST_F(CharacterChoice, EachPictureOfASlotKeepsItsImageSize)
     const auto stem = [](std::string name) { return name.substr(0, name.size() - 4); };
     // Below the feet, clear of the head, and the robe clear of the body.
     constexpr Point kBodyOffset{-5, 20}, kRobeOffset{-5, 40};
-    write("data/sprite/" + stem(GetBodyPath(SpriteFile::Spr, kNovice, kFemale)), kBodyColour, kBodyOffset);
-    write("data/" + stem(GetRobePath(SpriteFile::Spr, kBabyNovice, kFemale, kCloak, false)), kRobeColour, kRobeOffset);
+    write("data/sprite/" + stem(UIResourceMgr().GetBodyPath(SpriteFile::Spr, kNovice, kFemale)), kBodyColour,
+          kBodyOffset);
+    write("data/" + stem(UIResourceMgr().GetRobePath(SpriteFile::Spr, kBabyNovice, kFemale, kCloak, false)),
+          kRobeColour, kRobeOffset);
 
     const struct {
         CharacterLook look;

@@ -3,7 +3,7 @@
 #include "resource/ActRes.h"
 #include "sample/kit/Writers.h"
 #include "session/CSession.h"
-#include "session/SpritePaths.h"
+#include "session/CUIResourceMgr.h"
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/framework/UIWindowMgr.h"
@@ -257,10 +257,11 @@ TEST_F(SkillTree, TheFigureKeepsItsImageSizeWhateverItsLayersScale)
     };
     CharacterLook& look = Session().m_player.look;
     look.headStyle = look.headStyle == 1 ? 2 : 1; // a head the world has not loaded
-    m_folder.Write(onDisk(GetBodyPath(SpriteFile::Spr, look.job, look.sex)), sample::WriteSpr(sprite));
-    m_folder.Write(onDisk(GetBodyPath(SpriteFile::Act, look.job, look.sex)), sample::WriteAct(act));
+    m_folder.Write(onDisk(UIResourceMgr().GetBodyPath(SpriteFile::Spr, look.job, look.sex)), sample::WriteSpr(sprite));
+    m_folder.Write(onDisk(UIResourceMgr().GetBodyPath(SpriteFile::Act, look.job, look.sex)), sample::WriteAct(act));
     act.actions[23].motions = {{}}; // and no head over it
-    m_folder.Write(onDisk(GetHeadPath(SpriteFile::Act, look.sex, look.headStyle)), sample::WriteAct(act));
+    m_folder.Write(onDisk(UIResourceMgr().GetHeadPath(SpriteFile::Act, look.sex, look.headStyle)),
+                   sample::WriteAct(act));
 
     UINewSkillListWnd& window = Open();
     ASSERT_TRUE(window.IsTreeMode());
