@@ -371,11 +371,12 @@ void CPc::Drawing::AddHalos(PcLayer layer, const SPRITE_QUAD& quad, const Sprite
     };
     if (look & kLookLanding)
         return;
-    // The glow shines over the layer; the outlines lie behind it.
+    // The glow and the outlines lie behind the layer, so that only their rims show: added over it, the glow would
+    // wash the figure out to white.
     if (look & kLookGlow && !(look & kLookLeap) && !IsHeldInHand(layer)) {
         const float swell = m_pc.StepGlow();
-        addHalo(quad.Grown(CameraZoom() * (swell + 3)), 0.00005f, Argb(0x64FFFFFF));
-        addHalo(quad.Grown(CameraZoom() * (2 * swell + 5)), 0.00005f, Argb(0x78FFFFFF));
+        addHalo(quad.Grown(CameraZoom() * (swell + 3)), -0.00005f, Argb(0x64FFFFFF));
+        addHalo(quad.Grown(CameraZoom() * (2 * swell + 5)), -0.00005f, Argb(0x78FFFFFF));
     }
     if (look & (kLookTrail | kLookGreenOutline)) {
         const Argb colour = ToArgb(Rgb(look & kLookTrail ? 0x3737FF : 0x056405), m_pc.m_tintAlpha);

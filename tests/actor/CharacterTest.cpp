@@ -431,7 +431,7 @@ TEST_F(Figures, AChangedQuestMarkReplacesTheOldOne)
     EXPECT_EQ(objectsWithMark(9999), bare);
 }
 
-TEST_F(Figures, GlowCopiesLieJustInFrontOfTheirLayer)
+TEST_F(Figures, GlowCopiesLieJustBehindTheirLayer)
 {
     CPc& pc = SpawnSwordsman();
     Renderer().ClearRenderLists();
@@ -448,7 +448,7 @@ TEST_F(Figures, GlowCopiesLieJustInFrontOfTheirLayer)
                    quad.vertices[0].v == glow.vertices[0].v;
         });
         ASSERT_NE(layer, quads.end());
-        EXPECT_NEAR(glow.vertices[0].rhw - layer->vertices[0].rhw, 0.00005f, 1e-6);
+        EXPECT_NEAR(glow.vertices[0].rhw - layer->vertices[0].rhw, -0.00005f, 1e-6);
         ++glows;
     }
     EXPECT_GE(glows, 4) << "two for each of body, head and hat";
