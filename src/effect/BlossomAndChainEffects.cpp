@@ -200,11 +200,11 @@ void CMapChainEffect::Restart()
     for (CParticle* particle : m_particles) {
         particle->m_renderFlags = RenderFlags::kOwnBlend;
         particle->m_pos = m_pos;
-        particle->m_speed = defaults.speed;
-        particle->m_scale = defaults.scale;
-        particle->m_alpha = defaults.alpha;
-        particle->m_fparam[0] = defaults.params[0];
-        particle->m_fparam[1] = defaults.params[1];
+        particle->m_speed = defaults.particleSpeed;
+        particle->m_scale = defaults.particleScale;
+        particle->m_alpha = defaults.particleAlpha;
+        particle->m_fparam[0] = defaults.particleParams[0];
+        particle->m_fparam[1] = defaults.particleParams[1];
         particle->m_srcBlend = 5;
         particle->m_destBlend = kDestAlpha;
         particle->MakeUnitQuad();

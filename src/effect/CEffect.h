@@ -16,12 +16,12 @@ class CGameActor;
 
 // What the map tuning functions write for the floor and chain effects to take up when they restart.
 struct EFFECT_PARTICLE_DEFAULTS {
-    float speed = 0;
-    float scale = 0;
-    int angle = 0;       // whole degrees
-    float angleStep = 0; // times a particle's subIndex gives its second angle
-    int alpha = 0;
-    std::array<float, 21> params{};
+    float particleSpeed = 0;
+    float particleScale = 0;
+    int particleAngle = 0;       // whole degrees
+    float particleAngleStep = 0; // times a particle's subIndex gives its second angle
+    int particleAlpha = 0;
+    std::array<float, 21> particleParams{};
 };
 
 class CEffect {

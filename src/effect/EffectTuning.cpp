@@ -129,17 +129,17 @@ void TuneParticleDefaults(CEffect* effect, int param, lua_Number value)
     if (param == 0)
         effect->Restart();
     else if (param == 16)
-        defaults.speed = static_cast<float>(value);
+        defaults.particleSpeed = static_cast<float>(value);
     else if (param == 17)
-        defaults.angle = ToInt(value);
+        defaults.particleAngle = ToInt(value);
     else if (param == 18)
-        defaults.angleStep = static_cast<float>(ToInt(value));
+        defaults.particleAngleStep = static_cast<float>(ToInt(value));
     else if (param == 19)
-        defaults.alpha = ToInt(value);
+        defaults.particleAlpha = ToInt(value);
     else if (InRange(param, 21, 41))
-        defaults.params[param - 21] = static_cast<float>(ToInt(value));
+        defaults.particleParams[param - 21] = static_cast<float>(ToInt(value));
     else if (param == 42)
-        defaults.scale = static_cast<float>(value);
+        defaults.particleScale = static_cast<float>(value);
 }
 
 } // namespace

@@ -53,10 +53,10 @@ void RestartFloor(const std::vector<CParticle*>& particles, const CEffect& effec
     for (CParticle* particle : particles) {
         particle->m_renderFlags = RenderFlags::kOwnBlend;
         particle->m_pos = effect.Position();
-        particle->m_scale = defaults.scale;
-        particle->m_angle = static_cast<float>(defaults.angle);
-        particle->m_iparam[1] = ToInt(static_cast<float>(particle->m_subIndex) * defaults.angleStep);
-        particle->m_alpha = defaults.alpha;
+        particle->m_scale = defaults.particleScale;
+        particle->m_angle = static_cast<float>(defaults.particleAngle);
+        particle->m_iparam[1] = ToInt(static_cast<float>(particle->m_subIndex) * defaults.particleAngleStep);
+        particle->m_alpha = defaults.particleAlpha;
         particle->m_srcBlend = 5;
         particle->m_destBlend = kDestAlpha;
         particle->MakeUnitQuad();

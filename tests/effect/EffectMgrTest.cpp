@@ -399,9 +399,9 @@ TEST_F(MapEffects, TuningTruncatesTheScriptsNumberAndSkipsAMissingEmittersRow)
     CEffect* floor = EffectMgr().MakeEffect(0, 1025, WithEffects::Owner().m_pos);
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(RunTuningScript("SetMagicFloorInfo(0, 17, 2.9999999999)"), "");
-    EXPECT_EQ(floor->ParticleDefaults().angle, 2);
+    EXPECT_EQ(floor->ParticleDefaults().particleAngle, 2);
     EXPECT_EQ(RunTuningScript("SetMagicFloorInfo(0, 18, 2.7)"), "");
-    EXPECT_EQ(floor->ParticleDefaults().angleStep, 2.0f);
+    EXPECT_EQ(floor->ParticleDefaults().particleAngleStep, 2.0f);
 
     // Only the position and range rows read their values before the emitter is looked up.
     for (std::string code :

@@ -361,7 +361,7 @@ TEST_F(ParticleEffects, FloorsRestartFromTheTunedDefaults)
 {
     auto& floor = Make<CCommonFloorEffect>(1056);
     EFFECT_PARTICLE_DEFAULTS& defaults = floor.ParticleDefaults();
-    defaults = {.scale = 4, .angle = 30, .angleStep = 2.5f, .alpha = 120};
+    defaults = {.particleScale = 4, .particleAngle = 30, .particleAngleStep = 2.5f, .particleAlpha = 120};
     floor.Particles()[1]->m_subIndex = 3;
     Step(5);
     EXPECT_EQ(floor.Particles()[1]->m_angle, 210);
