@@ -459,10 +459,12 @@ void CGameActor::SetSphereLook(int index, bool on, int kind)
         return;
     if (!on) {
         *slot = 0;
-        const auto shown =
-            std::find_if(std::begin(kSummoned), std::end(kSummoned), [&](EffectId id) { return HasEffect(id); });
-        if (shown != std::end(kSummoned))
-            StopEffect(*shown);
+        // The older of a fire and a lightning orb goes first; a water or a stone orb only when neither is left.
+        CVorEffect* shown = FindEffect({FireOrb, LightningOrb});
+        if (!shown)
+            shown = HasEffect(WaterOrb) ? FindEffect(WaterOrb) : FindEffect(StoneOrb);
+        if (shown)
+            StopEffect(GetEffectId(*shown));
     } else if (kind != 0 && kind != *slot) {
         const C3dVector one{1, 0, 0};
         SendToEffect(LaunchEffect(kSummoned[kind & 3]), EffectMsg::SetTarget, &one);

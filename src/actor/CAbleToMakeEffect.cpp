@@ -64,6 +64,15 @@ CVorEffect* CAbleToMakeEffect::FindEffect(EffectId id) const
     return nullptr;
 }
 
+CVorEffect* CAbleToMakeEffect::FindEffect(std::initializer_list<EffectId> ids) const
+{
+    for (const Handle<CVorEffect>& effect : m_effectList) {
+        if (effect && std::ranges::find(ids, GetEffectId(*effect)) != ids.end())
+            return effect.Get();
+    }
+    return nullptr;
+}
+
 void CAbleToMakeEffect::StopEffect(EffectId id)
 {
     Dismiss(FindEffect(id));

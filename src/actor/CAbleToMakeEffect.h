@@ -3,6 +3,7 @@
 
 #include "actor/CRenderObject.h"
 
+#include <initializer_list>
 #include <vector>
 
 class CVorEffect;
@@ -19,6 +20,7 @@ public:
     bool OwnsEffect(const CVorEffect* effect) const;
     bool HasEffect(EffectId id) const { return FindEffect(id) != nullptr; }
     CVorEffect* FindEffect(EffectId id) const;
+    CVorEffect* FindEffect(std::initializer_list<EffectId> ids) const; // the oldest of any of them
 
     // These two leave the effect manager's effects alone; ActorMsg::StopEffect with a sender reaches those.
     void StopEffect(EffectId id); // the oldest of that id

@@ -540,6 +540,23 @@ TEST_F(Actors, SpheresShowTheirKindAndLeaveTheWalkAlone)
     EXPECT_TRUE(monk.HasEffect(WaterOrb)) << "the spent one may be summoned again";
 }
 
+TEST_F(Actors, AnEndedSphereLookTakesTheOlderFireOrLightningOrbFirst)
+{
+    using enum EffectId;
+    PlainActor& summoner = Spawn(kKnightJob);
+    summoner.SetSphereLook(0, true, 1);
+    summoner.SetSphereLook(1, true, 2);
+    summoner.SetSphereLook(2, true, 4);
+    ASSERT_TRUE(summoner.HasEffect(LightningOrb) && summoner.HasEffect(WaterOrb) && summoner.HasEffect(FireOrb));
+
+    summoner.SetSphereLook(0, false, 0);
+    EXPECT_FALSE(summoner.HasEffect(LightningOrb)) << "launched before the fire orb";
+    EXPECT_TRUE(summoner.HasEffect(FireOrb) && summoner.HasEffect(WaterOrb));
+    summoner.SetSphereLook(1, false, 0);
+    EXPECT_FALSE(summoner.HasEffect(FireOrb)) << "before the water orb, though that is older";
+    EXPECT_TRUE(summoner.HasEffect(WaterOrb));
+}
+
 TEST_F(Actors, SightSparklesAgainWhenTheLastHasRunItsLife)
 {
     PlainActor& actor = Spawn(kKnightJob);
