@@ -341,6 +341,8 @@ void CGameActor::ApplyOptions(uint32_t oldOption, bool show)
     }
     if (CSession::IsOptionBit2Changed(oldOption, m_option)) {
         StopStateEffects();
+        if (show && !CSession::IsOptionBit2(m_option))
+            ForgetItemUse();
         m_visible = !CSession::IsOptionBit2(m_option);
         ApplyHidden(*this, CSession::IsOptionBit2(m_option), true);
     }

@@ -6,6 +6,7 @@
 #include "effect/skill/CVorEffect.h"
 #include "gamemode/GameMsg.h"
 #include "session/ActorOption.h"
+#include "support/InGame.h"
 #include "ui/controls/UIBalloonText.h"
 #include "ui/controls/UIGage.h"
 #include "ui/controls/UISignboard.h"
@@ -660,3 +661,17 @@ TEST_F(Actors, AnyMessageWithAnyValuesIsSafe)
 }
 
 } // namespace
+
+TEST_F(InGame, ComingOutOfHidingOrACloakEndsTheWaitForAnItemUse)
+{
+    CGameActor& thief = SpawnPc(kOtherPlayerId, kStart + Point{2, 0});
+    for (const uint32_t option : {kOptionHiding, kOptionCloaking}) {
+        thief.SetState(0, option, 0, true);
+        Mode().m_pending.itemUse = true;
+        thief.SetState(0, 0, 0, false);
+        EXPECT_TRUE(Mode().m_pending.itemUse) << "unseen " << option;
+        thief.SetState(0, option, 0, true);
+        thief.SetState(0, 0, 0, true);
+        EXPECT_FALSE(Mode().m_pending.itemUse) << option;
+    }
+}
