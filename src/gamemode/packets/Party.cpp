@@ -231,8 +231,8 @@ void Zc_BookingSearchResult(CGameMode&, const PacketView& packet)
     for (const ByteView record : packet.Records(kFirstRecord, PARTY_BOOKING_RECORD::kSize))
         records.push_back(PARTY_BOOKING_RECORD::Read(record));
     if (records.empty()) {
-        booking.SetMoreOnServer(false);
         TellPlayer(GetMsgString(kMsgNoResults));
+        booking.SetMoreOnServer(false);
     } else {
         booking.AddEntries(records, packet.U8(4) != 0);
     }

@@ -442,4 +442,18 @@ TEST_F(Booking, TheFormsJobPanelIsOnePixelOfBlackAroundItsLightInside)
         EXPECT_EQ(at(body.x, body.y), BodyColour()) << body.x << ", " << body.y;
 }
 
+// Calls announced while its box is up still wait for the pages that the server holds.
+TEST_F(Booking, AnEmptyPageEndsTheFurtherResultsOnlyOnceItsBoxIsClosed)
+{
+    OpenList();
+    Packet empty(0x0805);
+    empty.U8(1);
+    Packet announced(0x0809);
+    AppendCall(announced, {.key = 5});
+    Arrive({empty, announced});
+    EXPECT_THAT(m_boxTexts, ElementsAre(GetMsgString(1827)));
+    EXPECT_THAT(Keys(Store().Pending()), ElementsAre(5u));
+    EXPECT_FALSE(Store().MoreOnServer());
+}
+
 } // namespace
