@@ -95,9 +95,13 @@ const ENTRY_QUEUE_INFO* CEntryQueueMgr::FindRowByName(std::string_view name) con
     return nullptr;
 }
 
-std::string CEntryQueueMgr::RequestName() const
+std::optional<std::string> CEntryQueueMgr::RequestName() const
 {
-    return m_selectedRow ? m_selectedRow->name : m_queueName;
+    if (m_selectedRow)
+        return m_selectedRow->name;
+    if (!m_queueName.empty())
+        return m_queueName;
+    return std::nullopt;
 }
 
 void CEntryQueueMgr::SendApply(int kind, std::string_view name) const
@@ -108,22 +112,22 @@ void CEntryQueueMgr::SendApply(int kind, std::string_view name) const
 // Without a row, as after a refused cancel, the queue's own name still tells the server which queue is meant.
 void CEntryQueueMgr::SendCancel() const
 {
-    if (const std::string name = RequestName(); !name.empty())
-        SendPacket(Packet(0x08da).Text(name, kNameWidth));
+    if (const std::optional<std::string> name = RequestName())
+        SendPacket(Packet(0x08da).Text(*name, kNameWidth));
 }
 
 void CEntryQueueMgr::SendEntryAnswer(int answer)
 {
     if (answer == kNo)
         m_waiting = false;
-    if (const std::string name = RequestName(); !name.empty())
-        SendPacket(Packet(0x08e0).U8(answer).Text(name, kNameWidth).Text(m_entryName, kNameWidth));
+    if (const std::optional<std::string> name = RequestName())
+        SendPacket(Packet(0x08e0).U8(answer).Text(*name, kNameWidth).Text(m_entryName, kNameWidth));
 }
 
 void CEntryQueueMgr::SendQueueName() const
 {
-    if (const std::string name = RequestName(); !name.empty())
-        SendPacket(Packet(0x090a).Text(name, kNameWidth));
+    if (const std::optional<std::string> name = RequestName())
+        SendPacket(Packet(0x090a).Text(*name, kNameWidth));
 }
 
 void CEntryQueueMgr::SendQueueCommand(std::string_view name, int value) const

@@ -10,6 +10,7 @@
 #include "base/Singleton.h"
 #include "table/EntryQueueInfo.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,8 +80,9 @@ public:
     std::string ChatText(int messageId) const;
 
 private:
-    // The name that a request carries: the selected row's, else the one that the server gave last.
-    std::string RequestName() const;
+    // The name that a request carries: the selected row's, else the one that the server gave last; none when neither
+    // is there.
+    std::optional<std::string> RequestName() const;
 
     std::string m_queueName; // last confirmed by 0x08D8 or announced by 0x08DF
     std::string m_entryName; // of the entry notice, sent back with the answer

@@ -327,6 +327,7 @@ protected:
                        "  AddEntryQueue(3, 'early', 'Twin', 1, 1, 0, 0, 0, 0, 0, 0, 0, '', '', '', '', '')\n"
                        "  AddEntryQueue(3, 'again', 'Other', 1, 1, 0, 0, 0, 0, 0, 0, 0, '', '', '', '', '')\n"
                        "  AddEntryQueue(-1, 'last', ('x'):rep(300), 1, 1, 0, 0, 0, 0, 0, 0, 0)\n"
+                       "  AddEntryQueue(9, '', 'Nameless', 1, 1, 0, 0, 0, 0, 0, 0, 0)\n"
                        "end\n");
     }
 };
@@ -354,6 +355,17 @@ TEST_F(EntryQueueRows, AScriptsRowsAreReadByPosition)
     ClickText(*this, WindowId::EntryQueue, "Twin");
     EXPECT_EQ(Queue().GetSelectedRow(), Queue().FindRow(3));
     EXPECT_EQ(window.GetListSelection(), 0);
+}
+
+// The selected row's name goes out as it is, even when the script gave it none.
+TEST_F(EntryQueueRows, ARowWithAnEmptyNameStillMakesItsRequests)
+{
+    Queue().SetSelectedRow(Queue().FindRow(9));
+    Queue().SendCancel();
+    Queue().SendQueueName();
+    Queue().SendEntryAnswer(entry_queue::kYes);
+    EXPECT_THAT(SentIds(), ElementsAre(0x08da, 0x090a, 0x08e0));
+    EXPECT_EQ(LastSent(0x08da).Text(2, 24), "");
 }
 
 } // namespace
