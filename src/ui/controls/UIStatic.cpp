@@ -6,6 +6,7 @@
 void UIStaticText::ShowWhole(std::string_view text)
 {
     m_shownText = m_text = std::string(text);
+    m_isCut = false;
     Invalidate();
 }
 
@@ -31,14 +32,16 @@ void UIStaticText::SetTextAndResize(std::string_view text)
 void UIStaticText::SetTextWithEllipsis(std::string_view text)
 {
     ShowWhole(text);
+    if (!Surface() || GetTextWidth(m_text, m_style) <= Width())
+        return;
+    // Cut, even where the dots make the text it was again ("A..." too narrow for itself).
+    m_isCut = true;
     std::string_view kept = m_text;
-    while (Surface() && GetTextWidth(m_shownText, m_style) > Width()) {
+    do {
         if (kept.size() > 1)
             kept = kept.substr(0, CharStart(kept, kept.size() - 1));
         m_shownText = std::string(kept) + "...";
-        if (kept.size() <= 1)
-            break;
-    }
+    } while (kept.size() > 1 && GetTextWidth(m_shownText, m_style) > Width());
 }
 
 void UIStaticText::SetTextAutoSize(std::string_view text, bool outline)
@@ -85,7 +88,7 @@ void UIStaticText::OnMouseMove(Point at)
 
 void UIStaticText::OnMouseHover(Point)
 {
-    if (m_shownText != m_text)
+    if (m_isCut)
         ShowTooltip(m_text, {-6, -4});
 }
 

@@ -37,6 +37,7 @@ private:
 
     std::string m_text;
     std::string m_shownText;
+    bool m_isCut = false; // the shown text was shortened with "..."
     TextStyle m_style;
 };
 

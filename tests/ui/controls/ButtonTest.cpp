@@ -268,6 +268,12 @@ TEST_F(Buttons, ALabelIsCutAtAWholeCharacterAndShowsAllOnHover)
     EXPECT_EQ(TooltipText(), "");
     EXPECT_LT(Painted(*m_panel, kBlack).width, 6) << "the old text is painted over";
 
+    // Cut back to what it was, and still cut.
+    narrow.SetTextWithEllipsis("A...");
+    EXPECT_THAT(TextsOf(narrow), ElementsAre("A..."));
+    MoveMouse(MiddleOf(narrow));
+    EXPECT_EQ(TooltipText(), "A...");
+
     // Measured in the interface font, whatever the label's own.
     label.SetFont(0, 16);
     label.SetTextAutoSize("Name");
