@@ -166,7 +166,7 @@ void UIChatRoomMakeWnd::OpenList(List list)
 
 MsgArg UIChatRoomChangeWnd::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
 {
-    if (msg != WindowMsg::ApplyLayout)
+    if (msg != WindowMsg::SetChatRoomInfo)
         return UIChatRoomMakeWnd::OnMsg(sender, msg, args);
     if (const auto* room = args[0].Ptr<const CHAT_ROOM_INFO>())
         ShowRoom(*room);

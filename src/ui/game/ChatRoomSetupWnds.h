@@ -47,7 +47,7 @@ private:
     List m_openList = List::Limits;
 };
 
-// Shows the settings that message ApplyLayout hands it; OK sends the changed ones.
+// Shows the settings that message SetChatRoomInfo hands it; OK sends the changed ones.
 class UIChatRoomChangeWnd : public UIChatRoomMakeWnd {
 public:
     UIChatRoomChangeWnd() : UIChatRoomMakeWnd(WindowId::ChatRoomChange, GameMsg::ChangeChatRoom, kMsgChangeTitle) {}

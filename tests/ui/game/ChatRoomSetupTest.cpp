@@ -103,7 +103,7 @@ TEST_F(ChatRoomSetup, TheChangeWindowShowsTheRoomWithItsOwnLimit)
     Open(WindowId::ChatRoomMake); // the room window is a stand-in, so the change goes out
     WindowMgr().MakeWindow(WindowId::ChatRoom);
     const CHAT_ROOM_INFO room{.title = "Tea", .password = "leaf", .type = 0, .userLimit = 7};
-    WindowMgr().MakeAndSend(WindowId::ChatRoomChange, WindowMsg::ApplyLayout, &room);
+    WindowMgr().MakeAndSend(WindowId::ChatRoomChange, WindowMsg::SetChatRoomInfo, &room);
     EXPECT_THAT(TextsOf(WindowId::ChatRoomChange), Contains("7 people"));
     EXPECT_EQ(ChildrenOf<UIRadioBtn>(WindowId::ChatRoomChange).at(1)->IsChecked(), true);
     Frames();
