@@ -125,7 +125,8 @@ void RestoreSpecial(CPlayer& player, int status, int value)
         RestoreDimSight(player);
         break;
     case 339:
-        if (InRange(value, 0, 9))
+        // The same ten counters the status look shows: 1..10 are 758..767; 757 itself is another effect.
+        if (InRange(value, 1, 10))
             player.LaunchEffect(EffectId{Raw(ShockPair) + value});
         break;
     case 350:

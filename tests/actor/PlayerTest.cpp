@@ -10,6 +10,7 @@
 #include "support/InGame.h"
 #include "ui/controls/UIGage.h"
 #include "world/CWorld.h"
+#include <optional>
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -185,6 +186,23 @@ TEST_F(LocalPlayer, RestoredStatusesBringBackTheirOwnEffectsQuietly)
     for (const auto& row : restored)
         EXPECT_TRUE(Player().HasEffect(row.effect)) << row.status;
     EXPECT_THAT(SoundNames(), testing::Not(testing::Contains(testing::HasSubstr("_blind"))));
+}
+
+TEST_F(LocalPlayer, ARestoredSpinCountShowsOneOfTheTenCountersAndNothingElse)
+{
+    constexpr int kSpinStatus = 339;
+    const struct {
+        int value;
+        std::optional<EffectId> counter;
+    } cases[] = {{1, EffectId{758}}, {10, EffectId{767}}, {0, std::nullopt}, {11, std::nullopt}, {-1, std::nullopt}};
+    for (const auto& row : cases) {
+        Session().m_timedStatuses = {{.id = kSpinStatus, .extra = row.value}};
+        Player().ReapplyStatusEffects();
+        for (int id = 756; id <= 768; ++id)
+            EXPECT_EQ(Player().HasEffect(EffectId{id}), row.counter == EffectId{id}) << row.value << " " << id;
+        for (int id = 756; id <= 768; ++id)
+            Player().StopEffects(EffectId{id});
+    }
 }
 
 TEST_F(LocalPlayer, TheDimmedSightComesBackOnEveryoneButOneCharacter)
