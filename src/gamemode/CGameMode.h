@@ -140,7 +140,7 @@ public:
     Point StepTowardCell(Point target, Point from) const;
     static int GetSkillAttackRange(int skillId, int level);
 
-    // Clicks (WorldInput.cpp, ObjectClicks.cpp, GroundClicks.cpp)
+    // Clicks and the wheel (WorldInput.cpp, ObjectClicks.cpp, GroundClicks.cpp, Camera.cpp)
 
     void TargetActorFromWindow(uint32_t actorId);                // uses the waiting skill on it
     bool IsOverweight() const;                                   // and then says so
@@ -149,6 +149,7 @@ public:
     void RemovePickupRequest(uint32_t itemId);
     MsgArg ShowPointerAt(float x, float z, bool red); // the marker's answer
     void HidePointer(int afterFrames);
+    void ProcessWheel(bool isOverWindow); // once in each pass of the input
 
     // Dragging (Drag.cpp)
 

@@ -215,19 +215,19 @@ bool ControlCamera(CGameMode& mode)
     return button == ButtonState::Held && DragCamera(mode);
 }
 
-void ProcessWheel(CGameMode& mode, bool isOverWindow)
+void CGameMode::ProcessWheel(bool isOverWindow)
 {
-    if (Mouse().Wheel() == 0 || mode.m_targeting.IsWaiting())
+    if (Mouse().Wheel() == 0 || m_targeting.IsWaiting())
         return;
     const bool isUp = Mouse().Wheel() > 0;
     if (IsKeyDown(Key::Shift)) {
-        Tilt(mode, isUp ? kWheelTilt : -kWheelTilt);
+        Tilt(*this, isUp ? kWheelTilt : -kWheelTilt);
     } else if (isOverWindow && !IsKeyDown(Key::Control)) {
         return;
     } else if (Session().m_options.quickSpell2) {
         Session().m_shortcuts.wheelLocked = true;
         SendToWindow(WindowId::Shortcut, WindowMsg::UseSlot, isUp ? kWheelUpSlot : kWheelDownSlot, 0);
     } else {
-        ZoomByWheel(mode, isUp ? kWheelZoom : -kWheelZoom);
+        ZoomByWheel(*this, isUp ? kWheelZoom : -kWheelZoom);
     }
 }

@@ -8,6 +8,5 @@ void InitMapCamera(CGameMode& mode);
 // On leaving it, for the next map of its kind.
 void KeepCameraSetting(const CGameMode& mode);
 
-// Once in each pass of the input. ControlCamera tells whether the camera is being turned.
+// Once in each pass of the input; tells whether the camera is being turned.
 bool ControlCamera(CGameMode& mode);
-void ProcessWheel(CGameMode& mode, bool isOverWindow);

@@ -136,7 +136,7 @@ void ProcessInput(CGameMode& mode)
     UpdateBalloons(mode);
     mode.UpdateTooltip();
     const bool isTurning = ControlCamera(mode);
-    ProcessWheel(mode, pass.claim != MouseClaim::Free);
+    mode.ProcessWheel(pass.claim != MouseClaim::Free);
     ProcessEmblemQueue(mode);
     FlushInvalidates(mode);
     StepSkillLevel(mode);
