@@ -265,10 +265,10 @@ void ResumeReplayAfterMapChange(CGameMode&)
     if (replay.State() == kReplayRecordingHeld) {
         replay.SetState(kReplayRecording);
         UIWindow* control = WindowMgr().MakeWindow(WindowId::ReplayRecControl);
-        if (control && replay.m_controlWindowPos.x >= 0)
+        if (control) {
             control->Move(replay.m_controlWindowPos);
-        if (control)
             control->SendMsg(nullptr, WindowMsg::RestoreState); // without saved bytes, which the bar passes over
+        }
     } else if (replay.State() == kReplayPlayingHeld) {
         replay.SetState(kReplayPlaying);
     }

@@ -133,7 +133,7 @@ public:
     const ReplayChunkTable& Table() const { return m_table; }
 
     // Where the recording window stood before a change of map closed it.
-    Point m_controlWindowPos{-1, -1};
+    Point m_controlWindowPos;
 
 private:
     struct PlayClock {

@@ -208,6 +208,32 @@ struct WhileRecording : InGame {
     }
 };
 
+struct RecordingWithTheBar : InGame {
+    RecordingWithTheBar() { m_realWindows = {WindowId::ReplayRecControl}; }
+    void SetUp() override
+    {
+        InGame::SetUp();
+        ReplayMgr().SetState(kReplayRecording);
+    }
+    void TearDown() override { ReplayMgr().SetState(kReplayIdle); }
+};
+
+// Its place is kept across the jump, also when the player has pushed it partly off the screen.
+TEST_F(RecordingWithTheBar, ItComesBackWhereItStoodAfterAJump)
+{
+    WindowMgr().MakeWindow(WindowId::ReplayRecControl);
+    for (Point place : {Point{300, 200}, Point{-120, 40}}) {
+        UIWindow* bar = WindowMgr().GetWindow(WindowId::ReplayRecControl);
+        ASSERT_TRUE(bar);
+        bar->Move(place);
+        Arrive({Packet(0x0091).Text("test_yard.gat", 16).U16(10).U16(12)});
+        bar = WindowMgr().GetWindow(WindowId::ReplayRecControl);
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->Position(), place);
+        EXPECT_EQ(ReplayMgr().State(), kReplayRecording);
+    }
+}
+
 // Whispers only with the chat kept, and of the skills only the taming, which no packet of the server shows.
 TEST_F(WhileRecording, KeepsWhispersWithTheChatAndTheTamingSkill)
 {
