@@ -148,8 +148,10 @@ void UITextViewer::AddLinkButton(const LinkKind& kind, std::string_view text, st
 
 void UITextViewer::PlaceLinks()
 {
+    // Rows kept free below the lines come off the view first: more of them than it holds hide every link.
+    const int end = m_topLine + VisibleRows() - m_extraRows;
     for (const auto& [button, place] : m_links) {
-        const bool isInView = InRange(place.y, m_topLine, EndLine() - 1);
+        const bool isInView = m_topLine <= place.y && place.y < end;
         if (button->GetShow() != isInView)
             button->SetActive(isInView);
         button->Move(kLinkInset + Point{place.x - m_shift, RowTop(place.y)});
@@ -208,7 +210,9 @@ void UITextViewer::OnDraw()
     ClearBackground();
     PlaceLinks();
     Bgr colour = ColourAtTop();
-    const int rows = Height() / std::max(m_lineHeight - m_extraRows, 1);
+    // Free rows are taken off the line height here; more of them than its pixels leave the view empty.
+    const int pitch = m_lineHeight - m_extraRows;
+    const int rows = Height() / (pitch == 0 ? 1 : pitch);
     for (int line = m_topLine; line < std::min(m_topLine + rows, LineCount()); ++line) {
         const Point at = kTextInset + Point{0, RowTop(line)};
         if (m_isOutlined)

@@ -1,6 +1,7 @@
 // The text viewers, their links and their markup.
 #include "Panel.h"
 #include "script/ItemInfo.h"
+#include "support/WindowPlay.h"
 #include "ui/controls/TextLinks.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UIString.h"
@@ -230,6 +231,21 @@ TEST_F(Viewers, AScrollPlacesTheLinksAtOnce)
     viewer->SendMsg(viewer->VerticalBar(), WindowMsg::ScrollRows, -1);
     EXPECT_TRUE(link->GetShow());
     EXPECT_EQ(link->Y(), 3);
+}
+
+// Three rows of 18 pixels; the rows kept free come off the line height for the text and off the rows for the links.
+TEST_F(Viewers, FreeRowsBeyondTheViewLeaveItEmpty)
+{
+    UITextViewer* viewer = Viewer();
+    viewer->AddText("<URL>Home<INFO>example.org,640,480,1</INFO></URL>");
+    viewer->AddText("two");
+    viewer->m_extraRows = 4;
+    viewer->SendMsg(viewer->VerticalBar(), WindowMsg::ScrollRows, 0);
+    EXPECT_THAT(ShownLinks(viewer), IsEmpty());
+    viewer->m_extraRows = 20;
+    viewer->Invalidate();
+    Frames();
+    EXPECT_THAT(TextsOf(viewer), IsEmpty());
 }
 
 } // namespace
