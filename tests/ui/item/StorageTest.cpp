@@ -82,6 +82,19 @@ TEST_F(Storage, TheGuildsStorageWindowSaysWhyItTakesNothing)
     EXPECT_TRUE(WasSent(Packet(0x09e1).U16(2).U32(1))) << "the category windows leave it to the server";
 }
 
+// The storage numbers its stacks apart from the bag: one that shares the worn arrows' number is no worn arrow.
+TEST_F(Storage, AStoredStackNumberedLikeTheWornArrowsStillGoesToTheCart)
+{
+    constexpr int kIndex = 3;
+    Session().AddInventoryItem(Item(kIndex, kSword));
+    Session().m_equipedArrowIndex = kIndex;
+    Session().AddStorageItem(Item(kIndex, kTonic));
+    UIWindow& storage = Open(WindowId::Storage, {700, 20});
+    UIWindow& cart = Open(WindowId::Cart, {20, 500});
+    Drag(CellOf(storage, 0), CellOf(cart, 0));
+    EXPECT_TRUE(WasSent(Packet(0x0128).U16(kIndex).U32(1)));
+}
+
 TEST_F(Storage, AltClickMovesOneStackUntilTheServerAnswers)
 {
     Session().AddInventoryItem(Item(2, kTonic, 5));
