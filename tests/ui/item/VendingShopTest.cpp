@@ -356,6 +356,21 @@ TEST_F(OwnShop, ALogRowNamesTheBuyerWithinItsFieldAndShowsTheTakings)
     EXPECT_EQ(log.Records()[1].name, "");
 }
 
+// The sale packet gives its time unsigned, so a sale from 2038 on keeps its date.
+TEST_F(OwnShop, ALogRowFromAfter2038KeepsItsDate)
+{
+    setenv("TZ", "UTC", 1);
+    tzset();
+    constexpr uint32_t kLateSale = 2'200'000'000; // 2039-09-18 23:06:40
+    Session().AddMyShopItem(Item(6, kTonic, 5));
+    Receive(Packet(0x09e5).U16(6).U16(1).U32(kOtherPlayerId).U32(kLateSale).U32(100));
+    UIWindow* log = WindowMgr().GetWindow(WindowId::VendingLog);
+    ASSERT_TRUE(log);
+    log->SetShow(true);
+    Frames();
+    EXPECT_THAT(TextsOf(*log), testing::Contains("09/18 - 23:06:40"));
+}
+
 TEST_F(OwnShop, TheLogGrowsInWholeRowsAndScrollsTheRest)
 {
     UIMerchantItemLogWnd& log = *WindowMgr().MakeWindow<UIMerchantItemLogWnd>(WindowId::VendingLog);
