@@ -241,7 +241,7 @@ bool IsMercenaryJob(int id)
     return InRange(id, 9001, 9099);
 }
 
-bool IsPairedJob(int job, int sex)
+bool IsJobOfOtherSex(int job, int sex)
 {
     if (sex == kFemale)
         return IsOneOf(job, 19, 4020, 4042, 4068, 4075, 4104);

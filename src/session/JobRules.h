@@ -16,7 +16,7 @@ bool IsSuperNoviceEx(int job);
 bool IsAnySuperNovice(int job);
 bool IsKagerouOrOboro(int job);
 bool IsKagerouOboroRebellion(int job);
-bool IsPairedJob(int job, int sex); // the job exists only for the other sex
+bool IsJobOfOtherSex(int job, int sex); // the job exists only for the other sex
 
 bool IsHomunculusJob(int job); // mercenaries too
 bool IsHomunculusSJob(int job);
