@@ -109,11 +109,11 @@ void UISelectCharWnd::OnCreate(int, int)
     ShowSlot(LoadCurSlot());
 }
 
-// A page that is no longer there becomes the first, keeping the column.
+// A page that is no longer there becomes the first, keeping the column. The setting is an unsigned double word.
 int UISelectCharWnd::LoadCurSlot() const
 {
-    const int saved = std::max(SettingsKey().GetInt(kSlotSetting).value_or(0), 0);
-    return saved / kColumns < PageCount() ? saved : saved % kColumns;
+    const auto saved = static_cast<uint32_t>(SettingsKey().GetInt(kSlotSetting).value_or(0));
+    return static_cast<int>(saved / kColumns < static_cast<uint32_t>(PageCount()) ? saved : saved % kColumns);
 }
 
 void UISelectCharWnd::SaveCurSlot() const

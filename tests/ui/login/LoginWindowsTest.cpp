@@ -169,12 +169,13 @@ TEST_F(LoginWindows, TheArrowsWrapThroughTheSlotsAndTheChoiceIsRemembered)
 
 TEST_F(LoginWindows, TheRememberedSlotKeepsItsColumnWhenItsPageIsGone)
 {
-    for (auto [slots, selected] : {std::pair{9, 7}, {6, 1}}) {
-        SettingsKey().SetInt("CURSLOT", 7);
+    // -2 is the double word 4,294,967,294: far beyond the last page, in the third column.
+    for (auto [saved, slots, selected] : {std::tuple{7, 9, 7}, {7, 6, 1}, {-2, 6, 2}}) {
+        SettingsKey().SetInt("CURSLOT", saved);
         ASSERT_TRUE(Start());
         ReachCharacters(slots);
-        EXPECT_EQ(Characters().SelectedSlot(), selected) << slots << " slots";
-        EXPECT_EQ(SettingsKey().GetInt("CURSLOT"), 7) << "only a choice is remembered, not the opening";
+        EXPECT_EQ(Characters().SelectedSlot(), selected) << saved << " of " << slots << " slots";
+        EXPECT_EQ(SettingsKey().GetInt("CURSLOT"), saved) << "only a choice is remembered, not the opening";
     }
 }
 
