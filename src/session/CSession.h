@@ -174,7 +174,6 @@ public:
     std::vector<int> m_skillTable2;
     std::vector<int> m_skillTable3;
     ShortcutState m_shortcuts;
-    SkillCooltimeList m_skillCooltimes;
 
     PartyState m_party;
     std::vector<MEMBER_INFO> m_friends;

@@ -14,6 +14,8 @@ bool HasTag(const COOLTIME_INFO& wipe, int tag)
 
 } // namespace
 
+SkillCooltimeList g_skillCooltimeList;
+
 bool SKILL_COOLTIME::Covers(int slotSkillId) const
 {
     if (skillId == kAnySkill)

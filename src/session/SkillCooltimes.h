@@ -76,3 +76,6 @@ private:
     std::vector<SHORTCUT_SKILL_POS> m_barSlots;
     std::vector<SHORTCUT_SKILL_POS> m_quickSlots;
 };
+
+// The cooldowns that run now, with the slots that the two shortcut windows drew last.
+extern SkillCooltimeList g_skillCooltimeList;

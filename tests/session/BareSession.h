@@ -12,7 +12,11 @@
 
 class BareSession : public testing::Test {
 protected:
-    BareSession() { g_guildInfo = CGuildInfo{}; }
+    BareSession()
+    {
+        g_guildInfo = CGuildInfo{};
+        g_skillCooltimeList = SkillCooltimeList{};
+    }
 
     void RunScript(std::string_view source)
     {

@@ -16,6 +16,7 @@
 #include "platform/SettingsStore.h"
 #include "replay/CReplayMgr.h"
 #include "session/CGuildInfo.h"
+#include "session/SkillCooltimes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,7 @@ bool Harness::Start()
     m_record = {};
     Config() = {};
     g_guildInfo = CGuildInfo{};
+    g_skillCooltimeList = SkillCooltimeList{};
     OpenSettings(m_folder.PathOf("settings.ini"));
 
     ApplicationOptions options{

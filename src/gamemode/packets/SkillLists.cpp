@@ -92,7 +92,7 @@ void Zc_GuildSkillList(CGameMode& mode, const PacketView& packet)
 // One skill used: its slots show the wipe at once.
 void Zc_SkillCooltime(CGameMode&, const PacketView& packet)
 {
-    Session().m_skillCooltimes.Start(packet.U16(2), packet.U32(4), CCooltimerMgr::Clock());
+    g_skillCooltimeList.Start(packet.U16(2), packet.U32(4), CCooltimerMgr::Clock());
 }
 
 // On the clock that the list is judged by, which in a playback is the replay's.
@@ -101,7 +101,7 @@ void Zc_SkillCooltimeBatch(CGameMode&, const PacketView& packet)
     constexpr size_t kRecordSize = 6;
     const uint32_t now = CCooltimerMgr::Clock();
     for (const ByteView& record : packet.Records(4, kRecordSize))
-        Session().m_skillCooltimes.Add(record.U16(0), now + record.U32(2), 0);
+        g_skillCooltimeList.Add(record.U16(0), now + record.U32(2), 0);
 }
 
 void Zc_SkillCooltimeList(CGameMode&, const PacketView& packet)
@@ -110,7 +110,7 @@ void Zc_SkillCooltimeList(CGameMode&, const PacketView& packet)
     std::vector<SkillCooltimeList::Reported> reported;
     for (const ByteView& record : packet.Records(4, kRecordSize))
         reported.push_back({.skillId = record.U16(0), .total = record.U32(2), .remaining = record.U32(6)});
-    Session().m_skillCooltimes.Replace(reported, CCooltimerMgr::Clock());
+    g_skillCooltimeList.Replace(reported, CCooltimerMgr::Clock());
 }
 
 // Consecutive codes have consecutive messages.

@@ -152,8 +152,8 @@ void ListTimedStatus(CGameActor& player, const StatusReport& report)
     const uint32_t now = PlayClockNow();
     if (IsOneOf(status, 46, 684)) {
         const int covered = status == 46 ? SKILL_COOLTIME::kAnySkill : SKILL_COOLTIME::kCompanionSkills;
-        Session().m_skillCooltimes.Add(covered, now + static_cast<uint32_t>(report.remaining),
-                                       static_cast<uint32_t>(report.total));
+        g_skillCooltimeList.Add(covered, now + static_cast<uint32_t>(report.remaining),
+                                static_cast<uint32_t>(report.total));
         return;
     }
     if (status == 696)

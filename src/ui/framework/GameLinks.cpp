@@ -59,7 +59,7 @@ void OrderStandBy(Companion companion)
 void ForgetCharacterTimers()
 {
     Session().m_timedStatuses.clear();
-    Session().m_skillCooltimes.Clear();
+    g_skillCooltimeList.Clear();
 }
 
 void EndPlaybackTalk()

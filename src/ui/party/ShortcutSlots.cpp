@@ -199,8 +199,7 @@ void DrawShortcutSlot(UIWindow& window, Point icon, const SHORTCUT_SLOT& slot, i
     const CBitmapRes* picture = FindPicture(GetItemBmpName(skill.m_name));
     if (!picture && withStandIn)
         picture = FindPicture(kStandInIcon);
-    Session().m_skillCooltimes.DrawnSlots(kind).push_back(
-        {.skillId = id, .slot = slotNumber, .x = icon.x, .y = icon.y});
+    g_skillCooltimeList.DrawnSlots(kind).push_back({.skillId = id, .slot = slotNumber, .x = icon.x, .y = icon.y});
     window.DrawBitmap(icon, picture, Blit::Keyed);
     if (slot.level != 0)
         window.TextOutOutline(icon + kLevelOffset, std::to_string(slot.level), kLevelStyle);

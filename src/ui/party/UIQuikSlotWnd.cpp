@@ -61,7 +61,7 @@ void UIQuikSlotWnd::OnDraw()
     DrawBodyBg(0, 0, kBackground);
     if (m_hoverSlot != -1)
         DrawSlotHighlight(*this, Point{GetSlotX(m_hoverSlot), kIconTop});
-    Session().m_skillCooltimes.DrawnSlots(SlotWindow::QuickSlots).clear();
+    g_skillCooltimeList.DrawnSlots(SlotWindow::QuickSlots).clear();
     for (int slot = 0; slot < kSlotCount; ++slot)
         DrawShortcutSlot(*this, {GetSlotX(slot), kIconTop}, m_slots[static_cast<size_t>(slot)], slot,
                          SlotWindow::QuickSlots, false);
@@ -71,7 +71,7 @@ void UIQuikSlotWnd::DrawToScreen()
 {
     UIFrameWnd::DrawToScreen();
     const Point at = GetGlobalCoor();
-    Session().m_skillCooltimes.DrawWipes(
+    g_skillCooltimeList.DrawWipes(
         SlotWindow::QuickSlots,
         {.halfWidth = kSlotIconSide / 2, .halfHeight = kSlotIconSide / 2, .offsetX = at.x, .offsetY = at.y});
 }
@@ -120,7 +120,7 @@ void UIQuikSlotWnd::UseSlot(int slot)
 void UIQuikSlotWnd::Place(bool isSkill, int id, int level, int slot)
 {
     Session().SetQuickSlot(isSkill, static_cast<uint32_t>(id), level, slot);
-    Session().m_skillCooltimes.EraseWipes(SlotWindow::QuickSlots, slot);
+    g_skillCooltimeList.EraseWipes(SlotWindow::QuickSlots, slot);
     Refresh();
 }
 
@@ -135,7 +135,7 @@ void UIQuikSlotWnd::DragAndDrop(Point at, const DRAG_INFO& drag)
         const SKILL_INFO skill = Session().GetSkillInfo(drag.m_index);
         if (skill.m_isValid && skill.m_level > 0) {
             if (isFromQuickSlot)
-                Session().m_skillCooltimes.EraseWipes(SlotWindow::QuickSlots, drag.m_slot);
+                g_skillCooltimeList.EraseWipes(SlotWindow::QuickSlots, drag.m_slot);
             Place(true, drag.m_index, drag.m_skillLevel, cell);
         }
     } else if (drag.m_dragType != DragSource::Storage && cell != -1) {

@@ -130,7 +130,7 @@ void UIShortCutWnd::OnDraw()
         DrawPicture({0, kRowHeight * row}, kRowPicture);
     if (m_hoverRow != -1 && m_hoverColumn != -1)
         DrawSlotHighlight(*this, {kSlotIconLeft + kSlotPitch * m_hoverColumn, kRowHeight * CurrentRow() + 5});
-    Session().m_skillCooltimes.DrawnSlots(SlotWindow::Bar).clear();
+    g_skillCooltimeList.DrawnSlots(SlotWindow::Bar).clear();
     for (int row = 0; row < m_shownRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const int slot = kColumns * row + column;
@@ -145,11 +145,11 @@ void UIShortCutWnd::DrawToScreen()
 {
     UIFrameWnd::DrawToScreen();
     const Point at = GetGlobalCoor();
-    Session().m_skillCooltimes.DrawWipes(SlotWindow::Bar, {.halfWidth = kSlotIconSide / 2,
-                                                           .halfHeight = kSlotIconSide / 2,
-                                                           .limitY = kRowHeight * m_shownRows + kIconTop,
-                                                           .offsetX = at.x,
-                                                           .offsetY = at.y});
+    g_skillCooltimeList.DrawWipes(SlotWindow::Bar, {.halfWidth = kSlotIconSide / 2,
+                                                    .halfHeight = kSlotIconSide / 2,
+                                                    .limitY = kRowHeight * m_shownRows + kIconTop,
+                                                    .offsetX = at.x,
+                                                    .offsetY = at.y});
 }
 
 void UIShortCutWnd::OnLBtnDown(Point at)
@@ -216,7 +216,7 @@ void UIShortCutWnd::DropSkill(Point at, const DRAG_INFO& drag)
     if (column == -1) {
         if (fromSlot == -1)
             return;
-        if (SKILL_COOLTIME* record = Session().m_skillCooltimes.FindRunningFor(drag.m_index, CCooltimerMgr::Clock()))
+        if (SKILL_COOLTIME* record = g_skillCooltimeList.FindRunningFor(drag.m_index, CCooltimerMgr::Clock()))
             record->EraseWipe(SlotWindow::Bar, fromSlot);
         Session().SetShortcutSlot(true, 0, 0, fromSlot);
         return Refresh();
@@ -232,7 +232,7 @@ void UIShortCutWnd::DropSkill(Point at, const DRAG_INFO& drag)
 // The skill's wipe goes along to its new slot when that lies in the same row; another row's slot gets one of its own.
 void UIShortCutWnd::MoveWipe(int target, const DRAG_INFO& drag)
 {
-    SkillCooltimeList& cooltimes = Session().m_skillCooltimes;
+    SkillCooltimeList& cooltimes = g_skillCooltimeList;
     const int fromSlot = BarSourceSlot(drag);
     if (target != fromSlot)
         cooltimes.EraseFirstWipe(SlotWindow::Bar, target);
@@ -267,7 +267,7 @@ void UIShortCutWnd::DropItem(Point at, const DRAG_INFO& drag)
     const int target = column + kColumns * CurrentRow();
     Session().SetShortcutSlot(false, static_cast<uint32_t>(item.GetItemId()), 0, target);
     if (target != BarSourceSlot(drag))
-        Session().m_skillCooltimes.EraseFirstWipe(SlotWindow::Bar, target);
+        g_skillCooltimeList.EraseFirstWipe(SlotWindow::Bar, target);
     Refresh();
 }
 

@@ -250,7 +250,7 @@ TEST_F(Shortcuts, CooldownWipeShrinksOverTheSlotAndEndsOnTime)
     EXPECT_EQ(Wipes().at(0).vertices.size(), 12u) << "half way round";
     Wait(2100);
     EXPECT_THAT(Wipes(), testing::IsEmpty());
-    EXPECT_THAT(Session().m_skillCooltimes.Records(), testing::IsEmpty());
+    EXPECT_THAT(g_skillCooltimeList.Records(), testing::IsEmpty());
 }
 
 TEST_F(Shortcuts, WideCooldownsCoverTheirKindOfSkill)
@@ -259,8 +259,8 @@ TEST_F(Shortcuts, WideCooldownsCoverTheirKindOfSkill)
     DropSkill(kHomunSkill, 3, BarCell(1));
     Frames();
     for (auto [status, covered] : {std::pair{46, kTwinShot}, {684, kHomunSkill}}) {
-        Session().m_skillCooltimes.Clear();
-        Session().m_skillCooltimes.Add(status == 46 ? 577 : 9999, CCooltimerMgr::Clock() + 3000, 3000);
+        g_skillCooltimeList.Clear();
+        g_skillCooltimeList.Add(status == 46 ? 577 : 9999, CCooltimerMgr::Clock() + 3000, 3000);
         Frames();
         ASSERT_EQ(Wipes().size(), 1u) << status;
         const int column = covered == kTwinShot ? 0 : 1;
@@ -312,13 +312,13 @@ TEST_F(Shortcuts, CooldownListReplacesAllAndSkillsOnNoSlotGetNoneOfTheirOwn)
     DropSkill(kTwinShot, 5, BarCell(0, 1));
     Frames();
     Receive(Packet(0x043d).U16(kMend).U32(4000));
-    EXPECT_THAT(Session().m_skillCooltimes.Records(), testing::IsEmpty()) << "on no slot";
+    EXPECT_THAT(g_skillCooltimeList.Records(), testing::IsEmpty()) << "on no slot";
     Receive(Packet(0x0985).U16(kTwinShot).U32(8000).U32(2000).U16(kMend).U32(1000).U32(1000));
-    ASSERT_EQ(Session().m_skillCooltimes.Records().size(), 2u);
-    EXPECT_EQ(Session().m_skillCooltimes.Records()[0].barWipes.size(), 2u);
-    EXPECT_EQ(Session().m_skillCooltimes.Records()[0].barWipes[0].offset, 6000);
+    ASSERT_EQ(g_skillCooltimeList.Records().size(), 2u);
+    EXPECT_EQ(g_skillCooltimeList.Records()[0].barWipes.size(), 2u);
+    EXPECT_EQ(g_skillCooltimeList.Records()[0].barWipes[0].offset, 6000);
     Receive(Packet(0x0985));
-    EXPECT_THAT(Session().m_skillCooltimes.Records(), testing::IsEmpty());
+    EXPECT_THAT(g_skillCooltimeList.Records(), testing::IsEmpty());
 }
 
 TEST_F(Shortcuts, BatchedCooldownsEndOnTheClockThatJudgesThem)
@@ -327,7 +327,7 @@ TEST_F(Shortcuts, BatchedCooldownsEndOnTheClockThatJudgesThem)
     constexpr uint32_t kPlayClock = 5'000;
     CoolTimerMgr().SetClock([] { return kPlayClock; });
     Receive(Packet(0x043e).U16(kTwinShot).U32(3000).U16(kMend).U32(700));
-    const std::vector<SKILL_COOLTIME>& records = Session().m_skillCooltimes.Records();
+    const std::vector<SKILL_COOLTIME>& records = g_skillCooltimeList.Records();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].endTime, kPlayClock + 3000);
     EXPECT_EQ(records[1].endTime, kPlayClock + 700);

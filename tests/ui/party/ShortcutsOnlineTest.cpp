@@ -30,9 +30,9 @@ TEST_F(Online, ASkillIsPutOnTheBarUsedCooledDownAndRaised)
     EXPECT_EQ(bar->Slot(0).id, static_cast<uint32_t>(kBandage));
 
     DoubleClick(slot);
-    Until([] { return !Session().m_skillCooltimes.Records().empty(); });
+    Until([] { return !g_skillCooltimeList.Records().empty(); });
     Play(100);
-    EXPECT_EQ(Session().m_skillCooltimes.Records()[0].barWipes.size(), 1u);
+    EXPECT_EQ(g_skillCooltimeList.Records()[0].barWipes.size(), 1u);
 
     MoveMouse(cellOf(0));
     Play(100);
