@@ -77,10 +77,10 @@ void BeforeClosing(WindowId id, UIWindow& window)
         SendToGame(GameMsg::LeaveLimitedShop, 0);
 }
 
-// Its name and its place go with it; the next dungeon's window starts at the default place.
+// The next dungeon's window starts empty, but where the player last put this one.
 void ForgetDungeon(MemorialDungeon& dungeon)
 {
-    dungeon = {.refresh = dungeon.refresh};
+    dungeon = {.windowX = dungeon.windowX, .windowY = dungeon.windowY, .refresh = dungeon.refresh};
 }
 
 void ShowOrStore(UIWindow* window, bool show)

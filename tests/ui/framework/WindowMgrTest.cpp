@@ -246,7 +246,7 @@ TEST_F(WindowIds, OpenWindowsComeBackWithTheBasicWindowOnTheNextMap)
     WindowMgr().DeleteWindow(Id::MemorialDungeon);
     EXPECT_FALSE(Make(Id::MemorialDungeon));
     Session().m_dungeon.name = "Crypt";
-    EXPECT_EQ(Make(Id::MemorialDungeon)->Position(), (Point{0, 310})) << "a closed dungeon's place goes with it";
+    EXPECT_EQ(Make(Id::MemorialDungeon)->Position(), (Point{40, 50})) << "a closed dungeon's window comes back there";
 }
 
 TEST_F(WindowIds, WithoutAChatWindowAMapChangeKeepsNothing)
