@@ -70,7 +70,7 @@ CHARACTER_INFO CHARACTER_INFO::Decode(ByteView record, int sex)
         .manner = record.I32(36),
         .states = {record.U32(20), record.U32(24), record.U32(28)},
         .mapName = record.Text(112, 16),
-        .deleteTime = record.I32(128),
+        .deleteTime = record.U32(128),
         .movesLeft = record.I32(136),
         .renamesLeft = record.I32(140),
     };

@@ -207,6 +207,14 @@ TEST_F(AtLogin, OnlyTheSecondListFormKeepsTheMapNamesAsSent)
     EXPECT_EQ(Mode().Characters().at(0).slot, 2) << "the records fill the end of the packet";
 }
 
+TEST_F(AtLogin, ADeletionDatePast2038StaysInTheFuture)
+{
+    ReachCharacters();
+    constexpr uint32_t kIn2097 = 0xF0000000;
+    Receive(Packet(0x006B).At(27).Append(Character(0, "Anna", kIn2097)));
+    EXPECT_EQ(Mode().Characters().at(0).deleteTime, int64_t{kIn2097});
+}
+
 TEST_F(AtLogin, ADeletionIsConfirmedWithTheFirstSixBytesOfTheBirthDate)
 {
     ReachCharacters();
