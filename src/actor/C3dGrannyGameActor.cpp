@@ -59,7 +59,9 @@ void C3dGrannyGameActor::UpdateAnimation(float speed)
         m_attackSpeedFactor = 1;
 }
 
-// Only an attack takes time, and only until its animation ends; the corpse plays the death.
+// Only an attack takes time, and only until its animation ends; the corpse plays the death. An attack time of 0 or
+// less from the server gives a factor that would throw the clock to infinity or run it backwards: such an attack
+// keeps its own pace.
 void C3dGrannyGameActor::ProcessMotion()
 {
     const auto isAttacking = [this] { return m_state == ActorState::Attack && Animation() == kAnimationAttack; };
