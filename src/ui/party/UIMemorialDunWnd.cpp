@@ -3,6 +3,7 @@
 
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "net/Send.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -42,9 +43,9 @@ std::string ColourCode(int red, int green, int blue)
 
 std::string TimeText(uint32_t seconds)
 {
-    std::string text = FormatTime(GetMsgString(kMsgTimeFormat), LocalTime(seconds));
-    text.resize(std::min(text.size(), kTimeTextSize));
-    return text;
+    // Cut at a whole character: half of one would swallow the colour code that follows it.
+    const std::string text = FormatTime(GetMsgString(kMsgTimeFormat), LocalTime(seconds));
+    return std::string(CutToBytes(text, kTimeTextSize));
 }
 
 } // namespace

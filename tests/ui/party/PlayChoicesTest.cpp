@@ -1,5 +1,6 @@
 // Windows of play: the choices after death, the memorial dungeon, the collection draw and the store search.
 #include "base/Clock.h"
+#include "base/CodePage.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -86,6 +87,27 @@ TEST_F(PlayChoices, TheDungeonWindowStaysOnTheScreenAndOffersOkOnlyWhenItHasVani
     EXPECT_FALSE(WindowMgr().IsOpen(WindowId::MemorialDungeon));
     EXPECT_TRUE(dungeon.name.empty());
     EXPECT_EQ(WindowMgr().MakeWindow(WindowId::MemorialDungeon), nullptr) << "no dungeon to show";
+}
+
+// The time text holds at most 127 bytes; cut inside a two-byte character, it would swallow the colour code after it.
+TEST_F(PlayChoices, ALongTimeFormatIsCutAtAWholeCharacter)
+{
+    const std::string shortened(126, 'a');
+    std::string messages;
+    for (int id = 0; id < kMessageCount; ++id)
+        messages += (id == 1260 ? shortened + "\xB0\xA1" : GetMsgString(id)) + "#";
+    m_folder.Write("data/msgStringTable.txt", messages);
+    LoadMsgStringTable();
+    const CodePage before = ServiceCodePage();
+    SetServiceCodePage(CodePage::SimplifiedChinese);
+    MemorialDungeon& dungeon = Session().m_dungeon;
+    dungeon.name = "Sunken Vault";
+    dungeon.phase = DungeonPhase::InProgress;
+    dungeon.timeLimit = 1900000000;
+    UIWindow* window = WindowMgr().MakeWindow(WindowId::MemorialDungeon);
+    window->Resize({1000, window->Height()}); // wide enough to show the whole line
+    EXPECT_THAT(TextsOf(window), Contains(shortened));
+    SetServiceCodePage(before);
 }
 
 TEST_F(PlayChoices, TheReelsStopWhereTheServerSaysAndTheWindowCloses)
