@@ -150,13 +150,20 @@ TEST_F(Requests, TamingAndTheFamilyCallsAreNoSkillsOnTheWire)
     EXPECT_TRUE(Sent(0x083c).empty());
 }
 
-// What is not bought, or has no index in the shop, is left out of the request but not out of its count.
-TEST_F(Requests, APurchaseFromAPlayersShopSendsEveryPickThatHasAnIndex)
+// A pick of no pieces leaves the list before the request is made; one that has no index in the shop is left out of
+// the request only.
+TEST_F(Requests, APurchaseFromAPlayersShopSendsThePicksOfSomePiecesThatHaveAnIndex)
 {
     Session().m_items.vendingPurchase.Append(Item(3, 501, 2));
     Session().m_items.vendingPurchase.Append(Item(5, 503, 0));
     SendToGame(GameMsg::BuyVending, kOtherPlayerId, 9);
-    EXPECT_TRUE(WasSent(Packet(0x0801).U32(kOtherPlayerId).U32(9).U16(2).U16(3).U16(0).U16(5)));
+    EXPECT_TRUE(WasSent(Packet(0x0801).U32(kOtherPlayerId).U32(9).U16(2).U16(3)));
+    EXPECT_EQ(Session().m_items.vendingPurchase.Size(), 1);
+
+    Session().m_items.vendingPurchase.Clear();
+    Session().m_items.vendingPurchase.Append(Item(5, 503, 0));
+    SendToGame(GameMsg::BuyVending, kOtherPlayerId, 9);
+    EXPECT_EQ(Sent(0x0801).size(), 1u) << "nothing is left to buy";
 
     Session().m_items.vendingPurchase.Clear();
     Session().m_items.vendingPurchase.Append(Item(0, 502, 1));

@@ -173,7 +173,9 @@ MessageHandler Visit(uint16_t id, WindowId shopWindow)
 
 void SettleWithPlayer(uint16_t id, const MsgArgs& args, WriteRecord write)
 {
-    const ItemList& picks = Session().m_items.vendingPurchase;
+    // A pick of no pieces is no purchase: it leaves the list before the copy that the answer is read against.
+    ItemList& picks = Session().m_items.vendingPurchase;
+    picks.RemoveIf([](const ITEM_INFO& item) { return item.m_count == 0; });
     Session().SnapshotVendingPurchase();
     const Packet request = WithRecords(Packet(id).U32(args[0].UInt()).U32(args[1].UInt()), Indexed(picks), write);
     if (!picks.IsEmpty() && Fits(request))
