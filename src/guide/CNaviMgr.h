@@ -241,6 +241,7 @@ private:
     void UseWorldGrid();
     CNavi_Map* PlayerMap();
     void EnterGuiding();
+    const CNavi_Map* SearchTargetMap() const;
     void TellHowToUseLeg(const CNavi_Link& leg);
     void MarkWorldMap(bool target, bool steps, bool route);
     void LoadPanelSprite(int kind, int value);

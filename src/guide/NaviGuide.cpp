@@ -368,15 +368,30 @@ std::string CNaviMgr::GetRouteStepText(int index, int& value) const
     return map ? map->NaviGetName() : std::string();
 }
 
+// The map of a target that names one: a cell or a map is its own, an NPC, a monster or a leg stands on it.
+const CNavi_Map* CNaviMgr::SearchTargetMap() const
+{
+    switch (m_searchTarget.kind) {
+    case navi_step::kCell:
+    case navi_step::kMap:
+    case navi_step::kNpc:
+    case navi_step::kMonster:
+    case navi_step::kLeg:
+        return m_searchTarget.target.MapOf();
+    default:
+        return nullptr;
+    }
+}
+
 std::string CNaviMgr::GetTargetText() const
 {
-    const CNavi_Map* map = m_searchTarget.target.MapOf();
+    const CNavi_Map* map = SearchTargetMap();
     return map ? map->NaviGetName() : std::string();
 }
 
 bool CNaviMgr::IsSearchTargetOnMap(std::string_view name) const
 {
-    const CNavi_Map* map = m_searchTarget.target.MapOf();
+    const CNavi_Map* map = SearchTargetMap();
     return map && (map->NameIs(name) || map->NameIs(m_host->RealMapName(name)));
 }
 

@@ -518,3 +518,16 @@ TEST_F(NaviRoute, TheTrailInThePictureKeepsTheFractionOfTheCentring)
     ASSERT_FALSE(NaviMgr().m_panel.picturePath.empty());
     EXPECT_EQ(NaviMgr().m_panel.picturePath.back(), (Point{39, 13}));
 }
+
+TEST_F(NaviRoute, OnlyAKindThatNamesAMapGivesTheTargetsMap)
+{
+    auto npc = std::make_unique<CNavi_Object>(101, 0, "keeper", "", Point{3, 3}, m_cave);
+    CNavi_Object* keeper = npc.get();
+    m_cave->AddNpc(std::move(npc));
+    for (auto [kind, mapName] : {std::pair{navi_step::kNpc, "cave"}, {navi_step::kMonster, "cave"}, {5, ""}}) {
+        NaviMgr().m_steps = {{.kind = kind, .target = keeper}};
+        NaviMgr().SelectStep(0);
+        EXPECT_EQ(NaviMgr().GetTargetText(), mapName) << kind;
+        EXPECT_EQ(NaviMgr().IsSearchTargetOnMap("cave"), *mapName != 0) << kind;
+    }
+}
