@@ -199,14 +199,19 @@ void CGrannyPc::SetAction(ActorState action, bool force)
     const int job = GetDisplayJob();
     const bool isSecond = isMove && IsSecondAttackMotion(job, GetSex(), GetWeapon());
     switch (action) {
-    case ActorState::Stand:
+    case ActorState::Stand: {
         CGameActor::SetAction(action, force);
         m_curMotion = m_headDirection;
         if (IsOneOf(before, ActorState::Attack, ActorState::Flinch, ActorState::Casting) || IsRiding())
             SetMotionSpeed(kPcReady, PlayMode::Loop);
         if (CGameMode* mode = GameMode(); mode && IsLocalPlayer())
             mode->m_input.attackLock = false;
-        break;
+        // The base has kept the idle state that the stand leaves; here the stand would only replace it.
+        const ActorState left = m_prevIdleState;
+        EnterState(action);
+        m_prevIdleState = left;
+        return;
+    }
     case ActorState::Walk:
         m_headDirection = 0;
         CGameActor::SetAction(action, force);

@@ -273,6 +273,15 @@ TEST_F(ModelActor, ACharacterIsFiveModelsThatActAsOne)
     }
 }
 
+TEST_F(ModelActor, ACharacterThatStandsUpRemembersTheSeatItLeft)
+{
+    CGrannyPc& character = Enter(std::make_unique<CGrannyPc>(), 1);
+    character.SetAction(ActorState::Sit);
+    character.SetAction(ActorState::Stand);
+    EXPECT_EQ(character.m_prevIdleState, ActorState::Sit);
+    EXPECT_EQ(character.m_state, ActorState::Stand);
+}
+
 // The mark of a cast still running is what makes the attack that ends it a counter.
 TEST_F(ModelActor, ACharacterStillCastingKeepsItsMarkAsOneOfSpritesDoes)
 {
