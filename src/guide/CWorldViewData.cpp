@@ -304,7 +304,9 @@ int CWorldViewData::GroupOfMap(std::string_view mapName) const
 
 void CWorldViewData::PrepareForDisplay(Size screen)
 {
-    m_screenClass = screen.width > 1024 ? 3 : screen.width > 800 ? 2 : screen.width > 640 ? 1 : 0;
+    // A screen 640 wide or narrower has no class of its own and keeps the one it had.
+    if (screen.width > 640)
+        m_screenClass = screen.width > 1024 ? 3 : screen.width > 800 ? 2 : 1;
     for (const auto& group : m_groups)
         group->texture = TexMgr().GetTexture("유저인터페이스\\"_ko + group->image);
     if (!std::exchange(m_isScaled, true)) {

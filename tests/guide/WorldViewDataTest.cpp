@@ -153,3 +153,12 @@ TEST_F(WorldView, EachSettingTakesItsOwnColourOrder)
     EXPECT_EQ(look.searchColours[6], Argb(0xEEFFFFFF)) << "no alpha of its own, and black added";
     EXPECT_EQ(look.selectBoxColour, Argb(120, 255, 230, 120));
 }
+
+TEST_F(WorldView, AScreenOfVgaWidthKeepsTheScreenClass)
+{
+    CWorldViewData& view = WorldViewData();
+    for (auto [width, screenClass] : {std::pair{641, 1}, {800, 1}, {801, 2}, {1024, 2}, {1025, 3}, {640, 3}}) {
+        view.PrepareForDisplay({width, 600});
+        EXPECT_EQ(view.ScreenClass(), screenClass) << width;
+    }
+}
