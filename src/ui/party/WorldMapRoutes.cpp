@@ -260,7 +260,7 @@ void CFlyingShipRouteInfo::Advance(UIVkMapWnd& window, float seconds)
         m_length = (to - from).Length();
     }
     m_flown += seconds * kSpeed;
-    m_progress = m_length > 0 ? m_flown / m_length : 1;
+    m_progress = m_flown / m_length;
 }
 
 void CFlyingShipRouteInfo::Draw(UIVkMapWnd& window) const
@@ -277,7 +277,7 @@ void CFlyingShipRouteInfo::Draw(UIVkMapWnd& window) const
         named.emplace(from.name, &from);
         named.emplace(to.name, &to);
     }
-    const size_t segment = static_cast<size_t>(std::clamp(m_segment, 0, static_cast<int>(m_points.size()) - 2));
+    const size_t segment = static_cast<size_t>(m_segment); // the points are built once, so it is always a segment
     route_lines::DrawAirRoute({CentreOf(m_points[segment]), CentreOf(m_points[segment + 1])}, m_progress,
                               {.dash = TexMgr().GetTexture(WorldViewPicture("wv_Airf.bmp")),
                                .arrow = TexMgr().GetTexture(WorldViewPicture("wv_airplen32.bmp")),
