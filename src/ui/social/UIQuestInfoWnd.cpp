@@ -88,9 +88,10 @@ std::string EndDateText(const QUEST_INFO* held)
 
 void UIQuestInfoWnd::OnCreate(int width, int height)
 {
-    m_mainText = AddChild<UITextViewEX>({87, 40, 270, 180});
+    // The texts lie on the pane's picture, which shows through them; their colours are kept for an opaque ground.
+    m_mainText = AddChild<UITextViewEX>({87, 40, 270, 180}, ListBackground::Transparent);
     m_mainText->m_background = kMainBackground;
-    m_lowerText = AddChild<UITextViewEX>({15, 270, 270, 60});
+    m_lowerText = AddChild<UITextViewEX>({15, 270, 270, 60}, ListBackground::Transparent);
     m_lowerText->m_background = kLowerBackground;
     for (auto [text, at] : {std::pair{&m_title, Point{90, 15}}, {&m_bottomText, Point{15, 350}}}) {
         *text = AddChild<UIStaticText>(Rect::Of(at, {320, 20}));

@@ -3,6 +3,7 @@
 #include "base/CodePage.h"
 #include "core/ClientInfo.h"
 #include "gamemode/CGameMode.h"
+#include "resource/BitmapRes.h"
 #include "script/ItemTables.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
@@ -11,6 +12,7 @@
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITextButton.h"
+#include "ui/framework/UIPicture.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/social/UINewQuestWnd.h"
 #include "ui/social/UIQuestFild.h"
@@ -74,6 +76,21 @@ TEST_F(QuestBook, ListsTheActiveQuestsAndShowsOneWithItsNpc)
     EXPECT_THAT(TextsOf(book), Contains("QUEST : Thinning the Field"));
     EXPECT_THAT(PicturesOf(book), Contains("questinfobackground.bmp"));
     Screenshot("/tmp/quest_book_active.png");
+}
+
+// The pane's two text boxes paint no ground of their own: its picture shows below the last line and in an empty box.
+TEST_F(QuestBook, ThePanesPictureShowsThroughItsTextBoxes)
+{
+    UINewQuestWnd& book = OpenBook();
+    ClickText(*this, book, "Thinning the Field");
+    Frames(2);
+    const CBitmapRes* picture = FindPicture("basic_interface\\questInfoBackGround.bmp");
+    ASSERT_NE(picture, nullptr);
+    constexpr Point kPaneAt{213, 20};
+    for (Point inPane : {Point{87 + 135, 40 + 170}, Point{15 + 135, 270 + 30}}) {
+        const Argb shown = PixelAt(book.GetGlobalCoor(kPaneAt + inPane));
+        EXPECT_EQ(shown.value & 0xFFFFFF, picture->GetColor(inPane.x, inPane.y).value) << inPane.x << ", " << inPane.y;
+    }
 }
 
 // The tracker names the quests from the scripts before the quest book was ever opened.
