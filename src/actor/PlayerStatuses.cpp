@@ -166,7 +166,7 @@ void CPlayer::ReapplyStatusEffects()
 {
     Weather().ClearDark();
     const bool hasOrbs = std::ranges::any_of(kSummonedOrbs, [this](EffectId orb) { return HasEffect(orb); });
-    for (const TimedStatus& status : std::vector(Session().m_timedStatuses)) {
+    for (const TimedStatus& status : std::vector(g_timeLimitList)) {
         RestoreRows(*this, status.id);
         RestoreSpecial(*this, status.id, status.extra);
         if (const EffectId* orb = ElementAt(kSummonedOrbs, status.extra);

@@ -6,7 +6,7 @@
 #include "gamemode/CGameMode.h"
 #include "graphics/CCooltimerMgr.h"
 #include "replay/ReplayGroup.h"
-#include "session/CSession.h"
+#include "session/PlayerState.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ Bytes BuildTimeLimitBundle()
 {
     ChunkWriter chunks;
     chunks.Mark(kTimeLimitGroup);
-    for (const TimedStatus& status : Session().m_timedStatuses) {
+    for (const TimedStatus& status : g_timeLimitList) {
         const uint32_t end = IsEndless(status.endTime) ? status.endTime : status.endTime - Now();
         chunks.Chunk(kTimeLimitRecord, ByteWriter()
                                            .U32(status.id)
@@ -45,7 +45,7 @@ int LoadStoredTimeLimits(ByteView bytes)
 {
     if (bytes.IsEmpty())
         return -1;
-    std::vector<TimedStatus>& statuses = Session().m_timedStatuses;
+    std::vector<TimedStatus>& statuses = g_timeLimitList;
     statuses.clear();
     const int end = ReadGroup(kTimeLimitGroup, bytes, [&](const TaggedChunk& chunk) {
         if (chunk.tag != kTimeLimitRecord)

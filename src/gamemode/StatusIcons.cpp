@@ -177,7 +177,7 @@ void UpdateStateTooltip(CGameMode& mode, Point pointer)
     if (balloons.stateTooltip)
         balloons.stateTooltip->SetShow(false);
     const Size screen = ScreenSize();
-    const IconGrid grid{.count = CountOf(Session().m_timedStatuses),
+    const IconGrid grid{.count = CountOf(g_timeLimitList),
                         .perColumn = (screen.height - kGridTop - 1) / kRowStep,
                         .right = screen.width - kRightMargin};
     // A screen too low for a single row holds no icon to point at.
@@ -213,7 +213,7 @@ std::string GetTimeLimitText(int statusId, int* matchedId)
     constexpr int kMsgHours = 1697;
     constexpr int kMsgMinutes = 1807;
     constexpr int kMsgSeconds = 1808;
-    const std::vector<TimedStatus>& statuses = Session().m_timedStatuses;
+    const std::vector<TimedStatus>& statuses = g_timeLimitList;
     // Status 42 has no icon of its own.
     const auto status =
         std::ranges::find(statuses, statusId, [](const TimedStatus& it) { return it.id == 42 ? 12 : it.id; });

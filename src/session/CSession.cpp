@@ -83,7 +83,7 @@ void CSession::Reset()
     m_lastNpcAnswerTick = Now();
     m_mercenary.name = "용병"_ko;
     CMapPropertyMgr::GetInstance().Clear();
-    m_timedStatuses.clear();
+    g_timeLimitList.clear();
     m_chat.chatWndOption.clear();
     m_chat.chatWndList.clear();
     LoadChatBanLog();

@@ -148,7 +148,6 @@ public:
     CharacterRoster m_roster;
     PlayerState m_player;
     PlayerStatus m_status;
-    std::vector<TimedStatus> m_timedStatuses;
     std::vector<int> m_statusIconOrder; // status id by icon position, -1 for a gap
     MapState m_map;
     MemorialDungeon m_dungeon;

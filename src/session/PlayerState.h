@@ -156,6 +156,10 @@ struct TimedStatus {
     uint32_t remainingTime = 0;
 };
 
+// The statuses running on the player, one record for each icon shown. The status packets fill it and a change of map
+// server empties it.
+extern std::vector<TimedStatus> g_timeLimitList;
+
 // The large digits that a map can put on the screen.
 struct TimerDisplay {
     bool shown = false;

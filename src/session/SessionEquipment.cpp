@@ -202,9 +202,9 @@ void CSession::SetEquipedArrowIndex(int index)
     if (!IsInGame())
         return;
     if (index == 0)
-        std::erase_if(m_timedStatuses, [](const TimedStatus& status) { return status.id == kAmmunitionStatus; });
+        std::erase_if(g_timeLimitList, [](const TimedStatus& status) { return status.id == kAmmunitionStatus; });
     else if (!IsStateActive(kAmmunitionStatus))
-        m_timedStatuses.push_back({.id = kAmmunitionStatus, .endTime = TimedStatus::kNoLimit});
+        g_timeLimitList.push_back({.id = kAmmunitionStatus, .endTime = TimedStatus::kNoLimit});
     if (CGameMode* mode = GameMode())
         mode->RefreshStatusIcons(m_account.aid);
 }

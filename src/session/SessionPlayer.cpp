@@ -40,6 +40,8 @@ void SetGaugeValue(CSession& session, int& stored, int value)
 
 } // namespace
 
+std::vector<TimedStatus> g_timeLimitList;
+
 std::string CSession::GetPlayerName() const
 {
     std::array<uint8_t, kNameMask.size()> bytes = m_playerNameMasked;
@@ -112,7 +114,7 @@ int CSession::ResetSelections(bool third, bool second, bool first)
 
 bool CSession::IsStateActive(int statusId) const
 {
-    return FindRow(m_timedStatuses, &TimedStatus::id, statusId);
+    return FindRow(g_timeLimitList, &TimedStatus::id, statusId);
 }
 
 bool CSession::IsAdminFeature(int feature) const

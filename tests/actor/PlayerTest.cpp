@@ -160,7 +160,7 @@ TEST_F(LocalPlayer, TurnsItsHeadBeforeItsBody)
 TEST_F(LocalPlayer, ItsStatusesShowAgainOnTheNextMap)
 {
     constexpr int kCart = 673;
-    Session().m_timedStatuses.push_back({.id = kCart});
+    g_timeLimitList.push_back({.id = kCart});
     Session().m_cart.type = 1;
     Session().m_map.enteredCount = 2;
     Enter(m_map, kStart);
@@ -181,7 +181,7 @@ TEST_F(LocalPlayer, RestoredStatusesBringBackTheirOwnEffectsQuietly)
         {364, 1, EffectId::LightningOrb},     {165, 0, EffectId::SuperBurst2}, {165, 0, EffectId::EndlessRedGlow},
     };
     for (const auto& row : restored)
-        Session().m_timedStatuses.push_back({.id = row.status, .extra = row.extra});
+        g_timeLimitList.push_back({.id = row.status, .extra = row.extra});
     Player().ReapplyStatusEffects();
     for (const auto& row : restored)
         EXPECT_TRUE(Player().HasEffect(row.effect)) << row.status;
@@ -196,7 +196,7 @@ TEST_F(LocalPlayer, ARestoredSpinCountShowsOneOfTheTenCountersAndNothingElse)
         std::optional<EffectId> counter;
     } cases[] = {{1, EffectId{758}}, {10, EffectId{767}}, {0, std::nullopt}, {11, std::nullopt}, {-1, std::nullopt}};
     for (const auto& row : cases) {
-        Session().m_timedStatuses = {{.id = kSpinStatus, .extra = row.value}};
+        g_timeLimitList = {{.id = kSpinStatus, .extra = row.value}};
         Player().ReapplyStatusEffects();
         for (int id = 756; id <= 768; ++id)
             EXPECT_EQ(Player().HasEffect(EffectId{id}), row.counter == EffectId{id}) << row.value << " " << id;
@@ -209,7 +209,7 @@ TEST_F(LocalPlayer, TheDimmedSightComesBackOnEveryoneButOneCharacter)
 {
     constexpr int kDimSightSkill = 441;
     Session().m_skills.player.Append({.m_skillId = kDimSightSkill, .m_level = 3});
-    Session().m_timedStatuses.push_back({.id = 152});
+    g_timeLimitList.push_back({.id = 152});
     Session().SetPlayerName("Ashen Lantern");
     Player().ReapplyStatusEffects();
     EXPECT_FALSE(Player().HasEffect(EffectId{474 + 3}) || Player().HasEffect(EffectId::DarkRings));

@@ -5,7 +5,7 @@
 #include "base/Numeric.h"
 #include "effect/EffectSteps.h"
 #include "graphics/CRenderer.h"
-#include "session/CSession.h"
+#include "session/PlayerState.h"
 
 namespace {
 
@@ -155,9 +155,9 @@ TEST_F(FlashesAurasAndCopies, ATintedOwnerTakesHalfOfEachSumOfTintAndColour)
 TEST_F(FlashesAurasAndCopies, StatusIconsStandInAColumnDownTheRightEdgeInPassOrder)
 {
     // By pass: 90 and 250 in the second, 97 in the third, 93 in the fourth, 17 in the last; 90 is listed twice.
-    Session().m_timedStatuses.clear();
+    g_timeLimitList.clear();
     for (const int id : {17, 93, 90, 97, 250, 90})
-        Session().m_timedStatuses.push_back({.id = id});
+        g_timeLimitList.push_back({.id = id});
     m_effect = Play(StatusIcons);
     Tick();
     const Size screen = Renderer().ScreenSize();
@@ -171,8 +171,8 @@ TEST_F(FlashesAurasAndCopies, StatusIconsStandInAColumnDownTheRightEdgeInPassOrd
     EXPECT_EQ(icons, column);
 
     // A level lays the column out again on the same tick: 17 and the second 90 are gone.
-    Session().m_timedStatuses.pop_back();
-    Session().m_timedStatuses.erase(Session().m_timedStatuses.begin());
+    g_timeLimitList.pop_back();
+    g_timeLimitList.erase(g_timeLimitList.begin());
     m_effect->m_level = 1;
     Tick();
     EXPECT_EQ(m_effect->Prims().size(), 4u); // the old five gone, the four left laid out

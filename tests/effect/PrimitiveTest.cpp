@@ -229,7 +229,7 @@ TEST_F(Primitive, ATimerCountsTheSecondsOfItsStatusInEveryPass)
     PRIM_PART& timer = Launch(0).m_parts[0] = {.m_active = kTimerMode, .m_angle = 12};
     for (const auto& [endTime, seconds] :
          {std::pair{Now() + 10'000, 10}, {TimedStatus::kNoLimit, 999}, {0u, 999}, {Now() - 1, 999}}) {
-        Session().m_timedStatuses = {{.id = 12, .endTime = endTime}};
+        g_timeLimitList = {{.id = 12, .endTime = endTime}};
         PassWithoutTick();
         EXPECT_EQ(timer.m_tick, seconds);
     }
@@ -250,7 +250,7 @@ TEST_F(Primitive, DuringAReplayATimerCountsTheWholeSecondsLeftOnThePlayClock)
 
     PRIM_PART& timer = Launch(0).m_parts[0] = {.m_active = kTimerMode, .m_angle = 12};
     for (const auto& [endTime, seconds] : {std::pair{5'500u, 0}, {7'000u, 2}, {4'000u, 999}}) {
-        Session().m_timedStatuses = {{.id = 12, .endTime = endTime}};
+        g_timeLimitList = {{.id = 12, .endTime = endTime}};
         PassWithoutTick();
         EXPECT_EQ(timer.m_tick, seconds) << endTime;
     }

@@ -289,7 +289,7 @@ TEST_F(InGame, OnlyTheLevelNameBalloonStylesOutliveTheMap)
 TEST_F(InGame, AStatusIconTellsTheTimeThatIsLeft)
 {
     const Point icon{Renderer().Width() - 30, 180};
-    Session().m_timedStatuses = {{.id = 12, .endTime = Now() + 3'725'500}, {.id = 1, .endTime = TimedStatus::kNoLimit}};
+    g_timeLimitList = {{.id = 12, .endTime = Now() + 3'725'500}, {.id = 1, .endTime = TimedStatus::kNoLimit}};
     Session().m_statusIconOrder = {12, 1};
     const Handle<UITransBalloonText>& tooltip = Mode().m_balloons.stateTooltip;
     MoveMouse(icon);
@@ -317,7 +317,7 @@ TEST_F(InGame, AStatusTooltipKeepsItsLinesAndRenewsOnlyItsTime)
                    "  if line == 2 then return 'left %s', 1, 1, 1 end return '' end "
                    "function TimedIds() return table.concat(timed, ' ') end");
     ASSERT_TRUE(LuaBridge().LoadFile("counting"));
-    Session().m_timedStatuses = {{.id = 12, .endTime = Now() + 9'500}, {.id = 695, .endTime = Now() + 4'500}};
+    g_timeLimitList = {{.id = 12, .endTime = Now() + 9'500}, {.id = 695, .endTime = Now() + 4'500}};
     Session().m_statusIconOrder = {12, 695};
     const Handle<UITransBalloonText>& tooltip = Mode().m_balloons.stateTooltip;
     const Point icon{Renderer().Width() - 30, 180};
@@ -337,7 +337,7 @@ TEST_F(InGame, AStatusTooltipKeepsItsLinesAndRenewsOnlyItsTime)
 TEST_F(InGame, TheTimeLeftCountsWholeSecondsOfTheClock)
 {
     m_clock.Advance(1600 - Now() % 1000);
-    Session().m_timedStatuses = {{.id = 42, .endTime = Now() + 2500}};
+    g_timeLimitList = {{.id = 42, .endTime = Now() + 2500}};
     int matched = 0;
     EXPECT_EQ(GetTimeLimitText(12, &matched), " 3 " + GetMsgString(1808));
     EXPECT_EQ(matched, 42);
@@ -351,7 +351,7 @@ TEST_F(InGame, AScriptsTimeLineIsNoFormat)
                    "function GetStateIconDescript(id, line) return line == 3 and '%d %s%% %s%n' or "
                    "line < 3 and 'x' or '', 1, 1, 1 end");
     ASSERT_TRUE(LuaBridge().LoadFile("odd"));
-    Session().m_timedStatuses = {{.id = 12, .endTime = Now() + 5500}};
+    g_timeLimitList = {{.id = 12, .endTime = Now() + 5500}};
     Session().m_statusIconOrder = {12};
     MoveMouse({Renderer().Width() - 30, 180});
     ASSERT_TRUE(Mode().m_balloons.stateTooltip);

@@ -100,15 +100,15 @@ TEST_F(InPlayback, WhispersChatRoomsTitlesAndTradeAmountsComeBack)
 
 TEST_F(InPlayback, TimeLimitsComeBackRelativeToTheRecordingsStart)
 {
-    Session().m_timedStatuses = {{.id = 12, .endTime = Now() + 5000, .totalTime = 9000, .remainingTime = 5000},
-                                 {.id = 40, .endTime = TimedStatus::kNoLimit}};
+    g_timeLimitList = {{.id = 12, .endTime = Now() + 5000, .totalTime = 9000, .remainingTime = 5000},
+                       {.id = 40, .endTime = TimedStatus::kNoLimit}};
     const Bytes bundle = BuildTimeLimitBundle();
-    Session().m_timedStatuses.clear();
+    g_timeLimitList.clear();
 
     EXPECT_EQ(LoadStoredTimeLimits(bundle), static_cast<int>(bundle.size()));
-    ASSERT_EQ(Session().m_timedStatuses.size(), 2u);
-    EXPECT_EQ(Session().m_timedStatuses[0].endTime, 5000u);
-    EXPECT_EQ(Session().m_timedStatuses[1].endTime, TimedStatus::kNoLimit);
+    ASSERT_EQ(g_timeLimitList.size(), 2u);
+    EXPECT_EQ(g_timeLimitList[0].endTime, 5000u);
+    EXPECT_EQ(g_timeLimitList[1].endTime, TimedStatus::kNoLimit);
     EXPECT_NE(CoolTimerMgr().FindCoolTime(12), nullptr);
     EXPECT_EQ(CoolTimerMgr().FindCoolTime(40), nullptr);
     EXPECT_EQ(LoadStoredTimeLimits(ChunkWriter().Mark(19001).Take()), -1);

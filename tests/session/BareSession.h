@@ -16,6 +16,7 @@ protected:
     {
         g_guildInfo = CGuildInfo{};
         g_skillCooltimeList = SkillCooltimeList{};
+        g_timeLimitList.clear();
     }
 
     void RunScript(std::string_view source)

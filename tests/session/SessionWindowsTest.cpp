@@ -96,9 +96,9 @@ TEST_F(SessionWindows, WornAmmunitionIsOneStatus)
 {
     Session().SetEquipedArrowIndex(7);
     Session().SetEquipedArrowIndex(8);
-    EXPECT_THAT(Session().m_timedStatuses, ElementsAre(testing::Field(&TimedStatus::id, 695)));
+    EXPECT_THAT(g_timeLimitList, ElementsAre(testing::Field(&TimedStatus::id, 695)));
     Session().UnequipItem(kAmmunitionLocation);
-    EXPECT_THAT(Session().m_timedStatuses, IsEmpty());
+    EXPECT_THAT(g_timeLimitList, IsEmpty());
 }
 
 TEST_F(SessionWindows, FriendsAreAnnouncedAndGreeted)

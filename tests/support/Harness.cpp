@@ -16,6 +16,7 @@
 #include "platform/SettingsStore.h"
 #include "replay/CReplayMgr.h"
 #include "session/CGuildInfo.h"
+#include "session/PlayerState.h"
 #include "session/SkillCooltimes.h"
 
 #include <filesystem>
@@ -102,6 +103,7 @@ bool Harness::Start()
     Config() = {};
     g_guildInfo = CGuildInfo{};
     g_skillCooltimeList = SkillCooltimeList{};
+    g_timeLimitList.clear();
     OpenSettings(m_folder.PathOf("settings.ini"));
 
     ApplicationOptions options{

@@ -6,7 +6,7 @@
 #include "effect/prim/QuadWriter.h"
 #include "graphics/CCooltimerMgr.h"
 #include "replay/CReplayMgr.h"
-#include "session/CSession.h"
+#include "session/PlayerState.h"
 #include "world/Scene.h"
 
 namespace {
@@ -25,7 +25,7 @@ bool IsRunning(const TimedStatus& status, uint32_t now)
 // In timer mode part 0 keeps the id of a status in m_angle.
 const TimedStatus* RunningStatus(const CEffectPrim& prim, uint32_t now)
 {
-    const TimedStatus* status = FindRow(Session().m_timedStatuses, &TimedStatus::id, prim.m_parts[0].m_angle);
+    const TimedStatus* status = FindRow(g_timeLimitList, &TimedStatus::id, prim.m_parts[0].m_angle);
     return status && IsRunning(*status, now) ? status : nullptr;
 }
 
@@ -53,7 +53,7 @@ void DrawClockWipe(const CEffectPrim& prim)
     const int id = prim.m_parts[0].m_angle;
     const uint32_t now = PlayClockNow();
     // Each running record of the status draws the wipe, not only the first.
-    for (const TimedStatus& status : Session().m_timedStatuses) {
+    for (const TimedStatus& status : g_timeLimitList) {
         COOLTIME_INFO* entry = status.id == id && IsRunning(status, now) ? wipes.FindCoolTime(id) : nullptr;
         if (!entry)
             continue;

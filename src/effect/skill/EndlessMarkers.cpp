@@ -2,7 +2,7 @@
 // the right edge of the screen.
 #include "effect/skill/Pacing.h"
 #include "graphics/CRenderer.h"
-#include "session/CSession.h"
+#include "session/PlayerState.h"
 #include "session/StatusIcons.h"
 #include "world/Scene.h"
 
@@ -80,7 +80,7 @@ void LayOutStatusIcons(CVorEffect& effect)
     int inColumn = 0;
     const Size screen = Renderer().ScreenSize();
     for (int group = 0; group < kIconGroups; ++group) {
-        for (const TimedStatus& record : Session().m_timedStatuses) {
+        for (const TimedStatus& record : g_timeLimitList) {
             const std::string picture = GetEFSTImgFileName(record.id, group);
             const int status = record.id == 42 ? 12 : record.id; // 42 has no icon of its own
             if (picture.empty() || std::find(shown.begin(), shown.begin() + count, status) != shown.begin() + count)

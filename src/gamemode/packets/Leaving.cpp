@@ -42,7 +42,7 @@ void ForgetServer(CGameMode& mode)
     session.ResetOnMapChange();
     session.ClearShortcutSlots();
     session.ClearInventoryAndEquipment();
-    session.m_timedStatuses.clear();
+    g_timeLimitList.clear();
     Connection().Disconnect();
     mode.BeginLeavingMap();
     mode.Player()->SendMsg(nullptr, ActorMsg::Stop);

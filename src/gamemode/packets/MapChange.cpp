@@ -59,7 +59,7 @@ void Zc_MapMove(CGameMode& mode, const PacketView& packet)
         mode.MakeMapSettings();
         mode.FadeOut();
     }
-    std::erase_if(Session().m_timedStatuses, [](const TimedStatus& status) { return IsOneOf(status.id, 200, 201); });
+    std::erase_if(g_timeLimitList, [](const TimedStatus& status) { return IsOneOf(status.id, 200, 201); });
 }
 
 const PacketHandlers kHandlers{

@@ -143,7 +143,7 @@ std::optional<std::string> TextOf(const StatusReport& report)
 // The number of records that it had.
 size_t ForgetStatus(int status)
 {
-    return std::erase_if(Session().m_timedStatuses, [status](const TimedStatus& held) { return held.id == status; });
+    return std::erase_if(g_timeLimitList, [status](const TimedStatus& held) { return held.id == status; });
 }
 
 void ListTimedStatus(CGameActor& player, const StatusReport& report)
@@ -165,7 +165,7 @@ void ListTimedStatus(CGameActor& player, const StatusReport& report)
     // An end that falls on the marker reads as no end, in the list and on the overlay alike.
     if (endTime != TimedStatus::kNoLimit)
         CoolTimerMgr().SetCoolTime(status, report.total, static_cast<int>(now), report.total - report.remaining);
-    Session().m_timedStatuses.push_back({
+    g_timeLimitList.push_back({
         .id = status,
         .endTime = endTime,
         .extra = InRange(status, 363, 367) ? report.value1 & 3
@@ -187,7 +187,7 @@ void UpdateStatusList(CGameActor& player, const StatusReport& report)
     // The speed potions add up.
     if (!IsOneOf(report.status, 40, 42))
         ForgetStatus(report.status);
-    Session().m_timedStatuses.push_back({.id = report.status, .endTime = TimedStatus::kNoLimit});
+    g_timeLimitList.push_back({.id = report.status, .endTime = TimedStatus::kNoLimit});
 }
 
 // One effect for each count, in a run.

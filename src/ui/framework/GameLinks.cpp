@@ -58,7 +58,7 @@ void OrderStandBy(Companion companion)
 
 void ForgetCharacterTimers()
 {
-    Session().m_timedStatuses.clear();
+    g_timeLimitList.clear();
     g_skillCooltimeList.Clear();
 }
 

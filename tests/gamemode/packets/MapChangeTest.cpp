@@ -40,7 +40,7 @@ TEST_F(InGame, AJumpWithinTheMapKeepsTheModeAndItsNames)
     SpawnNpc(kNpcId, {30, 30});
     Name(kNpcId, "Guide");
     Mode().m_isPlayerDead = Mode().m_pending.itemUse = true;
-    Session().m_timedStatuses = {{.id = 200}, {.id = 12}};
+    g_timeLimitList = {{.id = 200}, {.id = 12}};
     Arrive({Packet(0x0091).Text("test_yard.gat", 16).U16(10).U16(12)});
 
     EXPECT_EQ(Player().GetCell(), (Point{10, 12}));

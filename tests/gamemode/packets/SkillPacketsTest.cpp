@@ -284,7 +284,7 @@ TEST_F(SkillPackets, OnlyThePartysCastsAreLogged)
 
 TEST_F(SkillPackets, AStatusIsListedOnceWithItsLatestEnd)
 {
-    const std::vector<TimedStatus>& listed = Session().m_timedStatuses;
+    const std::vector<TimedStatus>& listed = g_timeLimitList;
     Receive(Timed(12, true, 9999));
     EXPECT_EQ(listed.at(0).endTime, TimedStatus::kNoLimit);
     EXPECT_FALSE(CoolTimerMgr().FindCoolTime(12)) << "no wipe without an end";
@@ -304,9 +304,7 @@ TEST_F(SkillPackets, SpeedPotionsAddUpWhereOtherStatusesAreListedOnce)
         for (int status : {40, 42, 12})
             Receive(Packet(0x0196).U16(status).U32(kPlayerId).U8(1));
     }
-    const auto listed = [](int status) {
-        return std::ranges::count(Session().m_timedStatuses, status, &TimedStatus::id);
-    };
+    const auto listed = [](int status) { return std::ranges::count(g_timeLimitList, status, &TimedStatus::id); };
     EXPECT_EQ(std::tuple(listed(40), listed(42), listed(12)), std::tuple(2, 2, 1));
 }
 
@@ -325,7 +323,7 @@ TEST_F(SkillPackets, OthersStatusesAreToldOnlyWithinTheParty)
     Receive(running);
     EXPECT_EQ(m_chatLines, (std::vector<ChatLine>{
                                {FormatMsg(1275, "Orrin") + GetMsgString(209), kChatCyan, ChatKind::PartyStatus, ""}}));
-    EXPECT_TRUE(Session().m_timedStatuses.empty());
+    EXPECT_TRUE(g_timeLimitList.empty());
 }
 
 TEST_F(SkillPackets, SomeStatusesChangeWhatThePlayerSees)
