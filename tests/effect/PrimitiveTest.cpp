@@ -137,6 +137,16 @@ TEST_F(Primitive, ASpriteTrailsBehindSmallerAndFainter)
     EXPECT_GT(drawn[0].vertices[0].x, drawn[1].vertices[0].x + 20);
 }
 
+TEST_F(Primitive, AFaintTrailFadesInWholeShares)
+{
+    CEffectPrim& prim = Launch(kIdle);
+    prim.m_trailLength = 28;
+    prim.m_alpha = 4;
+    prim.InitTrail();
+    prim.ShiftTrail();
+    EXPECT_EQ(prim.Trail()[21].m_argb.A(), 1) << "4 - 21 * 4 / 28";
+}
+
 TEST_F(Primitive, QuadsWithoutATextureCountTowardsTheLimit)
 {
     CEffectPrim& prim = Launch(kIdle);
