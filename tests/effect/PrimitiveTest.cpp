@@ -277,4 +277,24 @@ TEST(PrimShapes, ADirectionRoundsAwayFromTheXAxis)
     EXPECT_EQ(GetAngleFromDir(0, 0), 180);
 }
 
+// The first corner keeps its angle, even outside a turn, where the table of 360 and of a negative angle differ from
+// their turns in the last bits; the next corners come round only below 0.
+TEST(PrimShapes, AShapeStartsAtItsOwnAngle)
+{
+    const struct {
+        int angle;
+        float mark;
+        std::array<int, 4> corners;
+    } cases[] = {{135, 0, {135, 45, 315, 225}},
+                 {-100, 0, {-100, 170, 80, 350}},
+                 {360, 1, {360, 300, 180, 120}},
+                 {-400, 2, {-400, -170, 140, 10}},
+                 {-30, 7, {-30, -30, -30, -30}}};
+    for (const auto& [angle, mark, corners] : cases) {
+        const Quad shape = ShapeOnCircle(angle, mark, 10);
+        for (size_t k = 0; k < corners.size(); ++k)
+            EXPECT_EQ(shape[k], C3dVector(GetCos(corners[k]) * 10, 0, GetSin(corners[k]) * 10)) << angle << " " << k;
+    }
+}
+
 } // namespace

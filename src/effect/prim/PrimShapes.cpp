@@ -73,15 +73,26 @@ Quad SquareAt(int angle, float radius, float y)
     return QuadOnCircle(angle, {90, 90, 90}, radius, y);
 }
 
+// The first corner keeps the angle as it is given; each next one is taken back by its step and comes round only
+// below 0, so an angle outside a turn reads the table entry of its own.
 Quad ShapeOnCircle(int angle, float mark, float radius)
 {
     struct Shape {
         float mark;
-        std::array<int, 3> steps; // from each corner to the next
+        std::array<int, 3> steps; // back from each corner to the next
     };
-    constexpr Shape kShapes[] = {{0.0f, {-90, -90, -90}}, {1.0f, {-60, -120, -60}}, {2.0f, {-130, -50, -130}}};
+    constexpr Shape kShapes[] = {{0.0f, {90, 90, 90}}, {1.0f, {60, 120, 60}}, {2.0f, {130, 50, 130}}};
     const Shape* listed = FindRow(kShapes, &Shape::mark, mark);
-    return QuadOnCircle(angle, listed ? listed->steps : std::array<int, 3>{}, radius);
+    Quad quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        if (i > 0 && listed) {
+            angle -= listed->steps[i - 1];
+            if (angle < 0)
+                angle += 360;
+        }
+        quad[i] = {GetCos(angle) * radius, 0, GetSin(angle) * radius};
+    }
+    return quad;
 }
 
 Quad FacingSquare(const CEffectPrim& prim, int angle, float radius, const C3dVector& centre)
