@@ -162,7 +162,7 @@ void CGameMode::OnInit(std::string_view worldName)
         PrintChat("Now Auto chat Save System is ENABLED.", kChatYellow);
     if (session.IsCashShopEmpty())
         SendPacket(Packet(0x08c9));
-    RestoreReplayState(*this);
+    RestoreReplayAtStart(*this);
 
     // Opening the guild window is what asks the server about the guild.
     WindowMgr().PostDeleteWnd(WindowMgr().MakeWindow(WindowId::Guild));

@@ -73,7 +73,7 @@ Bytes BuildTalkBundle(const CGameMode& mode)
     return ChunkWriter().Mark(kTalkGroup).U32(kTalkRecord, mode.m_isNpcTalking).Mark(kTalkGroup + 1).Take();
 }
 
-int LoadStoredTalk(CGameMode& mode, ByteView bytes)
+int RestoreReplayState(CGameMode& mode, ByteView bytes)
 {
     return ReadGroup(kTalkGroup, bytes, [&](const TaggedChunk& chunk) {
         if (chunk.tag == kTalkRecord)

@@ -12,4 +12,4 @@ int LoadStoredTimeLimits(ByteView bytes);
 
 // Whether an NPC was talking (replay chunk 22).
 Bytes BuildTalkBundle(const CGameMode& mode);
-int LoadStoredTalk(CGameMode& mode, ByteView bytes);
+int RestoreReplayState(CGameMode& mode, ByteView bytes);

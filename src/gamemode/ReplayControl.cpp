@@ -224,7 +224,7 @@ void RestoreReplayTimeLimits(CGameMode&)
         LoadStoredTimeLimits(ReplayMgr().ReadChunk(ReplayChunk::TimeLimits));
 }
 
-void RestoreReplayState(CGameMode& mode)
+void RestoreReplayAtStart(CGameMode& mode)
 {
     CReplayMgr& replay = ReplayMgr();
     if (replay.State() != kReplayLoaded)
@@ -238,7 +238,7 @@ void RestoreReplayState(CGameMode& mode)
     LoadStoredActors(mode, replay.ReadChunk(ReplayChunk::Actors));
     LoadStoredItems(mode, replay.ReadChunk(ReplayChunk::GroundItems));
     LoadStoredSkillUnits(mode, replay.ReadChunk(ReplayChunk::SkillUnits));
-    LoadStoredTalk(mode, replay.ReadChunk(ReplayChunk::ModeFlag));
+    RestoreReplayState(mode, replay.ReadChunk(ReplayChunk::ModeFlag));
     NaviMgr().RestoreState(replay.ReadChunk(ReplayChunk::Navigation));
     WindowMgr().LoadUiOptions(replay.ReadChunk(ReplayChunk::UiOptions));
     WindowMgr().LoadWindowStates(replay.ReadChunk(ReplayChunk::WindowStates));

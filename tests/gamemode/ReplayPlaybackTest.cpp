@@ -121,7 +121,7 @@ TEST_F(InPlayback, TheTalkFlagComesBack)
     const Bytes bundle = BuildTalkBundle(Mode());
     EXPECT_EQ(bundle.size(), 22u);
     Mode().m_isNpcTalking = false;
-    EXPECT_EQ(LoadStoredTalk(Mode(), bundle), 22);
+    EXPECT_EQ(RestoreReplayState(Mode(), bundle), 22);
     EXPECT_TRUE(Mode().m_isNpcTalking);
 }
 

@@ -498,7 +498,7 @@ TEST_F(DamagedReplay, AGarbledFileIsRefusedOrPlaysWithoutHarm)
         ++played;
         ReplayMgr().SetState(kReplayLoaded);
         RestoreReplayTimeLimits(Mode());
-        RestoreReplayState(Mode());
+        RestoreReplayAtStart(Mode());
         Mode().SendMsg(GameMsg::ReplayResume);
         Frames(20);
         ReplayMgr().SetState(kReplayIdle);
