@@ -220,7 +220,12 @@ void UITreeView::LayoutRows(const TREE_NODE& parent, int x, Cursor& cursor)
     for (const auto& node : parent.children) {
         const int indented = x + (node->expandedButton ? node->expandedButton->Width() + kGap : 0);
         if (InRange(cursor.row++, m_firstRow, m_firstRow + VisibleRows() - 1)) {
-            PlaceRow(*node, {x, cursor.y}, indented);
+            // A row whose icon would reach past the bottom edge is left out with all under it, and the rows after
+            // it close up. Its hidden rows still count, as the scroll bar counts them.
+            if (!PlaceRow(*node, {x, cursor.y}, indented)) {
+                cursor.row += node->isExpanded ? CountRows(*node) : 0;
+                continue;
+            }
             cursor.y += node->textButton->Height() + kSpacing;
         }
         if (node->isExpanded)
@@ -228,11 +233,11 @@ void UITreeView::LayoutRows(const TREE_NODE& parent, int x, Cursor& cursor)
     }
 }
 
-void UITreeView::PlaceRow(const TREE_NODE& node, Point at, int textX)
+bool UITreeView::PlaceRow(const TREE_NODE& node, Point at, int textX)
 {
     if (const std::string* icon = ElementAt(node.icons, node.iconIndex)) {
         if (at.y + PictureSize(*icon).height >= Height())
-            return;
+            return false;
         textX += DrawPicture({textX, at.y}, *icon, Blit::Keyed).width + kGap;
     }
     if (UIWindow* toggle = node.isExpanded ? node.expandedButton : node.collapsedButton)
@@ -248,6 +253,7 @@ void UITreeView::PlaceRow(const TREE_NODE& node, Point at, int textX)
     if (&node == m_edited)
         m_edit->Resize(name.Extent());
     (&node == m_edited ? static_cast<UIWindow&>(*m_edit) : name).Move({textX, at.y + 2});
+    return true;
 }
 
 void UITreeView::OnLBtnUp(Point at)

@@ -82,7 +82,7 @@ private:
     bool IsScrollable();
     int ScrollBy(int rows);
     void LayoutRows(const TREE_NODE& parent, int x, Cursor& cursor);
-    void PlaceRow(const TREE_NODE& node, Point at, int textX);
+    bool PlaceRow(const TREE_NODE& node, Point at, int textX); // false when its icon does not fit
 
     void OnNodeClicked(UIWindow* button, WindowMsg msg, const MsgArgs& args);
     void OnNodeEntered(TREE_NODE* node);

@@ -159,6 +159,19 @@ TEST_F(Tree, ADragLightsItsTargetAndEndsWithTheRelease)
     EXPECT_THAT(m_panel->messages, IsEmpty());
 }
 
+TEST_F(Tree, ARowWhoseIconReachesPastTheBottomIsLeftOutAndTheRowsBelowCloseUp)
+{
+    const int pouchRow = m_pouch->textButton->Y();
+    const int pocketRow = m_pocket->textButton->Y();
+    m_pouch->icons = {"basic_interface\\win_bank.bmp"}; // 153 high, in a tree of 100
+    m_pouch->iconIndex = 0;
+    m_tree->Invalidate();
+    EXPECT_FALSE(IsShown(m_pouch));
+    EXPECT_FALSE(IsShown(m_pocket));
+    EXPECT_EQ(m_apple->textButton->Y(), pouchRow);
+    EXPECT_EQ(m_chest->textButton->Y(), pocketRow);
+}
+
 TEST_F(Tree, TheOwnerDecidesOnANewName)
 {
     for (bool accept : {false, true}) {
