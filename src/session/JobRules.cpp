@@ -241,9 +241,9 @@ bool IsMercenaryJob(int id)
     return InRange(id, 9001, 9099);
 }
 
-bool IsJobOfOtherSex(int job, int sex)
+bool IsPairedJob(int job, int flag)
 {
-    if (sex == kFemale)
+    if (flag == 0)
         return IsOneOf(job, 19, 4020, 4042, 4068, 4075, 4104);
     return IsOneOf(job, 20, 4021, 4043, 4069, 4076, 4105);
 }

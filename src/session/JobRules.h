@@ -16,7 +16,9 @@ bool IsSuperNoviceEx(int job);
 bool IsAnySuperNovice(int job);
 bool IsKagerouOrOboro(int job);
 bool IsKagerouOboroRebellion(int job);
-bool IsJobOfOtherSex(int job, int sex); // the job exists only for the other sex
+// With the flag set, the jobs that exist only for sex 0; with it clear, those only for sex 1. Asked with a
+// character's sex, it tells whether the job is of the other sex.
+bool IsPairedJob(int job, int flag);
 
 bool IsHomunculusJob(int job); // mercenaries too
 bool IsHomunculusSJob(int job);

@@ -150,7 +150,7 @@ void UISelectCharWnd::OnOpened()
     constexpr int kErrorNumber = 40001;
     for (int slot = 0; slot < CountOf(m_slotGids); ++slot) {
         if (const CHARACTER_INFO* character = CharacterIn(slot);
-            character && IsJobOfOtherSex(character->look.job, Session().GetSex())) {
+            character && IsPairedJob(character->look.job, Session().GetSex())) {
             TellPlayer(FormatMsg(kMsgWrongSex, slot, kErrorNumber));
             return ModeMgr().Quit();
         }
