@@ -6,15 +6,30 @@
 void CActorPickNode::Create(int depth, int left, int top, int right, int bottom)
 {
     Clear();
-    m_middleX = (left + right) / 2;
-    m_middleY = (top + bottom) / 2;
+    m_rect = {left, top, right, bottom};
     if (depth <= 0)
         return;
     m_children.resize(4);
-    m_children[0].Create(depth - 1, left, top, m_middleX, m_middleY);
-    m_children[1].Create(depth - 1, m_middleX + 1, top, right, m_middleY);
-    m_children[2].Create(depth - 1, m_middleX + 1, m_middleY + 1, right, bottom);
-    m_children[3].Create(depth - 1, left, m_middleY + 1, m_middleX, bottom);
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        const PickRect child = GetChildRect(quadrant);
+        m_children[quadrant].Create(depth - 1, child.left, child.top, child.right, child.bottom);
+    }
+}
+
+PickRect CActorPickNode::GetChildRect(int quadrant) const
+{
+    const int middleX = MiddleX();
+    const int middleY = MiddleY();
+    switch (quadrant) {
+    case 0:
+        return {m_rect.left, m_rect.top, middleX, middleY};
+    case 1:
+        return {middleX + 1, m_rect.top, m_rect.right, middleY};
+    case 2:
+        return {middleX + 1, middleY + 1, m_rect.right, m_rect.bottom};
+    default:
+        return {m_rect.left, middleY + 1, middleX, m_rect.bottom};
+    }
 }
 
 void CActorPickNode::Clear()
@@ -25,8 +40,8 @@ void CActorPickNode::Clear()
 
 int CActorPickNode::QuadrantOf(float x, float y) const
 {
-    const bool isLower = ToInt(y) > m_middleY;
-    if (ToInt(x) > m_middleX)
+    const bool isLower = ToInt(y) > MiddleY();
+    if (ToInt(x) > MiddleX())
         return isLower ? 2 : 1;
     return isLower ? 3 : 0;
 }

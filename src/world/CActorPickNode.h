@@ -23,6 +23,13 @@ struct PICK_BOX {
     float Priority() const { return depthKey1 + depthKey2; }
 };
 
+struct PickRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 class CActorPickNode {
 public:
     // Splits the rectangle, whose edges are inclusive, into quadrants `depth` times.
@@ -32,12 +39,15 @@ public:
     void AddActor(const PICK_BOX& box);
     // A point on a box's edge is outside it. Of equal boxes the first wins.
     std::optional<PICK_BOX> PickAt(float x, float y) const;
+    // Quadrants 0 to 3 run clockwise from the top left; each side of the middle line belongs to one of them.
+    PickRect GetChildRect(int quadrant) const;
 
 private:
+    int MiddleX() const { return (m_rect.left + m_rect.right) / 2; }
+    int MiddleY() const { return (m_rect.top + m_rect.bottom) / 2; }
     int QuadrantOf(float x, float y) const;
 
-    int m_middleX = 0;
-    int m_middleY = 0;
+    PickRect m_rect;                        // inclusive edges, kept when cleared
     std::vector<CActorPickNode> m_children; // none, or four: clockwise from the top left
     std::vector<PICK_BOX> m_boxes;
 };
