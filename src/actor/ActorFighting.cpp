@@ -365,7 +365,7 @@ void CGameActor::ShowHit(ActorMsg display, const HIT_INFO& hit)
     LaunchHitEffects(*this, attacker, hit);
 
     if (isHealing) {
-        ShowNumber(amount, kGreen, kNumberHealing);
+        ShowNumber(amount, hit.critical ? kCriticalBlue : kGreen, kNumberHealing);
         return;
     }
     ShowDamage(*this, display, hit);

@@ -285,6 +285,7 @@ TEST_F(Actors, EachKindOfBlowShowsItsOwnWay)
         {{.damage = 1234567, .type = AttackType::Endured}, kMonsterJob, MarkKind::Damage, "999999", 0xFFFFFF, false},
         {{.damage = 7, .type = AttackType::Critical}, kMonsterJob, MarkKind::CriticalDamage, "7", 0xFFFF00, true},
         {{.damage = -50}, kKnightJob, MarkKind::Heal, "50", 0x00FF00, false},
+        {{.damage = -50, .critical = true}, kKnightJob, MarkKind::Heal, "50", 0x1E90FF, false},
         {{.damage = kHiddenDamage}, kMonsterJob, MarkKind::Damage, "", 0, true},
         {{.damage = 0}, kMonsterJob, MarkKind::Miss, "0", 0xFF0000, false},
     };
