@@ -117,20 +117,6 @@ HIT_INFO FirstHitOf(const CGameActor& caster, const SKILL_HIT_INFO& skill)
     return hit;
 }
 
-// A splash only hurts; the caster has shown the skill already. False when it must be shown in full after all.
-bool QueueSkillHit(CGameActor& caster, CGameActor* target, const SKILL_HIT_INFO& skill)
-{
-    if (IsSkillWithoutHitDisplay(skill.skillId))
-        return false;
-    if (!target)
-        return skill.skillId == 2450;
-    HIT_INFO hit = FirstHitOf(caster, skill);
-    hit.display = ActorMsg::SkillHit;
-    hit.x = hit.y = -1;
-    target->SendMsg(&caster, ActorMsg::QueueHit, &hit);
-    return true;
-}
-
 void QueueFurtherHits(CGameActor& caster, CGameActor& target, const SKILL_HIT_INFO& skill, HIT_INFO hit)
 {
     const int id = skill.skillId;
@@ -350,6 +336,20 @@ void ShowBuiltInGroundEffects(CGameActor& caster, const GROUND_SKILL_INFO& skill
 
 } // namespace
 
+// A splash only hurts; the caster has shown the skill already. False when it must be shown in full after all.
+bool CGameActor::QueueSkillHit(CGameActor* target, const SKILL_HIT_INFO& skill)
+{
+    if (IsSkillWithoutHitDisplay(skill.skillId))
+        return false;
+    if (!target)
+        return skill.skillId == 2450;
+    HIT_INFO hit = FirstHitOf(*this, skill);
+    hit.display = ActorMsg::SkillHit;
+    hit.x = hit.y = -1;
+    target->SendMsg(this, ActorMsg::QueueHit, &hit);
+    return true;
+}
+
 void CGameActor::ShowTargetSkill(const SKILL_HIT_INFO& skill)
 {
     const int id = skill.skillId;
@@ -366,7 +366,7 @@ void CGameActor::ShowTargetSkill(const SKILL_HIT_INFO& skill)
     const int count = HitCountOf(skill);
     if (skill.type == AttackType::Splash) {
         Session().PlaySkillEffectSound(id, count, this, target);
-        if (QueueSkillHit(*this, target, skill))
+        if (QueueSkillHit(target, skill))
             return;
     }
 

@@ -330,6 +330,7 @@ private:
     void ShowAttack(const ATTACK_INFO& attack);
     void ShowHit(ActorMsg display, const HIT_INFO& hit);
     void ShowTargetSkill(const SKILL_HIT_INFO& skill);
+    bool QueueSkillHit(CGameActor* target, const SKILL_HIT_INFO& skill);
     void ShowGroundSkill(const GROUND_SKILL_INFO& skill);
     void ShowStatusLook(int status, bool on, int value);
     // Both write the mounted job, and a flag's guild, back into the entry.
