@@ -49,12 +49,17 @@ void Read(lua_State* lua, int index, const LuaResult& result)
     }
 }
 
-bool Fits(lua_State* lua, int index, LuaResult::Kind kind)
+// A field is taken only when it has the result's own type: a text of digits is no number, and a number no text.
+int LuaTypeOf(LuaResult::Kind kind)
 {
     if (kind == LuaResult::Kind::Boolean)
-        return lua_isboolean(lua, index);
-    return IsOneOf(kind, LuaResult::Kind::Text, LuaResult::Kind::OptionalText) ? lua_isstring(lua, index)
-                                                                               : lua_isnumber(lua, index);
+        return LUA_TBOOLEAN;
+    return IsOneOf(kind, LuaResult::Kind::Text, LuaResult::Kind::OptionalText) ? LUA_TSTRING : LUA_TNUMBER;
+}
+
+bool Fits(lua_State* lua, int index, LuaResult::Kind kind)
+{
+    return lua_type(lua, index) == LuaTypeOf(kind);
 }
 
 // Pushes the field of the table on top of the stack. No metamethod runs, since none could fail safely here.
@@ -169,7 +174,7 @@ int CLuaBridge::GetGlobalNumber(std::string_view name)
         return 0;
     const LuaStackGuard guard(lua);
     PushGlobal(lua, name);
-    return lua_isnumber(lua, -1) ? IntAt(lua, -1) : -1;
+    return lua_type(lua, -1) == LUA_TNUMBER ? IntAt(lua, -1) : -1;
 }
 
 std::string CLuaBridge::GetGlobalString(std::string_view name)

@@ -92,7 +92,7 @@ public:
     };
     const std::string& LastError() const { return m_lastError; }
 
-    // The numbers are -1 for a value that is no number, and 0 while the bridge is closed.
+    // The numbers are -1 for a value that is no number, a text of digits too, and 0 while the bridge is closed.
     int GetGlobalNumber(std::string_view name);
     std::string GetGlobalString(std::string_view name);
     int GetGlobalTableInt(std::string_view table, LuaArg key);

@@ -369,3 +369,14 @@ TEST_F(Bridge, TheTownScriptAddsFacilitiesUntilItFails)
         EXPECT_THAT(m_boxes.Take(), ElementsAre(HasSubstr(fault)));
     }
 }
+
+TEST_F(Bridge, AGlobalIsReadOnlyWithItsOwnType)
+{
+    Run("Digits = '12'  Jobs = {'7', 5}  Three = 3");
+    EXPECT_EQ(m_lua.GetGlobalNumber("Digits"), -1);
+    EXPECT_EQ(m_lua.GetGlobalNumber("Three"), 3);
+    EXPECT_EQ(m_lua.GetGlobalString("Three"), "");
+    EXPECT_EQ(m_lua.GetGlobalTableInt("Jobs", 1), -1);
+    EXPECT_EQ(m_lua.GetGlobalTableInt("Jobs", 2), 5);
+    EXPECT_EQ(m_lua.GetGlobalTableString("Jobs", 2), "");
+}
