@@ -144,7 +144,11 @@ void COOLTIME_INFO::UpdateAngle(uint32_t elapsed)
     if (total == 0)
         return;
     const float angle = elapsed == 0 ? 0.0f : static_cast<float>(elapsed) / static_cast<float>(total) * 360.0f;
-    octant = std::min(static_cast<int>(angle / 45.0f), 7);
+    // By comparison, not by converting angle / 45: an elapsed time that has wrapped gives an angle far beyond any
+    // integer, and that falls into the last octant too.
+    octant = 0;
+    while (octant < 7 && angle >= 45.0f * static_cast<float>(octant + 1))
+        ++octant;
     vertexCount = mode == kSlot ? kVertexCount - 3 * octant : 3 * octant + 3;
     edgeAngle = 90.0f - (angle - 45.0f * static_cast<float>(octant));
 }

@@ -120,6 +120,17 @@ TEST_F(Wipes, StatusWipeCompletesTheTriangleItsHandLeavesAndStartsTheNextFlat)
     EXPECT_EQ(vertices[5].y, vertices[4].y);
 }
 
+// A status reported with more time left than its whole duration starts with an elapsed time that has wrapped round.
+TEST_F(Wipes, AStatusWipeWhoseElapsedTimeWrappedIsWhole)
+{
+    m_wipes.SetCoolTime(7, 10, static_cast<int>(Now()), 10 - 100'000);
+    COOLTIME_INFO& wipe = *m_wipes.FindCoolTime(7);
+    wipe.x = 300;
+    wipe.y = 100;
+    EXPECT_EQ(Draw(wipe, kIcon).size(), 24u);
+    EXPECT_EQ(wipe.octant, 7);
+}
+
 // The client's own manager, as start-up made it.
 using ClientWipes = InGame;
 
