@@ -77,7 +77,7 @@ public:
         if (!Claim(m_claimedEntries, 0) || !ReadSized(EntryAt(0), m_miniStream))
             return std::nullopt;
         m_claimedMiniSectors.resize(UnitsFor(m_miniStream.size(), kMiniSectorSize));
-        if (!ReadEntry(0, root, 0) || root.type != Type::Root)
+        if (!ReadEntry(0, root, 0))
             return std::nullopt;
         root.data = std::move(m_miniStream);
         return root;
@@ -175,7 +175,8 @@ private:
         const ByteView bytes = EntryAt(slot);
         for (size_t at = 0; at < DirectoryEntry::kLongestName && bytes.U16(at * 2) != 0; ++at)
             entry.name += static_cast<char16_t>(bytes.U16(at * 2));
-        entry.type = static_cast<Type>(bytes.U8(Entry::kType));
+        // Entry 0 is the root, whatever type it gives itself.
+        entry.type = slot == 0 ? Type::Root : static_cast<Type>(bytes.U8(Entry::kType));
         const ByteSpan details = bytes.Sub(Entry::kDetails, DirectoryEntry::kDetailsSize).Span();
         entry.details.assign(details.begin(), details.end());
 

@@ -183,6 +183,25 @@ TEST_F(Spreadsheet, AScatteredMiniFatAndAnUnusedSlotAreRead)
     }
 }
 
+TEST_F(Spreadsheet, TheFirstEntryIsTheRootWhateverItsType)
+{
+    CCompoundFile file;
+    file.Create("box.bin");
+    file.CreateStream("s");
+    file.WriteStream("s", Pattern(100));
+    const std::string sound = m_folder.Read("box.bin");
+    constexpr size_t kRootType = 512 * 2 + 66; // the directory is sector 1
+    for (const char type : {1, 2}) {
+        std::string bytes = sound;
+        bytes[kRootType] = type;
+        m_folder.Write("box.bin", bytes);
+        EXPECT_EQ(StreamOf("box.bin", "s"), Pattern(100)) << int{type};
+        ASSERT_TRUE(file.Open("box.bin"));
+        EXPECT_EQ(file.WriteStream("s", Pattern(200)), Result::Ok);
+        EXPECT_EQ(StreamOf("box.bin", "s"), Pattern(200)) << int{type};
+    }
+}
+
 TEST_F(Spreadsheet, ABookSurvivesSavingAndLoading)
 {
     CXlsBook book;
