@@ -99,7 +99,8 @@ int CReplayFileList::MakeFileName()
     Scan();
     if (m_userDefinedName) {
         const std::string path = InFolder(m_path + std::string(kExtension));
-        const bool fits = IsPlainFileName(m_path) && path.size() <= kLongestPath; // it stays inside the folder
+        // Only a separator could lead out of the folder; dots and the rest of the name are the player's.
+        const bool fits = m_path.find_first_of("\\/") == std::string::npos && path.size() <= kLongestPath;
         const bool taken = fits && m_repeatedNameCheck && NameExists();
         if (!fits || taken) {
             m_path.clear();

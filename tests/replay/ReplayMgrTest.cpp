@@ -530,12 +530,19 @@ TEST_F(ReplayFile, TypedNames)
     EXPECT_EQ(m_list->Open(kReplayWrite), CReplayFileList::kNameExists);
     EXPECT_EQ(m_list->Path(), "");
 
-    for (std::string_view unsafe : {"..\\..\\data\\x", "a/b", "..."}) {
+    for (std::string_view unsafe : {"..\\..\\data\\x", "a/b"}) {
         m_list->SetPath(unsafe);
         EXPECT_EQ(m_list->Open(kReplayWrite), 0) << unsafe;
     }
     m_list->SetPath(std::string(300, 'a'));
     EXPECT_EQ(m_list->Open(kReplayWrite), 0) << "too long";
+    // Without a separator a name stays in the folder, dots and all.
+    for (std::string_view dotted : {"boss..2", "..."}) {
+        m_list->SetPath(dotted);
+        EXPECT_EQ(m_list->Open(kReplayWrite), 1) << dotted;
+        EXPECT_EQ(m_list->Path(), "Replay\\" + std::string(dotted) + ".vrp");
+        m_mgr->CloseFile();
+    }
 
     m_list->m_repeatedNameCheck = false;
     m_list->SetPath("Fight");
