@@ -204,8 +204,9 @@ void UIEntryQueueWnd::OnCreate(int, int)
         const Point at{kFirstTitle.x, kFirstTitle.y + kLineStep * line};
         m_titles[line] = AddChild<UIStaticText>({at.x, at.y, GetTextWidth(title, kLabelStyle), kLabelHeight});
         m_titles[line]->SetText(title);
-        m_values[line] = AddChild<UIStaticText>({0, 0, kValueWidth, kLabelHeight});
     }
+    for (UIStaticText*& value : m_values) // placed by ShowEntry
+        value = AddChild<UIStaticText>({0, 0, kValueWidth, kLabelHeight});
     if (const ENTRY_QUEUE_INFO* row = queue.GetSelectedRow())
         ShowEntry(*row);
 
