@@ -137,7 +137,8 @@ std::string CUIResourceMgr::GetImfPath(int job, int sex) const
 
 std::string CUIResourceMgr::GetHeadPalettePath(int headStyle, int job, int sex, int palette) const
 {
-    const int number = GetHairNumber(GetDefaultHeadStyle(headStyle, job), sex);
+    GetDefaultHeadStyle(headStyle, job);
+    const int number = GetHairNumber(headStyle, sex);
     return Path("머리\\머리{}_{}_{}.pal"_ko, number, GetSexName(sex), palette);
 }
 

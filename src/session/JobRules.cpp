@@ -287,11 +287,10 @@ int GetJobWearingOutfit(int job)
     return row ? row->job : job;
 }
 
-int GetDefaultHeadStyle(int style, int job)
+void GetDefaultHeadStyle(int& style, int job)
 {
-    if (style != 0)
-        return style;
-    return InRange(job, 1, 6) ? job + 1 : 1;
+    if (style == 0)
+        style = InRange(job, 1, 6) ? job + 1 : 1;
 }
 
 int GetJobIndex(int job)

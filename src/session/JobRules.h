@@ -34,8 +34,8 @@ int GetAltOutfitJob(int job);
 int GetJobOfAltOutfit(int job);   // only the outfits that need their job's palettes
 int GetJobWearingOutfit(int job); // of any outfit body: the first job that it dresses
 
-// A style of 0 becomes the job's own.
-int GetDefaultHeadStyle(int style, int job);
+// A style of 0 becomes the job's own, in place.
+void GetDefaultHeadStyle(int& style, int job);
 // The row of the per-job name and sound tables.
 int GetJobIndex(int job);
 
