@@ -89,6 +89,12 @@ VnLetter VNIInputMode::ComposeKey(char key, VnLetter letter) const
     return letter;
 }
 
+// 9 strokes a d; on a vowel it takes the key and changes nothing.
+bool VNIInputMode::AppliesMark(char key, char vowel) const
+{
+    return key != '9' || Lower(vowel) == 'd';
+}
+
 CVnComposer::Edit CVnComposer::Compose(const CInputMode& mode, char key)
 {
     if (!m_letter || !mode.IsMarkKey(key, m_letter->base)) {
@@ -103,12 +109,13 @@ CVnComposer::Edit CVnComposer::Compose(const CInputMode& mode, char key)
     const VnLetter marked = mode.ComposeKey(key, *m_letter);
     if (isUndo || !marked.Character()) {
         // The composition ends: the letter is typed again as it stands, then the key as it was typed.
-        const uint16_t kept = (isUndo ? m_beforeLastMark : *m_letter).Character();
+        const uint16_t kept = (isUndo ? m_beforeLastStep : *m_letter).Character();
         Reset();
         return {shown, {kept, Typed(key)}};
     }
-    m_beforeLastMark = *m_letter;
-    m_lastMarkKey = key;
+    m_beforeLastStep = *m_letter;
+    if (mode.AppliesMark(key, m_letter->base))
+        m_lastMarkKey = key;
     m_letter = marked;
     return {shown, {marked.Character()}};
 }

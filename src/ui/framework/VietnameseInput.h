@@ -30,6 +30,8 @@ public:
     virtual bool IsMarkKey(char key, char vowel) const = 0;
     // The letter with the key's mark, whether or not it can take it.
     virtual VnLetter ComposeKey(char key, VnLetter letter) const = 0;
+    // False for a mark key that leaves this letter as it is: pressing it again is then no undo.
+    virtual bool AppliesMark(char, char) const { return true; }
 };
 
 // Letters: s f r x j for the tones, the vowel again for a circumflex, w for a breve or horn.
@@ -44,6 +46,7 @@ class VNIInputMode : public CInputMode {
 public:
     bool IsMarkKey(char key, char vowel) const override;
     VnLetter ComposeKey(char key, VnLetter letter) const override;
+    bool AppliesMark(char key, char vowel) const override;
 };
 
 class CVnComposer {
@@ -59,7 +62,7 @@ public:
 
 private:
     std::optional<VnLetter> m_letter;
-    VnLetter m_beforeLastMark;
+    VnLetter m_beforeLastStep;
     char m_lastMarkKey = 0;
 };
 

@@ -177,7 +177,7 @@ TEST(VietnameseInput, MarkKeysRewriteTheVowel)
         {Telex, "Uwj", "\xDD\xF2"}, {Telex, "ddi", "\xF0i"},     {Telex, "ass", "as"},      {Telex, "ds", "ds"},
         {Telex, "ii", "ii"},        {Telex, "eese", "\xEA\xEC"}, {Telex, "tafs", "ta\xEC"}, {Telex, "ats", "ats"},
         {Vni, "a1", "a\xEC"},       {Vni, "o67", "\xF5"},        {Vni, "a81", "\xE3\xEC"},  {Vni, "D9", "\xD0"},
-        {Vni, "e71", "e71"},        {Vni, "u717", "\xFD\xEC"},   {None, "as", "as"},
+        {Vni, "e71", "e71"},        {Vni, "u717", "\xFD\xEC"},   {Vni, "a99", "a"},         {None, "as", "as"},
     };
     for (const auto& [method, keys, expected] : cases) {
         input.SetMode(method);
