@@ -42,12 +42,14 @@ void WriteFile(std::string_view name, ByteView bytes)
         file.Close();
 }
 
+// A name that fills its whole field without a zero byte loses its last character, so that it is written back with
+// one and read again.
 std::string ReadName(ByteReader& reader)
 {
     const uint32_t size = reader.U32();
     if (size > kNameSize)
         reader.Fail();
-    return reader.Text(size);
+    return LoggedName(reader.Text(size));
 }
 
 std::vector<ChatBanRecord> ParseLog(ByteView bytes)

@@ -182,3 +182,20 @@ TEST_F(SessionTables, AReductionRemovesTheLatestBanForGood)
     RemoveChatBanRecord(7, 90);
     EXPECT_EQ(m_folder.Read("ProhibitionLog.gd"), std::string(4, '\0'));
 }
+
+TEST_F(SessionTables, ANameThatFillsItsFieldIsReadAgainAfterARewrite)
+{
+    UIWindowMgr windows;
+    ByteWriter file;
+    file.U32(2);
+    file.U32(32).Append(std::string(32, 'y')).U32(2).TerminatedText("G").U32(5).U32(50).U32(10).U32(0).U32(0);
+    file.U32(2).TerminatedText("z").U32(2).TerminatedText("G").U32(6).U32(60).U32(10).U32(0).U32(0);
+    m_folder.Write("ProhibitionLog.gd", AsText(file.Data()));
+    LoadChatBanLog();
+    RemoveChatBanRecord(6, 10);
+
+    m_session.m_chat.banLog.clear();
+    LoadChatBanLog();
+    EXPECT_THAT(m_session.m_chat.banLog, ElementsAre(AllOf(Field(&ChatBanRecord::targetId, 5),
+                                                           Field(&ChatBanRecord::targetName, std::string(31, 'y')))));
+}
