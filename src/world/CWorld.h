@@ -144,6 +144,7 @@ private:
     std::vector<std::unique_ptr<C3dActor>> m_models;
     std::unique_ptr<ModelFileReader> m_modelReader;
     std::unique_ptr<LazyModelLoader> m_lazyLoader;
+    bool m_isEntered = false; // LoadWorld has run, whether or not it found the map
 
     OwningList<CGameObject> m_objects;
     IdIndex<CGameActor> m_actors;

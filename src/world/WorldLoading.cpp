@@ -66,6 +66,7 @@ private:
 
 bool CWorld::LoadWorld(std::string_view worldName)
 {
+    m_isEntered = true;
     m_resource = ResMgr().Acquire<C3dWorldRes>(worldName);
     if (!m_resource)
         return Refuse("world에 NULL값이 들어왔습니다"_kotext);
@@ -227,7 +228,8 @@ void CWorld::ClearScene()
     ClearSceneTree();
     m_models.clear();
     m_ground.reset();
-    if (!m_resource)
+    // A world that never had a map to load has nothing to give back; one whose map was missing still frees the cache.
+    if (!std::exchange(m_isEntered, false))
         return;
 
     // The server changes cells of the grid, and the next visit must not find them so.

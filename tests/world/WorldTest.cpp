@@ -200,6 +200,13 @@ TEST_F(OnFlatMap, ABrokenMapShowsItsBoxAndTheClientGoesOn)
     EnterMap("nowhere", {});
     Frames(2);
     EXPECT_THAT(m_record.nativeBoxes, ElementsAre(NativeBox{"Error", "world에 NULL값이 들어왔습니다"_kotext}));
+
+    // Leaving even this map lets go of what has not been used for a while.
+    ResMgr().Get("shadow.act");
+    const size_t cached = ResMgr().CachedCount();
+    m_clock.Advance(CResMgr::kExpiryMs + 1);
+    LeaveMap();
+    EXPECT_LT(ResMgr().CachedCount(), cached);
 }
 
 TEST_F(OnFlatMap, NearModelsComeAtOnceAndTheRestNearestFirst)
