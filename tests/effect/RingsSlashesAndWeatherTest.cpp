@@ -116,6 +116,22 @@ TEST_F(RingsSlashesAndWeather, TheGlassWallRaisesItsRingBeforeItsFirstPillars)
     EXPECT_EQ(prims[1]->m_parts[0].m_count, 25);
 }
 
+// Only its first rings are laid where the effect was launched; from its second tick it is wherever its owner is.
+TEST_F(RingsSlashesAndWeather, AMagicCircleGoesWithItsOwnerAfterItsFirstTick)
+{
+    const float launched = Owner().m_pos.x;
+    FirstPrims(EffectId::MagicCircle);
+    for (int tick = 1; tick <= 3; ++tick) {
+        Owner().m_pos.x += 20;
+        StepAlone();
+        EXPECT_EQ(m_effect->m_pos.x, Owner().m_pos.x) << tick;
+    }
+    const std::vector<CEffectPrim*> prims = m_effect->Prims();
+    ASSERT_EQ(prims.size(), 3u);
+    EXPECT_EQ(prims[1]->m_pos.x, launched + 20); // the rising rings
+    EXPECT_EQ(prims[2]->m_pos.x, launched + 40); // the clouds
+}
+
 TEST_F(RingsSlashesAndWeather, AFountainStartsOverFromItsFirstTick)
 {
     m_effect = Play(EffectId::ParticleFountain);

@@ -296,12 +296,14 @@ void MakeMagicCircle(CVorEffect& effect, int kind)
 {
     const bool red = kind == 3;
     const float size = red ? 10.0f : 4.0f;
+    // The first rings are laid where the effect was launched; from then on it goes with its owner.
+    if (effect.m_frame != 0)
+        FollowOwner(effect);
     if (effect.m_frame == 0) {
         SetRings(LaunchRings(effect, 60, red ? "effect\\ring_red.tga" : "effect\\magic_violet.tga", size),
                  {Turning(50, RandomAngle(), 4, 90, 1400, 1), Turning(50, RandomAngle(), 3, 90, 1400, 1),
                   Turning(50, RandomAngle(), 2, 90, 1400, 1)});
     } else if (effect.m_frame == 1) {
-        FollowOwner(effect);
         MakeRisingRings(effect, red ? "effect\\ring_red.tga" : "effect\\ring_blue.tga", size, 3111, red ? 20 : 10,
                         kind);
     } else if (effect.m_frame == 2) {
