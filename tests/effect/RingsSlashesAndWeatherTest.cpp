@@ -208,7 +208,8 @@ TEST_F(RingsSlashesAndWeather, SparkleFountainsActEveryFourthTickOfTheirSpan)
 // The builders follow the owner only after the sound, so a step of the owner is heard a tick late.
 TEST_F(RingsSlashesAndWeather, TheStabAndTheWarmSparklesSoundWhereTheEffectStood)
 {
-    for (const auto& [id, soundTick] : {std::pair{EffectId::BackStab, 20}, {EffectId::WarmSparkles, 10}}) {
+    for (const auto& [id, soundTick] :
+         {std::pair{EffectId::BackStab, 20}, {EffectId::WarmSparkles, 10}, {EffectId::BlueHealColumn, 0}}) {
         m_effect = Play(id);
         StartFrameTimer();
         for (int tick = 0; tick < soundTick; ++tick)

@@ -110,7 +110,7 @@ void MakeCircleClouds(CVorEffect& effect, float size, std::initializer_list<Ring
 void MakeBlueHealColumn(CVorEffect& effect)
 {
     if (effect.m_frame == 0)
-        PlaySoundAtOwner(effect, "effect\\흡기.wav"_ko, -80);
+        PlaySoundAtEffect(effect, "effect\\흡기.wav"_ko, -80); // before the column brings it to its owner
     MakeHealColumn(effect, "effect\\ring_blue.tga", 2);
 }
 
