@@ -113,6 +113,7 @@ public:
     CNavi_Map* GetTargetMap() const { return m_search.targetMap; }
     Point GetTargetPos() const { return m_search.targetCell; }
     void ClearDepthMarks();
+    // Deletes every map and scroll and forgets the route search; the loader calls it before it reads the tables.
     void ClearGraph();
 
     // The text search (NaviSearch.cpp).
@@ -236,6 +237,9 @@ private:
 
     static constexpr int kNoCost = 50000;
 
+    // The graph's life: empty at construction, deleted and released at destruction.
+    void InitGraph();
+    void FreeGraph();
     bool PassesFilter(const CNavi_Object* object, const NaviOptions& options) const;
     int PathLength(Point from, Point to);
     void UseWorldGrid();

@@ -16,13 +16,28 @@ CNaviMgr::CNaviMgr()
             fmt::format("{}navigation_interface\\Navi_grid_{}.tga", "유저인터페이스\\"_ko, direction);
     // A walking path may cross the whole map.
     m_pathFinder->SetUnbounded(true);
+    InitGraph();
     ResetRoute(true);
 }
 
 CNaviMgr::~CNaviMgr()
 {
     ResetRoute(true);
+    FreeGraph();
+}
+
+void CNaviMgr::InitGraph()
+{
+    m_maps.clear();
+    m_scrolls.clear();
+    m_search = {};
+}
+
+void CNaviMgr::FreeGraph()
+{
     ClearGraph();
+    m_maps.shrink_to_fit();
+    m_scrolls.shrink_to_fit();
 }
 
 bool CNaviMgr::AddMap(std::unique_ptr<CNavi_Map> map)
