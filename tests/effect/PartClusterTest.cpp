@@ -404,6 +404,21 @@ TEST_F(Cluster, TheRibbonIsCutWhereItsTextureStartsAgain)
     EXPECT_EQ(drawn[1].vertices[0].u, 0.25f);
 }
 
+TEST_F(Cluster, TheRibbonIsCutItsFlowShortOfTheSectionEnd)
+{
+    PRIM_PART& part = Start(166, {.m_alpha = 9, .m_scale = 10});
+    part.m_count = 37;
+    part.m_values[9] = 0.3f;
+    const C3dVector across = Direction(37) * 10.0f, toCut = Direction(127) * (24 * (1 - 0.3f));
+    const ScreenVertex inner = Renderer().ProjectVertex(Owner().m_pos + (across + toCut), View().ViewMatrix());
+    const ScreenVertex outer = Renderer().ProjectVertex(Owner().m_pos + (-across + toCut), View().ViewMatrix());
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    EXPECT_EQ(drawn.at(0).vertices[0].x, inner.x);
+    EXPECT_EQ(drawn[0].vertices[0].y, inner.y);
+    EXPECT_EQ(drawn[0].vertices[2].x, outer.x);
+    EXPECT_EQ(drawn[0].vertices[2].y, outer.y);
+}
+
 TEST_F(Cluster, AFreeParticleWaitsFliesAndEndsAtItsTarget)
 {
     Start(167, {});

@@ -309,8 +309,11 @@ void RenderFoldingRibbon(CEffectPrim& prim, QuadWriter& out)
         C3dVector inner = middle + across, outer = middle - across;
         for (const Section& section : kSections) {
             const C3dVector along = Direction(part.m_count + section.turn);
-            const C3dVector innerEnd = inner + along * section.innerLength, innerCut = Lerp(innerEnd, inner, flow);
-            const C3dVector outerEnd = outer + along * section.outerLength, outerCut = Lerp(outerEnd, outer, flow);
+            // The cut lies (1 - flow) of the way along, measured from the section's start.
+            const C3dVector innerEnd = inner + along * section.innerLength;
+            const C3dVector innerCut = inner + along * (section.innerLength * (1 - flow));
+            const C3dVector outerEnd = outer + along * section.outerLength;
+            const C3dVector outerCut = outer + along * (section.outerLength * (1 - flow));
             out.DrawQuad({inner, innerCut, outerCut, outer}, nearPiece);
             out.DrawQuad({innerCut, innerEnd, outerEnd, outerCut}, farPiece);
             inner = innerEnd;
