@@ -4,6 +4,14 @@
 #include "script/ItemInfo.h"
 #include "session/ItemFiles.h"
 
+namespace {
+
+// Black digits over a one-pixel white outline, drawn right, left, below and above.
+constexpr Point kCountOutline[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+constexpr int kCountHeight = 11;
+
+} // namespace
+
 void DrawItemSlotBack(UIWindow& window, Point at)
 {
     window.DrawPicture(at, "basic_interface\\itemwin_mid.bmp");
@@ -30,8 +38,12 @@ void DrawItemIconWithCount(UIWindow& window, Point at, const ITEM_INFO& item, bo
     if (item.m_count == 0)
         return;
     const std::string count = std::to_string(item.m_count);
-    if (look == CountLook::Small)
-        window.TextOut(at + Point{16, 20}, count, {.height = 11});
-    else
-        window.TextOutOutline(at + Point{item.m_count < 1000 ? 14 : 0, 15}, count, {.height = 11});
+    if (look == CountLook::Small) {
+        window.TextOut(at + Point{16, 20}, count, {.height = kCountHeight});
+        return;
+    }
+    const Point digits = at + Point{item.m_count < 1000 ? 14 : 0, 15};
+    for (Point offset : kCountOutline)
+        window.TextOut(digits + offset, count, {.colour = kWhite, .height = kCountHeight});
+    window.TextOut(digits, count, {.height = kCountHeight});
 }
