@@ -56,9 +56,9 @@ void Zc_NpcBuyResult(CGameMode&, const PacketView& packet)
 }
 
 // Nothing for an index that the inventory lacks.
-void OfferForSale(const ITEM_INFO& item, int listPrice, int price)
+void OfferForSale(int index, const ITEM_INFO& item, int listPrice, int price)
 {
-    Session().AddShopItem({.index = item.m_itemIndex,
+    Session().AddShopItem({.index = index,
                            .listPrice = listPrice,
                            .price = price,
                            .type = item.m_itemType,
@@ -71,7 +71,7 @@ void Zc_NpcSellList(CGameMode&, const PacketView& packet)
 {
     Session().ClearShopLists();
     for (const ByteView& entry : packet.Records(4, 10))
-        OfferForSale(Session().GetInventoryItem(entry.U16(0)), entry.I32(2), entry.I32(6));
+        OfferForSale(entry.U16(0), Session().GetInventoryItem(entry.U16(0)), entry.I32(2), entry.I32(6));
     OpenList(WindowId::ItemShop, true);
     WindowMgr().MakeAndSend(WindowId::ItemSell, WindowMsg::RefreshItems);
 }
@@ -91,7 +91,7 @@ void Zc_SpecialSellList(CGameMode&, const PacketView& packet)
     Session().ClearShopLists();
     for (const ITEM_INFO& item : Session().m_items.inventory) {
         if (item.m_itemIndex != Session().m_equipedArrowIndex && IsExchangedBy(kind, item.GetItemId()))
-            OfferForSale(item, 1, 2);
+            OfferForSale(item.m_itemIndex, item, 1, 2);
     }
     OpenList(WindowId::ItemExchangeSource, true);
     WindowMgr().MakeAndSend(WindowId::ItemExchangeList, WindowMsg::RefreshItems, kind);

@@ -486,3 +486,15 @@ TEST_F(WithItems, TradeRefusalsAreToldAndATradeShyPlayerRefusesAtOnce)
     EXPECT_TRUE(Mode().m_canMoveItem);
     EXPECT_EQ(Held(kPotionIndex), 5);
 }
+
+TEST_F(WithItems, ASellListPricesOnlyTheIndexesItNames)
+{
+    ITEM_INFO first; // index 0 is also what an absent index looks up as
+    first.m_itemIndex = 0;
+    first.SetItemId(990);
+    first.m_count = 1;
+    Session().AddInventoryItem(first);
+    Receive(Packet(0x00c7).U16(14).U16(9).U32(25).U32(31));
+    EXPECT_EQ(Session().GetShopItemCount(), 0);
+    EXPECT_TRUE(WindowMgr().IsOpen(WindowId::ItemSell));
+}
