@@ -87,9 +87,9 @@ void SaveOpeningState(const CGameMode& mode)
 
 void RecordStartPackets()
 {
-    ReplayMgr().RecordPacket(MakeReplayMapTypePacket(Session()), kRecordUntimed);
+    ReplayMgr().RecordPacketVector(MakeReplayMapTypePacket(Session()), kRecordUntimed);
     for (uint16_t id : kStartSkillLists)
-        ReplayMgr().RecordPacket(MakeReplaySkillListPacket(Session(), id), kRecordUntimed);
+        ReplayMgr().RecordPacketVector(MakeReplaySkillListPacket(Session(), id), kRecordUntimed);
 }
 
 void OnRecord(CGameMode& mode, const MsgArgs&)

@@ -193,6 +193,11 @@ bool CReplayMgr::RecordPacket(ByteSpan packet, int mark, int extraMs)
     return m_pending.size < kPendingLimit || FlushRecords();
 }
 
+bool CReplayMgr::RecordPacketVector(const Bytes& packet, int mark, int extraMs)
+{
+    return RecordPacket(packet, mark, extraMs);
+}
+
 bool CReplayMgr::FlushRecords()
 {
     if (m_pending.size == 0)

@@ -97,6 +97,7 @@ public:
     // WriteHeader, which fails when they could not be written.
     bool ShouldRecord(uint16_t packetId) const;
     bool RecordPacket(ByteSpan packet, int mark = kRecordTimed, int extraMs = 0);
+    bool RecordPacketVector(const Bytes& packet, int mark = kRecordTimed, int extraMs = 0);
     bool MarkRecordStart();
 
     // Playback: the next due record, in state 7 only. The buffer takes the packet with its own length.
