@@ -671,7 +671,7 @@ void UINavigationWnd::OnCommand(ButtonId id, const MsgArgs& args)
         UpdateGuideText(NaviMgr().m_guideMode);
         if (NaviMgr().m_view.docked)
             if (UIVkMapWnd* map = WorldMap())
-                map->UpdateSearchControls();
+                map->UpdateNaviControls();
         break;
     case ButtonId::Search:
         Search();
@@ -732,7 +732,7 @@ void UINavigationWnd::CloseGuide()
     navi.m_quiet = false;
     if (UIVkMapWnd* map = WorldMap()) {
         navi.m_view.docked = true;
-        map->UpdateSearchControls();
+        map->UpdateNaviControls();
         map->Invalidate();
     } else {
         Close();

@@ -91,7 +91,7 @@ void UIVkMapWnd::OnCreate(int width, int)
     m_groupCombo->SelectItem(WorldViewData().GetCurrentGroup());
 
     WorldViewData().PrepareForDisplay(ScreenSize());
-    SelectSearchTarget();
+    SelectNaviMap();
     MarkSearchResults();
     MarkRouteMaps();
 
@@ -116,13 +116,13 @@ void UIVkMapWnd::OnCreate(int width, int)
                                                                         .frameColour = Bgr::Of(200, 100, 100),
                                                                         .takesFocus = !g_replayPlaying,
                                                                         .hint = GetMsgString(kMsgSearchHint)});
-    UpdateSearchControls();
+    UpdateNaviControls();
     BuildPartyList();
 }
 
 // Controls
 
-void UIVkMapWnd::UpdateSearchControls()
+void UIVkMapWnd::UpdateNaviControls()
 {
     CNaviMgr& navi = NaviMgr();
     if (!WindowMgr().IsOpen(WindowId::Navigation) || navi.m_view.docked) {
@@ -138,7 +138,7 @@ void UIVkMapWnd::UpdateSearchControls()
     Invalidate();
 }
 
-void UIVkMapWnd::SelectSearchTarget()
+void UIVkMapWnd::SelectNaviMap()
 {
     WorldViewData().MarkTargetMap(NaviMgr());
     Invalidate();
@@ -202,7 +202,7 @@ void UIVkMapWnd::OnCommand(ButtonId id, const MsgArgs&)
     case kUndock:
         NaviMgr().m_view.docked = false;
         WindowMgr().MakeWindow(WindowId::Navigation);
-        UpdateSearchControls();
+        UpdateNaviControls();
         break;
     case ButtonId::Close:
         Close();
@@ -307,7 +307,7 @@ void UIVkMapWnd::SearchFor(std::string_view worldName, bool quiet)
     NaviMgr().m_view.docked = false;
     NaviMgr().SetSearch({.text = std::string(WithoutExtension(worldName)), .kind = 0, .quiet = quiet ? 1 : 0});
     if (!IsRetired())
-        UpdateSearchControls();
+        UpdateNaviControls();
 }
 
 // The party

@@ -33,9 +33,9 @@ public:
     void DrawToScreen() override; // the overlay, then the surface over it
 
     // The search bar: the world map's own while the navigation window is docked here or closed.
-    void UpdateSearchControls();
+    void UpdateNaviControls();
     // The route guide's search target, results and route, as marks.
-    void SelectSearchTarget();
+    void SelectNaviMap();
     void MarkSearchResults();
     void MarkRouteMaps();
 
