@@ -12,6 +12,7 @@
 #include "gamemode/NameBalloons.h"
 #include "gamemode/StatusIcons.h"
 #include "graphics/CRenderer.h"
+#include "sample/kit/Writers.h"
 #include "script/CLuaBridge.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
@@ -21,6 +22,7 @@
 #include "ui/controls/UIBalloonText.h"
 #include "ui/controls/UIGage.h"
 #include "ui/framework/UIWindowMgr.h"
+#include "ui/game/UIMinimapZoomWnd.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
 
@@ -636,4 +638,34 @@ TEST_F(InGame, ANameAlreadyKnownForThePlayerIsKeptOnEntering)
     Mode().m_names.actorNames[Session().m_account.aid] = "Alias";
     Mode().OnInit(m_map + ".rsw");
     EXPECT_EQ(Mode().GetActorName(Session().m_account.aid), "Alias");
+}
+
+namespace {
+
+// The test map made twice as wide as it is high.
+class OnAWideMap : public InGame {
+protected:
+    OnAWideMap()
+    {
+        m_folder.Write("data/test_yard.gat", sample::WriteGat({64, 32, std::vector<ATTR_CELL>(64 * 32)}));
+        m_startCell = {32, 4};
+    }
+};
+
+} // namespace
+
+// The window is centred on where the player is drawn on the picture, so that the arrow never leaves it.
+TEST_F(OnAWideMap, ThePlayersArrowStaysOnTheMinimapAtTheClosestZoom)
+{
+    WindowMgr().MakeWindow(WindowId::MinimapZoom);
+    WindowMgr().m_layout.minimap.zoom = UIMinimapZoomWnd::kMostZoom;
+    Frames();
+    const std::vector<QueuedPrimitive> drawn = Drawn();
+    const auto picture = std::ranges::find_if(
+        drawn, [](const QueuedPrimitive& it) { return it.textureName.ends_with("map\\test_yard.bmp"); });
+    ASSERT_NE(picture, drawn.end());
+    const auto [top, bottom] = std::ranges::minmax(picture->vertices, {}, &ScreenVertex::v);
+    EXPECT_FLOAT_EQ(top.v, 0.5625f) << "centred on the player, drawn at 0.6875 of the picture";
+    EXPECT_FLOAT_EQ(bottom.v, 0.8125f);
+    EXPECT_TRUE(WasDrawn("map_arrow.bmp"));
 }
