@@ -63,20 +63,23 @@ bool CGuildInfo::RemoveMemberByName(std::string_view name)
 
 void CGuildInfo::SetMemberOnline(int accountId, int online)
 {
-    if (GUILD_MEMBER_INFO* member = FindRow(m_memberList, &GUILD_MEMBER_INFO::m_accountId, accountId))
-        member->m_online = online;
+    GUILD_MEMBER_INFO* member = FindRow(m_memberList, &GUILD_MEMBER_INFO::m_accountId, accountId);
+    if (!member)
+        return;
+    member->m_online = online;
     WindowMgr().RefreshGuildWnds();
 }
 
 void CGuildInfo::UpdateMemberLook(int /*accountId*/, int online, int charId, int16_t sex, int16_t head,
                                   int16_t headPalette)
 {
-    if (GUILD_MEMBER_INFO* member = FindRow(m_memberList, &GUILD_MEMBER_INFO::m_charId, charId)) {
-        member->m_sex = sex;
-        member->m_head = head;
-        member->m_headPalette = headPalette;
-        member->m_online = online;
-    }
+    GUILD_MEMBER_INFO* member = FindRow(m_memberList, &GUILD_MEMBER_INFO::m_charId, charId);
+    if (!member)
+        return;
+    member->m_sex = sex;
+    member->m_head = head;
+    member->m_headPalette = headPalette;
+    member->m_online = online;
     WindowMgr().RefreshGuildWnds();
 }
 

@@ -120,11 +120,10 @@ public:
     void UpdateMemberShares();
     void UpdatePosition(const GUILD_POSITION_INFO& position);
 
-    // A member's news refreshes the pages, even about somebody the list does not hold.
+    // These refresh the pages when they change something; news of somebody the list does not hold changes nothing.
     void SetMemberOnline(int accountId, int online);
     // Finds the member by the character id alone; the look values arrive as signed 16-bit numbers.
     void UpdateMemberLook(int accountId, int online, int charId, int16_t sex, int16_t head, int16_t headPalette);
-    // These refresh the pages when they change something.
     bool RemoveMemberByName(std::string_view name);
     void SetMemberPosition(int accountId, int charId, int positionId);
     void RemoveRelation(int guildId, int kind);

@@ -559,3 +559,18 @@ TEST_F(Society, AQuestsActiveFlagRebuildsBothTabsOfTheOpenQuestWindow)
     ASSERT_EQ(rebuilt.size(), 2u);
     EXPECT_EQ(std::pair(rebuilt[0].args[0].Int(), rebuilt[1].args[0].Int()), std::pair(0, 1));
 }
+
+TEST_F(Society, NewsOfSomebodyOutsideTheMemberListRefreshesNoGuildPage)
+{
+    Packet list(0x0154);
+    list.U32(1).U32(11).Zeros(10).U32(0).U32(1).U32(0).Zeros(50).Text("Bo", 24);
+    Receive(list);
+    WindowMgr().MakeWindow(WindowId::GuildInfo);
+    const auto refreshes = [&] { return MessagesTo(WindowId::GuildInfo, WindowMsg::Refresh).size(); };
+    Receive(Packet(0x016d).U32(99).U32(98).U32(0));
+    Receive(Packet(0x01f2).U32(99).U32(98).U32(1).U16(1).U16(7).U16(3));
+    EXPECT_EQ(refreshes(), 0u);
+    Receive(Packet(0x016d).U32(1).U32(11).U32(0));
+    Receive(Packet(0x01f2).U32(1).U32(11).U32(1).U16(1).U16(7).U16(3));
+    EXPECT_EQ(refreshes(), 2u);
+}
