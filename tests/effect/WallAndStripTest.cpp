@@ -96,6 +96,29 @@ TEST_F(WallAndStrip, SparksRiseThenShootAndBlinkWhite)
     EXPECT_NEAR(spark.m_offset.x, Started().m_pos.x - 15, 0.001);
 }
 
+// The corner a quarter-turned spark brings to 360 reads the degree table's entry for a full turn, not that of 0.
+TEST_F(WallAndStrip, ASparkCornerAtAFullTurnReadsTheTablesFullTurn)
+{
+    for (int16_t spin : {90, 180, 270}) {
+        PRIM_PART& spark = StartPart(52, {.m_alpha = 100, .m_angle = static_cast<int16_t>(spin - 5)});
+        spark.m_radius = 2;
+        Tick();
+        ASSERT_EQ(spark.m_angle, spin);
+        Quad corners;
+        for (int n = 0; n < 4; ++n)
+            corners[n] = C3dVector{GetCos(spin + 90 * n), 0, GetSin(spin + 90 * n)} * 2;
+        RotateQuadYX(corners, Started().m_parts[0].m_hold, Started().m_parts[1].m_hold);
+        const std::vector<QueuedPrimitive> drawn = Draw();
+        ASSERT_THAT(drawn, SizeIs(2));
+        constexpr int kVertexOfCorner[] = {1, 0, 2, 3};
+        for (int n = 0; n < 4; ++n) {
+            const ScreenVertex wanted = Renderer().ProjectVertex(spark.m_offset + corners[n], View().ViewMatrix());
+            EXPECT_EQ(drawn[0].vertices[kVertexOfCorner[n]].x, wanted.x) << spin << ", corner " << n;
+            EXPECT_EQ(drawn[0].vertices[kVertexOfCorner[n]].y, wanted.y) << spin << ", corner " << n;
+        }
+    }
+}
+
 TEST_F(WallAndStrip, OrbAndSparkAnglesBelowZeroClimbWithoutATurn)
 {
     SetRandSource([] { return 0; });

@@ -160,6 +160,16 @@ void StepShootingSparks(CEffectPrim& prim)
     }
 }
 
+// Corners at the spin and each a quarter turn on, read from the degree tables as they stand: a corner that comes to
+// 360 takes the table's own entry for a full turn, which is not quite that of 0.
+Quad SparkSquare(const CEffectPrim& prim, int spin, float radius, const C3dVector& centre)
+{
+    Quad quad;
+    for (int n = 0; n < 4; ++n)
+        quad[n] = {GetCos(spin + 90 * n) * radius, 0, GetSin(spin + 90 * n) * radius};
+    return Moved(Oriented(prim, quad), centre);
+}
+
 void RenderShootingSparks(CEffectPrim& prim, QuadWriter& out)
 {
     constexpr Tint kSparkColours[] = {{70, 70, 255}, {255, 70, 70}, {70, 255, 70}, {255, 255, 90}};
@@ -170,7 +180,7 @@ void RenderShootingSparks(CEffectPrim& prim, QuadWriter& out)
         for (int copy = 0; copy < 2; ++copy) {
             const C3dVector& centre = copy == 0 ? part.m_offset : part.Vec(2);
             const int alpha = part.m_alpha / (copy + 1);
-            out.DrawQuad(FacingSquare(prim, part.m_angle, part.m_radius - 0.5f * copy, centre),
+            out.DrawQuad(SparkSquare(prim, part.m_angle, part.m_radius - 0.5f * copy, centre),
                          {.alpha = blink != 0 ? alpha / 4 : alpha,
                           .colour = blink != 0 ? Tint{}
                                     : listed   ? *listed
