@@ -9,7 +9,6 @@
 #include "session/HotKeys.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIResizer.h"
-#include "ui/framework/CSnapMgr.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/ShortcutSlots.h"
 
@@ -296,15 +295,14 @@ void UIShortCutWnd::StepRows(const MsgArgs& request)
     FitRows();
 }
 
+// Unlike a folding window, the bar does not push the windows docked below it: they keep their place.
 void UIShortCutWnd::FitRows()
 {
-    const int before = Height();
-    if (kRowHeight * m_shownRows == before)
+    if (kRowHeight * m_shownRows == Height())
         return;
     Resize({Width(), kRowHeight * m_shownRows});
     PlaceBarChrome();
     WindowMgr().UpdateSnapRect(this);
-    SnapMgr().OnResizeWnd(this, Height() - before);
     Invalidate();
 }
 

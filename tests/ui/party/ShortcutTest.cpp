@@ -7,6 +7,7 @@
 #include "support/InGame.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIResizer.h"
+#include "ui/framework/CSnapMgr.h"
 #include "ui/framework/SavedLayout.h"
 #include "ui/framework/UIWindowMgr.h"
 #include "ui/party/UIQuikSlotWnd.h"
@@ -382,6 +383,23 @@ TEST_F(Shortcuts, AmmunitionIsPutOnByItsWornWord)
         EXPECT_EQ(Sent(0x0998).size(), wears ? 1u : 0u) << index;
         Wait(2500);
     }
+}
+
+// With a real inventory docked below the bar.
+struct ShortcutsOverInventory : Shortcuts {
+    ShortcutsOverInventory() { m_realWindows.push_back(WindowId::Inventory); }
+};
+
+TEST_F(ShortcutsOverInventory, MoreRowsLeaveTheWindowDockedBelowInItsPlace)
+{
+    UIWindow& below = *WindowMgr().MakeWindow(WindowId::Inventory);
+    below.UIWindow::Move({200, Bar().Bounds().Bottom()});
+    SnapMgr().OnEndDrag(&Bar());
+    ASSERT_TRUE(SnapMgr().AreLinked(&Bar(), &below));
+    const Point docked = below.Position();
+    Press(Key::F12);
+    EXPECT_EQ(Bar().ShownRows(), 2);
+    EXPECT_EQ(below.Position(), docked);
 }
 
 } // namespace
