@@ -29,7 +29,7 @@ void Zc_ColorMessage(CGameMode&, const PacketView& packet)
 void Zc_MessageValue(CGameMode&, const PacketView& packet)
 {
     constexpr size_t kMostBytes = 500;
-    if (const std::string line = FormatServerChosenMsg(packet.U16(2), packet.I32(4)); !line.empty())
+    if (const std::string line = FormatServerChosenMsg(packet.U16(2), packet.U32(4)); !line.empty())
         PrintChat(CutToBytes(line, kMostBytes), kChatYellow);
 }
 
@@ -102,7 +102,7 @@ void Zc_NameNotice(CGameMode& mode, const PacketView& packet)
 {
     constexpr int kMsgSeeksParty = 1930;
     const std::string line =
-        FormatMsg(kMsgSeeksParty, packet.I32(30), packet.Text(2, kNameSize), GetJobSpriteName(packet.I32(26)));
+        FormatMsg(kMsgSeeksParty, packet.U32(30), packet.Text(2, kNameSize), GetJobSpriteName(packet.I32(26)));
     if (WindowMgr().IsOpen(WindowId::ChatRoom))
         PrintInChatRoom(line, kRoomInk);
     else if (!IsPublicChatMuted())

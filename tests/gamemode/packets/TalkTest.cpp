@@ -269,6 +269,9 @@ TEST_F(InGame, TheServerFillsNumberedMessages)
     const std::pair<Packet, std::string> cases[] = {
         {Packet(0x07e2).U16(178).U32(42), "Players online: 42"},
         {Packet(0x07e2).U16(179).U32(42), " has come in."},
+        {Packet(0x07e2).U16(178).U32(3'000'000'000u), "Players online: 3000000000"},
+        {Packet(0x07dd).Text("Bo", 24).U32(1002).U32(3'000'000'000u),
+         FormatMsg(1930, 3'000'000'000u, "Bo", GetJobSpriteName(1002))},
         {Packet(0x02c2).U16(1868).TerminatedText("Bo").Append("a pearl"), "Bo has found a pearl!"},
         {Packet(0x07fd).U8(1).U16(501).U8(2).Append("Bo").U8(5).Append("a box"),
          "Bo has opened a box and found " + GetItemDesc(501).identified.name + "!"},
