@@ -170,13 +170,12 @@ void CPc::Drawing::DrawBodyAlone()
 void CPc::Drawing::DrawMonsterLook()
 {
     if (const LayerSprite& body = m_worn[Body]) {
-        int action = m_pc.m_curAction;
-        int frame = m_pc.m_curMotion;
+        // Fallen or held, it shows and keeps the last frame of the monster's pose of that state, facing the first way.
         if (m_pc.m_state == ActorState::Dead || m_pc.m_actionLock) {
-            action = GetSetActionBase(m_pc.m_state);
-            frame = body.act->GetMotionCount(action) - 1;
+            m_pc.m_curAction = GetSetActionBase(m_pc.m_state);
+            m_pc.m_curMotion = body.act->GetMotionCount(m_pc.m_curAction) - 1;
         }
-        const ACT_MOTION* motion = &body.act->GetMotion(action, frame);
+        const ACT_MOTION* motion = &body.act->GetMotion(m_pc.m_curAction, m_pc.m_curMotion);
         if (motion->layers.empty())
             motion = &body.act->GetMotion(0, 0);
         for (const ACT_LAYER& clip : motion->layers) {

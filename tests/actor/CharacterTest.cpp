@@ -470,3 +470,15 @@ TEST_F(Figures, ADisguisedMonkStillHoldsItsCastingPose)
     pc.Render(CurrentView()->ViewMatrix());
     EXPECT_GE(Renderer().QueuedPrimitives().size(), 2u) << "its shadow and the disguise";
 }
+
+TEST_F(Figures, ADisguisedFigureLiesInItsMonstersDeathPose)
+{
+    CPc& pc = SpawnSwordsman();
+    pc.SetLookJob(1002, 0);
+    pc.m_heading = 135; // not the direction that the death pose shows
+    pc.SetAction(ActorState::Dead);
+    Frames(40);
+    const CActRes& act = *pc.Look()[Body].act;
+    EXPECT_EQ(pc.m_curAction, kMonsterDead);
+    EXPECT_EQ(pc.m_curMotion, act.GetMotionCount(kMonsterDead) - 1);
+}
