@@ -18,6 +18,7 @@ constexpr ScreenCoord kEnd{Rule::End};
 constexpr ScreenCoord Centred(int at) { return {Rule::Centred, at}; }
 constexpr ScreenCoord Scaled(int at) { return {Rule::Scaled, at}; }
 constexpr ScreenCoord FromMiddle(int offset) { return {Rule::FromMiddle, offset}; }
+constexpr ScreenCoord FromHalf(int offset) { return {Rule::FromHalf, offset}; }
 constexpr ScreenCoord FromEnd(int offset) { return {Rule::FromEnd, offset}; }
 constexpr ScreenPlace At(ScreenCoord x, ScreenCoord y) { return {x, y}; }
 // clang-format on
@@ -230,9 +231,9 @@ constexpr WindowRow kRows[] = {
     {Id::ItemComparison, Single, {280, 120}},
     {Id::ClanInfo, Single, {400, 317}, At(0, 147), LayoutId::Clan},
     {Id::CardComparison, Single, {280, 120}, At(Centred(185), Scaled(300)), LayoutId::CombinedCardItemCollection},
-    {Id::Bank, Single, {280, 153}, At(FromMiddle(-300), FromMiddle(-225))},
+    {Id::Bank, Single, {280, 153}, At(FromHalf(-300), FromHalf(-225))},
     {Id::BargainSaleTool, AsItIs, {390, 280}, At(Centred(185), Scaled(300))},
-    {Id::GuildStorageLog, Single, {400, 250}, At(FromMiddle(-300), FromMiddle(-225))},
+    {Id::GuildStorageLog, Single, {400, 250}, At(FromHalf(-300), FromHalf(-225))},
     {Id::LimitedShop, Single, {280, 120}, At(0, 200), LayoutId::ItemShop},
     {Id::LimitedPurchase, Single, {280, 120}, At(300, 200), LayoutId::ItemPurchase},
     {Id::LimitedResult, Single, {280, 120}, At(300, 200), LayoutId::None, NullLayout},
@@ -251,6 +252,8 @@ int Resolve(const ScreenCoord& coord, int screen, int window, int (*centre)(int)
         return scale(coord.value);
     case Rule::FromMiddle:
         return screen / 2 + coord.value;
+    case Rule::FromHalf:
+        return ToInt(screen * 0.5 + coord.value); // -0.5 gives 0, where screen / 2 would give -1
     case Rule::FromEnd:
         return screen + coord.value;
     case Rule::Middle:

@@ -26,6 +26,7 @@ struct ScreenCoord {
         Centred,    // laid out for 640 x 480, and moved with the middle of the screen
         Scaled,     // laid out for 640 x 480, and stretched with the screen
         FromMiddle, // of the screen
+        FromHalf,   // the screen's half in floating point, moved and then cut toward zero
         FromEnd,    // the screen's right or bottom edge
         Middle,     // the window lies in the middle of the screen
         End,        // the window lies against the right or bottom edge

@@ -36,6 +36,10 @@ TEST_F(WindowIds, PlacesFollowTheScreen)
     for (auto [id, bounds] : cases)
         EXPECT_EQ(Make(id)->Bounds(), bounds) << Raw(id);
 
+    // Halved in floating point and then cut: on an odd screen narrower than 600 the window starts at 0, not at -1.
+    Renderer().SetSize(599, 449);
+    EXPECT_EQ(Make(Id::GuildStorageLog)->Position(), Point{});
+
     Renderer().SetSize(640, 480);
     const Point pad = Make(Id::SecondPasswordInput)->Position();
     EXPECT_TRUE((Rect{51, 58, 49, 57}.Contains(pad)));
