@@ -493,25 +493,27 @@ void CGameActor::SetMotionSequence(int action, int firstFrame, int lastFrame, in
 {
     SetMotionSteps({}, advance, durationMs, loop);
     m_sequence.kind = MotionSequence::Kind::Run;
-    m_sequence.current = {action, firstFrame};
-    m_sequence.end = {endAction, endFrame};
-    m_sequence.firstFrame = firstFrame;
-    m_sequence.lastFrame = lastFrame;
+    m_sequence.seqAction = action;
+    m_sequence.seqFrame = firstFrame;
+    m_sequence.seqEndAction = endAction;
+    m_sequence.seqEndFrame = endFrame;
+    m_sequence.seqLoopStart = firstFrame;
+    m_sequence.seqLast = lastFrame;
 }
 
 void CGameActor::SetMotionSteps(const MotionSteps& steps, bool advance, int durationMs, bool loop)
 {
     m_sequence = {.kind = MotionSequence::Kind::Steps,
-                  .advances = advance,
-                  .loops = loop,
+                  .seqAdvance = advance,
+                  .seqLoop = loop,
                   .steps = steps,
-                  .ticksPerFrame = m_sequence.ticksPerFrame,
-                  .tick = 1};
+                  .seqTicksPerFrame = m_sequence.seqTicksPerFrame,
+                  .seqTick = 1};
     if (advance)
         SetMotionEndTime(durationMs);
 }
 
 void CGameActor::SetMotionEndTime(int durationMs)
 {
-    m_sequence.endTime = Now() + durationMs;
+    m_sequence.seqEndTime = Now() + durationMs;
 }

@@ -258,7 +258,7 @@ public:
     void SetMotionSteps(const MotionSteps& steps, bool advance, int durationMs, bool loop = false);
     void SetMotionEndTime(int durationMs);
     // How many steps each frame of the next scripted motion lasts.
-    void SetSeqFrame(int ticks) { m_sequence.ticksPerFrame = ticks; }
+    void SetSeqFrame(int ticks) { m_sequence.seqTicksPerFrame = ticks; }
 
     // Walking (ActorMovement.cpp). Sub-cells are sixteenths.
 

@@ -60,21 +60,22 @@ using MotionSteps = std::array<MotionFrame, 5>;
 
 // A scripted motion, which counts steps instead of time: a run of one action's frames, or five frames of any actions.
 struct MotionSequence {
-    enum class Kind : uint8_t { None, Run, Steps };
+    enum class Kind : uint8_t { None, Run, Steps }; // at most one of the two runs at a time
 
     Kind kind = Kind::None;
-    bool advances = false; // otherwise it shows its first frame until the next action
-    bool loops = false;
-    bool isFinished = false;
-    MotionFrame current;
-    MotionFrame end; // of a run: shown once it has finished
+    bool seqAdvance = false; // otherwise it shows its first frame until the next action
+    bool seqLoop = false;
+    bool seqFinished = false;
+    int seqAction = 0; // of a run, with the frame it shows
+    int seqFrame = 0;
+    int seqEndAction = 0; // of a run: shown once it has finished
+    int seqEndFrame = 0;
     MotionSteps steps;
-    int step = 0;
-    int firstFrame = 0;
-    int lastFrame = 0;
-    int ticksPerFrame = 10;
-    uint32_t tick = 0;
-    uint32_t endTime = 0; // 0 for none
+    int seqLoopStart = 0; // the frame a run loops back to; of steps, the step shown
+    int seqLast = 0;      // the last frame of a run
+    int seqTicksPerFrame = 10;
+    uint32_t seqTick = 0;
+    uint32_t seqEndTime = 0; // 0 for none
 
     bool IsRunning() const { return kind != Kind::None; }
     void Stop() { kind = Kind::None; }

@@ -14,40 +14,42 @@ namespace {
 
 void AdvanceSteps(MotionSequence& sequence)
 {
-    if (sequence.step + 1 < CountOf(sequence.steps))
-        ++sequence.step;
-    else if (sequence.loops)
-        sequence.step = 0;
+    if (sequence.seqLoopStart + 1 < CountOf(sequence.steps))
+        ++sequence.seqLoopStart;
+    else if (sequence.seqLoop)
+        sequence.seqLoopStart = 0;
     else
-        sequence.isFinished = true;
+        sequence.seqFinished = true;
 }
 
 // A loop without an end action swings back one frame at its end, and keeps the turn in the end frame.
 void AdvanceRun(MotionSequence& sequence)
 {
-    int& frame = sequence.current.frame;
-    const bool swings = sequence.loops && sequence.end.action == 0;
-    if (swings && sequence.end.frame != 0) {
+    int& frame = sequence.seqFrame;
+    const bool swings = sequence.seqLoop && sequence.seqEndAction == 0;
+    if (swings && sequence.seqEndFrame != 0) {
         --frame;
-        sequence.end.frame = 0;
-    } else if (frame < sequence.lastFrame) {
+        sequence.seqEndFrame = 0;
+    } else if (frame < sequence.seqLast) {
         ++frame;
     } else if (swings) {
-        frame = sequence.firstFrame + 1;
-        sequence.end.frame = 1;
-    } else if (sequence.loops) {
-        frame = sequence.firstFrame;
+        frame = sequence.seqLoopStart + 1;
+        sequence.seqEndFrame = 1;
+    } else if (sequence.seqLoop) {
+        frame = sequence.seqLoopStart;
     } else {
-        frame = sequence.lastFrame;
-        sequence.isFinished = true;
+        frame = sequence.seqLast;
+        sequence.seqFinished = true;
     }
 }
 
 MotionFrame ShownFrame(const MotionSequence& sequence)
 {
     if (sequence.kind == MotionSequence::Kind::Steps)
-        return sequence.steps[sequence.step];
-    return sequence.isFinished ? sequence.end : sequence.current;
+        return sequence.steps[sequence.seqLoopStart];
+    if (sequence.seqFinished)
+        return {sequence.seqEndAction, sequence.seqEndFrame};
+    return {sequence.seqAction, sequence.seqFrame};
 }
 
 } // namespace
@@ -126,25 +128,25 @@ void CRenderObject::StepSequence()
     m_curAction = shown.action + GetDirection(m_heading);
     m_curMotion = shown.frame;
 
-    if (sequence.isFinished && sequence.endTime == 0) {
+    if (sequence.seqFinished && sequence.seqEndTime == 0) {
         sequence.Stop();
         m_playMode = PlayMode::Once;
     }
-    if (!sequence.advances)
+    if (!sequence.seqAdvance)
         return;
-    if (HasPassed(sequence.endTime)) {
+    if (HasPassed(sequence.seqEndTime)) {
         sequence.Stop();
-        sequence.endTime = 0;
+        sequence.seqEndTime = 0;
         m_playMode = PlayMode::Once;
         m_motionDone = true;
     }
-    if (!sequence.isFinished && sequence.tick % std::max(sequence.ticksPerFrame, 1) == 0) {
+    if (!sequence.seqFinished && sequence.seqTick % std::max(sequence.seqTicksPerFrame, 1) == 0) {
         if (sequence.kind == MotionSequence::Kind::Steps)
             AdvanceSteps(sequence);
         else
             AdvanceRun(sequence);
     }
-    ++sequence.tick;
+    ++sequence.seqTick;
 }
 
 void CRenderObject::PlayMotionSounds()

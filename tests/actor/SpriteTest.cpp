@@ -85,7 +85,7 @@ TEST_F(Sprites, AReusedObjectIsMadeNewWithTheDefaultFiles)
     object.m_zoom = 3;
     object.m_colour = Argb(0x80112233);
     object.m_visible = false;
-    object.m_sequence.ticksPerFrame = 3;
+    object.m_sequence.seqTicksPerFrame = 3;
     object.m_motionStartTime = 5;
     Wait(100);
 
@@ -94,7 +94,7 @@ TEST_F(Sprites, AReusedObjectIsMadeNewWithTheDefaultFiles)
     EXPECT_EQ(object.m_zoom, 1);
     EXPECT_EQ(object.m_colour, CRenderObject::kNeutralColour);
     EXPECT_TRUE(object.m_visible);
-    EXPECT_EQ(object.m_sequence.ticksPerFrame, 10);
+    EXPECT_EQ(object.m_sequence.seqTicksPerFrame, 10);
     EXPECT_EQ(object.m_motionStartTime, 5u) << "the motion keeps its start";
     EXPECT_EQ(object.m_createTime, Now());
     EXPECT_EQ(object.GetSprName(), defaultSprite);
