@@ -298,6 +298,40 @@ TEST_F(Cluster, ARibbonMeetsTheTubeWhereItsLastFaceCloses)
     }
 }
 
+TEST_F(Cluster, AnArcTurnsItsFacesAlikeWhereverItStands)
+{
+    constexpr int kDirection = 30, kSegments = 18;
+    constexpr float kRadius = 3, kScale = 20, kArcHeight = 0.5f;
+    SetRandSource([] { return 3; }); // no jitter
+    PRIM_PART& arc =
+        Start(135, {.m_alpha = 200, .m_radius = kRadius, .m_tick = 1, .m_count = kDirection, .m_scale = kScale});
+    arc.m_extra[0] = kArcHeight;
+    arc.m_extra[1] = 20;
+    for (int j = 0; j < kRingPoints; ++j)
+        arc.m_values[j] = 9.0f * j;
+    const std::vector<QueuedPrimitive> drawn = Draw();
+    SetRandSource({});
+    ASSERT_THAT(drawn, SizeIs(3 * kSegments));
+
+    // The points as offsets from the primitive, which stands at the owner's foot.
+    const auto point = [&](int j) {
+        const float reach = arc.m_values[j] / 90 * kScale;
+        return C3dVector{reach * GetCos(kDirection), -kScale * kArcHeight * GetSin(ToInt(arc.m_values[j])) - 2,
+                         reach * GetSin(kDirection)};
+    };
+    for (int i = 1; i <= kSegments; ++i) {
+        const C3dVector from = point(i), to = point(i + 1);
+        const int side = (GetAngleFromDir(from.x - to.x, from.z - to.z) + 90) % 360;
+        const auto skin = [&](const C3dVector& axis, int around) { return axis + TubeOffset(side, around, kRadius); };
+        for (int face = 0; face < 3; ++face) {
+            const int around = 120 * (face + 1);
+            EXPECT_TRUE(HasCorners(drawn[3 * (i - 1) + face], {skin(from, around), skin(to, around),
+                                                               skin(to, around - 120), skin(from, around - 120)}))
+                << "segment " << i << ", face " << face;
+        }
+    }
+}
+
 TEST_F(Cluster, AHiddenArcStillShakesSoTheNextLooksTheSame)
 {
     PRIM_PART& arc = Start(135, {.m_alpha = 0, .m_tick = 1, .m_scale = 20});

@@ -43,17 +43,22 @@ void StepArcFan(CEffectPrim& prim)
 
 using ArcPoints = std::array<C3dVector, kRingPoints>;
 
-ArcPoints JitteredArc(const CEffectPrim& prim, PRIM_PART& part)
+// Offsets from the primitive. The side of each segment is taken from these, so that where the primitive stands on the
+// map cannot turn a face by a degree.
+ArcPoints JitteredArc(const PRIM_PART& part)
 {
     ArcPoints points;
     for (int i = 0; i < kRingPoints; ++i) {
-        const float along = part.m_values[i];
-        points[i] = prim.m_pos + Direction(part.m_count) * (std::max(along, 0.0f) / 90 * part.m_scale);
-        points[i].y -= part.m_scale * part.m_extra[kArcHeight] * GetSin(ToInt(along)) + 2;
+        C3dVector jitter;
         if (i < part.m_extra[kPointCount]) {
-            for (float* axis : {&points[i].x, &points[i].y, &points[i].z})
-                *axis += RandBelow(7) * 0.1f - 0.3f;
+            for (float* axis : {&jitter.x, &jitter.y, &jitter.z})
+                *axis = RandBelow(7) * 0.1f - 0.3f;
         }
+        const float along = part.m_values[i];
+        const float reach = along > 0 ? along / 90 * part.m_scale : 0;
+        const float rise = -part.m_scale * part.m_extra[kArcHeight] * GetSin(ToInt(along));
+        points[i] = {reach * GetCos(part.m_count) + jitter.x, rise + jitter.y - 2,
+                     reach * GetSin(part.m_count) + jitter.z};
     }
     return points;
 }
@@ -67,13 +72,14 @@ Tint FaceColour(const PRIM_PART& part, int segment)
     return {255, green, 100 + RandBelow(26)};
 }
 
-void DrawArcTube(QuadWriter& out, const PRIM_PART& part, const BandEdge& axis, int side, int segment)
+void DrawArcTube(QuadWriter& out, const CEffectPrim& prim, const PRIM_PART& part, const BandEdge& axis, int side,
+                 int segment)
 {
     const int alpha = part.m_alpha - 5 * segment;
     if (alpha <= 0)
         return;
     WalkTube(axis, side, part.m_radius, 3, [&](const Quad& face, int) {
-        out.DrawQuad({face[1], face[2], face[3], face[0]},
+        out.DrawQuad(Moved({face[1], face[2], face[3], face[0]}, prim.m_pos),
                      {.alpha = alpha, .colour = FaceColour(part, segment), .absolute = true});
     });
 }
@@ -84,16 +90,16 @@ void RenderBoltTube(CEffectPrim& prim, QuadWriter& out)
 {
     std::array<std::optional<BandEdge>, kLastSegment + 1> leader;
     for (PRIM_PART& part : prim.m_parts) {
-        const ArcPoints points = JitteredArc(prim, part);
+        const ArcPoints points = JitteredArc(part);
         if (!part.IsVisible() || part.m_tick <= 0)
             continue;
         const int index = prim.IndexOf(part);
         for (int i = 1; i <= kLastSegment && i < part.m_extra[kPointCount]; ++i) {
             const BandEdge axis{points[i], points[i + 1]};
             const int side = SideAngle(axis.base, axis.top);
-            const BandEdge seam = axis.MovedBy(TubeOffset(side, kSeam, part.m_radius));
+            const BandEdge seam = axis.MovedBy(TubeOffset(side, kSeam, part.m_radius)).MovedBy(prim.m_pos);
             if (index == 0) {
-                DrawArcTube(out, part, axis, side, i);
+                DrawArcTube(out, prim, part, axis, side, i);
                 leader[i] = seam;
             } else if (leader[i]) { // without the tube's segment a ribbon would stretch to the map's origin
                 out.DrawQuad({seam.base, seam.top, leader[i]->top, leader[i]->base},
