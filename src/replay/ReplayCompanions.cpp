@@ -298,11 +298,11 @@ Bytes MakeReplaySkillListPacket(const CSession& session, uint16_t packetId)
 {
     switch (packetId) {
     case 0x010F:
-        return BuildReplaySkillListPacket(packetId, session.m_skills.player);
+        return BuildReplaySkillListPacket(packetId, session.m_skills.skillList);
     case 0x0235:
-        return BuildReplaySkillListPacket(packetId, session.m_skills.homunculus);
+        return BuildReplaySkillListPacket(packetId, session.m_skills.homunSkillList);
     case 0x029D:
-        return BuildReplaySkillListPacket(packetId, session.m_skills.mercenary);
+        return BuildReplaySkillListPacket(packetId, session.m_skills.merSkillList);
     default:
         return {};
     }

@@ -172,7 +172,7 @@ void CSession::ResetForLogin()
 {
     ClearShopLists();
     ClearStorage();
-    m_skills.player.Clear();
+    m_skills.skillList.Clear();
     ClearFriends();
     ClearParty();
     ClearMyExchangeItems();

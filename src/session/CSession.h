@@ -510,16 +510,16 @@ public:
     // made a new entry.
 
     SKILL_INFO GetSkillInfo(int skillId) const; // from the list that the id belongs to
-    SKILL_INFO GetPlayerSkill(int skillId) const { return m_skills.player.Copy(skillId); }
-    SKILL_INFO GetPlayerSkillByName(std::string_view name) const { return m_skills.player.CopyNamed(name); }
-    SKILL_INFO GetPlayerSkillByIndex(int position) const { return m_skills.player.CopyAt(position); }
-    SKILL_INFO GetHomunSkill(int skillId) const { return m_skills.homunculus.Copy(skillId); }
-    SKILL_INFO GetHomunSkillByName(std::string_view name) const { return m_skills.homunculus.CopyNamed(name); }
-    SKILL_INFO GetHomunSkillByIndex(int position) const { return m_skills.homunculus.CopyAt(position); }
-    SKILL_INFO GetMerSkill(int skillId) const { return m_skills.mercenary.Copy(skillId); }
-    SKILL_INFO GetMerSkillByName(std::string_view name) const { return m_skills.mercenary.CopyNamed(name); }
-    SKILL_INFO GetMerSkillByIndex(int position) const { return m_skills.mercenary.CopyAt(position); }
-    SKILL_INFO GetGuildSkillByIndex(int position) const { return m_skills.guild.CopyAt(position); }
+    SKILL_INFO GetPlayerSkill(int skillId) const { return m_skills.skillList.Copy(skillId); }
+    SKILL_INFO GetPlayerSkillByName(std::string_view name) const { return m_skills.skillList.CopyNamed(name); }
+    SKILL_INFO GetPlayerSkillByIndex(int position) const { return m_skills.skillList.CopyAt(position); }
+    SKILL_INFO GetHomunSkill(int skillId) const { return m_skills.homunSkillList.Copy(skillId); }
+    SKILL_INFO GetHomunSkillByName(std::string_view name) const { return m_skills.homunSkillList.CopyNamed(name); }
+    SKILL_INFO GetHomunSkillByIndex(int position) const { return m_skills.homunSkillList.CopyAt(position); }
+    SKILL_INFO GetMerSkill(int skillId) const { return m_skills.merSkillList.Copy(skillId); }
+    SKILL_INFO GetMerSkillByName(std::string_view name) const { return m_skills.merSkillList.CopyNamed(name); }
+    SKILL_INFO GetMerSkillByIndex(int position) const { return m_skills.merSkillList.CopyAt(position); }
+    SKILL_INFO GetGuildSkillByIndex(int position) const { return m_skills.guildSkillList.CopyAt(position); }
     SKILL_INFO GetPacketSkill(int skillId) const { return m_skills.granted.Copy(skillId); }
     bool AddPlayerSkill(const SKILL_INFO& skill, bool refresh); // a known skill keeps its target type
     bool AddPlayerSkillWithType(const SKILL_INFO& skill, bool refresh);

@@ -43,7 +43,7 @@ bool AddToPlayerSkills(CSession& session, const SKILL_INFO& skill, bool refresh,
                        void (*update)(SKILL_INFO&, const SKILL_INFO&))
 {
     session.UpdateSkillTree(skill);
-    const bool appended = AddOrUpdate(session.m_skills.player, skill, update);
+    const bool appended = AddOrUpdate(session.m_skills.skillList, skill, update);
     if (refresh)
         session.RefreshSkillWnds();
     return appended;
@@ -90,7 +90,7 @@ bool CSession::AddPlayerSkillWithType(const SKILL_INFO& skill, bool refresh)
 
 bool CSession::AddHomunSkill(const SKILL_INFO& skill, bool refresh)
 {
-    const bool appended = AddOrUpdate(m_skills.homunculus, skill, TakeValuesAndType);
+    const bool appended = AddOrUpdate(m_skills.homunSkillList, skill, TakeValuesAndType);
     if (refresh)
         RefreshHomunSkillWnds();
     return appended;
@@ -98,7 +98,7 @@ bool CSession::AddHomunSkill(const SKILL_INFO& skill, bool refresh)
 
 bool CSession::AddMerSkill(const SKILL_INFO& skill, bool refresh)
 {
-    const bool appended = AddOrUpdate(m_skills.mercenary, skill, TakeValuesAndType);
+    const bool appended = AddOrUpdate(m_skills.merSkillList, skill, TakeValuesAndType);
     if (refresh)
         RefreshMerSkillWnds();
     return appended;
@@ -106,7 +106,7 @@ bool CSession::AddMerSkill(const SKILL_INFO& skill, bool refresh)
 
 bool CSession::AddGuildSkill(const SKILL_INFO& skill)
 {
-    return AddOrUpdate(m_skills.guild, skill, TakeValues);
+    return AddOrUpdate(m_skills.guildSkillList, skill, TakeValues);
 }
 
 bool CSession::SetPacketSkill(const SKILL_INFO& skill)
@@ -116,8 +116,8 @@ bool CSession::SetPacketSkill(const SKILL_INFO& skill)
 
 void CSession::RemoveSkill(int skillId)
 {
-    m_skills.player.Remove(skillId);
-    if (m_skills.outsideTree.Remove(skillId))
+    m_skills.skillList.Remove(skillId);
+    if (m_skills.skillTreeViewList.Remove(skillId))
         RefreshSkillWnds();
 }
 
@@ -130,7 +130,7 @@ void CSession::InitSkillTreeView()
         return;
 
     m_skills.skillTreeList = {};
-    m_skills.outsideTree.Clear();
+    m_skills.skillTreeViewList.Clear();
     for (int step = steps; step >= 1; --step) {
         const int job = LoadJobInheritTable(step);
         const bool pastFirstJob = job != 0 && LoadJobInheritTable(step + 1) != 0;
@@ -165,14 +165,14 @@ void CSession::UpdateSkillTree(const SKILL_INFO& skill)
 
 void CSession::AddSkillTreeViewEntry(const SKILL_INFO& skill)
 {
-    if (SKILL_INFO* entry = m_skills.outsideTree.Find(skill.m_skillId)) {
+    if (SKILL_INFO* entry = m_skills.skillTreeViewList.Find(skill.m_skillId)) {
         TakeValuesAndType(*entry, skill);
         RefreshSkillWnds();
     } else if (skill.m_isValid) {
         SKILL_INFO unplaced = skill;
         unplaced.m_treePosition = -1;
         unplaced.m_raiseFlag = false;
-        m_skills.outsideTree.Append(unplaced);
+        m_skills.skillTreeViewList.Append(unplaced);
     }
 }
 

@@ -42,13 +42,13 @@ struct SkillRaise {
 constexpr int kSkillTreeTabCount = 3;
 
 struct SkillLists {
-    SkillList player;
-    SkillList homunculus;
-    SkillList mercenary;
-    SkillList guild;
+    SkillList skillList; // the player's
+    SkillList homunSkillList;
+    SkillList merSkillList;
+    SkillList guildSkillList;
     SkillList granted; // for one use, by an item
     std::array<SkillList, kSkillTreeTabCount> skillTreeList;
-    SkillList outsideTree; // the player's skills that no tab holds
+    SkillList skillTreeViewList; // the player's skills that no tab holds
     std::map<int, SkillRaise> idRangeMap;
     std::vector<int> idRangeDone; // dropped with the next report from the server
     int guildSkillPoint = 0;

@@ -170,7 +170,7 @@ TEST_F(LocalPlayer, ItsStatusesShowAgainOnTheNextMap)
 TEST_F(LocalPlayer, RestoredStatusesBringBackTheirOwnEffectsQuietly)
 {
     constexpr int kDimSightSkill = 441;
-    Session().m_skills.player.Append({.m_skillId = kDimSightSkill, .m_level = 3});
+    Session().m_skills.skillList.Append({.m_skillId = kDimSightSkill, .m_level = 3});
     const struct {
         int status;
         int extra;
@@ -208,7 +208,7 @@ TEST_F(LocalPlayer, ARestoredSpinCountShowsOneOfTheTenCountersAndNothingElse)
 TEST_F(LocalPlayer, TheDimmedSightComesBackOnEveryoneButOneCharacter)
 {
     constexpr int kDimSightSkill = 441;
-    Session().m_skills.player.Append({.m_skillId = kDimSightSkill, .m_level = 3});
+    Session().m_skills.skillList.Append({.m_skillId = kDimSightSkill, .m_level = 3});
     g_timeLimitList.push_back({.id = 152});
     Session().SetPlayerName("Ashen Lantern");
     Player().ReapplyStatusEffects();

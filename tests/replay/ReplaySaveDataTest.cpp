@@ -180,7 +180,7 @@ TEST_F(ReplaySaveData, StartPackets)
     EXPECT_TRUE(MakeReplaySkillListPacket(m_session, 0x0100).empty());
 
     SKILL_INFO skill{.m_skillId = 28, .m_level = 3, .m_upgradable = true, .m_name = std::string(30, 'H')};
-    m_session.m_skills.player.Append(skill);
+    m_session.m_skills.skillList.Append(skill);
     const Bytes packet = MakeReplaySkillListPacket(m_session, 0x010F);
     ASSERT_EQ(packet.size(), 41u);
     const ByteView entry = ByteView(packet).Sub(4);

@@ -55,10 +55,10 @@ TEST_F(SessionSkills, AnUpdateKeepsTheTargetTypeUnlessItBringsOne)
     EXPECT_EQ(m_session.GetPlayerSkill(5).m_type, 1);
     EXPECT_EQ(m_session.GetPlayerSkill(5).m_level, 3);
 
-    EXPECT_EQ(m_session.m_skills.outsideTree.Copy(5).m_treePosition, -1);
+    EXPECT_EQ(m_session.m_skills.skillTreeViewList.Copy(5).m_treePosition, -1);
     m_session.RefreshSkillTreeEntry(5);
-    EXPECT_TRUE(m_session.m_skills.outsideTree.IsEmpty());
-    EXPECT_TRUE(m_session.m_skills.player.IsEmpty());
+    EXPECT_TRUE(m_session.m_skills.skillTreeViewList.IsEmpty());
+    EXPECT_TRUE(m_session.m_skills.skillList.IsEmpty());
 }
 
 TEST_F(SessionSkills, TheChosenLevelNeverExceedsTheLearntOne)
@@ -69,7 +69,7 @@ TEST_F(SessionSkills, TheChosenLevelNeverExceedsTheLearntOne)
         EXPECT_EQ(m_session.GetSkillUseLevel(kBolt), expected);
     }
     EXPECT_EQ(TreeLevel(), 3);
-    EXPECT_TRUE(m_session.m_skills.outsideTree.IsEmpty());
+    EXPECT_TRUE(m_session.m_skills.skillTreeViewList.IsEmpty());
 }
 
 TEST_F(SessionSkills, UseLevelsAreSetOnlyByTheirOwnersSetter)
@@ -141,7 +141,7 @@ TEST_F(SessionSkills, TheScriptLaysOutTheJobLineFromItsStart)
     m_session.m_player.look.job = 1;
     m_session.InitSkillTreeView();
     EXPECT_EQ(m_session.FindSkillTreeEntry(kBolt), nullptr);
-    EXPECT_TRUE(m_session.m_skills.outsideTree.IsEmpty());
+    EXPECT_TRUE(m_session.m_skills.skillTreeViewList.IsEmpty());
     EXPECT_EQ(LuaBridge().GetGlobalString("calls"), "") << "a job line without steps lays out nothing";
 
     m_session.m_player.look.job = 4008;

@@ -225,7 +225,7 @@ TEST_F(SkillsInGame, TheSkillListFillsTheTreeTabsFromTheScript)
         ASSERT_TRUE(entry.m_isValid) << c.skill;
         EXPECT_EQ(std::pair(entry.m_treePosition, entry.m_level), std::pair(c.cell, c.level)) << c.skill;
     }
-    EXPECT_TRUE(Session().m_skills.outsideTree.IsEmpty());
+    EXPECT_TRUE(Session().m_skills.skillTreeViewList.IsEmpty());
 }
 
 TEST_F(SkillsInGame, AFireArrowsCastShowsTheRingOfItsElementAndItsUseTheArrowsOnTheTarget)

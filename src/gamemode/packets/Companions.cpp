@@ -219,7 +219,7 @@ void Zc_HomunValue(CGameMode&, const PacketView& packet)
 void Zc_MercenaryInfo(CGameMode& mode, const PacketView& packet)
 {
     MercenaryState& mercenary = Session().m_mercenary;
-    Session().m_skills.mercenary.Clear();
+    Session().m_skills.merSkillList.Clear();
     mercenary.id = packet.U32(2);
     mercenary.inSight = true;
     if (const CGameActor* actor = mode.FindActor(mercenary.id))

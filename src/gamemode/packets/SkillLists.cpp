@@ -17,11 +17,11 @@ struct SkillOwner {
     void (*refresh)(CSession&);
 };
 
-constexpr SkillOwner kPlayer{&SkillLists::player, &CSession::AddPlayerSkill,
+constexpr SkillOwner kPlayer{&SkillLists::skillList, &CSession::AddPlayerSkill,
                              [](CSession& session) { session.RefreshSkillWnds(); }};
-constexpr SkillOwner kHomunculus{&SkillLists::homunculus, &CSession::AddHomunSkill,
+constexpr SkillOwner kHomunculus{&SkillLists::homunSkillList, &CSession::AddHomunSkill,
                                  [](CSession& session) { session.RefreshHomunSkillWnds(); }};
-constexpr SkillOwner kMercenary{&SkillLists::mercenary, &CSession::AddMerSkill,
+constexpr SkillOwner kMercenary{&SkillLists::merSkillList, &CSession::AddMerSkill,
                                 [](CSession& session) { session.RefreshMerSkillWnds(); }};
 
 void ReadLevel(SKILL_INFO& skill, int id, const ByteView& values)
@@ -49,7 +49,7 @@ template <const SkillOwner& kOwner> void Zc_SkillList(CGameMode& mode, const Pac
     CSession& session = Session();
     mode.m_pending.skillUpdate = false;
     (session.m_skills.*kOwner.list).Clear();
-    if (kOwner.list == &SkillLists::player)
+    if (kOwner.list == &SkillLists::skillList)
         session.InitSkillTreeView();
     for (const ByteView& record : packet.Records(4, kSkillRecordSize)) {
         const int id = record.U16(0);
@@ -79,7 +79,7 @@ void Zc_GuildSkillList(CGameMode& mode, const PacketView& packet)
     constexpr int kFirstGuildSkill = 10000, kLastGuildSkill = 10016;
     CSession& session = Session();
     mode.m_pending.skillUpdate = false;
-    session.m_skills.guild.Clear();
+    session.m_skills.guildSkillList.Clear();
     for (const ByteView& record : packet.Records(6, kSkillRecordSize)) {
         if (record.U16(0) >= kFirstGuildSkill && record.U16(0) <= kLastGuildSkill)
             session.AddGuildSkill(ReadSkill(record));

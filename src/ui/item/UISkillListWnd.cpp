@@ -96,9 +96,9 @@ bool IsLearned(const SKILL_INFO& skill)
 const SkillList& UISkillListWnd::SessionList() const
 {
     const SkillLists& lists = Session().m_skills;
-    return m_owner == Owner::Homunculus  ? lists.homunculus
-           : m_owner == Owner::Mercenary ? lists.mercenary
-                                         : lists.player;
+    return m_owner == Owner::Homunculus  ? lists.homunSkillList
+           : m_owner == Owner::Mercenary ? lists.merSkillList
+                                         : lists.skillList;
 }
 
 int UISkillListWnd::SkillPoints() const

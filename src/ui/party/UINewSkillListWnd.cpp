@@ -120,7 +120,7 @@ SkillList& UINewSkillListWnd::ListOf(int tab, bool fromSession)
 {
     const int* tier = ElementAt(m_tabTiers, tab);
     if (!tier || *tier == kOtherSkills)
-        return Session().m_skills.outsideTree;
+        return Session().m_skills.skillTreeViewList;
     return fromSession ? Session().m_skills.skillTreeList[static_cast<size_t>(*tier)]
                        : m_working[static_cast<size_t>(*tier)];
 }

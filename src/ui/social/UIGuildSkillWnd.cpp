@@ -49,7 +49,7 @@ void UIGuildSkillWnd::OnCreate(int width, int height)
 void UIGuildSkillWnd::Reload()
 {
     m_skills.clear();
-    for (int index = 0; index < Session().m_skills.guild.Size(); ++index) {
+    for (int index = 0; index < Session().m_skills.guildSkillList.Size(); ++index) {
         SKILL_INFO skill = Session().GetGuildSkillByIndex(index);
         if (skill.m_isValid && (skill.m_upgradable || skill.m_level != 0))
             m_skills.push_back(std::move(skill));

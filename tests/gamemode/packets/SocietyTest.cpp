@@ -360,7 +360,7 @@ TEST_F(Society, ASkillListSkipsUnknownIdsAndAnUpdateKeepsTheTargetType)
         list.U16(id).U32(1).U16(2).U16(8).U16(1).Zeros(24).U8(1);
     Receive(list);
     Receive(Packet(0x010e).U16(5).U16(3).U16(9).U16(1).U8(0));
-    EXPECT_EQ(Session().m_skills.player.Size(), 1);
+    EXPECT_EQ(Session().m_skills.skillList.Size(), 1);
     EXPECT_EQ(Session().GetPlayerSkill(5).m_level, 3);
     EXPECT_EQ(Session().GetPlayerSkill(5).m_type, 1);
 }
@@ -372,7 +372,7 @@ TEST_F(Society, TheGuildsSkillListKeepsOnlyGuildSkillsAndAnUpdateFindsItsOwner)
     for (int id : {9999, 10000, 10016, 10017})
         list.U16(id).U32(4).U16(1).U16(0).U16(1).Zeros(24).U8(0);
     Receive(list);
-    EXPECT_EQ(Session().m_skills.guild.Size(), 2);
+    EXPECT_EQ(Session().m_skills.guildSkillList.Size(), 2);
     EXPECT_EQ(Session().m_skills.guildSkillPoint, 4);
 
     Receive(Packet(0x0239).U16(8002).U16(2).U16(5).U16(1).U8(1));

@@ -80,7 +80,7 @@ TEST_F(SkillTree, EachTabShowsItsOwnTierAndANewTierGoesBeforeTheOtherSkills)
     EXPECT_EQ(window.CurrentTab(), 0) << "a tier that gains its tab comes into view";
 
     window.SendMsg(nullptr, WindowMsg::RefreshItems); // the skill list that follows
-    ASSERT_TRUE(Session().m_skills.outsideTree.IsEmpty());
+    ASSERT_TRUE(Session().m_skills.skillTreeViewList.IsEmpty());
     window.SendMsg(nullptr, WindowMsg::TabSelected, 1);
     window.SendMsg(nullptr, WindowMsg::Refresh);
     EXPECT_EQ(window.CurrentTab(), 1) << "without a new tier the tier in view stays";

@@ -100,7 +100,7 @@ TEST_F(GuildOnline, AGuildPointRaisesASkillOnTheSkillPage)
     Until([] { return Session().m_skills.guildSkillPoint == 2; });
     Frames(2);
     EXPECT_EQ(RequestCount(0x0112), 1u);
-    EXPECT_EQ(Session().m_skills.guild.Copy(kBannerSkill).m_level, 1);
+    EXPECT_EQ(Session().m_skills.guildSkillList.Copy(kBannerSkill).m_level, 1);
     EXPECT_THAT(TextsOf(WindowId::GuildSkills), IsSupersetOf({"Lv : 1", "SkillPoint : 2"}));
     Screenshot("/tmp/guild-skills.png");
 }

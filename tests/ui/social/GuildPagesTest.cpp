@@ -549,7 +549,7 @@ TEST_F(GuildPages, EmptyingTheStoreKeepsTheCountOnLine)
 
 TEST_F(GuildPages, TheSkillPageListsWhatTheGuildHasOrMayLearnAndUsesIt)
 {
-    Session().m_skills.guild.Clear();
+    Session().m_skills.guildSkillList.Clear();
     Session().m_skills.guildSkillPoint = 1;
     for (auto [id, type, level, upgradable] :
          {std::tuple{10000, 0, 1, false}, {10001, 4, 0, false}, {10002, 4, 0, true}, {10003, 4, 2, false}})
@@ -575,7 +575,7 @@ TEST_F(GuildPages, TheSkillPageListsWhatTheGuildHasOrMayLearnAndUsesIt)
 // The level-up buttons follow the master's rights at every scroll message, though no row moves.
 TEST_F(GuildPages, TheSkillPageRaisesItsButtonsAtAScrollAfterTheMasterRightsArrive)
 {
-    Session().m_skills.guild.Clear();
+    Session().m_skills.guildSkillList.Clear();
     Session().m_skills.guildSkillPoint = 1;
     Session().AddGuildSkill({.m_isValid = true, .m_skillId = 10000, .m_type = 4, .m_upgradable = true});
     g_guildInfo.m_isMaster = false;
