@@ -214,8 +214,8 @@ void ProcessFlinch(CGameActor& actor)
     actor.ProcessMotion();
     const float left = kSlideMs - ElapsedSince(actor.m_motionStartTime);
     const float share = left > 0 ? std::min(ElapsedSince(actor.m_walk.lastStepTime) / left, 1.0f) : 1;
-    actor.m_pos.x += (actor.m_slideTo.x - actor.m_pos.x) * share;
-    actor.m_pos.z += (actor.m_slideTo.y - actor.m_pos.z) * share;
+    actor.m_pos.x += (actor.m_slideToX - actor.m_pos.x) * share;
+    actor.m_pos.z += (actor.m_slideToZ - actor.m_pos.z) * share;
     if (actor.m_motionDone) {
         actor.CompleteSlide();
         actor.SetAction(ActorState::Stand);
@@ -353,7 +353,7 @@ void CGameActor::EnterState(ActorState action)
 
 void CGameActor::CompleteSlide()
 {
-    m_pos = OnGround({m_slideTo.x, 0, m_slideTo.y});
+    m_pos = OnGround({m_slideToX, 0, m_slideToZ});
 }
 
 void CGameActor::TurnToTarget()
@@ -439,8 +439,10 @@ bool CGameActor::ProcessState()
     m_walk.lastServerTime = serverTime;
     if (m_pos != before)
         m_pos = OnGround(m_pos);
-    if (m_state != ActorState::Flinch)
-        m_slideTo = {m_pos.x, m_pos.z}; // a flinch that no hit caused goes nowhere
+    if (m_state != ActorState::Flinch) { // a flinch that no hit caused goes nowhere
+        m_slideToX = m_pos.x;
+        m_slideToZ = m_pos.z;
+    }
     return true;
 }
 

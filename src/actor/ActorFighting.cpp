@@ -339,7 +339,8 @@ void CGameActor::ShowHit(ActorMsg display, const HIT_INFO& hit)
     if (isSkill)
         m_overrideColour = SkillFlashColour(hit.secondEffect);
     const C3dVector place = hit.x == -1 || hit.y == -1 ? m_pos : CellToWorld({hit.x, hit.y});
-    m_slideTo = {place.x, place.z};
+    m_slideToX = place.x;
+    m_slideToZ = place.z;
     CGameActor* attacker = GetGameActorByAid(hit.attackerId);
 
     if (display == ActorMsg::LuckyDodge) {

@@ -241,7 +241,8 @@ void CGameActor::PlaceOnCell(Point cell)
 {
     m_walk.destination = cell;
     m_pos = OnGround(CellToWorld(cell));
-    m_slideTo = {m_pos.x, m_pos.z};
+    m_slideToX = m_pos.x;
+    m_slideToZ = m_pos.z;
 }
 
 Point CGameActor::GetCell() const

@@ -439,8 +439,8 @@ void CGameActor::SetSpheres(int kind, int count)
         SendMsg(this, ActorMsg::StopEffect, orb);
     if (count < 1 || CSession::IsOptionBit1(m_option) || CSession::IsOptionBit2(m_option))
         return;
-    m_spheres.kind = kind;
-    m_spheres.count = count;
+    m_spheres.sphereKind = kind;
+    m_spheres.sphereCount = count;
 
     const EffectId* element = ElementAt(kElementOrbs, int64_t{kind} - 1);
     const EffectId id = element ? *element : EffectId::SpiritSpheres;

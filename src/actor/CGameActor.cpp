@@ -80,6 +80,12 @@ CGameActor::CGameActor() : m_path(std::make_unique<CPathInfo>())
 
 CGameActor::~CGameActor()
 {
+    DetachAll();
+}
+
+// Its windows go to the window manager's queue, and its marks hear that it has gone.
+void CGameActor::DetachAll()
+{
     CloseOverheadWindows();
     DetachMarks();
     HideEmblem();

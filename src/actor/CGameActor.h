@@ -90,8 +90,8 @@ struct OverheadWindows {
 };
 
 struct ActorSpheres {
-    int kind = 0; // 1 water, 2 stone, 3 fire, 4 lightning, 5 spirit
-    int count = 0;
+    int sphereKind = 0; // 1 water, 2 stone, 3 fire, 4 lightning, 5 spirit
+    int sphereCount = 0;
     std::array<int, 6> lookSlots{}; // the kind of each summoned sphere
 };
 
@@ -140,8 +140,9 @@ public:
     uint32_t m_targetId = 0;
     float m_attackFrame = -1;      // the frame at which the blow lands
     float m_attackSpeedFactor = 1; // outlasts m_speedFactor
-    C2dVector m_slideTo;           // x and z at which a flinch ends
-    bool m_actionLock = false;     // SetAction does nothing
+    float m_slideToX = 0;          // where a flinch ends
+    float m_slideToZ = 0;
+    bool m_actionLock = false; // SetAction does nothing
     bool m_castStarted = false;
     uint32_t m_freezeEndTime = 0; // 0 for none, as the next two
     uint32_t m_fadeEndTime = 0;
@@ -344,6 +345,7 @@ private:
     void RemoveMarkAtOnce(CRenderObject* mark);
     void RemoveNumberEffects();
     void SetMarksShown(bool shown);
+    void DetachAll();
     void CloseOverheadWindows();
     void DetachMarks();
 

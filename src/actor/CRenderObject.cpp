@@ -38,7 +38,7 @@ CRenderObject::~CRenderObject() = default;
 void CRenderObject::Init()
 {
     m_baseAction = m_curAction = m_curMotion = 0;
-    m_lastSound = {};
+    m_soundAction = m_soundMotion = 0;
     m_usePalName = 0;
     m_heading = 0;
     m_zoom = m_shadowScale = m_motionDelay = m_screenScale = m_holdFactor = m_speedFactor = 1;

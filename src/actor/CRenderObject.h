@@ -251,5 +251,7 @@ private:
 
     ResRef<CSprRes> m_spr;
     ResRef<CActRes> m_act;
-    MotionFrame m_lastSound; // up to which the motion's sounds have been played
+    // The action and motion up to which the motion's sounds have been played.
+    int m_soundAction = 0;
+    int m_soundMotion = 0;
 };

@@ -151,10 +151,10 @@ void CRenderObject::StepSequence()
 
 void CRenderObject::PlayMotionSounds()
 {
-    if (m_curMotion == m_lastSound.frame && m_baseAction == m_lastSound.action)
+    if (m_curMotion == m_soundMotion && m_baseAction == m_soundAction)
         return;
     const int count = GetMotionCount();
-    int next = m_baseAction == m_lastSound.action ? m_lastSound.frame + 1 : 1;
+    int next = m_baseAction == m_soundAction ? m_soundMotion + 1 : 1;
     if (m_curMotion < next - 1) { // the motion has wrapped round
         for (; next < count; ++next)
             PlayMotionSound(next);
@@ -162,7 +162,8 @@ void CRenderObject::PlayMotionSounds()
     }
     for (next = std::max(next, 0); next <= m_curMotion && next < count; ++next)
         PlayMotionSound(next);
-    m_lastSound = {m_baseAction, m_curMotion};
+    m_soundAction = m_baseAction;
+    m_soundMotion = m_curMotion;
 }
 
 void CRenderObject::PlayMotionSound(int motion) const

@@ -143,7 +143,7 @@ void CThrowItemEffect::Init()
     if (const ThrowRow* row = FindThrowRow(m_typeId); row && m_typeId != kSpheres)
         m_itemCount = row->items;
     else if (m_typeId == kSpheres && owner) {
-        m_itemCount = std::clamp(owner->m_spheres.count, 0, kMostItems);
+        m_itemCount = std::clamp(owner->m_spheres.sphereCount, 0, kMostItems);
         m_trailLength = 1;
     }
     if (IsOneOf(m_typeId, kFanned, 983) && m_targetId == 0)
@@ -171,7 +171,7 @@ void CThrowItemEffect::SetupParticle(CParticle& particle)
     }
     float scale = row->scale;
     if (m_typeId == kSpheres) {
-        const int kind = owner->m_spheres.kind;
+        const int kind = owner->m_spheres.sphereKind;
         if (const std::string_view* texture = ElementAt(kSphereTextures, int64_t{kind} - 1))
             particle.SetTexture(*texture);
         if (kind == kWater)

@@ -528,7 +528,7 @@ TEST_F(Actors, SpheresShowTheirKindAndLeaveTheWalkAlone)
     EXPECT_TRUE(shows(FireOrb));
     monk.SetSpheres(3, 0);
     EXPECT_FALSE(shows(FireOrb));
-    EXPECT_EQ(monk.m_spheres.count, 2);
+    EXPECT_EQ(monk.m_spheres.sphereCount, 2);
 
     const Point goal = kHere + Point{6, 0};
     Walk(monk, goal);

@@ -135,7 +135,7 @@ TEST_F(ParticleEffects, AnOwnerThatVanishesLeavesNothingForEver)
     for (int vanishAt : {0, 1, 7}) {
         AddActor(kOwnerId + 1, {2, 0});
         Owner().SetStatePoint(1);
-        Owner().m_spheres = {.kind = 2, .count = 3};
+        Owner().m_spheres = {.sphereKind = 2, .sphereCount = 3};
         for (int typeId : kIds)
             EffectMgr().MakeEffect(OwnerGid(), typeId, Owner().m_pos, kOwnerId + 1);
         Step(vanishAt);
@@ -795,14 +795,14 @@ TEST_F(ThrownItems, PotionColourFollowsTheCountGivenAfterTheThrow)
 
 TEST_F(ThrownItems, SpheresComeFromTheOwnerAndAreBounded)
 {
-    Owner().m_spheres = {.kind = 1, .count = 3};
+    Owner().m_spheres = {.sphereKind = 1, .sphereCount = 3};
     auto& water = Throw(989, 40);
     EXPECT_THAT(water.Particles(), SizeIs(3));
     EXPECT_EQ(water.Particles()[0]->m_texture, Texture("effect\\WaterOrb.bmp"));
     EXPECT_EQ(water.Particles()[0]->m_scale, 1);
     EffectMgr().RemoveAll();
 
-    Owner().m_spheres = {.kind = 3, .count = 32'767};
+    Owner().m_spheres = {.sphereKind = 3, .sphereCount = 32'767};
     EXPECT_THAT(Throw(989, 40).Particles(), SizeIs(CThrowItemEffect::kMostItems));
     EffectMgr().RemoveAll();
 
