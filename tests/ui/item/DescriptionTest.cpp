@@ -191,6 +191,33 @@ TEST_F(Description, WornCounterpartAndItsCardStandBesideAndCloseWithTheirLeaders
     EXPECT_FALSE(shown(WindowId::ItemComparison) || shown(WindowId::CardComparison));
 }
 
+// The card comparison stands only beside the card that it is compared with: a card window closed by a second press
+// takes it along, and a slot that the worn item leaves empty shows no comparison left from another slot.
+TEST_F(Description, ACardComparisonGoesWithTheCardItStandsBeside)
+{
+    ITEM_INFO worn = Item(3, 1102);
+    worn.m_wearLocation = 2;
+    worn.m_slot = {4003};
+    Session().SetEquipItem(worn);
+    ITEM_INFO sword = Item(2, kSword);
+    sword.m_slot = {4002, kCard};
+    ShowItemDescription(sword);
+    const auto& window = Open<UIItemCollectionWnd>(WindowId::ItemDescription, {400, 60});
+    const auto slot = [&](int index) { return window.GetGlobalCoor({15 + 25 * index, window.Height() - 12}); };
+    const auto isOpen = [](WindowId id) { return WindowMgr().IsOpen(id); };
+
+    RightClick(slot(0));
+    ASSERT_TRUE(isOpen(WindowId::CardDescription) && isOpen(WindowId::CardComparison));
+    RightClick(slot(1));
+    EXPECT_EQ(WindowMgr().GetWindow<UIItemCollectionWnd>(WindowId::CardDescription)->Item().GetItemId(), kCard);
+    EXPECT_FALSE(isOpen(WindowId::CardComparison)) << "the worn item has no card in that slot";
+
+    RightClick(slot(0));
+    ASSERT_TRUE(isOpen(WindowId::CardComparison));
+    RightClick(slot(0));
+    EXPECT_FALSE(isOpen(WindowId::CardDescription) || isOpen(WindowId::CardComparison));
+}
+
 TEST_F(Description, TheGripIsSixteenPixelsSquareAboveTheCardBar)
 {
     ShowItemDescription(Item(2, kSword));
