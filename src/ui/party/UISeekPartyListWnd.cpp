@@ -115,7 +115,7 @@ void UISeekPartyListWnd::FillJobLists()
 
 void UISeekPartyListWnd::SelectJobGroup(int choice)
 {
-    if ((choice == m_categoryIndex && choice != 0) || choice < 0 || choice >= kCategoryCount)
+    if (choice < 0 || choice >= kCategoryCount)
         return;
     m_job->ClearItems();
     for (const std::string& name : m_jobNames[static_cast<size_t>(choice)])

@@ -457,3 +457,16 @@ TEST_F(Booking, AnEmptyPageEndsTheFurtherResultsOnlyOnceItsBoxIsClosed)
 }
 
 } // namespace
+
+// The group chosen again fills the job field anew, from its first job.
+TEST_F(Booking, AJobGroupChosenAgainStartsAtItsFirstJob)
+{
+    UISeekPartyListWnd& list = OpenList();
+    auto& category = ControlAt<UIComboBoxDefWnd>(list, {50, 68});
+    auto& job = ControlAt<UIComboBoxDefWnd>(list, {220, 68});
+    list.SendMsg(&category, WindowMsg::ComboSelected, 3);
+    list.SendMsg(&job, WindowMsg::ComboSelected, 1);
+    list.SendMsg(&category, WindowMsg::ComboSelected, 3);
+    ClickButton(*this, list, kFind);
+    EXPECT_EQ(LastSent(0x0804).I16(6), 11);
+}
