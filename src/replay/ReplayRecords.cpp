@@ -37,7 +37,8 @@ enum SocialTag : int {
     kSocialFriends,
 };
 
-// A fixed field's bytes over the member's, from the lowest: a shorter field leaves the high bytes as they were.
+// A fixed field's bytes over the member's, from the lowest: a shorter field leaves the high bytes as they were, and
+// an empty one the whole member. A flag counts as set when any of its bytes is.
 template <class Member> Member Over(Member member, ByteView data)
 {
     return static_cast<Member>(OverLowBytes(static_cast<uint32_t>(member), data));
@@ -199,10 +200,10 @@ int RestoreReplayItem(ITEM_INFO& item, ByteView bytes)
             item.m_extraText = BufferedText(data, kTextBuffer);
             break;
         case kItemTagIdentified:
-            item.m_isIdentified = data.U8(0) != 0;
+            item.m_isIdentified = Over(item.m_isIdentified, data.Sub(0, 1));
             break;
         case kItemTagStateFlag:
-            item.m_stateFlag = data.U8(0) != 0;
+            item.m_stateFlag = Over(item.m_stateFlag, data.Sub(0, 1));
             break;
         case kItemTagRefiningLevel:
             item.m_refiningLevel = Over(item.m_refiningLevel, data);
@@ -243,7 +244,7 @@ int RestoreReplayMember(MEMBER_INFO& member, ByteView bytes)
     return ReadGroup(kMemberOpen, bytes, [&](const TaggedChunk& chunk) {
         switch (chunk.tag) {
         case kMemberFlag:
-            member.m_isValid = chunk.Int() != 0;
+            member.m_isValid = Over(member.m_isValid, chunk.data);
             break;
         case kMemberAid:
             member.m_aid = Over(member.m_aid, chunk.data);
@@ -312,13 +313,13 @@ int RestoreReplayGroup4000(CSession& session, ByteView bytes)
     return ReadGroup(kSocialGroup, bytes, [&](const TaggedChunk& chunk) {
         switch (chunk.tag) {
         case kSocialInviteRefusal:
-            session.m_options.refusePartyInvites = chunk.data.U8(0);
+            session.m_options.refusePartyInvites = Over(session.m_options.refusePartyInvites, chunk.data.Sub(0, 1));
             break;
         case kSocialMapFlag:
-            session.m_map.property18 = chunk.Bool();
+            session.m_map.property18 = Over(session.m_map.property18, chunk.data);
             break;
         case kSocialLeader:
-            session.m_party.isLeader = chunk.Bool();
+            session.m_party.isLeader = Over(session.m_party.isLeader, chunk.data);
             break;
         case kSocialModeText:
             session.m_replayExtras.modeText = BufferedText(chunk.data, kTextBuffer);

@@ -145,6 +145,31 @@ TEST_F(ReplaySaveData, QuestsReplaceThoseHeldAndPartiesAreAppended)
     EXPECT_EQ(member.m_aid, 8u);
 }
 
+// A flag is copied as the bytes it has: an empty field leaves it, and a short one still sets it by its low bytes.
+TEST_F(ReplaySaveData, AShortFlagFieldCoversOnlyItsOwnBytes)
+{
+    m_session.m_options.refusePartyInvites = 1;
+    m_session.m_party.isLeader = true;
+    const Bytes social =
+        ChunkWriter().Mark(4000).Chunk(4010, {}).Chunk(4011, Bytes{0, 0, 1}).Chunk(4012, {}).Mark(4001).Take();
+    RestoreReplayGroup4000(m_session, social);
+    EXPECT_EQ(m_session.m_options.refusePartyInvites, 1);
+    EXPECT_TRUE(m_session.m_map.property18);
+    EXPECT_TRUE(m_session.m_party.isLeader);
+
+    MEMBER_INFO member{.m_isValid = true};
+    RestoreReplayMember(member, ChunkWriter().Mark(251).Chunk(253, {}).Mark(252).Take());
+    EXPECT_TRUE(member.m_isValid);
+
+    // The slots are read through one record, so the second keeps the first one's flags.
+    Bytes records = Item(1, 501, 1).GetSaveData();
+    const Bytes second = ChunkWriter().Mark(281).U32(285, 2).Chunk(293, {}).Mark(282).Take();
+    records.insert(records.end(), second.begin(), second.end());
+    RestoreReplayGroup4500(m_session, ChunkWriter().Mark(4500).Chunk(4601, records).Mark(4501).Take());
+    EXPECT_EQ(m_session.m_equipment.worn[1].m_itemIndex, 2);
+    EXPECT_TRUE(m_session.m_equipment.worn[1].m_isIdentified);
+}
+
 TEST_F(ReplaySaveData, CompanionsShortcutsAndTheDungeon)
 {
     m_session.m_homun.id = kNoActor;
