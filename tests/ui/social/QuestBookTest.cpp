@@ -384,4 +384,32 @@ TEST_F(LongQuestTitles, AnOpenedChapterKeepsItsRowsCutToTheList)
     EXPECT_TRUE(chapter->QuestRows()[1]->m_hasOutline) << "the held quest is bold";
 }
 
+// The mask hides the whole title from the tooltip as well; a row that shows its title keeps it there.
+TEST_F(LongQuestTitles, AMaskedRowGivesNoTitleAwayInItsTooltip)
+{
+    Session().m_quests = {{.id = 8001, .active = 1}};
+    WindowMgr().MakeWindow(WindowId::Quest);
+    auto& book = *WindowMgr().GetWindow<UINewQuestWnd>(WindowId::Quest);
+    book.SendMsg(nullptr, WindowMsg::TabSelected, 3);
+    UIQuestFild* page = nullptr;
+    UIQuestItem* chapter = nullptr;
+    for (UIWindow* child : book.GetListWnd(3)->Children()) {
+        page = page ? page : dynamic_cast<UIQuestFild*>(child);
+        chapter = chapter ? chapter : dynamic_cast<UIQuestItem*>(child);
+    }
+    ASSERT_TRUE(page && chapter);
+    page->SetOpen(true);
+    chapter->SendMsg(nullptr, WindowMsg::TextClicked, 147); // its title
+    Frames(2);
+    ASSERT_EQ(chapter->QuestRows().size(), 2u);
+    const UITextButton& masked = *chapter->QuestRows()[1];
+    ASSERT_EQ(masked.ShownText(), "????????????");
+    for (auto [row, tooltip] :
+         {std::pair{&masked, ""}, {chapter->QuestRows()[0], "The First Errand of a Very Long Road to the Far Tarn"}}) {
+        MoveMouse(row->GetGlobalCoor({5, 5}));
+        Frames(3);
+        EXPECT_EQ(TooltipText(), tooltip);
+    }
+}
+
 } // namespace
