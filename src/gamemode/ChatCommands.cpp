@@ -472,7 +472,7 @@ void ShakeHeadOnce(CGameMode& mode, CPc& player)
     SendToGame(GameMsg::ChangeDirection, HeadingToDirection(player.m_heading), player.m_headDirection);
     if (player.m_state != ActorState::Sit)
         return;
-    auto& times = mode.m_chat.headShakeTimes;
+    auto& times = mode.m_chat.doridoriTimes;
     *std::shift_left(times.begin(), times.end(), 1) = Now();
     if (const uint32_t span = times.back() - times.front(); span > 1500 && span < 3000) {
         SendToGame(GameMsg::HeadShake);

@@ -147,7 +147,8 @@ struct ChatMemory {
     std::string lastWhisperText;
     std::string lastWhisperBlockName;
     std::string shoutName; // the spouse whom a skill calls
-    std::array<uint32_t, 6> headShakeTimes{};
+    // The last six head shakes, oldest first.
+    std::array<uint32_t, 6> doridoriTimes{};
     int logLines = 0;
     bool isCopyName = false;
 };
@@ -226,7 +227,8 @@ struct FrameMemory {
 struct PlayProgress {
     bool isFirstMap = true; // since the log-in; the log-in mode sets it
     bool tipsOffered = false;
-    uint32_t announcedHours = 0;
+    // The last whole hour of play that was announced.
+    uint32_t playTimeHours = 0;
     int mapTypePackets = 0; // the player's looks are applied again for the first few
 };
 

@@ -137,7 +137,7 @@ TEST_F(ChatCommands, SixHeadShakesWhileSittingAreToldOnlyWithinTheirTimeSpan)
 {
     Player().m_state = ActorState::Sit;
     for (auto [span, told] : {std::pair{1500u, 0u}, {3000u, 0u}, {1501u, 1u}, {2999u, 1u}}) {
-        Mode().m_chat.headShakeTimes = {};
+        Mode().m_chat.doridoriTimes = {};
         ClearRecords();
         for (int shake = 0; shake < 6; ++shake) {
             SubmitChatLine("/doridori");

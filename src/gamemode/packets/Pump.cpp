@@ -21,7 +21,7 @@ void AnnouncePlayTime(CGameMode& mode)
 {
     constexpr uint32_t kHourMs = 3'600'000;
     const uint32_t hours = ElapsedSince(Session().m_account.loginTick) / kHourMs;
-    if (hours == 0 || std::exchange(Progress().announcedHours, hours) == hours)
+    if (hours == 0 || std::exchange(Progress().playTimeHours, hours) == hours)
         return;
     ShowNotice(mode.m_balloons.notice, std::to_string(hours) + " 시간이 경과했습니다."_kotext, kChatOrange,
                "과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다."_kotext);
