@@ -201,7 +201,8 @@ const SpritePalette& CPc::Drawing::PaletteOf(PcLayer layer, const CSprRes& spr) 
 {
     if (layer == Body)
         return m_pc.GetBodyPalette(spr);
-    const bool isDyed = m_worn.headPalette != 0 && m_worn.hairColours && &spr == m_worn[Head].spr.Get();
+    // The hair colours dye whatever head is worn, the orc face too.
+    const bool isDyed = layer == Head && m_worn.headPalette != 0 && m_worn.hairColours;
     return isDyed ? m_worn.hairColours->Palette() : spr.Palette();
 }
 

@@ -482,3 +482,28 @@ TEST_F(Figures, ADisguisedFigureLiesInItsMonstersDeathPose)
     EXPECT_EQ(pc.m_curAction, kMonsterDead);
     EXPECT_EQ(pc.m_curMotion, act.GetMotionCount(kMonsterDead) - 1);
 }
+
+TEST_F(Figures, TheOrcFaceTakesTheHairColours)
+{
+    ACTOR_ENTRY_INFO entry{{.id = kOtherPlayerId, .job = 1, .sex = kMale, .hair = 2, .headPalette = 1}, 35, 32, kSouth};
+    CPc& pc = Mode().World().AddActor(entry.id, std::make_unique<CPc>());
+    pc.SendMsg(nullptr, ActorMsg::EnterStandingPacked, &entry, 0);
+    pc.SetState(0, kOptionOrcFace, 0, true);
+    Frames();
+    ASSERT_TRUE(pc.Look().hairColours);
+    const CActRes* act = ResMgr().Get<CActRes>("이팩트\\orcface.act"_ko);
+    const CSprRes* spr = ResMgr().Get<CSprRes>("이팩트\\orcface.spr"_ko);
+    ASSERT_TRUE(act && spr);
+    const SPR_IMG* face = spr->GetImage(act->GetMotion(pc.m_curAction, pc.m_curMotion).GetLayer(1));
+    ASSERT_TRUE(face);
+    const auto isDrawnIn = [&](const SpritePalette& palette) {
+        const SpriteTexture texture = Renderer().GetSpriteTexture(*face, palette);
+        const ScreenVertex wanted = PRIM_QUAD().SetTexture(texture.texture, texture.uv).vertices[0];
+        return std::ranges::any_of(Drawn(), [&](const QueuedPrimitive& drawn) {
+            return drawn.texture == texture.texture && drawn.vertices[0].u == wanted.u &&
+                   drawn.vertices[0].v == wanted.v;
+        });
+    };
+    EXPECT_TRUE(isDrawnIn(pc.Look().hairColours->Palette()));
+    EXPECT_FALSE(isDrawnIn(spr->Palette()));
+}
