@@ -232,7 +232,7 @@ MsgArg UITabControl::OnMsg(UIWindow* sender, WindowMsg msg, const MsgArgs& args)
     if (!m_renameEdit || sender != m_renameEdit || m_renameEdit->Position() == kOffScreen)
         SendToParent(WindowMsg::Submit);
     else if (const bool isAbandoned = args[0].Int() == 1; isAbandoned)
-        HideRenameEdit();
+        EndRename();
     else if (const std::string label = m_renameEdit->GetText(); !label.empty())
         Rename(label);
     return {};
@@ -250,6 +250,11 @@ void UITabControl::Rename(const std::string& label)
         RecomputeLengths();
         SendToParent(WindowMsg::ChildRedrawn, label, m_selected, Width() < oldWidth ? oldWidth : 0);
     }
+    EndRename();
+}
+
+void UITabControl::EndRename()
+{
     HideRenameEdit();
     Invalidate();
 }

@@ -94,6 +94,7 @@ private:
     void Layout();
     void DrawTab(int index);
     void Rename(const std::string& label);
+    void EndRename(); // kept or abandoned, the edit goes and the tabs are drawn again
 
     TabLook m_look;
     std::vector<Tab> m_tabs;
