@@ -140,8 +140,7 @@ bool CNpc::OnProcess()
     PlaceHpGauge();
 
     const bool isTarget = IsOrderedTarget(Session().m_homun, m_gid) || IsOrderedTarget(Session().m_mercenary, m_gid);
-    if (isTarget != (GetMark(MarkSlot::CommandTarget) != nullptr))
-        SendMsg(this, isTarget ? ActorMsg::ShowCommandTarget : ActorMsg::RemoveCommandTarget);
+    SendMsg(this, isTarget ? ActorMsg::ShowCommandTarget : ActorMsg::RemoveCommandTarget);
     if (IsNpcJob(GetDisplayJob()))
         UpdateQuestMark();
     return stays;

@@ -1,4 +1,5 @@
 // Player characters, their copies, townsfolk and monsters: what they wear, how they are drawn and how they go.
+#include "actor/CMsgEffect.h"
 #include "actor/CNpc.h"
 #include "actor/CPlayer.h"
 #include "actor/PcCopies.h"
@@ -429,6 +430,43 @@ TEST_F(Figures, AChangedQuestMarkReplacesTheOldOne)
     EXPECT_EQ(objectsWithMark(0), bare + 1);
     EXPECT_EQ(objectsWithMark(1), bare + 1);
     EXPECT_EQ(objectsWithMark(9999), bare);
+}
+
+// Records what a monster tells itself.
+class SelfTalkingMonster : public CNpc {
+public:
+    std::vector<ActorMsg> toSelf;
+
+protected:
+    MsgArg OnMsg(CGameObject* sender, ActorMsg msg, const MsgArgs& args) override
+    {
+        if (sender == this)
+            toSelf.push_back(msg);
+        return CNpc::OnMsg(sender, msg, args);
+    }
+};
+
+TEST_F(Figures, EachStepTellsAnActorWhetherACompanionIsToAttackIt)
+{
+    ACTOR_ENTRY_INFO entry{{.id = static_cast<int>(kMonsterId), .job = 1002}, 34, 32};
+    auto& monster = Mode().World().AddActor(entry.id, std::make_unique<SelfTalkingMonster>());
+    monster.SendMsg(nullptr, ActorMsg::EnterStanding, &entry, 0);
+    const auto told = [&](ActorMsg msg) { return std::ranges::count(monster.toSelf, msg); };
+    const auto marks = [&] {
+        int count = 0;
+        for (const CGameObject& object : Mode().World().Objects())
+            count += dynamic_cast<const CMsgEffect*>(&object) != nullptr;
+        return count;
+    };
+    Frames(3);
+    EXPECT_EQ(told(ActorMsg::RemoveCommandTarget), 3);
+
+    const int bare = marks();
+    Session().m_homun.id = kNpcId;
+    Session().m_homun.orders = {.target = kMonsterId, .hasTarget = true};
+    Frames(2);
+    EXPECT_EQ(told(ActorMsg::ShowCommandTarget), 2);
+    EXPECT_EQ(marks(), bare + 1) << "one mark however often it is told";
 }
 
 TEST_F(Figures, GlowCopiesLieJustBehindTheirLayer)
