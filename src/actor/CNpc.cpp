@@ -353,10 +353,10 @@ void CNpc::StartStanding()
     } else {
         if (m_state != ActorState::Stand)
             m_petTalkTime = Now();
-        // A companion that has come to a halt is done with the player's order to move.
-        for (FighterState* fighter : std::initializer_list<FighterState*>{&Session().m_homun, &Session().m_mercenary}) {
-            if (fighter->id == m_gid)
-                fighter->orders.hasCell = false;
+        // Whoever of these comes to a halt ends the cell orders of both fighting companions.
+        for (CompanionOrders* orders : {&Session().m_homun.orders, &Session().m_mercenary.orders}) {
+            orders->cell = {};
+            orders->hasCell = false;
         }
     }
     RegisterStandCell();

@@ -469,6 +469,22 @@ TEST_F(Figures, EachStepTellsAnActorWhetherACompanionIsToAttackIt)
     EXPECT_EQ(marks(), bare + 1) << "one mark however often it is told";
 }
 
+TEST_F(Figures, AMonsterComingToAHaltEndsBothCompanionsCellOrders)
+{
+    constexpr int kTownsman = 86, kMonster = 1002;
+    uint32_t id = kNpcId;
+    for (auto [job, isEnded] : {std::pair{kMonster, true}, {kTownsman, false}}) {
+        CGameActor& actor = Spawn({{.id = static_cast<int>(++id), .job = job}, 34, 32});
+        actor.SetAction(ActorState::Walk);
+        Session().m_homun.orders = {.cell = {7, 9}, .hasCell = true};
+        Session().m_mercenary.orders = {.cell = {3, 4}, .hasCell = true};
+        actor.SetAction(ActorState::Stand);
+        EXPECT_EQ(Session().m_homun.orders.hasCell, !isEnded) << job;
+        EXPECT_EQ(Session().m_mercenary.orders.hasCell, !isEnded) << job;
+        EXPECT_EQ(Session().m_mercenary.orders.cell, (isEnded ? Point{} : Point{3, 4})) << job;
+    }
+}
+
 TEST_F(Figures, GlowCopiesLieJustBehindTheirLayer)
 {
     CPc& pc = SpawnSwordsman();
