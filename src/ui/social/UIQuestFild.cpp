@@ -3,6 +3,7 @@
 
 #include "base/Clock.h"
 #include "base/Numeric.h"
+#include "base/Text.h"
 #include "script/Messages.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UIStatic.h"
@@ -42,6 +43,19 @@ UIBitmapButton* MakePictureButton(UIWindow& parent, std::string_view picture, Bu
     return button;
 }
 
+// The whole characters of a text that fit in a width, with no mark of the cut: the header's tooltip holds the rest.
+std::string CutToWidth(std::string_view text, int width, const TextStyle& style)
+{
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t next = end + CharLength(text, end);
+        if (GetTextWidth(text.substr(0, next), style) > width)
+            break;
+        end = next;
+    }
+    return std::string(text.substr(0, end));
+}
+
 } // namespace
 
 void UIQuestFild::OnCreate(int width, int height)
@@ -65,7 +79,7 @@ void UIQuestFild::OnCreate(int width, int height)
     label->SetFont(0, kTitleStyle.height);
     const int textWidth = GetTextWidth(title, kTitleStyle);
     if (textWidth > width) {
-        label->SetText(FitTextToWidth(title, width, kTitleStyle));
+        label->SetText(CutToWidth(title, width, kTitleStyle));
         m_header->SetToolTip(title);
         label->Move({0, 5});
     } else {

@@ -10,6 +10,7 @@
 #include "support/Online.h"
 #include "support/WindowPlay.h"
 #include "ui/controls/UIScrollBar.h"
+#include "ui/controls/UIStatic.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITextButton.h"
 #include "ui/framework/UIPicture.h"
@@ -410,6 +411,42 @@ TEST_F(LongQuestTitles, AMaskedRowGivesNoTitleAwayInItsTooltip)
         Frames(3);
         EXPECT_EQ(TooltipText(), tooltip);
     }
+}
+
+} // namespace
+
+namespace {
+
+// One episode whose title is far wider than its 180-pixel header.
+class LongEpisodeTitle : public QuestWindow {
+protected:
+    static constexpr std::string_view kTitle = "An Episode Whose Title Runs Far Past The Header";
+
+    LongEpisodeTitle()
+    {
+        m_folder.Write("data/LuaFiles514/lua files/quest/Quest_function.lua",
+                       "function queryEpisode(kind, n) if n == 1 then return 1, '" + std::string(kTitle) +
+                           "', 'e.bmp' end return n end\n"
+                           "function queryChapter(kind, e, n) return e, n end\n"
+                           "function queryQuest(kind, e, c, n) return e, c, n, nil, nil, 0 end\n");
+    }
+};
+
+TEST_F(LongEpisodeTitle, IsCutToTheHeaderWithoutDots)
+{
+    WindowMgr().MakeWindow(WindowId::Quest);
+    UIQuestListWnd& list = *WindowMgr().GetWindow<UINewQuestWnd>(WindowId::Quest)->GetListWnd(3);
+    const UIStaticText* label = nullptr;
+    for (UIWindow* child : list.Children()) {
+        if (auto* page = dynamic_cast<UIQuestFild*>(child); page && !page->Children().empty())
+            label = dynamic_cast<const UIStaticText*>(page->Children().front()->Children().front());
+    }
+    ASSERT_TRUE(label);
+    const std::string& shown = label->GetText();
+    ASSERT_LT(shown.size(), kTitle.size());
+    EXPECT_TRUE(kTitle.starts_with(shown)) << shown;
+    EXPECT_LE(GetTextWidth(shown, {.height = 12}), 180);
+    EXPECT_GT(GetTextWidth(kTitle.substr(0, shown.size() + 1), {.height = 12}), 180) << "as much as fits";
 }
 
 } // namespace
