@@ -26,7 +26,7 @@ struct MessageBoxStyle {
     std::string picture = {}; // left of the text
 };
 
-// The text of a counting box: the seconds in place of the first "%d", every other "%" as it stands.
+// The text of a counting box: the seconds in place of the first "%d", "%%" as one "%", every other "%" as it stands.
 std::string CountdownText(std::string_view text, int seconds);
 
 // The two common cases of UIWindowMgr::ErrorMsg.

@@ -19,10 +19,22 @@ std::string DefaultBoxCaption()
 
 std::string CountdownText(std::string_view text, int seconds)
 {
-    constexpr std::string_view kSlot = "%d";
-    std::string filled(text);
-    if (const size_t slot = FindText(text, kSlot); slot != std::string_view::npos)
-        filled.replace(slot, kSlot.size(), std::to_string(seconds));
+    // '%' is never the second byte of a double-byte character, so this walk stays on character boundaries.
+    std::string filled;
+    bool isFilled = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next == '%') {
+            filled += '%';
+            ++i;
+        } else if (text[i] == '%' && next == 'd' && !isFilled) {
+            filled += std::to_string(seconds);
+            isFilled = true;
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
     return filled;
 }
 

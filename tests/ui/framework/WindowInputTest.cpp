@@ -273,7 +273,9 @@ TEST_F(WindowInput, AModalBoxHoldsEverythingElseUntilItIsAnswered)
     WhenModal([&] { Press(Key::Escape); });
     EXPECT_EQ(WindowMgr().ErrorMsg("Sure?"), ButtonId::No);
     EXPECT_THAT(OpenIds(), ElementsAre(Id::Inventory));
-    EXPECT_EQ(CountdownText("100%s in %d, %d", 4), "100%s in 4, %d");
+    for (auto [format, shown] :
+         {std::pair{"100%s in %d, %d", "100%s in 4, %d"}, {"50%% in %d", "50% in 4"}, {"%%d then %d", "%d then 4"}})
+        EXPECT_EQ(CountdownText(format, 4), shown) << format;
 }
 
 TEST_F(WindowInput, AWarpUnderAModalBoxEndsItAndSparesItsCaller)
