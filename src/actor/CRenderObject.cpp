@@ -120,14 +120,20 @@ float CRenderObject::GetDistance(float x, float z) const
     return C2dVector{x - m_pos.x, z - m_pos.z}.Length();
 }
 
+// The height is added to the distance on the ground, not summed with x and z: in single precision that order shows.
 float CRenderObject::GetDistance3d(const C3dVector& point) const
 {
-    return (point - m_pos).Length();
+    const float ground = GetDistance(point.x, point.z);
+    const float height = point.y - m_pos.y;
+    return MathSqrt(height * height + ground * ground);
 }
 
 C3dVector CRenderObject::GetDirectionVector(const C3dVector& point, float length) const
 {
-    return (point - m_pos).Normalized() * length;
+    const float distance = GetDistance3d(point);
+    if (distance == 0)
+        return {}; // the object's own place has no direction
+    return (point - m_pos) * (length / distance);
 }
 
 void CRenderObject::TurnTo(float x, float z)

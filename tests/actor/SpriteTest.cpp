@@ -73,6 +73,22 @@ TEST_F(Sprites, ColoursStayInRangeAndAMissingTargetLiesOppositeThePlayer)
     EXPECT_EQ(point, actor.m_pos * 2 - PlayerPosition());
 }
 
+// The height joins the distance on the ground, and the length is shared out before it scales each component: in
+// single precision either order shows in the last bit.
+TEST_F(Sprites, DistancesInSpaceAddTheHeightToTheDistanceOnTheGround)
+{
+    CRenderObject object;
+    for (const C3dVector point : {C3dVector{1, 1, 6}, {1, 2, 10}, {1, 1, 22}}) {
+        const float ground = std::sqrt(point.x * point.x + point.z * point.z);
+        EXPECT_EQ(object.GetDistance3d(point), std::sqrt(point.y * point.y + ground * ground)) << point.z;
+    }
+    object.m_pos = {0.3f, 0.7f, 0.1f};
+    const C3dVector point{2.96f, -40.96f, -2.68f};
+    const float share = 7.5f / object.GetDistance3d(point);
+    EXPECT_EQ(object.GetDirectionVector(point, 7.5f).x, (point.x - object.m_pos.x) * share);
+    EXPECT_EQ(object.GetDirectionVector(object.m_pos, 7.5f), C3dVector{});
+}
+
 TEST_F(Sprites, AReusedObjectIsMadeNewWithTheDefaultFiles)
 {
     CRenderObject object, other;
