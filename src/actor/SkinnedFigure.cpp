@@ -72,18 +72,19 @@ C3dVector SunlightOnModels(const C3dMatrix& view)
     return C3dMatrix().MakeInverse(view).Rotate(Weather().GetLightDirection()).Normalized();
 }
 
-SkinnedFigure::SkinnedFigure(std::string_view modelName) : m_model(ResMgr().Get<C3dGrannyModelRes>(modelName))
+SkinnedFigure::SkinnedFigure(std::string_view modelName)
+    : m_model(ResMgr().Get<C3dGrannyModelRes>(modelName)), m_lastAdvance(Now())
 {
     if (m_model)
         m_instance = m_model->Instantiate();
     Play(kAnimationStand, false);
 }
 
+// The clock starts again, but not the time since the last step: that counts towards the new animation too.
 void SkinnedFigure::Play(ModelAnimation animation, bool once)
 {
     m_animation = animation;
     m_clock = 0;
-    m_lastAdvance = Now();
     if (!m_model)
         return;
     m_model->FreeControl(m_instance);

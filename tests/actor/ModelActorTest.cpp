@@ -98,6 +98,18 @@ TEST_F(ModelActor, AnAttackPlaysOnceAndFasterAtAHigherSpeed)
     EXPECT_EQ(golem.Animation(), kAnimationStand) << "standing goes on without end";
 }
 
+// An attack that a packet starts between two drawings is as far on at the next one as the time since the last.
+TEST_F(ModelActor, ANewAnimationCountsTheTimeSinceTheLastDrawing)
+{
+    C3dGrannyGameActor& golem = Golem();
+    m_clock.Advance(300);
+    golem.SetAction(ActorState::Attack);
+    Wait(300);
+    EXPECT_EQ(golem.Animation(), kAnimationAttack);
+    Wait(150);
+    EXPECT_EQ(golem.Animation(), kAnimationStand);
+}
+
 TEST_F(ModelActor, AGuildFlagAsksOnceForItsMissingEmblemAndIsLitFromTheEye)
 {
     Enter(std::make_unique<C3dGrannyGameActor>(GetJobSpriteName(kGolemJob)), kGuildFlagJob);
