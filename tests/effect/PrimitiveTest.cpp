@@ -137,14 +137,17 @@ TEST_F(Primitive, ASpriteTrailsBehindSmallerAndFainter)
     EXPECT_GT(drawn[0].vertices[0].x, drawn[1].vertices[0].x + 20);
 }
 
-TEST_F(Primitive, AFaintTrailFadesInWholeShares)
+// Each element loses i shares of alpha / length, the share worked out first: in single precision 4 - 21 * (4 / 28)
+// falls just short of 1, so element 21 packs alpha 0.
+TEST_F(Primitive, AFaintTrailFadesByWholeShares)
 {
     CEffectPrim& prim = Launch(kIdle);
     prim.m_trailLength = 28;
     prim.m_alpha = 4;
     prim.InitTrail();
     prim.ShiftTrail();
-    EXPECT_EQ(prim.Trail()[21].m_argb.A(), 1) << "4 - 21 * 4 / 28";
+    EXPECT_EQ(prim.Trail()[21].m_argb.A(), 0);
+    EXPECT_EQ(prim.Trail()[20].m_argb.A(), 1);
 }
 
 TEST_F(Primitive, QuadsWithoutATextureCountTowardsTheLimit)

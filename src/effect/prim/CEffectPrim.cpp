@@ -223,7 +223,7 @@ void CEffectPrim::ShiftTrail()
         element.m_distance = newer.m_distance;
         element.m_angle = newer.m_angle;
         element.m_matrix = newer.m_matrix;
-        element.m_alpha = m_alpha - i * m_alpha / length; // multiplied first: 4 over 28 leaves 1 at element 21
+        element.m_alpha = m_alpha - i * (m_alpha / length); // the share first: 4 over 28 leaves 0 at element 21
         element.m_size = m_size - 0.5f * i * (m_size / length);
         element.m_argb = PackColour(element.m_alpha);
     }
