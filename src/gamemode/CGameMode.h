@@ -172,6 +172,7 @@ public:
     void MakeWordDisplayWnd(CGameActor& actor);
     void RefreshPlayerGauge();
     void RemoveCompassMark(uint32_t markId);
+    static void DrawTriangleMarker(float x, float y, float size, Argb colour); // points up, in the 2D list
 
     // The player's statuses and items (StatusIcons.cpp, CGameMode.cpp)
 

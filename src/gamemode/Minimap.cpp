@@ -127,24 +127,11 @@ Rect Grown(const Rect& box, int x, int y)
     return {box.x - x, box.y - y, box.width + 2 * x, box.height + 2 * y};
 }
 
-// Point up; queued as a quad whose fourth corner repeats the second, so that its second triangle has no area.
-void DrawTriangleMarker(C2dVector centre, float size, Argb colour)
-{
-    const float halfBase = std::sqrt(3.0f) * size;
-    PRIM_QUAD quad = PRIM_QUAD::OfRect(centre.x - halfBase, centre.y - 2 * size, centre.x + halfBase, centre.y + size);
-    std::array<ScreenVertex, 4>& corner = quad.vertices; // top left, top right, bottom left, bottom right so far
-    corner[0].x = centre.x;
-    corner[1] = corner[2];
-    corner[2] = corner[3];
-    corner[3] = corner[1];
-    Renderer().AddPrimitive(quad.SetColour(colour), RenderFlags::kScreen);
-}
-
 void DrawTriangle(const MinimapView& view, const MemberMark& mark)
 {
     if (const std::optional<Spot> spot = view.PlaceInside(mark.cell, 2)) {
-        DrawTriangleMarker(spot->centre, spot->radius + 1, Argb(0xAAFFFFFF));
-        DrawTriangleMarker(spot->centre, spot->radius, mark.colour);
+        CGameMode::DrawTriangleMarker(spot->centre.x, spot->centre.y, spot->radius + 1, Argb(0xAAFFFFFF));
+        CGameMode::DrawTriangleMarker(spot->centre.x, spot->centre.y, spot->radius, mark.colour);
     }
 }
 
@@ -256,6 +243,23 @@ void DrawCompassMarks(const MinimapView& view, std::map<uint32_t, CompassMark>& 
 }
 
 } // namespace
+
+// Queued as a quad whose fourth corner repeats the second, so that its second triangle has no area. It lies at the
+// depth of the marks, but keeps the screen's nearness, which is what puts it in the screen list above the map.
+void CGameMode::DrawTriangleMarker(float x, float y, float size, Argb colour)
+{
+    constexpr float kMarkRhw = 0.0999f;
+    const float halfBase = std::sqrt(3.0f) * size;
+    PRIM_QUAD quad = PRIM_QUAD::OfRect(x - halfBase, y - 2 * size, x + halfBase, y + size);
+    std::array<ScreenVertex, 4>& corner = quad.vertices; // top left, top right, bottom left, bottom right so far
+    corner[0].x = x;
+    corner[1] = corner[2];
+    corner[2] = corner[3];
+    corner[3] = corner[1];
+    for (ScreenVertex& vertex : corner)
+        vertex.z = CalcZDepth(kMarkRhw);
+    Renderer().AddPrimitive(quad.SetColour(colour), RenderFlags::kScreen);
+}
 
 void DrawMapArrows(CGameMode& mode)
 {

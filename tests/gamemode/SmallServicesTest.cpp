@@ -3,10 +3,13 @@
 #include "actor/ObjectMakers.h"
 #include "gamemode/CGameMode.h"
 #include "gamemode/DebugLog.h"
+#include "graphics/CRenderer.h"
 #include "script/Messages.h"
 #include "session/CSession.h"
 #include "support/InGame.h"
 #include "world/CWorld.h"
+
+#include <cmath>
 
 namespace {
 
@@ -50,6 +53,29 @@ TEST_F(SmallServices, FollowTimesChangeOnlyWhereGiven)
     Mode().SetFollowTimes(-1, 5);
     EXPECT_EQ(Mode().m_follow.lastWalkTime, 7u);
     EXPECT_EQ(Mode().m_follow.lostTime, 5u);
+}
+
+// A flat triangle pointing up, at the marks' depth but still laid over everything on the screen.
+TEST_F(SmallServices, ATriangleMarkerIsQueuedAsAQuadAtTheMarksDepth)
+{
+    constexpr Argb kColour{0xFF204060};
+    const float halfBase = std::sqrt(3.0f) * 4;
+    CGameMode::DrawTriangleMarker(100, 50, 4, kColour);
+    const std::vector<QueuedPrimitive> queued = Renderer().QueuedPrimitives();
+    ASSERT_EQ(queued.size(), 1u);
+    const QueuedPrimitive& triangle = queued[0];
+    EXPECT_EQ(triangle.flags, 0x201);
+    EXPECT_EQ(triangle.list, RenderList::Screen);
+    EXPECT_EQ(triangle.texture, nullptr);
+    const std::pair<float, float> corners[] = {
+        {100, 42}, {100 - halfBase, 54}, {100 + halfBase, 54}, {100 - halfBase, 54}};
+    ASSERT_EQ(triangle.vertices.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const ScreenVertex& vertex = triangle.vertices[i];
+        EXPECT_EQ(std::pair(vertex.x, vertex.y), corners[i]) << i;
+        EXPECT_EQ(vertex.colour, kColour) << i;
+        EXPECT_FLOAT_EQ(vertex.z, CalcZDepth(0.0999f)) << i;
+    }
 }
 
 // The player is told whether the charm suits the job; nobody else is told anything.
